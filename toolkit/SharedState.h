@@ -4,7 +4,6 @@
 // exists once, starts zeroed and is reset only by ResetSharedState() (used by tests).
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
