@@ -1,0 +1,202 @@
+#pragma once
+
+// The retained drawing surface of the topic windows, the hidden working surface, the chart legend
+// strip and the printing scratch picture.
+//
+// The surface works in its own units: pixels until a logical scale is set, then a fixed logical
+// width and height over whatever pixel size the widget has. Everything drawn is kept as a display
+// list in those units, so the drawing survives resizing and replays sharply onto the screen, an
+// image or a printer through one paint routine. The same list is the record tests read.
+//
+// Like the picture controls the program was designed for, the surface keeps a drawing state (pen
+// colour, width and line style, fill style and colour, font, current position) that each operation
+// uses and some operations move. A value the surface refuses throws StatementFailed.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace quorinth {
+
+// Line styles; 5 draws nothing visible and 6 is solid drawn inside a figure's outline.
+enum LineStyle : int {
+    SolidLine = 0,
+    DashLine = 1,
+    DotLine = 2,
+    DashDotLine = 3,
+    DashDotDotLine = 4,
+    InvisibleLine = 5,
+    InsideSolidLine = 6,
+};
+
+enum class FillStyle { Solid, Transparent };
+
+enum class DrawKind {
+    Line,   // from -> to
+    Box,    // corners from and to; filled with fill when it has one
+    Circle, // the whole circle or ellipse about from
+    Arc,    // the arc about from, with a radius to an end where the flags say so
+    Sector, // the arc closed by both radii; filled with fill when it has one
+    Point,  // at from, penWidth pixels across
+    Text,   // text with its top-left corner at from
+};
+
+// One drawn item, in the surface's units at the time it was drawn.
+struct DrawRecord {
+    DrawKind kind = DrawKind::Line;
+    QPointF from;
+    QPointF to;
+    QColor colour;
+    int penWidth = 1; // pixels
+    int lineStyle = SolidLine;
+    std::optional<QColor> fill; // empty: not filled
+    // Circles, arcs and sectors: the radius in horizontal units, the aspect (vertical over
+    // horizontal radius) and the angles in radians, anticlockwise from 3 o'clock on screen.
+    double radius = 0;
+    double aspect = 1;
+    double startAngle = 0;
+    double endAngle = 0;
+    bool radiusToStart = false;
+    bool radiusToEnd = false;
+    // Texts.
+    QString text;
+    QString fontName;
+    double fontSize = 0; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    // The horizontal and vertical radii of a circle, arc or sector, both in horizontal units.
+    double radiusX() const { return aspect < 1 ? radius : radius / aspect; }
+    double radiusY() const { return aspect < 1 ? radius * aspect : radius; }
+};
+
+// A system colour (Windows numbering, 0 to 24; 15 is the button face) from the application's
+// palette. Any other index throws StatementFailed.
+QColor SystemColour(int index);
+constexpr int ButtonFaceColourIndex = 15;
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Scale. setScale fixes a logical width and height that stay when the widget is resized.
+    // setScaleHeight and setScaleWidth change one side; on a surface still in pixels the other side
+    // is fixed at its present pixel count. setPixelScale goes back to one unit per pixel.
+    void setScale(double width, double height);
+    void setScaleWidth(double width);
+    void setScaleHeight(double height);
+    void setPixelScale();
+    bool isPixelScale() const { return !logicalSize_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
+
+    void setBackColor(const QColor& colour);
+    QColor backColor() const { return backColour_; }
+
+    // Drawing state.
+    void setForeColor(const QColor& colour) { foreColour_ = colour; }
+    QColor foreColor() const { return foreColour_; }
+    void setDrawWidth(int pixels); // below 1 is refused
+    int drawWidth() const { return drawWidth_; }
+    void setDrawStyle(int style); // LineStyle 0 to 6; anything else is refused
+    int drawStyle() const { return drawStyle_; }
+    void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillColor(const QColor& colour) { fillColour_ = colour; }
+    QColor fillColor() const { return fillColour_; }
+
+    void setCurrentX(double x) { current_.setX(x); }
+    void setCurrentY(double y) { current_.setY(y); }
+    double currentX() const { return current_.x(); }
+    double currentY() const { return current_.y(); }
+
+    void setFontName(const QString& name) { font_.setFamily(name); }
+    void setFontSize(double points) { font_.setPointSizeF(points); }
+    void setFontBold(bool bold) { font_.setBold(bold); }
+    void setFontItalic(bool italic) { font_.setItalic(italic); }
+    void setFontUnderline(bool underline) { font_.setUnderline(underline); }
+    QString fontName() const { return font_.family(); }
+    double fontSize() const { return font_.pointSizeF(); }
+    bool fontBold() const { return font_.bold(); }
+    bool fontItalic() const { return font_.italic(); }
+    bool fontUnderline() const { return font_.underline(); }
+
+    // Drawing. A colour argument that is left out means the pen colour. Lines and boxes leave the
+    // current position at their end point, circles and arcs at their centre, points at the point.
+    void cls(); // forgets the drawing and puts the current position at the origin
+    void line(double x1, double y1, double x2, double y2,
+              std::optional<QColor> colour = std::nullopt);
+    void lineTo(double x, double y, std::optional<QColor> colour = std::nullopt);
+    void lineBy(double dx, double dy, std::optional<QColor> colour = std::nullopt);
+    // The outline in the pen's width and style, its inside filled by the fill style and colour.
+    void box(double x1, double y1, double x2, double y2,
+             std::optional<QColor> colour = std::nullopt);
+    // The rectangle filled with the colour, whatever the fill style.
+    void filledBox(double x1, double y1, double x2, double y2,
+                   std::optional<QColor> colour = std::nullopt);
+    // The radius is in horizontal units; aspect is the vertical over the horizontal radius (below
+    // 1 the radius is the horizontal one, from 1 up the vertical one).
+    void circle(double x, double y, double radius, double aspect = 1,
+                std::optional<QColor> colour = std::nullopt);
+    // The arc anticlockwise from start to end (radians). A negative angle draws a radius to that
+    // end; with both negative the sector is closed and filled by the fill style.
+    void arc(double x, double y, double radius, double start, double end, double aspect = 1,
+             std::optional<QColor> colour = std::nullopt);
+    void pset(double x, double y, std::optional<QColor> colour = std::nullopt);
+
+    // Prints the text in the font and pen colour with its top-left corner at the current position,
+    // then steps to the next line: x back to 0, y one line of this font below the text's top.
+    void printText(const QString& text);
+    double textWidth(const QString& text) const;
+    // The line height of the font, whatever the text.
+    double textHeight(const QString& text = QString()) const;
+
+    // The drawing at the widget's pixel size, on the back colour.
+    QImage image() const;
+    // Paints the back colour and the drawing into target: the one routine for screen, image and
+    // printer.
+    void paintTo(QPainter& painter, const QRectF& target) const;
+
+    const std::vector<DrawRecord>& record() const { return record_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct LogicalSize {
+        double width;
+        double height;
+    };
+
+    DrawRecord penRecord(DrawKind kind, const std::optional<QColor>& colour) const;
+    std::optional<QColor> currentFill() const;
+    void add(DrawRecord record);
+    double pixelWidth() const;
+    double pixelHeight() const;
+    QFont pixelFont(const QFont& font, double pixelScale) const;
+
+    std::optional<LogicalSize> logicalSize_;
+    QColor backColour_ = Qt::white;
+    QColor foreColour_ = Qt::black;
+    int drawWidth_ = 1;
+    int drawStyle_ = SolidLine;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    QColor fillColour_ = Qt::black;
+    QPointF current_;
+    QFont font_;
+    std::vector<DrawRecord> record_;
+};
+
+} // namespace quorinth

@@ -1,0 +1,198 @@
+#include "platform/PictureBox.h"
+
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace quorinth {
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+class PictureBoxTest : public testing::Test {
+protected:
+    PictureBoxTest() { picture.resize(1402, 810); }
+
+    const DrawRecord& last() const { return picture.record().back(); }
+
+    PictureBox picture;
+};
+
+TEST_F(PictureBoxTest, LogicalScaleStaysWhenResized) {
+    picture.setScale(701, 405);
+    picture.resize(701, 810);
+
+    EXPECT_DOUBLE_EQ(picture.scaleWidth(), 701);
+    EXPECT_DOUBLE_EQ(picture.scaleHeight(), 405);
+    EXPECT_DOUBLE_EQ(picture.pixelsPerUnitX(), 1);
+    EXPECT_DOUBLE_EQ(picture.pixelsPerUnitY(), 2);
+}
+
+TEST_F(PictureBoxTest, ScaleHeightOnPixelSurfaceFixesWidthAtPixelWidth) {
+    picture.setScaleHeight(148);
+    picture.resize(641, 296);
+
+    EXPECT_FALSE(picture.isPixelScale());
+    EXPECT_DOUBLE_EQ(picture.scaleWidth(), 1402);
+    EXPECT_DOUBLE_EQ(picture.scaleHeight(), 148);
+
+    picture.setPixelScale();
+    EXPECT_DOUBLE_EQ(picture.scaleWidth(), 641);
+}
+
+TEST_F(PictureBoxTest, RefusedValuesThrowAndKeepTheState) {
+    picture.setDrawStyle(DotLine);
+    picture.setDrawWidth(3);
+
+    EXPECT_THROW(picture.setDrawStyle(7), StatementFailed);
+    EXPECT_THROW(picture.setDrawStyle(-1), StatementFailed);
+    EXPECT_THROW(picture.setDrawWidth(0), StatementFailed);
+    EXPECT_THROW(picture.setScale(0, 405), StatementFailed);
+    EXPECT_THROW(SystemColour(25), StatementFailed);
+
+    EXPECT_EQ(picture.drawStyle(), DotLine);
+    EXPECT_EQ(picture.drawWidth(), 3);
+    EXPECT_TRUE(picture.isPixelScale());
+}
+
+TEST_F(PictureBoxTest, EachOperationLeavesTheCurrentPositionWhereThePlatformDoes) {
+    struct Case {
+        const char* name;
+        void (*draw)(PictureBox&);
+        QPointF expected;
+    };
+    const Case cases[] = {
+        {"line", [](PictureBox& p) { p.line(1, 2, 30, 40); }, {30, 40}},
+        {"line by", [](PictureBox& p) { p.lineBy(-5, 7); }, {5, 27}},
+        {"box", [](PictureBox& p) { p.box(1, 2, 50, 60); }, {50, 60}},
+        {"filled box", [](PictureBox& p) { p.filledBox(3, 4, 20, 25); }, {20, 25}},
+        {"circle", [](PictureBox& p) { p.circle(70, 80, 9); }, {70, 80}},
+        {"arc", [](PictureBox& p) { p.arc(90, 95, 9, 0.5, 1); }, {90, 95}},
+        {"point", [](PictureBox& p) { p.pset(11, 12); }, {11, 12}},
+    };
+    for (const Case& c : cases) {
+        picture.setCurrentX(10);
+        picture.setCurrentY(20);
+        c.draw(picture);
+        EXPECT_EQ(QPointF(picture.currentX(), picture.currentY()), c.expected) << c.name;
+    }
+}
+
+TEST_F(PictureBoxTest, RecordCarriesThePenStateOrTheGivenColour) {
+    picture.setForeColor(Qt::blue);
+    picture.setDrawWidth(2);
+    picture.setDrawStyle(DashLine);
+    picture.line(0, 0, 10, 10);
+    EXPECT_EQ(last().colour, QColor(Qt::blue));
+    EXPECT_EQ(last().penWidth, 2);
+    EXPECT_EQ(last().lineStyle, DashLine);
+
+    picture.lineTo(20, 0, QColor(Qt::red));
+    EXPECT_EQ(last().from, QPointF(10, 10));
+    EXPECT_EQ(last().colour, QColor(Qt::red));
+    EXPECT_EQ(picture.foreColor(), QColor(Qt::blue));
+}
+
+TEST_F(PictureBoxTest, BoxesFillByFillStyleOrWithTheirColour) {
+    picture.setFillColor(Qt::green);
+    picture.box(0, 0, 10, 10);
+    EXPECT_FALSE(last().fill);
+
+    picture.setFillStyle(FillStyle::Solid);
+    picture.box(0, 0, 10, 10);
+    EXPECT_EQ(last().fill, QColor(Qt::green));
+
+    picture.setFillStyle(FillStyle::Transparent);
+    picture.filledBox(0, 0, 10, 10, QColor(Qt::red));
+    EXPECT_EQ(last().fill, QColor(Qt::red));
+}
+
+TEST_F(PictureBoxTest, NegativeAnglesDrawRadiiAndBothCloseAFilledSector) {
+    picture.setFillStyle(FillStyle::Solid);
+    picture.setFillColor(Qt::yellow);
+
+    picture.arc(50, 50, 10, 0.5, 1.5);
+    EXPECT_EQ(last().kind, DrawKind::Arc);
+    EXPECT_FALSE(last().radiusToStart || last().radiusToEnd);
+    EXPECT_FALSE(last().fill);
+
+    picture.arc(50, 50, 10, 0, -Pi / 4);
+    EXPECT_EQ(last().kind, DrawKind::Arc);
+    EXPECT_FALSE(last().radiusToStart);
+    EXPECT_TRUE(last().radiusToEnd);
+    EXPECT_DOUBLE_EQ(last().endAngle, Pi / 4);
+
+    picture.arc(50, 50, 10, -0.2, -0.4);
+    EXPECT_EQ(last().kind, DrawKind::Sector);
+    EXPECT_DOUBLE_EQ(last().startAngle, 0.2);
+    EXPECT_EQ(last().fill, QColor(Qt::yellow));
+}
+
+TEST_F(PictureBoxTest, AnglesBeyondOneTurnWrapRoundIt) {
+    picture.arc(0, 0, 5, 2 * Pi, -(2 * Pi + 0.5));
+    EXPECT_DOUBLE_EQ(last().startAngle, 2 * Pi);
+    EXPECT_NEAR(last().endAngle, 0.5, 1e-12);
+    EXPECT_TRUE(last().radiusToEnd);
+}
+
+TEST_F(PictureBoxTest, AspectChoosesWhichRadiusIsGiven) {
+    picture.circle(0, 0, 20, 0.5);
+    EXPECT_DOUBLE_EQ(last().radiusX(), 20);
+    EXPECT_DOUBLE_EQ(last().radiusY(), 10);
+
+    picture.circle(0, 0, 20, 2);
+    EXPECT_DOUBLE_EQ(last().radiusX(), 10);
+    EXPECT_DOUBLE_EQ(last().radiusY(), 20);
+}
+
+TEST_F(PictureBoxTest, TextIsMeasuredInSurfaceUnitsAndStepsToTheNextLine) {
+    picture.setFontName("Comic Sans MS");
+    picture.setFontSize(11);
+    picture.setFontBold(true);
+    const double pixelWidth = picture.textWidth("Fractions");
+    const double pixelHeight = picture.textHeight();
+    ASSERT_GT(pixelWidth, 0);
+
+    picture.setScale(701, 405); // two pixels to the unit both ways
+    EXPECT_DOUBLE_EQ(picture.textWidth("Fractions"), pixelWidth / 2);
+    EXPECT_DOUBLE_EQ(picture.textHeight("anything"), pixelHeight / 2);
+
+    picture.setCurrentX(100);
+    picture.setCurrentY(50);
+    picture.printText("Fractions");
+
+    EXPECT_EQ(last().kind, DrawKind::Text);
+    EXPECT_EQ(last().from, QPointF(100, 50));
+    EXPECT_EQ(last().fontName, "Comic Sans MS");
+    EXPECT_DOUBLE_EQ(last().fontSize, 11);
+    EXPECT_TRUE(last().bold);
+    EXPECT_DOUBLE_EQ(picture.currentX(), 0);
+    EXPECT_DOUBLE_EQ(picture.currentY(), 50 + pixelHeight / 2);
+}
+
+TEST_F(PictureBoxTest, ImageReplaysTheDrawingAfterAResize) {
+    picture.setScale(701, 405);
+    picture.setBackColor(Qt::white);
+    picture.filledBox(100, 100, 200, 200, QColor(Qt::red));
+
+    picture.resize(701, 405);
+    const QImage image = picture.image();
+
+    EXPECT_EQ(image.size(), QSize(701, 405));
+    EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(250, 150), QColor(Qt::white));
+}
+
+TEST_F(PictureBoxTest, ClsForgetsTheDrawingAndThePosition) {
+    picture.line(1, 1, 5, 5);
+    picture.printText("x");
+
+    picture.cls();
+
+    EXPECT_TRUE(picture.record().empty());
+    EXPECT_EQ(QPointF(picture.currentX(), picture.currentY()), QPointF(0, 0));
+}
+
+} // namespace
+} // namespace quorinth
