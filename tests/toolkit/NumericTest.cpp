@@ -1,0 +1,205 @@
+#include "toolkit/Numeric.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace quorinth {
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+struct WholeCase {
+    double value;
+    int expected;
+};
+
+TEST(WholeNumbers, RoundAHalfToTheEvenNeighbour) {
+    const WholeCase cases[] = {
+        {0.5, 0},   {1.5, 2},  {2.5, 2},  {3.5, 4},    {-0.5, 0}, {-1.5, -2},
+        {-2.5, -2}, {2.49, 2}, {2.51, 3}, {-2.51, -3}, {7, 7},    {-0.4, 0},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(RoundHalfEven(value), expected) << value;
+        EXPECT_EQ(ToInt16(value), expected) << value;
+        EXPECT_EQ(ToInt32(value), expected) << value;
+    }
+}
+
+TEST(WholeNumbers, SixteenBitRangeHoldsAfterRounding) {
+    EXPECT_EQ(ToInt16(32767.4), 32767);
+    EXPECT_EQ(ToInt16(-32768.5), -32768); // the half goes to the even -32768
+    const double overflowing[] = {32767.5,
+                                  -32768.6,
+                                  40000,
+                                  1e300,
+                                  Infinity,
+                                  -Infinity,
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : overflowing) {
+        EXPECT_THROW(ToInt16(value), NumberOverflow) << value;
+    }
+}
+
+TEST(WholeNumbers, ThirtyTwoBitRangeHoldsAfterRounding) {
+    EXPECT_EQ(ToInt32(2147483647.4), 2147483647);
+    EXPECT_EQ(ToInt32(-2147483648.5), -2147483647 - 1);
+    EXPECT_THROW(ToInt32(2147483647.5), NumberOverflow);
+    EXPECT_THROW(ToInt32(-2147483649.0), NumberOverflow);
+    EXPECT_THROW(ToInt32(std::numeric_limits<double>::quiet_NaN()), NumberOverflow);
+}
+
+TEST(WholeNumbers, OverflowCanBeSkippedLikeAFailingStatement) {
+    std::int16_t width = 3;
+    try {
+        width = ToInt16(1e6);
+    } catch (const NumberOverflow& overflow) {
+        EXPECT_STREQ(overflow.what(), "Overflow");
+    }
+    EXPECT_EQ(width, 3);
+}
+
+struct SingleCase {
+    float value;
+    const char* text;
+};
+
+struct DoubleCase {
+    double value;
+    const char* text;
+};
+
+TEST(ShortText, SingleKeepsSevenSignificantDigits) {
+    const SingleCase cases[] = {
+        {0, "0"},
+        {-0.0f, "0"},
+        {1, "1"},
+        {-45, "-45"},
+        {0.5f, "0.5"},
+        {-0.5f, "-0.5"},
+        {1.1f, "1.1"},
+        {4.7f, "4.7"},
+        {1.0f / 3, "0.3333333"},
+        {123.456f, "123.456"},
+        {1234567.0f, "1234567"},
+        {9999999.0f, "9999999"},
+        {12345678.0f, "1.234568E+07"},
+        {15000000.0f, "1.5E+07"},
+        {99999999.0f, "1E+08"},
+        {0.0001f, "0.0001"},
+        {0.00012345f, "0.00012345"},
+        {0.00001f, "1E-05"},
+        {-0.000012345f, "-1.2345E-05"},
+        {1e38f, "1E+38"},
+        {3.4028235e38f, "3.402823E+38"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(ShortText(value).toStdString(), text) << value;
+    }
+}
+
+TEST(ShortText, DoubleKeepsFifteenSignificantDigits) {
+    const DoubleCase cases[] = {
+        {1.0 / 3, "0.333333333333333"},
+        {0.1 + 0.2, "0.3"},
+        {1.1, "1.1"},
+        {123456789012345, "123456789012345"},
+        {1234567890123456, "1.23456789012346E+15"},
+        {1e-5, "1E-05"},
+        {-2.5e-100, "-2.5E-100"},
+        {1e300, "1E+300"},
+        {12345678, "12345678"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(ShortText(value).toStdString(), text) << value;
+    }
+}
+
+TEST(ShortText, NonFiniteValuesReadAsWords) {
+    EXPECT_EQ(ShortText(Infinity), "Infinity");
+    EXPECT_EQ(ShortText(-std::numeric_limits<float>::infinity()), "-Infinity");
+    EXPECT_EQ(ShortText(std::numeric_limits<float>::quiet_NaN()), "NaN");
+}
+
+TEST(ListingText, BlankBeforeNonNegativeAndNoZeroBeforeThePoint) {
+    const SingleCase cases[] = {
+        {45, " 45"},          {0, " 0"},          {0.5f, " .5"},        {-0.5f, "-.5"},
+        {-45, "-45"},         {12.25f, " 12.25"}, {0.00001f, " 1E-05"}, {-0.0004f, "-.0004"},
+        {1.5e7f, " 1.5E+07"}, {10.5f, " 10.5"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(ListingText(value).toStdString(), text) << value;
+    }
+    EXPECT_EQ(ListingText(1.0 / 3), " .333333333333333");
+    EXPECT_EQ(ListingText(-2.0 / 3), "-.666666666666667");
+}
+
+TEST(DecimalText, TwoDecimalsRoundAHalfAwayFromZero) {
+    const SingleCase cases[] = {
+        {4.7f, "4.70"},
+        {0.125f, "0.13"},
+        {-0.125f, "-0.13"},
+        {0.004f, "0.00"},
+        {12.5f, "12.50"},
+        {0, "0.00"},
+        {1.005f, "1.01"},
+        {2.675f, "2.68"},
+        {999.995f, "1000.00"},
+        {-4.7f, "-4.70"},
+        {0.005f, "0.01"},
+        {0.0049f, "0.00"},
+        {1e20f, "100000000000000000000.00"},
+        {12345.67f, "12345.67"},
+        {-0.004f, "-0.00"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(TwoDecimalText(value).toStdString(), text) << value;
+    }
+}
+
+TEST(DecimalText, KeepsDecimalsBetweenTheLimits) {
+    EXPECT_EQ(DecimalText(1.1f, 1, 8), "1.1");
+    EXPECT_EQ(DecimalText(0.123456789f, 1, 8), "0.1234568");
+    EXPECT_EQ(DecimalText(1e-9f, 1, 8), "0.0");
+    EXPECT_EQ(DecimalText(0.000000005f, 1, 8), "0.00000001");
+    EXPECT_EQ(DecimalText(2.0f, 0, 3), "2");
+    EXPECT_EQ(DecimalText(0.123456789, 1, 8), "0.12345679");
+    EXPECT_EQ(DecimalText(2.5, 0, 0), "3");
+}
+
+TEST(ExponentText, OneDigitBeforeThePointAndAtLeastTwoExponentDigits) {
+    const SingleCase cases[] = {
+        {125, "1.25E+02"},    {0.05f, "5.00E-02"},  {-125, "-1.25E+02"},  {0, "0.00E+00"},
+        {9.995f, "1.00E+01"}, {1.235f, "1.24E+00"}, {1e-30f, "1.00E-30"}, {3e38f, "3.00E+38"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(ExponentText(value, 2).toStdString(), text) << value;
+    }
+}
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(LeadingNumber, ReadsTheNumberTheTextBeginsWith) {
+    const ReadCase cases[] = {
+        {"12.5", 12.5},   {"  12.5kg", 12.5}, {"", 0},    {"abc", 0},     {"-.5", -0.5},
+        {"+3", 3},        {"5.", 5},          {".", 0},   {"-", 0},       {"1E-2", 0.01},
+        {"2.5e3x", 2500}, {"1e", 1},          {"2E+", 2}, {"1.2.3", 1.2}, {"12 34", 12},
+        {"\t7", 7},       {"0x1F", 0},        {"inf", 0}, {"nan", 0},     {"-0", 0},
+        {"1e-999", 0},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(LeadingNumber(QString::fromUtf8(text)), value) << text;
+    }
+}
+
+TEST(LeadingNumber, HugeNumbersReadAsInfinity) {
+    EXPECT_EQ(LeadingNumber("1E999"), Infinity);
+    EXPECT_EQ(LeadingNumber("-1e400"), -Infinity);
+    EXPECT_EQ(LeadingNumber("0.0001e-400"), 0);
+    EXPECT_EQ(LeadingNumber(QString(400, u'9')), Infinity);
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,324 @@
+#include "toolkit/Numeric.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace quorinth {
+namespace {
+
+constexpr int SingleDigits = 7;
+constexpr int DoubleDigits = 15;
+constexpr int LowestFixedExponent = -4;
+
+// A decimal number 0.d1d2...dn x 10^point with no trailing zeros in digits; zero has no digits.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+Decimal ToDecimal(double value, int significantDigits) {
+    Decimal decimal;
+    decimal.negative = value < 0;
+    if (value == 0) {
+        return decimal;
+    }
+    // std::to_chars ignores the locale and rounds the binary value correctly: "4.700000e+00".
+    char buffer[64];
+    const auto result = std::to_chars(buffer, std::end(buffer), std::fabs(value),
+                                      std::chars_format::scientific, significantDigits - 1);
+    const std::string_view text(buffer, result.ptr);
+    const auto exponentAt = text.find('e');
+    for (const char c : text.substr(0, exponentAt)) {
+        if (c != '.') {
+            decimal.digits += c;
+        }
+    }
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+    std::string_view exponentText = text.substr(exponentAt + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    decimal.point = exponent + 1;
+    return decimal;
+}
+
+// Keeps the first `kept` digits, rounding a half away from zero.
+void RoundDigits(Decimal& decimal, int kept) {
+    if (kept >= static_cast<int>(decimal.digits.size())) {
+        return;
+    }
+    if (kept < 0) {
+        decimal.digits.clear();
+        decimal.point = 0;
+        return;
+    }
+    const bool roundUp = decimal.digits[kept] >= '5';
+    decimal.digits.resize(kept);
+    if (roundUp) {
+        while (!decimal.digits.empty() && decimal.digits.back() == '9') {
+            decimal.digits.pop_back();
+        }
+        if (decimal.digits.empty()) {
+            decimal.digits = "1";
+            ++decimal.point;
+        } else {
+            ++decimal.digits.back();
+        }
+    }
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+    if (decimal.digits.empty()) {
+        decimal.point = 0;
+    }
+}
+
+std::string Zeros(int count) {
+    return std::string(std::max(count, 0), '0');
+}
+
+std::string FixedText(const Decimal& decimal, int minDecimals) {
+    const int count = static_cast<int>(decimal.digits.size());
+    const std::string whole =
+        decimal.point <= 0 ? std::string("0")
+                           : decimal.digits.substr(0, decimal.point) + Zeros(decimal.point - count);
+    std::string fraction;
+    if (decimal.point < count) {
+        fraction = Zeros(-decimal.point) + decimal.digits.substr(std::max(decimal.point, 0));
+    }
+    fraction += Zeros(minDecimals - static_cast<int>(fraction.size()));
+    return (decimal.negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+std::string ExponentPart(int exponent) {
+    const int magnitude = std::abs(exponent);
+    return std::string(exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
+}
+
+std::string ScientificText(const Decimal& decimal, int minDecimals) {
+    const std::string digits = decimal.digits.empty() ? std::string("0") : decimal.digits;
+    std::string fraction = digits.substr(1);
+    fraction += Zeros(minDecimals - static_cast<int>(fraction.size()));
+    const int exponent = decimal.digits.empty() ? 0 : decimal.point - 1;
+    return (decimal.negative ? "-" : "") + digits.substr(0, 1) +
+           (fraction.empty() ? "" : "." + fraction) + ExponentPart(exponent);
+}
+
+QString NonFiniteText(double value) {
+    if (std::isnan(value)) {
+        return QStringLiteral("NaN");
+    }
+    return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+}
+
+QString ShortTextOf(double value, int significantDigits) {
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
+    }
+    const Decimal decimal = ToDecimal(value, significantDigits);
+    const int exponent = decimal.point - 1;
+    const bool exponentForm = !decimal.digits.empty() &&
+                              (exponent < LowestFixedExponent || exponent >= significantDigits);
+    return QString::fromStdString(exponentForm ? ScientificText(decimal, 0)
+                                               : FixedText(decimal, 0));
+}
+
+QString ListingTextOf(const QString& shortText, bool negative) {
+    if (negative) {
+        return shortText.startsWith(u"-0.") ? u'-' + shortText.mid(2) : shortText;
+    }
+    return u' ' + (shortText.startsWith(u"0.") ? shortText.mid(1) : shortText);
+}
+
+QString DecimalTextOf(double value, int significantDigits, int minDecimals, int maxDecimals) {
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
+    }
+    Decimal decimal = ToDecimal(value, significantDigits);
+    RoundDigits(decimal, decimal.point + maxDecimals);
+    return QString::fromStdString(FixedText(decimal, minDecimals));
+}
+
+template <typename Whole> Whole ToWhole(double value) {
+    const double rounded = RoundHalfEven(value);
+    // Written so that NaN fails the test too.
+    if (!(rounded >= std::numeric_limits<Whole>::min() &&
+          rounded <= std::numeric_limits<Whole>::max())) {
+        throw NumberOverflow();
+    }
+    return static_cast<Whole>(rounded);
+}
+
+// Reads the leading number of a text: the span that forms it and where its parts lie.
+class NumberReader {
+public:
+    explicit NumberReader(std::string_view text) : text_(text) {}
+
+    double read() {
+        skipBlanks();
+        const std::size_t start = at_;
+        if (peek() == '+' || peek() == '-') {
+            ++at_;
+        }
+        const std::size_t mantissaStart = at_;
+        const std::size_t wholeDigits = skipDigits();
+        std::size_t fractionDigits = 0;
+        if (peek() == '.') {
+            ++at_;
+            fractionDigits = skipDigits();
+        }
+        if (wholeDigits + fractionDigits == 0) {
+            return 0;
+        }
+        const std::string_view mantissa = text_.substr(mantissaStart, at_ - mantissaStart);
+        const long long exponent = readExponent();
+        return convert(text_.substr(start, at_ - start), mantissa, exponent);
+    }
+
+private:
+    char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void skipBlanks() {
+        while (peek() == ' ' || peek() == '\t' || peek() == '\r' || peek() == '\n') {
+            ++at_;
+        }
+    }
+
+    std::size_t skipDigits() {
+        const std::size_t start = at_;
+        while (isDigit(peek())) {
+            ++at_;
+        }
+        return at_ - start;
+    }
+
+    // Takes "E", an optional sign and digits; leaves the text alone when no digit follows.
+    long long readExponent() {
+        if (peek() != 'e' && peek() != 'E') {
+            return 0;
+        }
+        const std::size_t mark = at_++;
+        const bool negative = peek() == '-';
+        if (peek() == '+' || peek() == '-') {
+            ++at_;
+        }
+        if (!isDigit(peek())) {
+            at_ = mark;
+            return 0;
+        }
+        constexpr long long Ceiling = 1'000'000'000;
+        long long exponent = 0;
+        while (isDigit(peek())) {
+            exponent = std::min(exponent * 10 + (text_[at_++] - '0'), Ceiling);
+        }
+        return negative ? -exponent : exponent;
+    }
+
+    static double convert(std::string_view number, std::string_view mantissa, long long exponent) {
+        const bool negative = number.front() == '-';
+        if (number.front() == '+' || negative) {
+            number.remove_prefix(1);
+        }
+        double value = 0;
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            value = magnitudeOrder(mantissa) + exponent > 0
+                        ? std::numeric_limits<double>::infinity()
+                        : 0.0;
+        }
+        if (value == 0) {
+            return 0;
+        }
+        return negative ? -value : value;
+    }
+
+    // The power of ten of the mantissa's first significant digit, plus one ("12.5" gives 2,
+    // "0.05" gives -1).
+    static long long magnitudeOrder(std::string_view mantissa) {
+        const std::size_t pointAt = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t firstDigit = mantissa.find_first_not_of("0.");
+        if (firstDigit == std::string_view::npos) {
+            return 0;
+        }
+        if (firstDigit < pointAt) {
+            return static_cast<long long>(pointAt - firstDigit);
+        }
+        return -static_cast<long long>(firstDigit - pointAt - 1);
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+double RoundHalfEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    const bool belowIsOdd = std::fmod(below, 2.0) != 0;
+    return fraction > 0.5 || (fraction == 0.5 && belowIsOdd) ? below + 1 : below;
+}
+
+bool IsWholeNumber(double value) {
+    return std::floor(value) == value;
+}
+
+std::int16_t ToInt16(double value) {
+    return ToWhole<std::int16_t>(value);
+}
+
+std::int32_t ToInt32(double value) {
+    return ToWhole<std::int32_t>(value);
+}
+
+QString ShortText(float value) {
+    return ShortTextOf(value, SingleDigits);
+}
+
+QString ShortText(double value) {
+    return ShortTextOf(value, DoubleDigits);
+}
+
+QString ListingText(float value) {
+    return ListingTextOf(ShortText(value), value < 0);
+}
+
+QString ListingText(double value) {
+    return ListingTextOf(ShortText(value), value < 0);
+}
+
+QString DecimalText(float value, int minDecimals, int maxDecimals) {
+    return DecimalTextOf(value, SingleDigits, minDecimals, maxDecimals);
+}
+
+QString DecimalText(double value, int minDecimals, int maxDecimals) {
+    return DecimalTextOf(value, DoubleDigits, minDecimals, maxDecimals);
+}
+
+QString TwoDecimalText(float value) {
+    return DecimalText(value, 2, 2);
+}
+
+QString ExponentText(float value, int decimals) {
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
+    }
+    Decimal decimal = ToDecimal(value, SingleDigits);
+    RoundDigits(decimal, decimals + 1);
+    return QString::fromStdString(ScientificText(decimal, decimals));
+}
+
+double LeadingNumber(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    return NumberReader(utf8).read();
+}
+
+} // namespace quorinth

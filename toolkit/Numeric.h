@@ -1,0 +1,76 @@
+#pragma once
+
+// The number conventions the whole program shares.
+//
+// Values are single precision (float) unless a routine says double. Texts of a single carry up to
+// seven significant digits, texts of a double fifteen. The decimal point is always ".", whatever
+// the system locale.
+//
+// Whole numbers: wherever a fractional value becomes a 16- or 32-bit whole number it is rounded to
+// the nearest, a half to the even neighbour. A result that does not fit (and a NaN or infinite
+// value) throws NumberOverflow. A handler that skips a failing statement catches it around that
+// statement and goes on; a procedure that stops at its failing statement lets it pass:
+//
+//     try {
+//         penWidth = ToInt16(width);
+//     } catch (const NumberOverflow&) {
+//     }
+//
+// Decimal patterns (DecimalText, ExponentText) round a half away from zero, working on the value's
+// significant-digit text so that a single's 1.005 gives 1.01.
+//
+// Infinite and NaN values never come from valid input, but texts still take them: they read
+// "Infinity", "-Infinity" and "NaN".
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+namespace quorinth {
+
+// A whole-number conversion whose result does not fit its type.
+class NumberOverflow : public std::overflow_error {
+public:
+    NumberOverflow() : std::overflow_error("Overflow") {}
+};
+
+// The nearest whole number, a half to the even neighbour (2.5 gives 2, 3.5 gives 4).
+double RoundHalfEven(double value);
+
+// True when the value has no fractional part.
+bool IsWholeNumber(double value);
+
+// Round half to even into a 16- or 32-bit whole number; throw NumberOverflow when it does not fit.
+std::int16_t ToInt16(double value);
+std::int32_t ToInt32(double value);
+
+// The short text: up to 7 (single) or 15 (double) significant digits, no trailing zeros, "0."
+// before a fraction, "-" for a negative value, and exponent form (1E-05, 1.234568E+07) when the
+// decimal exponent is below -4 or not below the number of significant digits.
+QString ShortText(float value);
+QString ShortText(double value);
+
+// The listing text: the short text with a blank in front of a value that is not negative and no
+// zero before the point (0.5 gives " .5", -0.5 gives "-.5").
+QString ListingText(float value);
+QString ListingText(double value);
+
+// One digit or more before the point and from minDecimals to maxDecimals decimals, trailing zeros
+// beyond minDecimals dropped, a half rounded away from zero, "-" in front of a negative value:
+// DecimalText(0.125f, 2, 2) gives "0.13", DecimalText(1.5f, 1, 8) gives "1.5".
+QString DecimalText(float value, int minDecimals, int maxDecimals);
+QString DecimalText(double value, int minDecimals, int maxDecimals);
+
+// The two-decimal text: DecimalText with exactly two decimals (4.7 gives "4.70").
+QString TwoDecimalText(float value);
+
+// Exponent form with one digit before the point, the given number of decimals, "E", the
+// exponent's sign and two digits or more: ExponentText(125, 2) gives "1.25E+02".
+QString ExponentText(float value, int decimals);
+
+// The number that the text's leading characters spell (after leading blanks): an optional sign,
+// digits with one optional point, and an optional exponent part ("E-2"). 0 when they spell none.
+// A number beyond the double range reads as an infinity, one too small to hold as 0.
+double LeadingNumber(const QString& text);
+
+} // namespace quorinth
