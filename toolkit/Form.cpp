@@ -1,0 +1,214 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/FormHost.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+std::vector<Form*>& registry() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+int toPixels(int twips) {
+    return static_cast<int>(std::lround(twips / double(TwipsPerPixel)));
+}
+
+// Handlers raised by Qt events must not let a failure into Qt's event loop.
+void raiseHandler(Form& form, void (Form::*handler)()) {
+    SkipFailure([&] { (form.*handler)(); });
+}
+
+} // namespace
+
+Form::Form(const QString& name, const QString& caption, FormKind kind)
+    : name_(name), caption_(caption), kind_(kind) {
+    registry().push_back(this);
+}
+
+Form::~Form() {
+    delete window_;
+    std::erase(registry(), this);
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (window_) {
+        window_->setWindowTitle(caption);
+    }
+}
+
+void Form::show() {
+    if (!loaded_) {
+        load();
+    }
+    if (!window_) {
+        return; // the load handler unloaded the form again
+    }
+    window_->show();
+    bringToFront();
+}
+
+void Form::hide() {
+    if (window_) {
+        window_->hide();
+    }
+}
+
+bool Form::unload() {
+    if (!loaded_) {
+        return true;
+    }
+    if (!Form_QueryUnload()) {
+        return false;
+    }
+    Form_Unload();
+    keepGeometry();
+    loaded_ = false;
+    delete window_;
+    return true;
+}
+
+bool Form::isVisible() const {
+    return window_ && !window_->isHidden();
+}
+
+void Form::bringToFront() {
+    if (!window_) {
+        return;
+    }
+    window_->raise();
+    if (FormHost* host = InstalledFormHost()) {
+        host->activate(window_);
+    } else {
+        window_->activateWindow();
+    }
+}
+
+int Form::width() const {
+    return window_ ? window_->width() * TwipsPerPixel : geometryTwips_.width();
+}
+
+int Form::height() const {
+    return window_ ? window_->height() * TwipsPerPixel : geometryTwips_.height();
+}
+
+int Form::left() const {
+    return window_ ? window_->pos().x() * TwipsPerPixel : geometryTwips_.left();
+}
+
+int Form::top() const {
+    return window_ ? window_->pos().y() * TwipsPerPixel : geometryTwips_.top();
+}
+
+void Form::setWidth(int twips) {
+    setSize(twips, height());
+}
+
+void Form::setHeight(int twips) {
+    setSize(width(), twips);
+}
+
+void Form::setSize(int widthTwips, int heightTwips) {
+    geometryTwips_.setSize({widthTwips, heightTwips});
+    if (window_) {
+        window_->resize(toPixels(widthTwips), toPixels(heightTwips));
+    }
+}
+
+void Form::setLeft(int twips) {
+    move(twips, top());
+}
+
+void Form::setTop(int twips) {
+    move(left(), twips);
+}
+
+void Form::move(int leftTwips, int topTwips) {
+    geometryTwips_.moveTo(leftTwips, topTwips);
+    if (window_) {
+        window_->move(toPixels(leftTwips), toPixels(topTwips));
+    }
+}
+
+int Form::innerWidth() const {
+    return client_ ? client_->width() : 0;
+}
+
+int Form::innerHeight() const {
+    return client_ ? client_->height() : 0;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (!loaded_) {
+        return false;
+    }
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        raiseHandler(*this, &Form::Form_Resize);
+    } else if (watched == window_ && event->type() == QEvent::WindowActivate &&
+               window_->isWindow()) {
+        raiseHandler(*this, &Form::Form_Activate);
+    } else if (watched == window_ && event->type() == QEvent::Close) {
+        // Closing by the user goes through unload, which may refuse; the window is destroyed
+        // once its own close event is over.
+        event->ignore();
+        QMetaObject::invokeMethod(
+            this, [this] { unload(); }, Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+void Form::load() {
+    auto* client = new QWidget;
+    client->setObjectName(name_);
+    createWidgets(*client);
+    client_ = client;
+    FormHost* host = InstalledFormHost();
+    window_ = host ? host->hostWindow(*this, client) : client;
+    window_->setWindowTitle(caption_);
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    window_->installEventFilter(this);
+    client->installEventFilter(this);
+    loaded_ = true;
+    applyGeometry();
+    raiseHandler(*this, &Form::Form_Load);
+}
+
+void Form::applyGeometry() {
+    if (geometryTwips_.width() > 0 && geometryTwips_.height() > 0) {
+        setSize(geometryTwips_.width(), geometryTwips_.height());
+    }
+    move(geometryTwips_.left(), geometryTwips_.top());
+}
+
+void Form::keepGeometry() {
+    geometryTwips_ = QRect(left(), top(), width(), height());
+}
+
+Form* FindForm(const QString& name) {
+    const auto& forms = registry();
+    const auto found = std::find_if(forms.rbegin(), forms.rend(),
+                                    [&](const Form* form) { return form->name() == name; });
+    return found == forms.rend() ? nullptr : *found;
+}
+
+Form* FindFormOfWindow(const QWidget* window) {
+    const auto& forms = registry();
+    const auto found = std::find_if(forms.begin(), forms.end(), [&](const Form* form) {
+        return window && form->window() == window;
+    });
+    return found == forms.end() ? nullptr : *found;
+}
+
+const std::vector<Form*>& RegisteredForms() {
+    return registry();
+}
+
+} // namespace quorinth

@@ -1,0 +1,147 @@
+#pragma once
+
+// The window model. Every child window of the program (topic windows, the contents window, the
+// floating notes, calculations and chart windows, the value dialog, the editors, the quiz) is a
+// Form: an object that lives for the whole run and keeps its own data, while its widgets exist
+// only while it is loaded. Showing an unloaded form loads it (builds its widgets, then runs its
+// load handler); unloading it destroys the widgets and their drawings but keeps the data, so the
+// next showing runs the load handler anew with the data of before.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <exception>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace quorinth {
+
+class PictureBox;
+class ValueLabel;
+
+// A window's own size and position are in twips; its controls are measured in pixels.
+constexpr int TwipsPerPixel = 15;
+
+// How the frame hosts a loaded form: as a child window inside the frame, or as a tool window that
+// floats above the frame without a close box.
+enum class FormKind { MdiChild, FloatingTool };
+
+class Form : public QObject {
+    Q_OBJECT
+
+public:
+    // Registers the form under its exact name (see FindForm).
+    Form(const QString& name, const QString& caption, FormKind kind = FormKind::MdiChild);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return name_; }
+    FormKind kind() const { return kind_; }
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    // Loads the form when it is not loaded, then makes it visible and active.
+    void show();
+    // Makes the form invisible; it stays loaded.
+    void hide();
+    // Asks Form_QueryUnload, then runs Form_Unload and destroys the widgets. Returns false when
+    // the form refused; unloading an unloaded form does nothing and returns true.
+    bool unload();
+    bool isLoaded() const { return loaded_; }
+    bool isVisible() const;
+    // Raises the window above its siblings (and makes a child window the active one).
+    void bringToFront();
+
+    // The outer size and position, in twips. While the form is unloaded they are kept and given
+    // to the window when it is next loaded. Sizes are carried out in whole pixels. A child
+    // window's size includes its frame; a top-level window's decoration belongs to the window
+    // manager and is not counted.
+    int width() const;
+    int height() const;
+    int left() const;
+    int top() const;
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void setSize(int widthTwips, int heightTwips);
+    void setLeft(int twips);
+    void setTop(int twips);
+    void move(int leftTwips, int topTwips);
+
+    // The inner (client) area in pixels; 0 while unloaded.
+    int innerWidth() const;
+    int innerHeight() const;
+
+    // The outer window (the child window frame or the top-level window) and the widget holding
+    // the controls; both null while unloaded.
+    QWidget* window() const { return window_; }
+    QWidget* client() const { return client_; }
+
+    // Event handlers. The host raises them (load on loading, activation, resize, closing by the
+    // user or by the frame); tests may call them directly where the offscreen platform does not
+    // raise them. They must not let a failure escape: a handler skips what fails (SkipFailure).
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+    // Returns false to refuse closing.
+    virtual bool Form_QueryUnload() { return true; }
+    virtual void Form_Unload() {}
+
+    // The public operations of a topic window. Each returns false when this window lacks the
+    // operation, so that callers simply skip it.
+    virtual bool Proc_1() { return false; }
+    virtual bool results() { return false; }
+    virtual bool TheoryButton() { return false; }
+
+    // The named controls; null when the window lacks them or is not loaded.
+    virtual PictureBox* Picture1() const { return nullptr; }
+    virtual PictureBox* Calcbox() const { return nullptr; }
+    virtual QFrame* Panel3D1() const { return nullptr; }
+    virtual QLabel* SSPanel1() const { return nullptr; }
+    virtual QPushButton* SelectButton(int index) const { return nullptr; }
+    virtual ValueLabel* InputLabel(int index) const { return nullptr; }
+    virtual QPushButton* Trigger(int index) const { return nullptr; }
+
+protected:
+    // Builds the form's controls as children of client; called at every loading, before
+    // Form_Load.
+    virtual void createWidgets(QWidget& client) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void applyGeometry();
+    void keepGeometry();
+
+    QString name_;
+    QString caption_;
+    FormKind kind_;
+    bool loaded_ = false;
+    QRect geometryTwips_;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> client_;
+};
+
+// The form registered last under exactly this name (case included), or null.
+Form* FindForm(const QString& name);
+// The form whose outer window is window, or null.
+Form* FindFormOfWindow(const QWidget* window);
+// Every form that exists, in the order they were made.
+const std::vector<Form*>& RegisteredForms();
+
+// Runs one statement of a handler, skipping it when it fails: a handler goes on with its next
+// statement whatever failed before, without a message.
+template <typename Statement> void SkipFailure(Statement&& statement) {
+    try {
+        statement();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace quorinth

@@ -1,0 +1,99 @@
+#include "toolkit/FormHost.h"
+
+#include "toolkit/Form.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace quorinth {
+
+namespace {
+
+FormHost*& installedHost() {
+    static FormHost* host = nullptr;
+    return host;
+}
+
+MousePointer& currentPointer() {
+    static MousePointer pointer = MousePointer::Default;
+    return pointer;
+}
+
+// A child window: fixed border with a title and a close box, no maximise button.
+constexpr Qt::WindowFlags ChildWindowFlags = Qt::SubWindow | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
+
+// A floating tool window: a title but no close box; it floats above the frame.
+constexpr Qt::WindowFlags FloatingWindowFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+} // namespace
+
+FormHost* InstallFormHost(FormHost* host) {
+    return std::exchange(installedHost(), host);
+}
+
+FormHost* InstalledFormHost() {
+    return installedHost();
+}
+
+int FrameWidth() {
+    return installedHost() ? installedHost()->frameWidth() : 0;
+}
+
+int FrameHeight() {
+    return installedHost() ? installedHost()->frameHeight() : 0;
+}
+
+MdiFormHost::MdiFormHost(QWidget& frameWindow, QMdiArea& area)
+    : frameWindow_(frameWindow), area_(area) {
+    QObject::connect(&area_, &QMdiArea::subWindowActivated, &area_, [](QMdiSubWindow* window) {
+        if (Form* form = FindFormOfWindow(window)) {
+            SkipFailure([form] { form->Form_Activate(); });
+        }
+    });
+}
+
+QWidget* MdiFormHost::hostWindow(Form& form, QWidget* client) {
+    if (form.kind() == FormKind::FloatingTool) {
+        client->setParent(&frameWindow_, FloatingWindowFlags);
+        return client;
+    }
+    return area_.addSubWindow(client, ChildWindowFlags);
+}
+
+void MdiFormHost::activate(QWidget* window) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window)) {
+        area_.setActiveSubWindow(child);
+    } else {
+        window->activateWindow();
+    }
+}
+
+int MdiFormHost::frameWidth() const {
+    return frameWindow_.frameGeometry().width() * TwipsPerPixel;
+}
+
+int MdiFormHost::frameHeight() const {
+    return frameWindow_.frameGeometry().height() * TwipsPerPixel;
+}
+
+void SetMousePointer(MousePointer pointer) {
+    if (pointer == currentPointer()) {
+        return;
+    }
+    currentPointer() = pointer;
+    if (pointer == MousePointer::Hourglass) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+MousePointer CurrentMousePointer() {
+    return currentPointer();
+}
+
+} // namespace quorinth
