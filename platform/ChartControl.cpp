@@ -1,0 +1,299 @@
+#include "platform/ChartControl.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSet>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace quorinth {
+namespace {
+
+// The chart window's chart at base size, until the owner sizes the control.
+constexpr QSize DefaultSize{526, 342};
+
+bool IsEmptyCell(const QVariant& cell) {
+    return !cell.isValid() || cell.isNull() ||
+           (cell.typeId() == QMetaType::QString && cell.toString().isEmpty());
+}
+
+std::optional<double> CellNumber(const QVariant& cell) {
+    if (IsEmptyCell(cell)) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double number = cell.typeId() == QMetaType::QString
+                              ? cell.toString().trimmed().toDouble(&ok)
+                              : cell.toDouble(&ok);
+    return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
+int FirstUsedColumn(const ChartTable& table) {
+    std::size_t widest = 0;
+    for (const ChartRow& row : table) {
+        widest = std::max(widest, row.size());
+    }
+    for (std::size_t column = 0; column < widest; ++column) {
+        const bool used = std::any_of(table.begin(), table.end(), [column](const ChartRow& row) {
+            return column < row.size() && !IsEmptyCell(row[column]);
+        });
+        if (used) {
+            return static_cast<int>(column);
+        }
+    }
+    return static_cast<int>(widest);
+}
+
+int ColumnsAfter(const ChartTable& table, int labelColumn) {
+    int columns = 0;
+    for (const ChartRow& row : table) {
+        columns = std::max(columns, static_cast<int>(row.size()) - labelColumn - 1);
+    }
+    return columns;
+}
+
+QVariant CellAt(const ChartRow& row, int column) {
+    return column < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(column)]
+                                                 : QVariant();
+}
+
+// Qt's category axis refuses a label it already holds, so repeated texts (and the blank labels
+// of ticks between labels) are told apart by trailing blanks, which do not show.
+QString UniqueLabel(QString text, QSet<QString>& used) {
+    while (used.contains(text)) {
+        text += QLatin1Char(' ');
+    }
+    used.insert(text);
+    return text;
+}
+
+} // namespace
+
+ChartControl::ChartControl(QWidget* parent)
+    : QWidget(parent), chart_(new QChart), view_(new QChartView(chart_, this)),
+      categoryAxis_(new QCategoryAxis), valueAxis_(new QValueAxis) {
+    chart_->legend()->hide();
+    chart_->addAxis(categoryAxis_, Qt::AlignBottom);
+    chart_->addAxis(valueAxis_, Qt::AlignLeft);
+    categoryAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    valueAxis_->setLabelFormat(QStringLiteral("%g"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    resize(DefaultSize);
+    view_->resize(DefaultSize);
+    rebuild();
+}
+
+ChartControl::~ChartControl() = default;
+
+void ChartControl::setRowCount(int rows) {
+    const auto count = static_cast<std::size_t>(std::max(rows, 0));
+    rowLabels_.resize(count);
+    for (auto& values : seriesValues_) {
+        values.resize(count);
+    }
+    rebuild();
+}
+
+void ChartControl::setColumnCount(int columns) {
+    resizeSeries(std::max(columns, 0));
+    rebuild();
+}
+
+QString ChartControl::axisTitle(ChartAxis axis) const {
+    return axis == ChartAxis::X ? xTitle_ : yTitle_;
+}
+
+void ChartControl::setAxisTitle(ChartAxis axis, const QString& title) {
+    (axis == ChartAxis::X ? xTitle_ : yTitle_) = title;
+    // Titles are drawn as rich text, which would fold the runs of blanks that space them out.
+    QString shown = title;
+    shown.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+    (axis == ChartAxis::X ? static_cast<QAbstractAxis*>(categoryAxis_) : valueAxis_)
+        ->setTitleText(shown);
+}
+
+QColor ChartControl::seriesPenColor(int series) const {
+    if (series < 1 || series > static_cast<int>(penColours_.size())) {
+        return {};
+    }
+    return penColours_[static_cast<std::size_t>(series - 1)];
+}
+
+void ChartControl::setSeriesPenColor(int series, const QColor& colour) {
+    if (series < 1) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(series - 1);
+    if (index >= penColours_.size()) {
+        penColours_.resize(index + 1);
+    }
+    penColours_[index] = colour;
+    rebuildSeries();
+}
+
+void ChartControl::setCategoryScaleAuto(bool automatic) {
+    categoryScaleAuto_ = automatic;
+    rebuildCategoryAxis();
+}
+
+void ChartControl::setDivisionsPerLabel(int divisions) {
+    divisionsPerLabel_ = std::max(divisions, 1);
+    rebuildCategoryAxis();
+}
+
+void ChartControl::setDivisionsPerTick(int divisions) {
+    divisionsPerTick_ = std::max(divisions, 1);
+    rebuildCategoryAxis();
+}
+
+void ChartControl::setLabelsOnTicks(bool onTicks) {
+    labelsOnTicks_ = onTicks;
+    categoryAxis_->setLabelsPosition(onTicks ? QCategoryAxis::AxisLabelsPositionOnValue
+                                             : QCategoryAxis::AxisLabelsPositionCenter);
+}
+
+void ChartControl::setChartData(const ChartTable& table) {
+    const int labelColumn = FirstUsedColumn(table);
+    const int columns = ColumnsAfter(table, labelColumn);
+    rowLabels_.clear();
+    seriesValues_.assign(static_cast<std::size_t>(columns), {});
+    for (const ChartRow& row : table) {
+        const QVariant label = CellAt(row, labelColumn);
+        rowLabels_.push_back(IsEmptyCell(label) ? QString() : label.toString());
+        for (int series = 0; series < columns; ++series) {
+            seriesValues_[static_cast<std::size_t>(series)].push_back(
+                CellNumber(CellAt(row, labelColumn + 1 + series)));
+        }
+    }
+    rebuild();
+}
+
+QString ChartControl::rowLabel(int row) const {
+    return row >= 0 && row < rowCount() ? rowLabels_[static_cast<std::size_t>(row)] : QString();
+}
+
+std::optional<double> ChartControl::value(int series, int row) const {
+    if (series < 1 || series > columnCount() || row < 0 || row >= rowCount()) {
+        return std::nullopt;
+    }
+    return seriesValues_[static_cast<std::size_t>(series - 1)][static_cast<std::size_t>(row)];
+}
+
+QImage ChartControl::picture() {
+    // Rendering delivers the resizes a hidden control has not had yet; the chart then lays
+    // itself out for its size before it is drawn.
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    render(&painter);
+    return image;
+}
+
+void ChartControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    view_->setGeometry(rect());
+}
+
+void ChartControl::resizeSeries(int columns) {
+    seriesValues_.resize(static_cast<std::size_t>(columns),
+                         std::vector<std::optional<double>>(rowLabels_.size()));
+}
+
+void ChartControl::rebuild() {
+    rebuildSeries();
+    rebuildCategoryAxis();
+    rebuildValueAxis();
+}
+
+void ChartControl::rebuildSeries() {
+    while (lines_.size() > seriesValues_.size()) {
+        chart_->removeSeries(lines_.back());
+        delete lines_.back();
+        lines_.pop_back();
+    }
+    while (lines_.size() < seriesValues_.size()) {
+        auto* line = new QLineSeries;
+        chart_->addSeries(line); // the chart's theme gives a new series its own colour
+        line->attachAxis(categoryAxis_);
+        line->attachAxis(valueAxis_);
+        lines_.push_back(line);
+    }
+    if (penColours_.size() < lines_.size()) {
+        penColours_.resize(lines_.size());
+    }
+    for (std::size_t series = 0; series < lines_.size(); ++series) {
+        QPen pen = lines_[series]->pen();
+        if (!penColours_[series].isValid()) {
+            penColours_[series] = pen.color();
+        }
+        pen.setColor(penColours_[series]);
+        lines_[series]->setPen(pen);
+        QList<QPointF> points;
+        const auto& values = seriesValues_[series];
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            if (values[row]) {
+                points.append(QPointF(static_cast<qreal>(row), *values[row]));
+            }
+        }
+        lines_[series]->replace(points);
+    }
+}
+
+void ChartControl::rebuildCategoryAxis() {
+    for (const QString& label : categoryAxis_->categoriesLabels()) {
+        categoryAxis_->remove(label);
+    }
+    const int rows = rowCount();
+    categoryAxis_->setStartValue(-0.5);
+    categoryAxis_->setRange(-0.5, std::max(rows, 1) - 0.5);
+    const int labelEvery = labelStep();
+    const int tickEvery = tickStep();
+    QSet<QString> used;
+    for (int row = 0; row < rows; ++row) {
+        const bool labelled = row % labelEvery == 0;
+        if (labelled || row % tickEvery == 0) {
+            categoryAxis_->append(UniqueLabel(labelled ? rowLabel(row) : QString(), used), row);
+        }
+    }
+}
+
+void ChartControl::rebuildValueAxis() {
+    double low = 0.0;
+    double high = 0.0;
+    bool any = false;
+    for (const auto& values : seriesValues_) {
+        for (const auto& value : values) {
+            if (value) {
+                low = any ? std::min(low, *value) : *value;
+                high = any ? std::max(high, *value) : *value;
+                any = true;
+            }
+        }
+    }
+    if (!any) {
+        low = 0.0;
+        high = 1.0;
+    } else if (low == high) {
+        low -= 1.0;
+        high += 1.0;
+    }
+    valueAxis_->setRange(low, high);
+    valueAxis_->applyNiceNumbers();
+}
+
+int ChartControl::labelStep() const {
+    if (categoryScaleAuto_) {
+        return std::max(1, (rowCount() + 9) / 10);
+    }
+    return divisionsPerLabel_;
+}
+
+int ChartControl::tickStep() const {
+    return categoryScaleAuto_ ? labelStep() : divisionsPerTick_;
+}
+
+} // namespace quorinth

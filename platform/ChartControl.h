@@ -1,0 +1,108 @@
+#pragma once
+
+// A line chart of rows (the categories along the x axis) and series (one line each), with the few
+// settings the program uses: counts, axis titles, series pen colours, the x axis's category scale,
+// the data with its row labels, and a picture of itself. Qt Charts draws it.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+QT_END_NAMESPACE
+
+namespace quorinth {
+
+// Chart data: one row per category; each cell is empty, a number or a text.
+using ChartRow = std::vector<QVariant>;
+using ChartTable = std::vector<ChartRow>;
+
+enum class ChartAxis { X, Y };
+
+class ChartControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartControl(QWidget* parent = nullptr);
+    ~ChartControl() override;
+
+    // Counts below 0 count as 0. New rows and series start without values.
+    int rowCount() const { return static_cast<int>(rowLabels_.size()); }
+    void setRowCount(int rows);
+    int columnCount() const { return static_cast<int>(seriesValues_.size()); }
+    void setColumnCount(int columns);
+
+    QString axisTitle(ChartAxis axis) const;
+    void setAxisTitle(ChartAxis axis, const QString& title);
+
+    // Series are numbered from 1; a number below 1 names no series and is ignored. A series keeps
+    // its pen colour through new data and counts; until one is set it has the chart's own colour.
+    QColor seriesPenColor(int series) const;
+    void setSeriesPenColor(int series, const QColor& colour);
+
+    // The x axis's category scale. Automatic scaling labels about ten rows; otherwise a label
+    // stands at every divisionsPerLabel-th row and a tick at every divisionsPerTick-th, counted
+    // from the first row (divisions below 1 count as 1). Labels sit on the ticks or between them.
+    bool categoryScaleAuto() const { return categoryScaleAuto_; }
+    void setCategoryScaleAuto(bool automatic);
+    int divisionsPerLabel() const { return divisionsPerLabel_; }
+    void setDivisionsPerLabel(int divisions);
+    int divisionsPerTick() const { return divisionsPerTick_; }
+    void setDivisionsPerTick(int divisions);
+    bool labelsOnTicks() const { return labelsOnTicks_; }
+    void setLabelsOnTicks(bool onTicks);
+
+    // Takes the table as the chart's data. Columns that are empty in every row at the left are
+    // skipped (tables built from index 1 leave column 0 unused); the next column holds the row
+    // labels and every further column is one series. A cell that is neither a number nor a text
+    // reading as one leaves a gap in its series. Row and column counts follow the table.
+    void setChartData(const ChartTable& table);
+    QString rowLabel(int row) const;
+    // The value of a series (from 1) at a row (from 0), if it has one.
+    std::optional<double> value(int series, int row) const;
+
+    // The chart as drawn at the control's present size, shown or not.
+    QImage picture();
+
+    // The Qt Charts model behind the control, for reading only.
+    const QChart& chart() const { return *chart_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void resizeSeries(int columns);
+    void rebuild();
+    void rebuildSeries();
+    void rebuildCategoryAxis();
+    void rebuildValueAxis();
+    int labelStep() const;
+    int tickStep() const;
+
+    QChart* chart_;
+    QChartView* view_;
+    QCategoryAxis* categoryAxis_;
+    QValueAxis* valueAxis_;
+    std::vector<QLineSeries*> lines_;
+
+    QString xTitle_;
+    QString yTitle_;
+    std::vector<QString> rowLabels_;
+    std::vector<std::vector<std::optional<double>>> seriesValues_; // [series - 1][row]
+    std::vector<QColor> penColours_;                               // [series - 1]; invalid: unset
+    bool categoryScaleAuto_ = true;
+    int divisionsPerLabel_ = 1;
+    int divisionsPerTick_ = 1;
+    bool labelsOnTicks_ = false;
+};
+
+} // namespace quorinth

@@ -1,0 +1,203 @@
+#include "platform/ChartControl.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace quorinth {
+namespace {
+
+using testing::ElementsAre;
+
+QList<QLineSeries*> Lines(const ChartControl& control) {
+    QList<QLineSeries*> lines;
+    for (QAbstractSeries* series : control.chart().series()) {
+        lines.append(qobject_cast<QLineSeries*>(series));
+    }
+    return lines;
+}
+
+QCategoryAxis* CategoryAxis(const ChartControl& control) {
+    return qobject_cast<QCategoryAxis*>(control.chart().axes(Qt::Horizontal).value(0));
+}
+
+QValueAxis* ValueAxis(const ChartControl& control) {
+    return qobject_cast<QValueAxis*>(control.chart().axes(Qt::Vertical).value(0));
+}
+
+// Rows of the form callers build: column 0 unused, the label, then one value per series.
+ChartTable WeeklyTable() {
+    return {
+        {QVariant(), "0", 4.5, 0.0},
+        {QVariant(), "1", 7, QVariant()},
+        {QVariant(), "2", "2.25", 3.5},
+    };
+}
+
+TEST(ChartControl, TableBecomesLabelledRowsAndOneLinePerSeries) {
+    ChartControl control;
+    control.setChartData(WeeklyTable());
+
+    EXPECT_EQ(control.rowCount(), 3);
+    EXPECT_EQ(control.columnCount(), 2);
+    EXPECT_EQ(control.rowLabel(2), "2");
+    const auto lines = Lines(control);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0]->points(), ElementsAre(QPointF(0, 4.5), QPointF(1, 7), QPointF(2, 2.25)));
+    // An empty cell leaves a gap rather than a zero.
+    EXPECT_THAT(lines[1]->points(), ElementsAre(QPointF(0, 0), QPointF(2, 3.5)));
+    EXPECT_EQ(control.value(2, 1), std::nullopt);
+    EXPECT_LE(ValueAxis(control)->min(), 0.0);
+    EXPECT_GE(ValueAxis(control)->max(), 7.0);
+}
+
+TEST(ChartControl, TextThatIsNoNumberLeavesAGapAndOutOfRangeReadsAreEmpty) {
+    ChartControl control;
+    control.setChartData({{"a", "x", 1}, {"b", 2, "n/a"}});
+
+    EXPECT_EQ(control.rowLabel(1), "b");
+    EXPECT_EQ(control.value(1, 1), 2.0);
+    EXPECT_EQ(control.value(2, 1), std::nullopt);
+    EXPECT_EQ(control.value(3, 0), std::nullopt);
+    EXPECT_EQ(control.value(1, -1), std::nullopt);
+    EXPECT_EQ(control.rowLabel(5), QString());
+}
+
+TEST(ChartControl, CountsGrowWithEmptyCellsAndKeepTheValuesThere) {
+    ChartControl control;
+    control.setChartData(WeeklyTable());
+    control.setRowCount(4);
+    control.setColumnCount(3);
+
+    EXPECT_EQ(control.value(1, 2), 2.25);
+    EXPECT_EQ(control.value(1, 3), std::nullopt);
+    EXPECT_EQ(Lines(control).size(), 3);
+    EXPECT_TRUE(Lines(control)[2]->points().isEmpty());
+
+    control.setRowCount(-2);
+    EXPECT_EQ(control.rowCount(), 0);
+    EXPECT_TRUE(CategoryAxis(control)->categoriesLabels().isEmpty());
+}
+
+TEST(ChartControl, AxisTitlesShowWithTheirBlanksKept) {
+    ChartControl control;
+    control.setAxisTitle(ChartAxis::X, "Equation 3.    y = x");
+    control.setAxisTitle(ChartAxis::Y, "Data");
+
+    const QString nbsp(QChar::Nbsp);
+    EXPECT_EQ(CategoryAxis(control)->titleText(),
+              QString("Equation 3.    y = x").replace(" ", nbsp));
+    EXPECT_EQ(ValueAxis(control)->titleText(), "Data");
+    EXPECT_EQ(control.axisTitle(ChartAxis::X), "Equation 3.    y = x");
+}
+
+TEST(ChartControl, SeriesKeepTheirPenColourThroughNewDataAndCounts) {
+    ChartControl control;
+    control.setChartData(WeeklyTable());
+    const QColor ownColour = Lines(control)[1]->pen().color();
+    control.setSeriesPenColor(1, QColor(255, 0, 0));
+    control.setSeriesPenColor(0, QColor(0, 0, 255)); // names no series
+
+    control.setColumnCount(0);
+    control.setChartData(WeeklyTable());
+
+    EXPECT_EQ(Lines(control)[0]->pen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(Lines(control)[1]->pen().color(), ownColour);
+    EXPECT_EQ(control.seriesPenColor(2), ownColour);
+}
+
+TEST(ChartControl, ColourOfASeriesNotYetShownAppliesWhenItAppears) {
+    ChartControl control;
+    control.setSeriesPenColor(3, QColor(5, 13, 168));
+    control.setColumnCount(3);
+
+    EXPECT_EQ(Lines(control)[2]->pen().color(), QColor(5, 13, 168));
+}
+
+ChartTable NumberedRows(int rows) {
+    ChartTable table;
+    for (int row = 0; row < rows; ++row) {
+        table.push_back({QString::number(row), row});
+    }
+    return table;
+}
+
+TEST(ChartControl, ManualCategoryScaleLabelsEveryNthRowFromTheFirst) {
+    struct Case {
+        int rows;
+        int divisions;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {5, 1, {"0", "1", "2", "3", "4"}},
+        {7, 3, {"0", "3", "6"}},
+        {3, 0, {"0", "1", "2"}}, // divisions below 1 count as 1
+    };
+    for (const Case& c : cases) {
+        ChartControl control;
+        control.setChartData(NumberedRows(c.rows));
+        control.setCategoryScaleAuto(false);
+        control.setDivisionsPerLabel(c.divisions);
+        control.setDivisionsPerTick(c.divisions);
+        EXPECT_EQ(CategoryAxis(control)->categoriesLabels(), c.labels) << c.rows << " rows";
+    }
+}
+
+TEST(ChartControl, TicksBetweenLabelsCarryBlankLabels) {
+    ChartControl control;
+    control.setChartData(NumberedRows(5));
+    control.setCategoryScaleAuto(false);
+    control.setDivisionsPerLabel(2);
+    control.setDivisionsPerTick(1);
+    control.setLabelsOnTicks(true);
+
+    QCategoryAxis& axis = *CategoryAxis(control);
+    const QStringList labels = axis.categoriesLabels();
+    ASSERT_EQ(labels.size(), 5);
+    EXPECT_EQ(labels[0], "0");
+    EXPECT_EQ(labels[1].trimmed(), "");
+    EXPECT_EQ(labels[4], "4");
+    EXPECT_EQ(axis.endValue(labels[4]), 4.0);
+    EXPECT_EQ(axis.labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+}
+
+TEST(ChartControl, RepeatedRowLabelsAllShow) {
+    ChartControl control;
+    control.setChartData({{"1", 1}, {"1", 2}, {"2", 3}});
+    control.setCategoryScaleAuto(false);
+
+    const QStringList labels = CategoryAxis(control)->categoriesLabels();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[1].trimmed(), "1");
+}
+
+TEST(ChartControl, AutomaticCategoryScaleThinsLongAxes) {
+    ChartControl control;
+    control.setChartData(NumberedRows(201));
+
+    const QStringList labels = CategoryAxis(control)->categoriesLabels();
+    EXPECT_LE(labels.size(), 11);
+    EXPECT_EQ(labels.first(), "0");
+}
+
+TEST(ChartControl, PictureOfAHiddenChartHasItsSizeAndShowsTheChart) {
+    ChartControl control;
+    control.resize(300, 200);
+    control.setChartData(WeeklyTable());
+
+    const QImage picture = control.picture();
+    EXPECT_EQ(picture.size(), QSize(300, 200));
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; ++y) {
+        for (int x = 0; x < picture.width() && !drawn; ++x) {
+            drawn = picture.pixelColor(x, y) != QColor(Qt::white);
+        }
+    }
+    EXPECT_TRUE(drawn);
+}
+
+} // namespace
+} // namespace quorinth
