@@ -21,6 +21,7 @@ class QWidget;
 
 namespace quorinth {
 
+class ChartControl;
 class PictureBox;
 class ValueLabel;
 
@@ -50,6 +51,13 @@ public:
     void show();
     // Makes the form invisible; it stays loaded.
     void hide();
+    // Loads the form without showing it, as using one of its controls does; a loaded form stays
+    // as it is.
+    void ensureLoaded() {
+        if (!loaded_) {
+            load();
+        }
+    }
     // Asks Form_QueryUnload, then runs Form_Unload and destroys the widgets. Returns false when
     // the form refused; unloading an unloaded form does nothing and returns true.
     bool unload();
@@ -106,6 +114,7 @@ public:
     virtual QPushButton* SelectButton(int index) const { return nullptr; }
     virtual ValueLabel* InputLabel(int index) const { return nullptr; }
     virtual QPushButton* Trigger(int index) const { return nullptr; }
+    virtual ChartControl* MSChart1() const { return nullptr; }
 
 protected:
     // Builds the form's controls as children of client; called at every loading, before
