@@ -1,0 +1,93 @@
+#include "toolkit/PrintTopic.h"
+
+#include "platform/Errors.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+
+namespace quorinth {
+
+namespace {
+
+constexpr int NotesLeft = 600;
+constexpr int LineStep = 200;
+constexpr int ParagraphStep = 400;
+constexpr int FirstLineIndent = 20;
+constexpr std::int32_t NotesWidth = 100;
+
+std::int16_t advanced(std::int16_t y, int step) {
+    return ToInt16(double(y) + step);
+}
+
+QString withoutTrailingBlanks(QString line) {
+    while (line.endsWith(QLatin1Char(' '))) {
+        line.chop(1);
+    }
+    return line;
+}
+
+// Paints the surface's retained drawing at (x, y) at its own size, so the printer draws it as
+// sharply as it can.
+void paintSurface(PrintPage& page, const PictureBox* surface, int x, int y) {
+    if (!surface) {
+        throw StatementFailed("the window has no such picture");
+    }
+    const QRect area(x, y, surface->width() * TwipsPerPixel, surface->height() * TwipsPerPixel);
+    page.paintPicture(area, [surface](QPainter& painter, const QRectF& target) {
+        surface->paintTo(painter, target);
+    });
+}
+
+PrintPage composeTopicPage() {
+    if (!CurrentForm) {
+        throw StatementFailed("there is no window to print");
+    }
+    const Form& form = *CurrentForm;
+    PrintPage page;
+    std::int16_t y = 650;
+    page.printText(1000, y, form.caption());
+    page.setFontSize(7);
+    page.printText(8000, y + 300, PrintNotice);
+    y = advanced(y, 500);
+    paintSurface(page, form.Picture1(), NotesLeft, y);
+    y = 8000;
+    for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+        PrintWrapped(page, NotesText[paragraph], NotesWidth, y);
+    }
+    if (ToolbarCalc == True) {
+        paintSurface(page, form.Calcbox(), NotesLeft, y);
+    }
+    return page;
+}
+
+} // namespace
+
+void PrintTopic() {
+    try {
+        SendToPrinter(composeTopicPage());
+    } catch (const std::exception&) {
+        ShowMessage(PrintFailedMessage, ProductTitle);
+    }
+}
+
+void PrintWrapped(PrintPage& page, const QString& text, std::int32_t width, std::int16_t& y) {
+    if (width < 2) {
+        throw StatementFailed("a printed line must be at least two characters wide");
+    }
+    page.setFontSize(9);
+    QString rest = QString(FirstLineIndent, QLatin1Char(' ')) + text;
+    while (rest.size() >= width) {
+        const qsizetype blank = rest.left(width - 1).lastIndexOf(QLatin1Char(' '));
+        const qsizetype lineEnd = blank >= 0 ? blank : width - 1;
+        const qsizetype restStart = blank >= 0 ? blank + 1 : width - 1;
+        page.printText(NotesLeft, y, withoutTrailingBlanks(rest.left(lineEnd)));
+        rest = rest.mid(restStart);
+        y = advanced(y, LineStep);
+    }
+    page.printText(NotesLeft, y, rest);
+    y = advanced(y, ParagraphStep);
+}
+
+} // namespace quorinth
