@@ -1,0 +1,277 @@
+#include "toolkit/Drawing.h"
+
+#include "platform/Errors.h"
+#include "platform/PictureBox.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+namespace quorinth {
+
+namespace {
+
+constexpr float RadiansPerDegree = 0.017453292f;
+constexpr std::int32_t ButtonFaceNumber = 7;
+constexpr std::int32_t LargestRgb = 0xFFFFFF;
+
+constexpr std::array<QRgb, 16> Palette{
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+};
+
+// Runs one step of a routine that skips its failing steps.
+template <typename Step> void SkipOnFailure(Step step) {
+    try {
+        step();
+    } catch (const std::runtime_error&) {
+    }
+}
+
+float Whole(float value) {
+    return ToInt16(value);
+}
+
+void ResetPen(PictureBox& surface) {
+    surface.setDrawStyle(SolidLine);
+    surface.setDrawWidth(1);
+    surface.setFillStyle(FillStyle::Transparent);
+    surface.setForeColor(Qt::black);
+}
+
+void DrawLineOrBox(PictureBox& surface, std::int16_t style, QPointF first, QPointF second,
+                   const QString& box, bool secondIsAbsolute) {
+    const QPointF shadowOffset(2, 2);
+    if (box.isEmpty()) {
+        surface.setDrawStyle(style);
+        surface.line(first.x(), first.y(), second.x(), second.y());
+    } else if (box == "B") {
+        surface.setDrawStyle(style);
+        surface.box(first.x(), first.y(), second.x(), second.y());
+    } else if (box == "BF") {
+        surface.filledBox(first.x(), first.y(), second.x(), second.y());
+    } else if (!secondIsAbsolute && (box == "BS" || box == "BFS")) {
+        const QPointF shadowFirst = first + shadowOffset;
+        const QPointF shadowSecond = second + shadowOffset;
+        surface.filledBox(shadowFirst.x(), shadowFirst.y(), shadowSecond.x(), shadowSecond.y(),
+                          QColor(Qt::black));
+        if (box == "BS") {
+            surface.box(first.x(), first.y(), second.x(), second.y());
+        } else {
+            surface.filledBox(first.x(), first.y(), second.x(), second.y());
+        }
+    }
+}
+
+// Modes −2 to −5, −7 and −9 about the centre; their fills take the pen colour.
+void DrawCentredMode(PictureBox& surface, int mode, QPointF centre, float radius, float start,
+                     float end, float aspect) {
+    const QColor black(Qt::black);
+    const auto fillWithPen = [&] {
+        surface.setFillColor(surface.foreColor());
+        surface.setFillStyle(FillStyle::Solid);
+    };
+    switch (mode) {
+    case -2:
+    case -3:
+        fillWithPen();
+        surface.circle(centre.x(), centre.y(), radius, aspect);
+        surface.setFillStyle(FillStyle::Transparent);
+        if (mode == -3) {
+            surface.circle(centre.x(), centre.y(), radius, aspect, black);
+        }
+        break;
+    case -4:
+    case -7:
+        fillWithPen();
+        surface.arc(centre.x(), centre.y(), radius, -start, -end, aspect);
+        surface.setFillStyle(FillStyle::Transparent);
+        if (mode == -7) {
+            surface.arc(centre.x(), centre.y(), radius, -start, -end, aspect, black);
+        }
+        break;
+    case -5:
+        fillWithPen();
+        surface.arc(centre.x(), centre.y(), radius, start, end, aspect);
+        surface.setFillStyle(FillStyle::Transparent);
+        surface.arc(centre.x(), centre.y(), radius, start, end, aspect, black);
+        break;
+    case -9:
+        surface.arc(centre.x(), centre.y(), radius, start, end, aspect, black);
+        break;
+    }
+}
+
+// Modes −1, −6 and −8: an arc about the current position displaced by (x, y × DrawStretchY),
+// drawn 2 pixels wide in −6 and −8.
+void DrawDisplacedArc(PictureBox& surface, int mode, float x, float y, float radius, float start,
+                      float end, float aspect) {
+    const float centreX = static_cast<float>(surface.currentX()) + x;
+    const float centreY = static_cast<float>(surface.currentY()) + y * DrawStretchY;
+    surface.setDrawWidth(mode == -1 ? 1 : 2);
+    surface.arc(centreX, centreY, radius, start, end, aspect);
+    surface.setDrawWidth(1);
+}
+
+// Modes 0 to 10 and the width modes: the mode is the line style.
+void DrawOutlineMode(PictureBox& surface, float mode, QPointF centre, float radius, float start,
+                     float end, float aspect) {
+    SkipOnFailure([&] { surface.setDrawStyle(ToInt16(mode)); });
+    if (start != 0) {
+        surface.arc(centre.x(), centre.y(), radius, start, end, aspect);
+    } else {
+        surface.circle(centre.x(), centre.y(), radius, aspect);
+    }
+    surface.setDrawStyle(SolidLine);
+    surface.setFillStyle(FillStyle::Transparent);
+    surface.setForeColor(Qt::black);
+}
+
+// The mode as a negative mode number −1 to −9, or 0 for the outline modes.
+int NegativeMode(float mode) {
+    const bool negative = mode <= -1 && mode >= -9 && mode == std::floor(mode);
+    return negative ? static_cast<int>(mode) : 0;
+}
+
+void DrawArrowhead(float x, float y, std::int32_t colour, float size, float startDegrees,
+                   float endDegrees) {
+    DrawCircle(-4, Whole(x), Whole(y), Whole(size), colour, startDegrees * RadiansPerDegree,
+               endDegrees * RadiansPerDegree);
+}
+
+} // namespace
+
+PictureBox& CurrentSurface() {
+    if (CurrentPicture == nullptr) {
+        throw StatementFailed("there is no current picture to draw on");
+    }
+    return *CurrentPicture;
+}
+
+QPointF PicturePoint(float x, float y) {
+    return {static_cast<float>(x + DrawOffsetX), y * DrawStretchY};
+}
+
+QColor ColourFromNumber(std::int32_t colour) {
+    if (colour == ButtonFaceNumber) {
+        return SystemColour(ButtonFaceColourIndex);
+    }
+    if (colour >= 0 && colour < static_cast<std::int32_t>(Palette.size())) {
+        return QColor(Palette[static_cast<std::size_t>(colour)]);
+    }
+    if (colour < 0) {
+        return SystemColour(colour - INT32_MIN);
+    }
+    if (colour > LargestRgb) {
+        throw StatementFailed("invalid colour number");
+    }
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+void SetPenColour(std::int32_t colour) {
+    CurrentSurface().setForeColor(ColourFromNumber(colour));
+}
+
+void DrawLine(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,
+              std::int32_t colour, const QString& box) {
+    PictureBox& surface = CurrentSurface();
+    surface.setDrawStyle(SolidLine);
+    SetPenColour(colour);
+    const QPointF first = PicturePoint(x1, y1);
+    const float stretchedY2 = y2 * DrawStretchY;
+    if (style > 10) {
+        surface.setDrawWidth(style - 10);
+        style = SolidLine;
+    } else {
+        surface.setDrawWidth(1);
+    }
+    if (absolute == 0 && style == -3) {
+        surface.lineTo(x2 + DrawOffsetX, stretchedY2);
+        return;
+    }
+    if (absolute == 0 && style == -2) {
+        surface.lineBy(x2, stretchedY2);
+        return;
+    }
+    const bool secondIsAbsolute = absolute == -1;
+    const QPointF second =
+        secondIsAbsolute ? PicturePoint(x2, y2) : first + QPointF(x2, stretchedY2);
+    DrawLineOrBox(surface, style, first, second, box, secondIsAbsolute);
+    ResetPen(surface);
+}
+
+void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour, float startAngle,
+                float endAngle, float& aspect) {
+    if (aspect == 0) {
+        aspect = 1;
+    }
+    if (CurrentPicture == nullptr) {
+        return; // every step would fail, and each is skipped
+    }
+    PictureBox& surface = *CurrentPicture;
+    const QPointF centre = PicturePoint(x, y);
+    SkipOnFailure([&] { SetPenColour(colour); });
+    const bool widthMode = mode > 10;
+    SkipOnFailure([&] { surface.setDrawWidth(widthMode ? ToInt16(mode - 10) : 1); });
+    if (widthMode) {
+        mode = 0;
+    }
+    switch (const int negativeMode = NegativeMode(mode)) {
+    case 0:
+        DrawOutlineMode(surface, mode, centre, radius, startAngle, endAngle, aspect);
+        break;
+    case -1:
+    case -6:
+    case -8:
+        DrawDisplacedArc(surface, negativeMode, x, y, radius, startAngle, endAngle, aspect);
+        break;
+    default:
+        DrawCentredMode(surface, negativeMode, centre, radius, startAngle, endAngle, aspect);
+    }
+}
+
+void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour, float startAngle,
+                float endAngle) {
+    float aspect = 1;
+    DrawCircle(mode, x, y, radius, colour, startAngle, endAngle, aspect);
+}
+
+void DrawSegment(float x, float y, float dx, float dy, std::int32_t colour) {
+    DrawLine(SolidLine, x, y, 0, dx, -dy, colour, QString());
+}
+
+void DrawDot(float x, float y, std::int32_t colour) {
+    DrawCircle(-2, Whole(x), Whole(y), 3, colour);
+}
+
+void DrawSmallDot(float x, float y, std::int32_t colour) {
+    DrawCircle(-2, Whole(x), Whole(y), 2, colour);
+}
+
+void DrawWedge(float x, float y, float angle, std::int32_t colour, float radius) {
+    DrawCircle(-4, Whole(x), Whole(y), Whole(radius), colour, angle * RadiansPerDegree,
+               (angle + 45) * RadiansPerDegree);
+}
+
+void DrawArrowUp(float x, float y, std::int32_t colour, float size) {
+    DrawArrowhead(x, y, colour, size, 250, 290);
+}
+
+void DrawArrowDown(float x, float y, std::int32_t colour, float size) {
+    DrawArrowhead(x, y, colour, size, 70, 110);
+}
+
+void DrawArrowLeft(float x, float y, std::int32_t colour, float size) {
+    DrawArrowhead(x, y, colour, size, 340, 20);
+}
+
+void DrawArrowRight(float x, float y, std::int32_t colour, float size) {
+    DrawArrowhead(x, y, colour, size, 160, 200);
+}
+
+} // namespace quorinth
