@@ -1,0 +1,19 @@
+#include "toolkit/FloatingWindow.h"
+
+#include "toolkit/FormHost.h"
+#include "toolkit/Numeric.h"
+
+namespace quorinth {
+
+int TwipsToPixels(int twips) {
+    return static_cast<int>(RoundHalfEven(twips / double(TwipsPerPixel)));
+}
+
+void FloatingWindow::centreOnFrame() {
+    const auto middle = [](int frame, int window) {
+        return static_cast<int>(RoundHalfEven((frame - window) / 2.0));
+    };
+    move(middle(FrameWidth(), width()), middle(FrameHeight(), height()));
+}
+
+} // namespace quorinth

@@ -1,0 +1,27 @@
+#pragma once
+
+// The base of the notes, calculations and chart windows: tool windows that float above the frame
+// without a close box, size themselves when they become active and then centre on the frame.
+
+#include "toolkit/Form.h"
+
+#include <QWidget>
+
+namespace quorinth {
+
+// Twips as whole pixels, a half to the even neighbour.
+int TwipsToPixels(int twips);
+
+class FloatingWindow : public Form {
+    Q_OBJECT
+
+public:
+    FloatingWindow(const QString& name, const QString& caption)
+        : Form(name, caption, FormKind::FloatingTool) {}
+
+protected:
+    // Places the window in the middle of the frame, by the frame's and its own outer size.
+    void centreOnFrame();
+};
+
+} // namespace quorinth
