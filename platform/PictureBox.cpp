@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 namespace quorinth {
 
@@ -139,6 +140,11 @@ QPainterPath ArcPath(const DrawRecord& r, const QRectF& rect, const QPointF& cen
     return path;
 }
 
+std::unordered_set<const PictureBox*>& LivePictures() {
+    static std::unordered_set<const PictureBox*> pictures;
+    return pictures;
+}
+
 } // namespace
 
 QColor SystemColour(int index) {
@@ -152,6 +158,15 @@ QColor SystemColour(int index) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     font_.setFamily("Arial");
     font_.setPointSizeF(8);
+    LivePictures().insert(this);
+}
+
+PictureBox::~PictureBox() {
+    LivePictures().erase(this);
+}
+
+bool PictureBox::exists(const PictureBox* picture) {
+    return LivePictures().contains(picture);
 }
 
 void PictureBox::setScale(double width, double height) {

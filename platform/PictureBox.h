@@ -88,6 +88,11 @@ class PictureBox : public QWidget {
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // True while the surface at this address exists: a reference kept past its window's closing
+    // can be told from a live one instead of being drawn through.
+    static bool exists(const PictureBox* picture);
 
     // Scale. setScale fixes a logical width and height that stay when the widget is resized.
     // setScaleHeight and setScaleWidth change one side; on a surface still in pixels the other side

@@ -147,7 +147,7 @@ void DrawArrowhead(float x, float y, std::int32_t colour, float size, float star
 } // namespace
 
 PictureBox& CurrentSurface() {
-    if (CurrentPicture == nullptr) {
+    if (!PictureBox::exists(CurrentPicture)) {
         throw StatementFailed("there is no current picture to draw on");
     }
     return *CurrentPicture;
@@ -210,7 +210,7 @@ void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour,
     if (aspect == 0) {
         aspect = 1;
     }
-    if (CurrentPicture == nullptr) {
+    if (!PictureBox::exists(CurrentPicture)) {
         return; // every step would fail, and each is skipped
     }
     PictureBox& surface = *CurrentPicture;

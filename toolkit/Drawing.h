@@ -25,7 +25,7 @@ namespace quorinth {
 
 class PictureBox;
 
-// CurrentPicture; throws StatementFailed when there is none.
+// CurrentPicture; throws StatementFailed when there is none or its window has destroyed it.
 PictureBox& CurrentSurface();
 
 // The picture point of a logical point under DrawOffsetX and DrawStretchY.

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace quorinth {
 namespace {
@@ -152,13 +153,18 @@ TEST_F(DrawingTest, RefusedLineStyleEndsTheCallWithThePenAsItWas) {
     EXPECT_EQ(picture.foreColor(), QColor(255, 0, 0));
 }
 
-TEST_F(DrawingTest, MissingPictureFailsLinesButCirclesSkipSilently) {
-    CurrentPicture = nullptr;
-    float aspect = 0;
+TEST_F(DrawingTest, MissingOrDestroyedPictureFailsLinesButCirclesSkipSilently) {
+    auto closed = std::make_unique<PictureBox>();
+    PictureBox* const pictures[] = {nullptr, closed.get()};
+    closed.reset();
+    for (PictureBox* missing : pictures) {
+        CurrentPicture = missing;
+        float aspect = 0;
 
-    EXPECT_THROW(DrawLine(0, 0, 0, -1, 10, 10, 0, ""), StatementFailed);
-    EXPECT_NO_THROW(DrawCircle(0, 10, 10, 5, 0, 0, 0, aspect));
-    EXPECT_EQ(aspect, 1);
+        EXPECT_THROW(DrawLine(0, 0, 0, -1, 10, 10, 0, ""), StatementFailed);
+        EXPECT_NO_THROW(DrawCircle(0, 10, 10, 5, 0, 0, 0, aspect));
+        EXPECT_EQ(aspect, 1);
+    }
 }
 
 TEST_F(DrawingTest, SegmentCountsDyUpwards) {
