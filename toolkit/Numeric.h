@@ -8,12 +8,12 @@
 //
 // Whole numbers: wherever a fractional value becomes a 16- or 32-bit whole number it is rounded to
 // the nearest, a half to the even neighbour. A result that does not fit (and a NaN or infinite
-// value) throws NumberOverflow. A handler that skips a failing statement catches it around that
-// statement and goes on; a procedure that stops at its failing statement lets it pass:
+// value) throws NumberOverflow, a StatementFailed: a handler that skips failing statements skips
+// it like any other failure, and a procedure that stops at its failing statement lets it pass:
 //
 //     try {
 //         penWidth = ToInt16(width);
-//     } catch (const NumberOverflow&) {
+//     } catch (const StatementFailed&) {
 //     }
 //
 // Decimal patterns (DecimalText, ExponentText) round a half away from zero, working on the value's
@@ -22,16 +22,17 @@
 // Infinite and NaN values never come from valid input, but texts still take them: they read
 // "Infinity", "-Infinity" and "NaN".
 
+#include "platform/Errors.h"
+
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
 
 namespace quorinth {
 
 // A whole-number conversion whose result does not fit its type.
-class NumberOverflow : public std::overflow_error {
+class NumberOverflow : public StatementFailed {
 public:
-    NumberOverflow() : std::overflow_error("Overflow") {}
+    NumberOverflow() : StatementFailed("Overflow") {}
 };
 
 // The nearest whole number, a half to the even neighbour (2.5 gives 2, 3.5 gives 4).

@@ -52,7 +52,7 @@ TEST(WholeNumbers, OverflowCanBeSkippedLikeAFailingStatement) {
     std::int16_t width = 3;
     try {
         width = ToInt16(1e6);
-    } catch (const NumberOverflow& overflow) {
+    } catch (const StatementFailed& overflow) {
         EXPECT_STREQ(overflow.what(), "Overflow");
     }
     EXPECT_EQ(width, 3);

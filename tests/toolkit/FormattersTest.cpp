@@ -1,0 +1,232 @@
+#include "toolkit/Formatters.h"
+
+#include "toolkit/SharedState.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+
+// Shows texts readably in failure messages.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace quorinth {
+namespace {
+
+class Formatters : public testing::Test {
+protected:
+    void SetUp() override { ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
+};
+
+struct Case {
+    float value;
+    const char* text;
+};
+
+TEST_F(Formatters, FormatValueWritesTwoDecimalsWholeNumbersAndSmallValues) {
+    const Case cases[] = {
+        {4.7f, "4.70"},
+        {4, "4"},
+        {-4.7f, "(-4.70)"},
+        {0.1f, "0.10"},
+        {0.09f, "0.09"},
+        {0.004f, "0.004"},
+        {12.5f, "12.50"},
+        {0.125f, "0.13"},
+        {0, "0"},
+        {-0.0f, "0"},
+        {0.05f, "0.05"},
+        {0.0567f, "0.057"},
+        {0.097f, "0.10"},
+        {0.0006f, "0.001"},
+        {0.0004f, ".0004"},
+        {0.00005f, "5E-05"},
+        {-0.0004f, "(-.0004)"},
+        {-0.00005f, "(-5E-05)"},
+        {99.999f, "100"},
+        {-12, "(-12)"},
+        {1e20f, "100000000000000000000"},
+        {12345678.0f, "12345680"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatValue(value, 0).toStdString(), text) << value;
+    }
+}
+
+TEST_F(Formatters, FormatValueRoundsThreeDecimalsHalfToEven) {
+    // 0.0625 is exact in binary: a true half at the third decimal goes to the even 0.062. The
+    // single nearest 0.0005 lies just above the half and goes up.
+    EXPECT_EQ(FormatValue(0.0625f, 0), "0.062");
+    EXPECT_EQ(FormatValue(0.0005f, 0), "0.001");
+}
+
+TEST_F(Formatters, FormatValueRawWritesTheListingTextWithoutItsBlank) {
+    const Case cases[] = {
+        {0.5f, ".5"}, {4.7f, "4.7"},       {-0.25f, "(-.25)"},
+        {0, "0"},     {1.5e7f, "1.5E+07"}, {1.0f / 3, ".3333333"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatValue(value, -1).toStdString(), text) << value;
+    }
+}
+
+TEST_F(Formatters, FormatDecimalKeepsUpToEightDecimalsUnlessRounded) {
+    const Case free[] = {
+        {7, "7"},
+        {0.1f, "0.1"},
+        {0.5f, "0.5"},
+        {1.25f, "1.25"},
+        {0.125f, "0.125"},
+        {-0.5f, "(-0.5)"},
+        {-3, "(-3)"},
+        {1.1f, "1.1"},
+        {0, "0"},
+        {0.123456789f, "0.1234568"},
+        {-25, "(-25)"},
+        {12345.67f, "12345.67"},
+        {0.000000005f, "0.00000001"},
+    };
+    for (const auto& [value, text] : free) {
+        EXPECT_EQ(FormatDecimal(value, 0).toStdString(), text) << value;
+    }
+    const Case rounded[] = {
+        {7, "7"}, {0.1f, "0.10"}, {0.8f, "0.80"}, {-0.5f, "(-0.50)"}, {0.00005f, "5E-05"},
+    };
+    for (const auto& [value, text] : rounded) {
+        EXPECT_EQ(FormatDecimal(value, -1).toStdString(), text) << value;
+    }
+}
+
+TEST_F(Formatters, FormatAngleWritesWholeDegreesAsListingText) {
+    const Case cases[] = {
+        {45, " 45°"}, {-45, "-45°"},     {7.5f, "7.50°"},    {-7.5f, "-7.50°"},
+        {0, " 0°"},   {0.125f, "0.13°"}, {1e10f, " 1E+10°"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatAngle(value).toStdString(), text) << value;
+    }
+}
+
+TEST_F(Formatters, FormatScientificWritesTwoDecimalsAndTheExponent) {
+    const Case cases[] = {
+        {125, "1.25E+02"},    {0.05f, "5.00E-02"},  {-125, "-1.25E+02"},  {0, "0.00E+00"},
+        {9.999f, "1.00E+01"}, {1e-10f, "1.00E-10"}, {1.125f, "1.13E+00"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatScientific(value).toStdString(), text) << value;
+    }
+}
+
+TEST_F(Formatters, FormatMoneyWritesPoundsAndPenceAndNothingForZero) {
+    const Case cases[] = {
+        {4.7f, "£4.70"},   {-4.7f, "£-4.70"}, {0, ""},
+        {0.004f, "£0.00"}, {0.005f, "£0.01"}, {1234.5f, "£1234.50"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatMoney(value).toStdString(), text) << value;
+    }
+}
+
+TEST_F(Formatters, HexToLongReadsHexadecimalText) {
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {
+        {"", 0},
+        {"3F", 63},
+        {"ff", 255},
+        {"1A2B", 6699},
+        {"  7f  ", 127},
+        {"7FFFFFFF", 2147483647},
+        // A term beyond 32 bits repeats the term before it.
+        {"FFFFFFFB", 520093691},
+        {"80000000", 0},
+        {"100000000", 0},
+        {"1FFFFFFFF", 771751935},
+        // A character that is no digit repeats the term before it too (0 when it is the last).
+        {"G", 0},
+        {"1G2", 260},
+        // An addition that would leave the 32-bit range is skipped.
+        {"F7FFFFFFF", 2147483647},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(HexToLong(text), value) << text;
+    }
+    // A long text keeps adding F x 16^6 until the next addition would pass the range.
+    EXPECT_EQ(HexToLong(QString(1000, u'F')), 0xFFFFFFF + 7 * 0xF000000);
+}
+
+TEST_F(Formatters, FormatBinaryKeepsTheLastEightCharacters) {
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {
+        {101, "00000101"},
+        {0, "00000000"},
+        {1111111111, "11111111"},
+        {2000000000, "11111111"},
+        {987654321, "87654321"},
+        {-101, "0000-101"},
+        {std::numeric_limits<std::int32_t>::min(), "47483648"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatBinary(value).toStdString(), text) << value;
+    }
+}
+
+TEST_F(Formatters, HexAndOctalTextsTakeTheirSuffix) {
+    EXPECT_EQ(FormatHex("3f"), "3Fh");
+    EXPECT_EQ(FormatHex(""), "h");
+    EXPECT_EQ(FormatOctal(17), " 17o");
+    EXPECT_EQ(FormatOctal(0), " 0o");
+    EXPECT_EQ(FormatOctal(-17), "-17o");
+}
+
+TEST_F(Formatters, FormatHexPaddedKeepsHexDigitsCharacters) {
+    const struct {
+        std::int32_t digits;
+        const char* text;
+        const char* padded;
+    } cases[] = {
+        {4, "3f", "003Fh"}, {2, "1a2b", "2Bh"}, {2, "5", "05h"},    {4, "504", "0504h"},
+        {0, "3f", "h"},     {-1, "3f", "h"},    {8, "ab", "00ABh"},
+    };
+    for (const auto& [digits, text, padded] : cases) {
+        HexDigits = digits;
+        EXPECT_EQ(FormatHexPadded(text).toStdString(), padded) << digits << " " << text;
+    }
+}
+
+TEST_F(Formatters, FormatMixedBinaryKeepsTheLast14Characters) {
+    EXPECT_EQ(FormatMixedBinary("11110000111100001111"), "00111100001111");
+    EXPECT_EQ(FormatMixedBinary("101.1"), "101.1");
+}
+
+TEST_F(Formatters, NonFiniteValuesGiveWordsNotCrashes) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(FormatValue(infinity, 0), "Infinity");
+    EXPECT_EQ(FormatValue(-infinity, 0), "(-Infinity)");
+    EXPECT_EQ(FormatDecimal(std::numeric_limits<float>::quiet_NaN(), 0), "NaN");
+    EXPECT_EQ(FormatScientific(-infinity), "-Infinity");
+}
+
+TEST_F(Formatters, AnyOtherOutputStyleWritesNothing) {
+    OutputStyle = 1;
+    HexDigits = 4;
+    EXPECT_EQ(FormatValue(4.7f, 0), "");
+    EXPECT_EQ(FormatDecimal(4.7f, 0), "");
+    EXPECT_EQ(FormatAngle(45), "");
+    EXPECT_EQ(FormatScientific(125), "");
+    EXPECT_EQ(FormatMoney(4.7f), "");
+    EXPECT_EQ(FormatBinary(101), "");
+    EXPECT_EQ(FormatHex("3f"), "");
+    EXPECT_EQ(FormatOctal(17), "");
+    EXPECT_EQ(FormatHexPadded("3f"), "");
+    EXPECT_EQ(FormatMixedBinary("101"), "");
+    EXPECT_EQ(HexToLong("3F"), 63);
+}
+
+} // namespace
+} // namespace quorinth

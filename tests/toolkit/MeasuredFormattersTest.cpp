@@ -1,0 +1,168 @@
+#include "toolkit/MeasuredFormatters.h"
+
+#include "toolkit/SharedState.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+
+// Shows texts readably in failure messages.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace quorinth {
+namespace {
+
+using Formatter = std::function<QString(float)>;
+
+struct Case {
+    const char* name;
+    Formatter format;
+    float value;
+    const char* text;
+};
+
+class MeasuredFormatters : public testing::Test {
+protected:
+    void SetUp() override { ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
+
+    static void expectAll(std::initializer_list<Case> cases) {
+        for (const auto& [name, format, value, text] : cases) {
+            EXPECT_EQ(format(value), QString::fromUtf8(text)) << name << "(" << value << ")";
+        }
+    }
+};
+
+TEST_F(MeasuredFormatters, UnitFollowsTheMagnitudeInTheBaseUnit) {
+    expectAll({
+        {"resistance", FormatResistance, 4700, "4.70k"},
+        {"resistance", FormatResistance, 999, "999R"},
+        {"resistance", FormatResistance, 1000, "1k"},
+        {"resistance", FormatResistance, 2.2e6f, "2.20M"},
+        {"resistance", FormatResistance, 3.3e9f, "3.30G"},
+        {"resistance", FormatResistance, 2e15f, "2000T"},
+        {"voltage", FormatVoltage, 230, "230V"},
+        {"voltage", FormatVoltage, 0.5f, "500mV"},
+        {"voltage", FormatVoltage, 0.0025f, "2.50mV"},
+        {"voltage", FormatVoltage, 11000, "11kV"},
+        {"voltage", FormatVoltage, 0.001f, "1mV"},
+        {"voltage", FormatVoltage, 0.00047f, "470µV"},
+        {"length", FormatLength, 250, "2.50m"},
+        {"length", FormatLength, 150000, "1.50km"},
+        {"length", FormatLength, 50, "50cm"},
+        {"area", FormatArea, 9999, "9999cm²"},
+        {"area", FormatArea, 25000, "2.50m²"},
+        {"volume", FormatVolume, 1e6f, "1000000cm³"},
+        {"density", FormatDensity, 7.85f, "7.85g/cm³"},
+        {"speed", FormatMph, 70, "70mph"},
+        {"distance", FormatMiles, 26.2f, "26.20miles"},
+        {"velocity", FormatVelocity, 340, "3.40m/s"},
+        {"velocity", FormatVelocity, 1.1e6f, "11km/s"},
+        {"mass", FormatMass, 1500, "1.50kg"},
+        {"force", FormatForce, 999, "999N"},
+        {"force", FormatForce, 2500, "2.50kN"},
+        {"bytes", FormatBytes, 1536, "1.54Kbytes"},
+        {"bytes", FormatBytes, 4e9f, "4Gbytes"},
+        {"current", FormatCurrent, 0.02f, "20mA"},
+        {"transconductance", FormatTransconductance, 0.005f, "5mA/V"},
+        {"charge", FormatCharge, 2.5f, "2.50Ah"},
+        {"power", FormatPower, 1500, "1.50kW"},
+        {"energy", FormatEnergy, 0.0002f, "200µJ"},
+        {"flux", FormatFlux, 0.003f, "3mWb"},
+        {"inductance", FormatInductance, 0.01f, "10mH"},
+        {"capacitance", FormatCapacitance, 4.7e-6f, "4.70µF"},
+        {"capacitance", FormatCapacitance, 1e-8f, "10nF"},
+        {"capacitance", FormatCapacitance, 2.2e-11f, "22pF"},
+        {"capacitance", FormatCapacitance, 1, "1000000µF"},
+        {"volt-amperes", FormatVoltAmpere, 2.5e6f, "2.50MVA"},
+        {"volt-amperes", FormatVoltAmpere, 5000, "5kVA"},
+    });
+}
+
+TEST_F(MeasuredFormatters, TimeRungsIncludeTheirBoundsAsStated) {
+    expectAll({
+        {"time", FormatTime, 0, "0µs"},
+        {"time", FormatTime, 0.0005f, "500µs"},
+        {"time", FormatTime, 0.001f, "1ms"},
+        {"time", FormatTime, 1, "1000ms"},
+        {"time", FormatTime, 1.5f, "1.50s"},
+        {"time", FormatTime, 59, "59s"},
+        {"time", FormatTime, 90, "1.50mins"},
+        {"time", FormatTime, 7200, "2hours"},
+    });
+}
+
+TEST_F(MeasuredFormatters, VoltAmperesKeepExactlyOneThousandthInTheMicroRung) {
+    expectAll({
+        {"volt-amperes", FormatVoltAmpere, 0.001f, "1000µVA"},
+        {"volt-amperes", FormatVoltAmpere, 0.002f, "2mVA"},
+        {"volt-amperes", FormatVoltAmpere, 1, "1VA"},
+    });
+}
+
+TEST_F(MeasuredFormatters, ZeroTakesTheLowestRung) {
+    expectAll({
+        {"voltage", FormatVoltage, 0, "0µV"},
+        {"capacitance", FormatCapacitance, 0, "0pF"},
+        {"resistance", FormatResistance, 0, "0R"},
+        {"length", FormatLength, 0, "0cm"},
+    });
+}
+
+TEST_F(MeasuredFormatters, NegativeValuesAreBracketedSignedOrLost) {
+    expectAll({
+        {"current", FormatCurrent, -3, "-3A"},
+        {"voltage", FormatVoltage, -0.0025f, "-2.50mV"},
+        {"volt-amperes", FormatVoltAmpere, -5000, "-5kVA"},
+        {"power", FormatPower, -3, "3W"},
+        {"resistance", FormatResistance, -4700, "4.70k"},
+        {"time", FormatTime, -90, "1.50mins"},
+        {"inductance", FormatInductance, -3, "(-3000000)µH"},
+        {"capacitance", FormatCapacitance, -1e-6f, "(-1000000)pF"},
+        {"length", FormatLength, -5, "(-5)cm"},
+        // Without the magnitude a negative value never climbs the ladder.
+        {"length", FormatLength, -250, "(-250)cm"},
+        {"area", FormatArea, -25000, "(-25000)cm²"},
+    });
+}
+
+TEST_F(MeasuredFormatters, FrequencyPassesItsRawFlagOn) {
+    EXPECT_EQ(FormatFrequency(5e12f, 0), "5000GHz");
+    EXPECT_EQ(FormatFrequency(1500, 0), "1.50kHz");
+    EXPECT_EQ(FormatFrequency(1234.5f, -1), "1.2345kHz");
+    EXPECT_EQ(FormatFrequency(-50, 0), "50Hz");
+}
+
+TEST_F(MeasuredFormatters, TemperatureWritesWholeDegreesBareAndOthersWithTwoDecimals) {
+    const struct {
+        float value;
+        std::int16_t celsius;
+        const char* text;
+    } cases[] = {
+        {25, -1, "25°C"},      {-4.5f, -1, "(-4.50)°C"}, {98.6f, 0, "98.60°F"},
+        {0.05f, -1, "0.05°C"}, {0.004f, 1, "0.00°C"},    {0, 0, "0°F"},
+        {-40, 0, "(-40)°F"},
+    };
+    for (const auto& [value, celsius, text] : cases) {
+        EXPECT_EQ(FormatTemperature(value, celsius), QString::fromUtf8(text)) << value;
+    }
+}
+
+TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeDoNotFail) {
+    // -3E+38 farads times 1E+12 for picofarads leaves the single range.
+    EXPECT_EQ(FormatCapacitance(-std::numeric_limits<float>::max()), "(-Infinity)pF");
+    EXPECT_EQ(FormatTime(1e-30f), "1E-24µs");
+}
+
+TEST_F(MeasuredFormatters, AnyOtherOutputStyleWritesNothing) {
+    OutputStyle = 2;
+    EXPECT_EQ(FormatVoltage(230), "");
+    EXPECT_EQ(FormatLength(250), "");
+    EXPECT_EQ(FormatTemperature(25, -1), "");
+}
+
+} // namespace
+} // namespace quorinth

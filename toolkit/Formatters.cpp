@@ -1,0 +1,177 @@
+#include "toolkit/Formatters.h"
+
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace quorinth {
+namespace {
+
+constexpr QChar DegreeSign(0x00B0);
+constexpr QChar PoundSign(0x00A3);
+constexpr std::int32_t LargestBinary = 1111111111;
+constexpr int BinaryWidth = 8;
+constexpr int MixedBinaryWidth = 14;
+constexpr double ThreeDecimalsBelow = 0.1;
+constexpr double ListingBelow = 0.0001;
+
+bool OtherOutputStyle() {
+    return OutputStyle != 0;
+}
+
+QString Bracketed(const QString& text) {
+    return QStringLiteral("(-") + text + u')';
+}
+
+QString WithSign(float value, const QString& magnitudeText) {
+    return value < 0 ? Bracketed(magnitudeText) : magnitudeText;
+}
+
+// The shared rule's steps 3 to 6 on a magnitude; each test reads the text made so far.
+QString RoundedMagnitudeText(float magnitude) {
+    QString text = TwoDecimalText(magnitude);
+    if (text.endsWith(u".00")) {
+        text.chop(3);
+    }
+    if (LeadingNumber(text) < ThreeDecimalsBelow) {
+        const double threeDecimals = RoundHalfEven(magnitude * 1000.0) / 1000.0;
+        text = ShortText(static_cast<float>(threeDecimals));
+    }
+    if (LeadingNumber(text) < ListingBelow) {
+        text = ListingText(magnitude);
+    }
+    return text;
+}
+
+int HexDigitValue(QChar c) {
+    const char16_t code = c.unicode();
+    if (code >= u'0' && code <= u'9') {
+        return code - u'0';
+    }
+    if (code >= u'A' && code <= u'F') {
+        return code - u'A' + 10;
+    }
+    return -1;
+}
+
+// The term d x 16^place, or nothing when d is no digit or the term passes the 32-bit range.
+std::optional<std::int64_t> HexTerm(int digit, qsizetype place) {
+    constexpr int BitsPerDigit = 4;
+    constexpr qsizetype DigitsOf32Bits = 8;
+    if (digit < 0) {
+        return std::nullopt;
+    }
+    if (digit == 0) {
+        return 0;
+    }
+    if (place >= DigitsOf32Bits) {
+        return std::nullopt;
+    }
+    const std::int64_t term = std::int64_t{digit} << (BitsPerDigit * place);
+    if (term > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return term;
+}
+
+} // namespace
+
+QString FormatValue(float value, std::int16_t raw) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    const float magnitude = std::fabs(value);
+    const QString text = raw != 0 ? ListingText(magnitude) : RoundedMagnitudeText(magnitude);
+    return WithSign(value, text.trimmed());
+}
+
+QString FormatDecimal(float value, std::int16_t rounded) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    constexpr int MinDecimals = 1;
+    constexpr int MaxDecimals = 8;
+    const float magnitude = std::fabs(value);
+    const bool asValue = rounded != 0 || IsWholeNumber(magnitude);
+    return WithSign(value, asValue ? FormatValue(magnitude, 0)
+                                   : DecimalText(magnitude, MinDecimals, MaxDecimals));
+}
+
+QString FormatAngle(float value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    return (IsWholeNumber(value) ? ListingText(value) : TwoDecimalText(value)) + DegreeSign;
+}
+
+QString FormatScientific(float value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    return ExponentText(value, 2);
+}
+
+QString FormatMoney(float value) {
+    if (OtherOutputStyle() || value == 0) {
+        return {};
+    }
+    return PoundSign + TwoDecimalText(value);
+}
+
+std::int32_t HexToLong(const QString& text) {
+    const QString digits = text.trimmed().toUpper();
+    std::int64_t result = 0;
+    std::int64_t term = 0;
+    for (qsizetype place = 0; place < digits.size(); ++place) {
+        const QChar c = digits[digits.size() - 1 - place];
+        term = HexTerm(HexDigitValue(c), place).value_or(term);
+        if (result + term <= std::numeric_limits<std::int32_t>::max()) {
+            result += term;
+        }
+    }
+    return static_cast<std::int32_t>(result);
+}
+
+QString FormatBinary(std::int32_t value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    const QString digits = QString::number(std::min(value, LargestBinary));
+    return (QStringLiteral("000000000") + digits).right(BinaryWidth);
+}
+
+QString FormatHex(const QString& text) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    return text.toUpper() + u'h';
+}
+
+QString FormatOctal(float value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    return ListingText(value) + u'o';
+}
+
+QString FormatHexPadded(const QString& text) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    // QString::right takes a negative count as "everything"; no digits is the sound reading.
+    const qsizetype kept = std::max<std::int32_t>(HexDigits, 0);
+    return (QStringLiteral("00") + text).right(kept).toUpper() + u'h';
+}
+
+QString FormatMixedBinary(const QString& text) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    return text.right(MixedBinaryWidth);
+}
+
+} // namespace quorinth

@@ -1,0 +1,58 @@
+#pragma once
+
+// The number formatters every shown number passes through. Values are single precision; flags
+// are non-zero for true. The texts follow OutputStyle 0, the style every window's activation sets;
+// under any other style a formatter writes nothing (the empty text). The decimal point is always
+// "." and the signs for degrees and money are U+00B0 and U+00A3.
+
+#include <QString>
+#include <cstdint>
+
+namespace quorinth {
+
+// The shared rule: two decimals ("4.70"), a whole number without ".00" ("4"), a value whose text
+// reads below 0.1 rounded to three decimals ("0.057"), one that then reads below 0.0001 in its
+// listing form (".0004", "5E-05"). A negative value is "(-", its magnitude's text and ")". With
+// raw non-zero the magnitude is written in its listing form without the blank (".5", "(-.25)").
+QString FormatValue(float value, std::int16_t raw);
+
+// Whole numbers as FormatValue; other values as FormatValue when rounded is non-zero, else with
+// one to eight decimals from the value's seven significant digits ("0.125", "1.1"). A negative
+// value is "(-", its magnitude's text and ")".
+QString FormatDecimal(float value, std::int16_t rounded);
+
+// A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
+// ("7.50°"); no brackets.
+QString FormatAngle(float value);
+
+// Exponent form with two decimals: "1.25E+02", "5.00E-02".
+QString FormatScientific(float value);
+
+// "£" and the two-decimal text ("£4.70", "£-4.70"); 0 gives the empty text.
+QString FormatMoney(float value);
+
+// The value of a hexadecimal text, trimmed and read without regard to case from its last character
+// to its first, the k-th from the right adding d x 16^k. A character that is no hexadecimal digit,
+// and a digit whose term does not fit a signed 32-bit integer, add the term of the character read
+// before it again (0 for the last character); an addition that would leave the 32-bit range is
+// skipped. So "FFFFFFFB" gives 520093691. The empty text gives 0.
+std::int32_t HexToLong(const QString& text);
+
+// Binary digits held as the decimal digits of a whole number: the last eight characters of
+// "000000000" and the digits of the value, taken as at most 1111111111 ("00000101").
+QString FormatBinary(std::int32_t value);
+
+// The hexadecimal text in upper case followed by "h" ("3Fh").
+QString FormatHex(const QString& text);
+
+// Octal digits held as the decimal digits of the value: its listing text followed by "o" (" 17o").
+QString FormatOctal(float value);
+
+// "00" and the text, cut to its last HexDigits characters (none when HexDigits is not above 0), in
+// upper case, followed by "h": "003Fh" with HexDigits 4.
+QString FormatHexPadded(const QString& text);
+
+// The last 14 characters of the text (the whole text when it is shorter).
+QString FormatMixedBinary(const QString& text);
+
+} // namespace quorinth

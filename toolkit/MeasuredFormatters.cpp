@@ -1,0 +1,271 @@
+#include "toolkit/MeasuredFormatters.h"
+
+#include "toolkit/Formatters.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+
+#include <QStringView>
+#include <cmath>
+#include <span>
+
+namespace quorinth {
+namespace {
+
+// How a negative value is written.
+enum class Negative {
+    Brackets, // the signed value goes to FormatValue, which brackets it
+    Minus,    // "-" in front of the magnitude's text
+    Lost,     // the magnitude's text alone
+};
+
+// One unit of a ladder. The rung holds from its bound (or from just above it) up to the next
+// rung's bound; the first rung also holds everything below. Bounds are compared in single
+// precision, so exactly 0.001 meets a bound of 0.001.
+struct Rung {
+    QStringView unit;
+    float from = 0;
+    bool fromAbove = false;
+    double times = 1;
+    double over = 1;
+};
+
+constexpr Rung AreaLadder[] = {
+    {.unit = u"cm\u00B2"},
+    {.unit = u"m\u00B2", .from = 10000, .over = 10000},
+};
+constexpr Rung LengthLadder[] = {
+    {.unit = u"cm"},
+    {.unit = u"m", .from = 100, .over = 100},
+    {.unit = u"km", .from = 100000, .over = 100000},
+};
+constexpr Rung VolumeLadder[] = {{.unit = u"cm\u00B3"}};
+constexpr Rung DensityLadder[] = {{.unit = u"g/cm\u00B3"}};
+constexpr Rung MphLadder[] = {{.unit = u"mph"}};
+constexpr Rung MilesLadder[] = {{.unit = u"miles"}};
+constexpr Rung VelocityLadder[] = {
+    {.unit = u"cm/s"},
+    {.unit = u"m/s", .from = 100, .over = 100},
+    {.unit = u"km/s", .from = 100000, .over = 100000},
+};
+constexpr Rung MassLadder[] = {
+    {.unit = u"g"},
+    {.unit = u"kg", .from = 1000, .over = 1000},
+};
+constexpr Rung ForceLadder[] = {
+    {.unit = u"N"},
+    {.unit = u"kN", .from = 1000, .over = 1000},
+};
+constexpr Rung TimeLadder[] = {
+    {.unit = u"\u00B5s", .times = 1e6},
+    {.unit = u"ms", .from = 0.001f, .times = 1e3},
+    {.unit = u"s", .from = 1, .fromAbove = true},
+    {.unit = u"mins", .from = 60, .over = 60},
+    {.unit = u"hours", .from = 3600, .over = 3600},
+};
+constexpr Rung ResistanceLadder[] = {
+    {.unit = u"R"},
+    {.unit = u"k", .from = 1e3f, .over = 1e3},
+    {.unit = u"M", .from = 1e6f, .over = 1e6},
+    {.unit = u"G", .from = 1e9f, .over = 1e9},
+    {.unit = u"T", .from = 1e12f, .over = 1e12},
+};
+constexpr Rung FrequencyLadder[] = {
+    {.unit = u"Hz"},
+    {.unit = u"kHz", .from = 1e3f, .over = 1e3},
+    {.unit = u"MHz", .from = 1e6f, .over = 1e6},
+    {.unit = u"GHz", .from = 1e9f, .over = 1e9},
+};
+constexpr Rung BytesLadder[] = {
+    {.unit = u"bytes"},
+    {.unit = u"Kbytes", .from = 1e3f, .over = 1e3},
+    {.unit = u"Mbytes", .from = 1e6f, .over = 1e6},
+    {.unit = u"Gbytes", .from = 1e9f, .over = 1e9},
+};
+constexpr Rung VoltageLadder[] = {
+    {.unit = u"\u00B5V", .times = 1e6},
+    {.unit = u"mV", .from = 0.001f, .times = 1e3},
+    {.unit = u"V", .from = 1},
+    {.unit = u"kV", .from = 1e3f, .over = 1e3},
+};
+constexpr Rung CurrentLadder[] = {
+    {.unit = u"\u00B5A", .times = 1e6},
+    {.unit = u"mA", .from = 0.001f, .times = 1e3},
+    {.unit = u"A", .from = 1},
+};
+constexpr Rung TransconductanceLadder[] = {
+    {.unit = u"\u00B5A/V", .times = 1e6},
+    {.unit = u"mA/V", .from = 0.001f, .times = 1e3},
+    {.unit = u"A/V", .from = 1},
+};
+constexpr Rung ChargeLadder[] = {
+    {.unit = u"\u00B5Ah", .times = 1e6},
+    {.unit = u"mAh", .from = 0.001f, .times = 1e3},
+    {.unit = u"Ah", .from = 1},
+};
+constexpr Rung VoltAmpereLadder[] = {
+    {.unit = u"\u00B5VA", .times = 1e6},
+    {.unit = u"mVA", .from = 0.001f, .fromAbove = true, .times = 1e3},
+    {.unit = u"VA", .from = 1},
+    {.unit = u"kVA", .from = 1e3f, .over = 1e3},
+    {.unit = u"MVA", .from = 1e6f, .over = 1e6},
+};
+constexpr Rung PowerLadder[] = {
+    {.unit = u"\u00B5W", .times = 1e6},
+    {.unit = u"mW", .from = 0.001f, .times = 1e3},
+    {.unit = u"W", .from = 1},
+    {.unit = u"kW", .from = 1e3f, .over = 1e3},
+};
+constexpr Rung EnergyLadder[] = {
+    {.unit = u"\u00B5J", .times = 1e6},
+    {.unit = u"mJ", .from = 0.001f, .times = 1e3},
+    {.unit = u"J", .from = 1},
+};
+constexpr Rung FluxLadder[] = {
+    {.unit = u"\u00B5Wb", .times = 1e6},
+    {.unit = u"mWb", .from = 0.001f, .times = 1e3},
+    {.unit = u"Wb", .from = 1},
+};
+constexpr Rung InductanceLadder[] = {
+    {.unit = u"\u00B5H", .times = 1e6},
+    {.unit = u"mH", .from = 0.001f, .times = 1e3},
+    {.unit = u"H", .from = 1},
+};
+constexpr Rung CapacitanceLadder[] = {
+    {.unit = u"pF", .times = 1e12},
+    {.unit = u"nF", .from = 1e-9f, .times = 1e9},
+    {.unit = u"\u00B5F", .from = 1e-6f, .times = 1e6},
+};
+
+bool Reaches(const Rung& rung, float value) {
+    return rung.fromAbove ? value > rung.from : value >= rung.from;
+}
+
+const Rung& ChooseRung(std::span<const Rung> ladder, float value) {
+    for (auto rung = ladder.rbegin(); rung != ladder.rend() - 1; ++rung) {
+        if (Reaches(*rung, value)) {
+            return *rung;
+        }
+    }
+    return ladder.front();
+}
+
+QString FormatMeasured(float value, std::span<const Rung> ladder, Negative negative,
+                       std::int16_t raw = 0) {
+    if (OutputStyle != 0) {
+        return {};
+    }
+    const float measured = negative == Negative::Brackets ? value : std::fabs(value);
+    const Rung& rung = ChooseRung(ladder, measured);
+    // Scaled in double precision and written as a single; a single too large gives an infinity.
+    const auto scaled = static_cast<float>(double{measured} * rung.times / rung.over);
+    const QString sign = negative == Negative::Minus && value < 0 ? QStringLiteral("-") : QString();
+    return sign + FormatValue(scaled, raw) + rung.unit.toString();
+}
+
+} // namespace
+
+QString FormatArea(float value) {
+    return FormatMeasured(value, AreaLadder, Negative::Brackets);
+}
+
+QString FormatLength(float value) {
+    return FormatMeasured(value, LengthLadder, Negative::Brackets);
+}
+
+QString FormatVolume(float value) {
+    return FormatMeasured(value, VolumeLadder, Negative::Brackets);
+}
+
+QString FormatDensity(float value) {
+    return FormatMeasured(value, DensityLadder, Negative::Brackets);
+}
+
+QString FormatMph(float value) {
+    return FormatMeasured(value, MphLadder, Negative::Brackets);
+}
+
+QString FormatMiles(float value) {
+    return FormatMeasured(value, MilesLadder, Negative::Brackets);
+}
+
+QString FormatVelocity(float value) {
+    return FormatMeasured(value, VelocityLadder, Negative::Brackets);
+}
+
+QString FormatInductance(float value) {
+    return FormatMeasured(value, InductanceLadder, Negative::Brackets);
+}
+
+QString FormatCapacitance(float value) {
+    return FormatMeasured(value, CapacitanceLadder, Negative::Brackets);
+}
+
+QString FormatMass(float value) {
+    return FormatMeasured(value, MassLadder, Negative::Lost);
+}
+
+QString FormatForce(float value) {
+    return FormatMeasured(value, ForceLadder, Negative::Lost);
+}
+
+QString FormatTime(float value) {
+    return FormatMeasured(value, TimeLadder, Negative::Lost);
+}
+
+QString FormatResistance(float value) {
+    return FormatMeasured(value, ResistanceLadder, Negative::Lost);
+}
+
+QString FormatFrequency(float value, std::int16_t raw) {
+    return FormatMeasured(value, FrequencyLadder, Negative::Lost, raw);
+}
+
+QString FormatBytes(float value) {
+    return FormatMeasured(value, BytesLadder, Negative::Lost);
+}
+
+QString FormatPower(float value) {
+    return FormatMeasured(value, PowerLadder, Negative::Lost);
+}
+
+QString FormatEnergy(float value) {
+    return FormatMeasured(value, EnergyLadder, Negative::Lost);
+}
+
+QString FormatFlux(float value) {
+    return FormatMeasured(value, FluxLadder, Negative::Lost);
+}
+
+QString FormatVoltage(float value) {
+    return FormatMeasured(value, VoltageLadder, Negative::Minus);
+}
+
+QString FormatCurrent(float value) {
+    return FormatMeasured(value, CurrentLadder, Negative::Minus);
+}
+
+QString FormatTransconductance(float value) {
+    return FormatMeasured(value, TransconductanceLadder, Negative::Minus);
+}
+
+QString FormatCharge(float value) {
+    return FormatMeasured(value, ChargeLadder, Negative::Minus);
+}
+
+QString FormatVoltAmpere(float value) {
+    return FormatMeasured(value, VoltAmpereLadder, Negative::Minus);
+}
+
+QString FormatTemperature(float value, std::int16_t celsius) {
+    if (OutputStyle != 0) {
+        return {};
+    }
+    constexpr QChar DegreeSign(0x00B0);
+    const float magnitude = std::fabs(value);
+    const QString number =
+        IsWholeNumber(magnitude) ? FormatValue(magnitude, 0) : TwoDecimalText(magnitude);
+    const QString signedNumber = value < 0 ? QStringLiteral("(-") + number + u')' : number;
+    return signedNumber + DegreeSign + (celsius != 0 ? u'C' : u'F');
+}
+
+} // namespace quorinth

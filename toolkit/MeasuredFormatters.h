@@ -1,0 +1,48 @@
+#pragma once
+
+// Measured values: a number and the unit its size calls for, written straight behind it ("4.70k",
+// "2.50mV", "2.50m"). Each formatter takes the value in its quantity's base unit and chooses the
+// unit by the value's magnitude in that unit; the number is written by FormatValue. Some
+// quantities drop the sign ("lost"), some put "-" in front ("minus") and the others keep
+// FormatValue's brackets, a negative value then always taking the smallest unit. Under an
+// OutputStyle other than 0 they write nothing.
+
+#include <QString>
+#include <cstdint>
+
+namespace quorinth {
+
+// Brackets for a negative value.
+QString FormatArea(float squareCentimetres);     // cm², m² from 10000
+QString FormatLength(float centimetres);         // cm, m from 100, km from 100000
+QString FormatVolume(float cubicCentimetres);    // cm³
+QString FormatDensity(float gramsPerCubicCm);    // g/cm³
+QString FormatMph(float milesPerHour);           // mph
+QString FormatMiles(float miles);                // miles
+QString FormatVelocity(float centimetresPerSec); // cm/s, m/s from 100, km/s from 100000
+QString FormatInductance(float henries);         // µH, mH from 0.001, H from 1
+QString FormatCapacitance(float farads);         // pF, nF from 1E-9, µF from 1E-6
+
+// The sign is lost.
+QString FormatMass(float grams);      // g, kg from 1000
+QString FormatForce(float newtons);   // N, kN from 1000
+QString FormatTime(float seconds);    // µs, ms from 0.001 to 1, s above 1, mins, hours
+QString FormatResistance(float ohms); // R, k, M, G, T
+QString FormatFrequency(float hertz, std::int16_t raw); // Hz, kHz, MHz, GHz; raw as FormatValue
+QString FormatBytes(float bytes);                       // bytes, Kbytes, Mbytes, Gbytes
+QString FormatPower(float watts);                       // µW, mW, W, kW
+QString FormatEnergy(float joules);                     // µJ, mJ, J
+QString FormatFlux(float webers);                       // µWb, mWb, Wb
+
+// "-" in front of a negative value.
+QString FormatVoltage(float volts);                   // µV, mV from 0.001, V from 1, kV from 1000
+QString FormatCurrent(float amperes);                 // µA, mA, A
+QString FormatTransconductance(float amperesPerVolt); // µA/V, mA/V, A/V
+QString FormatCharge(float ampereHours);              // µAh, mAh, Ah
+QString FormatVoltAmpere(float voltAmperes);          // µVA to 0.001, mVA above, VA, kVA, MVA
+
+// A whole magnitude bare, any other with two decimals (also below 0.1), brackets for a negative
+// value, then "°" and "C" when celsius is non-zero, else "F": "25°C", "(-4.50)°C", "98.60°F".
+QString FormatTemperature(float degrees, std::int16_t celsius);
+
+} // namespace quorinth
