@@ -77,6 +77,9 @@ ChartControl::ChartControl(QWidget* parent)
     : QWidget(parent), chart_(new QChart), view_(new QChartView(chart_, this)),
       categoryAxis_(new QCategoryAxis), valueAxis_(new QValueAxis) {
     chart_->legend()->hide();
+    chart_->setBackgroundRoundness(0);
+    view_->setBackgroundBrush(Qt::white);
+    categoryAxis_->setTruncateLabels(false); // a label may be wider than its rows
     chart_->addAxis(categoryAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
     categoryAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
