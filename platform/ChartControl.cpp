@@ -62,10 +62,10 @@ QVariant CellAt(const ChartRow& row, int column) {
 }
 
 // Qt's category axis refuses a label it already holds, so repeated texts (and the blank labels
-// of ticks between labels) are told apart by trailing blanks, which do not show.
+// of ticks between labels) are told apart by trailing zero-width spaces, which take no room.
 QString UniqueLabel(QString text, QSet<QString>& used) {
     while (used.contains(text)) {
-        text += QLatin1Char(' ');
+        text += QChar(0x200B);
     }
     used.insert(text);
     return text;

@@ -24,6 +24,11 @@ QCategoryAxis* CategoryAxis(const ChartControl& control) {
     return qobject_cast<QCategoryAxis*>(control.chart().axes(Qt::Horizontal).value(0));
 }
 
+// A label as shown: without the zero-width spaces that tell repeated labels apart.
+QString Shown(QString label) {
+    return label.remove(QChar(0x200B));
+}
+
 QValueAxis* ValueAxis(const ChartControl& control) {
     return qobject_cast<QValueAxis*>(control.chart().axes(Qt::Vertical).value(0));
 }
@@ -158,7 +163,7 @@ TEST(ChartControl, TicksBetweenLabelsCarryBlankLabels) {
     const QStringList labels = axis.categoriesLabels();
     ASSERT_EQ(labels.size(), 5);
     EXPECT_EQ(labels[0], "0");
-    EXPECT_EQ(labels[1].trimmed(), "");
+    EXPECT_EQ(Shown(labels[1]), "");
     EXPECT_EQ(labels[4], "4");
     EXPECT_EQ(axis.endValue(labels[4]), 4.0);
     EXPECT_EQ(axis.labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
@@ -171,7 +176,7 @@ TEST(ChartControl, RepeatedRowLabelsAllShow) {
 
     const QStringList labels = CategoryAxis(control)->categoriesLabels();
     ASSERT_EQ(labels.size(), 3);
-    EXPECT_EQ(labels[1].trimmed(), "1");
+    EXPECT_EQ(Shown(labels[1]), "1");
 }
 
 TEST(ChartControl, AutomaticCategoryScaleThinsLongAxes) {
