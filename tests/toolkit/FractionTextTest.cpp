@@ -1,0 +1,207 @@
+#include "toolkit/FractionText.h"
+
+#include "toolkit/Drawing.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextSurfaceFixture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+using FractionTest = TextSurfaceTest;
+
+constexpr double Tolerance = 1e-3;
+
+void ExpectPoint(const QPointF& actual, double x, double y) {
+    EXPECT_NEAR(actual.x(), x, Tolerance);
+    EXPECT_NEAR(actual.y(), y, Tolerance);
+}
+
+struct Scene {
+    float enlargeLevel;
+    std::int16_t offsetX;
+    float stretchY;
+    std::int16_t bold;
+};
+
+class FractionLayout : public TextSurfaceTest, public testing::WithParamInterface<Scene> {};
+
+TEST_P(FractionLayout, StacksTheFractionAfterTheLabelAndHandsBackItsEnd) {
+    const Scene s = GetParam();
+    EnlargeLevel = s.enlargeLevel;
+    DrawOffsetX = s.offsetX;
+    DrawStretchY = s.stretchY;
+    const bool bold = s.bold != 0;
+    const double points = 10 + s.enlargeLevel + 1;
+    const std::int16_t gap = s.enlargeLevel == 0 ? 10 : 9;
+    const std::int16_t labelWidth = roundedWidth("x =", points, bold);
+    const std::int16_t narrow = roundedWidth("3", points, bold);
+    const std::int16_t wide = roundedWidth("12", points, bold);
+    ASSERT_LT(narrow, wide);
+    const int barX = 50 + labelWidth + gap;
+
+    std::int16_t flag = s.bold;
+    PrintFraction(50, 100, 10, "x", 4, True, "3", "12", flag);
+
+    ExpectPoint(textRecord("x =").from, 50 + s.offsetX, RoundHalfEven(100 * s.stretchY));
+    const std::vector<DrawRecord> lines = records(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectPoint(lines[0].from, barX + s.offsetX, (100 + gap - 1) * s.stretchY);
+    ExpectPoint(lines[0].to, barX + s.offsetX + wide, (100 + gap - 1) * s.stretchY);
+    EXPECT_EQ(lines[0].colour, ColourFromNumber(4));
+
+    const DrawRecord& numerator = textRecord("3");
+    const DrawRecord& denominator = textRecord("12");
+    EXPECT_EQ(numerator.from.x(), barX + s.offsetX + RoundHalfEven((wide - narrow) / 2.0));
+    EXPECT_EQ(denominator.from.x(), barX + s.offsetX);
+    EXPECT_EQ(denominator.from.y(), RoundHalfEven((100 + gap - 2) * s.stretchY));
+    EXPECT_NEAR(denominator.from.y() - numerator.from.y(), 2 * gap, 1.0);
+    for (const DrawRecord& text : records(DrawKind::Text)) {
+        EXPECT_EQ(text.bold, bold) << text.text.toStdString();
+    }
+
+    EXPECT_EQ(flag, barX + wide);
+    EXPECT_EQ(picture.currentX(), barX + wide);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsAndStretches, FractionLayout,
+                         testing::Values(Scene{0, 0, 1.0f, True}, Scene{2, 20, 1.28f, True},
+                                         Scene{2, 0, 1.0f, False}));
+
+TEST_F(FractionTest, FractionLabelTakesTheEqualsSignOnlyWhenAsked) {
+    const std::int16_t yWidth = roundedWidth("y", 11, true);
+    struct Case {
+        QString label;
+        std::int16_t equals;
+        const char* printed;
+        int fractionX;
+    };
+    const std::vector<Case> cases{{"y", False, "y", 20 + yWidth + 10},
+                                  {"", False, nullptr, 20 + 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        picture.cls();
+        std::int16_t bold = True;
+        PrintFraction(20, 60, 10, c.label, 0, c.equals, "7", "7", bold);
+
+        EXPECT_EQ(records(DrawKind::Text).size(), c.printed ? 3u : 2u);
+        if (c.printed) {
+            EXPECT_EQ(records(DrawKind::Text).front().text, c.printed);
+        }
+        EXPECT_EQ(records(DrawKind::Line).front().from.x(), c.fractionX);
+        EXPECT_EQ(bold, c.fractionX + roundedWidth("7", 11, true));
+    }
+}
+
+TEST_F(FractionTest, SquareRootDrawsItsSignOverTheRadicandAndKeepsTheFlag) {
+    DrawOffsetX = 20;
+    DrawStretchY = 1.28f;
+    const double k = DrawStretchY;
+    const std::int16_t labelWidth = roundedWidth("r =", 11, true);
+    const std::int16_t radicandWidth = roundedWidth("49", 11, true);
+
+    std::int16_t bold = True;
+    PrintSquareRoot(40, 100, 10, "r", 9, True, "49", bold);
+
+    EXPECT_EQ(bold, True);
+    EXPECT_EQ(textRecord("r =").from, QPointF(60, 128));
+    EXPECT_EQ(textRecord("49").from, QPointF(60 + labelWidth + 20, 128));
+    const std::vector<DrawRecord> sign = records(DrawKind::Line);
+    ASSERT_EQ(sign.size(), 3u);
+    const double footX = 60 + labelWidth + 2.5;
+    const double footY = (10 + 105) * k;
+    ExpectPoint(sign[0].from, footX, footY);
+    ExpectPoint(sign[1].from, footX + 5, footY + 5 * k);
+    ExpectPoint(sign[2].from, footX + 10, footY + 5 * k - 25 * k);
+    ExpectPoint(sign[2].to, footX + 20 + radicandWidth, footY + 5 * k - 25 * k);
+    for (const DrawRecord& line : sign) {
+        EXPECT_EQ(line.colour, ColourFromNumber(9));
+    }
+    EXPECT_EQ(picture.foreColor(), QColor(Qt::black));
+}
+
+TEST_F(FractionTest, RootFractionsPlaceTheFractionAndSignFromTheLabelHeight) {
+    EnlargeLevel = 2;
+    const double points = 13;
+    const std::int16_t h = ToInt16(lineHeight(points, true));
+    const std::int16_t labelWidth = roundedWidth("a =", points, true);
+    const std::int16_t wider = roundedWidth("16", points, true);
+    const int x = 30;
+    const int o = static_cast<int>(RoundHalfEven(200 + h / 2.0));
+    const int fractionX = x + labelWidth + h;
+    struct Case {
+        const char* name;
+        void (*print)(std::int16_t&);
+        double numeratorTop;
+        double denominatorTop;
+        QPointF signFoot;
+        double rise;
+        double topLine;
+    };
+    const std::vector<Case> cases{
+        {"following the label height",
+         [](std::int16_t& b) { PrintRootFraction(30, 200, 10, "a", 2, True, "1", "16", b); },
+         o - h + 2.0, o + 1.0, QPointF(x + labelWidth, o + h / 2.0), RoundHalfEven(1.8 * h),
+         wider + 5.0},
+        {"fixed",
+         [](std::int16_t& b) { PrintRootFractionFixed(30, 200, 10, "a", 2, True, "1", "16", b); },
+         o - h + 0.0, RoundHalfEven(o + h / 3.0), QPointF(x + labelWidth + h / 3.0, o + h), 18,
+         wider + 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture.cls();
+        std::int16_t bold = True;
+        c.print(bold);
+
+        EXPECT_EQ(bold, labelWidth);
+        EXPECT_EQ(textRecord("a =").from, QPointF(x, RoundHalfEven(o - h / 2.0)));
+        EXPECT_EQ(textRecord("16").from, QPointF(fractionX, c.denominatorTop));
+        EXPECT_EQ(textRecord("1").from.y(), c.numeratorTop);
+        EXPECT_TRUE(textRecord("1").bold);
+
+        const std::vector<DrawRecord> lines = records(DrawKind::Line);
+        ASSERT_EQ(lines.size(), 4u);
+        ExpectPoint(lines[0].from, fractionX, o);
+        ExpectPoint(lines[0].to, fractionX + wider, o);
+        ExpectPoint(lines[1].from, c.signFoot.x(), c.signFoot.y());
+        EXPECT_NEAR(lines[2].from.y() - lines[2].to.y(), c.rise, Tolerance);
+        EXPECT_NEAR(lines[3].to.x() - lines[3].from.x(), c.topLine, Tolerance);
+    }
+}
+
+TEST_F(FractionTest, AFailingLabelEndsTheFormulaBeforeAnythingIsDrawn) {
+    struct Case {
+        const char* name;
+        void (*print)();
+    };
+    const std::vector<Case> cases{
+        {"fraction label without closing bracket",
+         [] {
+             std::int16_t bold = True;
+             PrintFraction(10, 10, 10, "x sub(1", 0, True, "1", "2", bold);
+         }},
+        {"square root label without closing bracket",
+         [] {
+             std::int16_t bold = True;
+             PrintSquareRoot(10, 10, 10, "x sup(2", 0, True, "2", bold);
+         }},
+        {"root fraction label past 16 bits",
+         [] {
+             std::int16_t bold = True;
+             PrintRootFraction(32760, 10, 10, "label", 0, True, "1", "2", bold);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(c.print(), std::runtime_error);
+        EXPECT_TRUE(picture.record().empty());
+    }
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,171 @@
+#include "toolkit/FractionText.h"
+
+#include "platform/PictureBox.h"
+#include "toolkit/DrawCommands.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <cstdlib>
+
+namespace quorinth {
+
+namespace {
+
+// The wider width of numerator and denominator and the indent that centres the narrower one.
+struct Stack {
+    std::int16_t wider = 0;
+    std::int16_t numeratorIndent = 0;
+    std::int16_t denominatorIndent = 0;
+};
+
+// Measures in the font SetTextFont left.
+Stack MeasureStack(const QString& numerator, const QString& denominator) {
+    const PictureBox& surface = CurrentSurface();
+    const std::int16_t numeratorWidth = ToInt16(surface.textWidth(StripBlanks(numerator)));
+    const std::int16_t denominatorWidth = ToInt16(surface.textWidth(StripBlanks(denominator)));
+    const std::int16_t indent = ToInt16(std::abs(numeratorWidth - denominatorWidth) / 2.0);
+    if (numeratorWidth > denominatorWidth) {
+        return {numeratorWidth, 0, indent};
+    }
+    return {denominatorWidth, indent, 0};
+}
+
+QString LabelText(const QString& label, std::int16_t equals) {
+    return equals != 0 ? label + QStringLiteral(" = ") : label;
+}
+
+std::int16_t Weight(std::int16_t bold) {
+    return bold != 0 ? True : False;
+}
+
+// Prints one text of the formula in its weight; the width handed back stays out of the weight
+// of the next text. Returns the width.
+std::int16_t PrintPiece(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
+                        std::int16_t size, std::int16_t weight) {
+    PrintText(x, y, text, colour, size, weight, NoDecoration);
+    return weight;
+}
+
+std::int16_t PrintLabel(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
+                        std::int16_t size, std::int16_t weight) {
+    PrintSubSup(x, y, text, colour, size, weight);
+    return weight;
+}
+
+void DrawBar(std::int16_t x, float y, std::int16_t length, std::int32_t colour) {
+    DrawLine(SolidLine, x, y, 0, length, 0, colour, QString());
+}
+
+// A root sign from its foot: five units down and right, then up by rise, then the top line.
+void DrawRootSign(float x, float y, std::int32_t colour, std::int32_t rise, std::int32_t topLine) {
+    DrawCommands(x, y, "c" + NumText(colour) + "f5 m+5,-" + NumText(rise) + "r" + NumText(topLine));
+}
+
+// Where the two root-fraction routines put the fraction and the sign, from o, the middle of the
+// label's line, and h, its height.
+struct RootShape {
+    std::int16_t numeratorTop = 0;
+    std::int16_t denominatorTop = 0;
+    float signOffsetX = 0; // from the label's end
+    float signY = 0;
+    std::int32_t rise = 0;
+    std::int32_t topLine = 0;
+};
+
+RootShape FollowingShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
+    return {ToInt16(o - h + 2), ToInt16(o + 1), 0, o + h / 2.0f, ToInt32(1.8 * h), wider + 5};
+}
+
+RootShape FixedShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
+    constexpr std::int32_t FixedRise = 18;
+    return {ToInt16(o - h), ToInt16(o + h / 3.0), h / 3.0f, static_cast<float>(o + h), FixedRise,
+            wider};
+}
+
+using RootShaper = RootShape (*)(std::int16_t, std::int16_t, std::int16_t);
+
+void PrintRootFractionShaped(RootShaper shaper, std::int16_t x, std::int16_t y, std::int16_t size,
+                             const QString& label, std::int32_t colour, std::int16_t equals,
+                             const QString& numerator, const QString& denominator,
+                             std::int16_t& bold) {
+    const std::int16_t weight = Weight(bold);
+    SetTextFont(size, weight != 0);
+    const Stack stack = MeasureStack(numerator, denominator);
+    const std::int16_t h = ToInt16(CurrentSurface().textHeight());
+    const std::int16_t o = ToInt16(y + h / 2.0);
+    const RootShape shape = shaper(o, h, stack.wider);
+
+    const std::int16_t labelWidth =
+        PrintPiece(x, ToInt16(o - h / 2.0), LabelText(label, equals), colour, size, weight);
+    bold = labelWidth;
+    const std::int16_t fractionX = ToInt16(x + labelWidth + h);
+    PrintPiece(ToInt16(fractionX + stack.numeratorIndent), shape.numeratorTop, numerator, colour,
+               size, weight);
+    PrintPiece(ToInt16(fractionX + stack.denominatorIndent), shape.denominatorTop, denominator,
+               colour, size, weight);
+    DrawBar(fractionX, o, stack.wider, colour);
+    DrawRootSign(x + labelWidth + shape.signOffsetX, shape.signY, colour, shape.rise,
+                 shape.topLine);
+}
+
+} // namespace
+
+void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                   std::int32_t colour, std::int16_t equals, const QString& numerator,
+                   const QString& denominator, std::int16_t& bold) {
+    const std::int16_t weight = Weight(bold);
+    SetTextFont(size, weight != 0);
+    const Stack stack = MeasureStack(numerator, denominator);
+    const std::int16_t gap = ToInt16(size - EnlargeLevel / 2);
+
+    const std::int16_t labelWidth =
+        PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
+    const std::int16_t barX = ToInt16(x + labelWidth + gap);
+    DrawBar(barX, y + gap - 1, stack.wider, colour);
+    // The numerator's top lies 2 × gap picture units above the denominator's, whatever the
+    // stretch.
+    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
+    const std::int16_t numeratorTop = ToInt16(denominatorTop - 2.0 * gap / DrawStretchY);
+    PrintPiece(ToInt16(barX + stack.numeratorIndent), numeratorTop, numerator, colour, size,
+               weight);
+    PrintPiece(ToInt16(barX + stack.denominatorIndent), denominatorTop, denominator, colour, size,
+               weight);
+
+    const std::int16_t endX = ToInt16(barX + stack.wider);
+    CurrentSurface().setCurrentX(endX);
+    bold = endX;
+}
+
+void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                     std::int32_t colour, std::int16_t equals, const QString& radicand,
+                     std::int16_t& bold) {
+    const std::int16_t weight = Weight(bold);
+    SetTextFont(size, weight != 0);
+    const std::int16_t middle = ToInt16(size / 2.0 + y);
+    const std::int16_t row = ToInt16(middle - size / 2.0);
+
+    const std::int16_t labelWidth =
+        PrintLabel(x, row, LabelText(label, equals), colour, size, weight);
+    const std::int16_t radicandWidth =
+        PrintPiece(ToInt16(x + labelWidth + 2 * size), row, radicand, colour, size, weight);
+    DrawRootSign(x + labelWidth + size / 4.0f, size + middle, colour, ToInt32(2.5 * size),
+                 size + radicandWidth);
+}
+
+void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                       std::int32_t colour, std::int16_t equals, const QString& numerator,
+                       const QString& denominator, std::int16_t& bold) {
+    PrintRootFractionShaped(FollowingShape, x, y, size, label, colour, equals, numerator,
+                            denominator, bold);
+}
+
+void PrintRootFractionFixed(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                            std::int32_t colour, std::int16_t equals, const QString& numerator,
+                            const QString& denominator, std::int16_t& bold) {
+    PrintRootFractionShaped(FixedShape, x, y, size, label, colour, equals, numerator, denominator,
+                            bold);
+}
+
+} // namespace quorinth

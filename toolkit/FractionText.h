@@ -1,0 +1,48 @@
+#pragma once
+
+// Stacked fractions and root signs after a label, set on CurrentPicture from a logical point.
+//
+// Common arguments: (x, y) the logical point, y the top of the label's text line; size the
+// point-size request of the text routines; label a text followed by " = " when equals is non-zero;
+// colour a colour number. bold is in-out: on entry non-zero prints every text of the formula in
+// bold; on return it holds what each routine says. Every text goes through the text routines, so
+// it is stripped of its outer blanks.
+//
+// The fractions stack the numerator over a bar over the denominator, the narrower of the two
+// indented by half the difference of their widths (rounded, a half to the even neighbour).
+//
+// Errors: a failing text, line or draw-string call ends the routine at that step with its error
+// (NumberOverflow for a 16-bit overflow, StatementFailed for a sub( or sup( marker without ")" in
+// a label); what was drawn before stays and the caller skips the statement.
+
+#include <QString>
+#include <cstdint>
+
+namespace quorinth {
+
+// The label by PrintSubSup, then the fraction f units further right, f = size − EnlargeLevel / 2
+// (rounded); its bar lies at y + f − 1. Hands back in bold, and leaves as the current x, the end
+// of the formula: x + label width + f + the wider of numerator and denominator.
+void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                   std::int32_t colour, std::int16_t equals, const QString& numerator,
+                   const QString& denominator, std::int16_t& bold);
+
+// The label by PrintSubSup, then the radicand 2 × size units further right under a root sign
+// whose top line runs size units past the radicand's end. bold is left as it was.
+void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                     std::int32_t colour, std::int16_t equals, const QString& radicand,
+                     std::int16_t& bold);
+
+// The label, then, one text height h further right, the fraction under a root sign 1.8 × h high
+// whose top line runs 5 units past the fraction. Hands back the label's width in bold.
+void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                       std::int32_t colour, std::int16_t equals, const QString& numerator,
+                       const QString& denominator, std::int16_t& bold);
+
+// PrintRootFraction with a root sign of fixed height 18 that encloses the denominator and whose
+// top line is just as wide as the fraction. Hands back the label's width in bold.
+void PrintRootFractionFixed(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+                            std::int32_t colour, std::int16_t equals, const QString& numerator,
+                            const QString& denominator, std::int16_t& bold);
+
+} // namespace quorinth
