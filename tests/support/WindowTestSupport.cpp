@@ -1,0 +1,89 @@
+#include "support/WindowTestSupport.h"
+
+#include "platform/PictureBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormHost.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ValueLabel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorinth {
+
+namespace {
+
+template <typename Control> Control* at(const std::vector<QPointer<Control>>& controls, int index) {
+    return index >= 0 && index < int(controls.size()) ? controls[index].data() : nullptr;
+}
+
+QRect pixels(int left, int top, int width, int height) {
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+                 height / TwipsPerPixel);
+}
+
+void resetRunState() {
+    ResetSharedState();
+    ResetToolbar();
+    SetMousePointer(MousePointer::Default);
+}
+
+} // namespace
+
+WindowTest::WindowTest() {
+    resetRunState();
+    frame.resize(1200, 900);
+    frame.show();
+}
+
+WindowTest::~WindowTest() {
+    resetRunState();
+}
+
+void WindowTest::setFrameHeight(int twips) {
+    const int decoration = frame.frameGeometry().height() - frame.height();
+    frame.resize(frame.width(), twips / TwipsPerPixel - decoration);
+}
+
+BareTopicForm::BareTopicForm(const QString& name, int valuePairs, int triggers)
+    : Form(name, name), valuePairs_(valuePairs), triggerCount_(triggers) {
+    setSize(10785, 7545);
+}
+
+QPushButton* BareTopicForm::SelectButton(int index) const {
+    return at(selectButtons_, index);
+}
+
+ValueLabel* BareTopicForm::InputLabel(int index) const {
+    return at(inputLabels_, index);
+}
+
+QPushButton* BareTopicForm::Trigger(int index) const {
+    return at(triggers_, index);
+}
+
+void BareTopicForm::createWidgets(QWidget& client) {
+    picture_ = new PictureBox(&client);
+    picture_->setGeometry(pixels(120, 120, 10575, 6135));
+    calcbox_ = new PictureBox(&client);
+    calcbox_->setGeometry(pixels(0, 0, 6255, 5190));
+    calcbox_->hide();
+    panel_ = new QFrame(&client);
+    panel_->setGeometry(pixels(120, 6360, 10575, 1095));
+    captionPanel_ = new QLabel(&client);
+    captionPanel_->setGeometry(pixels(0, 0, 1215, 1095));
+    selectButtons_.clear();
+    inputLabels_.clear();
+    triggers_.clear();
+    for (int index = 0; index < valuePairs_; ++index) {
+        selectButtons_.emplace_back(new QPushButton(panel_));
+        inputLabels_.emplace_back(new ValueLabel(index, panel_));
+    }
+    for (int index = 0; index < triggerCount_; ++index) {
+        triggers_.emplace_back(new QPushButton(panel_));
+    }
+}
+
+} // namespace quorinth

@@ -1,0 +1,220 @@
+#include "toolkit/WindowSizing.h"
+
+#include "platform/Errors.h"
+#include "platform/PictureBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormHost.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/TopicState.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <array>
+
+namespace quorinth {
+
+namespace {
+
+constexpr int MaximumScaleSteps = 5;
+constexpr double WidthStep = 1.2;
+constexpr double HeightStep = 1.18;
+constexpr double FrameShare = 0.75;
+
+// The picture leaves room below it for the lower panel and a margin on its right.
+constexpr int PictureMarginBelow = 100;
+constexpr int PictureMarginRight = 15;
+constexpr int PanelGap = 20;
+constexpr int CaptionPanelGap = 10;
+constexpr int CaptionPanelMarginRight = 23;
+constexpr int ExtraHeightWithoutPanel = 80;
+
+constexpr int BaseCalcboxWidth = 449;
+constexpr int EnlargedCalcboxWidth = 641;
+constexpr int EnlargedCalcboxLogicalWidth = 417;
+
+const std::array<const char*, 7> SpecialWindowNames = {
+    "Plotform",    "AssessmentMaths", "Programming",  "GraphEditor",
+    "StatsEditor", "EquationEditor",  "AlgebraEditor"};
+
+std::int32_t scaledTwips(std::int32_t twips, double factor) {
+    return ToInt32(twips * factor);
+}
+
+// Sizes cannot be negative: such a step fails and is skipped.
+void resizeWidget(QWidget& widget, int width, int height) {
+    if (width < 0 || height < 0) {
+        throw StatementFailed("Invalid size");
+    }
+    widget.resize(width, height);
+}
+
+PictureBox& picture() {
+    PictureBox* picture = CurrentForm->Picture1();
+    if (!picture) {
+        throw StatementFailed("The window has no picture");
+    }
+    return *picture;
+}
+
+QFrame& lowerPanel() {
+    QFrame* panel = CurrentForm->Panel3D1();
+    if (!panel) {
+        throw StatementFailed("The window has no lower panel");
+    }
+    return *panel;
+}
+
+QLabel& captionPanel() {
+    QLabel* panel = CurrentForm->SSPanel1();
+    if (!panel) {
+        throw StatementFailed("The window has no caption panel");
+    }
+    return *panel;
+}
+
+bool lowerPanelShown() {
+    QFrame* panel = CurrentForm->Panel3D1();
+    return !panel || !panel->isHidden();
+}
+
+void layoutWithPanel() {
+    const int innerWidth = CurrentForm->innerWidth();
+    const int innerHeight = CurrentForm->innerHeight();
+    SkipFailure([&] {
+        resizeWidget(picture(), innerWidth - PictureMarginRight, innerHeight - PictureMarginBelow);
+    });
+    SkipFailure([] { picture().setScale(LogicalPictureWidth, LogicalPictureHeight()); });
+    SkipFailure([] { lowerPanel().move(lowerPanel().x(), picture().height() + PanelGap); });
+    SkipFailure([] { captionPanel().move(captionPanel().x(), lowerPanel().y()); });
+    SkipFailure([] {
+        captionPanel().move(lowerPanel().x() + lowerPanel().width() + CaptionPanelGap,
+                            captionPanel().y());
+    });
+    SkipFailure([&] {
+        // At level 0 there is no room beside the lower panel: the width is not positive, the
+        // step fails and the caption panel stays beyond the right edge.
+        const int width = innerWidth - CaptionPanelMarginRight - lowerPanel().width();
+        if (width <= 0) {
+            throw StatementFailed("Invalid property value");
+        }
+        captionPanel().resize(width, captionPanel().height());
+    });
+}
+
+void layoutWithoutPanel() {
+    const int innerWidth = CurrentForm->innerWidth();
+    const int innerHeight = CurrentForm->innerHeight();
+    SkipFailure([&] {
+        resizeWidget(picture(), innerWidth - PictureMarginRight,
+                     innerHeight - PictureMarginBelow + ExtraHeightWithoutPanel);
+    });
+    SkipFailure([] { picture().setScale(LogicalPictureWidth, LogicalPictureHeightWithoutPanel); });
+}
+
+void unloadFormNamed(const char* name) {
+    if (Form* form = FindForm(name)) {
+        form->unload();
+    }
+}
+
+void decodeToolbarFlags(std::int32_t mask) {
+    const auto flag = [mask](std::int32_t bit) { return (mask & bit) != 0 ? True : False; };
+    ToolbarGraph = flag(MaskGraph);
+    ToolbarCalc = flag(MaskCalc);
+    ToolbarNotes = flag(MaskNotes);
+    ToolbarCopy = flag(MaskCopy);
+    ToolbarPrint = flag(MaskPrint);
+}
+
+void showToolbarFlags() {
+    SetToolbarButtonVisible(PrintButton, ToolbarPrint != 0);
+    SetToolbarButtonVisible(CopyButton, ToolbarCopy != 0);
+    SetToolbarButtonVisible(NotesButton, ToolbarNotes != 0);
+    SetToolbarButtonVisible(CalcButton, ToolbarCalc != 0);
+    SetToolbarButtonVisible(GraphButton, ToolbarGraph != 0);
+}
+
+} // namespace
+
+double LogicalPictureHeight() {
+    return 405 + 4 * double(EnlargeLevel);
+}
+
+float NextEnlargeLevel(float level) {
+    const float next = level + 1;
+    return next == 1 ? 2 : next;
+}
+
+void InitWindowSize() {
+    TopicWidth = BaseTopicWidth;
+    TopicHeight = BaseTopicHeight;
+    for (int step = 0; step < MaximumScaleSteps; ++step) {
+        if (FrameShare * FrameHeight() < TopicHeight) {
+            return;
+        }
+        TopicWidth = scaledTwips(TopicWidth, WidthStep);
+        TopicHeight = scaledTwips(TopicHeight, HeightStep);
+        EnlargeLevel = NextEnlargeLevel(EnlargeLevel);
+    }
+}
+
+void ApplyToolbarMask(std::int32_t mask) {
+    if (TopicWidth == 0) {
+        TopicWidth = BaseTopicWidth;
+        TopicHeight = BaseTopicHeight;
+    }
+    if (!CurrentForm || IsSpecialWindow()) {
+        return;
+    }
+    SkipFailure([] { CurrentForm->setSize(TopicWidth, TopicHeight); });
+    SkipFailure([] { LayoutTopicWindow(); });
+    decodeToolbarFlags(mask);
+    SkipFailure([] { unloadFormNamed("CalcForm"); });
+    SkipFailure([] { unloadFormNamed("Theory"); });
+    showToolbarFlags();
+}
+
+void LayoutTopicWindow() {
+    if (!CurrentForm || IsSpecialWindow()) {
+        return;
+    }
+    SetToolbarButtonVisible(ScaleDownButton, true);
+    SetToolbarButtonVisible(ScaleUpButton, true);
+    if (lowerPanelShown()) {
+        layoutWithPanel();
+    } else {
+        layoutWithoutPanel();
+    }
+}
+
+void SizeCalcbox() {
+    PictureBox* calcbox = CurrentForm ? CurrentForm->Calcbox() : nullptr;
+    if (!calcbox) {
+        throw StatementFailed("The window has no working surface");
+    }
+    if (EnlargeLevel < 1) {
+        calcbox->resize(BaseCalcboxWidth, calcbox->height());
+        calcbox->setScaleHeight(calcbox->height());
+        return;
+    }
+    const int baseHeight = calcbox->height();
+    calcbox->resize(EnlargedCalcboxWidth, 2 * baseHeight);
+    calcbox->setScale(EnlargedCalcboxLogicalWidth, baseHeight);
+}
+
+bool IsSpecialWindow() {
+    if (!CurrentForm) {
+        return false;
+    }
+    for (const char* name : SpecialWindowNames) {
+        if (CurrentForm->name() == QLatin1String(name)) {
+            HideToolbar();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace quorinth
