@@ -3,9 +3,12 @@
 #include "platform/Errors.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "toolkit/FillChart.h"
 #include "toolkit/Form.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
+
+#include <QPainter>
 
 namespace quorinth {
 
@@ -16,6 +19,7 @@ constexpr int LineStep = 200;
 constexpr int ParagraphStep = 400;
 constexpr int FirstLineIndent = 20;
 constexpr std::int32_t NotesWidth = 100;
+const QRect ChartArea(6500, 13000, 4200, 2568);
 
 std::int16_t advanced(std::int16_t y, int step) {
     return ToInt16(double(y) + step);
@@ -40,6 +44,17 @@ void paintSurface(PrintPage& page, const PictureBox* surface, int x, int y) {
     });
 }
 
+// The chart the page filled last, as the chart control drew it, scaled to its place.
+void paintChart(PrintPage& page) {
+    const QImage chart = LastFilledChartPicture();
+    if (chart.isNull()) {
+        throw StatementFailed("there is no chart to print");
+    }
+    page.paintPicture(ChartArea, [chart](QPainter& painter, const QRectF& target) {
+        painter.drawImage(target, chart);
+    });
+}
+
 PrintPage composeTopicPage() {
     if (!CurrentForm) {
         throw StatementFailed("there is no window to print");
@@ -58,6 +73,9 @@ PrintPage composeTopicPage() {
     }
     if (ToolbarCalc == True) {
         paintSurface(page, form.Calcbox(), NotesLeft, y);
+    }
+    if (ToolbarGraph == True) {
+        paintChart(page);
     }
     return page;
 }

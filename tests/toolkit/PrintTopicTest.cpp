@@ -4,8 +4,10 @@
 #include "platform/Errors.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "toolkit/FillChart.h"
 #include "toolkit/Form.h"
 #include "toolkit/Numeric.h"
+#include "toolkit/Plotform.h"
 #include "toolkit/SharedState.h"
 
 #include <QPointer>
@@ -151,14 +153,24 @@ TEST_F(PrintTopicTest, WithoutWorkingOrChartPrintsCaptionNoticePictureAndNotes) 
     EXPECT_TRUE(messages_.messages().empty());
 }
 
-TEST_F(PrintTopicTest, PrintsTheWorkingWhereTheNotesEnded) {
+TEST_F(PrintTopicTest, PrintsTheWorkingWhereTheNotesEndedAndTheChartFilledLast) {
+    Plotform& chartWindow = Plotform::instance();
+    chartWindow.show();
+    CurrentForm = &chartWindow;
+    FillChart({{"Mon", 3.0}, {"Tue", 5.0}}, {0, 12}, 2, 1, "Day", "Hours");
+    CurrentForm = &window_;
     ToolbarCalc = True;
+    ToolbarGraph = True;
+
     PrintTopic();
 
     const std::vector<PrintedItem>& items = printedItems();
-    ASSERT_EQ(items.size(), 8u);
+    ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(items[7].area, QRect(600, 9600, 449 * 15, 148 * 15));
     EXPECT_EQ(items[7].picture.pixelColor(200, 70), QColor(Qt::yellow));
+    EXPECT_EQ(items[8].area, QRect(6500, 13000, 4200, 2568));
+    EXPECT_EQ(items[8].picture.size(), QSize(280, 171));
+    chartWindow.unload();
 }
 
 TEST_F(PrintTopicTest, AnyFailurePrintsNothingSaysSoAndLeavesTheClipboardAlone) {
