@@ -1,12 +1,12 @@
 #include "toolkit/FractionText.h"
 
+#include "platform/Errors.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextSurfaceFixture.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <vector>
 
 namespace quorinth {
@@ -198,7 +198,7 @@ TEST_F(FractionTest, AFailingLabelEndsTheFormulaBeforeAnythingIsDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(c.print(), std::runtime_error);
+        EXPECT_THROW(c.print(), StatementFailed);
         EXPECT_TRUE(picture.record().empty());
     }
 }

@@ -1,12 +1,12 @@
 #include "toolkit/TextPrimitives.h"
 
+#include "platform/Errors.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextSurfaceFixture.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <vector>
 
 namespace quorinth {
@@ -297,7 +297,7 @@ TEST_F(TextTest, BadInputFailsBeforeAnythingIsPrinted) {
         DrawOffsetX = 0;
         DrawStretchY = 1.0f;
         picture.setForeColor(Qt::green);
-        EXPECT_THROW(c.print(), std::runtime_error);
+        EXPECT_THROW(c.print(), StatementFailed);
         EXPECT_TRUE(picture.record().empty());
         EXPECT_EQ(picture.foreColor(), QColor(Qt::green));
     }

@@ -1,0 +1,244 @@
+#include "toolkit/FigureMarks.h"
+
+#include "platform/Errors.h"
+#include "platform/PictureBox.h"
+#include "toolkit/DrawCommands.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/Form.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <QPoint>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace quorinth {
+
+namespace {
+
+constexpr float RadiansPerDegree = 0.017453292f;
+constexpr std::int16_t LabelSize = 8;
+
+float Stretch() {
+    if (DrawStretchY == 0) {
+        throw StatementFailed("the vertical stretch is 0");
+    }
+    return DrawStretchY;
+}
+
+// Draws the line of a polar mark and returns its tip in picture units.
+QPointF DrawPolarStroke(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
+                        float angle, std::int32_t colour) {
+    SkipFailure([&] { SetPenColour(colour); });
+    const float theta = angle * RadiansPerDegree;
+    const float run = length * std::cos(theta);
+    const float rise = length * std::sin(theta);
+    SkipFailure([&] { DrawLine(style, x, y, 0, run, -rise / Stretch(), colour, QString()); });
+    return {x + DrawOffsetX + run, y * DrawStretchY - rise};
+}
+
+// The tip's logical point, rounded; none when it does not fit.
+std::optional<QPoint> LogicalTip(const QPointF& tip) {
+    try {
+        return QPoint(ToInt16(tip.x() - DrawOffsetX), ToInt16(tip.y() / Stretch()));
+    } catch (const StatementFailed&) {
+        return std::nullopt;
+    }
+}
+
+// 41 strokes of length 9 back from the tip, spread over 40 degrees about the reversed direction
+// of the drawn line.
+void DrawArrowStrokes(const QPoint& tip, float angle, std::int16_t length, std::int32_t colour) {
+    constexpr float StrokeLength = 9;
+    const float reversal = length < 0 ? 180 : 0;
+    for (int spread = 160; spread <= 200; ++spread) {
+        const float direction =
+            (static_cast<float>(RoundHalfEven(angle + spread)) + reversal) * RadiansPerDegree;
+        SkipFailure([&] {
+            DrawLine(SolidLine, tip.x(), tip.y(), 0, StrokeLength * std::cos(direction),
+                     -StrokeLength * std::sin(direction) / Stretch(), colour, QString());
+        });
+    }
+}
+
+void PrintTipLabel(const QPoint& tip, float angle, std::int32_t colour, const QString& text,
+                   std::int16_t& bold) {
+    const int x = tip.x();
+    const int y = tip.y();
+    if (angle == 0) {
+        PrintText(ToInt16(x + 5), ToInt16(y - 8), text, colour, LabelSize, bold, NoDecoration);
+    } else if (angle == 90) {
+        PrintCentred(ToInt16(x), ToInt16(y - 15), text, colour, LabelSize, bold, NoDecoration);
+    } else if (angle == 270) {
+        PrintCentred(ToInt16(x), ToInt16(y + 5), text, colour, LabelSize, bold, NoDecoration);
+    } else if (angle > 270) {
+        PrintText(ToInt16(x + 5), ToInt16(y + 5), text, colour, LabelSize, bold, NoDecoration);
+    } else if (angle > 90) {
+        PrintRight(ToInt16(x - 5), ToInt16(y - 10), text, colour, LabelSize, bold);
+    } else {
+        PrintText(ToInt16(x + 5), ToInt16(y - 10), text, colour, LabelSize, bold, NoDecoration);
+    }
+}
+
+// Callers read the current position back as these numbers, although the surface counts it in
+// picture units.
+void StoreCurrentPosition(double x, double y) {
+    PictureBox& surface = CurrentSurface();
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+}
+
+QColor PaletteColour(std::int16_t colour) {
+    if (colour < 0 || colour > 15) {
+        throw StatementFailed("a palette colour is a number from 0 to 15");
+    }
+    return ColourFromNumber(colour);
+}
+
+} // namespace
+
+void DrawDivider(std::int16_t y, std::int32_t colour) {
+    DrawCommands(30 - DrawOffsetX, y, "w3 c" + NumText(colour) + "r640 ");
+}
+
+void DrawBrace(std::int16_t x, std::int16_t y, std::int16_t length, std::int32_t colour,
+               const QString& text1, const QString& text2, const QString& text3,
+               std::int16_t bold) {
+    const QString half = NumText(length);
+    DrawCommands(x, y, "c" + NumText(colour) + "f5 d" + half + " f5 g5 d" + half + " g5");
+
+    const float k = DrawStretchY;
+    const double middle = RoundHalfEven(y + 19 * k);
+    const std::int16_t labelX = ToInt16(x + length + 7);
+    const std::array<std::pair<const QString*, float>, 3> rows{
+        {{&text1, -19}, {&text2, -5}, {&text3, 9}}};
+    for (const auto& [text, rowOffset] : rows) {
+        std::int16_t weight = bold;
+        PrintText(labelX, ToInt16(middle + rowOffset * k), *text, colour, LabelSize, weight,
+                  NoDecoration);
+    }
+}
+
+void DrawPolarLine(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
+                   float angle, std::int32_t colour, std::int16_t arrow) {
+    const QPointF tip = DrawPolarStroke(style, x, y, length, angle, colour);
+    if (arrow == 0) {
+        SkipFailure([&] {
+            StoreCurrentPosition(RoundHalfEven(tip.x()), RoundHalfEven(tip.y()) / Stretch());
+        });
+        return;
+    }
+    const std::optional<QPoint> logicalTip = LogicalTip(tip);
+    if (!logicalTip) {
+        return;
+    }
+    DrawArrowStrokes(*logicalTip, angle, length, colour);
+    SkipFailure([&] { StoreCurrentPosition(logicalTip->x(), logicalTip->y() / Stretch()); });
+}
+
+void DrawPolarLineLabel(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
+                        float angle, std::int32_t colour, std::int16_t arrow, const QString& text,
+                        std::int16_t& bold) {
+    const QPointF tip = DrawPolarStroke(style, x, y, length, angle, colour);
+    const std::optional<QPoint> logicalTip = LogicalTip(tip);
+    if (!logicalTip) {
+        return;
+    }
+    if (arrow != 0) {
+        DrawArrowStrokes(*logicalTip, angle, length, colour);
+    }
+    SkipFailure([&] { PrintTipLabel(*logicalTip, angle, colour, text, bold); });
+    SkipFailure([&] { StoreCurrentPosition(logicalTip->x(), logicalTip->y()); });
+}
+
+void DrawArrowFan(float angle, std::int16_t colour, std::int16_t size) {
+    PictureBox& surface = CurrentSurface();
+    const QColor stroke = PaletteColour(colour);
+    const QPointF centre(surface.currentX(), surface.currentY());
+    const double length = size + 3;
+    const std::int16_t direction = ToInt16(angle);
+    for (int spread = 160; spread <= 200; spread += 2) {
+        const float a = (spread + direction) * RadiansPerDegree;
+        surface.line(centre.x(), centre.y(), centre.x() + length * std::cos(a),
+                     centre.y() - length * std::sin(a), stroke);
+    }
+    StoreCurrentPosition(centre.x(), centre.y());
+}
+
+void DrawHorizontalDimension(float x, float y, std::int16_t halfLength, std::int32_t colour,
+                             const QString& text, std::int16_t arrowLeft, std::int16_t arrowRight) {
+    constexpr float ArrowSize = 5;
+    const std::int16_t labelWidth = MeasureSubSup(text, LabelSize, false);
+    const std::int16_t side = ToInt16(halfLength - labelWidth / 2.0);
+    DrawLine(SolidLine, x, y, 0, side, 0, colour, QString());
+    std::int16_t plain = False;
+    PrintSubSup(ToInt16(x + side + 2), ToInt16(y - 6), text, colour, LabelSize, plain);
+    DrawLine(SolidLine, x + side + labelWidth + 4, y, 0, side - 2, 0, colour, QString());
+    if (arrowLeft != 0) {
+        DrawArrowLeft(x, y, colour, ArrowSize);
+    }
+    if (arrowRight != 0) {
+        DrawArrowRight(x + 2 * side + labelWidth + 2, y, colour, ArrowSize);
+    }
+    PictureBox& surface = CurrentSurface();
+    surface.setCurrentX(surface.currentX() - DrawOffsetX);
+}
+
+void DrawVerticalDimension(float x, float y, float length, std::int32_t colour,
+                           std::int16_t centred, const QString& text, std::int16_t arrowDown,
+                           std::int16_t arrowUp) {
+    constexpr float ArrowSize = 7;
+    constexpr float Gap = 15;
+    DrawLine(SolidLine, x, y, 0, 0, -length, colour, QString());
+    DrawLine(SolidLine, x, y - length - Gap, 0, 0, -length, colour, QString());
+    PictureBox& surface = CurrentSurface();
+    const double topLineEnd = surface.currentY();
+    if (arrowUp != 0) {
+        DrawArrowUp(x, y - 2 * length - Gap, colour, ArrowSize);
+    }
+    if (arrowDown != 0) {
+        DrawArrowDown(x, y, colour, ArrowSize);
+    }
+    std::int16_t labelX = ToInt16(x);
+    if (centred == True) {
+        SetTextFont(LabelSize, false);
+        labelX = ToInt16(x - surface.textWidth(StripBlanks(text)) / 2);
+    }
+    std::int16_t plain = False;
+    PrintSubSup(labelX, ToInt16(y - (length + 13)), text, colour, LabelSize, plain);
+    surface.setCurrentY(topLineEnd);
+}
+
+void DrawArrowMark(std::int16_t x, std::int16_t y, std::int32_t colour) {
+    const QString penWidth = EnlargeLevel == 2 ? QStringLiteral("2") : QStringLiteral("1");
+    DrawCommands(x, y, "c" + NumText(colour) + "w" + penWidth + " m-1,-2 l7 f5 g5 r7 m+1,-3");
+}
+
+void DrawCompoundFigure(std::int16_t x, std::int16_t y, const QString& top, const QString& left,
+                        const QString& right, std::int16_t topColour, std::int16_t leftColour,
+                        std::int16_t rightColour, std::int16_t marker) {
+    constexpr std::int16_t TextSize = 20;
+    constexpr std::int32_t Cyan = 3;
+    constexpr std::int32_t Yellow = 14;
+    constexpr float DiscRadius = 10;
+    const QString times(QChar(0xD7));
+
+    DrawCommands(x, y, "w2 c11 m-60,75 r120 m-60,-75 bd45 c3 l30 r60");
+    const std::int16_t lowerRow = ToInt16(y + 43 + EnlargeLevel);
+    PrintCentred(x, lowerRow, times, Cyan, TextSize, True, NoDecoration);
+    PrintCentred(x, ToInt16(y + 10 + EnlargeLevel), top, topColour, TextSize, True, NoDecoration);
+    PrintCentred(ToInt16(x - 20), lowerRow, left, leftColour, TextSize, True, NoDecoration);
+    PrintCentred(ToInt16(x + 20), lowerRow, right, rightColour, TextSize, True, NoDecoration);
+
+    const float lowerDiscY = y + 62 - EnlargeLevel;
+    const std::array<QPointF, 3> discs{
+        {{double(x), y + 20.0}, {x - 30.0, lowerDiscY}, {x + 25.0, lowerDiscY}}};
+    if (marker >= 0 && marker < static_cast<int>(discs.size())) {
+        const QPointF disc = discs[static_cast<std::size_t>(marker)];
+        DrawCircle(-2, disc.x(), disc.y(), DiscRadius, Yellow);
+    }
+}
+
+} // namespace quorinth
