@@ -1,0 +1,189 @@
+#include "toolkit/ToolbarAction.h"
+
+#include "platform/Errors.h"
+#include "platform/PictureBox.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/CopyToClipboard.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormHost.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/Plotform.h"
+#include "toolkit/PrintTopic.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "toolkit/Theory.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/WindowSizing.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace quorinth {
+
+namespace {
+
+// The algebra windows that show their working inside the topic picture.
+const QStringList WorkingInPictureWindows{"Simplifying", "AlgebraRules", "Laws",
+                                          "MathematicalRules", "Algebra0"};
+
+constexpr int WorkingSurfaceHeight = 346;
+constexpr int WorkingSurfaceLogicalWidth = 417;
+constexpr double ScaleUpWidthFactor = 1.2;
+constexpr double ScaleUpHeightFactor = 1.18;
+
+Form& currentForm() {
+    if (!CurrentForm) {
+        throw StatementFailed("there is no current window");
+    }
+    return *CurrentForm;
+}
+
+Form& formNamed(const QString& name) {
+    Form* form = FindForm(name);
+    if (!form) {
+        throw StatementFailed("there is no window named " + name.toStdString());
+    }
+    return *form;
+}
+
+// Prints the maker's notice on the picture just redrawn, which the copy then takes.
+void printCopyNotice() {
+    std::int16_t bold = 0;
+    PrintText(620, 1, CopyNotice, 0, 7, bold, NoDecoration);
+}
+
+// Redraws CurrentForm at the base size, acts on it, then gives it back the shared size and level
+// and redraws it again: printouts and copies look the same at every scale level.
+void actAtBaseSize(const std::function<void()>& act) {
+    SkipFailure([] { SetMousePointer(MousePointer::Hourglass); });
+    float savedLevel = 0;
+    SkipFailure([&] { savedLevel = static_cast<float>(RoundHalfEven(EnlargeLevel)); });
+    SkipFailure([] { currentForm().setWidth(BaseTopicWidth); });
+    EnlargeLevel = 0;
+    SkipFailure([] { currentForm().setHeight(BaseTopicHeight); });
+    SkipFailure([] { currentForm().results(); });
+    act();
+    EnlargeLevel = savedLevel;
+    SkipFailure([] { currentForm().setWidth(TopicWidth); });
+    SkipFailure([] { currentForm().setHeight(TopicHeight); });
+    SkipFailure([] { currentForm().results(); });
+    SkipFailure([] { SetMousePointer(MousePointer::Default); });
+}
+
+void print() {
+    actAtBaseSize([] { SkipFailure(PrintTopic); });
+}
+
+void copy() {
+    actAtBaseSize([] {
+        SkipFailure(printCopyNotice);
+        SkipFailure(CopyToClipboard);
+    });
+}
+
+void showNotes() {
+    Theory::instance().bringToFront();
+    CalcForm::instance().bringToFront();
+    Theory::instance().show();
+}
+
+void showCalculations() {
+    QString name;
+    SkipFailure([&] { name = currentForm().name(); });
+    if (WorkingInPictureWindows.contains(name)) {
+        CalcInTopic = True;
+        if (name == "Algebra0") {
+            SkipFailure([] { formNamed("Algebra0").results(); });
+        } else {
+            SkipFailure([] { currentForm().Proc_1(); });
+        }
+        Theory::instance().bringToFront();
+        return;
+    }
+    CalcInTopic = False;
+    Theory::instance().bringToFront();
+    CalcForm::instance().show();
+}
+
+void showGraph() {
+    Theory::instance().bringToFront();
+    CalcForm::instance().bringToFront();
+    Plotform::instance().show();
+}
+
+void setToBaseSize(Form& form) {
+    form.setWidth(BaseTopicWidth);
+    EnlargeLevel = 0;
+    form.setHeight(BaseTopicHeight);
+}
+
+void keepSizeAsShared(const Form& form) {
+    TopicWidth = form.width();
+    TopicHeight = form.height();
+}
+
+void scaleDown() {
+    if (IsSpecialWindow()) {
+        return;
+    }
+    Form& form = currentForm();
+    setToBaseSize(form);
+    keepSizeAsShared(form);
+    if (PictureBox* working = form.Calcbox()) {
+        working->resize(working->width(), WorkingSurfaceHeight);
+        working->setScale(WorkingSurfaceLogicalWidth, WorkingSurfaceHeight);
+    }
+    form.results();
+}
+
+void scaleUp() {
+    Form& form = currentForm();
+    if (0.75f * static_cast<float>(FrameHeight()) < static_cast<float>(form.height())) {
+        return;
+    }
+    form.setWidth(ToInt32(form.width() * ScaleUpWidthFactor));
+    form.setHeight(ToInt32(form.height() * ScaleUpHeightFactor));
+    EnlargeLevel = NextEnlargeLevel(EnlargeLevel);
+    form.move(0, 0);
+    form.results();
+    keepSizeAsShared(form);
+}
+
+void actOnTopic(int button) {
+    switch (button) {
+    case PrintButton:
+        print();
+        break;
+    case CopyButton:
+        copy();
+        break;
+    case NotesButton:
+        showNotes();
+        break;
+    case CalcButton:
+        showCalculations();
+        break;
+    case GraphButton:
+        showGraph();
+        break;
+    default:
+        return;
+    }
+    SkipFailure([] { keepSizeAsShared(currentForm()); });
+}
+
+} // namespace
+
+void ToolbarAction(int button) {
+    SkipFailure([] { CalcForm::instance().setCaption(currentForm().caption()); });
+    SkipFailure([] { currentForm().TheoryButton(); });
+    if (button == ScaleDownButton) {
+        SkipFailure(scaleDown);
+    } else if (button == ScaleUpButton) {
+        SkipFailure(scaleUp);
+    } else {
+        actOnTopic(button);
+    }
+}
+
+} // namespace quorinth
