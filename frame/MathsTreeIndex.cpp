@@ -108,6 +108,9 @@ void MathsTreeIndex::Form_Resize() {
 }
 
 void MathsTreeIndex::Text1_Change() {
+    if (!isLoaded()) {
+        return;
+    }
     list1_->clear();
     const QString searchText = text1_->text();
     const int first = std::max<int>(ChapStart, 1);
