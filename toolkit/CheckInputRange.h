@@ -1,0 +1,38 @@
+#pragma once
+
+// The range check a page applies to a value the user has just confirmed in the value dialog.
+// Inside the range nothing happens. Outside it the variable is clamped, the user is told the new
+// value (titled "Input range limited.", except in the silent mode) and the value label shows it,
+// written in the form of the kind the dialog was opened with. It runs inside the label's change
+// handler, while the dialog is still open.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace quorinth {
+
+// The range modes (|v| the magnitude of the value v, L the limit):
+// -1 and 1: |v| at most L; a value beyond is clamped to L or -L by its sign.
+//  0: |v| at least L; a value short of it is pushed out to L or -L by its sign, 0 to L.
+//  2: |v| at least L; a value short of it is raised to L.
+//  3: v above L; a value below -L becomes -L, any other failing value stays as it is.
+//  4: v at least L, without a message; a value below -L becomes -L.
+// The value a failing value is clamped to, or nothing when it passes the mode's test. A mode
+// outside the list passes every value.
+std::optional<double> ClampToRange(double value, double limit, std::int16_t mode);
+
+// Tells the user of a clamped value (already stored in the caller's variable) and writes it into
+// CurrentValueLabel.
+void ReportClampedValue(double clamped, std::int16_t mode);
+
+// Checks a numeric variable, storing a clamped value back in its own type (a whole-number type
+// rounds half to even and fails on overflow).
+void CheckInputRange(double& value, double limit, std::int16_t mode);
+void CheckInputRange(float& value, double limit, std::int16_t mode);
+void CheckInputRange(std::int16_t& value, double limit, std::int16_t mode);
+void CheckInputRange(std::int32_t& value, double limit, std::int16_t mode);
+// A text holding a number; a clamped value is stored as its text.
+void CheckInputRange(QString& value, double limit, std::int16_t mode);
+
+} // namespace quorinth
