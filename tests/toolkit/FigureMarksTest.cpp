@@ -6,6 +6,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextSurfaceFixture.h"
 
+#include <QLineF>
 #include <gtest/gtest.h>
 #include <vector>
 
