@@ -18,22 +18,34 @@ function(quorinth_library name folder)
         endif()
     endforeach()
     target_link_libraries(${name} PUBLIC ${dependencies})
+    target_precompile_headers(${name} PRIVATE <QtWidgets>)
     set_property(GLOBAL APPEND PROPERTY QUORINTH_LIBRARIES ${name})
+endfunction()
+
+# quorinth_test_support(): the code every test program shares (tests/support), compiled once,
+# with a precompiled header of the Qt and GoogleTest headers that the test programs reuse.
+function(quorinth_test_support)
+    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+    add_library(quorinth_test_support STATIC ${support_sources})
+    target_include_directories(quorinth_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(quorinth_test_support PUBLIC ${QUORINTH_ALL_LIBRARIES} GTest::gmock)
+    target_compile_definitions(quorinth_test_support PUBLIC
+        QUORINTH_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+    target_precompile_headers(quorinth_test_support PUBLIC
+        <QtWidgets> <gmock/gmock.h> <gtest/gtest.h>)
 endfunction()
 
 # quorinth_tests(FOLDER): one test program per tests/FOLDER/*Test.cpp, linked with every library,
 # so a broken test file stops only its own program.
 function(quorinth_tests folder)
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
-    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     string(REPLACE "/" "_" prefix ${folder})
     foreach(test_source IN LISTS test_sources)
         get_filename_component(test_name ${test_source} NAME_WE)
         set(target ${prefix}_${test_name})
-        add_executable(${target} ${test_source} ${support_sources})
-        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-        target_link_libraries(${target} PRIVATE ${QUORINTH_ALL_LIBRARIES} GTest::gmock)
-        target_compile_definitions(${target} PRIVATE QUORINTH_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+        add_executable(${target} ${test_source})
+        target_link_libraries(${target} PRIVATE quorinth_test_support)
+        target_precompile_headers(${target} REUSE_FROM quorinth_test_support)
         gtest_discover_tests(${target}
             DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
