@@ -238,11 +238,10 @@ bool InputForm::typedKey(const QKeyEvent& event) {
         return false; // arrows, Delete and the like act on the entry box alone
     }
     EnableUnitButtons(true);
-    const QChar typed = event.text().isEmpty() ? QChar(u'\b') : event.text().front();
-    if (backspace || !typed.isPrint()) {
+    if (backspace || !event.text().front().isPrint()) {
         return false; // backspace, and editing commands such as copy and paste
     }
-    const std::optional<QChar> admitted = AdmitTypedCharacter(*kind_, typed);
+    const std::optional<QChar> admitted = AdmitTypedCharacter(*kind_, event.text().front());
     const bool full =
         inputValue_->text().size() >= MaxTypedCharacters && !inputValue_->hasSelectedText();
     if (admitted && !full) {

@@ -401,6 +401,18 @@ TEST_F(InputFormTest, AnotherWindowBecomingActiveClosesTheDialogUnconfirmed) {
     EXPECT_TRUE(opener.valuesRead.empty()) << "a later label change is ignored";
 }
 
+TEST_F(InputFormTest, AModalMessageBoxLeavesTheDialogOpen) {
+    openFor("Decimal No.");
+    QApplication::setActiveWindow(dialog.window());
+    QWidget messageBox;
+    messageBox.setWindowModality(Qt::ApplicationModal);
+    messageBox.show();
+    QApplication::setActiveWindow(&messageBox);
+
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(IgnoreValueChange, False);
+}
+
 TEST_F(InputFormTest, OpeningAgainStartsAfreshAndOutlivesTheEarlierClosing) {
     openFor("Resistance.");
     type("47");
