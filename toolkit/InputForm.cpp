@@ -114,7 +114,7 @@ void InputForm::createKeypad(QWidget& box) {
 }
 
 void InputForm::createEntryAndPreview(QWidget& box) {
-    NewLabel(box, "Actual Value", {360, 1800, 735, 375});
+    NewLabel(box, "Actual Value", {360, 1800, 735, 375})->setWordWrap(true);
     inputValue_ = new QLineEdit(&box);
     Place(*inputValue_, 1200, 1800, 1935, 375);
     inputValue_->setFont(ArialFont(9, true));
@@ -122,7 +122,7 @@ void InputForm::createEntryAndPreview(QWidget& box) {
     inputValue_->installEventFilter(this);
     connect(inputValue_, &QLineEdit::textEdited, this, [this] { entryEdited(); });
 
-    NewLabel(box, "Formatted Value", {360, 2280, 735, 375});
+    NewLabel(box, "Formatted Value", {360, 2280, 735, 375})->setWordWrap(true);
     outputValue_ = NewLabel(box, {}, {1200, 2280, 1935, 375});
     outputValue_->setFont(ArialFont(9, true));
     outputValue_->setFrameShape(QFrame::Box);
