@@ -55,9 +55,8 @@ void printCopyNotice() {
 // Redraws CurrentForm at the base size, acts on it, then gives it back the shared size and level
 // and redraws it again: printouts and copies look the same at every scale level.
 void actAtBaseSize(const std::function<void()>& act) {
-    SkipFailure([] { SetMousePointer(MousePointer::Hourglass); });
-    float savedLevel = 0;
-    SkipFailure([&] { savedLevel = static_cast<float>(RoundHalfEven(EnlargeLevel)); });
+    SetMousePointer(MousePointer::Hourglass);
+    const auto savedLevel = static_cast<float>(RoundHalfEven(EnlargeLevel));
     SkipFailure([] { currentForm().setWidth(BaseTopicWidth); });
     EnlargeLevel = 0;
     SkipFailure([] { currentForm().setHeight(BaseTopicHeight); });
@@ -67,7 +66,7 @@ void actAtBaseSize(const std::function<void()>& act) {
     SkipFailure([] { currentForm().setWidth(TopicWidth); });
     SkipFailure([] { currentForm().setHeight(TopicHeight); });
     SkipFailure([] { currentForm().results(); });
-    SkipFailure([] { SetMousePointer(MousePointer::Default); });
+    SetMousePointer(MousePointer::Default);
 }
 
 void print() {

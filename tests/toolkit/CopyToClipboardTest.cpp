@@ -67,7 +67,8 @@ TEST_F(CopyToClipboardTest, AnUnknownSourceOnlyEmptiesTheClipboard) {
 
 TEST_F(CopyToClipboardTest, AFailedCopyLeavesTheClipboardEmptyAndTheSourceAsItWas) {
     SetClipboardImage(topic.Picture1()->image());
-    topic.unload();
+    Form withoutWorking("WithoutWorking", "SELF ASSESSMENT QUESTIONS");
+    CurrentForm = &withoutWorking;
     CopySource = 1;
 
     EXPECT_THROW(CopyToClipboard(), StatementFailed);

@@ -178,7 +178,8 @@ TEST_F(PrintTopicTest, AnyFailurePrintsNothingSaysSoAndLeavesTheClipboardAlone) 
         PrinterCapture noPrinter(PrinterCapture::Device::NoPrinter);
         PrintTopic();
     }
-    window_.unload(); // no picture to print
+    Form withoutPicture("WithoutPicture", "SELF ASSESSMENT QUESTIONS");
+    CurrentForm = &withoutPicture;
     PrintTopic();
 
     EXPECT_TRUE(printer_.documents().empty());
