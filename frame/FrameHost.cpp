@@ -37,7 +37,8 @@ QAction& FrameHost::toolbarButton(int button) const {
 }
 
 void FrameHost::closeEvent(QCloseEvent* event) {
-    for (Form* form : RegisteredForms()) {
+    const std::vector<Form*> forms = RegisteredForms();
+    for (Form* form : forms) {
         if (!form->unload()) {
             event->ignore();
             return;

@@ -33,8 +33,14 @@ Form::Form(const QString& name, const QString& caption, FormKind kind)
 }
 
 Form::~Form() {
-    delete window_;
+    // Out of the registry and unloaded first: destroying the window can activate another one,
+    // whose handlers must not find this form.
     std::erase(registry(), this);
+    loaded_ = false;
+    if (QWidget* window = std::exchange(window_, nullptr)) {
+        window->disconnect(this);
+        delete window;
+    }
 }
 
 void Form::setCaption(const QString& caption) {
@@ -71,7 +77,14 @@ bool Form::unload() {
     Form_Unload();
     keepGeometry();
     loaded_ = false;
-    delete window_;
+    client_ = nullptr;
+    // The widgets go once control returns to the event loop: unloading is often asked for from
+    // inside an event of one of them (a button click, the window's own close).
+    if (QWidget* window = std::exchange(window_, nullptr)) {
+        window->disconnect(this);
+        window->hide();
+        window->deleteLater();
+    }
     return true;
 }
 
@@ -176,6 +189,11 @@ void Form::load() {
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_->installEventFilter(this);
     client->installEventFilter(this);
+    // A window destroyed with its parent (the frame closing) leaves the form unloaded.
+    connect(window_, &QObject::destroyed, this, [this] {
+        loaded_ = false;
+        client_ = nullptr;
+    });
     loaded_ = true;
     applyGeometry();
     raiseHandler(*this, &Form::Form_Load);

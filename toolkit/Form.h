@@ -58,8 +58,9 @@ public:
             load();
         }
     }
-    // Asks Form_QueryUnload, then runs Form_Unload and destroys the widgets. Returns false when
-    // the form refused; unloading an unloaded form does nothing and returns true.
+    // Asks Form_QueryUnload, then runs Form_Unload, hides the window and destroys its widgets once
+    // control is back in the event loop. Returns false when the form refused; unloading an
+    // unloaded form does nothing and returns true.
     bool unload();
     bool isLoaded() const { return loaded_; }
     bool isVisible() const;
@@ -106,7 +107,7 @@ public:
     virtual bool results() { return false; }
     virtual bool TheoryButton() { return false; }
 
-    // The named controls; null when the window lacks them or is not loaded.
+    // The named controls; null when the window lacks them or is not loaded (see loadedControl).
     virtual PictureBox* Picture1() const { return nullptr; }
     virtual PictureBox* Calcbox() const { return nullptr; }
     virtual QFrame* Panel3D1() const { return nullptr; }
@@ -120,6 +121,12 @@ protected:
     // Builds the form's controls as children of client; called at every loading, before
     // Form_Load.
     virtual void createWidgets(QWidget& client) {}
+
+    // A control of the loaded form, null while the form is unloaded (its widgets may still be on
+    // their way out). Control accessors return their controls through it.
+    template <typename Control> Control* loadedControl(const QPointer<Control>& control) const {
+        return loaded_ ? control.data() : nullptr;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

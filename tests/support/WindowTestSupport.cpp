@@ -7,6 +7,7 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ValueLabel.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +16,10 @@ namespace quorinth {
 
 namespace {
 
-template <typename Control> Control* at(const std::vector<QPointer<Control>>& controls, int index) {
-    return index >= 0 && index < int(controls.size()) ? controls[index].data() : nullptr;
+template <typename Control>
+const QPointer<Control>& at(const std::vector<QPointer<Control>>& controls, int index) {
+    static const QPointer<Control> none;
+    return index >= 0 && index < int(controls.size()) ? controls[index] : none;
 }
 
 QRect pixels(int left, int top, int width, int height) {
@@ -38,7 +41,13 @@ WindowTest::WindowTest() {
     frame.show();
 }
 
+// Every window is closed before the frame goes, as when the program ends.
 WindowTest::~WindowTest() {
+    const std::vector<Form*> forms = RegisteredForms();
+    for (Form* form : forms) {
+        form->unload();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetRunState();
 }
 
@@ -53,15 +62,15 @@ BareTopicForm::BareTopicForm(const QString& name, int valuePairs, int triggers)
 }
 
 QPushButton* BareTopicForm::SelectButton(int index) const {
-    return at(selectButtons_, index);
+    return loadedControl(at(selectButtons_, index));
 }
 
 ValueLabel* BareTopicForm::InputLabel(int index) const {
-    return at(inputLabels_, index);
+    return loadedControl(at(inputLabels_, index));
 }
 
 QPushButton* BareTopicForm::Trigger(int index) const {
-    return at(triggers_, index);
+    return loadedControl(at(triggers_, index));
 }
 
 void BareTopicForm::createWidgets(QWidget& client) {

@@ -5,9 +5,13 @@
 
 #include "frame/FrameHost.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
 #include "toolkit/Form.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -31,10 +35,10 @@ class BareTopicForm : public Form {
 public:
     explicit BareTopicForm(const QString& name = "BareTopic", int valuePairs = 4, int triggers = 3);
 
-    PictureBox* Picture1() const override { return picture_; }
-    PictureBox* Calcbox() const override { return calcbox_; }
-    QFrame* Panel3D1() const override { return panel_; }
-    QLabel* SSPanel1() const override { return captionPanel_; }
+    PictureBox* Picture1() const override { return loadedControl(picture_); }
+    PictureBox* Calcbox() const override { return loadedControl(calcbox_); }
+    QFrame* Panel3D1() const override { return loadedControl(panel_); }
+    QLabel* SSPanel1() const override { return loadedControl(captionPanel_); }
     QPushButton* SelectButton(int index) const override;
     ValueLabel* InputLabel(int index) const override;
     QPushButton* Trigger(int index) const override;

@@ -24,7 +24,7 @@ public:
     bool Form_QueryUnload() override { return allowClosing; }
     void Form_Unload() override { ++unloads; }
 
-    ValueLabel* label() const { return label_; }
+    ValueLabel* label() const { return loadedControl(label_); }
 
     int loads = 0;
     int resizes = 0;
@@ -57,6 +57,8 @@ TEST(Form, ShowingLoadsOnceAndUnloadingDropsWidgetsButKeepsData) {
     EXPECT_FALSE(form.isLoaded());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.unloads, 1);
+    EXPECT_EQ(form.label(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstLabel.isNull()) << "unloading destroys the controls";
 
     form.show();
@@ -119,7 +121,7 @@ TEST(Form, ClosingTheWindowGoesThroughUnload) {
     CountingForm form;
     form.show();
     form.window()->close();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the platform delivers the close request
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(form.unloads, 1);
 }

@@ -1,0 +1,289 @@
+#include "frame/TopicWindow.h"
+
+#include "platform/Errors.h"
+#include "platform/PictureBox.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/FormHost.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/TopicState.h"
+#include "toolkit/ValueLabel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorinth {
+namespace {
+
+constexpr std::int16_t SampleSlot = 100;
+
+// Page 0: one decimal value. Page 1: two 16-bit whole values and an action button. Page 2 has
+// no drawer. Every drawing prints the page and its values, so the record shows what was drawn.
+class SampleWindow : public TopicWindow {
+public:
+    explicit SampleWindow(const QString& name = "Sample")
+        : TopicWindow({.name = name, .title = "SAMPLE", .slot = SampleSlot}) {}
+
+    float decimal = 0;
+    std::int16_t whole[2] = {};
+    std::vector<int> drawnPages;
+    MousePointer pointerWhileDrawing = MousePointer::Default;
+    bool failWhileDrawing = false;
+
+    QString lastDrawing() const {
+        const auto& record = Picture1()->record();
+        return record.empty() ? QString() : record.back().text;
+    }
+
+private:
+    void setDefaults() override {
+        decimal = 1.25f;
+        whole[0] = 2;
+        whole[1] = 5;
+    }
+
+    void setUpPage(int page) override {
+        if (page == 0) {
+            offerValue(0, "Decimal No.", "1.25");
+        } else if (page == 1) {
+            ShowTriggers(True, False, False);
+            captionTrigger(0, "Equation Editor");
+            offerValue(0, "n", QString::number(whole[0]));
+            offerValue(1, "d", QString::number(whole[1]));
+        }
+    }
+
+    void drawPage(int page) override {
+        drawnPages.push_back(page);
+        pointerWhileDrawing = CurrentMousePointer();
+        if (failWhileDrawing) {
+            throw StatementFailed("Division by zero");
+        }
+        if (page == 0) {
+            setPageTitle("Decimals.");
+            CurrentPicture->printText(QString("decimal %1").arg(decimal));
+        } else if (page == 1) {
+            setPageTitle("Whole Numbers.");
+            CurrentPicture->printText(QString("whole %1/%2").arg(whole[0]).arg(whole[1]));
+        }
+    }
+
+    void writeNotes(int page) override { NotesText[1] = QString("Notes of page %1.").arg(page); }
+
+    QString inputKind(int page, int index) const override {
+        return page == 0 ? "Positive Decimal No." : page == 1 ? "Positive Integer No." : "";
+    }
+
+    void storeValue(int page, int index, double value) override {
+        if (page == 0 && index == 0) {
+            decimal = float(value);
+        } else if (page == 1 && index < 2) {
+            whole[index] = ToInt16(value);
+        }
+    }
+};
+
+class TopicWindowTest : public WindowTest {
+protected:
+    // What the contents dispatch does to open a page of a window.
+    void openPage(SampleWindow& window, int page) {
+        window.show();
+        TopicPage[SampleSlot] = page;
+        CurrentForm = &window;
+        window.bringToFront();
+        window.Proc_1();
+    }
+
+    // A value typed into the value dialog and confirmed.
+    void enterValue(SampleWindow& window, int index, const QString& typed) {
+        window.SelectButton_Click(index);
+        TheInputForm().InputValue()->setText(typed);
+        TheInputForm().OK()->click();
+    }
+
+    SampleWindow window;
+};
+
+TEST_F(TopicWindowTest, FirstOpeningDrawsThePageStoredBeforeThenTheChosenOne) {
+    openPage(window, 1);
+
+    ASSERT_GE(window.drawnPages.size(), 2u);
+    EXPECT_EQ(window.drawnPages.front(), 0);
+    EXPECT_EQ(window.drawnPages.back(), 1);
+    EXPECT_EQ(window.lastDrawing(), "whole 2/5");
+    EXPECT_EQ(window.caption(), "SAMPLE:   Whole Numbers.");
+    EXPECT_EQ(window.SSPanel1()->text(), window.caption());
+    EXPECT_EQ(CurrentForm, &window);
+    EXPECT_EQ(CurrentPicture, window.Picture1());
+    EXPECT_EQ(IgnoreValueChange, True);
+    EXPECT_EQ(DrawStretchY, 1.28f);
+    EXPECT_EQ(ToolbarMask[SampleSlot], MaskPrint | MaskCopy | MaskNotes);
+}
+
+TEST_F(TopicWindowTest, PageSetUpShowsItsValuePairsActionButtonsAndToolbar) {
+    openPage(window, 1);
+
+    EXPECT_EQ(window.SelectButton(1)->text(), "d");
+    EXPECT_EQ(window.InputLabel(1)->caption(), "5");
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(window.SelectButton(index)->isHidden(), index > 1) << index;
+        EXPECT_EQ(window.InputLabel(index)->isHidden(), index > 1) << index;
+    }
+    EXPECT_EQ(window.Trigger(0)->text(), "Equation Editor");
+    EXPECT_FALSE(window.Trigger(0)->isHidden());
+    EXPECT_TRUE(window.Trigger(1)->isHidden());
+    const bool shown[] = {true, true, true, false, false, true, true};
+    for (int button = 1; button <= ToolbarButtonCount; ++button) {
+        EXPECT_EQ(IsToolbarButtonVisible(button), shown[button - 1]) << button;
+    }
+}
+
+TEST_F(TopicWindowTest, ConfirmedValueRedrawsAndReopeningThePageRestoresTheDefault) {
+    openPage(window, 0);
+    enterValue(window, 0, "7.5");
+    EXPECT_EQ(ValueHeading, "Positive Decimal No.");
+    EXPECT_EQ(window.lastDrawing(), "decimal 7.5");
+    EXPECT_EQ(IgnoreValueChange, True);
+
+    openPage(window, 0);
+    EXPECT_EQ(window.lastDrawing(), "decimal 1.25");
+    EXPECT_EQ(window.InputLabel(0)->caption(), "1.25");
+}
+
+TEST_F(TopicWindowTest, CaptionWritesOfTheProgramAreNeverTakenForTypedValues) {
+    openPage(window, 0);
+    window.drawnPages.clear();
+
+    IgnoreValueChange = False; // as while the value dialog is open
+    window.Proc_1();
+    EXPECT_EQ(window.drawnPages, std::vector<int>{0}) << "only the page's own drawing";
+    EXPECT_EQ(window.lastDrawing(), "decimal 1.25");
+
+    window.InputLabel(0)->setCaption("9"); // IgnoreValueChange is set again after results
+    EXPECT_EQ(window.drawnPages, std::vector<int>{0});
+}
+
+TEST_F(TopicWindowTest, AWholeValueTooLargeForSixteenBitsKeepsTheOldValue) {
+    openPage(window, 1);
+    enterValue(window, 0, "40000");
+    EXPECT_EQ(window.lastDrawing(), "whole 2/5");
+
+    enterValue(window, 1, "8");
+    EXPECT_EQ(window.lastDrawing(), "whole 2/8");
+}
+
+TEST_F(TopicWindowTest, ValueButtonKeepsTheKindWhenThePageNamesNoneAndHidesTheWorking) {
+    BareTopicForm calculations("CalcForm");
+    calculations.show();
+    openPage(window, 2);
+    ValueHeading = "Length.";
+
+    window.SelectButton_Click(0);
+    EXPECT_EQ(ValueHeading, "Length.");
+    EXPECT_EQ(CurrentValueLabel, window.InputLabel(0));
+    EXPECT_EQ(IgnoreValueChange, False);
+    EXPECT_FALSE(calculations.isVisible());
+    TheInputForm().Cancel()->click();
+}
+
+TEST_F(TopicWindowTest, APageWithoutDrawerClearsThePictureAndKeepsTheCaption) {
+    openPage(window, 0);
+    openPage(window, 2);
+    EXPECT_TRUE(window.Picture1()->record().empty());
+    EXPECT_EQ(window.caption(), "SAMPLE:   Decimals.");
+    EXPECT_EQ(window.SSPanel1()->text(), "SAMPLE:   Decimals.");
+}
+
+TEST_F(TopicWindowTest, AHiddenLowerPanelHidesTheCaptionPanelWithoutUpdatingIt) {
+    openPage(window, 0);
+    window.Panel3D1()->hide();
+    TopicPage[SampleSlot] = 1;
+    window.results();
+    EXPECT_TRUE(window.SSPanel1()->isHidden());
+    EXPECT_EQ(window.SSPanel1()->text(), "SAMPLE:   Decimals.");
+}
+
+TEST_F(TopicWindowTest, DrawingShowsTheHourglassAndAFailingDrawerStillRestoresTheState) {
+    openPage(window, 0);
+    EXPECT_EQ(window.pointerWhileDrawing, MousePointer::Hourglass);
+
+    window.failWhileDrawing = true;
+    DrawOffsetX = 60;
+    CurrentForm = nullptr;
+    EXPECT_NO_THROW(window.results());
+    EXPECT_EQ(CurrentMousePointer(), MousePointer::Default);
+    EXPECT_EQ(IgnoreValueChange, True);
+    EXPECT_EQ(DrawOffsetX, 0);
+    EXPECT_EQ(CurrentForm, &window);
+}
+
+TEST_F(TopicWindowTest, ClosingOneWindowHidesTheToolbarAndActivatingAnotherShowsItAgain) {
+    SampleWindow other("OtherSample");
+    openPage(window, 0);
+    openPage(other, 0);
+
+    EXPECT_TRUE(window.unload());
+    for (int button = 1; button <= ToolbarButtonCount; ++button) {
+        EXPECT_FALSE(IsToolbarButtonVisible(button)) << button;
+    }
+
+    other.Form_Activate();
+    EXPECT_EQ(CurrentForm, &other);
+    EXPECT_TRUE(IsToolbarButtonVisible(PrintButton));
+    EXPECT_TRUE(IsToolbarButtonVisible(ScaleUpButton));
+}
+
+TEST_F(TopicWindowTest, AClosedWindowShownAgainLoadsAfreshWithItsPage) {
+    openPage(window, 1);
+    window.unload();
+    EXPECT_EQ(window.Picture1(), nullptr);
+    EXPECT_FALSE(window.results()) << "nothing to draw on while closed";
+
+    window.drawnPages.clear();
+    window.show();
+    EXPECT_EQ(window.drawnPages.front(), 1) << "the load handler draws the page stored before";
+    EXPECT_EQ(window.lastDrawing(), "whole 2/5");
+}
+
+TEST_F(TopicWindowTest, ResizeLaysOutAndRedrawsAtTheSharedSize) {
+    openPage(window, 0);
+    window.drawnPages.clear();
+    EnlargeLevel = 2;
+    TopicWidth = 13050;
+    TopicHeight = 9505;
+
+    window.Form_Activate();
+    EXPECT_EQ(window.width(), 13050);
+    EXPECT_EQ(window.Picture1()->scaleHeight(), 413);
+    EXPECT_FALSE(window.drawnPages.empty()) << "the size change redrew the page";
+}
+
+TEST_F(TopicWindowTest, PictureClickHidesTheNotesAndTheWorking) {
+    BareTopicForm notes("Theory");
+    BareTopicForm calculations("CalcForm");
+    openPage(window, 0);
+    notes.show();
+    calculations.show();
+
+    window.Picture1_Click();
+    EXPECT_FALSE(notes.isVisible());
+    EXPECT_FALSE(calculations.isVisible());
+}
+
+TEST_F(TopicWindowTest, TheoryButtonEmptiesTheNotesThenFillsThoseOfThePage) {
+    BareTopicForm notes("Theory");
+    openPage(window, 1);
+    NotesText[4] = "left from another window";
+
+    window.TheoryButton();
+    EXPECT_EQ(NotesText[1], "Notes of page 1.");
+    EXPECT_TRUE(NotesText[4].isEmpty());
+    EXPECT_EQ(notes.caption(), "SAMPLE:   Whole Numbers.");
+}
+
+} // namespace
+} // namespace quorinth
