@@ -1,0 +1,199 @@
+#include "topics/numbers/FractionWorking.h"
+
+#include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace quorinth {
+
+using namespace fraction_text;
+
+namespace {
+
+constexpr float RadiansPerDegree = 0.017453292f;
+// The sector ends just short of 0 so that a full turn keeps the whole disc in the fill colour.
+constexpr float SectorEnd = 1.7453292E-06f;
+constexpr float PieRadius = 20;
+constexpr std::int32_t White = 15;
+
+std::int64_t WholeOf(double value) {
+    return static_cast<std::int64_t>(RoundHalfEven(value));
+}
+
+QString ValueText(double value) {
+    return FormatValue(static_cast<float>(value), 0);
+}
+
+// The line under the converted fractions: "n1 = n1 × 8 : n2 = n2 × 5".
+QString MultiplierLine(double k1, double k2) {
+    return "n1 = n1 " + TimesSign + " " + ShortText(static_cast<float>(k1)) + " : n2 = n2 " +
+           TimesSign + " " + ShortText(static_cast<float>(k2));
+}
+
+void RefuseNegativeResult() {
+    ShowMessage("The values input have produced an error and cannot be calculated.", "Input error.",
+                MessageButtons::Ok);
+    Print(200, 70, "Calculation error.", 6, 10, Bold);
+}
+
+void DrawSpokes(float centreX, float y, std::int16_t d) {
+    // 360 / d rounds to 0 degrees from a denominator of 720: such a pie has no spokes.
+    const double step = RoundHalfEven(360.0 / d);
+    if (step <= 0) {
+        return;
+    }
+    for (double angle = 0; angle <= 360; angle += step) {
+        DrawPolarLine(SolidLine, ToInt16(centreX), ToInt16(y), ToInt16(PieRadius),
+                      static_cast<float>(angle), 8, 0);
+    }
+}
+
+} // namespace
+
+double CheckedDivide(double a, double b) {
+    if (b == 0) {
+        throw StatementFailed("Division by zero");
+    }
+    return a / b;
+}
+
+std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
+    a = std::llabs(a);
+    b = std::llabs(b);
+    while (b != 0) {
+        a = std::exchange(b, a % b);
+    }
+    return a;
+}
+
+std::int64_t LowestCommonMultiple(std::int64_t a, std::int64_t b) {
+    if (a == 0 || b == 0) {
+        return 0;
+    }
+    return std::llabs(a) / GreatestCommonDivisor(a, b) * std::llabs(b);
+}
+
+namespace fraction_text {
+
+void Print(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
+           std::int16_t size, std::int16_t weight, std::int16_t decoration) {
+    PrintText(x, y, text, colour, size, weight, decoration);
+}
+
+void Fraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+              std::int32_t colour, bool equals, const QString& numerator,
+              const QString& denominator, std::int16_t weight) {
+    PrintFraction(x, y, size, label, colour, equals ? True : False, numerator, denominator, weight);
+}
+
+std::int16_t CurrentX() {
+    return ToInt16(CurrentSurface().currentX());
+}
+
+QString OperandText(float value) {
+    return FormatDecimal(value, True);
+}
+
+} // namespace fraction_text
+
+CommonMultiple FindCommonMultiple(float n1, float n2, float d1, float d2, const QString& sign) {
+    CommonMultiple result{0, OperandText(d1), OperandText(d2)};
+    Fraction(200, 30, 10, "", 5, false, OperandText(n1), result.d1Text, Bold);
+    Print(CurrentX() + 10, 30, sign, 5, 10, Bold);
+    Fraction(CurrentX() + 1, 30, 10, "", 5, false, OperandText(n2), result.d2Text, Bold);
+    result.common = static_cast<double>(LowestCommonMultiple(WholeOf(d1), WholeOf(d2)));
+    return result;
+}
+
+std::optional<CommonFractions> ToCommonDenominator(double common, double n1, double n2, float d1,
+                                                   float d2, const QString& sign) {
+    if (sign == "-") {
+        const float first = static_cast<float>(CheckedDivide(n1, d1));
+        const float second = static_cast<float>(CheckedDivide(n2, d2));
+        if (second > first) {
+            RefuseNegativeResult();
+            return std::nullopt;
+        }
+    }
+    const double k1 = CheckedDivide(common, d1);
+    const double k2 = CheckedDivide(common, d2);
+    const CommonFractions scaled{n1 * k1, n2 * k2, ValueText(common)};
+
+    Fraction(200, 70, 10, "", 9, false, ValueText(scaled.n1), scaled.commonText, Bold);
+    Print(CurrentX() + 5, 70, sign, 9, 10, Bold);
+    Fraction(CurrentX() + 5, 70, 10, "", 9, false, ValueText(scaled.n2), scaled.commonText, Bold);
+    Print(20, 70, MultiplierLine(k1, k2), 1, 8, Plain);
+    return scaled;
+}
+
+PrintedResult PrintFractionResult(double numerator, const QString& denominatorText) {
+    PrintedResult printed;
+    printed.numeratorText = ValueText(numerator).trimmed();
+    Fraction(200, 115, 10, "", 12, true, printed.numeratorText, denominatorText, Bold);
+    printed.denominator = LeadingNumber(denominatorText);
+    printed.numerator = LeadingNumber(printed.numeratorText);
+    return printed;
+}
+
+void SimplifyFraction(double numerator, double denominator) {
+    const double quotient = CheckedDivide(numerator, denominator);
+    if (std::fmod(numerator, denominator) == 0) {
+        Print(200, 145, "= " + ValueText(quotient), 2, 10, Bold);
+        return;
+    }
+    const double whole = std::trunc(quotient);
+    const QString wholeText = whole == 0 ? QString() : ValueText(whole);
+    const std::int64_t remainder = WholeOf(std::fabs(numerator - whole * denominator));
+    const std::int64_t divided = WholeOf(denominator);
+    Fraction(350, 120, 8, " = " + wholeText, 6, false, ValueText(remainder), ValueText(divided),
+             Plain);
+
+    const std::int64_t divisor = GreatestCommonDivisor(remainder, divided);
+    const std::int64_t simpleNumerator = remainder / divisor;
+    const std::int64_t simpleDenominator = divided / divisor;
+    Print(350, 145, "Numerator and Denominator both", 6, 8, Plain);
+    Print(350, 160, "divided by " + ValueText(divisor), 6, 8, Plain);
+    if (divisor == 1) {
+        DrawLine(SolidLine, 345, 105, 0, 300, 70, White, "BF");
+    }
+    if (simpleNumerator == numerator && simpleDenominator == denominator) {
+        return; // a proper fraction in its lowest terms already
+    }
+    Print(200, 155, " = " + wholeText, 2, 10, Bold);
+    Fraction(CurrentX() - 5, 155, 10, "", 2, false, ValueText(simpleNumerator),
+             ValueText(simpleDenominator), Bold);
+}
+
+void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int32_t fillColour,
+                     std::int32_t backColour) {
+    CheckedDivide(n, d);
+    if (n > d) {
+        Print(ToInt16(x + 10), ToInt16(y - 10), QString::number(n / d), 0, 10, Bold);
+        n = static_cast<std::int16_t>(n % d);
+        x = CurrentX() - 10;
+    }
+    const double turn = static_cast<double>(n) / d * 360;
+    if (n == 0) {
+        fillColour = backColour;
+    }
+    const float centreX = x + 35;
+    DrawCircle(-2, centreX, y, PieRadius, fillColour);
+    DrawCircle(-4, centreX, y, PieRadius, backColour, static_cast<float>(turn) * RadiansPerDegree,
+               SectorEnd);
+    DrawSpokes(centreX, y, d);
+    PrintCentred(ToInt16(centreX), ToInt16(y - 12), QString::number(n), 12, 8, Bold, NoDecoration);
+    PrintCentred(ToInt16(centreX), ToInt16(y + 2), QString::number(d), 12, 8, Bold, NoDecoration);
+    DrawLine(SolidLine, x + 28, y, 0, 12, 1, 12, "BF");
+}
+
+} // namespace quorinth

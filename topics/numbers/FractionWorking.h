@@ -1,0 +1,97 @@
+#pragma once
+
+// The working steps that the Fractions pages share: the operands and their common denominator,
+// the conversion to it, the result fraction, its simplification and mixed form, and the fraction
+// pie. Each draws on CurrentPicture in logical units at the stretch its window set.
+//
+// A step stops at the statement that fails (a zero denominator, a number too large for 16 bits)
+// with StatementFailed; what it drew so far stays and the calling page goes on with its next step.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace quorinth {
+
+// The multiplication sign and the division sign.
+inline const QString TimesSign = QString(QChar(0x00D7));
+inline const QString DivideSign = QString(QChar(0x00F7));
+
+// a / b; a zero divisor fails the statement.
+double CheckedDivide(double a, double b);
+
+// The greatest common divisor of two whole numbers (their magnitudes); gcd(0, b) is b.
+std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
+
+// The lowest common multiple of two whole numbers (their magnitudes); 0 when either is 0.
+std::int64_t LowestCommonMultiple(std::int64_t a, std::int64_t b);
+
+// Texts, weights and current position for the pages of the window.
+namespace fraction_text {
+
+constexpr std::int16_t Plain = 0;
+constexpr std::int16_t Bold = -1;
+
+// PrintText with the weight taken by value.
+void Print(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
+           std::int16_t size, std::int16_t weight, std::int16_t decoration = 0);
+
+// PrintFraction with the weight taken by value; equals is true or false.
+void Fraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
+              std::int32_t colour, bool equals, const QString& numerator,
+              const QString& denominator, std::int16_t weight);
+
+// The logical x where the last item drawn left the current position.
+std::int16_t CurrentX();
+
+// A whole operand as the pages write it: FormatDecimal with the rounded flag set.
+QString OperandText(float value);
+
+} // namespace fraction_text
+
+// FindCommonMultiple: what it hands back.
+struct CommonMultiple {
+    double common = 0; // the lowest common multiple of the denominators
+    QString d1Text;    // the denominators as printed
+    QString d2Text;
+};
+
+// Prints n1 over d1, the sign and n2 over d2 from (200, 30) and finds the lowest common
+// denominator of d1 and d2.
+CommonMultiple FindCommonMultiple(float n1, float n2, float d1, float d2, const QString& sign);
+
+// ToCommonDenominator: the numerators rewritten over the common denominator.
+struct CommonFractions {
+    double n1 = 0;
+    double n2 = 0;
+    QString commonText;
+};
+
+// Rewrites both numerators over common and prints the two fractions at (200, 70) with their
+// multipliers at (20, 70). A subtraction ("-") whose second fraction is the larger is refused: the
+// user is told, "Calculation error." is printed and nothing comes back.
+std::optional<CommonFractions> ToCommonDenominator(double common, double n1, double n2, float d1,
+                                                   float d2, const QString& sign);
+
+// PrintFractionResult: the result as printed.
+struct PrintedResult {
+    double numerator = 0;
+    double denominator = 0;
+    QString numeratorText;
+};
+
+// Prints an equals sign and numerator over denominatorText at (200, 115).
+PrintedResult PrintFractionResult(double numerator, const QString& denominatorText);
+
+// Prints the fraction as a whole number at (200, 145), or as a mixed form at (350, 120) with its
+// greatest common divisor and, when that changes the fraction, its final form at (200, 155).
+void SimplifyFraction(double numerator, double denominator);
+
+// Draws n / d as a pie of radius 20 about (x + 35, y): the fill colour from 0 to n / d of a turn,
+// the background colour beyond, spokes every 360 / d degrees and n over d in the middle. An
+// improper fraction puts its whole number first and moves the pie right of it. The current
+// position is left at the right end of the middle bar.
+void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int32_t fillColour,
+                     std::int32_t backColour);
+
+} // namespace quorinth
