@@ -1,17 +1,18 @@
 // Quorinth: an interactive mathematics tutor.
 
+#include "frame/MDIForm1.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorinth"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorinth.svg")));
     quorinth::InstallFontSubstitutions();
 
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Quorinth : FREE download software."));
-    frame.showMaximized();
+    quorinth::MDIForm1 frame;
+    frame.MDIForm_Load();
     return application.exec();
 }

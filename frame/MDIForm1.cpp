@@ -1,0 +1,422 @@
+#include "frame/MDIForm1.h"
+
+#include "frame/Contents.h"
+#include "frame/HelpTopics.h"
+#include "toolkit/FormHost.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "toolkit/TopicState.h"
+#include "toolkit/WindowSizing.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <functional>
+
+// The toolbar pictures are compiled into the frame's library; a static library's resources must
+// be registered by hand.
+static void registerFrameIcons() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace quorinth {
+
+namespace {
+
+constexpr int ToolbarHeight = 28; // pixels: 420 twips
+
+constexpr std::array<const char*, ToolbarButtonCount> ToolbarIcons{
+    ":/icons/print.svg",        ":/icons/copy.svg",  ":/icons/notes.svg",
+    ":/icons/calculations.svg", ":/icons/graph.svg", ":/icons/scale-down.svg",
+    ":/icons/scale-up.svg"};
+
+struct MenuItem {
+    int index;
+    const char* caption; // "-" is a separator
+};
+
+constexpr std::array<MenuItem, 9> EditorItems{{{0, "Equation Editor"},
+                                               {1, "-"},
+                                               {2, "Graph Editor"},
+                                               {3, "-"},
+                                               {4, "Statistics Editor"},
+                                               {5, "-"},
+                                               {6, "Algebra Editor"},
+                                               {7, "-"},
+                                               {10, "BASIC Programming"}}};
+
+constexpr std::array<MenuItem, 10> InformationItems{{{2, "Selecting Topics"},
+                                                     {3, "Open Window List"},
+                                                     {4, "Changing Values"},
+                                                     {5, "Output Results"},
+                                                     {6, "Toolbox Calculations"},
+                                                     {7, "Closing Windows"},
+                                                     {8, "Printing"},
+                                                     {11, "Display Settings"},
+                                                     {12, "Overseas Users"},
+                                                     {13, "Disclaimer"}}};
+
+// The window each item of "Editors and Programming" shows, by item index.
+QString editorWindowName(int index) {
+    switch (index) {
+    case 0:
+        return QStringLiteral("EquationEditor");
+    case 2:
+        return QStringLiteral("GraphEditor");
+    case 4:
+        return QStringLiteral("StatsEditor");
+    case 6:
+        return QStringLiteral("AlgebraEditor");
+    case 10:
+        return QStringLiteral("Programming");
+    default:
+        return {};
+    }
+}
+
+// Closing or hiding a window that does not exist or is not open does nothing.
+void unloadForm(const QString& name) {
+    if (Form* form = FindForm(name)) {
+        form->unload();
+    }
+}
+
+void hideForm(const QString& name) {
+    if (Form* form = FindForm(name)) {
+        form->hide();
+    }
+}
+
+// Fills a menu from its items; each item runs command with its index.
+template <std::size_t Count>
+void addItems(QMenu& menu, const std::array<MenuItem, Count>& items,
+              std::function<void(int)> command) {
+    for (const MenuItem& item : items) {
+        if (QLatin1String(item.caption) == QLatin1String("-")) {
+            menu.addSeparator();
+            continue;
+        }
+        const int index = item.index;
+        QObject::connect(menu.addAction(QString::fromLatin1(item.caption)), &QAction::triggered,
+                         &menu, [command, index] { command(index); });
+    }
+}
+
+} // namespace
+
+MDIForm1::MDIForm1(const QString& programFolder, const QUrl& sponsorPage)
+    : area_(new QMdiArea(this)), formHost_(std::make_unique<MdiFormHost>(*this, *area_)),
+      contents_(programFolder), webPage_(sponsorPage) {
+    registerFrameIcons();
+    setWindowTitle(QStringLiteral("Quorinth Sponsor"));
+    setCentralWidget(area_);
+    // Topic windows keep their own size when the maximised web page window was active before.
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area_->setBackground(palette().button());
+    area_->viewport()->installEventFilter(this);
+    createToolbar();
+    createMenus();
+    previousHost_ = InstallFormHost(formHost_.get());
+}
+
+MDIForm1::~MDIForm1() {
+    SetToolbarListener({});
+    InstallFormHost(previousHost_);
+}
+
+QAction& MDIForm1::toolbarButton(int button) const {
+    return *toolbarButtons_.at(button - 1);
+}
+
+void MDIForm1::createToolbar() {
+    toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar1_->setMovable(false);
+    toolbar1_->setFixedHeight(ToolbarHeight);
+    for (int button = 1; button <= ToolbarButtonCount; ++button) {
+        QAction* action =
+            toolbar1_->addAction(QIcon(ToolbarIcons[button - 1]), ToolbarButtonText(button));
+        action->setToolTip(ToolbarButtonText(button));
+        action->setVisible(IsToolbarButtonVisible(button));
+        connect(action, &QAction::triggered, this,
+                [this, button] { Toolbar1_ButtonClick(button); });
+        toolbarButtons_[button - 1] = action;
+    }
+    SetToolbarListener(
+        [this](int button, bool visible) { toolbarButton(button).setVisible(visible); });
+}
+
+void MDIForm1::createMenus() {
+    menuBar()->addMenu(createEditorsMenu());
+    addCommand(QStringLiteral("Contents"), &MDIForm1::ContentsMenu_Click);
+    menuBar()->addMenu(createWindowMenu());
+    addCommand(QStringLiteral("dalvoke online"), &MDIForm1::Sponsor_Click);
+    addCommand(QStringLiteral("<"), &MDIForm1::SearchBack_Click);
+    addCommand(QStringLiteral("Search   >"), &MDIForm1::SearchForward_Click);
+}
+
+QMenu* MDIForm1::createEditorsMenu() {
+    auto* menu = new QMenu(QStringLiteral("Editors and Programming"), this);
+    menu->setObjectName(QStringLiteral("EditorsMenu"));
+    addItems(*menu, EditorItems, [this](int index) { editor_Click(index); });
+    return menu;
+}
+
+QMenu* MDIForm1::createWindowMenu() {
+    winMenu_ = new QMenu(QStringLiteral("Window"), this);
+    winMenu_->setObjectName(QStringLiteral("WinMenu"));
+    const auto command = [this](int index) { CasWindows_Click(index); };
+    addItems(
+        *winMenu_,
+        std::array<MenuItem, 4>{
+            {{2, "Cascade Windows"}, {3, "-"}, {4, "About Quorinth : FREE Download"}, {5, "-"}}},
+        command);
+    winMenu_->addMenu(createInformationMenu());
+    addItems(*winMenu_, std::array<MenuItem, 2>{{{10, "-"}, {11, "Acknowledgement"}}}, command);
+    connect(winMenu_, &QMenu::aboutToShow, this, &MDIForm1::listOpenWindows);
+    return winMenu_;
+}
+
+QMenu* MDIForm1::createInformationMenu() {
+    auto* menu = new QMenu(QStringLiteral("Additional Information"), this);
+    addItems(*menu, InformationItems, [this](int index) { InfoSubMenu_Click(index); });
+    return menu;
+}
+
+// A menu-bar title that is itself the command.
+void MDIForm1::addCommand(const QString& caption, void (MDIForm1::*command)()) {
+    connect(menuBar()->addAction(caption), &QAction::triggered, this, command);
+}
+
+// The list of open child windows below the items of "Window", the active one checked.
+void MDIForm1::listOpenWindows() {
+    for (QAction* action : windowListActions_) {
+        winMenu_->removeAction(action);
+        action->deleteLater();
+    }
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> windows = area_->subWindowList();
+    if (windows.isEmpty()) {
+        return;
+    }
+    windowListActions_.push_back(winMenu_->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        if (window->isHidden()) {
+            continue;
+        }
+        QAction* action =
+            winMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(window == area_->activeSubWindow());
+        connect(action, &QAction::triggered, this,
+                [this, window = QPointer<QMdiSubWindow>(window)] {
+                    if (window) {
+                        area_->setActiveSubWindow(window);
+                    }
+                });
+        windowListActions_.push_back(action);
+    }
+}
+
+void MDIForm1::MDIForm_Load() {
+    ProductTitle = QString::fromLatin1(ProductName);
+    DrawStretchY = 1.0f;
+    setWindowTitle(ProductTitle + " : FREE download software.");
+    LoadContentsList();
+    ParagraphBreak = QStringLiteral("\n\n");
+    HideToolbar();
+    startupMaximised_ = true;
+    showMaximized();
+    MDIForm_Resize(); // the first showing
+    webPage_.show();
+    webPage_.bringToFront();
+    aboutBox_.show();
+    aboutBox_.bringToFront();
+    InitWindowSize();
+}
+
+void MDIForm1::LoadContentsList() {
+    contents_.show();
+    contents_.bringToFront();
+    contents_.setCaption("Contents : " + ProductTitle);
+}
+
+void MDIForm1::Toolbar1_ButtonClick(int button) {
+    SkipFailure([button] { ToolbarAction(button); });
+}
+
+void MDIForm1::editor_Click(int index) {
+    Form* editor = FindForm(editorWindowName(index));
+    if (!editor) {
+        return; // not built yet
+    }
+    editor->show();
+    editor->bringToFront();
+}
+
+void MDIForm1::ContentsMenu_Click() {
+    contents_.show();
+    contents_.bringToFront();
+    cascadeChildWindows();
+}
+
+// Restoring a maximised window to cascade it makes it active for a moment, which must not reach
+// its activation handler (the web page window would maximise itself again); the window active
+// before stays active and in front.
+void MDIForm1::cascadeChildWindows() {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    {
+        const QSignalBlocker quiet(area_);
+        area_->cascadeSubWindows();
+    }
+    if (active) {
+        area_->setActiveSubWindow(active);
+    }
+}
+
+void MDIForm1::CasWindows_Click(int index) {
+    switch (index) {
+    case 2:
+        SkipFailure([this] { cascadeChildWindows(); });
+        break;
+    case 4:
+        // Opened from the menu the box stays until the frame closes it.
+        SkipFailure([this] { aboutBox_.show(); });
+        SkipFailure([this] { aboutBox_.Timer1().stop(); });
+        break;
+    case 11: {
+        const NotesPage acknowledgement = Acknowledgement();
+        SkipFailure([&] { Theory::instance().setCaption(acknowledgement.caption); });
+        for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+            NotesText[paragraph] = acknowledgement.paragraphs[paragraph - 1];
+        }
+        SkipFailure([this] { showNotes(); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MDIForm1::InfoSubMenu_Click(int index) {
+    for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+        NotesText[paragraph].clear();
+    }
+    Theory& notes = Theory::instance();
+    if (const std::optional<NotesPage> topic = HelpTopic(index)) {
+        notes.setCaption(topic->caption);
+        for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+            NotesText[paragraph] = topic->paragraphs[paragraph - 1];
+        }
+    }
+    showNotes();
+}
+
+void MDIForm1::showNotes() {
+    Theory& notes = Theory::instance();
+    notes.bringToFront();
+    notes.show();
+}
+
+void MDIForm1::Sponsor_Click() {
+    webPage_.show();
+    webPage_.bringToFront();
+}
+
+void MDIForm1::SearchBack_Click() {
+    SearchBack();
+}
+
+void MDIForm1::SearchForward_Click() {
+    SearchForward();
+}
+
+void MDIForm1::MDIForm_Click() {
+    aboutBox_.unload();
+    unloadForm(QStringLiteral("Theory"));
+    unloadForm(QStringLiteral("CalcForm"));
+    hideForm(QStringLiteral("Plotform"));
+}
+
+void MDIForm1::MDIForm_Resize() {
+    unloadForm(QStringLiteral("InputForm"));
+    aboutBox_.unload();
+    unloadForm(QStringLiteral("Theory"));
+    unloadForm(QStringLiteral("CalcForm"));
+    hideForm(QStringLiteral("Plotform"));
+}
+
+void MDIForm1::MDIForm_QueryUnload() {
+    unloadForm(QStringLiteral("CalcForm"));
+    aboutBox_.unload();
+    hideForm(QStringLiteral("Plotform"));
+    unloadForm(QStringLiteral("InputForm"));
+    unloadForm(QStringLiteral("Theory"));
+}
+
+// Ends the program; the windows still loaded go with it, without further events.
+void MDIForm1::MDIForm_Unload() {
+    QCoreApplication::quit();
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (startupMaximised_ && isMaximized()) {
+        return;
+    }
+    SkipFailure([this] { MDIForm_Resize(); });
+}
+
+void MDIForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMaximized()) {
+        startupMaximised_ = false;
+    }
+}
+
+// The floating windows close first; then every open child window is asked, and one refusal
+// keeps the frame and every window still open as they are.
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    SkipFailure([this] { MDIForm_QueryUnload(); });
+    if (!childWindowsAgreeToClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    MDIForm_Unload();
+}
+
+bool MDIForm1::childWindowsAgreeToClose() {
+    for (Form* form : RegisteredForms()) {
+        if (!form->isLoaded() || form->kind() != FormKind::MdiChild) {
+            continue;
+        }
+        bool agrees = true;
+        SkipFailure([&] { agrees = form->Form_QueryUnload(); });
+        if (!agrees) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A press on the frame's empty background, not on a child window.
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (!area_->viewport()->childAt(press->position().toPoint())) {
+            SkipFailure([this] { MDIForm_Click(); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace quorinth

@@ -1,0 +1,361 @@
+#include "frame/MDIForm1.h"
+
+#include "frame/ContentsTree.h"
+#include "platform/MessageBox.h"
+#include "support/LocalHttpServer.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/FormHost.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/Plotform.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
+#include "toolkit/Toolbar.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <gmock/gmock.h>
+
+namespace quorinth {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// A child window that may refuse to close.
+class ChildForm : public Form {
+public:
+    explicit ChildForm(const QString& name) : Form(name, name) { setSize(6000, 4000); }
+    bool Form_QueryUnload() override { return agreesToClose; }
+    bool agreesToClose = true;
+};
+
+// The captions of a menu's items, "-" for a separator.
+std::vector<std::string> captions(const QList<QAction*>& actions) {
+    std::vector<std::string> texts;
+    for (const QAction* action : actions) {
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    }
+    return texts;
+}
+
+QMenu* menuNamed(const QMenuBar& bar, const QString& title) {
+    for (QAction* action : bar.actions()) {
+        if (action->text() == title) {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+class MDIForm1Test : public testing::Test {
+protected:
+    MDIForm1Test() {
+        ResetSharedState();
+        ResetToolbar();
+    }
+    ~MDIForm1Test() override {
+        const std::vector<Form*> forms = RegisteredForms();
+        for (Form* form : forms) {
+            form->unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSharedState();
+        ResetToolbar();
+    }
+
+    void startUp() { frame.MDIForm_Load(); }
+
+    void pressOnBackground(QPoint point) {
+        QMouseEvent press(QEvent::MouseButtonPress, point,
+                          frame.area().viewport()->mapToGlobal(point), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame.area().viewport(), &press);
+    }
+    QPoint emptyBackgroundPoint() const {
+        const QWidget* viewport = frame.area().viewport();
+        return {viewport->width() - 5, viewport->height() - 5};
+    }
+
+    bool aboutBoxOpen() { return frame.aboutBox().isVisible(); }
+
+    // Opens the notes, calculations and chart windows.
+    void openFloatingWindows() {
+        Theory::instance().show();
+        CalcForm::instance().show();
+        Plotform::instance().show();
+    }
+    void expectFloatingWindowsClosed() {
+        EXPECT_FALSE(Theory::instance().isLoaded());
+        EXPECT_FALSE(CalcForm::instance().isLoaded());
+        EXPECT_FALSE(Plotform::instance().isVisible());
+    }
+
+    MessageCapture messages;
+    MDIForm1 frame{QStringLiteral(QUORINTH_DATA_DIR), UnreachableLocalAddress()};
+};
+
+TEST_F(MDIForm1Test, StartUpCaptionsTheWindowsAndSetsTheSharedState) {
+    startUp();
+
+    EXPECT_EQ(frame.windowTitle(), "Quorinth : FREE download software.");
+    EXPECT_EQ(frame.contentsWindow().caption(), "Contents : Quorinth");
+    EXPECT_EQ(ProductTitle, "Quorinth");
+    EXPECT_EQ(DrawStretchY, 1.0f);
+    EXPECT_EQ(ParagraphBreak, "\n\n");
+    EXPECT_GE(TopicWidth, 10875);
+    EXPECT_GE(TopicHeight, 8055);
+    for (int button = 1; button <= ToolbarButtonCount; ++button) {
+        EXPECT_FALSE(frame.toolbarButton(button).isVisible()) << button;
+    }
+
+    // The search file beside the program has been read.
+    frame.contentsWindow().Text1()->setText("fraction");
+    EXPECT_GT(frame.contentsWindow().List1()->count(), 0);
+}
+
+TEST_F(MDIForm1Test, StartUpLeavesTheWebPageInFrontOfTheContentsAndTheAboutBoxAboveTheFrame) {
+    startUp();
+
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_TRUE(frame.contentsWindow().isVisible());
+    const QList<QMdiSubWindow*> stack = frame.area().subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stack.size(), 2);
+    EXPECT_EQ(stack[0], frame.contentsWindow().window());
+    EXPECT_EQ(stack[1], frame.webPageWindow().window());
+    EXPECT_EQ(frame.area().activeSubWindow(), frame.webPageWindow().window());
+    EXPECT_TRUE(frame.webPageWindow().window()->isMaximized());
+
+    EXPECT_TRUE(aboutBoxOpen());
+    EXPECT_TRUE(frame.aboutBox().Timer1().isActive());
+    frame.aboutBox().Timer1_Timer(); // five seconds later
+    EXPECT_FALSE(aboutBoxOpen());
+}
+
+TEST_F(MDIForm1Test, TheMenusCarryTheirCaptionsInOrder) {
+    const QMenuBar& bar = *frame.menuBar();
+    EXPECT_THAT(captions(bar.actions()),
+                ElementsAre("Editors and Programming", "Contents", "Window", "dalvoke online", "<",
+                            "Search   >"));
+    EXPECT_THAT(captions(menuNamed(bar, "Editors and Programming")->actions()),
+                ElementsAre("Equation Editor", "-", "Graph Editor", "-", "Statistics Editor", "-",
+                            "Algebra Editor", "-", "BASIC Programming"));
+    const QMenu* window = menuNamed(bar, "Window");
+    EXPECT_THAT(captions(window->actions()),
+                ElementsAre("Cascade Windows", "-", "About Quorinth : FREE Download", "-",
+                            "Additional Information", "-", "Acknowledgement"));
+    EXPECT_THAT(captions(window->actions()[4]->menu()->actions()),
+                ElementsAre("Selecting Topics", "Open Window List", "Changing Values",
+                            "Output Results", "Toolbox Calculations", "Closing Windows", "Printing",
+                            "Display Settings", "Overseas Users", "Disclaimer"));
+}
+
+TEST_F(MDIForm1Test, TheWindowMenuListsTheOpenChildWindowsAndActivatesTheOneChosen) {
+    startUp();
+    QMenu* window = menuNamed(*frame.menuBar(), "Window");
+    emit window->aboutToShow();
+    emit window->aboutToShow(); // the list is built anew, not added twice
+
+    const QList<QAction*> items = window->actions();
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_EQ(items[8]->text(), "&1 Contents : Quorinth");
+    EXPECT_FALSE(items[8]->isChecked());
+    EXPECT_TRUE(items[9]->isChecked()); // the web page window, active
+
+    items[8]->trigger();
+    EXPECT_EQ(frame.area().activeSubWindow(), frame.contentsWindow().window());
+}
+
+TEST_F(MDIForm1Test, ToolbarButtonsCarryTheirTooltipsAndShowAsTheToolkitSays) {
+    EXPECT_EQ(frame.Toolbar1().height(), 28);
+    std::vector<std::string> tooltips;
+    for (int button = 1; button <= ToolbarButtonCount; ++button) {
+        tooltips.push_back(frame.toolbarButton(button).toolTip().toStdString());
+        EXPECT_FALSE(frame.toolbarButton(button).icon().isNull()) << button;
+    }
+    EXPECT_THAT(tooltips,
+                ElementsAre("Print.", "Copy graphics or text to clipboard.", "Topic notes.",
+                            "Show calculations.", "Show graph.", "Scale Down", "Scale Up"));
+
+    SetToolbarButtonVisible(ScaleUpButton, true);
+    EXPECT_TRUE(frame.toolbarButton(ScaleUpButton).isVisible());
+}
+
+TEST_F(MDIForm1Test, ABackgroundClickClosesTheAboutBoxAndFloatingWindowsButAClickOnAWindowNot) {
+    startUp();
+    frame.webPageWindow().unload(); // uncovers the background
+    openFloatingWindows();
+
+    const QPoint onContents = frame.contentsWindow().window()->geometry().center();
+    ASSERT_NE(frame.area().viewport()->childAt(onContents), nullptr);
+    pressOnBackground(onContents);
+    EXPECT_TRUE(aboutBoxOpen());
+    EXPECT_TRUE(Theory::instance().isLoaded());
+
+    ASSERT_EQ(frame.area().viewport()->childAt(emptyBackgroundPoint()), nullptr);
+    pressOnBackground(emptyBackgroundPoint());
+    EXPECT_FALSE(aboutBoxOpen());
+    expectFloatingWindowsClosed();
+}
+
+TEST_F(MDIForm1Test, AResizeClosesTheAboutBoxTheFloatingWindowsAndTheValueDialog) {
+    startUp();
+    openFloatingWindows();
+    TheInputForm().show();
+
+    // A resize that only completes the maximised first showing leaves everything open.
+    QResizeEvent maximising(frame.size(), frame.size());
+    QApplication::sendEvent(&frame, &maximising);
+    EXPECT_TRUE(aboutBoxOpen());
+    EXPECT_TRUE(TheInputForm().isLoaded());
+
+    frame.showNormal();
+    frame.resize(700, 500);
+    EXPECT_FALSE(aboutBoxOpen());
+    EXPECT_FALSE(TheInputForm().isLoaded());
+    expectFloatingWindowsClosed();
+}
+
+TEST_F(MDIForm1Test, AboutFromTheMenuKeepsTheBoxOpenUntilTheBackgroundIsClicked) {
+    startUp();
+    frame.webPageWindow().unload();
+    frame.CasWindows_Click(4);
+    EXPECT_TRUE(aboutBoxOpen());
+    EXPECT_FALSE(frame.aboutBox().Timer1().isActive());
+
+    pressOnBackground(emptyBackgroundPoint());
+    EXPECT_FALSE(aboutBoxOpen());
+
+    frame.CasWindows_Click(4); // from a closed box as well
+    EXPECT_TRUE(aboutBoxOpen());
+    EXPECT_FALSE(frame.aboutBox().Timer1().isActive());
+}
+
+TEST_F(MDIForm1Test, ContentsCascadesEveryChildWindowWithTheContentsInFront) {
+    startUp();
+    ChildForm topic("Fractions");
+    topic.show();
+
+    frame.ContentsMenu_Click();
+
+    const QList<QMdiSubWindow*> windows = frame.area().subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(windows.size(), 3);
+    EXPECT_EQ(windows.last(), frame.contentsWindow().window());
+    EXPECT_EQ(frame.area().activeSubWindow(), frame.contentsWindow().window());
+    EXPECT_FALSE(frame.webPageWindow().window()->isMaximized());
+    QList<int> lefts;
+    for (const QMdiSubWindow* window : windows) {
+        lefts.append(window->x());
+    }
+    std::sort(lefts.begin(), lefts.end());
+    EXPECT_EQ(std::unique(lefts.begin(), lefts.end()), lefts.end()) << "windows stacked in steps";
+}
+
+TEST_F(MDIForm1Test, TheWebPageWindowIsMaximisedAgainWhenItNextBecomesActive) {
+    startUp();
+    frame.webPageWindow().window()->showNormal();
+    frame.contentsWindow().bringToFront();
+    EXPECT_FALSE(frame.webPageWindow().window()->isMaximized());
+
+    frame.Sponsor_Click();
+    EXPECT_TRUE(frame.webPageWindow().window()->isMaximized());
+    EXPECT_EQ(frame.area().activeSubWindow(), frame.webPageWindow().window());
+}
+
+TEST_F(MDIForm1Test, HelpTopicsReplaceTheNotesUnderTheirCaption) {
+    const std::vector<std::pair<int, QString>> topics{{2, "SELECTING TOPICS"},
+                                                      {3, "OPEN WINDOW LIST"},
+                                                      {4, "CHANGING VALUES"},
+                                                      {5, "OUTPUT RESULTS"},
+                                                      {6, "TOOLBOX CALCULATION RESULTS"},
+                                                      {7, "CLOSING WINDOWS"},
+                                                      {8, "PRINTING"},
+                                                      {11, "DISPLAY SETTINGS"},
+                                                      {12, "OVERSEAS USERS"},
+                                                      {13, "DISCLAIMER"}};
+    startUp();
+    for (const auto& [item, caption] : topics) {
+        NotesText = {"", "a topic's notes", "2", "3", "4"};
+        frame.InfoSubMenu_Click(item);
+        EXPECT_EQ(Theory::instance().caption(), caption) << item;
+        EXPECT_TRUE(Theory::instance().isVisible()) << item;
+        EXPECT_FALSE(NotesText[1].isEmpty()) << item;
+        EXPECT_NE(NotesText[2], "a topic's notes") << item;
+    }
+    frame.InfoSubMenu_Click(5);
+    EXPECT_EQ(NotesText[4], "");
+    frame.InfoSubMenu_Click(11);
+    EXPECT_THAT(NotesText[1].toStdString(), HasSubstr("1024 \u00d7 768 or greater."));
+    frame.InfoSubMenu_Click(13);
+    EXPECT_THAT(NotesText[1].toStdString(),
+                HasSubstr("\n\nPrograms are supplied on the understanding that dalvoke limited"));
+    EXPECT_EQ(NotesText[1].section("\n\n", 0, 0).count('\n'), 2) << "three contact lines";
+
+    // An item without a topic empties the notes and keeps the caption.
+    frame.InfoSubMenu_Click(9);
+    EXPECT_EQ(Theory::instance().caption(), "DISCLAIMER");
+    EXPECT_EQ(JoinedNotes(), "\n\n\n\n\n\n");
+}
+
+TEST_F(MDIForm1Test, TheAcknowledgementShowsTheThanksAndTheNameThatSignsThem) {
+    startUp();
+    NotesText = {"", "1", "2", "3", "4"};
+    frame.CasWindows_Click(11);
+
+    EXPECT_EQ(Theory::instance().caption(), "Acknowledgement.");
+    EXPECT_THAT(NotesText[1].toStdString(), HasSubstr("help and guidance"));
+    EXPECT_FALSE(NotesText[2].isEmpty());
+    EXPECT_EQ(NotesText[3], "");
+    EXPECT_EQ(NotesText[4], "");
+    EXPECT_TRUE(Theory::instance().isVisible());
+}
+
+TEST_F(MDIForm1Test, EditorItemsShowTheirWindowAndDoNothingWhileItIsNotBuilt) {
+    startUp();
+    for (int item : {0, 2, 4, 6, 10}) {
+        frame.editor_Click(item);
+    }
+    EXPECT_EQ(frame.area().subWindowList().size(), 2);
+
+    ChildForm basic("Programming");
+    frame.editor_Click(10);
+    EXPECT_TRUE(basic.isVisible());
+    EXPECT_EQ(frame.area().activeSubWindow(), basic.window());
+}
+
+TEST_F(MDIForm1Test, SearchForwardOpensTheNextTopicPage) {
+    startUp();
+    ChildForm firstChapter(ContentsChapters()[0].windowName);
+    frame.menuBar()->actions()[5]->trigger(); // "Search   >"
+
+    EXPECT_EQ(CurrentForm, &firstChapter);
+    EXPECT_TRUE(firstChapter.isVisible());
+}
+
+TEST_F(MDIForm1Test, ARefusingChildWindowKeepsTheFrameAndItsWindowsOpen) {
+    startUp();
+    ChildForm basic("Programming");
+    basic.agreesToClose = false;
+    basic.show();
+    openFloatingWindows();
+
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(basic.isLoaded());
+    EXPECT_TRUE(frame.contentsWindow().isLoaded());
+    EXPECT_TRUE(frame.webPageWindow().isLoaded());
+    EXPECT_FALSE(aboutBoxOpen());
+    expectFloatingWindowsClosed();
+
+    basic.agreesToClose = true;
+    EXPECT_TRUE(frame.close());
+}
+
+} // namespace
+} // namespace quorinth
