@@ -1,0 +1,43 @@
+#pragma once
+
+// The Roots topic window: the square root of a number, the square root of a product of three
+// numbers with its check in the working, and the cube root of a cube number beside a drawn cube.
+
+#include "frame/TopicWindow.h"
+
+namespace quorinth {
+
+class Roots : public TopicWindow {
+    Q_OBJECT
+
+public:
+    Roots();
+
+    // The pages, by TopicPage(54).
+    enum Page { SquareRootsPage = 0, ProductRootPage = 1, CubeRootsPage = 2 };
+
+private:
+    void setDefaults() override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void writeNotes(int page) override;
+    QString inputKind(int page, int index) const override;
+    void storeValue(int page, int index, double value) override;
+
+    void DrawSquareRoots();
+    void DrawSquareRootOfProduct();
+    void DrawCubeRoots();
+
+    // Makes Calcbox the base height of a page's working, before the page draws.
+    void setWorkingHeight(int pixels);
+    // Turns to Calcbox, sized for the scale level, for the working after the picture is drawn.
+    void beginWorking();
+
+    // The values the value buttons edit; every Proc_1 puts them back to the defaults.
+    float number = 0; // pages 0 and 2
+    float a = 0;      // page 1
+    float b = 0;
+    float c = 0;
+};
+
+} // namespace quorinth
