@@ -1,0 +1,471 @@
+#include "topics/numbers/Fractions.h"
+
+#include "platform/Clipboard.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "toolkit/ValueLabel.h"
+#include "topics/numbers/FractionDrawingRecord.h"
+#include "topics/numbers/FractionWorking.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorinth {
+namespace {
+
+constexpr int FractionsSlot = 62;
+const QString Times = TimesSign;
+const QString Divide = DivideSign;
+
+class FractionsTest : public WindowTest {
+protected:
+    ~FractionsTest() override {
+        TheInputForm().unload();
+        fractions.unload();
+    }
+
+    // What the contents dispatch does to open a page.
+    void openPage(int page) {
+        fractions.show();
+        TopicPage[FractionsSlot] = page;
+        CurrentForm = &fractions;
+        fractions.bringToFront();
+        fractions.Proc_1();
+        messages.clear();
+    }
+
+    // The user clicks the value button, types into the value dialog and presses OK.
+    void enterValue(int index, const QString& typed) {
+        fractions.SelectButton(index)->click();
+        TheInputForm().InputValue()->setText(typed);
+        TheInputForm().OK()->click();
+    }
+
+    void enterValues(std::initializer_list<QString> typed) {
+        int index = 0;
+        for (const QString& value : typed) {
+            enterValue(index++, value);
+        }
+    }
+
+    FractionDrawingRecord drawn() const { return FractionDrawingRecord(*fractions.Picture1()); }
+
+    // The filled boxes of the picture with their top on the logical y.
+    std::vector<DrawRecord> filledBoxesOnRow(double y) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& box : drawn().of(DrawKind::Box)) {
+            if (box.fill && std::abs(box.from.y() - y * FractionDrawingRecord::Stretch) < 0.01) {
+                found.push_back(box);
+            }
+        }
+        return found;
+    }
+
+    Fractions fractions;
+};
+
+TEST_F(FractionsTest, EachPageOffersItsValuesAtTheirDefaults) {
+    struct Case {
+        int page;
+        QString caption;
+        QStringList buttons;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {0, "Proper and Improper Fractions.", {"Decimal No."}, {"1.25"}},
+        {1, "Mixed Numbers.", {"Decimal No."}, {"1.25"}},
+        {2, "Addition of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+        {3, "Subtraction of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+        {4, "Multiplication of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+        {5, "Division of Fractions.", {"n1", "d1", "n2", "d2"}, {"2", "5", "1", "8"}},
+        {6, "Fractions to Decimals.", {"n", "d"}, {"2", "5"}},
+        {7, "Fractions to Percentages.", {"n", "d"}, {"2", "5"}},
+    };
+    for (const Case& c : cases) {
+        openPage(c.page);
+        EXPECT_EQ(fractions.caption(), "FRACTIONS:   " + c.caption);
+        EXPECT_EQ(fractions.SSPanel1()->text(), fractions.caption());
+        for (int index = 0; index < 4; ++index) {
+            const bool offered = index < c.buttons.size();
+            EXPECT_EQ(fractions.SelectButton(index)->isHidden(), !offered) << c.page << index;
+            EXPECT_EQ(fractions.InputLabel(index)->isHidden(), !offered) << c.page << index;
+            if (offered) {
+                EXPECT_EQ(fractions.SelectButton(index)->text(), c.buttons[index]);
+                EXPECT_EQ(fractions.InputLabel(index)->caption(), c.labels[index]);
+            }
+        }
+        EXPECT_EQ(ToolbarMask[FractionsSlot], MaskPrint | MaskCopy | MaskNotes);
+        EXPECT_FALSE(IsToolbarButtonVisible(CalcButton));
+        EXPECT_FALSE(IsToolbarButtonVisible(GraphButton));
+        EXPECT_EQ(fractions.Trigger(0)->text(), "Equation Editor");
+        EXPECT_FALSE(fractions.Trigger(0)->isHidden());
+        EXPECT_TRUE(fractions.Trigger(1)->isHidden());
+        EXPECT_TRUE(fractions.Trigger(2)->isHidden());
+    }
+}
+
+TEST_F(FractionsTest, ValueDialogAsksForAPositiveDecimalOrAPositiveWholeNumber) {
+    struct Case {
+        int page;
+        int index;
+        QString kind;
+        bool point;
+    };
+    const Case cases[] = {{0, 0, "Positive Decimal No.", true},
+                          {1, 0, "Positive Decimal No.", true},
+                          {2, 3, "Positive Integer No.", false},
+                          {7, 1, "Positive Integer No.", false}};
+    for (const Case& c : cases) {
+        openPage(c.page);
+        fractions.SelectButton(c.index)->click();
+        EXPECT_EQ(InputKindInDialog(), c.kind);
+        EXPECT_EQ(TheInputForm().Digits(KeypadPoint)->isEnabled(), c.point) << c.page;
+        EXPECT_FALSE(TheInputForm().Digits(KeypadMinus)->isEnabled()) << c.page;
+        TheInputForm().Cancel()->click();
+    }
+}
+
+TEST_F(FractionsTest, ProperImproperPageWritesTheDefaultAsASimplifiedImproperFraction) {
+    openPage(Fractions::ProperImproperPage);
+    const FractionDrawingRecord page = drawn();
+    EXPECT_TRUE(page.textAt("Decimal Number = 1.25", 80, 30));
+    EXPECT_TRUE(page.textAt("Expressed as an Improper Fraction", 80, 60));
+    EXPECT_TRUE(page.fraction("125", "100", 60, 10, 80));
+    EXPECT_TRUE(
+        page.textAt("To simplify fraction Numerator and Denominator divided by 25", 80, 90));
+    EXPECT_TRUE(page.textAt("As a simplified Improper Fraction", 80, 120));
+    EXPECT_TRUE(page.fraction("5", "4", 120, 10, 80));
+    EXPECT_TRUE(page.textAt("Check. 5 " + Divide + " 4 = 1.25", 150, 180));
+    EXPECT_TRUE(page.textAt("Proper Fraction: Numerator less than Denominator.", 20, 275));
+    EXPECT_TRUE(page.textAt("Improper Fraction: Numerator greater than Denominator.", 20, 290));
+    EXPECT_TRUE(page.textAt("Examples.", 25, 210));
+    EXPECT_TRUE(page.textAt("Decimal Number = 0.25 : 4.625", 25, 230));
+}
+
+TEST_F(FractionsTest, ProperImproperPageWorksTypedDecimals) {
+    struct Case {
+        QString typed;
+        QString label;       // at (80, 60)
+        QString top, bottom; // the fraction before simplifying
+        QString simplified;  // the sentence at (80, 90), empty when none
+        QString simpleTop, simpleBottom;
+        QString check;
+    };
+    const Case cases[] = {
+        {"0.25", "Expressed as a Proper Fraction =", "25", "100",
+         "To simplify fraction Numerator and Denominator are divided by 25", "1", "4",
+         "Check. 1 " + Divide + " 4 = 0.25"},
+        {"0.3", "Expressed as a Proper Fraction =", "3", "10", "", "", "",
+         "Check. 3 " + Divide + " 10 = 0.3"},
+        // By the greatest common divisor, not by the largest one up to 1000.
+        {"0.03125", "Expressed as a Proper Fraction =", "3125", "100000",
+         "To simplify fraction Numerator and Denominator are divided by 3125", "1", "32",
+         "Check. 1 " + Divide + " 32 = 0.03125"},
+        {"4.625", "Expressed as an Improper Fraction", "4625", "1000",
+         "To simplify fraction Numerator and Denominator divided by 125", "37", "8",
+         "Check. 37 " + Divide + " 8 = 4.625"},
+    };
+    openPage(Fractions::ProperImproperPage);
+    for (const Case& c : cases) {
+        enterValue(0, c.typed);
+        const FractionDrawingRecord page = drawn();
+        EXPECT_TRUE(page.textAt(c.label, 80, 60)) << c.typed.toStdString();
+        EXPECT_TRUE(page.fraction(c.top, c.bottom, 60, 10, 80));
+        if (c.simplified.isEmpty()) {
+            EXPECT_FALSE(page.textOnRow("As a simplified Proper Fraction =", 120));
+        } else {
+            EXPECT_TRUE(page.textAt(c.simplified, 80, 90));
+            EXPECT_TRUE(page.fraction(c.simpleTop, c.simpleBottom, 120, 10, 80));
+        }
+        EXPECT_TRUE(page.textAt(c.check, 150, 180));
+    }
+
+    enterValue(0, "2");
+    EXPECT_TRUE(drawn().textAt("2 is a Whole Number", 80, 150));
+    EXPECT_EQ(drawn().texts(), QStringList({"Decimal Number = 2", "2 is a Whole Number"}));
+}
+
+TEST_F(FractionsTest, MixedNumbersPageSplitsOffTheWholePart) {
+    openPage(Fractions::MixedNumbersPage);
+    FractionDrawingRecord page = drawn();
+    EXPECT_TRUE(page.textAt("Expressed as a Mixed Number   1", 80, 60));
+    EXPECT_TRUE(page.fraction("25", "100", 60, 10, 80));
+    EXPECT_TRUE(
+        page.textAt("To simplify fraction Numerator and Denominator are divided by 25", 100, 100));
+    EXPECT_TRUE(page.textAt("As a simplified Mixed Number   1", 80, 130));
+    EXPECT_TRUE(page.fraction("1", "4", 130, 10, 80));
+    EXPECT_TRUE(page.textAt("See topic Lowest Common Multiple.", 350, 180));
+    EXPECT_TRUE(page.textAt("Decimal Number = 4.625", 25, 230));
+
+    enterValue(0, "0.25");
+    page = drawn();
+    EXPECT_TRUE(page.textAt("0.25 will not produce a Mixed Number.", 120, 120));
+    EXPECT_TRUE(page.textAt("Numbers with whole and fractional parts.", 20, 255));
+    EXPECT_TRUE(page.textAt("Fractions are simplified by finding the Lowest", 20, 270));
+    EXPECT_TRUE(page.textAt("Common Multiple for the numerator and the denominator.", 20, 285));
+    EXPECT_FALSE(page.has("Expressed as a Mixed Number   0"));
+
+    enterValue(0, "3");
+    EXPECT_EQ(drawn().texts(), QStringList({"Decimal Number = 3", "3 is a Whole Number"}));
+    EXPECT_TRUE(drawn().textAt("3 is a Whole Number", 80, 100));
+    EXPECT_EQ(drawn().of(DrawKind::Text).back().colour, ColourFromNumber(12));
+}
+
+TEST_F(FractionsTest, AdditionPageWorksTheDefaultsOverTheLowestCommonDenominator) {
+    openPage(Fractions::AdditionPage);
+    const FractionDrawingRecord page = drawn();
+    EXPECT_TRUE(page.textAt("n1 = 2", 450, 220));
+    EXPECT_TRUE(page.textAt("d2 = 8", 450, 280));
+    EXPECT_TRUE(page.fraction("2", "5", 30, 10, 200));
+    EXPECT_TRUE(page.fraction("1", "8", 30, 10, 215));
+    EXPECT_TRUE(page.textAt("Find LCM of 5 and 8.", 20, 88));
+    EXPECT_TRUE(page.fraction("16", "40", 70, 10, 200));
+    EXPECT_TRUE(page.fraction("5", "40", 70, 10, 220));
+    EXPECT_TRUE(page.textAt("n1 = n1 " + Times + " 8 : n2 = n2 " + Times + " 5", 20, 70));
+    EXPECT_TRUE(page.textAt("=", 200, 115));
+    EXPECT_TRUE(page.fraction("21", "40", 115, 10, 200));
+    EXPECT_FALSE(page.textOnRow("=", 155)) << "21/40 is in its lowest terms";
+    EXPECT_EQ(page.of(DrawKind::Circle).size(), 3u) << "pies for 2/5, 1/8 and 21/40";
+    EXPECT_TRUE(page.textAt("n = numerator : d = denominator.", 20, 295));
+    EXPECT_TRUE(page.textAt("Note. To add fractions denominators must be the same.", 280, 300));
+    EXPECT_TRUE(page.textAt("Examples.", 425, 20));
+    EXPECT_TRUE(page.fraction("23", "5", 40, 8, 425));
+    EXPECT_TRUE(page.textAt("(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)", 425, 85));
+}
+
+TEST_F(FractionsTest, AdditionPageWorksTypedFractions) {
+    openPage(Fractions::AdditionPage);
+    enterValues({"1", "4", "2", "4"});
+    FractionDrawingRecord page = drawn();
+    EXPECT_FALSE(page.textOnRow("Find LCM of 4 and 4.", 88));
+    EXPECT_TRUE(page.textAt("n1 = n1 " + Times + " 1 : n2 = n2 " + Times + " 1", 20, 70));
+    EXPECT_TRUE(page.fraction("3", "4", 115, 10, 200));
+
+    enterValues({"3", "4", "3", "4"});
+    page = drawn();
+    EXPECT_TRUE(page.fraction("6", "4", 115, 10, 200));
+    EXPECT_TRUE(page.textAt("= 1", 350, 120));
+    EXPECT_TRUE(page.fraction("2", "4", 120, 8, 350));
+    EXPECT_TRUE(page.textAt("divided by 2", 350, 160));
+    EXPECT_TRUE(page.textAt("= 1", 200, 155));
+    EXPECT_TRUE(page.fraction("1", "2", 155, 10, 200));
+
+    // Denominators with no common multiple among their first hundred multiples.
+    enterValues({"1", "101", "1", "103"});
+    EXPECT_TRUE(drawn().fraction("204", "10403", 115, 10, 200));
+}
+
+TEST_F(FractionsTest, SubtractionPageRefusesANegativeResultOnEveryDrawing) {
+    openPage(Fractions::SubtractionPage);
+    EXPECT_TRUE(drawn().textAt("find LCM of 5 and 8.", 20, 88));
+    EXPECT_TRUE(drawn().fraction("11", "40", 115, 10, 200));
+
+    enterValues({"1", "8", "2", "5"});
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().title, "Input error.");
+    EXPECT_EQ(messages.messages().back().text,
+              "The values input have produced an error and cannot be calculated.");
+    const FractionDrawingRecord page = drawn();
+    EXPECT_TRUE(page.textAt("Calculation error.", 200, 70));
+    EXPECT_FALSE(page.textOnRow("=", 115)) << "no result";
+    EXPECT_EQ(page.of(DrawKind::Circle).size(), 2u) << "no result pie";
+    EXPECT_TRUE(
+        page.textAt("Note. To subtract fractions denominators must be the same.", 280, 300));
+
+    messages.clear();
+    fractions.Form_Resize();
+    EXPECT_EQ(messages.messages().size(), 1u) << "every redraw refuses again";
+
+    enterValues({"2", "8", "1", "4"});
+    EXPECT_TRUE(drawn().textAt("= 0", 200, 145));
+}
+
+TEST_F(FractionsTest, AZeroDenominatorLeavesOutWhatDividesByIt) {
+    openPage(Fractions::AdditionPage);
+    enterValue(1, "0");
+    FractionDrawingRecord page = drawn();
+    EXPECT_TRUE(page.fraction("3", "0", 115, 10, 200)) << "the numerators over the text of d1";
+    EXPECT_FALSE(page.textOnRow("Numerator and Denominator both", 145));
+    EXPECT_EQ(page.of(DrawKind::Circle).size(), 1u) << "only the pie of 1/8";
+
+    openPage(Fractions::MultiplicationPage);
+    enterValue(1, "0");
+    EXPECT_TRUE(filledBoxesOnRow(190).empty()) << "no strip";
+    EXPECT_TRUE(drawn().textAt("Graphical representation of multiplying fractions.", 28, 210));
+
+    openPage(Fractions::DivisionPage);
+    enterValue(2, "0");
+    EXPECT_FALSE(drawn().has("Ans. 0"));
+    EXPECT_FALSE(drawn().textOnRow("Numerator and Denominator both", 145));
+
+    openPage(Fractions::DecimalsPage);
+    enterValue(1, "0");
+    page = drawn();
+    EXPECT_TRUE(page.of(DrawKind::Circle).empty());
+    EXPECT_FALSE(page.textOnRow("=", 120));
+    EXPECT_TRUE(page.textAt("= 2 " + Divide + " 0", 200, 90));
+}
+
+TEST_F(FractionsTest, MultiplicationPageMultipliesAndDrawsTheStrip) {
+    openPage(Fractions::MultiplicationPage);
+    const FractionDrawingRecord page = drawn();
+    EXPECT_TRUE(page.fraction("2", "5", 30, 10, 200));
+    EXPECT_TRUE(page.textOnRow(Times, 30, 200));
+    EXPECT_TRUE(page.textAt("=", 200, 70));
+    EXPECT_TRUE(page.fraction("2 " + Times + " 1", "5 " + Times + " 8", 70, 10, 200));
+    EXPECT_TRUE(page.fraction("2", "40", 115, 10, 200));
+    EXPECT_TRUE(page.textAt("divided by 2", 350, 160));
+    EXPECT_TRUE(page.fraction("1", "20", 155, 10, 200));
+    EXPECT_TRUE(page.textAt("Step 1.", 120, 30));
+    EXPECT_TRUE(page.textAt("Step 2.", 120, 70));
+    EXPECT_TRUE(page.fraction("n1 " + Times + " n2", "d1 " + Times + " d2", 260, 8, 20));
+    EXPECT_TRUE(page.textAt("(9 / 15) " + Times + " (8 / 2)", 485, 85));
+
+    const std::vector<DrawRecord> cells = filledBoxesOnRow(190);
+    ASSERT_EQ(cells.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(cells[k].from.x(), 30 + 50 * k);
+        EXPECT_EQ(*cells[k].fill, ColourFromNumber(k < 2 ? 13 : 14)) << k;
+    }
+    const std::vector<DrawRecord> bar = filledBoxesOnRow(191);
+    ASSERT_EQ(bar.size(), 1u);
+    EXPECT_DOUBLE_EQ(bar[0].to.x() - bar[0].from.x(), 50.0 / 8) << "an eighth of a cell";
+    EXPECT_EQ(*bar[0].fill, ColourFromNumber(2));
+
+    enterValue(1, "1");
+    ASSERT_EQ(filledBoxesOnRow(190).size(), 1u);
+    EXPECT_DOUBLE_EQ(filledBoxesOnRow(190)[0].to.x() - 30, 250);
+}
+
+TEST_F(FractionsTest, DivisionPageMultipliesByTheTurnedOverDivisor) {
+    openPage(Fractions::DivisionPage);
+    const FractionDrawingRecord page = drawn();
+    EXPECT_TRUE(page.textAt("Explanation of fractions division.", 325, 185));
+    EXPECT_TRUE(page.textAt("How many", 325, 205));
+    EXPECT_TRUE(page.fraction("1", "8", 205, 8, 325));
+    EXPECT_TRUE(page.textOnRow("parts are there in", 205, 325));
+    EXPECT_TRUE(page.fraction("2", "5", 205, 8, 400));
+    EXPECT_TRUE(page.textOnRow("of a whole?", 205, 400));
+    EXPECT_TRUE(page.textOnRow("Ans. 3.20", 205, 450));
+    EXPECT_TRUE(page.fraction("2 " + Times + " 8", "5 " + Times + " 1", 70, 10, 200));
+    EXPECT_TRUE(page.fraction("16", "5", 115, 10, 200));
+    EXPECT_TRUE(page.textAt("= 3", 350, 120));
+    EXPECT_TRUE(page.textAt("= 3", 200, 155));
+    EXPECT_TRUE(page.fraction("1", "5", 155, 10, 200));
+    EXPECT_TRUE(page.textAt("Invert n2, d2 and multiply.", 20, 285));
+    EXPECT_TRUE(page.textAt("(25 / 12) " + Divide + " (1 / 6)", 485, 85));
+}
+
+TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
+    struct Case {
+        int page;
+        QString n, d;
+        QString line;   // at (200, 90) or (200, 100)
+        QString result; // at (200, 120) or (200, 140)
+    };
+    const Case cases[] = {
+        {6, "2", "5", "= 2 " + Divide + " 5", "=  .4"},
+        {6, "5", "4", "= 5 " + Divide + " 4", "=  1.25"},
+        {7, "2", "5", "=  (2 " + Divide + " 5) " + Times + " 100", "= 40%"},
+        {7, "1", "3", "=  (1 " + Divide + " 3) " + Times + " 100", "= 33.33%"},
+    };
+    for (const Case& c : cases) {
+        openPage(c.page);
+        enterValues({c.n, c.d});
+        const FractionDrawingRecord page = drawn();
+        const bool decimals = c.page == Fractions::DecimalsPage;
+        EXPECT_TRUE(page.fraction(c.n, c.d, 50, 10, 200));
+        EXPECT_TRUE(page.textAt(c.line, 200, decimals ? 90 : 100));
+        EXPECT_TRUE(page.textAt(c.result, 200, decimals ? 120 : 140));
+        EXPECT_EQ(page.of(DrawKind::Circle).size(), 1u);
+        EXPECT_EQ(page.of(DrawKind::Circle)[0].fill, ColourFromNumber(decimals ? 9 : 2));
+    }
+    EXPECT_TRUE(drawn().textAt("Divide n by d and multiply by 100.", 20, 290));
+    EXPECT_TRUE(drawn().textAt("1 / 4 or 5 / 64", 485, 275));
+
+    openPage(Fractions::DecimalsPage);
+    enterValues({"5", "4"});
+    EXPECT_TRUE(drawn().textAt("1", 460, 40)) << "the whole number beside the pie";
+}
+
+TEST_F(FractionsTest, ValuesLastUntilThePageIsOpenedAgain) {
+    openPage(Fractions::AdditionPage);
+    enterValues({"3", "4"});
+    enterValue(0, "40000"); // too large for a whole number: the old value stays
+    EXPECT_EQ(fractions.InputLabel(0)->caption(), "40000");
+    EXPECT_TRUE(drawn().fraction("3", "4", 30, 10, 200));
+
+    fractions.Form_Resize();
+    EXPECT_TRUE(drawn().fraction("3", "4", 30, 10, 200));
+
+    openPage(Fractions::SubtractionPage);
+    EXPECT_TRUE(drawn().fraction("2", "5", 30, 10, 200));
+    EXPECT_EQ(fractions.InputLabel(0)->caption(), "2");
+}
+
+TEST_F(FractionsTest, NotesFollowThePage) {
+    struct Case {
+        int page;
+        int paragraphs;
+        QString first;
+    };
+    const Case cases[] = {
+        {0, 4, ""},
+        {1, 4,
+         "A mixed number comprises both a whole or integer part and a decimal or fractional "
+         "part."},
+        {2, 4, ""},
+        {3, 3,
+         "As for addition the denominators of fractions to be subtracted must be adjusted to the "
+         "same value."},
+        {4, 4, ""},
+        {5, 4, "Dividing fractions is the inverse of multiplying."},
+        {6, 3, "Simply divide the fraction numerator by the denominator."},
+        {7, 3, "Percentages are fractions or ratios expressed another way."},
+    };
+    for (const Case& c : cases) {
+        openPage(c.page);
+        fractions.TheoryButton();
+        for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+            EXPECT_EQ(NotesText[paragraph].isEmpty(), paragraph > c.paragraphs)
+                << c.page << " " << paragraph;
+        }
+        if (!c.first.isEmpty()) {
+            EXPECT_EQ(NotesText[1], c.first);
+        }
+    }
+    openPage(Fractions::AdditionPage);
+    fractions.TheoryButton();
+    EXPECT_TRUE(NotesText[2].contains("d1 " + Times + " d2"));
+}
+
+TEST_F(FractionsTest, EveryPagePrintsAndCopies) {
+    PrinterCapture printer;
+    ClipboardCapture clipboard;
+    for (int page = 0; page <= 7; ++page) {
+        openPage(page);
+        ToolbarAction(PrintButton);
+        ASSERT_EQ(printer.documents().size(), std::size_t(page + 1));
+        EXPECT_EQ(printer.documents().back().items[0].text, fractions.caption());
+        ToolbarAction(CopyButton);
+        EXPECT_FALSE(clipboard.image().isNull()) << page;
+        EXPECT_FALSE(drawn().texts().isEmpty()) << "redrawn at its size after the copy";
+    }
+}
+
+TEST_F(FractionsTest, EquationEditorButtonOpensTheEditor) {
+    BareTopicForm editor("EquationEditor");
+    openPage(Fractions::DecimalsPage);
+    fractions.Trigger(0)->click();
+    EXPECT_TRUE(editor.isVisible());
+    editor.unload();
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,62 @@
+#pragma once
+
+// The topic window of the chapter "Fractions": a decimal as a proper, improper or mixed fraction,
+// the four operations on two fractions, and a fraction as a decimal and as a percentage.
+
+#include "frame/TopicWindow.h"
+
+#include <cstdint>
+
+namespace quorinth {
+
+class Fractions : public TopicWindow {
+    Q_OBJECT
+
+public:
+    Fractions();
+
+    // The pages, in contents order.
+    enum Page {
+        ProperImproperPage = 0,
+        MixedNumbersPage = 1,
+        AdditionPage = 2,
+        SubtractionPage = 3,
+        MultiplicationPage = 4,
+        DivisionPage = 5,
+        DecimalsPage = 6,
+        PercentagesPage = 7,
+    };
+
+private:
+    void setDefaults() override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void writeNotes(int page) override;
+    QString inputKind(int page, int index) const override;
+    void storeValue(int page, int index, double value) override;
+
+    // The page drawers.
+    void DrawProperImproperPage();
+    void DrawMixedNumbersPage();
+    void DrawAdditionPage();
+    void DrawSubtractionPage();
+    void DrawMultiplicationPage();
+    void DrawDivisionPage();
+    void DrawDecimalsPage();
+    void DrawPercentagesPage();
+
+    // Pages 2 and 3 differ only in their sign, colours and texts; pages 4 and 5 likewise.
+    struct SumStyle;
+    struct ProductStyle;
+    void drawSumPage(const SumStyle& style);
+    void drawProductPage(const ProductStyle& style);
+    void drawOperandValues(std::int16_t top, std::int32_t colour) const;
+    void drawMultiplicationStrip() const;
+    std::int16_t drawDivisionQuestion() const;
+
+    float DecimalValue = 0;      // pages 0 and 1
+    std::int16_t n1 = 0, d1 = 0; // the first fraction, and the fraction of pages 6 and 7
+    std::int16_t n2 = 0, d2 = 0; // the second fraction
+};
+
+} // namespace quorinth

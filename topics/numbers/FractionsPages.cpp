@@ -1,0 +1,439 @@
+// The page drawers of the Fractions window. Each runs its items in order; an item that can fail
+// (a division by a zero value, a number too large for 16 bits) is skipped and the page goes on.
+
+#include "platform/PictureBox.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/numbers/FractionWorking.h"
+#include "topics/numbers/Fractions.h"
+
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+
+using namespace fraction_text;
+
+namespace {
+
+// A fixed example fraction, gap units right of where the previous one ended (the first at x).
+struct ExampleFraction {
+    std::int16_t gap;
+    QString label;
+    QString numerator;
+    QString denominator;
+};
+
+void DrawExampleFractions(std::int16_t x, const std::vector<ExampleFraction>& examples) {
+    for (const ExampleFraction& example : examples) {
+        const std::int16_t left = &example == &examples.front() ? x : CurrentX() + example.gap;
+        Fraction(left, 40, 8, example.label, 8, false, example.numerator, example.denominator,
+                 Plain);
+    }
+}
+
+void DrawEditorExample(std::int16_t x, const QString& heading,
+                       const std::vector<ExampleFraction>& examples, const QString& typed) {
+    Print(x, 20, heading, 8, 8, Plain, Underlined);
+    DrawExampleFractions(x, examples);
+    Print(x, 65, "Equation Editor.", 8, 8, Plain, Underlined);
+    Print(x, 85, typed, 8, 8, Plain);
+}
+
+void DrawDividers(std::int16_t lowerY, std::int32_t colour) {
+    DrawDivider(10, colour);
+    DrawDivider(lowerY, colour);
+}
+
+QString Short(double value) {
+    return ShortText(static_cast<float>(value));
+}
+
+QString ValueText(double value) {
+    return FormatValue(static_cast<float>(value), 0);
+}
+
+// A decimal number taken apart for pages 0 and 1: its text (one to eight decimals), the digits
+// after the point over a power of ten, and that fraction in its lowest terms.
+struct DecimalDigits {
+    QString text;
+    bool hasPoint = false;
+    QString whole;       // the text before the point
+    double fraction = 0; // the digits after the point as a number
+    QString powerText;   // "1" and one zero per digit after the point
+    double power = 1;
+    std::int64_t divisor = 1; // the greatest common divisor of fraction and power
+    double simpleFraction = 0;
+    double simplePower = 1;
+};
+
+DecimalDigits ReadDecimal(float value) {
+    DecimalDigits digits;
+    digits.text = FormatDecimal(value, False);
+    const QString trimmed = digits.text.trimmed();
+    const qsizetype point = trimmed.indexOf('.');
+    digits.hasPoint = point >= 0;
+    if (!digits.hasPoint) {
+        return digits;
+    }
+    const QString decimals = trimmed.mid(point + 1);
+    digits.whole = trimmed.left(point);
+    digits.fraction = decimals.toDouble();
+    digits.powerText = "1" + QString(decimals.size(), '0');
+    digits.power = digits.powerText.toDouble();
+    digits.divisor = GreatestCommonDivisor(static_cast<std::int64_t>(digits.fraction),
+                                           static_cast<std::int64_t>(digits.power));
+    digits.simpleFraction = digits.fraction / digits.divisor;
+    digits.simplePower = digits.power / digits.divisor;
+    return digits;
+}
+
+QString DividedBy(const DecimalDigits& digits) {
+    return ValueText(static_cast<double>(digits.divisor));
+}
+
+} // namespace
+
+// The style of the addition and subtraction pages.
+struct Fractions::SumStyle {
+    QString title;
+    std::int32_t dividerColour;
+    std::int32_t valueColour;
+    std::int32_t formulaColour;
+    QString sign;
+    QString findLcm;
+    QString note;
+    std::int16_t exampleX;
+    QString exampleHeading;
+    std::vector<ExampleFraction> examples;
+    QString typedExample;
+};
+
+// The style of the multiplication and division pages.
+struct Fractions::ProductStyle {
+    QString title;
+    std::int32_t dividerColour;
+    std::int32_t valueColour;
+    QString sign;        // between the operands
+    QString formulaSign; // between the letters of the formula
+    bool invertsSecond;  // division: multiply by the second fraction turned over
+    QString formulaNumerator;
+    QString formulaDenominator;
+    QString formulaNote;
+    std::int16_t formulaNoteY;
+    std::vector<ExampleFraction> examples;
+    QString typedExample;
+};
+
+void Fractions::DrawProperImproperPage() {
+    setPageTitle("Proper and Improper Fractions.");
+    DrawDividers(200, 9);
+    const DecimalDigits digits = ReadDecimal(DecimalValue);
+    Print(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
+    if (!digits.hasPoint) {
+        Print(80, 150, digits.text + " is a Whole Number", 2, 10, Bold);
+        return;
+    }
+    const double whole = digits.whole.toDouble();
+    const QString numerator = Short(digits.fraction + digits.power * whole);
+    double checkNumerator = digits.simpleFraction;
+    if (whole == 0) {
+        Fraction(80, 60, 10, "Expressed as a Proper Fraction", 1, true, numerator, digits.powerText,
+                 Bold);
+        if (digits.divisor > 1) {
+            Print(80, 90,
+                  "To simplify fraction Numerator and Denominator are divided by " +
+                      DividedBy(digits),
+                  8, 8, Plain);
+            Fraction(80, 120, 10, "As a simplified Proper Fraction", 12, true,
+                     Short(digits.simpleFraction), Short(digits.simplePower), Bold);
+        }
+    } else {
+        checkNumerator = whole * digits.simplePower + digits.simpleFraction;
+        Fraction(80, 60, 10, "Expressed as an Improper Fraction", 1, false, numerator,
+                 digits.powerText, Bold);
+        if (digits.divisor > 1) {
+            Print(80, 90,
+                  "To simplify fraction Numerator and Denominator divided by " + DividedBy(digits),
+                  8, 8, Plain);
+            Fraction(80, 120, 10, "As a simplified Improper Fraction", 12, false,
+                     Short(checkNumerator), Short(digits.simplePower), Bold);
+        }
+    }
+    Print(150, 180,
+          "Check. " + Short(checkNumerator) + " " + DivideSign + " " + Short(digits.simplePower) +
+              " = " + digits.text,
+          8, 8, Plain);
+    Print(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, Bold);
+    Print(20, 290, "Improper Fraction: Numerator greater than Denominator.", 5, 8, Bold);
+    Print(25, 210, "Examples.", 8, 8, Plain, Underlined);
+    Print(25, 230, "Decimal Number = 0.25 : 4.625", 8, 8, Plain);
+}
+
+void Fractions::DrawMixedNumbersPage() {
+    setPageTitle("Mixed Numbers.");
+    DrawDividers(200, 3);
+    const DecimalDigits digits = ReadDecimal(DecimalValue);
+    Print(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
+    if (!digits.hasPoint) {
+        Print(80, 100, digits.text + " is a Whole Number", 12, 10, Bold);
+        return;
+    }
+    if (std::floor(DecimalValue) == 0) {
+        Print(120, 120, digits.text + " will not produce a Mixed Number.", 6, 10, Bold);
+    } else {
+        Print(80, 60, "Expressed as a Mixed Number   " + digits.whole, 1, 10, Bold);
+        Fraction(CurrentX() - 4, 60, 10, "", 1, false, Short(digits.fraction), digits.powerText,
+                 Bold);
+        if (digits.divisor > 1) {
+            Print(100, 100,
+                  "To simplify fraction Numerator and Denominator are divided by " +
+                      DividedBy(digits),
+                  8, 8, Plain);
+            Print(80, 130, "As a simplified Mixed Number   " + digits.whole, 9, 10, Bold);
+            Fraction(CurrentX() - 4, 130, 10, "", 9, false, Short(digits.simpleFraction),
+                     Short(digits.simplePower), Bold);
+        }
+    }
+    Print(20, 255, "Numbers with whole and fractional parts.", 12, 8, Bold);
+    Print(20, 270, "Fractions are simplified by finding the Lowest", 12, 8, Bold);
+    Print(20, 285, "Common Multiple for the numerator and the denominator.", 12, 8, Bold);
+    Print(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
+    Print(25, 210, "Example.", 8, 8, Plain, Underlined);
+    Print(25, 230, "Decimal Number = 4.625", 8, 8, Plain);
+}
+
+void Fractions::DrawAdditionPage() {
+    drawSumPage({.title = "Addition of Fractions.",
+                 .dividerColour = 13,
+                 .valueColour = 6,
+                 .formulaColour = 1,
+                 .sign = "+",
+                 .findLcm = "Find LCM of ",
+                 .note = "Note. To add fractions denominators must be the same.",
+                 .exampleX = 425,
+                 .exampleHeading = "Examples.",
+                 .examples = {{0, "", "7", "8"},
+                              {10, "+", "1", "4"},
+                              {15, ":   ", "23", "5"},
+                              {10, "+", "5", "16"},
+                              {10, "+", "2", "32"}},
+                 .typedExample = "(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"});
+}
+
+void Fractions::DrawSubtractionPage() {
+    drawSumPage({.title = "Subtraction of Fractions.",
+                 .dividerColour = 14,
+                 .valueColour = 3,
+                 .formulaColour = 5,
+                 .sign = "-",
+                 .findLcm = "find LCM of ",
+                 .note = "Note. To subtract fractions denominators must be the same.",
+                 .exampleX = 485,
+                 .exampleHeading = "Example.",
+                 .examples = {{0, "", "3", "5"}, {10, "-", "1", "8"}},
+                 .typedExample = "(3 / 5) - (1 / 8)"});
+}
+
+void Fractions::drawSumPage(const SumStyle& style) {
+    setPageTitle(style.title);
+    DrawDividers(200, style.dividerColour);
+    drawOperandValues(220, style.valueColour);
+
+    SkipFailure([&] { DrawFractionPie(50, 230, n1, d1, 1, 7); });
+    Print(CurrentX() + 25, 223, style.sign, 0, 10, Bold);
+    SkipFailure([&] { DrawFractionPie(CurrentX(), 230, n2, d2, 1, 7); });
+    Print(CurrentX() + 25, 223, "=", 0, 10, Bold);
+    const std::int16_t resultPieX = CurrentX();
+
+    CommonMultiple operands{0, OperandText(d1), OperandText(d2)};
+    SkipFailure([&] { operands = FindCommonMultiple(n1, n2, d1, d2, style.sign); });
+    if (operands.d1Text != operands.d2Text) {
+        Print(20, 88, style.findLcm + operands.d1Text + " and " + operands.d2Text + ".", 1, 8,
+              Plain);
+    }
+
+    // Without a conversion (a zero denominator) the numerators stay over the text of d1.
+    CommonFractions converted{double(n1), double(n2), operands.d1Text};
+    bool refused = false;
+    SkipFailure([&] {
+        const auto scaled = ToCommonDenominator(operands.common, n1, n2, d1, d2, style.sign);
+        refused = !scaled;
+        if (scaled) {
+            converted = *scaled;
+        }
+    });
+    if (!refused) {
+        const double sum =
+            style.sign == "+" ? converted.n1 + converted.n2 : converted.n1 - converted.n2;
+        PrintedResult result;
+        SkipFailure([&] { result = PrintFractionResult(std::fabs(sum), converted.commonText); });
+        SkipFailure([&] { SimplifyFraction(result.numerator, result.denominator); });
+        SkipFailure([&] {
+            DrawFractionPie(resultPieX, 230, ToInt16(result.numerator), ToInt16(result.denominator),
+                            4, 7);
+        });
+    }
+
+    Fraction(20, 270, 8, "", style.formulaColour, false, "n1", "d1", Bold);
+    Fraction(CurrentX() + 10, 270, 8, " " + style.sign + " ", style.formulaColour, false, "n2",
+             "d2", Bold);
+    Print(20, 295, "n = numerator : d = denominator.", style.formulaColour, 8, Bold);
+    Print(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
+    Print(280, 300, style.note, 8, 7, Plain);
+    DrawEditorExample(style.exampleX, style.exampleHeading, style.examples, style.typedExample);
+}
+
+void Fractions::DrawMultiplicationPage() {
+    drawProductPage({.title = "Multiplication of Fractions.",
+                     .dividerColour = 4,
+                     .valueColour = 4,
+                     .sign = " " + TimesSign + " ",
+                     .formulaSign = TimesSign,
+                     .invertsSecond = false,
+                     .formulaNumerator = "n1 " + TimesSign + " n2",
+                     .formulaDenominator = "d1 " + TimesSign + " d2",
+                     .formulaNote = "n = numerator : d = denominator.",
+                     .formulaNoteY = 295,
+                     .examples = {{0, "", "9", "15"}, {10, TimesSign, "8", "2"}},
+                     .typedExample = "(9 / 15) " + TimesSign + " (8 / 2)"});
+}
+
+void Fractions::DrawDivisionPage() {
+    drawProductPage({.title = "Division of Fractions.",
+                     .dividerColour = 12,
+                     .valueColour = 1,
+                     .sign = DivideSign,
+                     .formulaSign = DivideSign,
+                     .invertsSecond = true,
+                     .formulaNumerator = "n1 " + TimesSign + " d2",
+                     .formulaDenominator = "d1 " + TimesSign + " n2",
+                     .formulaNote = "Invert n2, d2 and multiply.",
+                     .formulaNoteY = 285,
+                     .examples = {{0, "", "25", "12"}, {10, DivideSign, "1", "6"}},
+                     .typedExample = "(25 / 12) " + DivideSign + " (1 / 6)"});
+}
+
+void Fractions::drawProductPage(const ProductStyle& style) {
+    setPageTitle(style.title);
+    DrawDividers(230, style.dividerColour);
+    drawOperandValues(240, style.valueColour);
+    const std::int16_t questionEnd = style.invertsSecond ? drawDivisionQuestion() : 0;
+    SkipFailure([&] { FindCommonMultiple(n1, n2, d1, d2, style.sign); });
+
+    // Multiplying, or dividing by the second fraction turned over.
+    const double upper[] = {double(n1), double(style.invertsSecond ? d2 : n2)};
+    const double lower[] = {double(d1), double(style.invertsSecond ? n2 : d2)};
+    const QString times = " " + TimesSign + " ";
+    Fraction(200, 70, 10, "", 9, true, ValueText(upper[0]) + times + ValueText(upper[1]),
+             ValueText(lower[0]) + times + ValueText(lower[1]), Bold);
+    const double numerator = upper[0] * upper[1];
+    const double denominator = lower[0] * lower[1];
+    Fraction(200, 115, 10, "", 12, true, ValueText(std::fabs(numerator)),
+             ValueText(std::fabs(denominator)), Bold);
+    SkipFailure([&] { SimplifyFraction(numerator, denominator); });
+    if (style.invertsSecond) {
+        SkipFailure([&] {
+            Print(questionEnd + 5, 205, " Ans. " + ValueText(CheckedDivide(numerator, denominator)),
+                  0, 8, Plain);
+        });
+    } else {
+        drawMultiplicationStrip();
+    }
+
+    Print(120, 30, "Step 1.", 0, 8, Plain);
+    Print(120, 70, "Step 2.", 0, 8, Plain);
+    Fraction(20, 260, 8, "", 6, false, "n1", "d1", Bold);
+    Fraction(CurrentX() + 10, 260, 8, " " + style.formulaSign + " ", 6, false, "n2", "d2", Bold);
+    Fraction(CurrentX() + 10, 260, 8, "", 6, true, style.formulaNumerator, style.formulaDenominator,
+             Bold);
+    Print(20, style.formulaNoteY, style.formulaNote, 6, 8, Bold);
+    DrawEditorExample(485, "Example.", style.examples, style.typedExample);
+}
+
+void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
+    const std::pair<const char*, std::int16_t> values[] = {
+        {"n1 = ", n1}, {"d1 = ", d1}, {"n2 = ", n2}, {"d2 = ", d2}};
+    std::int16_t y = top;
+    for (const auto& [name, value] : values) {
+        Print(450, y, name + OperandText(value), colour, 10, Bold);
+        y += 20;
+    }
+}
+
+// d1 cells, the first n1 of them in colour 13, and a bar n2 / d2 of a cell long over them: n1 / d1
+// of n2 / d2 of the whole.
+void Fractions::drawMultiplicationStrip() const {
+    SkipFailure([this] {
+        const double cell = CheckedDivide(250, d1);
+        for (int k = 1; k <= d1; ++k) {
+            const double left = 30 + (k - 1) * cell;
+            DrawLine(SolidLine, left, 190, 0, cell, 15, k <= n1 ? 13 : 14, "BF");
+            DrawLine(SolidLine, left, 190, 0, cell, 15, 11, "B");
+        }
+        DrawLine(SolidLine, 31, 191, 0, cell * CheckedDivide(n2, d2), 13, 2, "BF");
+    });
+    Print(28, 210, "Graphical representation of multiplying fractions.", 0, 8, Plain);
+    DrawLine(SolidLine, 520, 240, 0, 25, 13, 13, "BF");
+    DrawLine(SolidLine, 520, 260, 0, 25, 13, 14, "BF");
+    DrawLine(SolidLine, 520, 290, 0, 25, 13, 2, "BF");
+    DrawBrace(505, 278, 8, 2, "", "", "", Plain);
+}
+
+// "How many n2/d2 parts are there in n1/d1 of a whole?"; returns where the question ends.
+std::int16_t Fractions::drawDivisionQuestion() const {
+    Print(325, 185, "Explanation of fractions division.", 0, 8, Plain, Underlined);
+    Fraction(325, 205, 8, "How many", 0, false, OperandText(n2), OperandText(d2), Plain);
+    Fraction(CurrentX() + 5, 205, 8, " parts are there in ", 0, false, OperandText(n1),
+             OperandText(d1), Plain);
+    Print(CurrentX() + 5, 205, " of a whole?", 0, 8, Plain);
+    return CurrentX();
+}
+
+void Fractions::DrawDecimalsPage() {
+    setPageTitle("Fractions to Decimals.");
+    DrawDividers(200, 10);
+    SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 9, 7); });
+    Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), Bold);
+    Print(200, 90, "= " + ValueText(n1) + " " + DivideSign + " " + ValueText(d1), 12, 10, Bold);
+    SkipFailure([this] {
+        const auto quotient = static_cast<float>(CheckedDivide(n1, d1));
+        Print(200, 120, " = " + ListingText(quotient), 2, 10, Bold);
+    });
+    Fraction(20, 260, 10, "", 5, false, "n", "d", Bold);
+    Print(20, 290, "Divide the denominator into the numerator.", 5, 10, Bold);
+    Print(485, 220, "Examples.", 8, 8, Plain, Underlined);
+    Fraction(485, 240, 8, "", 8, false, "13", "15", Plain);
+    Fraction(505, 240, 8, ",    ", 8, false, "34", "10", Plain);
+    Print(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
+    Print(485, 275, "1 / 12 or 24 / 6", 8, 8, Plain);
+}
+
+void Fractions::DrawPercentagesPage() {
+    setPageTitle("Fractions to Percentages.");
+    DrawDividers(200, 11);
+    const QString timesHundred = " " + TimesSign + " 100";
+    SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 2, 7); });
+    Fraction(200, 50, 10, "", 2, false, OperandText(n1), OperandText(d1), Bold);
+    Print(CurrentX() + 10, 50, timesHundred, 2, 10, Bold);
+    Print(200, 100,
+          "=  (" + ValueText(n1) + " " + DivideSign + " " + ValueText(d1) + ")" + timesHundred, 13,
+          10, Bold);
+    SkipFailure([this] {
+        const float percentage = static_cast<float>(CheckedDivide(n1, d1)) * 100;
+        Print(200, 140, "= " + ValueText(percentage) + "%", 4, 10, Bold);
+    });
+    Fraction(20, 260, 10, "", 12, false, "n", "d", Bold);
+    Print(CurrentX() + 10, 260, timesHundred, 12, 10, Bold);
+    Print(20, 290, "Divide n by d and multiply by 100.", 12, 10, Bold);
+    Print(485, 220, "Example.", 8, 8, Plain, Underlined);
+    Fraction(485, 240, 8, "", 8, false, "7", "8", Plain);
+    Print(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
+    Print(485, 275, "1 / 4 or 5 / 64", 8, 8, Plain);
+}
+
+} // namespace quorinth

@@ -1,0 +1,16 @@
+#include "topics/numbers/NumberTopics.h"
+
+#include "topics/numbers/Fractions.h"
+
+namespace quorinth {
+
+void RegisterNumberTopics() {
+    // Every form lives for the whole run, like the forms of the toolkit.
+    static const bool registered = [] {
+        new Fractions;
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace quorinth
