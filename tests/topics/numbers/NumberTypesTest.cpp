@@ -1,0 +1,551 @@
+#include "topics/numbers/NumberTypes.h"
+
+#include "platform/Clipboard.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "toolkit/ValueLabel.h"
+#include "toolkit/WindowSizing.h"
+#include "topics/numbers/NumberTypesHelpers.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace quorinth {
+namespace {
+
+constexpr int Slot = 53;
+const QString Times = QString(QChar(0x00D7));
+
+// A logical point as the picture records it: x moved by the page's offset, y stretched.
+QPointF At(int x, int y, float stretch = 1.28f, int offset = 0) {
+    return QPointF(x + offset, RoundHalfEven(y * stretch));
+}
+
+class NumberTypesTest : public WindowTest {
+protected:
+    NumberTypesTest() {
+        TopicWidth = BaseTopicWidth;
+        TopicHeight = BaseTopicHeight;
+        ParagraphBreak = "\n\n";
+    }
+    ~NumberTypesTest() override {
+        for (Form* form :
+             {static_cast<Form*>(&TheInputForm()), static_cast<Form*>(&window),
+              static_cast<Form*>(&Theory::instance()), static_cast<Form*>(&CalcForm::instance())}) {
+            form->unload();
+        }
+    }
+
+    // What the contents dispatch does to open a page.
+    void openPage(int page) {
+        window.show();
+        TopicPage[Slot] = page;
+        CurrentForm = &window;
+        window.bringToFront();
+        window.Proc_1();
+    }
+
+    // The user clicks the value button, types into the value dialog and confirms.
+    void enterValue(int index, const QString& typed) {
+        window.SelectButton_Click(index);
+        TheInputForm().InputValue()->setText(typed);
+        TheInputForm().OK()->click();
+    }
+
+    std::vector<DrawRecord> texts() const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if (item.kind == DrawKind::Text) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+
+    // The texts of the row at picture y, in the order drawn.
+    std::vector<DrawRecord> row(double y) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& item : texts()) {
+            if (item.from.y() == y) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+
+    std::vector<QString> textsAt(double y) const {
+        std::vector<QString> found;
+        for (const DrawRecord& item : row(y)) {
+            found.push_back(item.text);
+        }
+        return found;
+    }
+
+    // The first text reading exactly so; a failure when there is none.
+    DrawRecord text(const QString& wanted) const {
+        for (const DrawRecord& item : texts()) {
+            if (item.text == wanted) {
+                return item;
+            }
+        }
+        ADD_FAILURE() << "no text \"" << wanted.toStdString() << "\"";
+        return {};
+    }
+
+    bool drew(const QString& wanted) const {
+        const std::vector<DrawRecord> all = texts();
+        return std::any_of(all.begin(), all.end(),
+                           [&](const DrawRecord& item) { return item.text == wanted; });
+    }
+
+    // The texts drawn right after the first text reading label.
+    std::vector<QString> textsAfter(const QString& label, int count) const {
+        const std::vector<DrawRecord> all = texts();
+        auto item = std::find_if(all.begin(), all.end(),
+                                 [&](const DrawRecord& each) { return each.text == label; });
+        std::vector<QString> following;
+        while (item != all.end() && ++item != all.end() && int(following.size()) < count) {
+            following.push_back(item->text);
+        }
+        return following;
+    }
+
+    // The logical x where a recorded text ends, measured in its own font.
+    double rightEdge(const DrawRecord& item) const {
+        PictureBox& ruler = *window.Picture1();
+        ruler.setFontName(item.fontName);
+        ruler.setFontSize(item.fontSize);
+        ruler.setFontBold(item.bold);
+        return item.from.x() + ruler.textWidth(item.text);
+    }
+
+    QString label(int index) const { return window.InputLabel(index)->caption(); }
+
+    std::vector<QString> messageTitles() const {
+        std::vector<QString> titles;
+        for (const MessageRequest& message : messages.messages()) {
+            titles.push_back(message.title);
+        }
+        return titles;
+    }
+
+    NumberTypes window;
+};
+
+TEST_F(NumberTypesTest, EveryPageSetsUpItsValuesAndDrawsItsTitleAndHeadline) {
+    struct Case {
+        int page;
+        QString title;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
+        QString headline;
+        QPointF at;
+    };
+    const Case cases[] = {
+        {0,
+         "Rational and Irrational Numbers.",
+         {"Numerator", "Denominator"},
+         {"5", "7"},
+         "= .714285714285714",
+         At(100, 120)},
+        {1, "Factors of N.", {"Value N"}, {"64"}, "N = 64", At(150, 10, 1.28f, 50)},
+        {2, "Prime Numbers.", {"Value N"}, {"64"}, "64   Is not a Prime Number.", At(220, 154)},
+        {3, "Prime Factors.", {"Value N"}, {"64"}, "2,", At(251, 120)},
+        {4,
+         "Lowest Common Multiple.",
+         {"Value N1", "Value N2"},
+         {"30", "36"},
+         "Lowest Common Multiple = 180",
+         At(150, 250)},
+        {5,
+         "Highest Common Factor.",
+         {"Value N1", "Value N2"},
+         {"16", "24"},
+         "Highest Common Factor of 16 and 24 is 8",
+         At(100, 250, 1.0f)},
+    };
+    for (const Case& page : cases) {
+        SCOPED_TRACE(page.page);
+        openPage(page.page);
+        EXPECT_EQ(window.caption(), "NUMBER TYPES:   " + page.title);
+        for (int index = 0; index < 4; ++index) {
+            const bool used = index < int(page.buttons.size());
+            EXPECT_EQ(window.SelectButton(index)->isHidden(), !used) << index;
+            if (used) {
+                EXPECT_EQ(window.SelectButton(index)->text(), page.buttons[index]);
+                EXPECT_EQ(label(index), page.labels[index]);
+            }
+        }
+        EXPECT_EQ(text(page.headline).from, page.at);
+        EXPECT_EQ(ToolbarMask[Slot], MaskPrint | MaskCopy | MaskNotes);
+        EXPECT_TRUE(messages.messages().empty());
+    }
+}
+
+TEST_F(NumberTypesTest, EveryValueButtonAsksForAPositiveWholeNumber) {
+    for (const int page : {0, 3, 4, 5}) {
+        openPage(page);
+        window.SelectButton_Click(page == 3 ? 0 : 1);
+        EXPECT_EQ(InputKindInDialog(), "Positive Integer No.") << page;
+        TheInputForm().Cancel()->click();
+    }
+}
+
+TEST_F(NumberTypesTest, FractionIsReducedByTheGreatestCommonDivisorAndWrittenAsADecimal) {
+    struct Case {
+        QString numerator;
+        QString denominator;
+        QString divisor; // empty: no simplification lines
+        std::vector<QString> reduced;
+        QString decimal;
+    };
+    const Case cases[] = {
+        {"5", "7", "", {}, "= .714285714285714"},
+        {"12", "18", "6", {"2", "3"}, "= .666666666666667"},
+        {"7", "2", "", {}, "= 3.5"},
+        {"6", "3", "3", {"2", "1"}, "= 2"},
+        {"2002", "4004", "2002", {"1", "2"}, "= .5"},
+        {"0", "7", "7", {"0", "1"}, "= 0"},
+    };
+    for (const Case& fraction : cases) {
+        SCOPED_TRACE((fraction.numerator + "/" + fraction.denominator).toStdString());
+        openPage(NumberTypes::RationalNumbersPage);
+        enterValue(0, fraction.numerator);
+        enterValue(1, fraction.denominator);
+
+        EXPECT_EQ(textsAfter("Fraction input  =", 2),
+                  (std::vector<QString>{fraction.numerator, fraction.denominator}));
+        const QString simplify = "To simplify fraction, Numerator and Denominator are divided by ";
+        EXPECT_EQ(drew(simplify + fraction.divisor), !fraction.divisor.isEmpty());
+        EXPECT_EQ(textsAfter("Expressed as a simplified fraction", 2), fraction.reduced);
+        EXPECT_EQ(text(fraction.decimal).from, At(100, 120));
+        EXPECT_TRUE(messages.messages().empty());
+    }
+}
+
+TEST_F(NumberTypesTest, FractionPageLaysOutItsLinesAndTheExampleAfterTheHint) {
+    openPage(NumberTypes::RationalNumbersPage);
+    enterValue(0, "12");
+    enterValue(1, "18");
+
+    EXPECT_EQ(text("Fraction input  =").from, At(100, 25));
+    EXPECT_EQ(text("To simplify fraction, Numerator and Denominator are divided by 6").from,
+              At(100, 50));
+    EXPECT_EQ(text("Expressed as a simplified fraction").from, At(100, 75));
+    const DrawRecord hint = text("Look for recurring decimal places.");
+    EXPECT_EQ(hint.from, At(100, 140));
+    EXPECT_NEAR(text("e.g. 714 in  =").from.x(), rightEdge(hint) + 10, 1);
+    EXPECT_EQ(text("decimal places.)").from, At(20, 290));
+    EXPECT_EQ(text("Numerator = 1 , Denominator = 6").from, At(450, 220));
+}
+
+TEST_F(NumberTypesTest, ZeroDenominatorIsRefusedAndTheFractionKeepsItsDenominator) {
+    openPage(NumberTypes::RationalNumbersPage);
+    enterValue(1, "0");
+
+    EXPECT_EQ(messageTitles(), std::vector<QString>{"Input error."});
+    EXPECT_EQ(label(1), "7");
+    EXPECT_EQ(textsAfter("Fraction input  =", 2), (std::vector<QString>{"5", "7"}));
+    EXPECT_TRUE(drew("= .714285714285714"));
+
+    messages.clear();
+    enterValue(0, "0");
+    EXPECT_TRUE(messages.messages().empty()) << "a numerator of 0 is a fraction";
+    EXPECT_TRUE(drew("= 0"));
+}
+
+TEST_F(NumberTypesTest, TypedValueBeyondThePageLimitIsClampedWithTheRangeMessage) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString shown; // the label and the drawing
+        QString drawn;
+    };
+    const Case cases[] = {
+        {0, 0, "40000", "32767", "32767"}, // beyond 16 bits
+        {0, 1, "32767", "32767", "32767"},   {2, 0, "5000", "1000", "N = 1000"},
+        {2, 0, "40000", "1000", "N = 1000"}, {2, 0, "1000", "1000", "N = 1000"},
+        {4, 0, "1500", "1000", "N1 = 1000"}, {4, 1, "150", "150", "N2 = 150"},
+        {5, 0, "150", "100", "N1 = 100"},    {5, 1, "100", "100", "N2 = 100"},
+    };
+    for (const Case& typed : cases) {
+        SCOPED_TRACE((QString::number(typed.page) + ": " + typed.typed).toStdString());
+        messages.clear();
+        openPage(typed.page);
+        enterValue(typed.index, typed.typed);
+
+        const bool clamped = typed.shown != typed.typed;
+        EXPECT_EQ(messageTitles(),
+                  clamped ? std::vector<QString>{"Input range limited."} : std::vector<QString>{});
+        EXPECT_EQ(label(typed.index), typed.shown);
+        EXPECT_TRUE(drew(typed.drawn));
+    }
+}
+
+TEST_F(NumberTypesTest, FactorsPageListsEveryFactorFiftyUnitsRight) {
+    openPage(NumberTypes::FactorsPage);
+
+    const std::vector<QString> factors = {"1", "2", "4", "8", "16", "32", "64"};
+    for (std::size_t index = 0; index < factors.size(); ++index) {
+        const double y = At(0, 40 + 12 * int(index)).y();
+        EXPECT_EQ(textsAt(y), (std::vector<QString>{factors[index], "is a factor of", "64"}));
+        EXPECT_NEAR(rightEdge(row(y).front()), 100, 1) << "right-aligned to end at 50";
+    }
+    EXPECT_EQ(text("is a factor of").from, At(90, 40, 1.28f, 50));
+    EXPECT_EQ(text("Integer Numbers = 456, 123, 5").from, At(95, 295, 1.28f, 50));
+
+    enterValue(0, "840");
+    const std::vector<QString> lastRow = textsAt(At(0, 40 + 12 * 31).y());
+    EXPECT_EQ(lastRow, (std::vector<QString>{"840", "is a factor of", "840"}))
+        << "32 rows in one column, the last below the picture";
+
+    enterValue(0, "0");
+    EXPECT_FALSE(drew("is a factor of"));
+}
+
+TEST_F(NumberTypesTest, FactorsPageTableOfTwoToTwentyIsTheSameForEveryN) {
+    const std::pair<int, QString> rows[] = {
+        {2, "2   is a Prime Number"},
+        {4, "4 = 2 " + Times + " 2"},
+        {12, "12 = 2 " + Times + " 2 " + Times + " 3"},
+        {16, "16 = 2 " + Times + " 2 " + Times + " 2 " + Times + " 2"},
+        {19, "19   is a Prime Number"},
+        {20, "20 = 2 " + Times + " 2 " + Times + " 5"},
+    };
+    for (const char* n : {"64", "7"}) {
+        openPage(NumberTypes::FactorsPage);
+        enterValue(0, n);
+        for (const auto& [number, line] : rows) {
+            const DrawRecord row = text(line);
+            EXPECT_EQ(row.from, At(390, 15 * number - 15, 1.28f, 50)) << line.toStdString();
+            EXPECT_FALSE(row.bold);
+        }
+    }
+}
+
+TEST_F(NumberTypesTest, PrimeNumbersPageCountsTheFactorsBelowTheList) {
+    const std::pair<QString, QString> cases[] = {
+        {"64", "7"}, {"1", "1"}, {"0", "0"}, {"2", "2"}, {"997", "2"},
+    };
+    for (const auto& [n, count] : cases) {
+        SCOPED_TRACE(n.toStdString());
+        openPage(NumberTypes::PrimeNumbersPage);
+        enterValue(0, n);
+
+        const int below = 40 + 12 * count.toInt();
+        EXPECT_EQ(text("Number " + n + " has " + count + " factors.").from, At(220, below + 10));
+        const QString verdict =
+            count == "2" ? "   Is a Prime Number." : "   Is not a Prime Number.";
+        EXPECT_EQ(text(n + verdict).from, At(220, below + 30));
+    }
+}
+
+TEST_F(NumberTypesTest, PrimeFactorsPageListsTheDistinctPrimesOneUnitApart) {
+    const std::pair<QString, std::vector<QString>> cases[] = {
+        {"64", {"2,"}}, {"788", {"2,", "197,"}}, {"840", {"2,", "3,", "5,", "7,"}}, {"1", {}},
+        {"0", {}},
+    };
+    for (const auto& [n, primes] : cases) {
+        SCOPED_TRACE(n.toStdString());
+        openPage(NumberTypes::PrimeFactorsPage);
+        enterValue(0, n);
+
+        EXPECT_EQ(text("Prime Factors").from, At(250, 100));
+        const double listY = At(0, 120).y();
+        EXPECT_EQ(textsAt(listY), primes);
+        double x = 250;
+        for (const DrawRecord& item : row(listY)) {
+            EXPECT_NEAR(item.from.x(), x + 1, 1) << item.text.toStdString();
+            x = rightEdge(item);
+        }
+    }
+}
+
+TEST_F(NumberTypesTest, LowestCommonMultipleIsFoundForEveryPairTheLimitsAllow) {
+    struct Case {
+        QString first;
+        QString second;
+        QString multiple;
+        QString checks[2];
+        std::vector<QString> product; // the multiple's factorisation row
+    };
+    auto productRow = [](std::vector<QString> primes, const QString& multiple) {
+        for (QString& prime : primes) {
+            prime += " " + Times;
+        }
+        primes.push_back("= " + multiple);
+        return primes;
+    };
+    const Case cases[] = {
+        {"30", "36", "180", {"= 6", "= 5"}, productRow({"5", "3", "3", "2", "2"}, "180")},
+        {"21", "39", "273", {"= 13", "= 7"}, productRow({"13", "7", "3"}, "273")},
+        {"34", "45", "1530", {"= 45", "= 34"}, productRow({"17", "5", "3", "3", "2"}, "1530")},
+        {"40", "87", "3480", {"= 87", "= 40"}, productRow({"29", "5", "3", "2", "2", "2"}, "3480")},
+        {"700",
+         "990",
+         "69300",
+         {"= 99", "= 70"},
+         productRow({"11", "7", "5", "5", "3", "3", "2", "2"}, "69300")},
+        {"840", "420", "840", {"= 1", "= 2"}, productRow({"7", "5", "3", "2", "2", "2"}, "840")},
+        {"101", "1", "101", {"= 1", "= 101"}, productRow({"101"}, "101")},
+        {"1000",
+         "999",
+         "999000",
+         {"= 999", "= 1000"},
+         productRow({"37", "5", "5", "5", "3", "3", "3", "2", "2", "2"}, "999000")},
+        {"1", "1", "1", {"= 1", "= 1"}, productRow({}, "1")},
+        {"0", "0", "0", {"= 0", "= 0"}, productRow({}, "0")},
+        {"0", "5", "0", {"= 0", "= 0"}, productRow({}, "0")},
+    };
+    for (const Case& pair : cases) {
+        SCOPED_TRACE((pair.first + " and " + pair.second).toStdString());
+        openPage(NumberTypes::LowestCommonMultiplePage);
+        enterValue(0, pair.first);
+        enterValue(1, pair.second);
+
+        EXPECT_TRUE(messages.messages().empty());
+        EXPECT_EQ(textsAfter("Check.", 3),
+                  (std::vector<QString>{pair.multiple, pair.first, pair.checks[0]}));
+        const std::vector<QString> secondCheck = textsAt(At(0, 200).y());
+        EXPECT_NE(std::find(secondCheck.begin(), secondCheck.end(), pair.checks[1]),
+                  secondCheck.end());
+        const std::vector<QString> factorRow = textsAt(At(0, 160).y());
+        const std::vector<QString> product(factorRow.end() - pair.product.size(), factorRow.end());
+        EXPECT_EQ(product, pair.product);
+        EXPECT_EQ(text("Lowest Common Multiple = " + pair.multiple).from, At(150, 250));
+        EXPECT_TRUE(drew("N1 = 21 : N2 = 39"));
+    }
+}
+
+TEST_F(NumberTypesTest, PrimeFactorBlocksShowThePrimesAndTheProductThatRebuildsEachNumber) {
+    openPage(NumberTypes::LowestCommonMultiplePage);
+
+    EXPECT_EQ(text("Prime factors of 30").from, At(200, 14));
+    EXPECT_EQ(textsAt(At(0, 30).y()), (std::vector<QString>{"N1 = 30", "2", "3", "5"}));
+    EXPECT_EQ(text("Combination of prime factors to equal 36").from, At(200, 105));
+    EXPECT_EQ(textsAt(At(0, 120).y()), (std::vector<QString>{"3 " + Times, "3 " + Times,
+                                                             "2 " + Times, "2 " + Times, "= 36"}));
+
+    // Each product item stands 5 units after the one before; a white box covers the last sign and
+    // the result takes its place.
+    const std::vector<DrawRecord> items = row(At(0, 120).y());
+    EXPECT_NEAR(items[0].from.x(), 205, 1);
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        EXPECT_NEAR(items[i].from.x(), rightEdge(items[i - 1]) + 5, 1);
+    }
+    const auto& record = window.Picture1()->record();
+    const auto cover = std::find_if(record.begin(), record.end(), [](const DrawRecord& item) {
+        return item.kind == DrawKind::Box && std::abs(item.from.y() - 118 * 1.28) < 0.5;
+    });
+    ASSERT_NE(cover, record.end());
+    EXPECT_EQ(cover->fill, QColor(Qt::white));
+    EXPECT_NEAR(cover->from.x(), rightEdge(items[items.size() - 2]) - 7, 1);
+    EXPECT_EQ(items.back().from.x(), cover->from.x());
+}
+
+TEST_F(NumberTypesTest, HighestCommonFactorPageListsBothFactorRowsAndTheCommonOnes) {
+    struct Case {
+        QString first;
+        QString second;
+        std::vector<QString> common;
+        QString highest;
+    };
+    const Case cases[] = {
+        {"16", "24", {"1", "2", "4", "8"}, "8"},
+        {"100", "56", {"1", "2", "4"}, "4"},
+        {"60", "90", {"1", "2", "3", "5", "6", "10", "15", "30"}, "30"},
+        {"97", "89", {"1"}, "1"},
+        {"0", "24", {}, "0"},
+    };
+    for (const Case& pair : cases) {
+        SCOPED_TRACE((pair.first + " and " + pair.second).toStdString());
+        openPage(NumberTypes::HighestCommonFactorPage);
+        enterValue(0, pair.first);
+        enterValue(1, pair.second);
+
+        EXPECT_EQ(text("Factors of " + pair.first).from, At(50, 60, 1.0f));
+        EXPECT_EQ(textsAt(150).size(), Factors(pair.second.toInt()).size());
+        EXPECT_EQ(textsAt(210), pair.common);
+        EXPECT_EQ(text("Highest Common Factor of " + pair.first + " and " + pair.second + " is " +
+                       pair.highest)
+                      .from,
+                  At(100, 250, 1.0f));
+    }
+    EXPECT_TRUE(textsAt(90).empty()) << "0 has no factors";
+}
+
+TEST_F(NumberTypesTest, HighestCommonFactorRowsStepThirtyUnitsFromEighty) {
+    openPage(NumberTypes::HighestCommonFactorPage);
+    enterValue(0, "60");
+
+    const std::vector<DrawRecord> factors = row(90);
+    ASSERT_EQ(factors.size(), 12u);
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        EXPECT_NEAR(rightEdge(factors[i]), 80 + 30 * i, 1) << factors[i].text.toStdString();
+    }
+    EXPECT_EQ(text("N1 = 60").from, At(150, 10, 1.0f));
+    EXPECT_EQ(text("N2 = 24").from, At(250, 10, 1.0f));
+    EXPECT_EQ(text("N1 = 100 : N2 = 56").from, At(25, 320, 1.0f));
+}
+
+TEST_F(NumberTypesTest, OpeningAPageStartsAgainFromItsDefaults) {
+    openPage(NumberTypes::HighestCommonFactorPage);
+    enterValue(0, "60");
+    openPage(NumberTypes::LowestCommonMultiplePage);
+    EXPECT_EQ(label(0), "30");
+    EXPECT_EQ(label(1), "36");
+    EXPECT_TRUE(drew("Lowest Common Multiple = 180"));
+
+    openPage(NumberTypes::HighestCommonFactorPage);
+    EXPECT_EQ(label(0), "16");
+    EXPECT_TRUE(drew("Highest Common Factor of 16 and 24 is 8"));
+}
+
+TEST_F(NumberTypesTest, NotesFollowThePageAndPrintAndCopyTakeThePicture) {
+    const int paragraphs[] = {4, 4, 3, 3, 4, 4};
+    for (int page = 0; page < NumberTypes::PageCount; ++page) {
+        openPage(page);
+        ToolbarAction(NotesButton);
+        int written = 0;
+        for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+            written += NotesText[paragraph].isEmpty() ? 0 : 1;
+        }
+        EXPECT_EQ(written, paragraphs[page]) << page;
+        EXPECT_EQ(Theory::instance().caption(), window.caption());
+    }
+    EXPECT_TRUE(NotesText[3].contains("12 and 18"));
+
+    PrinterCapture printer;
+    ClipboardCapture clipboard;
+    ToolbarAction(PrintButton);
+    ToolbarAction(CopyButton);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].items[0].text, "NUMBER TYPES:   Highest Common Factor.");
+    EXPECT_FALSE(clipboard.image().isNull());
+    EXPECT_TRUE(drew("Highest Common Factor of 16 and 24 is 8")) << "redrawn after the copy";
+}
+
+TEST(NumberTypesArithmetic, SmallestDivisorAndPrimeFactors) {
+    EXPECT_EQ(SmallestDivisor(0), 0);
+    EXPECT_EQ(SmallestDivisor(1), 1);
+    EXPECT_EQ(SmallestDivisor(997), 997);
+    EXPECT_EQ(SmallestDivisor(999000), 2);
+    EXPECT_EQ(SmallestDivisor(961), 31);
+    EXPECT_EQ(PrimeFactors(999000), (std::vector<std::int32_t>{2, 2, 2, 3, 3, 3, 5, 5, 5, 37}));
+    EXPECT_EQ(DistinctPrimeFactors(788), (std::vector<std::int32_t>{2, 197}));
+    EXPECT_EQ(Factors(12), (std::vector<std::int32_t>{1, 2, 3, 4, 6, 12}));
+    EXPECT_TRUE(Factors(0).empty());
+}
+
+} // namespace
+} // namespace quorinth
