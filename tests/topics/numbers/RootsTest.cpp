@@ -14,6 +14,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace quorinth {
 namespace {
