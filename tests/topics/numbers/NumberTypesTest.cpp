@@ -1,5 +1,6 @@
 #include "topics/numbers/NumberTypes.h"
 
+#include "frame/Contents.h"
 #include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
@@ -498,6 +499,20 @@ TEST_F(NumberTypesTest, HighestCommonFactorRowsStepThirtyUnitsFromEighty) {
     EXPECT_EQ(text("N1 = 100 : N2 = 56").from, At(25, 320, 1.0f));
 }
 
+TEST_F(NumberTypesTest, ContentsNodesOpenTheSixPagesInOrder) {
+    const QString titles[] = {"Rational and Irrational Numbers.",
+                              "Factors of N.",
+                              "Prime Numbers.",
+                              "Prime Factors.",
+                              "Lowest Common Multiple.",
+                              "Highest Common Factor."};
+    for (int page = 0; page < NumberTypes::PageCount; ++page) {
+        ASSERT_TRUE(OpenContentsNode(std::int16_t(24 + page)));
+        EXPECT_EQ(CurrentForm, &window);
+        EXPECT_EQ(window.caption(), "NUMBER TYPES:   " + titles[page]);
+    }
+}
+
 TEST_F(NumberTypesTest, OpeningAPageStartsAgainFromItsDefaults) {
     openPage(NumberTypes::HighestCommonFactorPage);
     enterValue(0, "60");
@@ -512,6 +527,7 @@ TEST_F(NumberTypesTest, OpeningAPageStartsAgainFromItsDefaults) {
 }
 
 TEST_F(NumberTypesTest, NotesFollowThePageAndPrintAndCopyTakeThePicture) {
+    Theory& notes = Theory::instance(); // the notes window exists before any toolbar action
     const int paragraphs[] = {4, 4, 3, 3, 4, 4};
     for (int page = 0; page < NumberTypes::PageCount; ++page) {
         openPage(page);
@@ -521,7 +537,7 @@ TEST_F(NumberTypesTest, NotesFollowThePageAndPrintAndCopyTakeThePicture) {
             written += NotesText[paragraph].isEmpty() ? 0 : 1;
         }
         EXPECT_EQ(written, paragraphs[page]) << page;
-        EXPECT_EQ(Theory::instance().caption(), window.caption());
+        EXPECT_EQ(notes.caption(), window.caption());
     }
     EXPECT_TRUE(NotesText[3].contains("12 and 18"));
 
