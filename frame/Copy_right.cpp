@@ -60,7 +60,7 @@ Copy_right::Copy_right() : FloatingWindow(QStringLiteral("Copy_right"), QString(
 }
 
 QLabel* Copy_right::Label(int index) const {
-    return index >= 0 && index < int(labels_.size()) ? labels_[index].data() : nullptr;
+    return index >= 0 && index < int(labels_.size()) ? loadedControl(labels_[index]) : nullptr;
 }
 
 void Copy_right::createWidgets(QWidget& client) {

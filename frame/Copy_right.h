@@ -30,7 +30,7 @@ public:
     QTimer& Timer1() { return timer1_; }
 
     // The raised panel filling the box and holding the labels.
-    QLabel* SSPanel1() const override { return panel_; }
+    QLabel* SSPanel1() const override { return loadedControl(panel_); }
     // Label0 to Label6 (there is no Label5); null while the box is closed.
     QLabel* Label(int index) const;
 

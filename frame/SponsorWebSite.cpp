@@ -32,7 +32,8 @@ SponsorWebSite::SponsorWebSite(const QUrl& sponsorPage)
     : Form(QStringLiteral("SponsorWebSite"), QString()), sponsorPage_(sponsorPage) {}
 
 QAction* SponsorWebSite::ToolbarButton(int button) const {
-    return button >= BackButton && button <= HomeButton ? buttons_[button - 1].data() : nullptr;
+    return button >= BackButton && button <= HomeButton ? loadedControl(buttons_[button - 1])
+                                                        : nullptr;
 }
 
 void SponsorWebSite::createWidgets(QWidget& client) {
@@ -90,7 +91,7 @@ void SponsorWebSite::Form_Activate() {
 }
 
 void SponsorWebSite::Form_Resize() {
-    if (!webBrowser1_) {
+    if (!WebBrowser1()) {
         return;
     }
     alignBars();

@@ -33,13 +33,13 @@ public:
     const QUrl& SponsorPage() const { return sponsorPage_; }
 
     // The controls; null while the window is closed. Toolbar buttons are 1 to 3.
-    QToolBar* Toolbar1() const { return toolbar1_; }
+    QToolBar* Toolbar1() const { return loadedControl(toolbar1_); }
     QAction* ToolbarButton(int button) const;
-    QProgressBar* ProgressBar1() const { return progressBar1_; }
-    WebBrowser* WebBrowser1() const { return webBrowser1_; }
-    QStatusBar* StatusBar1() const { return statusBar1_; }
+    QProgressBar* ProgressBar1() const { return loadedControl(progressBar1_); }
+    WebBrowser* WebBrowser1() const { return loadedControl(webBrowser1_); }
+    QStatusBar* StatusBar1() const { return loadedControl(statusBar1_); }
     // Panel 1 of the status bar, showing addresses.
-    QLabel* StatusPanel1() const { return statusPanel1_; }
+    QLabel* StatusPanel1() const { return loadedControl(statusPanel1_); }
 
     // Starts loading the sponsors page.
     void Form_Load() override;

@@ -19,7 +19,10 @@ struct LabelDesign {
 
 class Copy_rightTest : public testing::Test {
 protected:
-    ~Copy_rightTest() override { box.unload(); }
+    ~Copy_rightTest() override {
+        box.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     Copy_right box;
 };

@@ -15,7 +15,10 @@ protected:
         server.addPage("/Sponsors.htm", "<p>Our sponsors</p><a href=\"/maths.htm\">maths</a>");
         server.addPage("/maths.htm", "<p>Maths links</p>");
     }
-    ~SponsorWebSiteTest() override { window.unload(); }
+    ~SponsorWebSiteTest() override {
+        window.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void openWindow() {
         window.show();
