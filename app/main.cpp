@@ -2,6 +2,7 @@
 
 #include "frame/MDIForm1.h"
 #include "platform/Fonts.h"
+#include "topics/numbers/NumberTopics.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorinth"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorinth.svg")));
     quorinth::InstallFontSubstitutions();
+    quorinth::RegisterNumberTopics();
 
     quorinth::MDIForm1 frame;
     frame.MDIForm_Load();
