@@ -5,6 +5,7 @@
 #include "toolkit/InputForm.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
 #include "toolkit/TopicState.h"
 #include "toolkit/ValueLabel.h"
 #include "toolkit/WindowSizing.h"
@@ -131,9 +132,7 @@ bool TopicWindow::results() {
 
 bool TopicWindow::TheoryButton() {
     CurrentForm = this;
-    if (Form* notes = FindForm("Theory")) {
-        notes->setCaption(caption());
-    }
+    Theory::instance().setCaption(caption());
     for (int paragraph = 1; paragraph <= 4; ++paragraph) {
         NotesText[paragraph].clear();
     }

@@ -154,10 +154,14 @@ void InitWindowSize() {
         if (FrameShare * FrameHeight() < TopicHeight) {
             return;
         }
-        TopicWidth = scaledTwips(TopicWidth, WidthStep);
-        TopicHeight = scaledTwips(TopicHeight, HeightStep);
-        EnlargeLevel = NextEnlargeLevel(EnlargeLevel);
+        ScaleUpSharedSize();
     }
+}
+
+void ScaleUpSharedSize() {
+    TopicWidth = scaledTwips(TopicWidth, WidthStep);
+    TopicHeight = scaledTwips(TopicHeight, HeightStep);
+    EnlargeLevel = NextEnlargeLevel(EnlargeLevel);
 }
 
 void ApplyToolbarMask(std::int32_t mask) {

@@ -25,6 +25,10 @@ float NextEnlargeLevel(float level);
 // height.
 void InitWindowSize();
 
+// One scale step of the shared size and level: width x 1.2 and height x 1.18, each rounded to a
+// whole twip, and the next level.
+void ScaleUpSharedSize();
+
 // Gives CurrentForm the shared size, lays it out, sets toolbar buttons 1 to 5 and their flags
 // from mask, and unloads the calculations and notes windows. Special windows are left alone.
 void ApplyToolbarMask(std::int32_t mask);

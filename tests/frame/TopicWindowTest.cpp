@@ -7,6 +7,7 @@
 #include "toolkit/InputForm.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
 #include "toolkit/Toolbar.h"
 #include "toolkit/TopicState.h"
 #include "toolkit/ValueLabel.h"
@@ -275,14 +276,13 @@ TEST_F(TopicWindowTest, PictureClickHidesTheNotesAndTheWorking) {
 }
 
 TEST_F(TopicWindowTest, TheoryButtonEmptiesTheNotesThenFillsThoseOfThePage) {
-    BareTopicForm notes("Theory");
     openPage(window, 1);
     NotesText[4] = "left from another window";
 
     window.TheoryButton();
     EXPECT_EQ(NotesText[1], "Notes of page 1.");
     EXPECT_TRUE(NotesText[4].isEmpty());
-    EXPECT_EQ(notes.caption(), "SAMPLE:   Whole Numbers.");
+    EXPECT_EQ(Theory::instance().caption(), "SAMPLE:   Whole Numbers.");
 }
 
 } // namespace
