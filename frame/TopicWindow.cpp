@@ -315,7 +315,9 @@ void TopicWindow::updateCaptionPanel() {
 }
 
 bool TopicWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picture_ && event->type() == QEvent::MouseButtonRelease &&
+    // The event type comes first: while the picture is being destroyed it still sends events, and
+    // comparing it with picture_ then would cast an object that is no longer a PictureBox.
+    if (event->type() == QEvent::MouseButtonRelease && watched == picture_ &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         SkipFailure([this] { Picture1_Click(); });
     }

@@ -279,6 +279,13 @@ std::int32_t ToInt32(double value) {
     return ToWhole<std::int32_t>(value);
 }
 
+float ToSingle(double value) {
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+        throw NumberOverflow();
+    }
+    return static_cast<float>(value);
+}
+
 QString ShortText(float value) {
     return ShortTextOf(value, SingleDigits);
 }

@@ -45,6 +45,9 @@ bool IsWholeNumber(double value);
 std::int16_t ToInt16(double value);
 std::int32_t ToInt32(double value);
 
+// A single-precision value; throw NumberOverflow when a finite value lies beyond its range.
+float ToSingle(double value);
+
 // The short text: up to 7 (single) or 15 (double) significant digits, no trailing zeros, "0."
 // before a fraction, "-" for a negative value, and exponent form (1E-05, 1.234568E+07) when the
 // decimal exponent is below -4 or not below the number of significant digits.

@@ -1,5 +1,6 @@
 #include "toolkit/Numeric.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -67,6 +68,14 @@ struct DoubleCase {
     double value;
     const char* text;
 };
+
+TEST(WholeNumbers, SingleRangeHoldsForFiniteValues) {
+    EXPECT_FLOAT_EQ(ToSingle(1.5), 1.5f);
+    EXPECT_FLOAT_EQ(ToSingle(-3.4e38), -3.4e38f);
+    EXPECT_TRUE(std::isinf(ToSingle(std::numeric_limits<double>::infinity())));
+    EXPECT_THROW(ToSingle(1e39), NumberOverflow);
+    EXPECT_THROW(ToSingle(-1e39), NumberOverflow);
+}
 
 TEST(ShortText, SingleKeepsSevenSignificantDigits) {
     const SingleCase cases[] = {

@@ -41,15 +41,6 @@ int ValueCount(int page) {
     return IsSingleFractionPage(page) ? 2 : 0;
 }
 
-// A single-precision value; one beyond its range fails the statement and is not stored.
-float ToSingle(double value) {
-    const auto single = static_cast<float>(value);
-    if (std::isinf(single) && !std::isinf(value)) {
-        throw NumberOverflow();
-    }
-    return single;
-}
-
 void WriteNotes(const QString& first, const QString& second, const QString& third = {},
                 const QString& fourth = {}) {
     NotesText[1] = first;

@@ -12,7 +12,6 @@
 #include "toolkit/TopicState.h"
 #include "toolkit/WindowSizing.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace quorinth {
@@ -34,15 +33,6 @@ constexpr float CubeTop = 70;
 
 // A blank, the multiplication sign and a blank.
 const QString Times = QStringLiteral(" \u00D7 ");
-
-// A value for a single-precision variable; one beyond the single range fails the statement, so
-// the variable keeps its old value.
-float ToSingle(double value) {
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
-        throw NumberOverflow();
-    }
-    return static_cast<float>(value);
-}
 
 // The root of a negative number fails and leaves its result at 0.
 float SquareRootOrZero(double value) {
