@@ -158,24 +158,33 @@ int Form::innerHeight() const {
     return client_ ? client_->height() : 0;
 }
 
+// Events are told apart by their type first: the watched widgets may be in their destructors.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (!loaded_) {
         return false;
     }
-    if (watched == client_ && event->type() == QEvent::Resize) {
-        raiseHandler(*this, &Form::Form_Resize);
-    } else if (watched == window_ && event->type() == QEvent::WindowActivate &&
-               window_->isWindow()) {
-        raiseHandler(*this, &Form::Form_Activate);
-    } else if (watched == window_ && event->type() == QEvent::Close) {
-        // Closing by the user goes through unload, which may refuse; the window is destroyed
-        // once its own close event is over.
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == client_) {
+            raiseHandler(*this, &Form::Form_Resize);
+        }
+        return false;
+    case QEvent::WindowActivate:
+        if (watched == window_ && window_->isWindow()) {
+            raiseHandler(*this, &Form::Form_Activate);
+        }
+        return false;
+    case QEvent::Close:
+        if (watched != window_) {
+            return false;
+        }
+        // Closing by the user goes through unload, which may refuse.
         event->ignore();
-        QMetaObject::invokeMethod(
-            this, [this] { unload(); }, Qt::QueuedConnection);
+        SkipFailure([this] { unload(); });
         return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 void Form::load() {
