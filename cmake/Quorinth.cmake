@@ -19,6 +19,8 @@ function(quorinth_library name folder)
     endforeach()
     target_link_libraries(${name} PUBLIC ${dependencies})
     target_precompile_headers(${name} PRIVATE <QtWidgets>)
+    # A header added later must make moc look again, or its class links without its meta-object.
+    set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
     set_property(GLOBAL APPEND PROPERTY QUORINTH_LIBRARIES ${name})
 endfunction()
 
