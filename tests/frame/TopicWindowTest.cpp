@@ -188,7 +188,18 @@ TEST_F(TopicWindowTest, ValueButtonKeepsTheKindWhenThePageNamesNoneAndHidesTheWo
     EXPECT_EQ(CurrentValueLabel, window.InputLabel(0));
     EXPECT_EQ(IgnoreValueChange, False);
     EXPECT_FALSE(calculations.isVisible());
+
+    window.drawnPages.clear();
     TheInputForm().Cancel()->click();
+    EXPECT_EQ(IgnoreValueChange, True);
+    EXPECT_TRUE(window.drawnPages.empty()) << "cancelling does not redraw";
+}
+
+TEST_F(TopicWindowTest, ActionButtonsShowTheEquationEditorByDefault) {
+    BareTopicForm editor("EquationEditor");
+    openPage(window, 1);
+    window.Trigger(0)->click();
+    EXPECT_TRUE(editor.isVisible());
 }
 
 TEST_F(TopicWindowTest, APageWithoutDrawerClearsThePictureAndKeepsTheCaption) {
