@@ -212,8 +212,9 @@ void MDIForm1::listOpenWindows() {
         if (window->isHidden()) {
             continue;
         }
-        QAction* action =
-            winMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        QString caption = window->windowTitle();
+        caption.replace(u'&', QStringLiteral("&&")); // an ampersand of a caption is no shortcut
+        QAction* action = winMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(caption));
         action->setCheckable(true);
         action->setChecked(window == area_->activeSubWindow());
         connect(action, &QAction::triggered, this,
