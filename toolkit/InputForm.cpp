@@ -374,12 +374,14 @@ void InputForm::close() {
 }
 
 bool InputForm::eventFilter(QObject* watched, QEvent* event) {
-    if (isLoaded() && watched == inputValue_ && event->type() == QEvent::KeyPress) {
+    // The event type comes first: a control being destroyed still sends events, and comparing it
+    // with its typed pointer then would cast an object that is no longer of that type.
+    if (event->type() == QEvent::KeyPress && isLoaded() && watched == inputValue_) {
         bool consumed = false;
         SkipFailure([&] { consumed = typedKey(static_cast<QKeyEvent&>(*event)); });
         return consumed;
     }
-    if (isLoaded() && watched == window() && event->type() == QEvent::WindowDeactivate) {
+    if (event->type() == QEvent::WindowDeactivate && isLoaded() && watched == window()) {
         SkipFailure([this] { windowDeactivated(); });
     }
     return Form::eventFilter(watched, event);
