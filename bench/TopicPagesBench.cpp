@@ -2,7 +2,7 @@
 // times its results for each page at the base size (level 0) and enlarged (level 3).
 
 #include "TopicWindows.h"
-#include "frame/FrameHost.h"
+#include "frame/MDIForm1.h"
 #include "platform/Fonts.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/WindowSizing.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     quorinth::InstallFontSubstitutions();
-    quorinth::FrameHost frame;
+    quorinth::MDIForm1 frame;
     frame.resize(1600, 1200);
     frame.show();
 

@@ -3,7 +3,7 @@
 // A fixture for tests of windows: shared state and toolbar as at the start of a run, a shown
 // frame that hosts the forms, and every message box captured.
 
-#include "frame/FrameHost.h"
+#include "frame/MDIForm1.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "toolkit/Form.h"
@@ -25,7 +25,7 @@ protected:
     // Resizes the frame so that its outer height reads twips (a multiple of 15).
     void setFrameHeight(int twips);
 
-    FrameHost frame;
+    MDIForm1 frame;
     MessageCapture messages;
 };
 
