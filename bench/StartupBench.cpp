@@ -5,11 +5,9 @@
 #include "frame/Contents.h"
 #include "frame/ContentsTree.h"
 #include "frame/MDIForm1.h"
-#include "platform/Fonts.h"
 #include "toolkit/SharedState.h"
 #include "topics/numbers/NumberTopics.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,13 +85,3 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorinth
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    quorinth::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,12 +1,10 @@
 // Drawing a page-sized mix of primitives on a 701-unit topic picture, and taking its image.
 
-#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/SharedState.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace quorinth {
@@ -104,13 +102,3 @@ BENCHMARK(BM_TakeImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorinth
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    quorinth::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
