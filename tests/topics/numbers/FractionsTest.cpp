@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
@@ -32,20 +33,12 @@ protected:
 
     // What the contents dispatch does to open a page.
     void openPage(int page) {
-        fractions.show();
-        TopicPage[FractionsSlot] = page;
-        CurrentForm = &fractions;
-        fractions.bringToFront();
-        fractions.Proc_1();
+        OpenTopicPage(fractions, page);
         messages.clear();
     }
 
     // The user clicks the value button, types into the value dialog and presses OK.
-    void enterValue(int index, const QString& typed) {
-        fractions.SelectButton(index)->click();
-        TheInputForm().InputValue()->setText(typed);
-        TheInputForm().OK()->click();
-    }
+    void enterValue(int index, const QString& typed) { EnterTopicValue(fractions, index, typed); }
 
     void enterValues(std::initializer_list<QString> typed) {
         int index = 0;

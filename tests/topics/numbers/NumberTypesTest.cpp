@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/InputForm.h"
@@ -47,20 +48,10 @@ protected:
     }
 
     // What the contents dispatch does to open a page.
-    void openPage(int page) {
-        window.show();
-        TopicPage[Slot] = page;
-        CurrentForm = &window;
-        window.bringToFront();
-        window.Proc_1();
-    }
+    void openPage(int page) { OpenTopicPage(window, page); }
 
     // The user clicks the value button, types into the value dialog and confirms.
-    void enterValue(int index, const QString& typed) {
-        window.SelectButton_Click(index);
-        TheInputForm().InputValue()->setText(typed);
-        TheInputForm().OK()->click();
-    }
+    void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
 
     std::vector<DrawRecord> texts() const {
         std::vector<DrawRecord> found;

@@ -1,6 +1,7 @@
 #include "topics/numbers/Roots.h"
 
 #include "platform/PictureBox.h"
+#include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/Drawing.h"
@@ -83,20 +84,10 @@ protected:
     }
 
     // What the contents dispatch does to open a page.
-    void openPage(int page) {
-        roots.show();
-        TopicPage[RootsSlot] = page;
-        CurrentForm = &roots;
-        roots.bringToFront();
-        roots.Proc_1();
-    }
+    void openPage(int page) { OpenTopicPage(roots, page); }
 
     // The user clicks the value button, types into the value dialog and presses OK.
-    void enterValue(int index, const QString& typed) {
-        roots.SelectButton(index)->click();
-        TheInputForm().InputValue()->setText(typed);
-        TheInputForm().OK()->click();
-    }
+    void enterValue(int index, const QString& typed) { EnterTopicValue(roots, index, typed); }
 
     const PictureBox& picture() const { return *roots.Picture1(); }
     const PictureBox& working() const { return *roots.Calcbox(); }

@@ -1,0 +1,31 @@
+#pragma once
+
+// Steps a topic window's tests take as the program and the user do.
+
+#include "frame/TopicWindow.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quorinth {
+
+// What the contents dispatch does to open a page: show the window, store the page, make it the
+// current window, bring it to the front and set the page up.
+inline void OpenTopicPage(TopicWindow& window, int page) {
+    window.show();
+    TopicPage[window.TopicSlot()] = page;
+    CurrentForm = &window;
+    window.bringToFront();
+    window.Proc_1();
+}
+
+// The user clicks the value button, types into the value dialog and presses OK.
+inline void EnterTopicValue(TopicWindow& window, int index, const QString& typed) {
+    window.SelectButton(index)->click();
+    TheInputForm().InputValue()->setText(typed);
+    TheInputForm().OK()->click();
+}
+
+} // namespace quorinth
