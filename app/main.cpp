@@ -1,14 +1,14 @@
 // Quorinth: an interactive mathematics tutor.
 
 #include "frame/MDIForm1.h"
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "topics/numbers/NumberTopics.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    quorinth::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorinth"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorinth.svg")));
     quorinth::InstallFontSubstitutions();

@@ -56,7 +56,8 @@ QString MakerContactLines() {
 Copy_right::Copy_right() : FloatingWindow(QStringLiteral("Copy_right"), QString()) {
     setSize(BoxWidth, BoxHeight);
     timer1_.setInterval(TimerInterval);
-    connect(&timer1_, &QTimer::timeout, this, [this] { SkipFailure([this] { Timer1_Timer(); }); });
+    connect(&timer1_, &QTimer::timeout, this,
+            [this] { RunEventHandler([this] { Timer1_Timer(); }); });
 }
 
 QLabel* Copy_right::Label(int index) const {

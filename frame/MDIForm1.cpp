@@ -82,19 +82,6 @@ QString editorWindowName(int index) {
     }
 }
 
-// Closing or hiding a window that does not exist or is not open does nothing.
-void unloadForm(const QString& name) {
-    if (Form* form = FindForm(name)) {
-        form->unload();
-    }
-}
-
-void hideForm(const QString& name) {
-    if (Form* form = FindForm(name)) {
-        form->hide();
-    }
-}
-
 // Fills a menu from its items; each item runs command with its index.
 template <std::size_t Count>
 void addItems(QMenu& menu, const std::array<MenuItem, Count>& items,
@@ -342,25 +329,25 @@ void MDIForm1::SearchForward_Click() {
 
 void MDIForm1::MDIForm_Click() {
     aboutBox_.unload();
-    unloadForm(QStringLiteral("Theory"));
-    unloadForm(QStringLiteral("CalcForm"));
-    hideForm(QStringLiteral("Plotform"));
+    UnloadForm(QStringLiteral("Theory"));
+    UnloadForm(QStringLiteral("CalcForm"));
+    HideForm(QStringLiteral("Plotform"));
 }
 
 void MDIForm1::MDIForm_Resize() {
-    unloadForm(QStringLiteral("InputForm"));
+    UnloadForm(QStringLiteral("InputForm"));
     aboutBox_.unload();
-    unloadForm(QStringLiteral("Theory"));
-    unloadForm(QStringLiteral("CalcForm"));
-    hideForm(QStringLiteral("Plotform"));
+    UnloadForm(QStringLiteral("Theory"));
+    UnloadForm(QStringLiteral("CalcForm"));
+    HideForm(QStringLiteral("Plotform"));
 }
 
 void MDIForm1::MDIForm_QueryUnload() {
-    unloadForm(QStringLiteral("CalcForm"));
+    UnloadForm(QStringLiteral("CalcForm"));
     aboutBox_.unload();
-    hideForm(QStringLiteral("Plotform"));
-    unloadForm(QStringLiteral("InputForm"));
-    unloadForm(QStringLiteral("Theory"));
+    HideForm(QStringLiteral("Plotform"));
+    UnloadForm(QStringLiteral("InputForm"));
+    UnloadForm(QStringLiteral("Theory"));
 }
 
 // Ends the program; the windows still loaded go with it, without further events.

@@ -40,8 +40,8 @@ const QColor CalcboxColour(255, 255, 192);
 const QColor InputLabelColour(128, 255, 255);
 
 QRect pixels(const QRect& twips) {
-    return QRect(twips.x() / TwipsPerPixel, twips.y() / TwipsPerPixel,
-                 twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
+    return QRect(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
+                 TwipsToPixels(twips.height()));
 }
 
 QRect pixels(int left, int top, int width, int height) {
@@ -58,12 +58,6 @@ template <typename Control>
 const QPointer<Control>& at(const std::vector<QPointer<Control>>& controls, int index) {
     static const QPointer<Control> none;
     return index >= 0 && index < int(controls.size()) ? controls[index] : none;
-}
-
-void hideForm(const char* name) {
-    if (Form* form = FindForm(name)) {
-        form->hide();
-    }
 }
 
 // Mouse pointer back to the default however the drawing ends.
@@ -164,8 +158,8 @@ bool TopicWindow::Form_QueryUnload() {
 }
 
 void TopicWindow::Picture1_Click() {
-    hideForm("Theory");
-    hideForm("CalcForm");
+    HideForm("Theory");
+    HideForm("CalcForm");
 }
 
 void TopicWindow::SelectButton_Click(int index) {
@@ -173,7 +167,7 @@ void TopicWindow::SelectButton_Click(int index) {
     CurrentPicture = picture_;
     IgnoreValueChange = True;
     CurrentValueLabel = InputLabel(index);
-    hideForm("CalcForm");
+    HideForm("CalcForm");
     if (Form* notes = FindForm("Theory"); notes && notes->isVisible()) {
         notes->bringToFront();
     }
@@ -319,7 +313,7 @@ bool TopicWindow::eventFilter(QObject* watched, QEvent* event) {
     // comparing it with picture_ then would cast an object that is no longer a PictureBox.
     if (event->type() == QEvent::MouseButtonRelease && watched == picture_ &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        SkipFailure([this] { Picture1_Click(); });
+        RunEventHandler([this] { Picture1_Click(); });
     }
     return Form::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/Errors.h"
+#include "platform/Twips.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,8 +12,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
 
 PrintHandler& installedHandler() {
     static PrintHandler handler;
@@ -77,7 +76,8 @@ void drawItems(QPainter& painter, QPrinter& printer, const PrintPage& page) {
 }
 
 QImage renderPicture(const PrintItem& item) {
-    QImage image(item.area.size() / TwipsPerPixel, QImage::Format_RGB32);
+    QImage image(TwipsToPixels(item.area.width()), TwipsToPixels(item.area.height()),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     item.paint(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));

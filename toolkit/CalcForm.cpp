@@ -26,7 +26,7 @@ void CalcForm::Form_Activate() {
     if (!picture_) {
         return;
     }
-    CopySource = 1;
+    CopySource = CopyWorking;
     const PictureBox* calcbox = CurrentForm ? CurrentForm->Calcbox() : nullptr;
     if (!calcbox) {
         // No stale working of another window stays on show.

@@ -13,8 +13,6 @@ namespace quorinth {
 
 namespace {
 
-enum CopySourceValue : std::int32_t { TopicPicture = 0, Working = 1, Notes = 2, Chart = 3 };
-
 Form& currentForm() {
     if (!CurrentForm) {
         throw StatementFailed("there is no current window");
@@ -56,22 +54,22 @@ void copyChart() {
 void CopyToClipboard() {
     ClearClipboard();
     switch (CopySource) {
-    case TopicPicture:
+    case CopyPicture:
         copyTopicPicture();
         break;
-    case Working:
+    case CopyWorking:
         copyWorking();
         break;
-    case Notes:
+    case CopyNotes:
         copyNotes();
         break;
-    case Chart:
+    case CopyChart:
         copyChart();
         break;
     default:
         break;
     }
-    CopySource = 0;
+    CopySource = CopyPicture;
 }
 
 } // namespace quorinth

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
@@ -14,7 +15,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr float RadiansPerDegree = 0.017453292f;
 constexpr std::int32_t ButtonFaceNumber = 7;
 constexpr std::int32_t LargestRgb = 0xFFFFFF;
 
@@ -24,14 +24,6 @@ constexpr std::array<QRgb, 16> Palette{
     qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
     qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
 };
-
-// Runs one step of a routine that skips its failing steps.
-template <typename Step> void SkipOnFailure(Step step) {
-    try {
-        step();
-    } catch (const std::runtime_error&) {
-    }
-}
 
 float Whole(float value) {
     return ToInt16(value);
@@ -121,7 +113,7 @@ void DrawDisplacedArc(PictureBox& surface, int mode, float x, float y, float rad
 // Modes 0 to 10 and the width modes: the mode is the line style.
 void DrawOutlineMode(PictureBox& surface, float mode, QPointF centre, float radius, float start,
                      float end, float aspect) {
-    SkipOnFailure([&] { surface.setDrawStyle(ToInt16(mode)); });
+    SkipFailure([&] { surface.setDrawStyle(ToInt16(mode)); });
     if (start != 0) {
         surface.arc(centre.x(), centre.y(), radius, start, end, aspect);
     } else {
@@ -215,9 +207,9 @@ void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour,
     }
     PictureBox& surface = *CurrentPicture;
     const QPointF centre = PicturePoint(x, y);
-    SkipOnFailure([&] { SetPenColour(colour); });
+    SkipFailure([&] { SetPenColour(colour); });
     const bool widthMode = mode > 10;
-    SkipOnFailure([&] { surface.setDrawWidth(widthMode ? ToInt16(mode - 10) : 1); });
+    SkipFailure([&] { surface.setDrawWidth(widthMode ? ToInt16(mode - 10) : 1); });
     if (widthMode) {
         mode = 0;
     }

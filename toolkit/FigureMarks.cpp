@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Form.h"
@@ -19,7 +20,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr float RadiansPerDegree = 0.017453292f;
 constexpr std::int16_t LabelSize = 8;
 
 float Stretch() {

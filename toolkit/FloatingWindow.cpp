@@ -5,10 +5,6 @@
 
 namespace quorinth {
 
-int TwipsToPixels(int twips) {
-    return static_cast<int>(RoundHalfEven(twips / double(TwipsPerPixel)));
-}
-
 void FloatingWindow::centreOnFrame() {
     const auto middle = [](int frame, int window) {
         return static_cast<int>(RoundHalfEven((frame - window) / 2.0));

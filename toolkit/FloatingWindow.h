@@ -9,9 +9,6 @@
 
 namespace quorinth {
 
-// Twips as whole pixels, a half to the even neighbour.
-int TwipsToPixels(int twips);
-
 class FloatingWindow : public Form {
     Q_OBJECT
 

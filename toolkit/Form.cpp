@@ -16,13 +16,9 @@ std::vector<Form*>& registry() {
     return forms;
 }
 
-int toPixels(int twips) {
-    return static_cast<int>(std::lround(twips / double(TwipsPerPixel)));
-}
-
 // Handlers raised by Qt events must not let a failure into Qt's event loop.
 void raiseHandler(Form& form, void (Form::*handler)()) {
-    SkipFailure([&] { (form.*handler)(); });
+    RunEventHandler([&] { (form.*handler)(); });
 }
 
 } // namespace
@@ -131,7 +127,7 @@ void Form::setHeight(int twips) {
 void Form::setSize(int widthTwips, int heightTwips) {
     geometryTwips_.setSize({widthTwips, heightTwips});
     if (window_) {
-        window_->resize(toPixels(widthTwips), toPixels(heightTwips));
+        window_->resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
     }
 }
 
@@ -146,7 +142,7 @@ void Form::setTop(int twips) {
 void Form::move(int leftTwips, int topTwips) {
     geometryTwips_.moveTo(leftTwips, topTwips);
     if (window_) {
-        window_->move(toPixels(leftTwips), toPixels(topTwips));
+        window_->move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
     }
 }
 
@@ -180,7 +176,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         }
         // Closing by the user goes through unload, which may refuse.
         event->ignore();
-        SkipFailure([this] { unload(); });
+        RunEventHandler([this] { unload(); });
         return true;
     default:
         return false;
@@ -232,6 +228,18 @@ Form* FindFormOfWindow(const QWidget* window) {
         return window && form->window() == window;
     });
     return found == forms.end() ? nullptr : *found;
+}
+
+void HideForm(const QString& name) {
+    if (Form* form = FindForm(name)) {
+        form->hide();
+    }
+}
+
+void UnloadForm(const QString& name) {
+    if (Form* form = FindForm(name)) {
+        form->unload();
+    }
 }
 
 const std::vector<Form*>& RegisteredForms() {

@@ -7,11 +7,13 @@
 // load handler); unloading it destroys the widgets and their drawings but keeps the data, so the
 // next showing runs the load handler anew with the data of before.
 
+#include "platform/Errors.h"
+#include "platform/Twips.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <exception>
 #include <vector>
 
 class QFrame;
@@ -24,9 +26,6 @@ namespace quorinth {
 class ChartControl;
 class PictureBox;
 class ValueLabel;
-
-// A window's own size and position are in twips; its controls are measured in pixels.
-constexpr int TwipsPerPixel = 15;
 
 // How the frame hosts a loaded form: as a child window inside the frame, or as a tool window that
 // floats above the frame without a close box.
@@ -93,7 +92,8 @@ public:
 
     // Event handlers. The host raises them (load on loading, activation, resize, closing by the
     // user or by the frame); tests may call them directly where the offscreen platform does not
-    // raise them. They must not let a failure escape: a handler skips what fails (SkipFailure).
+    // raise them. A handler skips a statement that fails by design (SkipFailure); the host
+    // runs each through RunEventHandler, the last resort for anything else.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Resize() {}
@@ -148,16 +148,11 @@ private:
 Form* FindForm(const QString& name);
 // The form whose outer window is window, or null.
 Form* FindFormOfWindow(const QWidget* window);
+// Hides or unloads the form of that name; a form that does not exist or is not open is left as it
+// is.
+void HideForm(const QString& name);
+void UnloadForm(const QString& name);
 // Every form that exists, in the order they were made.
 const std::vector<Form*>& RegisteredForms();
-
-// Runs one statement of a handler, skipping it when it fails: a handler goes on with its next
-// statement whatever failed before, without a message.
-template <typename Statement> void SkipFailure(Statement&& statement) {
-    try {
-        statement();
-    } catch (const std::exception&) {
-    }
-}
 
 } // namespace quorinth

@@ -26,12 +26,9 @@ constexpr int DialogHeight = 3495;
 constexpr int DialogLeft = 8490;
 constexpr int DialogTop = 4380;
 
-int Pixels(int twips) {
-    return twips / TwipsPerPixel;
-}
-
 void Place(QWidget& widget, int left, int top, int width, int height) {
-    widget.setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+    widget.setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                       TwipsToPixels(height));
 }
 
 QFont ArialFont(double points, bool bold = false) {
@@ -86,7 +83,7 @@ QPushButton* InputForm::MultOption(int n) const {
 }
 
 void InputForm::createWidgets(QWidget& client) {
-    client.setFixedSize(Pixels(DialogWidth), Pixels(DialogHeight));
+    client.setFixedSize(TwipsToPixels(DialogWidth), TwipsToPixels(DialogHeight));
     client.setFont(ArialFont(8.25));
     box_ = new QGroupBox(&client);
     Place(*box_, 120, 0, 5535, 3375);

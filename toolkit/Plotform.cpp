@@ -49,7 +49,7 @@ void Plotform::Form_Activate() {
     if (!chart_) {
         return;
     }
-    CopySource = 3;
+    CopySource = CopyChart;
     if (!CurrentForm) {
         return;
     }

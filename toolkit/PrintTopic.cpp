@@ -85,7 +85,8 @@ PrintPage composeTopicPage() {
 void PrintTopic() {
     try {
         SendToPrinter(composeTopicPage());
-    } catch (const std::exception&) {
+    } catch (const StatementFailed& failure) {
+        RecordSkip(failure.what());
         ShowMessage(PrintFailedMessage, ProductTitle);
     }
 }

@@ -14,7 +14,7 @@ void ResetSharedState() {
     TopicPage = {};
     ToolbarMask = {};
     ToolbarPrint = ToolbarCopy = ToolbarNotes = ToolbarCalc = ToolbarGraph = 0;
-    CopySource = 0;
+    CopySource = CopyPicture;
     CalcInTopic = 0;
     DrawOffsetX = 0;
     DrawStretchY = 0.0f;

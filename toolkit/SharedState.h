@@ -44,7 +44,15 @@ inline std::int16_t ToolbarCopy = 0;
 inline std::int16_t ToolbarNotes = 0;
 inline std::int16_t ToolbarCalc = 0;
 inline std::int16_t ToolbarGraph = 0;
-inline std::int32_t CopySource = 0;
+// What the copy takes: the floating window activated last names it. A 32-bit value: any other
+// number copies nothing.
+enum CopySourceValue : std::int32_t {
+    CopyPicture = 0,
+    CopyWorking = 1,
+    CopyNotes = 2,
+    CopyChart = 3
+};
+inline std::int32_t CopySource = CopyPicture;
 inline std::int16_t CalcInTopic = 0;
 inline std::int16_t DrawOffsetX = 0;
 inline float DrawStretchY = 0.0f;

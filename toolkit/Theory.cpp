@@ -47,7 +47,7 @@ void Theory::Form_Activate() {
     if (!label_) {
         return;
     }
-    CopySource = 2;
+    CopySource = CopyNotes;
     notesText_ = JoinedNotes();
     label_->setText(notesText_);
 

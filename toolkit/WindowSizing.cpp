@@ -113,12 +113,6 @@ void layoutWithoutPanel() {
     SkipFailure([] { picture().setScale(LogicalPictureWidth, LogicalPictureHeightWithoutPanel); });
 }
 
-void unloadFormNamed(const char* name) {
-    if (Form* form = FindForm(name)) {
-        form->unload();
-    }
-}
-
 void decodeToolbarFlags(std::int32_t mask) {
     const auto flag = [mask](std::int32_t bit) { return (mask & bit) != 0 ? True : False; };
     ToolbarGraph = flag(MaskGraph);
@@ -175,8 +169,8 @@ void ApplyToolbarMask(std::int32_t mask) {
     SkipFailure([] { CurrentForm->setSize(TopicWidth, TopicHeight); });
     SkipFailure([] { LayoutTopicWindow(); });
     decodeToolbarFlags(mask);
-    SkipFailure([] { unloadFormNamed("CalcForm"); });
-    SkipFailure([] { unloadFormNamed("Theory"); });
+    SkipFailure([] { UnloadForm("CalcForm"); });
+    SkipFailure([] { UnloadForm("Theory"); });
     showToolbarFlags();
 }
 

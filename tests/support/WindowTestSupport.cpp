@@ -23,8 +23,8 @@ const QPointer<Control>& at(const std::vector<QPointer<Control>>& controls, int 
 }
 
 QRect pixels(int left, int top, int width, int height) {
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                 TwipsToPixels(height));
 }
 
 void resetRunState() {

@@ -30,10 +30,10 @@ protected:
 };
 
 TEST_F(CopyToClipboardTest, CopiesTheWorkingWhenNamedAndThenThePictureAgain) {
-    CopySource = 1;
+    CopySource = CopyWorking;
     CopyToClipboard();
     EXPECT_EQ(clipboard.image(), topic.Calcbox()->image());
-    EXPECT_EQ(CopySource, 0);
+    EXPECT_EQ(CopySource, CopyPicture);
 
     CurrentPicture = topic.Calcbox();
     CopyToClipboard();
@@ -45,7 +45,7 @@ TEST_F(CopyToClipboardTest, CopiesThePictureOfTheChartWindowsChart) {
     Plotform& chartWindow = Plotform::instance();
     chartWindow.show();
     chartWindow.MSChart1()->setChartData({{"Mon", 3.0}, {"Tue", 5.0}});
-    CopySource = 3;
+    CopySource = CopyChart;
 
     CopyToClipboard();
 
@@ -62,18 +62,18 @@ TEST_F(CopyToClipboardTest, AnUnknownSourceOnlyEmptiesTheClipboard) {
     EXPECT_TRUE(clipboard.text().isEmpty());
     using Op = ClipboardCapture::Operation;
     EXPECT_EQ(clipboard.operations(), (std::vector<Op>{Op::SetText, Op::Clear}));
-    EXPECT_EQ(CopySource, 0);
+    EXPECT_EQ(CopySource, CopyPicture);
 }
 
 TEST_F(CopyToClipboardTest, AFailedCopyLeavesTheClipboardEmptyAndTheSourceAsItWas) {
     SetClipboardImage(topic.Picture1()->image());
     Form withoutWorking("WithoutWorking", "SELF ASSESSMENT QUESTIONS");
     CurrentForm = &withoutWorking;
-    CopySource = 1;
+    CopySource = CopyWorking;
 
     EXPECT_THROW(CopyToClipboard(), StatementFailed);
     EXPECT_TRUE(clipboard.image().isNull()) << "the earlier picture does not survive";
-    EXPECT_EQ(CopySource, 1);
+    EXPECT_EQ(CopySource, CopyWorking);
 }
 
 } // namespace

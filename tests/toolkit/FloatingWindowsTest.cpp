@@ -92,7 +92,7 @@ TEST_F(FloatingWindowsTest, NotesWindowJoinsTheParagraphsAndFitsTheLevel) {
     for (const Case& c : {Case{0, 8485, 529, 10}, Case{2, 10550, 667, 14}}) {
         EnlargeLevel = c.level;
         NotesText = {"", "Adding fractions.", "Find a common denominator.", "x < 5", "Done."};
-        CopySource = 0;
+        CopySource = CopyPicture;
         Theory theory;
         showAndActivate(theory);
 
@@ -104,7 +104,7 @@ TEST_F(FloatingWindowsTest, NotesWindowJoinsTheParagraphsAndFitsTheLevel) {
         EXPECT_EQ(label.width(), c.labelPixels);
         EXPECT_EQ(theory.width(), InWholePixels(c.windowWidth)) << "level " << c.level;
         EXPECT_EQ(theory.height(), InWholePixels(label.height() * 15 + 400 + 700));
-        EXPECT_EQ(CopySource, 2);
+        EXPECT_EQ(CopySource, CopyNotes);
         expectCentredOnFrame(theory);
     }
 }
@@ -128,7 +128,7 @@ TEST_F(FloatingWindowsTest, CalculationsWindowShowsTheWorkingAtItsSize) {
     CalcForm calc;
     showAndActivate(calc);
 
-    EXPECT_EQ(CopySource, 1);
+    EXPECT_EQ(CopySource, CopyWorking);
     EXPECT_EQ(calc.CalcPicture()->pixmap().toImage(), topic.Calcbox()->image());
     EXPECT_EQ(calc.width(), InWholePixels(7085));
     EXPECT_EQ(calc.height(), InWholePixels(2970));
@@ -148,7 +148,7 @@ TEST_F(FloatingWindowsTest, CalculationsWindowDropsOldWorkingForAWindowWithoutOn
     calc.Form_Activate();
 
     EXPECT_TRUE(calc.CalcPicture()->pixmap().isNull());
-    EXPECT_EQ(CopySource, 1);
+    EXPECT_EQ(CopySource, CopyWorking);
 }
 
 TEST_F(FloatingWindowsTest, ChartWindowTakesTheCaptionAndFitsTheLevel) {
@@ -165,7 +165,7 @@ TEST_F(FloatingWindowsTest, ChartWindowTakesTheCaptionAndFitsTheLevel) {
         showAndActivate(chartWindow);
 
         EXPECT_EQ(chartWindow.caption(), "FRACTIONS:   Adding.");
-        EXPECT_EQ(CopySource, 3);
+        EXPECT_EQ(CopySource, CopyChart);
         EXPECT_EQ(chartWindow.width(), InWholePixels(c.width)) << "level " << c.level;
         EXPECT_EQ(chartWindow.height(), InWholePixels(c.height));
         const ChartControl& chart = *chartWindow.MSChart1();

@@ -214,7 +214,7 @@ TEST_F(ToolbarActionTest, AfterTheNotesWindowACopyTakesTheNotesTextThenThePictur
     Theory::instance().Form_Activate(); // the offscreen platform does not activate tool windows
     ToolbarAction(CopyButton);
     EXPECT_EQ(clipboard.text(), topic.caption() + "\n\n\n" + JoinedNotes());
-    EXPECT_EQ(CopySource, 0);
+    EXPECT_EQ(CopySource, CopyPicture);
 
     ToolbarAction(CopyButton);
     EXPECT_TRUE(clipboard.text().isEmpty());

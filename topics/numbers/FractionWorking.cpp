@@ -20,7 +20,6 @@ using namespace fraction_text;
 
 namespace {
 
-constexpr float RadiansPerDegree = 0.017453292f;
 // The sector ends just short of 0 so that a full turn keeps the whole disc in the fill colour.
 constexpr float SectorEnd = 1.7453292E-06f;
 constexpr float PieRadius = 20;
@@ -65,22 +64,6 @@ double CheckedDivide(double a, double b) {
         throw StatementFailed("Division by zero");
     }
     return a / b;
-}
-
-std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
-    a = std::llabs(a);
-    b = std::llabs(b);
-    while (b != 0) {
-        a = std::exchange(b, a % b);
-    }
-    return a;
-}
-
-std::int64_t LowestCommonMultiple(std::int64_t a, std::int64_t b) {
-    if (a == 0 || b == 0) {
-        return 0;
-    }
-    return std::llabs(a) / GreatestCommonDivisor(a, b) * std::llabs(b);
 }
 
 namespace fraction_text {

@@ -7,6 +7,8 @@
 // A step stops at the statement that fails (a zero denominator, a number too large for 16 bits)
 // with StatementFailed; what it drew so far stays and the calling page goes on with its next step.
 
+#include "toolkit/Arithmetic.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -19,12 +21,6 @@ inline const QString DivideSign = QString(QChar(0x00F7));
 
 // a / b; a zero divisor fails the statement.
 double CheckedDivide(double a, double b);
-
-// The greatest common divisor of two whole numbers (their magnitudes); gcd(0, b) is b.
-std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
-
-// The lowest common multiple of two whole numbers (their magnitudes); 0 when either is 0.
-std::int64_t LowestCommonMultiple(std::int64_t a, std::int64_t b);
 
 // Texts, weights and current position for the pages of the window.
 namespace fraction_text {

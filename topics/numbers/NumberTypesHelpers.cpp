@@ -1,7 +1,6 @@
 #include "topics/numbers/NumberTypesHelpers.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace quorinth {
 
@@ -38,10 +37,6 @@ std::vector<std::int32_t> DistinctPrimeFactors(std::int32_t value) {
     std::vector<std::int32_t> primes = PrimeFactors(value);
     primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
     return primes;
-}
-
-std::int64_t LowestCommonMultiple(std::int32_t first, std::int32_t second) {
-    return std::lcm(std::int64_t(first), std::int64_t(second));
 }
 
 } // namespace quorinth

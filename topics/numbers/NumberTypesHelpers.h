@@ -1,7 +1,7 @@
 #pragma once
 
-// The whole-number arithmetic the Number Types pages show: factors, prime factors and the lowest
-// common multiple. Values below 1 have no factors.
+// The whole-number arithmetic the Number Types pages show: factors and prime factors. Values below
+// 1 have no factors.
 
 #include <cstdint>
 #include <vector>
@@ -19,8 +19,5 @@ std::vector<std::int32_t> PrimeFactors(std::int32_t value);
 
 // The prime factors of value, ascending, each once: 36 gives 2 3.
 std::vector<std::int32_t> DistinctPrimeFactors(std::int32_t value);
-
-// The lowest common multiple of two whole numbers from 0 up; 0 when either is 0.
-std::int64_t LowestCommonMultiple(std::int32_t first, std::int32_t second);
 
 } // namespace quorinth

@@ -3,6 +3,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -15,7 +16,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 #include <span>
 
 namespace quorinth {
@@ -214,7 +214,7 @@ void NumberTypes::DrawRationalNumbers() {
                   ValueText(denominator_), bold);
 
     // Euclid's greatest common divisor reduces the fraction in one step, however large it is.
-    const std::int16_t divisor = std::gcd(numerator_, denominator_);
+    const auto divisor = std::int16_t(GreatestCommonDivisor(numerator_, denominator_));
     if (divisor > 1) {
         Print(100, 50,
               "To simplify fraction, Numerator and Denominator are divided by " + Number(divisor),

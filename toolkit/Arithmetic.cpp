@@ -1,0 +1,24 @@
+#include "toolkit/Arithmetic.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace quorinth {
+
+std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
+    a = std::llabs(a);
+    b = std::llabs(b);
+    while (b != 0) {
+        a = std::exchange(b, a % b);
+    }
+    return a;
+}
+
+std::int64_t LowestCommonMultiple(std::int64_t a, std::int64_t b) {
+    if (a == 0 || b == 0) {
+        return 0;
+    }
+    return std::llabs(a) / GreatestCommonDivisor(a, b) * std::llabs(b);
+}
+
+} // namespace quorinth

@@ -1,0 +1,19 @@
+#pragma once
+
+// Whole-number and angle arithmetic every page shares; no widgets, no drawing.
+
+#include <cstdint>
+
+namespace quorinth {
+
+// Degrees to radians, with the factor every routine that takes degrees uses.
+constexpr float RadiansPerDegree = 0.017453292f;
+
+// The greatest common divisor of two whole numbers (of their magnitudes); gcd(0, b) is |b|.
+std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
+
+// The lowest common multiple of two whole numbers (of their magnitudes); 0 when either is 0.
+// Exact for any two 32-bit values.
+std::int64_t LowestCommonMultiple(std::int64_t a, std::int64_t b);
+
+} // namespace quorinth
