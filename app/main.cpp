@@ -3,7 +3,7 @@
 #include "frame/MDIForm1.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
-#include "topics/numbers/NumberTopics.h"
+#include "topics/TopicWindowList.h"
 
 #include <QIcon>
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorinth"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorinth.svg")));
     quorinth::InstallFontSubstitutions();
-    quorinth::RegisterNumberTopics();
+    quorinth::CreateTopicWindows();
 
     quorinth::MDIForm1 frame;
     frame.MDIForm_Load();

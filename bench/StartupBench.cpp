@@ -6,7 +6,7 @@
 #include "frame/ContentsTree.h"
 #include "frame/MDIForm1.h"
 #include "toolkit/SharedState.h"
-#include "topics/numbers/NumberTopics.h"
+#include "topics/TopicWindowList.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,7 @@ double PeakMemoryMiB() {
 }
 
 void BM_OpenEveryTopicPage(benchmark::State& state) {
-    RegisterNumberTopics();
+    CreateTopicWindows();
     int pages = 0;
     for (auto _ : state) {
         auto frame = std::make_unique<MDIForm1>(DataFolder(), LocalSponsorPage());

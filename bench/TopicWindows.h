@@ -1,12 +1,10 @@
 #pragma once
 
-// The topic windows the benchmarks open: every window the contents serves that is built, with its
-// number of pages. A topic library makes its windows known by adding its registration call to
-// BuiltTopicWindows.
+// The topic windows the benchmarks open: every topic window of the program, with its number of
+// pages, also those no contents node opens.
 
-#include "frame/ContentsTree.h"
 #include "frame/TopicWindow.h"
-#include "topics/numbers/NumberTopics.h"
+#include "topics/TopicWindowList.h"
 
 #include <vector>
 
@@ -18,13 +16,10 @@ struct BenchedTopic {
 };
 
 inline std::vector<BenchedTopic> BuiltTopicWindows() {
-    RegisterNumberTopics();
-
+    CreateTopicWindows();
     std::vector<BenchedTopic> topics;
-    for (const ContentsChapter& chapter : ContentsChapters()) {
-        if (auto* window = dynamic_cast<TopicWindow*>(FindForm(chapter.windowName))) {
-            topics.push_back({window, int(chapter.topics.size())});
-        }
+    for (TopicWindow* window : TopicWindows()) {
+        topics.push_back({window, int(window->pages().size())});
     }
     return topics;
 }

@@ -1,5 +1,6 @@
 #include "frame/TopicWindow.h"
 
+#include "frame/ContentsTree.h"
 #include "platform/PictureBox.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/InputForm.h"
@@ -14,27 +15,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <stdexcept>
 
 namespace quorinth {
 
 namespace {
 
-// The designed window and controls, in twips.
-constexpr int DesignWidth = 10785;
-constexpr int DesignHeight = 7545;
-constexpr QRect PictureDesign(120, 120, 10575, 6135);
-constexpr QRect CalcboxDesign(0, 0, 6255, 5190);
-constexpr int CalcboxStripHeight = 15;
-constexpr QRect PanelDesign(120, 6360, 10575, 1095);
-constexpr QRect CaptionPanelDesign(0, 0, 1215, 1095);
-constexpr int ValueLeft = 120;
-constexpr int ValueStep = 1440;
-constexpr int SelectButtonTop = 120;
-constexpr int InputLabelTop = 600;
-constexpr int ActionButtonTop = 600;
-constexpr int ActionButtonLefts[] = {9000, 7560, 6120};
-constexpr int ButtonWidth = 1455;
-constexpr int ButtonHeight = 375;
+using namespace TopicWindowGeometry;
 
 const QColor CalcboxColour(255, 255, 192);
 const QColor InputLabelColour(128, 255, 255);
@@ -68,32 +56,96 @@ struct Hourglass {
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
+std::int16_t slotOf(const TopicWindow::Design& design) {
+    const auto& chapters = ContentsChapters();
+    const auto chapter = std::find_if(chapters.begin(), chapters.end(), [&](const auto& entry) {
+        return entry.windowName == design.name;
+    });
+    if (chapter != chapters.end() && design.slot) {
+        throw std::logic_error("the chapter table states the slot of " + design.name.toStdString());
+    }
+    const std::optional<std::int16_t> slot =
+        chapter != chapters.end() ? std::optional(chapter->topicSlot) : design.slot;
+    if (!slot || *slot < 0 || *slot >= TopicSlotCount) {
+        throw std::logic_error("no slot from 0 to 137 for " + design.name.toStdString());
+    }
+    return *slot;
+}
+
+const TopicWindow::Design& checked(const TopicWindow::Design& design) {
+    if (design.valuePairs < 0 || design.valuePairs > MaxValuePairs || design.actionButtons < 0 ||
+        design.actionButtons > int(ActionButtonLefts.size()) ||
+        design.actions.size() > design.actionButtons) {
+        throw std::logic_error("more controls than a topic window has room for in " +
+                               design.name.toStdString());
+    }
+    for (const TopicWindow::PageDesign& page : design.pages) {
+        if (int(page.values.size()) > design.valuePairs) {
+            throw std::logic_error("a page of " + design.name.toStdString() +
+                                   " offers more values than the window has pairs");
+        }
+    }
+    return design;
+}
+
 } // namespace
 
 TopicWindow::TopicWindow(Design design)
-    : Form(design.name, design.title), design_(std::move(design)) {
-    setSize(DesignWidth, DesignHeight);
+    : Form(design.name, design.title), design_(checked(design)), slot_(slotOf(design_)) {
+    setSize(Width, Height);
 }
 
 int TopicWindow::page() const {
-    return TopicPage[design_.slot];
+    return TopicPage[slot_];
+}
+
+const TopicWindow::PageDesign* TopicWindow::currentPage() const {
+    const int current = page();
+    return current >= 0 && current < int(design_.pages.size()) ? &design_.pages[current] : nullptr;
 }
 
 bool TopicWindow::Proc_1() {
     show();
     CurrentForm = this;
-    SkipFailure([this] { setDefaults(); });
+    RESUME_NEXT(setDefaults());
     CurrentPicture = Picture1();
-    ToolbarNotes = ToolbarPrint = ToolbarCopy = True;
-    ToolbarCalc = ToolbarGraph = False;
-    SkipFailure([this] { setUpPage(page()); });
-    SkipFailure([this] { SaveToolbarMask(design_.slot); });
-    SkipFailure([this] { ApplyToolbarMask(ToolbarMask[design_.slot]); });
+    const PageDesign* current = currentPage();
+    if (design_.actionButtons > 0) {
+        RESUME_NEXT(ShowTriggers(design_.actions.size() > 0 ? True : False,
+                                 design_.actions.size() > 1 ? True : False,
+                                 design_.actions.size() > 2 ? True : False));
+        for (int index = 0; index < design_.actions.size(); ++index) {
+            if (QPushButton* trigger = Trigger(index)) {
+                trigger->setText(design_.actions[index]);
+            }
+        }
+    }
+    const std::int32_t toolbar = current ? current->toolbar : MaskPrint | MaskCopy | MaskNotes;
+    const auto flag = [toolbar](std::int32_t bit) { return (toolbar & bit) != 0 ? True : False; };
+    ToolbarPrint = flag(MaskPrint);
+    ToolbarCopy = flag(MaskCopy);
+    ToolbarNotes = flag(MaskNotes);
+    ToolbarCalc = flag(MaskCalc);
+    ToolbarGraph = flag(MaskGraph);
+    if (current) {
+        setUpPage(*current);
+    }
+    RESUME_NEXT(SaveToolbarMask(slot_));
+    RESUME_NEXT(ApplyToolbarMask(ToolbarMask[slot_]));
     if (design_.valuePairs > 0) {
         ShowValueButtons(design_.valuePairs);
     }
     results();
     return true;
+}
+
+void TopicWindow::setUpPage(const PageDesign& page) {
+    if (page.defaults) {
+        RESUME_NEXT(page.defaults());
+    }
+    for (int index = 0; index < int(page.values.size()); ++index) {
+        RESUME_NEXT(offerValue(index, page.values[index].name, page.values[index].text()));
+    }
 }
 
 bool TopicWindow::results() {
@@ -111,13 +163,19 @@ bool TopicWindow::results() {
     IgnoreValueChange = False;
     {
         Hourglass hourglass;
-        // A failure that escapes the drawer ends the drawing only: the shared state below is
-        // restored whatever happened, so no later caption write is taken for a typed value.
-        SkipFailure([this] { drawPage(page()); });
-        DrawOffsetX = 0;
-        DrawStretchY = design_.stretch;
+        // The drawer may switch surface, offset and stretch; they come back whatever happened, so
+        // no later caption write is taken for a typed value. A by-design failure that escapes the
+        // drawer ends the drawing only; a fault goes on to the caller.
+        const DrawingContextScope context;
+        if (const PageDesign* current = currentPage()) {
+            setCaption(TopicTitle() + ":   " + current->title);
+            DrawOffsetX = current->offsetX;
+            DrawStretchY = current->stretch.value_or(design_.stretch);
+            if (current->draw) {
+                SkipFailure(current->draw);
+            }
+        }
         CurrentForm = this;
-        CurrentPicture = picture_;
     }
     updateCaptionPanel();
     IgnoreValueChange = True;
@@ -130,30 +188,34 @@ bool TopicWindow::TheoryButton() {
     for (int paragraph = 1; paragraph <= 4; ++paragraph) {
         NotesText[paragraph].clear();
     }
-    SkipFailure([this] { writeNotes(page()); });
+    if (const PageDesign* current = currentPage()) {
+        for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+            NotesText[paragraph] = current->notes[paragraph - 1];
+        }
+    }
     return true;
 }
 
 void TopicWindow::Form_Load() {
-    SkipFailure([this] { prepareOnLoad(); });
+    RESUME_NEXT(prepareOnLoad());
     IgnoreValueChange = True;
-    SkipFailure([this] { Proc_1(); });
+    RESUME_NEXT(Proc_1());
 }
 
 void TopicWindow::Form_Activate() {
     OutputStyle = 0;
     CurrentForm = this;
-    SkipFailure([this] { ApplyToolbarMask(ToolbarMask[design_.slot]); });
+    RESUME_NEXT(ApplyToolbarMask(ToolbarMask[slot_]));
 }
 
 void TopicWindow::Form_Resize() {
     CurrentForm = this;
-    SkipFailure([] { LayoutTopicWindow(); });
-    SkipFailure([this] { results(); });
+    RESUME_NEXT(LayoutTopicWindow());
+    RESUME_NEXT(results());
 }
 
 bool TopicWindow::Form_QueryUnload() {
-    SkipFailure([] { HideToolbar(); });
+    RESUME_NEXT(HideToolbar());
     return true;
 }
 
@@ -171,12 +233,11 @@ void TopicWindow::SelectButton_Click(int index) {
     if (Form* notes = FindForm("Theory"); notes && notes->isVisible()) {
         notes->bringToFront();
     }
-    SkipFailure([&] {
-        if (const QString kind = inputKind(page(), index); !kind.isEmpty()) {
-            ValueHeading = kind;
-        }
-    });
-    SkipFailure([&] { OpenValueDialog(ValueHeading, index); });
+    if (const PageDesign* current = currentPage();
+        current && index >= 0 && index < int(current->values.size())) {
+        ValueHeading = current->values[index].kind;
+    }
+    RESUME_NEXT(OpenValueDialog(ValueHeading, index));
     IgnoreValueChange = False;
 }
 
@@ -184,12 +245,15 @@ void TopicWindow::InputLabel_Change(int index) {
     if (IgnoreValueChange != 0) {
         return;
     }
-    SkipFailure([&] { storeValue(page(), index, LeadingNumber(InputValueText())); });
-    SkipFailure([this] { results(); });
+    if (const PageDesign* current = currentPage();
+        current && index >= 0 && index < int(current->values.size())) {
+        RESUME_NEXT(current->values[index].store(LeadingNumber(InputValueText())));
+    }
+    results();
 }
 
 void TopicWindow::Trigger_Click(int index) {
-    SkipFailure([&] { triggerClicked(page(), index); });
+    RESUME_NEXT(triggerClicked(page(), index));
 }
 
 void TopicWindow::triggerClicked(int, int) {
@@ -223,25 +287,15 @@ void TopicWindow::offerValue(int index, const QString& name, const QString& valu
     LastValueIndex = std::max<std::int16_t>(LastValueIndex, index);
 }
 
-void TopicWindow::captionTrigger(int index, const QString& caption) {
-    if (QPushButton* trigger = Trigger(index)) {
-        trigger->setText(caption);
-    }
-}
-
-void TopicWindow::setPageTitle(const QString& pageTitle) {
-    setCaption(TopicTitle() + ":   " + pageTitle);
-}
-
 void TopicWindow::createWidgets(QWidget& client) {
     client.setFont(arial(true));
 
     picture_ = new PictureBox(&client);
-    picture_->setGeometry(pixels(PictureDesign));
+    picture_->setGeometry(pixels(Picture));
     picture_->installEventFilter(this);
 
     calcbox_ = new PictureBox(&client);
-    QRect calcbox = CalcboxDesign;
+    QRect calcbox = TopicWindowGeometry::Calcbox;
     if (design_.workingInPicture) {
         calcbox.setHeight(CalcboxStripHeight);
     }
@@ -251,13 +305,13 @@ void TopicWindow::createWidgets(QWidget& client) {
 
     panel_ = new QFrame(&client);
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel_->setGeometry(pixels(PanelDesign));
+    panel_->setGeometry(pixels(Panel));
 
     captionPanel_ = new QLabel(&client);
     captionPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     captionPanel_->setAlignment(Qt::AlignCenter);
     captionPanel_->setWordWrap(true);
-    captionPanel_->setGeometry(pixels(CaptionPanelDesign));
+    captionPanel_->setGeometry(pixels(CaptionPanel));
 
     createValuePairs(*panel_);
     createActionButtons(*panel_);
@@ -294,7 +348,7 @@ void TopicWindow::createActionButtons(QFrame& panel) {
         auto* trigger = new QPushButton(&panel);
         trigger->setFont(arial(false));
         trigger->setGeometry(
-            pixels(ActionButtonLefts[index], ActionButtonTop, ButtonWidth, ButtonHeight));
+            pixels(ActionButtonLefts.at(index), ActionButtonTop, ButtonWidth, ButtonHeight));
         connect(trigger, &QPushButton::clicked, this, [this, index] { Trigger_Click(index); });
         triggers_.emplace_back(trigger);
     }
@@ -306,6 +360,16 @@ void TopicWindow::updateCaptionPanel() {
         captionPanel_->setText(caption());
     }
     captionPanel_->setVisible(panelShown);
+}
+
+std::vector<TopicWindow*> TopicWindows() {
+    std::vector<TopicWindow*> windows;
+    for (Form* form : RegisteredForms()) {
+        if (auto* window = dynamic_cast<TopicWindow*>(form)) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
 }
 
 bool TopicWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,56 +3,98 @@
 // The shape every topic window shares: the named controls at their designed places, the public
 // operations Proc_1, results and TheoryButton, and the standard event handlers with their order of
 // calls into the toolkit. A topic window derives from TopicWindow, describes itself in a Design
-// and fills in the hooks below; everything else is done here.
-//
-//     class Roots : public TopicWindow {
-//     public:
-//         Roots() : TopicWindow({.name = "Roots", .title = "ROOTS", .slot = 54, .stretch = 1.2f})
-//         {}
-//     private:
-//         void setDefaults() override { number = 64; }
-//         void setUpPage(int page) override { offerValue(0, "Number", FormatDecimal(number, 0)); }
-//         void drawPage(int page) override { setPageTitle("Square Roots."); ... }
-//         void writeNotes(int page) override { NotesText[1] = "..."; }
-//         QString inputKind(int page, int index) const override { return "Positive Decimal No."; }
-//         void storeValue(int page, int index, double value) override { number = float(value); }
-//         float number = 0;
-//     };
+// (names, stretch, controls and its page table) and writes the page drawers; everything else is
+// done here. DESIGN.md at the top of the tree shows a whole window.
 //
 // The window's own values are plain members: they outlive the closing of the window.
 
 #include "platform/PictureBox.h"
 #include "toolkit/Form.h"
+#include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace quorinth {
+
+// The designed geometry of a topic window and its controls, in twips: the test fixtures build
+// their stand-ins from it.
+namespace TopicWindowGeometry {
+constexpr int Width = 10785;
+constexpr int Height = 7545;
+constexpr QRect Picture(120, 120, 10575, 6135);
+constexpr QRect Calcbox(0, 0, 6255, 5190);
+constexpr int CalcboxStripHeight = 15;
+constexpr QRect Panel(120, 6360, 10575, 1095);
+constexpr QRect CaptionPanel(0, 0, 1215, 1095);
+constexpr int ValueLeft = 120;
+constexpr int ValueStep = 1440;
+constexpr int SelectButtonTop = 120;
+constexpr int InputLabelTop = 600;
+constexpr int ActionButtonTop = 600;
+constexpr std::array<int, 3> ActionButtonLefts = {9000, 7560, 6120};
+constexpr int ButtonWidth = 1455;
+constexpr int ButtonHeight = 375;
+constexpr int MaxValuePairs = 8;
+} // namespace TopicWindowGeometry
 
 class TopicWindow : public Form {
     Q_OBJECT
 
 public:
+    // One value a page offers on SelectButton(i) and InputLabel(i), i its place in the page's list.
+    struct PageValue {
+        QString name;                      // the value button's caption
+        QString kind;                      // the input kind, an InputKindName
+        std::function<QString()> text;     // the label's text of the current value
+        std::function<void(double)> store; // stores a confirmed value, applying the page's range
+                                           // check; a value that cannot be stored throws
+                                           // StatementFailed and the old one stays
+    };
+
+    // One row of the page table, page 0 first (the order of the chapter's contents nodes).
+    struct PageDesign {
+        QString title;                  // the page title of the caption, e.g. "Square Roots."
+        std::function<void()> draw;     // draws on CurrentPicture; none draws nothing
+        std::array<QString, 4> notes{}; // NotesText 1 to 4
+        std::int32_t toolbar = MaskPrint | MaskCopy | MaskNotes; // the page's ToolbarMask
+        std::vector<PageValue> values{};
+        std::optional<float> stretch{};   // DrawStretchY while the page draws, if not the window's
+        std::int16_t offsetX = 0;         // DrawOffsetX while the page draws
+        std::function<void()> defaults{}; // the page's own defaults, after the window's
+    };
+
     struct Design {
-        QString name;                  // the exact window name, e.g. "Fractions"
-        QString title;                 // TopicTitle, e.g. "FRACTIONS"
-        std::int16_t slot = 0;         // TopicSlot: the window's entry in TopicPage and ToolbarMask
-        float stretch = 1.28f;         // DrawStretchY while a page draws
-        int valuePairs = 4;            // SelectButton(i) and InputLabel(i), 0 to 8
-        int actionButtons = 3;         // Trigger(0) to Trigger(2) in use, 0 to 3
-        bool drawsWorking = false;     // results clears Calcbox before drawing
-        bool workingInPicture = false; // Calcbox is a 15-twip strip (the working is in Picture1)
+        QString name;  // the exact window name, e.g. "Fractions"
+        QString title; // TopicTitle, e.g. "FRACTIONS"
+        // TopicSlot, only for a window that no contents chapter serves: the chapter table states
+        // the slot of every other window.
+        std::optional<std::int16_t> slot{};
+        float stretch = 1.28f;           // DrawStretchY while a page draws
+        int valuePairs = 4;              // SelectButton(i) and InputLabel(i), 0 to 8
+        int actionButtons = 3;           // Trigger(0) to Trigger(2), 0 to 3
+        QStringList actions{};           // captions of the action buttons shown on every page;
+                                         // the others are hidden
+        bool drawsWorking = false;       // results clears Calcbox before drawing
+        bool workingInPicture = false;   // Calcbox is a 15-twip strip (the working is in Picture1)
+        std::vector<PageDesign> pages{}; // the page table
     };
 
     const QString& TopicTitle() const { return design_.title; }
-    std::int16_t TopicSlot() const { return design_.slot; }
+    std::int16_t TopicSlot() const { return slot_; }
     // The page TopicPage holds for this window.
     int page() const;
+    // The page table.
+    const std::vector<PageDesign>& pages() const { return design_.pages; }
 
     // Shows the window and sets up and draws the page in TopicPage(TopicSlot), every value back
     // at its default.
@@ -82,52 +124,37 @@ public:
     QPushButton* Trigger(int index) const override;
 
 protected:
+    // A wrong design value (a slot beyond the tables, more controls than the window has room for,
+    // a slot stated twice or not at all) is a fault: it throws std::logic_error.
     explicit TopicWindow(Design design);
 
-    // The hooks. Each runs inside the standard handlers; a failure in a hook ends that hook only.
-
-    // Every value of every page back to the window's default (each Proc_1).
+    // Every value of every page back to the window's default (each Proc_1, before the page's own
+    // defaults).
     virtual void setDefaults() = 0;
-    // The page's set-up in Proc_1: adjust the toolbar flags (print, copy and notes are on, the
-    // calculations and graph off, before it runs), ShowTriggers and the action captions, and
-    // offerValue for each value the page uses. A page the window does not know sets nothing.
-    virtual void setUpPage(int page) {}
-    // Draws the page on CurrentPicture; starts with setPageTitle. A page without a drawer draws
-    // nothing.
-    virtual void drawPage(int page) = 0;
-    // Writes the page's paragraphs into NotesText 1 to 4 (all empty before it runs).
-    virtual void writeNotes(int page) {}
-    // The input kind the value dialog asks for value index of the page; empty keeps the kind the
-    // previous value button used.
-    virtual QString inputKind(int page, int index) const { return {}; }
-    // Stores a confirmed value (the number the dialog's entry begins with) into the page's value
-    // index, applying the page's range check. An index the page does not use changes nothing; a
-    // value that cannot be stored throws and leaves the old one.
-    virtual void storeValue(int page, int index, double value) {}
     // An action button: by default shows the equation editor, whatever the index.
     virtual void triggerClicked(int page, int index);
     // What a window does at loading before its first Proc_1 (most windows nothing).
     virtual void prepareOnLoad() {}
 
-    // Helpers for the hooks.
+    // Helpers for the drawers.
 
     // Captions SelectButton(index) with name and InputLabel(index) with valueText, never taken
     // for a typed value, and raises LastValueIndex to index.
     void offerValue(int index, const QString& name, const QString& valueText);
-    // Captions Trigger(index), when the window has it.
-    void captionTrigger(int index, const QString& caption);
-    // The window's caption: TopicTitle, ":   " and the page title.
-    void setPageTitle(const QString& pageTitle);
 
     void createWidgets(QWidget& client) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The current page's row, or null for a page the table does not have.
+    const PageDesign* currentPage() const;
+    void setUpPage(const PageDesign& page);
     void createValuePairs(QFrame& panel);
     void createActionButtons(QFrame& panel);
     void updateCaptionPanel();
 
     Design design_;
+    std::int16_t slot_;
     QPointer<PictureBox> picture_;
     QPointer<PictureBox> calcbox_;
     QPointer<QFrame> panel_;
@@ -136,5 +163,8 @@ private:
     std::vector<QPointer<ValueLabel>> inputLabels_;
     std::vector<QPointer<QPushButton>> triggers_;
 };
+
+// Every topic window that exists, in the order they were made.
+std::vector<TopicWindow*> TopicWindows();
 
 } // namespace quorinth

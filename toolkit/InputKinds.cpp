@@ -1,5 +1,6 @@
 #include "toolkit/InputKinds.h"
 
+#include "platform/Errors.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/Numeric.h"
@@ -106,115 +107,121 @@ std::vector<InputKind> BuildKinds() {
     std::vector<InputKind> kinds;
 
     kinds.push_back(
-        Kind("Decimal No.", signedDecimal, MultiplierUnits("Decimal No. "), F::Decimal));
-    kinds.push_back(Kind("Positive Decimal No.", decimal, MultiplierUnits("Positive Decimal No. "),
-                         F::Decimal));
-    kinds.push_back(
-        Kind("Integer No.", Digits + "-", MultiplierUnits("Integer No. "), F::DecimalRounded));
-    InputKind positiveInteger = Kind("Positive Integer No.", Digits,
+        Kind(InputKindName::Decimal, signedDecimal, MultiplierUnits("Decimal No. "), F::Decimal));
+    kinds.push_back(Kind(InputKindName::PositiveDecimal, decimal,
+                         MultiplierUnits("Positive Decimal No. "), F::Decimal));
+    kinds.push_back(Kind(InputKindName::Integer, Digits + "-", MultiplierUnits("Integer No. "),
+                         F::DecimalRounded));
+    InputKind positiveInteger = Kind(InputKindName::PositiveInteger, Digits,
                                      MultiplierUnits("Positive Integer No. "), F::DecimalRounded);
     positiveInteger.rangeFormat = F::Decimal;
     kinds.push_back(positiveInteger);
 
     InputKind exponent =
-        Kind("Exponent No.", signedDecimal + "E", NoUnits(), F::Scientific, S::Exponent);
+        Kind(InputKindName::Exponent, signedDecimal + "E", NoUnits(), F::Scientific, S::Exponent);
     exponent.typedCharacters = signedDecimal + "+eE";
     exponent.typedUpperCase = true;
     kinds.push_back(exponent);
 
-    kinds.push_back(Kind("Bytes.", Digits, MultiplierUnits("Bytes. "), F::Bytes));
-    kinds.push_back(Kind("Binary No.", "01", NoUnits(), F::Binary, S::Binary));
-    kinds.push_back(Kind("Mixed Binary No.", "01.", NoUnits(), F::MixedBinary, S::MixedBinary));
-    kinds.push_back(Kind("Octal.", "01234567.", NoUnits(), F::Octal, S::Octal));
+    kinds.push_back(Kind(InputKindName::Bytes, Digits, MultiplierUnits("Bytes. "), F::Bytes));
+    kinds.push_back(Kind(InputKindName::Binary, "01", NoUnits(), F::Binary, S::Binary));
+    kinds.push_back(
+        Kind(InputKindName::MixedBinary, "01.", NoUnits(), F::MixedBinary, S::MixedBinary));
+    kinds.push_back(Kind(InputKindName::Octal, "01234567.", NoUnits(), F::Octal, S::Octal));
 
-    InputKind hexadecimal =
-        Kind("Hexadecimal.", Digits + HexLetters + ".", NoUnits(), F::Hex, S::Hexadecimal);
+    InputKind hexadecimal = Kind(InputKindName::Hexadecimal, Digits + HexLetters + ".", NoUnits(),
+                                 F::Hex, S::Hexadecimal);
     hexadecimal.typedCharacters = Digits + HexLetters + HexLetters.toLower() + ".";
     hexadecimal.typedUpperCase = true;
     kinds.push_back(hexadecimal);
-    InputKind hex = Kind("HEX.", Digits + HexLetters, NoUnits(), F::HexPadded, S::HexDigits);
+    InputKind hex =
+        Kind(InputKindName::Hex, Digits + HexLetters, NoUnits(), F::HexPadded, S::HexDigits);
     hex.typedCharacters = Digits + HexLetters + HexLetters.toLower();
     hex.typedUpperCase = true;
     kinds.push_back(hex);
 
-    InputKind alpha = Kind("Alpha Numeric.", signedDecimal, NoUnits(), F::Text, S::AnyText);
+    InputKind alpha =
+        Kind(InputKindName::AlphaNumeric, signedDecimal, NoUnits(), F::Text, S::AnyText);
     alpha.keypad = AllKeys();
     kinds.push_back(alpha);
 
-    InputKind angle = Kind("Angle.", signedDecimal, NoUnits(), F::Angle);
+    InputKind angle = Kind(InputKindName::Angle, signedDecimal, NoUnits(), F::Angle);
     angle.lowest = -360.0;
     angle.highest = 360.0;
     kinds.push_back(angle);
-    InputKind positiveAngle = Kind("Positive Angle.", decimal, NoUnits(), F::Angle);
+    InputKind positiveAngle = Kind(InputKindName::PositiveAngle, decimal, NoUnits(), F::Angle);
     positiveAngle.highest = 360.0;
     kinds.push_back(positiveAngle);
 
-    kinds.push_back(Kind("Temperature C.", signedDecimal, NoUnits(), F::Celsius));
-    kinds.push_back(Kind("Temperature F.", signedDecimal, NoUnits(), F::Fahrenheit));
+    kinds.push_back(Kind(InputKindName::Celsius, signedDecimal, NoUnits(), F::Celsius));
+    kinds.push_back(Kind(InputKindName::Fahrenheit, signedDecimal, NoUnits(), F::Fahrenheit));
 
     const auto positiveMultipliers = MultiplierUnits("Positive Decimal No. ");
-    kinds.push_back(Kind("Length.", decimal, positiveMultipliers, F::Length));
-    kinds.push_back(Kind("Area.", decimal, positiveMultipliers, F::Area));
-    kinds.push_back(Kind("Volume.", decimal, positiveMultipliers, F::Volume));
-    kinds.push_back(Kind("Cubed.", decimal, positiveMultipliers, F::Volume));
-    kinds.push_back(Kind("Weight.", decimal, Units("grams", "kgrams", 1e3), F::Mass));
-    InputKind density = Kind("Density.", decimal, NoUnits(), F::Density);
+    kinds.push_back(Kind(InputKindName::Length, decimal, positiveMultipliers, F::Length));
+    kinds.push_back(Kind(InputKindName::Area, decimal, positiveMultipliers, F::Area));
+    kinds.push_back(Kind(InputKindName::Volume, decimal, positiveMultipliers, F::Volume));
+    kinds.push_back(Kind(InputKindName::Cubed, decimal, positiveMultipliers, F::Volume));
+    kinds.push_back(Kind(InputKindName::Weight, decimal, Units("grams", "kgrams", 1e3), F::Mass));
+    InputKind density = Kind(InputKindName::Density, decimal, NoUnits(), F::Density);
     density.typedCharacters = signedDecimal;
     kinds.push_back(density);
-    kinds.push_back(Kind("Distance.", decimal, NoUnits(), F::Miles));
-    kinds.push_back(Kind("Speed.", decimal, NoUnits(), F::Mph));
-    kinds.push_back(Kind("Velocity.", decimal, Units("cm/s", "m/s", 100), F::Velocity));
-    InputKind time = Kind("Time.", decimal, MetricSubUnits("sec", "msec", "sec"), F::Time);
+    kinds.push_back(Kind(InputKindName::Distance, decimal, NoUnits(), F::Miles));
+    kinds.push_back(Kind(InputKindName::Speed, decimal, NoUnits(), F::Mph));
+    kinds.push_back(Kind(InputKindName::Velocity, decimal, Units("cm/s", "m/s", 100), F::Velocity));
+    InputKind time =
+        Kind(InputKindName::Time, decimal, MetricSubUnits("sec", "msec", "sec"), F::Time);
     time.hint = "1 minute = 60 seconds\n1 hour = 3600 seconds.";
     kinds.push_back(time);
-    kinds.push_back(Kind("Money.", decimal, MultiplierUnits("Currency "), F::Money));
-    kinds.push_back(Kind("Newton.", decimal, positiveMultipliers, F::Force));
+    kinds.push_back(Kind(InputKindName::Money, decimal, MultiplierUnits("Currency "), F::Money));
+    kinds.push_back(Kind(InputKindName::Newton, decimal, positiveMultipliers, F::Force));
 
     const QString decimalTimes = QStringLiteral("Decimal No. ") + Times;
     InputKind joules =
-        Kind("Joules.", decimal,
+        Kind(InputKindName::Joules, decimal,
              Units(decimalTimes + " 1", decimalTimes + " .1", 0.1, decimalTimes + " .01", 0.01),
              F::Energy);
     joules.unitsCompound = true;
     kinds.push_back(joules);
 
-    kinds.push_back(WithZeroCorrection(
-        Kind("Resistance.", decimal, MetricMultiples("Ohms", "kOhms", "Mohms"), F::Resistance),
-        "Zero resistance is a short-circuit and has been adjusted to 1 Ohm."));
+    kinds.push_back(
+        WithZeroCorrection(Kind(InputKindName::Resistance, decimal,
+                                MetricMultiples("Ohms", "kOhms", "Mohms"), F::Resistance),
+                           "Zero resistance is a short-circuit and has been adjusted to 1 Ohm."));
     const QString zeroVoltage =
         "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.";
     const auto voltUnits = MetricSubUnits("Volts", "mVolts", "Volts");
-    kinds.push_back(
-        WithZeroCorrection(Kind("Voltage.", signedDecimal, voltUnits, F::Voltage), zeroVoltage));
-    kinds.push_back(
-        WithZeroCorrection(Kind("Positive Voltage.", decimal, voltUnits, F::Voltage), zeroVoltage));
+    kinds.push_back(WithZeroCorrection(
+        Kind(InputKindName::Voltage, signedDecimal, voltUnits, F::Voltage), zeroVoltage));
+    kinds.push_back(WithZeroCorrection(
+        Kind(InputKindName::PositiveVoltage, decimal, voltUnits, F::Voltage), zeroVoltage));
     InputKind current =
-        Kind("Current.", signedDecimal, MetricSubUnits("Amps", "mA", "A"), F::Current);
+        Kind(InputKindName::Current, signedDecimal, MetricSubUnits("Amps", "mA", "A"), F::Current);
     current.typedCharacters = decimal;
     kinds.push_back(current);
 
     InputKind capacitance = WithZeroCorrection(
-        Kind("Capacitance.", decimal, Units(Micro + QString("F"), "nF", 1e-3, "pF", 1e-6),
-             F::Microfarads),
+        Kind(InputKindName::Capacitance, decimal,
+             Units(Micro + QString("F"), "nF", 1e-3, "pF", 1e-6), F::Microfarads),
         "Zero capacitance is an open-circuit and has been adjusted to 1" + QString(Micro) + "F.");
     capacitance.rangeFormat = F::Farads;
     capacitance.entryInMicrofarads = true;
     kinds.push_back(capacitance);
 
     kinds.push_back(WithZeroCorrection(
-        Kind("Inductance.", decimal, MetricSubUnits("H", "mH", "H"), F::Inductance),
+        Kind(InputKindName::Inductance, decimal, MetricSubUnits("H", "mH", "H"), F::Inductance),
         "Zero inductance is a short-circuit and has been adjusted to 1H."));
     kinds.push_back(WithZeroCorrection(
-        Kind("Frequency.", decimal, MetricMultiples("Hz", "kHz", "MHz"), F::Frequency),
+        Kind(InputKindName::Frequency, decimal, MetricMultiples("Hz", "kHz", "MHz"), F::Frequency),
         "Zero frequency is DC. To avoid inaccurate calculations this has been adjusted to 1Hz."));
-    kinds.push_back(Kind("Power.", decimal, MetricSubUnits("Watt", "mWatt", "Watt"), F::Power));
-    kinds.push_back(Kind("Flux.", decimal, MetricSubUnits("Wb", "mWb", "Wb"), F::Flux));
     kinds.push_back(
-        Kind("Voltampere.", decimal, MetricMultiples("VA", "kVA", "MVA"), F::VoltAmpere));
-    kinds.push_back(Kind("Amps/Volt.", signedDecimal,
+        Kind(InputKindName::Power, decimal, MetricSubUnits("Watt", "mWatt", "Watt"), F::Power));
+    kinds.push_back(Kind(InputKindName::Flux, decimal, MetricSubUnits("Wb", "mWb", "Wb"), F::Flux));
+    kinds.push_back(Kind(InputKindName::Voltampere, decimal, MetricMultiples("VA", "kVA", "MVA"),
+                         F::VoltAmpere));
+    kinds.push_back(Kind(InputKindName::Transconductance, signedDecimal,
                          MetricSubUnits("Amps/Volt", "mA/Volt", "A/Volt"), F::Transconductance));
     kinds.push_back(
-        Kind("Amp Hours.", signedDecimal, MetricSubUnits("Ah", "mAh", "Ah"), F::Charge));
+        Kind(InputKindName::Charge, signedDecimal, MetricSubUnits("Ah", "mAh", "Ah"), F::Charge));
     return kinds;
 }
 
@@ -308,6 +315,9 @@ const InputKind& FindInputKind(const QString& name) {
         if (kind.name == name) {
             return kind;
         }
+    }
+    if (!name.isEmpty()) {
+        ReportFault("unknown input kind \"" + name.toStdString() + "\"");
     }
     return UnknownKind();
 }

@@ -13,6 +13,51 @@
 
 namespace quorinth {
 
+// The names of the kinds, as windows hand them to the value dialog.
+namespace InputKindName {
+inline const QString Decimal = QStringLiteral("Decimal No.");
+inline const QString PositiveDecimal = QStringLiteral("Positive Decimal No.");
+inline const QString Integer = QStringLiteral("Integer No.");
+inline const QString PositiveInteger = QStringLiteral("Positive Integer No.");
+inline const QString Exponent = QStringLiteral("Exponent No.");
+inline const QString Bytes = QStringLiteral("Bytes.");
+inline const QString Binary = QStringLiteral("Binary No.");
+inline const QString MixedBinary = QStringLiteral("Mixed Binary No.");
+inline const QString Octal = QStringLiteral("Octal.");
+inline const QString Hexadecimal = QStringLiteral("Hexadecimal.");
+inline const QString Hex = QStringLiteral("HEX.");
+inline const QString AlphaNumeric = QStringLiteral("Alpha Numeric.");
+inline const QString Angle = QStringLiteral("Angle.");
+inline const QString PositiveAngle = QStringLiteral("Positive Angle.");
+inline const QString Celsius = QStringLiteral("Temperature C.");
+inline const QString Fahrenheit = QStringLiteral("Temperature F.");
+inline const QString Length = QStringLiteral("Length.");
+inline const QString Area = QStringLiteral("Area.");
+inline const QString Volume = QStringLiteral("Volume.");
+inline const QString Cubed = QStringLiteral("Cubed.");
+inline const QString Weight = QStringLiteral("Weight.");
+inline const QString Density = QStringLiteral("Density.");
+inline const QString Distance = QStringLiteral("Distance.");
+inline const QString Speed = QStringLiteral("Speed.");
+inline const QString Velocity = QStringLiteral("Velocity.");
+inline const QString Time = QStringLiteral("Time.");
+inline const QString Money = QStringLiteral("Money.");
+inline const QString Newton = QStringLiteral("Newton.");
+inline const QString Joules = QStringLiteral("Joules.");
+inline const QString Resistance = QStringLiteral("Resistance.");
+inline const QString Voltage = QStringLiteral("Voltage.");
+inline const QString PositiveVoltage = QStringLiteral("Positive Voltage.");
+inline const QString Current = QStringLiteral("Current.");
+inline const QString Capacitance = QStringLiteral("Capacitance.");
+inline const QString Inductance = QStringLiteral("Inductance.");
+inline const QString Frequency = QStringLiteral("Frequency.");
+inline const QString Power = QStringLiteral("Power.");
+inline const QString Flux = QStringLiteral("Flux.");
+inline const QString Voltampere = QStringLiteral("Voltampere.");
+inline const QString Transconductance = QStringLiteral("Amps/Volt.");
+inline const QString Charge = QStringLiteral("Amp Hours.");
+} // namespace InputKindName
+
 // The keypad: keys 0-9 are the digits, 10-15 "A" to "F", 16 ".", 17 "-", 18 "Delete" and 19-38
 // "G" to "Z".
 constexpr int KeypadKeyCount = 39;
@@ -105,7 +150,8 @@ struct InputKind {
 };
 
 // The kind of the given name, compared exactly. An unknown name gets a plain kind: digits, point
-// and minus, no unit buttons, and the entry itself as its preview.
+// and minus, no unit buttons, and the entry itself as its preview; a name that is not empty and
+// unknown is a fault in its window's design, reported to the last resort (which fails a test).
 const InputKind& FindInputKind(const QString& name);
 
 // The character a typed c becomes in the entry box, or nothing when the kind drops it. Backspace

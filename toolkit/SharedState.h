@@ -70,4 +70,25 @@ inline std::int16_t OutputStyle = 0;
 // Puts every shared variable back to its start-of-run value.
 void ResetSharedState();
 
+// Saves the drawing context (CurrentPicture, DrawOffsetX, DrawStretchY) and gives it back when the
+// scope ends, however it ends: a drawer may switch surface, offset or stretch for part of its
+// figure, and drawing that re-enters while a page draws leaves the page's context as it was.
+class DrawingContextScope {
+public:
+    DrawingContextScope()
+        : picture_(CurrentPicture), offsetX_(DrawOffsetX), stretchY_(DrawStretchY) {}
+    ~DrawingContextScope() {
+        CurrentPicture = picture_;
+        DrawOffsetX = offsetX_;
+        DrawStretchY = stretchY_;
+    }
+    DrawingContextScope(const DrawingContextScope&) = delete;
+    DrawingContextScope& operator=(const DrawingContextScope&) = delete;
+
+private:
+    PictureBox* picture_;
+    std::int16_t offsetX_;
+    float stretchY_;
+};
+
 } // namespace quorinth

@@ -204,6 +204,14 @@ void PrintText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t
     PrintLeftAligned(x, y, text, colour, size, bold, decoration, BarsOfText(decoration));
 }
 
+std::int16_t PrintTextWidth(std::int16_t x, std::int16_t y, const QString& text,
+                            std::int32_t colour, std::int16_t size, bool bold,
+                            std::int16_t decoration) {
+    std::int16_t width = bold ? -1 : 0;
+    PrintText(x, y, text, colour, size, width, decoration);
+    return width;
+}
+
 void PrintTextOverbar(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                       std::int16_t size, std::int16_t& bold, std::int16_t decoration) {
     const Bars bars = decoration == OneBar ? Bars::Over : Bars::None;

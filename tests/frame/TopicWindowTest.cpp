@@ -5,6 +5,7 @@
 #include "support/WindowTestSupport.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/InputForm.h"
+#include "toolkit/InputKinds.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
@@ -22,18 +23,37 @@ namespace {
 
 constexpr std::int16_t SampleSlot = 100;
 
-// Page 0: one decimal value. Page 1: two 16-bit whole values and an action button. Page 2 has
-// no drawer. Every drawing prints the page and its values, so the record shows what was drawn.
+// Page 0: one decimal value. Page 1: two 16-bit whole values and the graph button. Page 2 is
+// beyond the table. Every drawing prints the page and its values, so the record shows what was
+// drawn.
 class SampleWindow : public TopicWindow {
 public:
     explicit SampleWindow(const QString& name = "Sample")
-        : TopicWindow({.name = name, .title = "SAMPLE", .slot = SampleSlot}) {}
+        : TopicWindow({
+              .name = name,
+              .title = "SAMPLE",
+              .slot = SampleSlot,
+              .actions = {"Equation Editor"},
+              .pages =
+                  {{.title = "Decimals.",
+                    .draw = [this] { draw(0, QString("decimal %1").arg(decimal)); },
+                    .notes = {"Notes of page 0."},
+                    .values = {{"Decimal No.", InputKindName::PositiveDecimal,
+                                [] { return QString("1.25"); },
+                                [this](double value) { decimal = float(value); }}}},
+                   {.title = "Whole Numbers.",
+                    .draw = [this] { draw(1, QString("whole %1/%2").arg(whole[0]).arg(whole[1])); },
+                    .notes = {"Notes of page 1."},
+                    .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskGraph,
+                    .values = {wholeValue("n", whole[0]), wholeValue("d", whole[1])}}},
+          }) {}
 
     float decimal = 0;
     std::int16_t whole[2] = {};
     std::vector<int> drawnPages;
     MousePointer pointerWhileDrawing = MousePointer::Default;
     bool failWhileDrawing = false;
+    bool faultWhileDrawing = false;
 
     QString lastDrawing() const {
         const auto& record = Picture1()->record();
@@ -41,50 +61,27 @@ public:
     }
 
 private:
+    static PageValue wholeValue(const QString& name, std::int16_t& value) {
+        return {name, InputKindName::PositiveInteger, [&value] { return QString::number(value); },
+                [&value](double typed) { value = ToInt16(typed); }};
+    }
+
     void setDefaults() override {
         decimal = 1.25f;
         whole[0] = 2;
         whole[1] = 5;
     }
 
-    void setUpPage(int page) override {
-        if (page == 0) {
-            offerValue(0, "Decimal No.", "1.25");
-        } else if (page == 1) {
-            ShowTriggers(True, False, False);
-            captionTrigger(0, "Equation Editor");
-            offerValue(0, "n", QString::number(whole[0]));
-            offerValue(1, "d", QString::number(whole[1]));
-        }
-    }
-
-    void drawPage(int page) override {
+    void draw(int page, const QString& text) {
         drawnPages.push_back(page);
         pointerWhileDrawing = CurrentMousePointer();
         if (failWhileDrawing) {
             throw StatementFailed("Division by zero");
         }
-        if (page == 0) {
-            setPageTitle("Decimals.");
-            CurrentPicture->printText(QString("decimal %1").arg(decimal));
-        } else if (page == 1) {
-            setPageTitle("Whole Numbers.");
-            CurrentPicture->printText(QString("whole %1/%2").arg(whole[0]).arg(whole[1]));
+        if (faultWhileDrawing) {
+            throw std::out_of_range("a fault in the drawer");
         }
-    }
-
-    void writeNotes(int page) override { NotesText[1] = QString("Notes of page %1.").arg(page); }
-
-    QString inputKind(int page, int index) const override {
-        return page == 0 ? "Positive Decimal No." : page == 1 ? "Positive Integer No." : "";
-    }
-
-    void storeValue(int page, int index, double value) override {
-        if (page == 0 && index == 0) {
-            decimal = float(value);
-        } else if (page == 1 && index < 2) {
-            whole[index] = ToInt16(value);
-        }
+        CurrentPicture->printText(text);
     }
 };
 
@@ -122,7 +119,7 @@ TEST_F(TopicWindowTest, FirstOpeningDrawsThePageStoredBeforeThenTheChosenOne) {
     EXPECT_EQ(CurrentPicture, window.Picture1());
     EXPECT_EQ(IgnoreValueChange, True);
     EXPECT_EQ(DrawStretchY, 1.28f);
-    EXPECT_EQ(ToolbarMask[SampleSlot], MaskPrint | MaskCopy | MaskNotes);
+    EXPECT_EQ(ToolbarMask[SampleSlot], MaskPrint | MaskCopy | MaskNotes | MaskGraph);
 }
 
 TEST_F(TopicWindowTest, PageSetUpShowsItsValuePairsActionButtonsAndToolbar) {
@@ -137,7 +134,7 @@ TEST_F(TopicWindowTest, PageSetUpShowsItsValuePairsActionButtonsAndToolbar) {
     EXPECT_EQ(window.Trigger(0)->text(), "Equation Editor");
     EXPECT_FALSE(window.Trigger(0)->isHidden());
     EXPECT_TRUE(window.Trigger(1)->isHidden());
-    const bool shown[] = {true, true, true, false, false, true, true};
+    const bool shown[] = {true, true, true, false, true, true, true}; // the page's toolbar
     for (int button = 1; button <= ToolbarButtonCount; ++button) {
         EXPECT_EQ(IsToolbarButtonVisible(button), shown[button - 1]) << button;
     }
@@ -226,11 +223,62 @@ TEST_F(TopicWindowTest, DrawingShowsTheHourglassAndAFailingDrawerStillRestoresTh
     window.failWhileDrawing = true;
     DrawOffsetX = 60;
     CurrentForm = nullptr;
+    ClearRecordedSkips();
     EXPECT_NO_THROW(window.results());
     EXPECT_EQ(CurrentMousePointer(), MousePointer::Default);
     EXPECT_EQ(IgnoreValueChange, True);
     EXPECT_EQ(DrawOffsetX, 0);
     EXPECT_EQ(CurrentForm, &window);
+    EXPECT_EQ(RecordedSkips(), std::vector<std::string>{"Division by zero"});
+}
+
+TEST_F(TopicWindowTest, AFaultInADrawerIsNotSkippedButLeavesTheDrawingStateRestored) {
+    openPage(window, 0);
+    window.faultWhileDrawing = true;
+    DrawStretchY = 3;
+    ClearRecordedSkips();
+
+    EXPECT_THROW(window.results(), std::out_of_range);
+    EXPECT_EQ(CurrentMousePointer(), MousePointer::Default);
+    EXPECT_EQ(DrawStretchY, 1.28f);
+    EXPECT_EQ(CurrentPicture, window.Picture1());
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+TEST(TopicWindowDesign, AWrongDesignValueFailsLoudly) {
+    struct Window : TopicWindow {
+        explicit Window(Design design) : TopicWindow(std::move(design)) {}
+        void setDefaults() override {}
+    };
+    const auto sample = [](auto change) {
+        TopicWindow::Design design{.name = "Sample", .title = "SAMPLE", .slot = SampleSlot};
+        change(design);
+        return design;
+    };
+    const TopicWindow::Design wrong[] = {
+        sample([](auto& d) { d.slot = std::int16_t(TopicSlotCount); }),
+        sample([](auto& d) { d.slot = std::nullopt; }), // no slot at all
+        sample([](auto& d) { d.name = "Roots"; }),      // the chapter table has it too
+        sample([](auto& d) { d.valuePairs = 9; }),
+        sample([](auto& d) { d.actionButtons = 4; }),
+        sample([](auto& d) {
+            d.actions = {"One", "Two"};
+            d.actionButtons = 1;
+        }),
+        sample([](auto& d) {
+            d.valuePairs = 0;
+            d.pages = {{.values = {{"N"}}}};
+        }),
+    };
+    for (const TopicWindow::Design& design : wrong) {
+        EXPECT_THROW(Window{design}, std::logic_error) << design.name.toStdString();
+    }
+    EXPECT_EQ(Window(sample([](auto& d) {
+                  d.name = "Roots";
+                  d.slot = std::nullopt;
+              })).TopicSlot(),
+              54)
+        << "the chapter table states the slot";
 }
 
 TEST_F(TopicWindowTest, ClosingOneWindowHidesTheToolbarAndActivatingAnotherShowsItAgain) {

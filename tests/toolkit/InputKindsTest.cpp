@@ -1,5 +1,6 @@
 #include "toolkit/InputKinds.h"
 
+#include "support/ErrorCapture.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/Numeric.h"
@@ -87,12 +88,20 @@ TEST(InputKinds, KeyboardFilterAdmitsTheKindsCharacters) {
         {"Alpha Numeric.", '-', QChar('-')},
         {"Density.", '-', QChar('-')},
         {"Current.", '-', std::nullopt},
-        {"no such kind", '5', QChar('5')},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AdmitTypedCharacter(FindInputKind(c.kind), QChar(c.typed)), c.arrives)
             << c.kind << " '" << c.typed << "'";
     }
+}
+
+TEST(InputKinds, AnUnknownKindIsAFaultReportedAndGetsThePlainKind) {
+    FaultCapture capture;
+    EXPECT_EQ(AdmitTypedCharacter(FindInputKind("no such kind"), QChar('5')), QChar('5'));
+    EXPECT_EQ(capture.faults, std::vector<std::string>{"unknown input kind \"no such kind\""});
+
+    FindInputKind({});
+    EXPECT_EQ(capture.faults.size(), 1u) << "no kind asked for yet is no fault";
 }
 
 TEST(InputKinds, UnitButtonsShowTheKindsCaptionsAndFactors) {

@@ -29,11 +29,10 @@ public:
 
 private:
     void setDefaults() override;
-    void setUpPage(int page) override;
-    void drawPage(int page) override;
-    void writeNotes(int page) override;
-    QString inputKind(int page, int index) const override;
-    void storeValue(int page, int index, double value) override;
+
+    // A decimal value of a page; a whole value of a page, 16 bits.
+    static PageValue decimalValue(const QString& name, float& value);
+    static PageValue wholeValue(const QString& name, std::int16_t& value);
 
     // The page drawers.
     void DrawProperImproperPage();

@@ -100,7 +100,6 @@ QString DividedBy(const DecimalDigits& digits) {
 
 // The style of the addition and subtraction pages.
 struct Fractions::SumStyle {
-    QString title;
     std::int32_t dividerColour;
     std::int32_t valueColour;
     std::int32_t formulaColour;
@@ -115,7 +114,6 @@ struct Fractions::SumStyle {
 
 // The style of the multiplication and division pages.
 struct Fractions::ProductStyle {
-    QString title;
     std::int32_t dividerColour;
     std::int32_t valueColour;
     QString sign;        // between the operands
@@ -130,7 +128,6 @@ struct Fractions::ProductStyle {
 };
 
 void Fractions::DrawProperImproperPage() {
-    setPageTitle("Proper and Improper Fractions.");
     DrawDividers(200, 9);
     const DecimalDigits digits = ReadDecimal(DecimalValue);
     Print(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
@@ -175,7 +172,6 @@ void Fractions::DrawProperImproperPage() {
 }
 
 void Fractions::DrawMixedNumbersPage() {
-    setPageTitle("Mixed Numbers.");
     DrawDividers(200, 3);
     const DecimalDigits digits = ReadDecimal(DecimalValue);
     Print(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
@@ -208,8 +204,7 @@ void Fractions::DrawMixedNumbersPage() {
 }
 
 void Fractions::DrawAdditionPage() {
-    drawSumPage({.title = "Addition of Fractions.",
-                 .dividerColour = 13,
+    drawSumPage({.dividerColour = 13,
                  .valueColour = 6,
                  .formulaColour = 1,
                  .sign = "+",
@@ -226,8 +221,7 @@ void Fractions::DrawAdditionPage() {
 }
 
 void Fractions::DrawSubtractionPage() {
-    drawSumPage({.title = "Subtraction of Fractions.",
-                 .dividerColour = 14,
+    drawSumPage({.dividerColour = 14,
                  .valueColour = 3,
                  .formulaColour = 5,
                  .sign = "-",
@@ -240,7 +234,6 @@ void Fractions::DrawSubtractionPage() {
 }
 
 void Fractions::drawSumPage(const SumStyle& style) {
-    setPageTitle(style.title);
     DrawDividers(200, style.dividerColour);
     drawOperandValues(220, style.valueColour);
 
@@ -289,8 +282,7 @@ void Fractions::drawSumPage(const SumStyle& style) {
 }
 
 void Fractions::DrawMultiplicationPage() {
-    drawProductPage({.title = "Multiplication of Fractions.",
-                     .dividerColour = 4,
+    drawProductPage({.dividerColour = 4,
                      .valueColour = 4,
                      .sign = " " + TimesSign + " ",
                      .formulaSign = TimesSign,
@@ -304,8 +296,7 @@ void Fractions::DrawMultiplicationPage() {
 }
 
 void Fractions::DrawDivisionPage() {
-    drawProductPage({.title = "Division of Fractions.",
-                     .dividerColour = 12,
+    drawProductPage({.dividerColour = 12,
                      .valueColour = 1,
                      .sign = DivideSign,
                      .formulaSign = DivideSign,
@@ -319,7 +310,6 @@ void Fractions::DrawDivisionPage() {
 }
 
 void Fractions::drawProductPage(const ProductStyle& style) {
-    setPageTitle(style.title);
     DrawDividers(230, style.dividerColour);
     drawOperandValues(240, style.valueColour);
     const std::int16_t questionEnd = style.invertsSecond ? drawDivisionQuestion() : 0;
@@ -395,7 +385,6 @@ std::int16_t Fractions::drawDivisionQuestion() const {
 }
 
 void Fractions::DrawDecimalsPage() {
-    setPageTitle("Fractions to Decimals.");
     DrawDividers(200, 10);
     SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 9, 7); });
     Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), Bold);
@@ -414,7 +403,6 @@ void Fractions::DrawDecimalsPage() {
 }
 
 void Fractions::DrawPercentagesPage() {
-    setPageTitle("Fractions to Percentages.");
     DrawDividers(200, 11);
     const QString timesHundred = " " + TimesSign + " 100";
     SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 2, 7); });

@@ -7,6 +7,8 @@
 #include "frame/TopicWindow.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace quorinth {
 
@@ -29,17 +31,19 @@ public:
 
 private:
     void setDefaults() override;
-    void setUpPage(int page) override;
-    void drawPage(int page) override;
-    void writeNotes(int page) override;
-    QString inputKind(int page, int index) const override;
-    void storeValue(int page, int index, double value) override;
 
     // A value as its label and the pages show it: 64, 30.
     static QString ValueText(float value);
 
-    void storeFractionPart(int index, double value);
-    void storePair(int index, double value, double limit);
+    // A whole value of a page, shown from the member and stored by store; N of pages 1 to 3; N1
+    // and N2 of pages 4 and 5, each within limit.
+    template <typename Number>
+    static PageValue value(const QString& name, const Number& shown,
+                           std::function<void(double)> store);
+    static PageValue numberValue(std::int16_t& number);
+    static std::vector<PageValue> pairValues(double limit, float& first, float& second);
+    // The denominator of page 0: a 0 is refused with a message and the old one stays.
+    void storeDenominator(double typed);
 
     // The page drawers (NumberTypesPages.cpp).
     void DrawRationalNumbers();

@@ -208,7 +208,6 @@ constexpr FixedText HighestCommonFactorTexts[] = {
 } // namespace
 
 void NumberTypes::DrawRationalNumbers() {
-    setPageTitle("Rational and Irrational Numbers.");
     std::int16_t bold = True;
     PrintFraction(100, 25, FractionSize, "Fraction input ", 12, True, ValueText(numerator_),
                   ValueText(denominator_), bold);
@@ -233,7 +232,6 @@ void NumberTypes::DrawRationalNumbers() {
 }
 
 void NumberTypes::DrawFactorsOfN() {
-    setPageTitle("Factors of N.");
     Print(150, 10, "N = " + ValueText(number_), 2);
     DrawFactorList(number_, {50, 12, 90, 9, 200, 2});
 
@@ -246,7 +244,6 @@ void NumberTypes::DrawFactorsOfN() {
 }
 
 void NumberTypes::DrawPrimeNumbers() {
-    setPageTitle("Prime Numbers.");
     const QString valueText = ValueText(number_);
     Print(150, 10, "N = " + valueText, 1);
     const int below = DrawFactorList(number_, {80, 4, 110, 5, 210, 1});
@@ -261,7 +258,6 @@ void NumberTypes::DrawPrimeNumbers() {
 }
 
 void NumberTypes::DrawPrimeFactors() {
-    setPageTitle("Prime Factors.");
     Print(150, 10, "N = " + Number(number_), 5);
     DrawFactorList(number_, {50, 1, 90, 2, 200, 5});
 
@@ -274,7 +270,6 @@ void NumberTypes::DrawPrimeFactors() {
 }
 
 void NumberTypes::DrawLowestCommonMultiple() {
-    setPageTitle("Lowest Common Multiple.");
     const std::int32_t first = ToInt32(first_);
     const std::int32_t second = ToInt32(second_);
     Print(110, 30, "N1 = " + ValueText(first_), 12);
@@ -295,7 +290,6 @@ void NumberTypes::DrawLowestCommonMultiple() {
 }
 
 void NumberTypes::DrawHighestCommonFactor() {
-    setPageTitle("Highest Common Factor.");
     const QString firstText = ValueText(first_);
     const QString secondText = ValueText(second_);
     const std::vector<std::int32_t> firstFactors = Factors(ToInt32(first_));

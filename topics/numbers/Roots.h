@@ -13,16 +13,15 @@ class Roots : public TopicWindow {
 public:
     Roots();
 
-    // The pages, by TopicPage(54).
+    // The pages, in contents order.
     enum Page { SquareRootsPage = 0, ProductRootPage = 1, CubeRootsPage = 2 };
 
 private:
     void setDefaults() override;
-    void setUpPage(int page) override;
-    void drawPage(int page) override;
-    void writeNotes(int page) override;
-    QString inputKind(int page, int index) const override;
-    void storeValue(int page, int index, double value) override;
+
+    // A value of a page, shown in the given format and stored as a single.
+    static PageValue decimalValue(const QString& name, const QString& kind, float& value,
+                                  QString (*format)(float));
 
     void DrawSquareRoots();
     void DrawSquareRootOfProduct();

@@ -1,0 +1,25 @@
+#pragma once
+
+// The one list of the program's topic windows. A new window is registered here and nowhere else:
+// its header below and one line in CreateTopicWindows. The contents dispatch finds each window by
+// its name, and the page benchmark and the window contract test take every window from here.
+
+#include "topics/numbers/Fractions.h"
+#include "topics/numbers/NumberTypes.h"
+#include "topics/numbers/Roots.h"
+
+namespace quorinth {
+
+// Creates every topic window once, for the whole run (like the toolkit's forms); calling it again
+// creates nothing.
+inline void CreateTopicWindows() {
+    static const bool created = [] {
+        new Fractions;
+        new NumberTypes;
+        new Roots;
+        return true;
+    }();
+    (void)created;
+}
+
+} // namespace quorinth
