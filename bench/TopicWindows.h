@@ -16,9 +16,8 @@ struct BenchedTopic {
 };
 
 inline std::vector<BenchedTopic> BuiltTopicWindows() {
-    CreateTopicWindows();
     std::vector<BenchedTopic> topics;
-    for (TopicWindow* window : TopicWindows()) {
+    for (TopicWindow* window : CreateTopicWindows()) {
         topics.push_back({window, int(window->pages().size())});
     }
     return topics;

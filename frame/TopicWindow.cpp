@@ -362,16 +362,6 @@ void TopicWindow::updateCaptionPanel() {
     captionPanel_->setVisible(panelShown);
 }
 
-std::vector<TopicWindow*> TopicWindows() {
-    std::vector<TopicWindow*> windows;
-    for (Form* form : RegisteredForms()) {
-        if (auto* window = dynamic_cast<TopicWindow*>(form)) {
-            windows.push_back(window);
-        }
-    }
-    return windows;
-}
-
 bool TopicWindow::eventFilter(QObject* watched, QEvent* event) {
     // The event type comes first: while the picture is being destroyed it still sends events, and
     // comparing it with picture_ then would cast an object that is no longer a PictureBox.

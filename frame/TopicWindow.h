@@ -53,18 +53,18 @@ class TopicWindow : public Form {
 public:
     // One value a page offers on SelectButton(i) and InputLabel(i), i its place in the page's list.
     struct PageValue {
-        QString name;                      // the value button's caption
-        QString kind;                      // the input kind, an InputKindName
-        std::function<QString()> text;     // the label's text of the current value
-        std::function<void(double)> store; // stores a confirmed value, applying the page's range
-                                           // check; a value that cannot be stored throws
-                                           // StatementFailed and the old one stays
+        QString name{};                      // the value button's caption
+        QString kind{};                      // the input kind, an InputKindName
+        std::function<QString()> text{};     // the label's text of the current value
+        std::function<void(double)> store{}; // stores a confirmed value, applying the page's range
+                                             // check; a value that cannot be stored throws
+                                             // StatementFailed and the old one stays
     };
 
     // One row of the page table, page 0 first (the order of the chapter's contents nodes).
     struct PageDesign {
-        QString title;                  // the page title of the caption, e.g. "Square Roots."
-        std::function<void()> draw;     // draws on CurrentPicture; none draws nothing
+        QString title{};                // the page title of the caption, e.g. "Square Roots."
+        std::function<void()> draw{};   // draws on CurrentPicture; none draws nothing
         std::array<QString, 4> notes{}; // NotesText 1 to 4
         std::int32_t toolbar = MaskPrint | MaskCopy | MaskNotes; // the page's ToolbarMask
         std::vector<PageValue> values{};
@@ -74,8 +74,8 @@ public:
     };
 
     struct Design {
-        QString name;  // the exact window name, e.g. "Fractions"
-        QString title; // TopicTitle, e.g. "FRACTIONS"
+        QString name{};  // the exact window name, e.g. "Fractions"
+        QString title{}; // TopicTitle, e.g. "FRACTIONS"
         // TopicSlot, only for a window that no contents chapter serves: the chapter table states
         // the slot of every other window.
         std::optional<std::int16_t> slot{};
@@ -93,6 +93,7 @@ public:
     std::int16_t TopicSlot() const { return slot_; }
     // The page TopicPage holds for this window.
     int page() const;
+    const Design& design() const { return design_; }
     // The page table.
     const std::vector<PageDesign>& pages() const { return design_.pages; }
 
@@ -163,8 +164,5 @@ private:
     std::vector<QPointer<ValueLabel>> inputLabels_;
     std::vector<QPointer<QPushButton>> triggers_;
 };
-
-// Every topic window that exists, in the order they were made.
-std::vector<TopicWindow*> TopicWindows();
 
 } // namespace quorinth

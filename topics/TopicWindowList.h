@@ -8,18 +8,19 @@
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/Roots.h"
 
+#include <span>
+
 namespace quorinth {
 
-// Creates every topic window once, for the whole run (like the toolkit's forms); calling it again
-// creates nothing.
-inline void CreateTopicWindows() {
-    static const bool created = [] {
-        new Fractions;
-        new NumberTypes;
-        new Roots;
-        return true;
-    }();
-    (void)created;
+// Creates every topic window once, for the whole run (like the toolkit's forms), and returns
+// them; calling it again creates nothing.
+inline std::span<TopicWindow* const> CreateTopicWindows() {
+    static TopicWindow* const windows[] = {
+        new Fractions,
+        new NumberTypes,
+        new Roots,
+    };
+    return windows;
 }
 
 } // namespace quorinth

@@ -438,27 +438,5 @@ TEST_F(FractionsTest, NotesFollowThePage) {
     EXPECT_TRUE(NotesText[2].contains("d1 " + Times + " d2"));
 }
 
-TEST_F(FractionsTest, EveryPagePrintsAndCopies) {
-    PrinterCapture printer;
-    ClipboardCapture clipboard;
-    for (int page = 0; page <= 7; ++page) {
-        openPage(page);
-        ToolbarAction(PrintButton);
-        ASSERT_EQ(printer.documents().size(), std::size_t(page + 1));
-        EXPECT_EQ(printer.documents().back().items[0].text, fractions.caption());
-        ToolbarAction(CopyButton);
-        EXPECT_FALSE(clipboard.image().isNull()) << page;
-        EXPECT_FALSE(drawn().texts().isEmpty()) << "redrawn at its size after the copy";
-    }
-}
-
-TEST_F(FractionsTest, EquationEditorButtonOpensTheEditor) {
-    BareTopicForm editor("EquationEditor");
-    openPage(Fractions::DecimalsPage);
-    fractions.Trigger(0)->click();
-    EXPECT_TRUE(editor.isVisible());
-    editor.unload();
-}
-
 } // namespace
 } // namespace quorinth

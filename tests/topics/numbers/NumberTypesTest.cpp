@@ -490,20 +490,6 @@ TEST_F(NumberTypesTest, HighestCommonFactorRowsStepThirtyUnitsFromEighty) {
     EXPECT_EQ(text("N1 = 100 : N2 = 56").from, At(25, 320, 1.0f));
 }
 
-TEST_F(NumberTypesTest, ContentsNodesOpenTheSixPagesInOrder) {
-    const QString titles[] = {"Rational and Irrational Numbers.",
-                              "Factors of N.",
-                              "Prime Numbers.",
-                              "Prime Factors.",
-                              "Lowest Common Multiple.",
-                              "Highest Common Factor."};
-    for (int page = 0; page < NumberTypes::PageCount; ++page) {
-        ASSERT_TRUE(OpenContentsNode(std::int16_t(24 + page)));
-        EXPECT_EQ(CurrentForm, &window);
-        EXPECT_EQ(window.caption(), "NUMBER TYPES:   " + titles[page]);
-    }
-}
-
 TEST_F(NumberTypesTest, OpeningAPageStartsAgainFromItsDefaults) {
     openPage(NumberTypes::HighestCommonFactorPage);
     enterValue(0, "60");
@@ -517,7 +503,7 @@ TEST_F(NumberTypesTest, OpeningAPageStartsAgainFromItsDefaults) {
     EXPECT_TRUE(drew("Highest Common Factor of 16 and 24 is 8"));
 }
 
-TEST_F(NumberTypesTest, NotesFollowThePageAndPrintAndCopyTakeThePicture) {
+TEST_F(NumberTypesTest, NotesFollowThePage) {
     Theory& notes = Theory::instance(); // the notes window exists before any toolbar action
     const int paragraphs[] = {4, 4, 3, 3, 4, 4};
     for (int page = 0; page < NumberTypes::PageCount; ++page) {
@@ -531,15 +517,6 @@ TEST_F(NumberTypesTest, NotesFollowThePageAndPrintAndCopyTakeThePicture) {
         EXPECT_EQ(notes.caption(), window.caption());
     }
     EXPECT_TRUE(NotesText[3].contains("12 and 18"));
-
-    PrinterCapture printer;
-    ClipboardCapture clipboard;
-    ToolbarAction(PrintButton);
-    ToolbarAction(CopyButton);
-    ASSERT_EQ(printer.documents().size(), 1u);
-    EXPECT_EQ(printer.documents()[0].items[0].text, "NUMBER TYPES:   Highest Common Factor.");
-    EXPECT_FALSE(clipboard.image().isNull());
-    EXPECT_TRUE(drew("Highest Common Factor of 16 and 24 is 8")) << "redrawn after the copy";
 }
 
 TEST(NumberTypesArithmetic, SmallestDivisorAndPrimeFactors) {

@@ -379,22 +379,5 @@ TEST_F(RootsTest, NotesFollowThePage) {
     }
 }
 
-TEST_F(RootsTest, EquationEditorButtonOpensTheEditorOnEveryPage) {
-    BareTopicForm editor("EquationEditor");
-    for (int page : {Roots::SquareRootsPage, Roots::ProductRootPage, Roots::CubeRootsPage}) {
-        SCOPED_TRACE(page);
-        openPage(page);
-        EXPECT_EQ(roots.Trigger(0)->text(), "Equation Editor");
-        for (int index : {1, 2}) {
-            EXPECT_TRUE(roots.Trigger(index)->isHidden());
-            EXPECT_FALSE(roots.Trigger(index)->isEnabled());
-        }
-        editor.hide();
-        roots.Trigger(0)->click();
-        EXPECT_TRUE(editor.isVisible());
-    }
-    editor.unload();
-}
-
 } // namespace
 } // namespace quorinth

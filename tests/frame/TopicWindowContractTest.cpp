@@ -1,0 +1,159 @@
+// The contract every registered topic window keeps, checked over the one list of windows: its
+// page table agrees with the chapter table, every page opens through the contents dispatch and
+// draws without a skipped statement, the notes follow the page, every value button asks for a
+// known kind, the action buttons show what the window designs, and print and copy work.
+
+#include "frame/Contents.h"
+#include "frame/ContentsTree.h"
+#include "frame/TopicWindow.h"
+#include "platform/Clipboard.h"
+#include "platform/Printer.h"
+#include "support/TopicTestSupport.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "topics/TopicWindowList.h"
+
+#include <QPushButton>
+#include <set>
+
+namespace quorinth {
+namespace {
+
+// The chapter (1 to 32) whose window this is, or 0 when no contents node opens it.
+int ChapterOf(const TopicWindow& window) {
+    for (int chapter = 1; chapter <= TopicChapterCount; ++chapter) {
+        if (ContentsChapters()[chapter - 1].windowName == window.name()) {
+            return chapter;
+        }
+    }
+    return 0;
+}
+
+QStringList Texts(const PictureBox& picture) {
+    QStringList texts;
+    for (const DrawRecord& item : picture.record()) {
+        if (item.kind == DrawKind::Text) {
+            texts << item.text;
+        }
+    }
+    return texts;
+}
+
+class TopicWindowContractTest : public WindowTest {
+protected:
+    ~TopicWindowContractTest() override { editor.unload(); }
+
+    // Opens the page as the user does: through its contents node, or as the dispatch would for a
+    // window that no node opens.
+    void open(TopicWindow& window, int page) {
+        if (const int chapter = ChapterOf(window)) {
+            ASSERT_TRUE(OpenContentsNode(std::int16_t(ChapterFirst(chapter) + page)));
+            EXPECT_EQ(CurrentForm, &window);
+            EXPECT_EQ(window.page(), page);
+        } else {
+            OpenTopicPage(window, page);
+        }
+    }
+
+    void checkPage(TopicWindow& window, int page);
+    void checkValues(TopicWindow& window, const TopicWindow::PageDesign& design);
+    void checkActions(TopicWindow& window);
+    void checkPrintAndCopy(TopicWindow& window);
+
+    BareTopicForm editor{"EquationEditor"};
+};
+
+void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
+    const TopicWindow::PageDesign& design = window.pages()[page];
+    open(window, page);
+    EXPECT_EQ(window.caption(), window.TopicTitle() + ":   " + design.title);
+    EXPECT_EQ(window.SSPanel1()->text(), window.caption());
+    EXPECT_EQ(ToolbarMask[window.TopicSlot()], design.toolbar);
+
+    ClearRecordedSkips();
+    window.results();
+    EXPECT_TRUE(RecordedSkips().empty()) << "skipped: " << RecordedSkips().front();
+    EXPECT_FALSE(window.Picture1()->record().empty());
+
+    // Notes follow the page, paragraph 4 of another window's notes included.
+    NotesText[4] = "left by another window";
+    ToolbarAction(NotesButton);
+    EXPECT_FALSE(design.notes[0].isEmpty());
+    for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+        EXPECT_EQ(NotesText[paragraph], design.notes[paragraph - 1]) << paragraph;
+    }
+    EXPECT_EQ(Theory::instance().caption(), window.caption());
+
+    checkValues(window, design);
+    checkActions(window);
+    checkPrintAndCopy(window);
+}
+
+void TopicWindowContractTest::checkValues(TopicWindow& window,
+                                          const TopicWindow::PageDesign& design) {
+    for (int index = 0; index < int(design.values.size()); ++index) {
+        SCOPED_TRACE(index);
+        const TopicWindow::PageValue& value = design.values[index];
+        EXPECT_EQ(window.SelectButton(index)->text(), value.name);
+        EXPECT_FALSE(window.SelectButton(index)->isHidden());
+        EXPECT_EQ(window.InputLabel(index)->caption(), value.text());
+        window.SelectButton(index)->click(); // an unknown kind fails the test as a fault
+        EXPECT_EQ(InputKindInDialog(), value.kind);
+        TheInputForm().Cancel()->click();
+    }
+}
+
+void TopicWindowContractTest::checkActions(TopicWindow& window) {
+    const QStringList& actions = window.design().actions;
+    for (int index = 0; window.Trigger(index); ++index) {
+        SCOPED_TRACE(index);
+        const bool designed = index < actions.size();
+        EXPECT_EQ(window.Trigger(index)->isHidden(), !designed);
+        EXPECT_EQ(window.Trigger(index)->isEnabled(), designed);
+        if (designed) {
+            EXPECT_EQ(window.Trigger(index)->text(), actions[index]);
+        }
+    }
+    if (actions.value(0) == "Equation Editor") {
+        editor.hide();
+        window.Trigger(0)->click();
+        EXPECT_TRUE(editor.isVisible());
+    }
+}
+
+void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window) {
+    const QStringList drawn = Texts(*window.Picture1());
+    PrinterCapture printer;
+    ClipboardCapture clipboard;
+    ToolbarAction(PrintButton);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].items[0].text, window.caption());
+    ToolbarAction(CopyButton);
+    EXPECT_FALSE(clipboard.image().isNull());
+    EXPECT_EQ(Texts(*window.Picture1()), drawn) << "redrawn at its size after the copy";
+}
+
+TEST_F(TopicWindowContractTest, EveryWindowKeepsTheTopicWindowContract) {
+    std::set<std::int16_t> usedSlots;
+    ASSERT_FALSE(CreateTopicWindows().empty());
+    for (TopicWindow* window : CreateTopicWindows()) {
+        SCOPED_TRACE(window->name().toStdString());
+        EXPECT_TRUE(usedSlots.insert(window->TopicSlot()).second) << "one slot per window";
+        if (const int chapter = ChapterOf(*window)) {
+            EXPECT_EQ(window->pages().size(), ContentsChapters()[chapter - 1].topics.size())
+                << "one page per contents node";
+        }
+        for (int page = 0; page < int(window->pages().size()); ++page) {
+            SCOPED_TRACE(page);
+            checkPage(*window, page);
+        }
+        window->unload();
+    }
+}
+
+} // namespace
+} // namespace quorinth
