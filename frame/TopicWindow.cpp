@@ -275,6 +275,18 @@ QPushButton* TopicWindow::Trigger(int index) const {
     return loadedControl(at(triggers_, index));
 }
 
+TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QString& kind,
+                                                float& value, ValueFormat format) {
+    return {name, kind, [&value, format] { return format(value); },
+            [&value](double typed) { value = ToSingle(typed); }};
+}
+
+TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QString& kind,
+                                                std::int16_t& value, ValueFormat format) {
+    return {name, kind, [&value, format] { return format(value); },
+            [&value](double typed) { value = ToInt16(typed); }};
+}
+
 void TopicWindow::offerValue(int index, const QString& name, const QString& valueText) {
     if (QPushButton* button = SelectButton(index)) {
         button->setText(name);

@@ -93,6 +93,15 @@ public:
     std::int16_t TopicSlot() const { return slot_; }
     // The page TopicPage holds for this window.
     int page() const;
+    // A page value held in a member of the window: its label shows format(value); a confirmed
+    // value is stored as the member's type (a single, or a 16-bit whole number rounded half to
+    // even), and one that does not fit throws NumberOverflow and leaves the old value.
+    using ValueFormat = QString (*)(float);
+    static PageValue memberValue(const QString& name, const QString& kind, float& value,
+                                 ValueFormat format);
+    static PageValue memberValue(const QString& name, const QString& kind, std::int16_t& value,
+                                 ValueFormat format);
+
     const Design& design() const { return design_; }
     // The page table.
     const std::vector<PageDesign>& pages() const { return design_.pages; }

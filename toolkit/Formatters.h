@@ -21,6 +21,14 @@ QString FormatValue(float value, std::int16_t raw);
 // value is "(-", its magnitude's text and ")".
 QString FormatDecimal(float value, std::int16_t rounded);
 
+// FormatDecimal with rounding on and off, as one-argument formatters (for page values).
+inline QString FormatRounded(float value) {
+    return FormatDecimal(value, -1);
+}
+inline QString FormatUnrounded(float value) {
+    return FormatDecimal(value, 0);
+}
+
 // A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
 // ("7.50°"); no brackets.
 QString FormatAngle(float value);

@@ -8,6 +8,19 @@
 
 namespace quorinth {
 
+namespace {
+
+TopicWindow::PageValue Decimal(float& value) {
+    return TopicWindow::memberValue("Decimal No.", InputKindName::PositiveDecimal, value,
+                                    FormatUnrounded);
+}
+
+TopicWindow::PageValue Whole(const QString& name, std::int16_t& value) {
+    return TopicWindow::memberValue(name, InputKindName::PositiveInteger, value, FormatRounded);
+}
+
+} // namespace
+
 Fractions::Fractions()
     : TopicWindow(
           {.name = "Fractions",
@@ -30,7 +43,7 @@ Fractions::Fractions()
                      "Simplify the fraction by the lowest common multiple of both numbers (see the "
                      "topic LCM). Equal numerator and denominator simplify to 1. A fraction cannot "
                      "be simplified further when no number of two or more divides both."},
-                .values = {decimalValue("Decimal No.", DecimalValue)}},
+                .values = {Decimal(DecimalValue)}},
                {.title = "Mixed Numbers.",
                 .draw = [this] { DrawMixedNumbersPage(); },
                 .notes =
@@ -44,7 +57,7 @@ Fractions::Fractions()
                      "part "
                      "separately. For multiplying and dividing mixed numbers must be changed to "
                      "improper fractions."},
-                .values = {decimalValue("Decimal No.", DecimalValue)}},
+                .values = {Decimal(DecimalValue)}},
                {.title = "Addition of Fractions.",
                 .draw = [this] { DrawAdditionPage(); },
                 .notes =
@@ -60,8 +73,7 @@ Fractions::Fractions()
                      "To add more fractions, enter the result as n1 and d1 (taking any whole "
                      "number "
                      "into account) and the next fraction as n2 and d2."},
-                .values = {wholeValue("n1", n1), wholeValue("d1", d1), wholeValue("n2", n2),
-                           wholeValue("d2", d2)}},
+                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
                {.title = "Subtraction of Fractions.",
                 .draw = [this] { DrawSubtractionPage(); },
                 .notes =
@@ -72,8 +84,7 @@ Fractions::Fractions()
                      "same relationship between the two fractions.",
                      "Then cancel down to the lowest terms, always doing the same above and below "
                      "the line."},
-                .values = {wholeValue("n1", n1), wholeValue("d1", d1), wholeValue("n2", n2),
-                           wholeValue("d2", d2)}},
+                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
                {.title = "Multiplication of Fractions.",
                 .draw = [this] { DrawMultiplicationPage(); },
                 .notes =
@@ -90,8 +101,7 @@ Fractions::Fractions()
                      "Each child of the first parent gets a half times a half, 1/4 of the total; "
                      "each child of the second a half times a third, 1/6 of the total. The shares "
                      "add up to one: 1/4 + 1/4 + 1/6 + 1/6 + 1/6 = 1."},
-                .values = {wholeValue("n1", n1), wholeValue("d1", d1), wholeValue("n2", n2),
-                           wholeValue("d2", d2)}},
+                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
                {.title = "Division of Fractions.",
                 .draw = [this] { DrawDivisionPage(); },
                 .notes =
@@ -103,8 +113,7 @@ Fractions::Fractions()
                      "multiplication through inverting the positions of the numerator and "
                      "denominator for the divisor part.",
                      "Multiply and simplify as necessary."},
-                .values = {wholeValue("n1", n1), wholeValue("d1", d1), wholeValue("n2", n2),
-                           wholeValue("d2", d2)}},
+                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
                {.title = "Fractions to Decimals.",
                 .draw = [this] { DrawDecimalsPage(); },
                 .notes =
@@ -112,7 +121,7 @@ Fractions::Fractions()
                      "This will produce your decimal equivalent.",
                      "An improper fraction with a numerator which is larger than the denominator "
                      "will automatically generate the whole number part."},
-                .values = {wholeValue("n", n1), wholeValue("d", d1)}},
+                .values = {Whole("n", n1), Whole("d", d1)}},
                {.title = "Fractions to Percentages.",
                 .draw = [this] { DrawPercentagesPage(); },
                 .notes = {"Percentages are fractions or ratios expressed another way.",
@@ -120,18 +129,8 @@ Fractions::Fractions()
                           "However, percentages are based on 100 parts and so it is necessary to "
                           "find the "
                           "decimal equivalent of the fraction and then multiply by 100."},
-                .values = {wholeValue("n", n1), wholeValue("d", d1)}},
+                .values = {Whole("n", n1), Whole("d", d1)}},
            }}) {}
-
-TopicWindow::PageValue Fractions::wholeValue(const QString& name, std::int16_t& value) {
-    return {name, InputKindName::PositiveInteger, [&value] { return FormatDecimal(value, True); },
-            [&value](double typed) { value = ToInt16(typed); }};
-}
-
-TopicWindow::PageValue Fractions::decimalValue(const QString& name, float& value) {
-    return {name, InputKindName::PositiveDecimal, [&value] { return FormatDecimal(value, False); },
-            [&value](double typed) { value = ToSingle(typed); }};
-}
 
 void Fractions::setDefaults() {
     n1 = 2;

@@ -30,10 +30,6 @@ public:
 private:
     void setDefaults() override;
 
-    // A decimal value of a page; a whole value of a page, 16 bits.
-    static PageValue decimalValue(const QString& name, float& value);
-    static PageValue wholeValue(const QString& name, std::int16_t& value);
-
     // The page drawers.
     void DrawProperImproperPage();
     void DrawMixedNumbersPage();

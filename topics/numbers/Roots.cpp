@@ -35,10 +35,6 @@ constexpr float CubeTop = 70;
 // A blank, the multiplication sign and a blank.
 const QString Times = QStringLiteral(" \u00D7 ");
 
-QString FormatRounded(float value) {
-    return FormatDecimal(value, True);
-}
-
 // The root of a negative number fails and leaves its result at 0.
 float SquareRootOrZero(double value) {
     return value < 0 ? 0 : ToSingle(std::sqrt(value));
@@ -136,8 +132,8 @@ Roots::Roots()
                           "calculator square root key.",
                           "You could also use a process of repeated estimation to find those "
                           "values which when multiplied together make the number n."},
-                .values = {decimalValue("Number", InputKindName::PositiveDecimal, number,
-                                        FormatRounded)}},
+                .values = {memberValue("Number", InputKindName::PositiveDecimal, number,
+                                       FormatRounded)}},
                {.title = "Square Root of a Product.",
                 .draw = [this] { DrawSquareRootOfProduct(); },
                 .notes = {"To find the square root of a product or combination of numbers the "
@@ -146,10 +142,10 @@ Roots::Roots()
                           "Alternatively, find the square root of each individual numbers and "
                           "then multiply them as shown."},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
-                .values =
-                    {decimalValue("Value a", InputKindName::PositiveDecimal, a, FormatRounded),
-                     decimalValue("Value b", InputKindName::PositiveDecimal, b, FormatRounded),
-                     decimalValue("Value c", InputKindName::PositiveDecimal, c, FormatRounded)}},
+                .values = {memberValue("Value a", InputKindName::PositiveDecimal, a, FormatRounded),
+                           memberValue("Value b", InputKindName::PositiveDecimal, b, FormatRounded),
+                           memberValue("Value c", InputKindName::PositiveDecimal, c,
+                                       FormatRounded)}},
                {.title = "Cube Roots.",
                 .draw = [this] { DrawCubeRoots(); },
                 .notes = {QStringLiteral("The cube of a number is a number multiplied by itself "
@@ -162,14 +158,8 @@ Roots::Roots()
                           "First try a reasonably large number, followed by a small number, the "
                           "result will indicate which direction you are to go for further "
                           "approximations to narrow down the answer."},
-                .values = {decimalValue("Number", InputKindName::Cubed, number, FormatVolume)}},
+                .values = {memberValue("Number", InputKindName::Cubed, number, FormatVolume)}},
            }}) {}
-
-TopicWindow::PageValue Roots::decimalValue(const QString& name, const QString& kind, float& value,
-                                           QString (*format)(float)) {
-    return {name, kind, [&value, format] { return format(value); },
-            [&value](double typed) { value = ToSingle(typed); }};
-}
 
 void Roots::setDefaults() {
     number = 2.54f;

@@ -19,10 +19,6 @@ public:
 private:
     void setDefaults() override;
 
-    // A value of a page, shown in the given format and stored as a single.
-    static PageValue decimalValue(const QString& name, const QString& kind, float& value,
-                                  QString (*format)(float));
-
     void DrawSquareRoots();
     void DrawSquareRootOfProduct();
     void DrawCubeRoots();
