@@ -308,7 +308,7 @@ void TopicWindow::createWidgets(QWidget& client) {
 
     calcbox_ = new PictureBox(&client);
     QRect calcbox = TopicWindowGeometry::Calcbox;
-    if (design_.workingInPicture) {
+    if (design_.working != WorkingShown::InCalculationsWindow) {
         calcbox.setHeight(CalcboxStripHeight);
     }
     calcbox_->setGeometry(pixels(calcbox));

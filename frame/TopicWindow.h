@@ -79,13 +79,15 @@ public:
         // TopicSlot, only for a window that no contents chapter serves: the chapter table states
         // the slot of every other window.
         std::optional<std::int16_t> slot{};
-        float stretch = 1.28f;           // DrawStretchY while a page draws
-        int valuePairs = 4;              // SelectButton(i) and InputLabel(i), 0 to 8
-        int actionButtons = 3;           // Trigger(0) to Trigger(2), 0 to 3
-        QStringList actions{};           // captions of the action buttons shown on every page;
-                                         // the others are hidden
-        bool drawsWorking = false;       // results clears Calcbox before drawing
-        bool workingInPicture = false;   // Calcbox is a 15-twip strip (the working is in Picture1)
+        float stretch = 1.28f;     // DrawStretchY while a page draws
+        int valuePairs = 4;        // SelectButton(i) and InputLabel(i), 0 to 8
+        int actionButtons = 3;     // Trigger(0) to Trigger(2), 0 to 3
+        QStringList actions{};     // captions of the action buttons shown on every page;
+                                   // the others are hidden
+        bool drawsWorking = false; // results clears Calcbox before drawing
+        // Where "Show calculations." shows the working; inside the picture, Calcbox is a 15-twip
+        // strip.
+        WorkingShown working = WorkingShown::InCalculationsWindow;
         std::vector<PageDesign> pages{}; // the page table
     };
 
@@ -124,6 +126,8 @@ public:
     void SelectButton_Click(int index);
     void InputLabel_Change(int index);
     void Trigger_Click(int index);
+
+    WorkingShown workingShown() const override { return design_.working; }
 
     PictureBox* Picture1() const override { return loadedControl(picture_); }
     PictureBox* Calcbox() const override { return loadedControl(calcbox_); }

@@ -27,6 +27,10 @@ class ChartControl;
 class PictureBox;
 class ValueLabel;
 
+// How "Show calculations." shows a window's working: in the calculations window, or inside the
+// window's picture by drawing the page again (results) or by setting it up again (Proc_1).
+enum class WorkingShown { InCalculationsWindow, InPictureRedrawn, InPictureSetUpAgain };
+
 // How the frame hosts a loaded form: as a child window inside the frame, or as a tool window that
 // floats above the frame without a close box.
 enum class FormKind { MdiChild, FloatingTool };
@@ -106,6 +110,12 @@ public:
     virtual bool Proc_1() { return false; }
     virtual bool results() { return false; }
     virtual bool TheoryButton() { return false; }
+
+    // What the toolkit needs to know of the window, said by the window itself. Whether it is
+    // sized, laid out and scaled as a topic window (the chart window, the quiz, the BASIC window
+    // and the editors are not, and hide the toolbar); and how it shows its working.
+    virtual bool sizedAsTopic() const { return true; }
+    virtual WorkingShown workingShown() const { return WorkingShown::InCalculationsWindow; }
 
     // The named controls; null when the window lacks them or is not loaded (see loadedControl).
     virtual PictureBox* Picture1() const { return nullptr; }

@@ -25,6 +25,7 @@ public:
     // The white picture holding the chart and the legend strip.
     PictureBox* Picture2() const { return holder_; }
     ChartControl* MSChart1() const override { return chart_; }
+    bool sizedAsTopic() const override { return false; }
 
     // Puts the legend strip in front of the chart.
     void Form_Load() override;

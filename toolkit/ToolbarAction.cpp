@@ -15,16 +15,11 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/WindowSizing.h"
 
-#include <QStringList>
 #include <functional>
 
 namespace quorinth {
 
 namespace {
-
-// The algebra windows that show their working inside the topic picture.
-const QStringList WorkingInPictureWindows{"Simplifying", "AlgebraRules", "Laws",
-                                          "MathematicalRules", "Algebra0"};
 
 constexpr int WorkingSurfaceHeight = 346;
 constexpr int WorkingSurfaceLogicalWidth = 417;
@@ -36,14 +31,6 @@ Form& currentForm() {
         throw StatementFailed("there is no current window");
     }
     return *CurrentForm;
-}
-
-Form& formNamed(const QString& name) {
-    Form* form = FindForm(name);
-    if (!form) {
-        throw StatementFailed("there is no window named " + name.toStdString());
-    }
-    return *form;
 }
 
 // Prints the maker's notice on the picture just redrawn, which the copy then takes.
@@ -87,14 +74,14 @@ void showNotes() {
 }
 
 void showCalculations() {
-    QString name;
-    SkipFailure([&] { name = currentForm().name(); });
-    if (WorkingInPictureWindows.contains(name)) {
+    WorkingShown shown = WorkingShown::InCalculationsWindow;
+    RESUME_NEXT(shown = currentForm().workingShown());
+    if (shown != WorkingShown::InCalculationsWindow) {
         CalcInTopic = True;
-        if (name == "Algebra0") {
-            SkipFailure([] { formNamed("Algebra0").results(); });
+        if (shown == WorkingShown::InPictureRedrawn) {
+            RESUME_NEXT(currentForm().results());
         } else {
-            SkipFailure([] { currentForm().Proc_1(); });
+            RESUME_NEXT(currentForm().Proc_1());
         }
         Theory::instance().bringToFront();
         return;

@@ -34,10 +34,6 @@ constexpr int BaseCalcboxWidth = 449;
 constexpr int EnlargedCalcboxWidth = 641;
 constexpr int EnlargedCalcboxLogicalWidth = 417;
 
-const std::array<const char*, 7> SpecialWindowNames = {
-    "Plotform",    "AssessmentMaths", "Programming",  "GraphEditor",
-    "StatsEditor", "EquationEditor",  "AlgebraEditor"};
-
 std::int32_t scaledTwips(std::int32_t twips, double factor) {
     return ToInt32(twips * factor);
 }
@@ -206,13 +202,11 @@ bool IsSpecialWindow() {
     if (!CurrentForm) {
         return false;
     }
-    for (const char* name : SpecialWindowNames) {
-        if (CurrentForm->name() == QLatin1String(name)) {
-            HideToolbar();
-            return true;
-        }
+    if (CurrentForm->sizedAsTopic()) {
+        return false;
     }
-    return false;
+    HideToolbar();
+    return true;
 }
 
 } // namespace quorinth

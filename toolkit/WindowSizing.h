@@ -42,8 +42,8 @@ void LayoutTopicWindow();
 // a logical scale of 417 by the base height.
 void SizeCalcbox();
 
-// True when CurrentForm is a window the sizing leaves alone (the chart window, the quiz, the
-// BASIC window, the editors); the toolbar is then hidden.
+// True when CurrentForm is a window the sizing leaves alone (one not sized as a topic window: the
+// chart window, the quiz, the BASIC window, the editors); the toolbar is then hidden.
 bool IsSpecialWindow();
 
 } // namespace quorinth

@@ -1,5 +1,6 @@
 #include "support/WindowTestSupport.h"
 
+#include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormHost.h"
@@ -22,9 +23,9 @@ const QPointer<Control>& at(const std::vector<QPointer<Control>>& controls, int 
     return index >= 0 && index < int(controls.size()) ? controls[index] : none;
 }
 
-QRect pixels(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
+QRect pixels(const QRect& twips) {
+    return QRect(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
+                 TwipsToPixels(twips.height()));
 }
 
 void resetRunState() {
@@ -58,7 +59,7 @@ void WindowTest::setFrameHeight(int twips) {
 
 BareTopicForm::BareTopicForm(const QString& name, int valuePairs, int triggers)
     : Form(name, name), valuePairs_(valuePairs), triggerCount_(triggers) {
-    setSize(10785, 7545);
+    setSize(TopicWindowGeometry::Width, TopicWindowGeometry::Height);
 }
 
 QPushButton* BareTopicForm::SelectButton(int index) const {
@@ -75,14 +76,14 @@ QPushButton* BareTopicForm::Trigger(int index) const {
 
 void BareTopicForm::createWidgets(QWidget& client) {
     picture_ = new PictureBox(&client);
-    picture_->setGeometry(pixels(120, 120, 10575, 6135));
+    picture_->setGeometry(pixels(TopicWindowGeometry::Picture));
     calcbox_ = new PictureBox(&client);
-    calcbox_->setGeometry(pixels(0, 0, 6255, 5190));
+    calcbox_->setGeometry(pixels(TopicWindowGeometry::Calcbox));
     calcbox_->hide();
     panel_ = new QFrame(&client);
-    panel_->setGeometry(pixels(120, 6360, 10575, 1095));
+    panel_->setGeometry(pixels(TopicWindowGeometry::Panel));
     captionPanel_ = new QLabel(&client);
-    captionPanel_->setGeometry(pixels(0, 0, 1215, 1095));
+    captionPanel_->setGeometry(pixels(TopicWindowGeometry::CaptionPanel));
     selectButtons_.clear();
     inputLabels_.clear();
     triggers_.clear();

@@ -29,8 +29,9 @@ protected:
     MessageCapture messages;
 };
 
-// A child window with the named controls of a topic window at their designed places and none of
-// its behaviour: for testing the services that act on CurrentForm's controls.
+// A child window with the named controls of a topic window at their designed places (the real
+// TopicWindowGeometry) and none of its behaviour: for testing the services that act on
+// CurrentForm's controls.
 class BareTopicForm : public Form {
 public:
     explicit BareTopicForm(const QString& name = "BareTopic", int valuePairs = 4, int triggers = 3);
@@ -42,6 +43,13 @@ public:
     QPushButton* SelectButton(int index) const override;
     ValueLabel* InputLabel(int index) const override;
     QPushButton* Trigger(int index) const override;
+    bool sizedAsTopic() const override { return topicSized; }
+    WorkingShown workingShown() const override { return working; }
+
+    // What the stand-in says of itself (a topic window showing its working in the calculations
+    // window unless a test changes it).
+    bool topicSized = true;
+    WorkingShown working = WorkingShown::InCalculationsWindow;
 
 protected:
     void createWidgets(QWidget& client) override;

@@ -143,6 +143,7 @@ TEST_F(ToolbarActionTest, ScaleDownReturnsToTheBaseSizeAndRedrawsEvenAtLevelZero
 
 TEST_F(ToolbarActionTest, ScaleDownLeavesASpecialWindowAloneAndHidesTheToolbar) {
     BareTopicForm editor("StatsEditor");
+    editor.topicSized = false;
     editor.show();
     editor.setSize(13050, 9510);
     CurrentForm = &editor;
@@ -223,6 +224,7 @@ TEST_F(ToolbarActionTest, AfterTheNotesWindowACopyTakesTheNotesTextThenThePictur
 
 TEST_F(ToolbarActionTest, ShowCalculationsDrawsTheWorkingInsideTheFiveAlgebraWindows) {
     RecordingTopic algebra0("Algebra0");
+    algebra0.working = WorkingShown::InPictureRedrawn;
     open(algebra0);
     ToolbarAction(CalcButton);
     EXPECT_EQ(CalcInTopic, True);
@@ -231,6 +233,7 @@ TEST_F(ToolbarActionTest, ShowCalculationsDrawsTheWorkingInsideTheFiveAlgebraWin
     algebra0.unload();
 
     RecordingTopic laws("Laws");
+    laws.working = WorkingShown::InPictureSetUpAgain;
     open(laws);
     ToolbarAction(CalcButton);
     EXPECT_EQ(laws.setUps, 1) << "the other four set their page up again";

@@ -90,6 +90,7 @@ TEST_F(WindowSizingTest, SpecialWindowsAreNeitherSizedNorLaidOutAndHideTheToolba
     for (const char* name : {"Plotform", "AssessmentMaths", "Programming", "GraphEditor",
                              "StatsEditor", "EquationEditor", "AlgebraEditor"}) {
         BareTopicForm special(name);
+        special.topicSized = false;
         special.show();
         const int width = special.width();
         CurrentForm = &special;
@@ -107,9 +108,9 @@ TEST_F(WindowSizingTest, SpecialWindowsAreNeitherSizedNorLaidOutAndHideTheToolba
             EXPECT_FALSE(IsToolbarButtonVisible(button)) << name << " " << button;
         }
     }
-    BareTopicForm lookalike("plotform");
-    CurrentForm = &lookalike;
-    EXPECT_FALSE(IsSpecialWindow()) << "names are compared with their case";
+    BareTopicForm topic("Plotform");
+    CurrentForm = &topic;
+    EXPECT_FALSE(IsSpecialWindow()) << "the window says it, not its name";
 }
 
 TEST_F(AppliedWindowTest, TheCaptionPanelShowsBesideTheLowerPanelOnlyFromLevelTwo) {
