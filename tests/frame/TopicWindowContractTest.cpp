@@ -8,6 +8,7 @@
 #include "frame/TopicWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
+#include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/InputForm.h"
@@ -31,16 +32,6 @@ int ChapterOf(const TopicWindow& window) {
         }
     }
     return 0;
-}
-
-QStringList Texts(const PictureBox& picture) {
-    QStringList texts;
-    for (const DrawRecord& item : picture.record()) {
-        if (item.kind == DrawKind::Text) {
-            texts << item.text;
-        }
-    }
-    return texts;
 }
 
 class TopicWindowContractTest : public WindowTest {
@@ -126,7 +117,7 @@ void TopicWindowContractTest::checkActions(TopicWindow& window) {
 }
 
 void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window) {
-    const QStringList drawn = Texts(*window.Picture1());
+    const QStringList drawn = DrawingRecord(*window.Picture1()).texts();
     PrinterCapture printer;
     ClipboardCapture clipboard;
     ToolbarAction(PrintButton);
@@ -134,7 +125,8 @@ void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window) {
     EXPECT_EQ(printer.documents()[0].items[0].text, window.caption());
     ToolbarAction(CopyButton);
     EXPECT_FALSE(clipboard.image().isNull());
-    EXPECT_EQ(Texts(*window.Picture1()), drawn) << "redrawn at its size after the copy";
+    EXPECT_EQ(DrawingRecord(*window.Picture1()).texts(), drawn)
+        << "redrawn at its size after the copy";
 }
 
 TEST_F(TopicWindowContractTest, EveryWindowKeepsTheTopicWindowContract) {

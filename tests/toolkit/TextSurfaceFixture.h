@@ -5,6 +5,7 @@
 // second picture of the same scale measures texts without drawing.
 
 #include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
@@ -45,23 +46,10 @@ protected:
     }
 
     std::vector<DrawRecord> records(DrawKind kind) const {
-        std::vector<DrawRecord> found;
-        for (const DrawRecord& r : picture.record()) {
-            if (r.kind == kind) {
-                found.push_back(r);
-            }
-        }
-        return found;
+        return DrawingRecord(picture, 1.0f).of(kind);
     }
-    const DrawRecord& textRecord(const QString& text) const {
-        for (const DrawRecord& r : picture.record()) {
-            if (r.kind == DrawKind::Text && r.text == text) {
-                return r;
-            }
-        }
-        ADD_FAILURE() << "no text " << text.toStdString();
-        static const DrawRecord none;
-        return none;
+    DrawRecord textRecord(const QString& text) const {
+        return DrawingRecord(picture, 1.0f).text(text);
     }
 
     PictureBox picture;

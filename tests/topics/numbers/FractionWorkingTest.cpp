@@ -2,10 +2,10 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/SharedState.h"
-#include "topics/numbers/FractionDrawingRecord.h"
 
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -20,12 +20,12 @@ protected:
         picture.resize(701, 405);
         picture.setScale(701, 405);
         CurrentPicture = &picture;
-        DrawStretchY = FractionDrawingRecord::Stretch;
+        DrawStretchY = DrawingRecord::DefaultStretch;
     }
     ~FractionWorkingTest() override { ResetSharedState(); }
 
     PictureBox picture;
-    FractionDrawingRecord drawn{picture};
+    DrawingRecord drawn{picture};
     MessageCapture messages;
 };
 
@@ -182,7 +182,7 @@ TEST_F(FractionPieTest, AProperFractionFillsItsShareOfTheTurn) {
     DrawFractionPie(50, 230, 1, 4, 1, 7);
 
     const DrawRecord disc = only(DrawKind::Circle);
-    EXPECT_EQ(disc.from, QPointF(85, 230 * FractionDrawingRecord::Stretch));
+    EXPECT_EQ(disc.from, QPointF(85, 230 * DrawingRecord::DefaultStretch));
     EXPECT_EQ(disc.fill, ColourFromNumber(1));
     const DrawRecord sector = only(DrawKind::Sector);
     EXPECT_EQ(sector.fill, ColourFromNumber(7));

@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/Drawing.h"
@@ -11,7 +12,6 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
-#include "topics/numbers/FractionDrawingRecord.h"
 #include "topics/numbers/FractionWorking.h"
 
 #include <QLineEdit>
@@ -47,13 +47,13 @@ protected:
         }
     }
 
-    FractionDrawingRecord drawn() const { return FractionDrawingRecord(*fractions.Picture1()); }
+    DrawingRecord drawn() const { return DrawingRecord(*fractions.Picture1()); }
 
     // The filled boxes of the picture with their top on the logical y.
     std::vector<DrawRecord> filledBoxesOnRow(double y) const {
         std::vector<DrawRecord> found;
         for (const DrawRecord& box : drawn().of(DrawKind::Box)) {
-            if (box.fill && std::abs(box.from.y() - y * FractionDrawingRecord::Stretch) < 0.01) {
+            if (box.fill && std::abs(box.from.y() - y * DrawingRecord::DefaultStretch) < 0.01) {
                 found.push_back(box);
             }
         }
@@ -126,7 +126,7 @@ TEST_F(FractionsTest, ValueDialogAsksForAPositiveDecimalOrAPositiveWholeNumber) 
 
 TEST_F(FractionsTest, ProperImproperPageWritesTheDefaultAsASimplifiedImproperFraction) {
     openPage(Fractions::ProperImproperPage);
-    const FractionDrawingRecord page = drawn();
+    const DrawingRecord page = drawn();
     EXPECT_TRUE(page.textAt("Decimal Number = 1.25", 80, 30));
     EXPECT_TRUE(page.textAt("Expressed as an Improper Fraction", 80, 60));
     EXPECT_TRUE(page.fraction("125", "100", 60, 10, 80));
@@ -167,7 +167,7 @@ TEST_F(FractionsTest, ProperImproperPageWorksTypedDecimals) {
     openPage(Fractions::ProperImproperPage);
     for (const Case& c : cases) {
         enterValue(0, c.typed);
-        const FractionDrawingRecord page = drawn();
+        const DrawingRecord page = drawn();
         EXPECT_TRUE(page.textAt(c.label, 80, 60)) << c.typed.toStdString();
         EXPECT_TRUE(page.fraction(c.top, c.bottom, 60, 10, 80));
         if (c.simplified.isEmpty()) {
@@ -186,7 +186,7 @@ TEST_F(FractionsTest, ProperImproperPageWorksTypedDecimals) {
 
 TEST_F(FractionsTest, MixedNumbersPageSplitsOffTheWholePart) {
     openPage(Fractions::MixedNumbersPage);
-    FractionDrawingRecord page = drawn();
+    DrawingRecord page = drawn();
     EXPECT_TRUE(page.textAt("Expressed as a Mixed Number   1", 80, 60));
     EXPECT_TRUE(page.fraction("25", "100", 60, 10, 80));
     EXPECT_TRUE(
@@ -212,7 +212,7 @@ TEST_F(FractionsTest, MixedNumbersPageSplitsOffTheWholePart) {
 
 TEST_F(FractionsTest, AdditionPageWorksTheDefaultsOverTheLowestCommonDenominator) {
     openPage(Fractions::AdditionPage);
-    const FractionDrawingRecord page = drawn();
+    const DrawingRecord page = drawn();
     EXPECT_TRUE(page.textAt("n1 = 2", 450, 220));
     EXPECT_TRUE(page.textAt("d2 = 8", 450, 280));
     EXPECT_TRUE(page.fraction("2", "5", 30, 10, 200));
@@ -235,7 +235,7 @@ TEST_F(FractionsTest, AdditionPageWorksTheDefaultsOverTheLowestCommonDenominator
 TEST_F(FractionsTest, AdditionPageWorksTypedFractions) {
     openPage(Fractions::AdditionPage);
     enterValues({"1", "4", "2", "4"});
-    FractionDrawingRecord page = drawn();
+    DrawingRecord page = drawn();
     EXPECT_FALSE(page.textOnRow("Find LCM of 4 and 4.", 88));
     EXPECT_TRUE(page.textAt("n1 = n1 " + Times + " 1 : n2 = n2 " + Times + " 1", 20, 70));
     EXPECT_TRUE(page.fraction("3", "4", 115, 10, 200));
@@ -264,7 +264,7 @@ TEST_F(FractionsTest, SubtractionPageRefusesANegativeResultOnEveryDrawing) {
     EXPECT_EQ(messages.messages().back().title, "Input error.");
     EXPECT_EQ(messages.messages().back().text,
               "The values input have produced an error and cannot be calculated.");
-    const FractionDrawingRecord page = drawn();
+    const DrawingRecord page = drawn();
     EXPECT_TRUE(page.textAt("Calculation error.", 200, 70));
     EXPECT_FALSE(page.textOnRow("=", 115)) << "no result";
     EXPECT_EQ(page.of(DrawKind::Circle).size(), 2u) << "no result pie";
@@ -282,7 +282,7 @@ TEST_F(FractionsTest, SubtractionPageRefusesANegativeResultOnEveryDrawing) {
 TEST_F(FractionsTest, AZeroDenominatorLeavesOutWhatDividesByIt) {
     openPage(Fractions::AdditionPage);
     enterValue(1, "0");
-    FractionDrawingRecord page = drawn();
+    DrawingRecord page = drawn();
     EXPECT_TRUE(page.fraction("3", "0", 115, 10, 200)) << "the numerators over the text of d1";
     EXPECT_FALSE(page.textOnRow("Numerator and Denominator both", 145));
     EXPECT_EQ(page.of(DrawKind::Circle).size(), 1u) << "only the pie of 1/8";
@@ -307,7 +307,7 @@ TEST_F(FractionsTest, AZeroDenominatorLeavesOutWhatDividesByIt) {
 
 TEST_F(FractionsTest, MultiplicationPageMultipliesAndDrawsTheStrip) {
     openPage(Fractions::MultiplicationPage);
-    const FractionDrawingRecord page = drawn();
+    const DrawingRecord page = drawn();
     EXPECT_TRUE(page.fraction("2", "5", 30, 10, 200));
     EXPECT_TRUE(page.textOnRow(Times, 30, 200));
     EXPECT_TRUE(page.textAt("=", 200, 70));
@@ -338,7 +338,7 @@ TEST_F(FractionsTest, MultiplicationPageMultipliesAndDrawsTheStrip) {
 
 TEST_F(FractionsTest, DivisionPageMultipliesByTheTurnedOverDivisor) {
     openPage(Fractions::DivisionPage);
-    const FractionDrawingRecord page = drawn();
+    const DrawingRecord page = drawn();
     EXPECT_TRUE(page.textAt("Explanation of fractions division.", 325, 185));
     EXPECT_TRUE(page.textAt("How many", 325, 205));
     EXPECT_TRUE(page.fraction("1", "8", 205, 8, 325));
@@ -371,7 +371,7 @@ TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
     for (const Case& c : cases) {
         openPage(c.page);
         enterValues({c.n, c.d});
-        const FractionDrawingRecord page = drawn();
+        const DrawingRecord page = drawn();
         const bool decimals = c.page == Fractions::DecimalsPage;
         EXPECT_TRUE(page.fraction(c.n, c.d, 50, 10, 200));
         EXPECT_TRUE(page.textAt(c.line, 200, decimals ? 90 : 100));

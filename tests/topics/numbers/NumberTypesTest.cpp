@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
@@ -53,27 +54,9 @@ protected:
     // The user clicks the value button, types into the value dialog and confirms.
     void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
 
-    std::vector<DrawRecord> texts() const {
-        std::vector<DrawRecord> found;
-        for (const DrawRecord& item : window.Picture1()->record()) {
-            if (item.kind == DrawKind::Text) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
-
-    // The texts of the row at picture y, in the order drawn.
-    std::vector<DrawRecord> row(double y) const {
-        std::vector<DrawRecord> found;
-        for (const DrawRecord& item : texts()) {
-            if (item.from.y() == y) {
-                found.push_back(item);
-            }
-        }
-        return found;
-    }
-
+    DrawingRecord drawn() const { return DrawingRecord(*window.Picture1()); }
+    std::vector<DrawRecord> texts() const { return drawn().textItems(); }
+    std::vector<DrawRecord> row(double y) const { return drawn().row(y); }
     std::vector<QString> textsAt(double y) const {
         std::vector<QString> found;
         for (const DrawRecord& item : row(y)) {
@@ -81,34 +64,10 @@ protected:
         }
         return found;
     }
-
-    // The first text reading exactly so; a failure when there is none.
-    DrawRecord text(const QString& wanted) const {
-        for (const DrawRecord& item : texts()) {
-            if (item.text == wanted) {
-                return item;
-            }
-        }
-        ADD_FAILURE() << "no text \"" << wanted.toStdString() << "\"";
-        return {};
-    }
-
-    bool drew(const QString& wanted) const {
-        const std::vector<DrawRecord> all = texts();
-        return std::any_of(all.begin(), all.end(),
-                           [&](const DrawRecord& item) { return item.text == wanted; });
-    }
-
-    // The texts drawn right after the first text reading label.
+    DrawRecord text(const QString& wanted) const { return drawn().text(wanted); }
+    bool drew(const QString& wanted) const { return drawn().has(wanted); }
     std::vector<QString> textsAfter(const QString& label, int count) const {
-        const std::vector<DrawRecord> all = texts();
-        auto item = std::find_if(all.begin(), all.end(),
-                                 [&](const DrawRecord& each) { return each.text == label; });
-        std::vector<QString> following;
-        while (item != all.end() && ++item != all.end() && int(following.size()) < count) {
-            following.push_back(item->text);
-        }
-        return following;
+        return drawn().textsAfter(label, count);
     }
 
     // The logical x where a recorded text ends, measured in its own font.

@@ -1,6 +1,7 @@
 #include "topics/numbers/Roots.h"
 
 #include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
@@ -38,18 +39,11 @@ struct PlacedText {
 };
 
 const DrawRecord* FindText(const PictureBox& surface, const QString& text) {
-    for (const DrawRecord& item : surface.record()) {
-        if (item.kind == DrawKind::Text && item.text == text) {
-            return &item;
-        }
-    }
-    return nullptr;
+    return DrawingRecord(surface, 1.2f).find(text);
 }
 
 int CountTexts(const PictureBox& surface, const QString& text) {
-    return int(std::count_if(
-        surface.record().begin(), surface.record().end(),
-        [&](const DrawRecord& item) { return item.kind == DrawKind::Text && item.text == text; }));
+    return DrawingRecord(surface, 1.2f).count(text);
 }
 
 void ExpectTexts(const PictureBox& surface, std::initializer_list<PlacedText> texts) {

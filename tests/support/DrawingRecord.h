@@ -1,7 +1,8 @@
 #pragma once
 
-// Reading what the Fractions window's drawing routines left in a picture's record: texts at their
-// logical positions and stacked fractions on their rows, at the window's vertical stretch.
+// Reading what the drawing routines left in a picture's record, for every test: the items of a
+// kind, texts by their wording, at their logical positions or on a row, and stacked fractions, at
+// the vertical stretch the picture was drawn with.
 
 #include "platform/PictureBox.h"
 #include "toolkit/Numeric.h"
@@ -14,14 +15,16 @@
 
 namespace quorinth {
 
-class FractionDrawingRecord {
+class DrawingRecord {
 public:
-    static constexpr float Stretch = 1.28f;
+    // The stretch of most topic pages.
+    static constexpr float DefaultStretch = 1.28f;
 
-    explicit FractionDrawingRecord(const PictureBox& picture) : picture_(&picture) {}
+    explicit DrawingRecord(const PictureBox& picture, float stretch = DefaultStretch)
+        : picture_(&picture), stretch_(stretch) {}
 
     // The picture y of a logical y.
-    static double rowY(double y) { return RoundHalfEven(y * Stretch); }
+    double rowY(double y) const { return RoundHalfEven(y * stretch_); }
 
     std::vector<DrawRecord> of(DrawKind kind) const {
         std::vector<DrawRecord> found;
@@ -33,15 +36,59 @@ public:
         return found;
     }
 
+    // The texts in the order drawn, as items and as their wording.
+    std::vector<DrawRecord> textItems() const { return of(DrawKind::Text); }
     QStringList texts() const {
         QStringList found;
-        for (const DrawRecord& item : of(DrawKind::Text)) {
+        for (const DrawRecord& item : textItems()) {
             found << item.text;
         }
         return found;
     }
 
     bool has(const QString& text) const { return texts().contains(text); }
+    int count(const QString& text) const { return int(texts().count(text)); }
+
+    // The first text reading exactly so, or null.
+    const DrawRecord* find(const QString& text) const {
+        for (const DrawRecord& item : picture_->record()) {
+            if (item.kind == DrawKind::Text && item.text == text) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+
+    // The first text reading exactly so; a test failure and an empty item when there is none.
+    DrawRecord text(const QString& text) const {
+        if (const DrawRecord* item = find(text)) {
+            return *item;
+        }
+        ADD_FAILURE() << "no text \"" << text.toStdString() << "\"";
+        return {};
+    }
+
+    // The texts at the picture y, in the order drawn.
+    std::vector<DrawRecord> row(double pictureY) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& item : textItems()) {
+            if (item.from.y() == pictureY) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+
+    // The texts drawn right after the first text reading label, at most count of them.
+    std::vector<QString> textsAfter(const QString& label, int count) const {
+        const QStringList all = texts();
+        std::vector<QString> following;
+        for (qsizetype index = all.indexOf(label) + 1;
+             index > 0 && index < all.size() && int(following.size()) < count; ++index) {
+            following.push_back(all[index]);
+        }
+        return following;
+    }
 
     // The text printed with its top-left corner at the logical (x, y).
     testing::AssertionResult textAt(const QString& text, double x, double y) const {
@@ -72,7 +119,7 @@ public:
     testing::AssertionResult fraction(const QString& numerator, const QString& denominator,
                                       double y, int size, double fromX = 0,
                                       double toX = 701) const {
-        const double barY = (y + size - 1) * Stretch;
+        const double barY = (y + size - 1) * stretch_;
         for (const DrawRecord& bar : of(DrawKind::Line)) {
             if (std::abs(bar.from.y() - barY) > 0.01 || bar.to.y() != bar.from.y() ||
                 bar.from.x() < fromX || bar.from.x() >= toX) {
@@ -101,6 +148,7 @@ private:
     }
 
     const PictureBox* picture_;
+    float stretch_;
 };
 
 } // namespace quorinth
