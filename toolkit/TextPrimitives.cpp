@@ -204,11 +204,10 @@ void PrintText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t
     PrintLeftAligned(x, y, text, colour, size, bold, decoration, BarsOfText(decoration));
 }
 
-std::int16_t PrintTextWidth(std::int16_t x, std::int16_t y, const QString& text,
-                            std::int32_t colour, std::int16_t size, bool bold,
-                            std::int16_t decoration) {
-    std::int16_t width = bold ? -1 : 0;
-    PrintText(x, y, text, colour, size, width, decoration);
+std::int16_t PrintTextWidth(int x, int y, const QString& text, std::int32_t colour, int size,
+                            bool bold, int decoration) {
+    std::int16_t width = bold ? True : False;
+    PrintText(ToInt16(x), ToInt16(y), text, colour, ToInt16(size), width, ToInt16(decoration));
     return width;
 }
 

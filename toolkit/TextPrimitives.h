@@ -43,10 +43,11 @@ enum Decoration : std::int16_t {
 void PrintText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                std::int16_t size, std::int16_t& bold, std::int16_t decoration);
 
-// PrintText with the bold flag taken by value: returns the width printed. The call windows use.
-std::int16_t PrintTextWidth(std::int16_t x, std::int16_t y, const QString& text,
-                            std::int32_t colour, std::int16_t size, bool bold,
-                            std::int16_t decoration = NoDecoration);
+// PrintText with the bold flag taken by value: returns the width printed. The call windows use;
+// it takes whole numbers as the pages compute them, and one that does not fit 16 bits throws
+// NumberOverflow before anything is printed.
+std::int16_t PrintTextWidth(int x, int y, const QString& text, std::int32_t colour, int size,
+                            bool bold, int decoration = NoDecoration);
 
 // PrintText whose bar (decoration 2) stands over the text; decoration 3 is plain.
 void PrintTextOverbar(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,

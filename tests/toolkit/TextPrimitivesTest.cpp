@@ -56,6 +56,25 @@ INSTANTIATE_TEST_SUITE_P(LevelsOffsetsAndStretches, PrintTextMapping,
                          testing::Values(Mapping{0, 0, 1.0f}, Mapping{2, 0, 1.0f},
                                          Mapping{0, 40, 1.28f}, Mapping{2, 40, 1.28f}));
 
+TEST_F(TextTest, PrintTextWidthReturnsTheWidthAndRefusesAPositionBeyondSixteenBits) {
+    std::int16_t bold = True;
+    PrintText(100, 50, "Check.", 0, 8, bold, Underlined);
+    const std::int16_t width = bold;
+    picture.cls();
+
+    EXPECT_EQ(PrintTextWidth(100, 50, "Check.", 0, 8, true, Underlined), width);
+    EXPECT_TRUE(picture.record().back().bold);
+    EXPECT_TRUE(picture.record().back().underline);
+    picture.cls();
+    PrintTextWidth(100, 50, "Check.", 0, 8, false);
+    EXPECT_FALSE(picture.record().back().bold);
+
+    picture.cls();
+    EXPECT_THROW(PrintTextWidth(40000, 50, "Check.", 0, 8, true), NumberOverflow);
+    EXPECT_THROW(PrintTextWidth(100, -40000, "Check.", 0, 8, true), NumberOverflow);
+    EXPECT_TRUE(picture.record().empty());
+}
+
 TEST_F(TextTest, BlankTextPrintsNothingAndHandsBackZero) {
     for (const QString& blank : {QString(), QStringLiteral("   ")}) {
         std::int16_t bold = True;

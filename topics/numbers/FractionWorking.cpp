@@ -42,7 +42,7 @@ QString MultiplierLine(double k1, double k2) {
 void RefuseNegativeResult() {
     ShowMessage("The values input have produced an error and cannot be calculated.", "Input error.",
                 MessageButtons::Ok);
-    Print(200, 70, "Calculation error.", 6, 10, Bold);
+    PrintTextWidth(200, 70, "Calculation error.", 6, 10, Bold);
 }
 
 void DrawSpokes(float centreX, float y, std::int16_t d) {
@@ -68,15 +68,11 @@ double CheckedDivide(double a, double b) {
 
 namespace fraction_text {
 
-void Print(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
-           std::int16_t size, std::int16_t weight, std::int16_t decoration) {
-    PrintText(x, y, text, colour, size, weight, decoration);
-}
-
-void Fraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
-              std::int32_t colour, bool equals, const QString& numerator,
-              const QString& denominator, std::int16_t weight) {
-    PrintFraction(x, y, size, label, colour, equals ? True : False, numerator, denominator, weight);
+void Fraction(int x, int y, std::int16_t size, const QString& label, std::int32_t colour,
+              bool equals, const QString& numerator, const QString& denominator,
+              std::int16_t weight) {
+    PrintFraction(ToInt16(x), ToInt16(y), size, label, colour, equals ? True : False, numerator,
+                  denominator, weight);
 }
 
 std::int16_t CurrentX() {
@@ -92,7 +88,7 @@ QString OperandText(float value) {
 CommonMultiple FindCommonMultiple(float n1, float n2, float d1, float d2, const QString& sign) {
     CommonMultiple result{0, OperandText(d1), OperandText(d2)};
     Fraction(200, 30, 10, "", 5, false, OperandText(n1), result.d1Text, Bold);
-    Print(CurrentX() + 10, 30, sign, 5, 10, Bold);
+    PrintTextWidth(CurrentX() + 10, 30, sign, 5, 10, Bold);
     Fraction(CurrentX() + 1, 30, 10, "", 5, false, OperandText(n2), result.d2Text, Bold);
     result.common = static_cast<double>(LowestCommonMultiple(WholeOf(d1), WholeOf(d2)));
     return result;
@@ -113,9 +109,9 @@ std::optional<CommonFractions> ToCommonDenominator(double common, double n1, dou
     const CommonFractions scaled{n1 * k1, n2 * k2, ValueText(common)};
 
     Fraction(200, 70, 10, "", 9, false, ValueText(scaled.n1), scaled.commonText, Bold);
-    Print(CurrentX() + 5, 70, sign, 9, 10, Bold);
+    PrintTextWidth(CurrentX() + 5, 70, sign, 9, 10, Bold);
     Fraction(CurrentX() + 5, 70, 10, "", 9, false, ValueText(scaled.n2), scaled.commonText, Bold);
-    Print(20, 70, MultiplierLine(k1, k2), 1, 8, Plain);
+    PrintTextWidth(20, 70, MultiplierLine(k1, k2), 1, 8, Plain);
     return scaled;
 }
 
@@ -131,7 +127,7 @@ PrintedResult PrintFractionResult(double numerator, const QString& denominatorTe
 void SimplifyFraction(double numerator, double denominator) {
     const double quotient = CheckedDivide(numerator, denominator);
     if (std::fmod(numerator, denominator) == 0) {
-        Print(200, 145, "= " + ValueText(quotient), 2, 10, Bold);
+        PrintTextWidth(200, 145, "= " + ValueText(quotient), 2, 10, Bold);
         return;
     }
     const double whole = std::trunc(quotient);
@@ -144,15 +140,15 @@ void SimplifyFraction(double numerator, double denominator) {
     const std::int64_t divisor = GreatestCommonDivisor(remainder, divided);
     const std::int64_t simpleNumerator = remainder / divisor;
     const std::int64_t simpleDenominator = divided / divisor;
-    Print(350, 145, "Numerator and Denominator both", 6, 8, Plain);
-    Print(350, 160, "divided by " + ValueText(divisor), 6, 8, Plain);
+    PrintTextWidth(350, 145, "Numerator and Denominator both", 6, 8, Plain);
+    PrintTextWidth(350, 160, "divided by " + ValueText(divisor), 6, 8, Plain);
     if (divisor == 1) {
         DrawLine(SolidLine, 345, 105, 0, 300, 70, White, "BF");
     }
     if (simpleNumerator == numerator && simpleDenominator == denominator) {
         return; // a proper fraction in its lowest terms already
     }
-    Print(200, 155, " = " + wholeText, 2, 10, Bold);
+    PrintTextWidth(200, 155, " = " + wholeText, 2, 10, Bold);
     Fraction(CurrentX() - 5, 155, 10, "", 2, false, ValueText(simpleNumerator),
              ValueText(simpleDenominator), Bold);
 }
@@ -161,7 +157,7 @@ void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int3
                      std::int32_t backColour) {
     CheckedDivide(n, d);
     if (n > d) {
-        Print(ToInt16(x + 10), ToInt16(y - 10), QString::number(n / d), 0, 10, Bold);
+        PrintTextWidth(ToInt16(x + 10), ToInt16(y - 10), QString::number(n / d), 0, 10, Bold);
         n = static_cast<std::int16_t>(n % d);
         x = CurrentX() - 10;
     }

@@ -28,14 +28,11 @@ namespace fraction_text {
 constexpr std::int16_t Plain = 0;
 constexpr std::int16_t Bold = -1;
 
-// PrintText with the weight taken by value.
-void Print(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
-           std::int16_t size, std::int16_t weight, std::int16_t decoration = 0);
-
-// PrintFraction with the weight taken by value; equals is true or false.
-void Fraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
-              std::int32_t colour, bool equals, const QString& numerator,
-              const QString& denominator, std::int16_t weight);
+// PrintFraction with the weight taken by value; equals is true or false; a position that does not
+// fit 16 bits throws NumberOverflow.
+void Fraction(int x, int y, std::int16_t size, const QString& label, std::int32_t colour,
+              bool equals, const QString& numerator, const QString& denominator,
+              std::int16_t weight);
 
 // The logical x where the last item drawn left the current position.
 std::int16_t CurrentX();

@@ -38,10 +38,10 @@ void DrawExampleFractions(std::int16_t x, const std::vector<ExampleFraction>& ex
 
 void DrawEditorExample(std::int16_t x, const QString& heading,
                        const std::vector<ExampleFraction>& examples, const QString& typed) {
-    Print(x, 20, heading, 8, 8, Plain, Underlined);
+    PrintTextWidth(x, 20, heading, 8, 8, Plain, Underlined);
     DrawExampleFractions(x, examples);
-    Print(x, 65, "Equation Editor.", 8, 8, Plain, Underlined);
-    Print(x, 85, typed, 8, 8, Plain);
+    PrintTextWidth(x, 65, "Equation Editor.", 8, 8, Plain, Underlined);
+    PrintTextWidth(x, 85, typed, 8, 8, Plain);
 }
 
 void DrawDividers(std::int16_t lowerY, std::int32_t colour) {
@@ -130,9 +130,9 @@ struct Fractions::ProductStyle {
 void Fractions::DrawProperImproperPage() {
     DrawDividers(200, 9);
     const DecimalDigits digits = ReadDecimal(DecimalValue);
-    Print(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
+    PrintTextWidth(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
     if (!digits.hasPoint) {
-        Print(80, 150, digits.text + " is a Whole Number", 2, 10, Bold);
+        PrintTextWidth(80, 150, digits.text + " is a Whole Number", 2, 10, Bold);
         return;
     }
     const double whole = digits.whole.toDouble();
@@ -142,10 +142,10 @@ void Fractions::DrawProperImproperPage() {
         Fraction(80, 60, 10, "Expressed as a Proper Fraction", 1, true, numerator, digits.powerText,
                  Bold);
         if (digits.divisor > 1) {
-            Print(80, 90,
-                  "To simplify fraction Numerator and Denominator are divided by " +
-                      DividedBy(digits),
-                  8, 8, Plain);
+            PrintTextWidth(80, 90,
+                           "To simplify fraction Numerator and Denominator are divided by " +
+                               DividedBy(digits),
+                           8, 8, Plain);
             Fraction(80, 120, 10, "As a simplified Proper Fraction", 12, true,
                      Short(digits.simpleFraction), Short(digits.simplePower), Bold);
         }
@@ -154,53 +154,54 @@ void Fractions::DrawProperImproperPage() {
         Fraction(80, 60, 10, "Expressed as an Improper Fraction", 1, false, numerator,
                  digits.powerText, Bold);
         if (digits.divisor > 1) {
-            Print(80, 90,
-                  "To simplify fraction Numerator and Denominator divided by " + DividedBy(digits),
-                  8, 8, Plain);
+            PrintTextWidth(80, 90,
+                           "To simplify fraction Numerator and Denominator divided by " +
+                               DividedBy(digits),
+                           8, 8, Plain);
             Fraction(80, 120, 10, "As a simplified Improper Fraction", 12, false,
                      Short(checkNumerator), Short(digits.simplePower), Bold);
         }
     }
-    Print(150, 180,
-          "Check. " + Short(checkNumerator) + " " + DivideSign + " " + Short(digits.simplePower) +
-              " = " + digits.text,
-          8, 8, Plain);
-    Print(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, Bold);
-    Print(20, 290, "Improper Fraction: Numerator greater than Denominator.", 5, 8, Bold);
-    Print(25, 210, "Examples.", 8, 8, Plain, Underlined);
-    Print(25, 230, "Decimal Number = 0.25 : 4.625", 8, 8, Plain);
+    PrintTextWidth(150, 180,
+                   "Check. " + Short(checkNumerator) + " " + DivideSign + " " +
+                       Short(digits.simplePower) + " = " + digits.text,
+                   8, 8, Plain);
+    PrintTextWidth(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, Bold);
+    PrintTextWidth(20, 290, "Improper Fraction: Numerator greater than Denominator.", 5, 8, Bold);
+    PrintTextWidth(25, 210, "Examples.", 8, 8, Plain, Underlined);
+    PrintTextWidth(25, 230, "Decimal Number = 0.25 : 4.625", 8, 8, Plain);
 }
 
 void Fractions::DrawMixedNumbersPage() {
     DrawDividers(200, 3);
     const DecimalDigits digits = ReadDecimal(DecimalValue);
-    Print(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
+    PrintTextWidth(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
     if (!digits.hasPoint) {
-        Print(80, 100, digits.text + " is a Whole Number", 12, 10, Bold);
+        PrintTextWidth(80, 100, digits.text + " is a Whole Number", 12, 10, Bold);
         return;
     }
     if (std::floor(DecimalValue) == 0) {
-        Print(120, 120, digits.text + " will not produce a Mixed Number.", 6, 10, Bold);
+        PrintTextWidth(120, 120, digits.text + " will not produce a Mixed Number.", 6, 10, Bold);
     } else {
-        Print(80, 60, "Expressed as a Mixed Number   " + digits.whole, 1, 10, Bold);
+        PrintTextWidth(80, 60, "Expressed as a Mixed Number   " + digits.whole, 1, 10, Bold);
         Fraction(CurrentX() - 4, 60, 10, "", 1, false, Short(digits.fraction), digits.powerText,
                  Bold);
         if (digits.divisor > 1) {
-            Print(100, 100,
-                  "To simplify fraction Numerator and Denominator are divided by " +
-                      DividedBy(digits),
-                  8, 8, Plain);
-            Print(80, 130, "As a simplified Mixed Number   " + digits.whole, 9, 10, Bold);
+            PrintTextWidth(100, 100,
+                           "To simplify fraction Numerator and Denominator are divided by " +
+                               DividedBy(digits),
+                           8, 8, Plain);
+            PrintTextWidth(80, 130, "As a simplified Mixed Number   " + digits.whole, 9, 10, Bold);
             Fraction(CurrentX() - 4, 130, 10, "", 9, false, Short(digits.simpleFraction),
                      Short(digits.simplePower), Bold);
         }
     }
-    Print(20, 255, "Numbers with whole and fractional parts.", 12, 8, Bold);
-    Print(20, 270, "Fractions are simplified by finding the Lowest", 12, 8, Bold);
-    Print(20, 285, "Common Multiple for the numerator and the denominator.", 12, 8, Bold);
-    Print(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
-    Print(25, 210, "Example.", 8, 8, Plain, Underlined);
-    Print(25, 230, "Decimal Number = 4.625", 8, 8, Plain);
+    PrintTextWidth(20, 255, "Numbers with whole and fractional parts.", 12, 8, Bold);
+    PrintTextWidth(20, 270, "Fractions are simplified by finding the Lowest", 12, 8, Bold);
+    PrintTextWidth(20, 285, "Common Multiple for the numerator and the denominator.", 12, 8, Bold);
+    PrintTextWidth(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
+    PrintTextWidth(25, 210, "Example.", 8, 8, Plain, Underlined);
+    PrintTextWidth(25, 230, "Decimal Number = 4.625", 8, 8, Plain);
 }
 
 void Fractions::DrawAdditionPage() {
@@ -238,16 +239,16 @@ void Fractions::drawSumPage(const SumStyle& style) {
     drawOperandValues(220, style.valueColour);
 
     SkipFailure([&] { DrawFractionPie(50, 230, n1, d1, 1, 7); });
-    Print(CurrentX() + 25, 223, style.sign, 0, 10, Bold);
+    PrintTextWidth(CurrentX() + 25, 223, style.sign, 0, 10, Bold);
     SkipFailure([&] { DrawFractionPie(CurrentX(), 230, n2, d2, 1, 7); });
-    Print(CurrentX() + 25, 223, "=", 0, 10, Bold);
+    PrintTextWidth(CurrentX() + 25, 223, "=", 0, 10, Bold);
     const std::int16_t resultPieX = CurrentX();
 
     CommonMultiple operands{0, OperandText(d1), OperandText(d2)};
     SkipFailure([&] { operands = FindCommonMultiple(n1, n2, d1, d2, style.sign); });
     if (operands.d1Text != operands.d2Text) {
-        Print(20, 88, style.findLcm + operands.d1Text + " and " + operands.d2Text + ".", 1, 8,
-              Plain);
+        PrintTextWidth(20, 88, style.findLcm + operands.d1Text + " and " + operands.d2Text + ".", 1,
+                       8, Plain);
     }
 
     // Without a conversion (a zero denominator) the numerators stay over the text of d1.
@@ -275,9 +276,9 @@ void Fractions::drawSumPage(const SumStyle& style) {
     Fraction(20, 270, 8, "", style.formulaColour, false, "n1", "d1", Bold);
     Fraction(CurrentX() + 10, 270, 8, " " + style.sign + " ", style.formulaColour, false, "n2",
              "d2", Bold);
-    Print(20, 295, "n = numerator : d = denominator.", style.formulaColour, 8, Bold);
-    Print(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
-    Print(280, 300, style.note, 8, 7, Plain);
+    PrintTextWidth(20, 295, "n = numerator : d = denominator.", style.formulaColour, 8, Bold);
+    PrintTextWidth(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
+    PrintTextWidth(280, 300, style.note, 8, 7, Plain);
     DrawEditorExample(style.exampleX, style.exampleHeading, style.examples, style.typedExample);
 }
 
@@ -328,20 +329,21 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     SkipFailure([&] { SimplifyFraction(numerator, denominator); });
     if (style.invertsSecond) {
         SkipFailure([&] {
-            Print(questionEnd + 5, 205, " Ans. " + ValueText(CheckedDivide(numerator, denominator)),
-                  0, 8, Plain);
+            PrintTextWidth(questionEnd + 5, 205,
+                           " Ans. " + ValueText(CheckedDivide(numerator, denominator)), 0, 8,
+                           Plain);
         });
     } else {
         drawMultiplicationStrip();
     }
 
-    Print(120, 30, "Step 1.", 0, 8, Plain);
-    Print(120, 70, "Step 2.", 0, 8, Plain);
+    PrintTextWidth(120, 30, "Step 1.", 0, 8, Plain);
+    PrintTextWidth(120, 70, "Step 2.", 0, 8, Plain);
     Fraction(20, 260, 8, "", 6, false, "n1", "d1", Bold);
     Fraction(CurrentX() + 10, 260, 8, " " + style.formulaSign + " ", 6, false, "n2", "d2", Bold);
     Fraction(CurrentX() + 10, 260, 8, "", 6, true, style.formulaNumerator, style.formulaDenominator,
              Bold);
-    Print(20, style.formulaNoteY, style.formulaNote, 6, 8, Bold);
+    PrintTextWidth(20, style.formulaNoteY, style.formulaNote, 6, 8, Bold);
     DrawEditorExample(485, "Example.", style.examples, style.typedExample);
 }
 
@@ -350,7 +352,7 @@ void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
         {"n1 = ", n1}, {"d1 = ", d1}, {"n2 = ", n2}, {"d2 = ", d2}};
     std::int16_t y = top;
     for (const auto& [name, value] : values) {
-        Print(450, y, name + OperandText(value), colour, 10, Bold);
+        PrintTextWidth(450, y, name + OperandText(value), colour, 10, Bold);
         y += 20;
     }
 }
@@ -367,7 +369,7 @@ void Fractions::drawMultiplicationStrip() const {
         }
         DrawLine(SolidLine, 31, 191, 0, cell * CheckedDivide(n2, d2), 13, 2, "BF");
     });
-    Print(28, 210, "Graphical representation of multiplying fractions.", 0, 8, Plain);
+    PrintTextWidth(28, 210, "Graphical representation of multiplying fractions.", 0, 8, Plain);
     DrawLine(SolidLine, 520, 240, 0, 25, 13, 13, "BF");
     DrawLine(SolidLine, 520, 260, 0, 25, 13, 14, "BF");
     DrawLine(SolidLine, 520, 290, 0, 25, 13, 2, "BF");
@@ -376,11 +378,11 @@ void Fractions::drawMultiplicationStrip() const {
 
 // "How many n2/d2 parts are there in n1/d1 of a whole?"; returns where the question ends.
 std::int16_t Fractions::drawDivisionQuestion() const {
-    Print(325, 185, "Explanation of fractions division.", 0, 8, Plain, Underlined);
+    PrintTextWidth(325, 185, "Explanation of fractions division.", 0, 8, Plain, Underlined);
     Fraction(325, 205, 8, "How many", 0, false, OperandText(n2), OperandText(d2), Plain);
     Fraction(CurrentX() + 5, 205, 8, " parts are there in ", 0, false, OperandText(n1),
              OperandText(d1), Plain);
-    Print(CurrentX() + 5, 205, " of a whole?", 0, 8, Plain);
+    PrintTextWidth(CurrentX() + 5, 205, " of a whole?", 0, 8, Plain);
     return CurrentX();
 }
 
@@ -388,18 +390,19 @@ void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 9, 7); });
     Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), Bold);
-    Print(200, 90, "= " + ValueText(n1) + " " + DivideSign + " " + ValueText(d1), 12, 10, Bold);
+    PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + DivideSign + " " + ValueText(d1), 12, 10,
+                   Bold);
     SkipFailure([this] {
         const auto quotient = static_cast<float>(CheckedDivide(n1, d1));
-        Print(200, 120, " = " + ListingText(quotient), 2, 10, Bold);
+        PrintTextWidth(200, 120, " = " + ListingText(quotient), 2, 10, Bold);
     });
     Fraction(20, 260, 10, "", 5, false, "n", "d", Bold);
-    Print(20, 290, "Divide the denominator into the numerator.", 5, 10, Bold);
-    Print(485, 220, "Examples.", 8, 8, Plain, Underlined);
+    PrintTextWidth(20, 290, "Divide the denominator into the numerator.", 5, 10, Bold);
+    PrintTextWidth(485, 220, "Examples.", 8, 8, Plain, Underlined);
     Fraction(485, 240, 8, "", 8, false, "13", "15", Plain);
     Fraction(505, 240, 8, ",    ", 8, false, "34", "10", Plain);
-    Print(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
-    Print(485, 275, "1 / 12 or 24 / 6", 8, 8, Plain);
+    PrintTextWidth(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
+    PrintTextWidth(485, 275, "1 / 12 or 24 / 6", 8, 8, Plain);
 }
 
 void Fractions::DrawPercentagesPage() {
@@ -407,21 +410,22 @@ void Fractions::DrawPercentagesPage() {
     const QString timesHundred = " " + TimesSign + " 100";
     SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 2, 7); });
     Fraction(200, 50, 10, "", 2, false, OperandText(n1), OperandText(d1), Bold);
-    Print(CurrentX() + 10, 50, timesHundred, 2, 10, Bold);
-    Print(200, 100,
-          "=  (" + ValueText(n1) + " " + DivideSign + " " + ValueText(d1) + ")" + timesHundred, 13,
-          10, Bold);
+    PrintTextWidth(CurrentX() + 10, 50, timesHundred, 2, 10, Bold);
+    PrintTextWidth(200, 100,
+                   "=  (" + ValueText(n1) + " " + DivideSign + " " + ValueText(d1) + ")" +
+                       timesHundred,
+                   13, 10, Bold);
     SkipFailure([this] {
         const float percentage = static_cast<float>(CheckedDivide(n1, d1)) * 100;
-        Print(200, 140, "= " + ValueText(percentage) + "%", 4, 10, Bold);
+        PrintTextWidth(200, 140, "= " + ValueText(percentage) + "%", 4, 10, Bold);
     });
     Fraction(20, 260, 10, "", 12, false, "n", "d", Bold);
-    Print(CurrentX() + 10, 260, timesHundred, 12, 10, Bold);
-    Print(20, 290, "Divide n by d and multiply by 100.", 12, 10, Bold);
-    Print(485, 220, "Example.", 8, 8, Plain, Underlined);
+    PrintTextWidth(CurrentX() + 10, 260, timesHundred, 12, 10, Bold);
+    PrintTextWidth(20, 290, "Divide n by d and multiply by 100.", 12, 10, Bold);
+    PrintTextWidth(485, 220, "Example.", 8, 8, Plain, Underlined);
     Fraction(485, 240, 8, "", 8, false, "7", "8", Plain);
-    Print(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
-    Print(485, 275, "1 / 4 or 5 / 64", 8, 8, Plain);
+    PrintTextWidth(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
+    PrintTextWidth(485, 275, "1 / 4 or 5 / 64", 8, 8, Plain);
 }
 
 } // namespace quorinth

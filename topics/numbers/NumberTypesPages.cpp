@@ -32,15 +32,13 @@ enum class Weight { Plain, Bold };
 // Prints the text with its left edge at x and returns the x where it ends.
 int Print(int x, int y, const QString& text, std::int32_t colour, Weight weight = Weight::Bold,
           std::int16_t decoration = NoDecoration) {
-    std::int16_t width = weight == Weight::Bold ? True : False;
-    PrintText(x, y, text, colour, TextSize, width, decoration);
-    return x + width;
+    return x + PrintTextWidth(x, y, text, colour, TextSize, weight == Weight::Bold, decoration);
 }
 
 // Prints the bold text with its right edge at x.
 void PrintRightAligned(int x, int y, const QString& text, std::int32_t colour) {
     std::int16_t bold = True;
-    PrintRight(x, y, text, colour, TextSize, bold);
+    PrintRight(ToInt16(x), ToInt16(y), text, colour, TextSize, bold);
 }
 
 QString Number(std::int32_t value) {
@@ -139,7 +137,7 @@ void DrawPrimeFactorBlock(std::int32_t value, int y, std::int32_t colour) {
 // whole; returns whether it was (0 over 0 counts as 0).
 bool DrawCheck(std::int64_t multiple, std::int32_t value, int y) {
     std::int16_t end = True;
-    PrintFraction(20, y, TextSize, "Check.", 0, False, Number(std::int32_t(multiple)),
+    PrintFraction(20, ToInt16(y), TextSize, "Check.", 0, False, Number(std::int32_t(multiple)),
                   Number(value), end);
     if (value == 0 ? multiple != 0 : multiple % value != 0) {
         return false;
@@ -227,7 +225,7 @@ void NumberTypes::DrawRationalNumbers() {
     Print(100, 120, "= " + DecimalQuotient(numerator_, denominator_), 8);
     const int end = Print(100, 140, "Look for recurring decimal places.", 8, Weight::Plain);
     bold = False;
-    PrintFraction(end + 10, 140, TextSize, "e.g. 714 in ", 8, True, "5", "7", bold);
+    PrintFraction(ToInt16(end + 10), 140, TextSize, "e.g. 714 in ", 8, True, "5", "7", bold);
     PrintFixedTexts(RationalNumbersTexts);
 }
 
