@@ -1,5 +1,8 @@
 #include "toolkit/SharedState.h"
 
+#include "toolkit/FormHost.h"
+#include "toolkit/Toolbar.h"
+
 namespace quorinth {
 
 void ResetSharedState() {
@@ -25,6 +28,8 @@ void ResetSharedState() {
     ChapStart = ChapEnd = 0;
     ProductTitle.clear();
     OutputStyle = 0;
+    ResetToolbar();
+    SetMousePointer(MousePointer::Default);
 }
 
 } // namespace quorinth

@@ -1,7 +1,9 @@
 #pragma once
 
 // The state every topic window, tool and toolkit service shares for the whole run. Each variable
-// exists once, starts zeroed and is reset only by ResetSharedState() (used by tests).
+// exists once, starts zeroed and is reset only by ResetSharedState() (used by tests). The
+// toolbar's buttons (toolkit/Toolbar.h) and the mouse pointer (toolkit/FormHost.h) keep their own
+// state; ResetSharedState resets them too.
 
 #include <QString>
 #include <array>
@@ -67,7 +69,8 @@ inline QString ProductTitle;
 // The formatter style shared by the formatters; every topic window's activation sets it to 0.
 inline std::int16_t OutputStyle = 0;
 
-// Puts every shared variable back to its start-of-run value.
+// Puts every shared variable back to its start-of-run value, the toolbar's buttons hidden and the
+// mouse pointer back to the default: the whole run's state in one statement (tests).
 void ResetSharedState();
 
 // Saves the drawing context (CurrentPicture, DrawOffsetX, DrawStretchY) and gives it back when the

@@ -58,7 +58,6 @@ class MDIForm1Test : public testing::Test {
 protected:
     MDIForm1Test() {
         ResetSharedState();
-        ResetToolbar();
     }
     ~MDIForm1Test() override {
         const std::vector<Form*> forms = RegisteredForms();
@@ -67,7 +66,6 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetSharedState();
-        ResetToolbar();
     }
 
     void startUp() { frame.MDIForm_Load(); }

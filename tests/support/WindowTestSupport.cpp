@@ -28,16 +28,10 @@ QRect pixels(const QRect& twips) {
                  TwipsToPixels(twips.height()));
 }
 
-void resetRunState() {
-    ResetSharedState();
-    ResetToolbar();
-    SetMousePointer(MousePointer::Default);
-}
-
 } // namespace
 
 WindowTest::WindowTest() {
-    resetRunState();
+    ResetSharedState();
     frame.resize(1200, 900);
     frame.show();
 }
@@ -49,7 +43,7 @@ WindowTest::~WindowTest() {
         form->unload();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetRunState();
+    ResetSharedState();
 }
 
 void WindowTest::setFrameHeight(int twips) {
