@@ -21,18 +21,18 @@ QPointer<Form>& lastOpened() {
 
 void closeLastOpened() {
     if (Form* form = lastOpened()) {
-        SkipFailure([&] { form->unload(); });
+        RESUME_NEXT(form->unload());
     }
 }
 
 void moveCurrentFormToCorner() {
     if (CurrentForm) {
-        SkipFailure([] { CurrentForm->move(0, 0); });
+        RESUME_NEXT(CurrentForm->move(0, 0));
     }
 }
 
 void open(Form& window, int slot, std::int32_t page) {
-    SkipFailure([&] { window.show(); });
+    RESUME_NEXT(window.show());
     TopicPage[slot] = page;
     CurrentForm = &window;
     lastOpened() = &window;
@@ -62,7 +62,7 @@ bool openQuiz(std::int16_t node) {
     }
     closeLastOpened();
     open(*quiz, entry.topicSlot, node - ChapterNode(QuizChapter) - 1);
-    SkipFailure([&] { quiz->Proc_1(); });
+    RESUME_NEXT(quiz->Proc_1());
     return true;
 }
 
@@ -77,8 +77,8 @@ void drawCurrentForm() {
     if (!CurrentForm) {
         return;
     }
-    SkipFailure([] { CurrentForm->bringToFront(); });
-    SkipFailure([] { CurrentForm->Proc_1(); });
+    RESUME_NEXT(CurrentForm->bringToFront());
+    RESUME_NEXT(CurrentForm->Proc_1());
 }
 
 // A step that fails to open anything must still end: one pass over the stepping range visits

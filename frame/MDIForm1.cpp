@@ -238,7 +238,7 @@ void MDIForm1::LoadContentsList() {
 }
 
 void MDIForm1::Toolbar1_ButtonClick(int button) {
-    SkipFailure([button] { ToolbarAction(button); });
+    RESUME_NEXT(ToolbarAction(button));
 }
 
 void MDIForm1::editor_Click(int index) {
@@ -273,20 +273,20 @@ void MDIForm1::cascadeChildWindows() {
 void MDIForm1::CasWindows_Click(int index) {
     switch (index) {
     case 2:
-        SkipFailure([this] { cascadeChildWindows(); });
+        RESUME_NEXT(cascadeChildWindows());
         break;
     case 4:
         // Opened from the menu the box stays until the frame closes it.
-        SkipFailure([this] { aboutBox_.show(); });
-        SkipFailure([this] { aboutBox_.Timer1().stop(); });
+        RESUME_NEXT(aboutBox_.show());
+        RESUME_NEXT(aboutBox_.Timer1().stop());
         break;
     case 11: {
         const NotesPage acknowledgement = Acknowledgement();
-        SkipFailure([&] { Theory::instance().setCaption(acknowledgement.caption); });
+        RESUME_NEXT(Theory::instance().setCaption(acknowledgement.caption));
         for (int paragraph = 1; paragraph <= 4; ++paragraph) {
             NotesText[paragraph] = acknowledgement.paragraphs[paragraph - 1];
         }
-        SkipFailure([this] { showNotes(); });
+        RESUME_NEXT(showNotes());
         break;
     }
     default:
@@ -360,7 +360,7 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
     if (startupMaximised_ && isMaximized()) {
         return;
     }
-    SkipFailure([this] { MDIForm_Resize(); });
+    RESUME_NEXT(MDIForm_Resize());
 }
 
 void MDIForm1::changeEvent(QEvent* event) {
@@ -373,7 +373,7 @@ void MDIForm1::changeEvent(QEvent* event) {
 // The floating windows close first; then every open child window is asked, and one refusal
 // keeps the frame and every window still open as they are.
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    SkipFailure([this] { MDIForm_QueryUnload(); });
+    RESUME_NEXT(MDIForm_QueryUnload());
     if (!childWindowsAgreeToClose()) {
         event->ignore();
         return;
@@ -388,7 +388,7 @@ bool MDIForm1::childWindowsAgreeToClose() {
             continue;
         }
         bool agrees = true;
-        SkipFailure([&] { agrees = form->Form_QueryUnload(); });
+        RESUME_NEXT(agrees = form->Form_QueryUnload());
         if (!agrees) {
             return false;
         }
@@ -401,7 +401,7 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (!area_->viewport()->childAt(press->position().toPoint())) {
-            SkipFailure([this] { MDIForm_Click(); });
+            RESUME_NEXT(MDIForm_Click());
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -96,10 +96,10 @@ void SponsorWebSite::Form_Resize() {
     }
     alignBars();
     WebBrowser& browser = *webBrowser1_;
-    SkipFailure([&] { browser.resize(innerWidth() - 2 * browser.x(), browser.height()); });
+    RESUME_NEXT(browser.resize(innerWidth() - 2 * browser.x(), browser.height()));
     SkipFailure(
         [&] { browser.resize(browser.width(), innerHeight() - browser.y() - browser.x() - 10); });
-    SkipFailure([&] { statusPanel1_->setFixedWidth(browser.width() + 9); });
+    RESUME_NEXT(statusPanel1_->setFixedWidth(browser.width() + 9));
 }
 
 // The toolbar keeps to the top of the window and the status bar to its bottom.
@@ -109,16 +109,16 @@ void SponsorWebSite::alignBars() {
 }
 
 void SponsorWebSite::Toolbar1_ButtonClick(int button) {
-    SkipFailure([&] { statusPanel1_->clear(); });
+    RESUME_NEXT(statusPanel1_->clear());
     switch (button) {
     case BackButton:
-        SkipFailure([&] { webBrowser1_->goBack(); });
+        RESUME_NEXT(webBrowser1_->goBack());
         break;
     case ForwardButton:
-        SkipFailure([&] { webBrowser1_->goForward(); });
+        RESUME_NEXT(webBrowser1_->goForward());
         break;
     case HomeButton:
-        SkipFailure([&] { webBrowser1_->navigate(sponsorPage_); });
+        RESUME_NEXT(webBrowser1_->navigate(sponsorPage_));
         break;
     default:
         break;
@@ -138,8 +138,8 @@ void SponsorWebSite::WebBrowser1_DownloadComplete() {
 // The additions keep the maximum above 0 and turn the final progress of -1 into 0; a value
 // beyond the maximum is refused by the bar.
 void SponsorWebSite::WebBrowser1_ProgressChange(int progress, int maximum) {
-    SkipFailure([&] { progressBar1_->setMaximum(maximum + 1); });
-    SkipFailure([&] { progressBar1_->setValue(progress + 1); });
+    RESUME_NEXT(progressBar1_->setMaximum(maximum + 1));
+    RESUME_NEXT(progressBar1_->setValue(progress + 1));
 }
 
 void SponsorWebSite::WebBrowser1_CommandStateChange(int command, bool enabled) {

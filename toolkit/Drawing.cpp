@@ -113,7 +113,7 @@ void DrawDisplacedArc(PictureBox& surface, int mode, float x, float y, float rad
 // Modes 0 to 10 and the width modes: the mode is the line style.
 void DrawOutlineMode(PictureBox& surface, float mode, QPointF centre, float radius, float start,
                      float end, float aspect) {
-    SkipFailure([&] { surface.setDrawStyle(ToInt16(mode)); });
+    RESUME_NEXT(surface.setDrawStyle(ToInt16(mode)));
     if (start != 0) {
         surface.arc(centre.x(), centre.y(), radius, start, end, aspect);
     } else {
@@ -207,9 +207,9 @@ void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour,
     }
     PictureBox& surface = *CurrentPicture;
     const QPointF centre = PicturePoint(x, y);
-    SkipFailure([&] { SetPenColour(colour); });
+    RESUME_NEXT(SetPenColour(colour));
     const bool widthMode = mode > 10;
-    SkipFailure([&] { surface.setDrawWidth(widthMode ? ToInt16(mode - 10) : 1); });
+    RESUME_NEXT(surface.setDrawWidth(widthMode ? ToInt16(mode - 10) : 1));
     if (widthMode) {
         mode = 0;
     }

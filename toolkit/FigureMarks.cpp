@@ -32,11 +32,11 @@ float Stretch() {
 // Draws the line of a polar mark and returns its tip in picture units.
 QPointF DrawPolarStroke(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
                         float angle, std::int32_t colour) {
-    SkipFailure([&] { SetPenColour(colour); });
+    RESUME_NEXT(SetPenColour(colour));
     const float theta = angle * RadiansPerDegree;
     const float run = length * std::cos(theta);
     const float rise = length * std::sin(theta);
-    SkipFailure([&] { DrawLine(style, x, y, 0, run, -rise / Stretch(), colour, QString()); });
+    RESUME_NEXT(DrawLine(style, x, y, 0, run, -rise / Stretch(), colour, QString()));
     return {x + DrawOffsetX + run, y * DrawStretchY - rise};
 }
 
@@ -136,7 +136,7 @@ void DrawPolarLine(std::int16_t style, std::int16_t x, std::int16_t y, std::int1
         return;
     }
     DrawArrowStrokes(*logicalTip, angle, length, colour);
-    SkipFailure([&] { StoreCurrentPosition(logicalTip->x(), logicalTip->y() / Stretch()); });
+    RESUME_NEXT(StoreCurrentPosition(logicalTip->x(), logicalTip->y() / Stretch()));
 }
 
 void DrawPolarLineLabel(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
@@ -150,8 +150,8 @@ void DrawPolarLineLabel(std::int16_t style, std::int16_t x, std::int16_t y, std:
     if (arrow != 0) {
         DrawArrowStrokes(*logicalTip, angle, length, colour);
     }
-    SkipFailure([&] { PrintTipLabel(*logicalTip, angle, colour, text, bold); });
-    SkipFailure([&] { StoreCurrentPosition(logicalTip->x(), logicalTip->y()); });
+    RESUME_NEXT(PrintTipLabel(*logicalTip, angle, colour, text, bold));
+    RESUME_NEXT(StoreCurrentPosition(logicalTip->x(), logicalTip->y()));
 }
 
 void DrawArrowFan(float angle, std::int16_t colour, std::int16_t size) {

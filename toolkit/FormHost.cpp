@@ -51,7 +51,7 @@ MdiFormHost::MdiFormHost(QWidget& frameWindow, QMdiArea& area)
     : frameWindow_(frameWindow), area_(area) {
     QObject::connect(&area_, &QMdiArea::subWindowActivated, &area_, [](QMdiSubWindow* window) {
         if (Form* form = FindFormOfWindow(window)) {
-            SkipFailure([form] { form->Form_Activate(); });
+            RunEventHandler([form] { form->Form_Activate(); });
         }
     });
 }

@@ -302,7 +302,7 @@ void InputForm::CommitValue() {
     SetMousePointer(MousePointer::Hourglass);
     correctEntry();
     if (CurrentValueLabel) {
-        SkipFailure([this] { CurrentValueLabel->setCaption(formattedValue_); });
+        RESUME_NEXT(CurrentValueLabel->setCaption(formattedValue_));
     }
     SetMousePointer(MousePointer::Default);
     close();
@@ -375,11 +375,11 @@ bool InputForm::eventFilter(QObject* watched, QEvent* event) {
     // with its typed pointer then would cast an object that is no longer of that type.
     if (event->type() == QEvent::KeyPress && isLoaded() && watched == inputValue_) {
         bool consumed = false;
-        SkipFailure([&] { consumed = typedKey(static_cast<QKeyEvent&>(*event)); });
+        RESUME_NEXT(consumed = typedKey(static_cast<QKeyEvent&>(*event)));
         return consumed;
     }
     if (event->type() == QEvent::WindowDeactivate && isLoaded() && watched == window()) {
-        SkipFailure([this] { windowDeactivated(); });
+        RESUME_NEXT(windowDeactivated());
     }
     return Form::eventFilter(watched, event);
 }

@@ -44,15 +44,15 @@ void printCopyNotice() {
 void actAtBaseSize(const std::function<void()>& act) {
     SetMousePointer(MousePointer::Hourglass);
     const auto savedLevel = static_cast<float>(RoundHalfEven(EnlargeLevel));
-    SkipFailure([] { currentForm().setWidth(BaseTopicWidth); });
+    RESUME_NEXT(currentForm().setWidth(BaseTopicWidth));
     EnlargeLevel = 0;
-    SkipFailure([] { currentForm().setHeight(BaseTopicHeight); });
-    SkipFailure([] { currentForm().results(); });
+    RESUME_NEXT(currentForm().setHeight(BaseTopicHeight));
+    RESUME_NEXT(currentForm().results());
     act();
     EnlargeLevel = savedLevel;
-    SkipFailure([] { currentForm().setWidth(TopicWidth); });
-    SkipFailure([] { currentForm().setHeight(TopicHeight); });
-    SkipFailure([] { currentForm().results(); });
+    RESUME_NEXT(currentForm().setWidth(TopicWidth));
+    RESUME_NEXT(currentForm().setHeight(TopicHeight));
+    RESUME_NEXT(currentForm().results());
     SetMousePointer(MousePointer::Default);
 }
 
@@ -155,14 +155,14 @@ void actOnTopic(int button) {
     default:
         return;
     }
-    SkipFailure([] { keepSizeAsShared(currentForm()); });
+    RESUME_NEXT(keepSizeAsShared(currentForm()));
 }
 
 } // namespace
 
 void ToolbarAction(int button) {
-    SkipFailure([] { CalcForm::instance().setCaption(currentForm().caption()); });
-    SkipFailure([] { currentForm().TheoryButton(); });
+    RESUME_NEXT(CalcForm::instance().setCaption(currentForm().caption()));
+    RESUME_NEXT(currentForm().TheoryButton());
     if (button == ScaleDownButton) {
         SkipFailure(scaleDown);
     } else if (button == ScaleUpButton) {

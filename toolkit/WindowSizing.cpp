@@ -81,9 +81,9 @@ void layoutWithPanel() {
     SkipFailure([&] {
         resizeWidget(picture(), innerWidth - PictureMarginRight, innerHeight - PictureMarginBelow);
     });
-    SkipFailure([] { picture().setScale(LogicalPictureWidth, LogicalPictureHeight()); });
-    SkipFailure([] { lowerPanel().move(lowerPanel().x(), picture().height() + PanelGap); });
-    SkipFailure([] { captionPanel().move(captionPanel().x(), lowerPanel().y()); });
+    RESUME_NEXT(picture().setScale(LogicalPictureWidth, LogicalPictureHeight()));
+    RESUME_NEXT(lowerPanel().move(lowerPanel().x(), picture().height() + PanelGap));
+    RESUME_NEXT(captionPanel().move(captionPanel().x(), lowerPanel().y()));
     SkipFailure([] {
         captionPanel().move(lowerPanel().x() + lowerPanel().width() + CaptionPanelGap,
                             captionPanel().y());
@@ -106,7 +106,7 @@ void layoutWithoutPanel() {
         resizeWidget(picture(), innerWidth - PictureMarginRight,
                      innerHeight - PictureMarginBelow + ExtraHeightWithoutPanel);
     });
-    SkipFailure([] { picture().setScale(LogicalPictureWidth, LogicalPictureHeightWithoutPanel); });
+    RESUME_NEXT(picture().setScale(LogicalPictureWidth, LogicalPictureHeightWithoutPanel));
 }
 
 void decodeToolbarFlags(std::int32_t mask) {
@@ -162,11 +162,11 @@ void ApplyToolbarMask(std::int32_t mask) {
     if (!CurrentForm || IsSpecialWindow()) {
         return;
     }
-    SkipFailure([] { CurrentForm->setSize(TopicWidth, TopicHeight); });
-    SkipFailure([] { LayoutTopicWindow(); });
+    RESUME_NEXT(CurrentForm->setSize(TopicWidth, TopicHeight));
+    RESUME_NEXT(LayoutTopicWindow());
     decodeToolbarFlags(mask);
-    SkipFailure([] { UnloadForm("CalcForm"); });
-    SkipFailure([] { UnloadForm("Theory"); });
+    RESUME_NEXT(UnloadForm("CalcForm"));
+    RESUME_NEXT(UnloadForm("Theory"));
     showToolbarFlags();
 }
 

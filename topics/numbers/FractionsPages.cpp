@@ -238,14 +238,14 @@ void Fractions::drawSumPage(const SumStyle& style) {
     DrawDividers(200, style.dividerColour);
     drawOperandValues(220, style.valueColour);
 
-    SkipFailure([&] { DrawFractionPie(50, 230, n1, d1, 1, 7); });
+    RESUME_NEXT(DrawFractionPie(50, 230, n1, d1, 1, 7));
     PrintTextWidth(CurrentX() + 25, 223, style.sign, 0, 10, Bold);
-    SkipFailure([&] { DrawFractionPie(CurrentX(), 230, n2, d2, 1, 7); });
+    RESUME_NEXT(DrawFractionPie(CurrentX(), 230, n2, d2, 1, 7));
     PrintTextWidth(CurrentX() + 25, 223, "=", 0, 10, Bold);
     const std::int16_t resultPieX = CurrentX();
 
     CommonMultiple operands{0, OperandText(d1), OperandText(d2)};
-    SkipFailure([&] { operands = FindCommonMultiple(n1, n2, d1, d2, style.sign); });
+    RESUME_NEXT(operands = FindCommonMultiple(n1, n2, d1, d2, style.sign));
     if (operands.d1Text != operands.d2Text) {
         PrintTextWidth(20, 88, style.findLcm + operands.d1Text + " and " + operands.d2Text + ".", 1,
                        8, Plain);
@@ -265,8 +265,8 @@ void Fractions::drawSumPage(const SumStyle& style) {
         const double sum =
             style.sign == "+" ? converted.n1 + converted.n2 : converted.n1 - converted.n2;
         PrintedResult result;
-        SkipFailure([&] { result = PrintFractionResult(std::fabs(sum), converted.commonText); });
-        SkipFailure([&] { SimplifyFraction(result.numerator, result.denominator); });
+        RESUME_NEXT(result = PrintFractionResult(std::fabs(sum), converted.commonText));
+        RESUME_NEXT(SimplifyFraction(result.numerator, result.denominator));
         SkipFailure([&] {
             DrawFractionPie(resultPieX, 230, ToInt16(result.numerator), ToInt16(result.denominator),
                             4, 7);
@@ -314,7 +314,7 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     DrawDividers(230, style.dividerColour);
     drawOperandValues(240, style.valueColour);
     const std::int16_t questionEnd = style.invertsSecond ? drawDivisionQuestion() : 0;
-    SkipFailure([&] { FindCommonMultiple(n1, n2, d1, d2, style.sign); });
+    RESUME_NEXT(FindCommonMultiple(n1, n2, d1, d2, style.sign));
 
     // Multiplying, or dividing by the second fraction turned over.
     const double upper[] = {double(n1), double(style.invertsSecond ? d2 : n2)};
@@ -326,7 +326,7 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     const double denominator = lower[0] * lower[1];
     Fraction(200, 115, 10, "", 12, true, ValueText(std::fabs(numerator)),
              ValueText(std::fabs(denominator)), Bold);
-    SkipFailure([&] { SimplifyFraction(numerator, denominator); });
+    RESUME_NEXT(SimplifyFraction(numerator, denominator));
     if (style.invertsSecond) {
         SkipFailure([&] {
             PrintTextWidth(questionEnd + 5, 205,
@@ -388,7 +388,7 @@ std::int16_t Fractions::drawDivisionQuestion() const {
 
 void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
-    SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 9, 7); });
+    RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
     Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), Bold);
     PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + DivideSign + " " + ValueText(d1), 12, 10,
                    Bold);
@@ -408,7 +408,7 @@ void Fractions::DrawDecimalsPage() {
 void Fractions::DrawPercentagesPage() {
     DrawDividers(200, 11);
     const QString timesHundred = " " + TimesSign + " 100";
-    SkipFailure([this] { DrawFractionPie(450, 50, n1, d1, 2, 7); });
+    RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 2, 7));
     Fraction(200, 50, 10, "", 2, false, OperandText(n1), OperandText(d1), Bold);
     PrintTextWidth(CurrentX() + 10, 50, timesHundred, 2, 10, Bold);
     PrintTextWidth(200, 100,

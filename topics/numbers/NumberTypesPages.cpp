@@ -271,9 +271,9 @@ void NumberTypes::DrawLowestCommonMultiple() {
     const std::int32_t first = ToInt32(first_);
     const std::int32_t second = ToInt32(second_);
     Print(110, 30, "N1 = " + ValueText(first_), 12);
-    SkipFailure([&] { DrawPrimeFactorBlock(first, 10, 12); });
+    RESUME_NEXT(DrawPrimeFactorBlock(first, 10, 12));
     Print(110, 90, "N2 = " + ValueText(second_), 2);
-    SkipFailure([&] { DrawPrimeFactorBlock(second, 70, 2); });
+    RESUME_NEXT(DrawPrimeFactorBlock(second, 70, 2));
 
     const std::int64_t multiple = LowestCommonMultiple(first, second);
     if (!DrawCheck(multiple, first, 160) || !DrawCheck(multiple, second, 200)) {
