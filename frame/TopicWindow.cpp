@@ -120,13 +120,7 @@ bool TopicWindow::Proc_1() {
             }
         }
     }
-    const std::int32_t toolbar = current ? current->toolbar : MaskPrint | MaskCopy | MaskNotes;
-    const auto flag = [toolbar](std::int32_t bit) { return (toolbar & bit) != 0 ? True : False; };
-    ToolbarPrint = flag(MaskPrint);
-    ToolbarCopy = flag(MaskCopy);
-    ToolbarNotes = flag(MaskNotes);
-    ToolbarCalc = flag(MaskCalc);
-    ToolbarGraph = flag(MaskGraph);
+    SetToolbarFlags(current ? current->toolbar : MaskPrint | MaskCopy | MaskNotes);
     if (current) {
         setUpPage(*current);
     }

@@ -41,6 +41,15 @@ void SaveToolbarMask(int slot) {
                         maskBit(ToolbarGraph, MaskGraph);
 }
 
+void SetToolbarFlags(std::int32_t mask) {
+    const auto flag = [mask](std::int32_t bit) { return (mask & bit) != 0 ? True : False; };
+    ToolbarGraph = flag(MaskGraph);
+    ToolbarCalc = flag(MaskCalc);
+    ToolbarNotes = flag(MaskNotes);
+    ToolbarCopy = flag(MaskCopy);
+    ToolbarPrint = flag(MaskPrint);
+}
+
 void HideToolbar() {
     for (int button = 1; button <= ToolbarButtonCount; ++button) {
         SetToolbarButtonVisible(button, false);

@@ -12,6 +12,9 @@ namespace quorinth {
 // stores nothing and throws StatementFailed.
 void SaveToolbarMask(int slot);
 
+// Sets the five toolbar flags from a mask (SaveToolbarMask's reverse).
+void SetToolbarFlags(std::int32_t mask);
+
 // Hides toolbar buttons 1 to 7.
 void HideToolbar();
 

@@ -109,15 +109,6 @@ void layoutWithoutPanel() {
     RESUME_NEXT(picture().setScale(LogicalPictureWidth, LogicalPictureHeightWithoutPanel));
 }
 
-void decodeToolbarFlags(std::int32_t mask) {
-    const auto flag = [mask](std::int32_t bit) { return (mask & bit) != 0 ? True : False; };
-    ToolbarGraph = flag(MaskGraph);
-    ToolbarCalc = flag(MaskCalc);
-    ToolbarNotes = flag(MaskNotes);
-    ToolbarCopy = flag(MaskCopy);
-    ToolbarPrint = flag(MaskPrint);
-}
-
 void showToolbarFlags() {
     SetToolbarButtonVisible(PrintButton, ToolbarPrint != 0);
     SetToolbarButtonVisible(CopyButton, ToolbarCopy != 0);
@@ -164,7 +155,7 @@ void ApplyToolbarMask(std::int32_t mask) {
     }
     RESUME_NEXT(CurrentForm->setSize(TopicWidth, TopicHeight));
     RESUME_NEXT(LayoutTopicWindow());
-    decodeToolbarFlags(mask);
+    SetToolbarFlags(mask);
     RESUME_NEXT(UnloadForm("CalcForm"));
     RESUME_NEXT(UnloadForm("Theory"));
     showToolbarFlags();

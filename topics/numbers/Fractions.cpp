@@ -31,9 +31,9 @@ Fractions::Fractions()
                 .draw = [this] { DrawProperImproperPage(); },
                 .notes =
                     {"A fraction is written as a numerator (the top number) over a denominator "
-                     "(the "
-                     "bottom number). Proper fractions are less than one unit: their numerator is "
-                     "less than their denominator. Improper fractions are greater than one unit.",
+                     "(the bottom number). Proper fractions are less than one unit: their "
+                     "numerator is less than their denominator. Improper fractions are greater "
+                     "than one unit.",
                      "The numerator counts the units you have and the denominator the units that "
                      "make up the whole, so 3/4 is three quarters. A fraction is a division, to be "
                      "converted into a decimal before it is used.",
@@ -54,9 +54,8 @@ Fractions::Fractions()
                      "An alternative is to repeatedly divide the two values by, say two or five or "
                      "ten etc, and check for a zero remainder. See the topic on number division.",
                      "When adding and subtracting mixed numbers, do the whole and the fraction "
-                     "part "
-                     "separately. For multiplying and dividing mixed numbers must be changed to "
-                     "improper fractions."},
+                     "part separately. For multiplying and dividing mixed numbers must be changed "
+                     "to improper fractions."},
                 .values = {Decimal(DecimalValue)}},
                {.title = "Addition of Fractions.",
                 .draw = [this] { DrawAdditionPage(); },
@@ -66,13 +65,12 @@ Fractions::Fractions()
                      "Find the lowest common denominator of d1 and d2, starting from their product "
                      "d1 " +
                          TimesSign +
-                         " d2 and dividing above and below the line. Each numerator "
-                         "is multiplied as its denominator is, so the fraction keeps its value.",
+                         " d2 and dividing above and below the line. Each numerator is multiplied "
+                         "as its denominator is, so the fraction keeps its value.",
                      "An improper result becomes a mixed number by dividing the numerator by the "
                      "denominator and noting the remainder. The pies help to see the addition.",
                      "To add more fractions, enter the result as n1 and d1 (taking any whole "
-                     "number "
-                     "into account) and the next fraction as n2 and d2."},
+                     "number into account) and the next fraction as n2 and d2."},
                 .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
                {.title = "Subtraction of Fractions.",
                 .draw = [this] { DrawSubtractionPage(); },
@@ -92,12 +90,10 @@ Fractions::Fractions()
                      "numbers above the line and those below it, then simplify until no number "
                      "divides both.",
                      "We've shown the multiplication process graphically to clarify the process. "
-                     "An "
-                     "example can perhaps explain its application.",
+                     "An example can perhaps explain its application.",
                      "Two parents win a prize of " + QString(QChar(0x00A3)) +
                          "1000 and share it equally. The first parent shares their half among "
-                         "their "
-                         "two children, the second among their three children.",
+                         "their two children, the second among their three children.",
                      "Each child of the first parent gets a half times a half, 1/4 of the total; "
                      "each child of the second a half times a third, 1/6 of the total. The shares "
                      "add up to one: 1/4 + 1/4 + 1/6 + 1/6 + 1/6 = 1."},
@@ -127,8 +123,7 @@ Fractions::Fractions()
                 .notes = {"Percentages are fractions or ratios expressed another way.",
                           "For example 25% is a quarter or 1/4, which is 25/100 simplified.",
                           "However, percentages are based on 100 parts and so it is necessary to "
-                          "find the "
-                          "decimal equivalent of the fraction and then multiply by 100."},
+                          "find the decimal equivalent of the fraction and then multiply by 100."},
                 .values = {Whole("n", n1), Whole("d", d1)}},
            }}) {}
 

@@ -58,26 +58,26 @@ NumberTypes::NumberTypes()
                 .draw = [this] { DrawFactorsOfN(); },
                 .notes =
                     {"When one number divides exactly into another, without a remainder, the "
-                     "first is a factor of the second and the second a multiple of the first. "
-                     "The natural numbers, often met with factors, are the positive whole "
-                     "numbers 1, 2, 3, 4, 5 ... used in counting.",
+                     "first is a factor of the second and the second a multiple of the first. The "
+                     "natural numbers, often met with factors, are the positive whole numbers 1, "
+                     "2, 3, 4, 5 ... used in counting.",
                      "Knowing the factors that make up a number is very useful, above all in "
                      "simplifying fractions, where the lowest common multiple gives the common "
                      "denominator.",
-                     "The table is a starting point: a number that is not prime has more "
-                     "factors than those shown, since other combinations of factors give the "
-                     "same N. The factors of 12 are 1, 2, 3, 4, 6 and 12.",
-                     "One way to find all the factors is to divide the number by 1, then 2, "
-                     "then 3 and so on, listing those that leave no remainder and no figures "
-                     "after the decimal point. A simple program loop does this."},
+                     "The table is a starting point: a number that is not prime has more factors "
+                     "than those shown, since other combinations of factors give the same N. The "
+                     "factors of 12 are 1, 2, 3, 4, 6 and 12.",
+                     "One way to find all the factors is to divide the number by 1, then 2, then 3 "
+                     "and so on, listing those that leave no remainder and no figures after the "
+                     "decimal point. A simple program loop does this."},
                 .values = {numberValue(number_)},
                 .offsetX = 50},
                {.title = "Prime Numbers.",
                 .draw = [this] { DrawPrimeNumbers(); },
                 .notes =
                     {"A prime number has just two factors, one and itself.",
-                     "To test for a prime, find the factors, the numbers that divide exactly "
-                     "into N. If there are more than two, it is not a prime.",
+                     "To test for a prime, find the factors, the numbers that divide exactly into "
+                     "N. If there are more than two, it is not a prime.",
                      "Apart from 2 all prime numbers are odd, so they end in 1, 3, 5, 7 or 9."},
                 .values = {numberValue(number_)}},
                {.title = "Prime Factors.",
@@ -91,14 +91,13 @@ NumberTypes::NumberTypes()
                 .draw = [this] { DrawLowestCommonMultiple(); },
                 .notes =
                     {"The lowest common multiple is often abbreviated to LCM.",
-                     "First find the prime factors of each number, N1 and N2, and combine them "
-                     "to make N1 and N2.",
-                     "Then find the smallest combination of prime factors that satisfies both "
-                     "N1 and N2.",
-                     "To prove the answer, each of the N1 and N2 combinations can be found "
-                     "among the factors of the lowest common multiple. Best take the larger "
-                     "group of prime factor combinations and add only those unique to the "
-                     "other group."},
+                     "First find the prime factors of each number, N1 and N2, and combine them to "
+                     "make N1 and N2.",
+                     "Then find the smallest combination of prime factors that satisfies both N1 "
+                     "and N2.",
+                     "To prove the answer, each of the N1 and N2 combinations can be found among "
+                     "the factors of the lowest common multiple. Best take the larger group of "
+                     "prime factor combinations and add only those unique to the other group."},
                 .values = pairValues(MultipleLimit, first_, second_)},
                {.title = "Highest Common Factor.",
                 .draw = [this] { DrawHighestCommonFactor(); },
@@ -108,8 +107,8 @@ NumberTypes::NumberTypes()
                      "abbreviated to HCF.",
                      "Some textbooks call it the greatest common factor, G.C.F.",
                      "Going along the lists of common factors of N1 and N2, the HCF is the last "
-                     "number in both lists: the common factors of 12 and 18 are 1, 2, 3 and 6, "
-                     "so the H.C.F. of 12 and 18 is 6.",
+                     "number in both lists: the common factors of 12 and 18 are 1, 2, 3 and 6, so "
+                     "the H.C.F. of 12 and 18 is 6.",
                      "The H.C.F. is most useful in simplifying fractions."},
                 .values = pairValues(CommonFactorLimit, first_, second_),
                 .stretch = 1.0f,

@@ -139,8 +139,8 @@ Roots::Roots()
                 .notes = {"To find the square root of a product or combination of numbers the "
                           "numbers are first multiplied together and then the square of the "
                           "product is calculated.",
-                          "Alternatively, find the square root of each individual numbers and "
-                          "then multiply them as shown."},
+                          "Alternatively, find the square root of each individual numbers and then "
+                          "multiply them as shown."},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values = {memberValue("Value a", InputKindName::PositiveDecimal, a, FormatRounded),
                            memberValue("Value b", InputKindName::PositiveDecimal, b, FormatRounded),
