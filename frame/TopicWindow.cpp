@@ -56,6 +56,19 @@ struct Hourglass {
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
+// What every drawing leaves behind, however it ends.
+struct AfterDrawing {
+    explicit AfterDrawing(Form& window) : window(window) {}
+    ~AfterDrawing() {
+        CurrentForm = &window;
+        IgnoreValueChange = True;
+    }
+    AfterDrawing(const AfterDrawing&) = delete;
+    AfterDrawing& operator=(const AfterDrawing&) = delete;
+
+    Form& window;
+};
+
 std::int16_t slotOf(const TopicWindow::Design& design) {
     const auto& chapters = ContentsChapters();
     const auto chapter = std::find_if(chapters.begin(), chapters.end(), [&](const auto& entry) {
@@ -156,10 +169,12 @@ bool TopicWindow::results() {
     DrawStretchY = design_.stretch;
     IgnoreValueChange = False;
     {
-        Hourglass hourglass;
-        // The drawer may switch surface, offset and stretch; they come back whatever happened, so
-        // no later caption write is taken for a typed value. A by-design failure that escapes the
-        // drawer ends the drawing only; a fault goes on to the caller.
+        // The drawer may switch surface, offset and stretch; they come back, with the current
+        // window and the flag that keeps caption writes from being taken for typed values, however
+        // the drawing ends. A by-design failure that escapes the drawer ends the drawing only; a
+        // fault goes on to the caller.
+        const Hourglass hourglass;
+        const AfterDrawing after(*this);
         const DrawingContextScope context;
         if (const PageDesign* current = currentPage()) {
             setCaption(TopicTitle() + ":   " + current->title);
@@ -169,10 +184,8 @@ bool TopicWindow::results() {
                 SkipFailure(current->draw);
             }
         }
-        CurrentForm = this;
     }
     updateCaptionPanel();
-    IgnoreValueChange = True;
     return true;
 }
 

@@ -238,8 +238,11 @@ TEST_F(TopicWindowTest, AFaultInADrawerIsNotSkippedButLeavesTheDrawingStateResto
     DrawStretchY = 3;
     ClearRecordedSkips();
 
+    CurrentForm = nullptr;
     EXPECT_THROW(window.results(), std::out_of_range);
     EXPECT_EQ(CurrentMousePointer(), MousePointer::Default);
+    EXPECT_EQ(IgnoreValueChange, True);
+    EXPECT_EQ(CurrentForm, &window);
     EXPECT_EQ(DrawStretchY, 1.28f);
     EXPECT_EQ(CurrentPicture, window.Picture1());
     EXPECT_TRUE(RecordedSkips().empty());
