@@ -151,7 +151,8 @@ std::optional<NotesPage> HelpTopic(int index) {
 
 NotesPage Acknowledgement() {
     return {"Acknowledgement.",
-            {"Our thanks go to Alex Example for help and guidance in developing this software.",
+            {"Our thanks go to the teachers and students who tried the program, for their help and "
+             "guidance in developing this software.",
              "The dalvoke team"}};
 }
 

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolBar>
 #include <functional>
 
@@ -109,6 +110,13 @@ MDIForm1::MDIForm1(const QString& programFolder, const QUrl& sponsorPage)
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     area_->setBackground(palette().button());
     area_->viewport()->installEventFilter(this);
+    // The first topic window to open fixes the start-up size for good.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        const Form* form = FindFormOfWindow(window);
+        if (form && form != &contents_ && form != &webPage_) {
+            sizingFollowsFrame_ = false;
+        }
+    });
     createToolbar();
     createMenus();
     previousHost_ = InstallFormHost(formHost_.get());
@@ -222,6 +230,7 @@ void MDIForm1::MDIForm_Load() {
     ParagraphBreak = QStringLiteral("\n\n");
     HideToolbar();
     startupMaximised_ = true;
+    sizingFollowsFrame_ = true;
     showMaximized();
     MDIForm_Resize(); // the first showing
     webPage_.show();
@@ -256,16 +265,32 @@ void MDIForm1::ContentsMenu_Click() {
     cascadeChildWindows();
 }
 
-// Restoring a maximised window to cascade it makes it active for a moment, which must not reach
-// its activation handler (the web page window would maximise itself again); the window active
-// before stays active and in front.
+// Arranges the open child windows in steps of a title bar from the frame's top-left corner, in
+// their stacking order, each keeping its size (a maximised one is restored to its own). Restoring
+// a maximised window makes it active for a moment, which must not reach its activation handler
+// (the web page window would maximise itself again); the window active before stays active and
+// in front.
 void MDIForm1::cascadeChildWindows() {
     QMdiSubWindow* active = area_->activeSubWindow();
     {
         const QSignalBlocker quiet(area_);
-        area_->cascadeSubWindows();
+        QPoint place(0, 0);
+        for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder)) {
+            if (window->isHidden() || window->isMinimized()) {
+                continue;
+            }
+            if (window->isMaximized()) {
+                window->showNormal();
+            }
+            window->move(place);
+            window->raise();
+            const int step =
+                window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+            place += QPoint(step, step);
+        }
     }
     if (active) {
+        active->raise();
         area_->setActiveSubWindow(active);
     }
 }
@@ -358,6 +383,7 @@ void MDIForm1::MDIForm_Unload() {
 void MDIForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (startupMaximised_ && isMaximized()) {
+        SkipFailure([this] { followMaximisedFrame(); });
         return;
     }
     RESUME_NEXT(MDIForm_Resize());
@@ -367,6 +393,20 @@ void MDIForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !isMaximized()) {
         startupMaximised_ = false;
+    }
+}
+
+// A window manager maximises the frame some time after start-up asked for it. Until the first
+// topic window opens, the topic window size and the about box's place follow the frame as it
+// now is, so that they are worked out from the maximised frame rather than from the first guess.
+void MDIForm1::followMaximisedFrame() {
+    if (!sizingFollowsFrame_) {
+        return;
+    }
+    EnlargeLevel = 0;
+    InitWindowSize();
+    if (aboutBox_.isLoaded()) {
+        aboutBox_.centreOnFrame();
     }
 }
 

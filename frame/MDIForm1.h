@@ -85,6 +85,7 @@ private:
     void addCommand(const QString& caption, void (MDIForm1::*command)());
     void listOpenWindows();
     void cascadeChildWindows();
+    void followMaximisedFrame();
     bool childWindowsAgreeToClose();
     void showNotes();
 
@@ -98,6 +99,9 @@ private:
     // Set while the frame is still maximised as start-up showed it: resizes that only complete
     // that showing (a window manager maximises asynchronously) leave the about box open.
     bool startupMaximised_ = false;
+    // Set from start-up until the first topic window opens: the shared topic window size follows
+    // the frame's maximised height.
+    bool sizingFollowsFrame_ = false;
 
     MathsTreeIndex contents_;
     SponsorWebSite webPage_;

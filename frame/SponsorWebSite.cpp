@@ -2,9 +2,19 @@
 
 #include <QIcon>
 
+// The sponsors page and the toolbar pictures are compiled into the frame's library; a static
+// library's resources must be registered by hand (registering them twice does nothing more).
+static void registerFrameResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace quorinth {
 
 namespace {
+
+// The window's designed outer size, in twips.
+constexpr int DesignWidth = 9855;
+constexpr int DesignHeight = 8100;
 
 // Design sizes, in pixels.
 constexpr int ToolbarHeight = 31;
@@ -24,12 +34,16 @@ constexpr std::array<ButtonDesign, 3> ButtonDesigns{{
 
 } // namespace
 
+// The sponsors page ships with the program, in its resources.
 QUrl DefaultSponsorPage() {
-    return QUrl(QStringLiteral("http://dalvoke.example/Sponsors.htm"));
+    return QUrl(QStringLiteral("qrc:/pages/Sponsors.htm"));
 }
 
 SponsorWebSite::SponsorWebSite(const QUrl& sponsorPage)
-    : Form(QStringLiteral("SponsorWebSite"), QString()), sponsorPage_(sponsorPage) {}
+    : Form(QStringLiteral("SponsorWebSite"), QString()), sponsorPage_(sponsorPage) {
+    registerFrameResources();
+    setSize(DesignWidth, DesignHeight); // its size whenever it is not maximised
+}
 
 QAction* SponsorWebSite::ToolbarButton(int button) const {
     return button >= BackButton && button <= HomeButton ? loadedControl(buttons_[button - 1])

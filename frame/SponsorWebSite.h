@@ -18,7 +18,7 @@
 
 namespace quorinth {
 
-// The maker's sponsors page, "/Sponsors.htm" on the maker's web host.
+// The maker's sponsors page, "Sponsors.htm" in the program's own resources.
 QUrl DefaultSponsorPage();
 
 class SponsorWebSite : public Form {

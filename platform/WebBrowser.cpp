@@ -16,9 +16,16 @@ namespace {
 // A server that stops answering ends the load after this long.
 constexpr int TransferTimeoutMs = 30000;
 
-bool isWebAddress(const QUrl& address) {
+// Web pages over http and https, and pages built into the program's own resources (qrc:).
+bool isNavigable(const QUrl& address) {
+    if (!address.isValid()) {
+        return false;
+    }
     const QString scheme = address.scheme().toLower();
-    return address.isValid() && !address.host().isEmpty() &&
+    if (scheme == QLatin1String("qrc")) {
+        return true;
+    }
+    return !address.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
@@ -76,7 +83,7 @@ WebBrowser::~WebBrowser() {
 }
 
 void WebBrowser::navigate(const QUrl& address) {
-    if (isWebAddress(address)) {
+    if (isNavigable(address)) {
         start(address, -1);
     }
 }

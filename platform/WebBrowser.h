@@ -1,10 +1,11 @@
 #pragma once
 
-// A small web browser: a text browser that fetches web pages over http and https and shows them,
-// keeps a back and forward history and reports each step of a navigation. It shows HTML and plain
-// text only; it runs no scripts, loads nothing from local files (no file: addresses, no local
-// images or style sheets) and saves nothing. A page that cannot be fetched is replaced by a plain
-// page saying so, and the browser stays usable.
+// A small web browser: a text browser that fetches web pages over http and https, and pages built
+// into the program's resources (qrc:), and shows them; it keeps a back and forward history and
+// reports each step of a navigation. It shows HTML and plain text only; it runs no scripts, loads
+// nothing from local files (no file: addresses, no local images or style sheets) and saves nothing.
+// A page that cannot be fetched is replaced by a plain page saying so, and the browser stays
+// usable.
 
 #include <QTextBrowser>
 #include <QUrl>
@@ -28,8 +29,8 @@ public:
     explicit WebBrowser(QWidget* parent = nullptr);
     ~WebBrowser() override;
 
-    // Starts loading address, stopping a load still running. Addresses other than http and https
-    // ones are ignored, as is a navigation that a beforeNavigate listener cancels.
+    // Starts loading address, stopping a load still running. Addresses other than http, https and
+    // qrc ones are ignored, as is a navigation that a beforeNavigate listener cancels.
     void navigate(const QUrl& address);
     // Load the previous or next page of the history; throw StatementFailed when there is none.
     void goBack();

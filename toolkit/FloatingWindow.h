@@ -16,7 +16,6 @@ public:
     FloatingWindow(const QString& name, const QString& caption)
         : Form(name, caption, FormKind::FloatingTool) {}
 
-protected:
     // Places the window in the middle of the frame, by the frame's and its own outer size.
     void centreOnFrame();
 };

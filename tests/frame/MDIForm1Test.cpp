@@ -3,6 +3,7 @@
 #include "frame/ContentsTree.h"
 #include "platform/MessageBox.h"
 #include "support/LocalHttpServer.h"
+#include "support/TopicTestSupport.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/InputForm.h"
@@ -10,6 +11,8 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
 #include "toolkit/Toolbar.h"
+#include "toolkit/TopicState.h"
+#include "topics/numbers/Fractions.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -18,6 +21,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolBar>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 namespace quorinth {
@@ -255,6 +259,51 @@ TEST_F(MDIForm1Test, ContentsCascadesEveryChildWindowWithTheContentsInFront) {
     EXPECT_EQ(std::unique(lefts.begin(), lefts.end()), lefts.end()) << "windows stacked in steps";
 }
 
+TEST_F(MDIForm1Test, ContentsAndCascadeKeepEveryWindowsSizeAndTheContentsHidesTheWholeToolbar) {
+    startUp();
+    Fractions topic;
+    OpenTopicPage(topic, 2);
+    const QSize topicSize = topic.window()->size();
+    ASSERT_TRUE(frame.toolbarButton(ScaleUpButton).isVisible());
+
+    frame.ContentsMenu_Click();
+    EXPECT_EQ(topic.window()->size(), topicSize);
+    EXPECT_EQ(frame.webPageWindow().width(), 9855);
+    EXPECT_EQ(frame.webPageWindow().height(), 8100);
+    EXPECT_EQ(frame.contentsWindow().width(), 9330);
+    EXPECT_EQ(frame.contentsWindow().height(), 5355);
+    for (int button = 1; button <= ToolbarButtonCount; ++button) {
+        EXPECT_FALSE(frame.toolbarButton(button).isVisible()) << button;
+    }
+
+    topic.bringToFront();
+    frame.CasWindows_Click(2);
+    EXPECT_EQ(topic.window()->size(), topicSize);
+    EXPECT_EQ(frame.area().subWindowList(QMdiArea::StackingOrder).last(), topic.window());
+    EXPECT_EQ(frame.area().activeSubWindow(), topic.window());
+}
+
+TEST_F(MDIForm1Test, StartUpSizingFollowsTheFrameTheWindowManagerMaximisesUntilATopicWindowOpens) {
+    startUp();
+    ASSERT_EQ(EnlargeLevel, 0) << "the frame is not maximised yet";
+
+    // The window system maximises the frame once start-up has asked for it: 800 pixels high.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FrameHeight(), 12000);
+    EXPECT_EQ(EnlargeLevel, 2);
+    EXPECT_EQ(TopicWidth, 13050);
+    EXPECT_EQ(TopicHeight, 9505);
+    const QRect box = frame.aboutBox().window()->frameGeometry();
+    EXPECT_NEAR(box.center().y(), frame.frameGeometry().center().y(), 1);
+    EXPECT_NEAR(box.center().x(), frame.frameGeometry().center().x(), 1);
+
+    Fractions topic;
+    OpenTopicPage(topic, 0);
+    frame.windowHandle()->resize(frame.width(), 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EnlargeLevel, 2) << "once a topic window has opened the size stays";
+}
+
 TEST_F(MDIForm1Test, TheWebPageWindowIsMaximisedAgainWhenItNextBecomesActive) {
     startUp();
     frame.webPageWindow().window()->showNormal();
@@ -307,7 +356,9 @@ TEST_F(MDIForm1Test, TheAcknowledgementShowsTheThanksAndTheNameThatSignsThem) {
     frame.CasWindows_Click(11);
 
     EXPECT_EQ(Theory::instance().caption(), "Acknowledgement.");
-    EXPECT_THAT(NotesText[1].toStdString(), HasSubstr("help and guidance"));
+    EXPECT_THAT(NotesText[1].toStdString(),
+                HasSubstr("the teachers and students who tried the program, for their help and "
+                          "guidance"));
     EXPECT_FALSE(NotesText[2].isEmpty());
     EXPECT_EQ(NotesText[3], "");
     EXPECT_EQ(NotesText[4], "");

@@ -46,6 +46,36 @@ TEST_F(SponsorWebSiteTest, OpensOnTheSponsorsPageLeavingTheStatusLineEmpty) {
     EXPECT_EQ(window.caption(), "");
 }
 
+// The page the program ships: it names the program, its maker and the terms of use, and opens
+// without any network; its link to the maker's site loads through the same safe view.
+TEST(ShippedSponsorsPage, NamesTheProgramItsMakerAndItsTermsAndOpensAtStartAndByHome) {
+    LocalHttpServer maker;
+    maker.addPage("/", "<p>The maker's site</p>");
+    SponsorWebSite window;
+    window.show();
+    const auto waitForPage = [&] {
+        ASSERT_TRUE(WaitUntil([&] { return !window.WebBrowser1()->isLoading(); }));
+    };
+    waitForPage();
+    const std::string page = window.WebBrowser1()->toPlainText().toStdString();
+    EXPECT_THAT(page, HasSubstr("Quorinth"));
+    EXPECT_THAT(page, HasSubstr("made by dalvoke"));
+    EXPECT_THAT(page, HasSubstr("Free to use, free to share. Not to be sold or changed."));
+    EXPECT_THAT(page, HasSubstr("free of charge"));
+    EXPECT_EQ(window.StatusPanel1()->text(), "");
+
+    emit window.WebBrowser1()->anchorClicked(maker.url("/"));
+    waitForPage();
+    EXPECT_THAT(window.WebBrowser1()->toPlainText().toStdString(), HasSubstr("The maker's site"));
+
+    window.Toolbar1_ButtonClick(SponsorWebSite::HomeButton);
+    waitForPage();
+    EXPECT_THAT(window.WebBrowser1()->toPlainText().toStdString(), HasSubstr("made by dalvoke"));
+    EXPECT_EQ(window.StatusPanel1()->text(), "");
+    window.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SponsorWebSiteTest, TheStatusLineShowsEveryPageReachedExceptTheSponsorsPage) {
     openWindow();
     followLink("/maths.htm");

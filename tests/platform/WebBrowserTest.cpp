@@ -96,7 +96,7 @@ TEST_F(BrowserTest, AnUnreachablePageIsReplacedByAPlainPageAndTheBrowserStaysUsa
     EXPECT_TRUE(backEnabled);
 }
 
-TEST_F(BrowserTest, OnlyHttpAndHttpsAddressesAreFollowed) {
+TEST_F(BrowserTest, OnlyWebAddressesAndTheProgramsOwnPagesAreFollowed) {
     load(server.url("/a.htm"));
     events.clear();
     for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/a.htm",
