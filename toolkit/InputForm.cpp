@@ -278,13 +278,19 @@ void InputForm::unitClicked(int n) {
     if (!baseValue_) {
         return;
     }
-    if (n == 1) {
-        actualValue_ = baseValue_;
-    } else {
+    double value = *baseValue_;
+    if (n != 1) {
         const double start = kind_->unitsCompound ? *actualValue_ : *baseValue_;
-        actualValue_ = start * kind_->units[n - 1].factor;
+        value = start * kind_->units[n - 1].factor;
     }
-    inputValue_->setText(EntryNumberText(*actualValue_));
+    const QString entry = EntryNumberText(value);
+    if (entry.size() > MaxTypedCharacters) {
+        refuse("The unit makes the value longer than the " + QString::number(MaxTypedCharacters) +
+               " characters the entry holds, so it would no longer be exact.");
+        return;
+    }
+    actualValue_ = value;
+    inputValue_->setText(entry);
     showPreview();
 }
 
@@ -313,11 +319,19 @@ bool InputForm::rejectMalformedEntry() {
     if (IsWellFormedEntry(*kind_, entry)) {
         return false;
     }
-    ShowMessage("\"" + entry + "\" is not a value that can be used." + ParagraphBreak +
-                    "Please correct it, or press Cancel.",
-                "Input error.");
-    inputValue_->setFocus();
+    refuse("\"" + entry + "\" is not a value that can be used.");
     return true;
+}
+
+// Tells the user why the entry stays as it is, then gives the dialog back the focus (a window
+// manager may hand it to the frame when the message box closes), so the entry can be corrected.
+void InputForm::refuse(const QString& reason) {
+    ShowMessage(reason + ParagraphBreak + "Please correct it, or press Cancel.", "Input error.");
+    if (!isLoaded()) {
+        return;
+    }
+    window()->activateWindow();
+    inputValue_->setFocus();
 }
 
 // The zero and angle corrections, the preview of the corrected entry, and last the conversion of

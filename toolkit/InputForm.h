@@ -65,6 +65,7 @@ private:
 
     void CommitValue();
     bool rejectMalformedEntry();
+    void refuse(const QString& reason);
     void correctEntry();
     void cancel();
     void windowDeactivated();

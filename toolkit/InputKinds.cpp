@@ -236,15 +236,22 @@ const InputKind& UnknownKind() {
     return kind;
 }
 
+// A whole entry of the given form, with blanks around it: only the blanks the number reader
+// skips, so that what passes the check reads as the number it shows.
+QRegularExpression EntryPattern(const QString& body) {
+    const QString blanks =
+        "[" + QRegularExpression::escape(QString::fromLatin1(NumberBlanks)) + "]*";
+    return QRegularExpression("^" + blanks + body + blanks + "$");
+}
+
 const QRegularExpression& SyntaxPattern(EntrySyntax syntax) {
-    using Pattern = QRegularExpression;
-    static const Pattern decimal(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$)");
-    static const Pattern exponent(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)");
-    static const Pattern binary(R"(^\s*[01]+\s*$)");
-    static const Pattern mixedBinary(R"(^\s*([01]+\.?[01]*|\.[01]+)\s*$)");
-    static const Pattern octal(R"(^\s*([0-7]+\.?[0-7]*|\.[0-7]+)\s*$)");
-    static const Pattern hexadecimal(R"(^\s*([0-9A-Fa-f]+\.?[0-9A-Fa-f]*|\.[0-9A-Fa-f]+)\s*$)");
-    static const Pattern hexDigits(R"(^\s*[0-9A-Fa-f]+\s*$)");
+    static const auto decimal = EntryPattern(R"([-+]?(\d+\.?\d*|\.\d+))");
+    static const auto exponent = EntryPattern(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    static const auto binary = EntryPattern(R"([01]+)");
+    static const auto mixedBinary = EntryPattern(R"(([01]+\.?[01]*|\.[01]+))");
+    static const auto octal = EntryPattern(R"(([0-7]+\.?[0-7]*|\.[0-7]+))");
+    static const auto hexadecimal = EntryPattern(R"(([0-9A-Fa-f]+\.?[0-9A-Fa-f]*|\.[0-9A-Fa-f]+))");
+    static const auto hexDigits = EntryPattern(R"([0-9A-Fa-f]+)");
     switch (syntax) {
     case EntrySyntax::Exponent:
         return exponent;

@@ -187,7 +187,8 @@ private:
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     void skipBlanks() {
-        while (peek() == ' ' || peek() == '\t' || peek() == '\r' || peek() == '\n') {
+        while (peek() != '\0' &&
+               std::string_view(NumberBlanks).find(peek()) != std::string_view::npos) {
             ++at_;
         }
     }

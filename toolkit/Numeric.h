@@ -72,6 +72,10 @@ QString TwoDecimalText(float value);
 // exponent's sign and two digits or more: ExponentText(125, 2) gives "1.25E+02".
 QString ExponentText(float value, int decimals);
 
+// The blanks that may stand before a number: blank, tab, carriage return and line feed. Every
+// check of a typed number admits these and no other.
+inline constexpr char NumberBlanks[] = " \t\r\n";
+
 // The number that the text's leading characters spell (after leading blanks): an optional sign,
 // digits with one optional point, and an optional exponent part ("E-2"). 0 when they spell none.
 // A number beyond the double range reads as an infinity, one too small to hold as 0.

@@ -13,10 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <optional>
 
 namespace quorinth {
 namespace {
+
+using testing::ElementsAre;
 
 const QChar Micro(0x00B5);
 
@@ -371,6 +374,109 @@ TEST_F(InputFormTest, MalformedEntryIsRefusedAndTheDialogStaysOpen) {
     EXPECT_TRUE(isOpen()) << "a lone minus is no value";
     EXPECT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(opener.valuesRead.empty());
+}
+
+// A pasted entry: the check at OK and the page's reading agree on which blanks may surround a
+// number, so the label never shows a value the page does not use.
+TEST_F(InputFormTest, OnlyTheBlanksThePageReadsMaySurroundAConfirmedNumber) {
+    struct Case {
+        const char* kind;
+        const char* pasted;
+        std::optional<double> read; // nothing: refused
+    } const cases[] = {
+        {"Length.", "\v1", std::nullopt},
+        {"Resistance.", "\v1", std::nullopt},
+        {"Decimal No.", "\f2", std::nullopt},
+        {"Decimal No.", "2\v", std::nullopt},
+        {"Decimal No.", " \t3\r\n", 3.0},
+        {"Decimal No.",
+         "\xc2\xa0"
+         "4",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        opener.valuesRead.clear();
+        const QString labelBefore = label();
+        openFor(c.kind);
+        dialog.InputValue()->setText(QString::fromUtf8(c.pasted));
+        dialog.OK()->click();
+
+        if (c.read) {
+            EXPECT_THAT(opener.valuesRead, ElementsAre(*c.read)) << c.pasted;
+            EXPECT_TRUE(messages.messages().empty()) << c.pasted;
+            continue;
+        }
+        EXPECT_TRUE(isOpen()) << c.kind << " " << c.pasted;
+        EXPECT_EQ(label(), labelBefore) << c.pasted;
+        EXPECT_TRUE(opener.valuesRead.empty()) << c.pasted;
+        ASSERT_EQ(messages.messages().size(), 1u) << c.pasted;
+        EXPECT_EQ(messages.messages()[0].title, "Input error.") << c.pasted;
+    }
+}
+
+TEST_F(InputFormTest, AUnitThatWouldMakeTheEntryLongerThanItHoldsIsRefused) {
+    struct Case {
+        const char* kind;
+        const char* typed;
+        int button;
+    } const cases[] = {{"Decimal No.", "999999999999999", 3},
+                       {"Resistance.", "123456789012", 3},
+                       {"Voltage.", "0.000000000001", 3},
+                       {"Joules.", "0.0000000000001", 2}};
+    for (const Case& c : cases) {
+        messages.clear();
+        openFor(c.kind);
+        type(c.typed);
+        const QString preview = this->preview();
+        dialog.MultOption(c.button)->click();
+
+        EXPECT_EQ(entry(), c.typed) << c.kind;
+        EXPECT_EQ(this->preview(), preview) << c.kind;
+        ASSERT_EQ(messages.messages().size(), 1u) << c.kind;
+        EXPECT_EQ(messages.messages()[0].title, "Input error.");
+        EXPECT_TRUE(isOpen());
+    }
+
+    // A unit that still fits goes on working after a refusal.
+    dialog.MultOption(1)->click();
+    EXPECT_EQ(entry(), "0.0000000000001");
+}
+
+// After a refusal the window manager may hand the activation to the frame as the message box
+// closes; the dialog takes it back so the user can correct the entry at once.
+TEST_F(InputFormTest, AfterARefusalTheFocusIsBackInTheEntryBox) {
+    std::vector<QString> titles;
+    const MessageHandler capture = SetMessageHandler([&](const MessageRequest& request) {
+        titles.push_back(request.title);
+        QWidget box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.hide();
+        QApplication::setActiveWindow(opener.window());
+        return MessageAnswer::Ok;
+    });
+    const auto expectFocusInEntry = [&](const char* refusal) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(isOpen()) << refusal;
+        EXPECT_EQ(QApplication::activeWindow(), dialog.window()) << refusal;
+        EXPECT_TRUE(dialog.InputValue()->hasFocus()) << refusal;
+    };
+
+    openFor("Decimal No.");
+    QApplication::setActiveWindow(dialog.window());
+    clickKeys("1.2.3");
+    dialog.OK()->click();
+    expectFocusInEntry("malformed entry");
+
+    dialog.InputValue()->clear();
+    type("999999999999999");
+    dialog.MultOption(3)->click();
+    expectFocusInEntry("unit too long");
+
+    EXPECT_THAT(titles, ElementsAre("Input error.", "Input error."));
+    SetMessageHandler(capture);
 }
 
 TEST_F(InputFormTest, CancelAndEscapeCloseWithoutWriting) {
