@@ -7,6 +7,7 @@
 #include "toolkit/TopicState.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +54,7 @@ void MathsTreeIndex::createWidgets(QWidget& client) {
     treeView1_->setHeaderHidden(true);
     connect(treeView1_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { TreeView1_NodeClick(*node); });
+    treeView1_->installEventFilter(this);
 
     auto* label1 = new QLabel(QStringLiteral("Search"), &client);
     label1->setGeometry(pixels(4680, 120, 735, 375));
@@ -66,6 +68,27 @@ void MathsTreeIndex::createWidgets(QWidget& client) {
     list1_->setSortingEnabled(true);
     connect(list1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* hit) { List1_Click(*hit); });
+    list1_->installEventFilter(this);
+}
+
+// Enter on the selected node of the tree or the selected hit opens it, as a click does.
+bool MathsTreeIndex::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !isLoaded()) {
+        return Form::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return false;
+    }
+    if (watched == treeView1_ && treeView1_->currentItem()) {
+        SkipFailure([this] { TreeView1_NodeClick(*treeView1_->currentItem()); });
+        return true;
+    }
+    if (watched == list1_ && list1_->currentItem()) {
+        SkipFailure([this] { List1_Click(*list1_->currentItem()); });
+        return true;
+    }
+    return false;
 }
 
 void MathsTreeIndex::SizeContentsWindow() {

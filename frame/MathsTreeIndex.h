@@ -50,6 +50,7 @@ public:
 
 protected:
     void createWidgets(QWidget& client) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readSearchFile();

@@ -8,7 +8,9 @@
 #include "toolkit/Toolbar.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -164,6 +166,44 @@ TEST_F(ContentsWindow, TreeNodeClickOpensItsPage) {
     EXPECT_EQ(CurrentForm, &numberSystems);
     EXPECT_EQ(TopicPage[51], 4);
     EXPECT_EQ(numberSystems.draws, 1);
+}
+
+// The keyboard user: Enter on the selected tree node or hit opens it; a double-click opens the
+// node it lands on, as its first click does.
+TEST_F(ContentsWindow, EnterAndADoubleClickOpenTheSelectedNodeAsAClickDoes) {
+    DrawnWindow numberSystems("NumberSystems");
+    contents.show();
+    const auto press = [](QWidget& control, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&control, &event);
+    };
+
+    QTreeWidgetItem* chapter = contents.TreeView1()->topLevelItem(0)->child(0);
+    contents.TreeView1()->setCurrentItem(chapter->child(4));
+    press(*contents.TreeView1(), Qt::Key_Return);
+    EXPECT_EQ(CurrentForm, &numberSystems);
+    EXPECT_EQ(TopicPage[51], 4);
+    EXPECT_EQ(numberSystems.draws, 1);
+
+    hitsFor("whole numbers");
+    contents.List1()->setCurrentRow(0);
+    press(*contents.List1(), Qt::Key_Enter);
+    EXPECT_EQ(CurrentListPosition, 3);
+    EXPECT_EQ(TopicPage[51], 0);
+    EXPECT_EQ(numberSystems.draws, 2);
+
+    contents.TreeView1()->expandAll();
+    QWidget* viewport = contents.TreeView1()->viewport();
+    const QPoint onNode = contents.TreeView1()->visualItemRect(chapter->child(2)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, onNode, viewport->mapToGlobal(onNode), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    EXPECT_EQ(TopicPage[51], 2);
+    EXPECT_GE(numberSystems.draws, 3);
 }
 
 TEST_F(ContentsWindow, KeepsItsSizeWhenTheFrameCascadesItsWindows) {
