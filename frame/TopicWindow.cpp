@@ -2,6 +2,7 @@
 
 #include "frame/ContentsTree.h"
 #include "platform/PictureBox.h"
+#include "toolkit/CheckInputRange.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/Numeric.h"
@@ -291,7 +292,7 @@ TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QStri
 TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QString& kind,
                                                 std::int16_t& value, ValueFormat format) {
     return {name, kind, [&value, format] { return format(value); },
-            [&value](double typed) { value = ToInt16(typed); }};
+            [&value](double typed) { value = WholeWithin(typed); }};
 }
 
 void TopicWindow::offerValue(int index, const QString& name, const QString& valueText) {

@@ -96,8 +96,9 @@ public:
     // The page TopicPage holds for this window.
     int page() const;
     // A page value held in a member of the window: its label shows format(value); a confirmed
-    // value is stored as the member's type (a single, or a 16-bit whole number rounded half to
-    // even), and one that does not fit throws NumberOverflow and leaves the old value.
+    // value is stored as the member's type: a single (one that does not fit throws NumberOverflow
+    // and leaves the old value), or a 16-bit whole number rounded half to even and limited to the
+    // 16-bit range with the range message (WholeWithin), so the label shows what the page uses.
     using ValueFormat = QString (*)(float);
     static PageValue memberValue(const QString& name, const QString& kind, float& value,
                                  ValueFormat format);

@@ -105,4 +105,10 @@ void CheckInputRange(QString& value, double limit, std::int16_t mode) {
     ReportClampedValue(*clamped, mode);
 }
 
+std::int16_t WholeWithin(double typed, double limit) {
+    double value = RoundHalfEven(typed);
+    CheckInputRange(value, limit, -1);
+    return ToInt16(value);
+}
+
 } // namespace quorinth

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace quorinth {
@@ -34,5 +35,11 @@ void CheckInputRange(std::int16_t& value, double limit, std::int16_t mode);
 void CheckInputRange(std::int32_t& value, double limit, std::int16_t mode);
 // A text holding a number; a clamped value is stored as its text.
 void CheckInputRange(QString& value, double limit, std::int16_t mode);
+
+// The 16-bit clamp: a typed value for a page's 16-bit variable, rounded to a whole number and held
+// to at most limit in magnitude (the 16-bit range unless the page limits it further) with the range
+// message, so the value label and the page always show the same number.
+constexpr double Int16Limit = std::numeric_limits<std::int16_t>::max();
+std::int16_t WholeWithin(double typed, double limit = Int16Limit);
 
 } // namespace quorinth

@@ -7,8 +7,6 @@
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
-#include <limits>
-
 namespace quorinth {
 
 namespace {
@@ -16,15 +14,6 @@ namespace {
 constexpr double NumberLimit = 1000;      // N of pages 1 to 3
 constexpr double MultipleLimit = 1000;    // N1 and N2 of page 4
 constexpr double CommonFactorLimit = 100; // N1 and N2 of page 5: the factor marks cover 1 to 100
-constexpr double WholeNumberLimit = std::numeric_limits<std::int16_t>::max();
-
-// The typed value as a whole number within limit, clamped with the range message when it lies
-// beyond, so the value label and the page always show the same number.
-std::int16_t WholeWithin(double typed, double limit) {
-    double value = RoundHalfEven(typed);
-    CheckInputRange(value, limit, -1);
-    return ToInt16(value);
-}
 
 } // namespace
 
@@ -49,9 +38,7 @@ NumberTypes::NumberTypes()
                           "the registers cannot hold it, so it is rounded or, more likely, "
                           "overflows. Try 1/6, which is rounded."},
                 .values = {value("Numerator", numerator_,
-                                 [this](double typed) {
-                                     numerator_ = WholeWithin(typed, WholeNumberLimit);
-                                 }),
+                                 [this](double typed) { numerator_ = WholeWithin(typed); }),
                            value("Denominator", denominator_,
                                  [this](double typed) { storeDenominator(typed); })}},
                {.title = "Factors of N.",
@@ -155,7 +142,7 @@ void NumberTypes::setDefaults() {
 }
 
 void NumberTypes::storeDenominator(double typed) {
-    const std::int16_t denominator = WholeWithin(typed, WholeNumberLimit);
+    const std::int16_t denominator = WholeWithin(typed);
     if (denominator == 0) {
         ShowMessage("A fraction cannot have the denominator 0. The denominator stays " +
                         ValueText(denominator_) + ".",

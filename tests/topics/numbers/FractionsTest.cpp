@@ -390,16 +390,37 @@ TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
 TEST_F(FractionsTest, ValuesLastUntilThePageIsOpenedAgain) {
     openPage(Fractions::AdditionPage);
     enterValues({"3", "4"});
-    enterValue(0, "40000"); // too large for a whole number: the old value stays
-    EXPECT_EQ(fractions.InputLabel(0)->caption(), "40000");
-    EXPECT_TRUE(drawn().fraction("3", "4", 30, 10, 200));
-
     fractions.Form_Resize();
     EXPECT_TRUE(drawn().fraction("3", "4", 30, 10, 200));
 
     openPage(Fractions::SubtractionPage);
     EXPECT_TRUE(drawn().fraction("2", "5", 30, 10, 200));
     EXPECT_EQ(fractions.InputLabel(0)->caption(), "2");
+}
+
+// A value beyond the page's 16-bit variable is limited to the largest one with the range message,
+// so the label shows the value the page draws.
+TEST_F(FractionsTest, AValueBeyondSixteenBitsIsClampedWithTheRangeMessage) {
+    struct Case {
+        int page;
+        int index;
+        const char* numerator;
+        const char* denominator;
+        int x; // where the page draws the fraction
+    } const cases[] = {{Fractions::AdditionPage, 0, "32767", "5", 30},
+                       {Fractions::AdditionPage, 1, "2", "32767", 30},
+                       {Fractions::DecimalsPage, 0, "32767", "5", 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page * 10 + c.index);
+        openPage(c.page);
+        enterValue(c.index, "99999");
+
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].title, "Input range limited.");
+        EXPECT_TRUE(messages.messages()[0].text.endsWith("32767"));
+        EXPECT_EQ(fractions.InputLabel(c.index)->caption(), "32767");
+        EXPECT_TRUE(drawn().fraction(c.numerator, c.denominator, c.x, 10, 200));
+    }
 }
 
 TEST_F(FractionsTest, NotesFollowThePage) {
