@@ -7,6 +7,7 @@
 #include "toolkit/ValueLabel.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int MaxTypedCharacters = 15;
 constexpr double MicrofaradsToFarads = 1e-6;
+// How long after a refusal message the dialog takes the activation back from whichever window the
+// window manager gave it to as the message box closed.
+constexpr int FocusReturnGraceMs = 1000;
 
 // The dialog's outer size and its place on the screen, in twips.
 constexpr int DialogWidth = 5730;
@@ -150,6 +154,7 @@ void InputForm::Form_Load() {
     baseValue_.reset();
     actualValue_.reset();
     closing_ = false;
+    focusReturnsUntil_ = QDeadlineTimer();
     EnableUnitButtons(false);
 }
 
@@ -326,8 +331,14 @@ bool InputForm::rejectMalformedEntry() {
 // Tells the user why the entry stays as it is, then gives the dialog back the focus (a window
 // manager may hand it to the frame when the message box closes), so the entry can be corrected.
 void InputForm::refuse(const QString& reason) {
+    focusReturnsUntil_ = QDeadlineTimer(QDeadlineTimer::Forever);
     ShowMessage(reason + ParagraphBreak + "Please correct it, or press Cancel.", "Input error.");
-    if (!isLoaded()) {
+    focusReturnsUntil_ = QDeadlineTimer(FocusReturnGraceMs);
+    takeFocusBack();
+}
+
+void InputForm::takeFocusBack() {
+    if (!isLoaded() || closing_) {
         return;
     }
     window()->activateWindow();
@@ -362,6 +373,12 @@ void InputForm::cancel() {
 void InputForm::windowDeactivated() {
     QWidget* nowActive = QApplication::activeWindow();
     if (closing_ || !nowActive || QApplication::activeModalWidget()) {
+        return;
+    }
+    if (!focusReturnsUntil_.hasExpired()) {
+        // The activation moved on because a refusal message closed, not by the user's choice.
+        QMetaObject::invokeMethod(
+            this, [this] { takeFocusBack(); }, Qt::QueuedConnection);
         return;
     }
     IgnoreValueChange = True;

@@ -9,6 +9,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/InputKinds.h"
 
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,7 @@ private:
     void CommitValue();
     bool rejectMalformedEntry();
     void refuse(const QString& reason);
+    void takeFocusBack();
     void correctEntry();
     void cancel();
     void windowDeactivated();
@@ -76,6 +78,7 @@ private:
     std::optional<double> baseValue_;   // the entry as a number after the last key
     std::optional<double> actualValue_; // the value the unit buttons last produced
     bool closing_ = false;
+    QDeadlineTimer focusReturnsUntil_; // expired unless a refusal message has just closed
     int opening_ = 0; // counts openings, so a late close cannot hit a newer opening
 
     QPointer<QGroupBox> box_;

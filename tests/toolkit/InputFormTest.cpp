@@ -443,8 +443,9 @@ TEST_F(InputFormTest, AUnitThatWouldMakeTheEntryLongerThanItHoldsIsRefused) {
     EXPECT_EQ(entry(), "0.0000000000001");
 }
 
-// After a refusal the window manager may hand the activation to the frame as the message box
-// closes; the dialog takes it back so the user can correct the entry at once.
+// As a refusal message closes, the activation returns to the dialog and the window manager may then
+// hand it to another window; the dialog stays open and takes it back, so the user can correct the
+// entry at once.
 TEST_F(InputFormTest, AfterARefusalTheFocusIsBackInTheEntryBox) {
     std::vector<QString> titles;
     const MessageHandler capture = SetMessageHandler([&](const MessageRequest& request) {
@@ -454,6 +455,7 @@ TEST_F(InputFormTest, AfterARefusalTheFocusIsBackInTheEntryBox) {
         box.show();
         QApplication::setActiveWindow(&box);
         box.hide();
+        QApplication::setActiveWindow(dialog.window());
         QApplication::setActiveWindow(opener.window());
         return MessageAnswer::Ok;
     });
