@@ -133,7 +133,9 @@ QAction& MDIForm1::toolbarButton(int button) const {
 
 void MDIForm1::createToolbar() {
     toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setMovable(false);
+    NameToolbar(*toolbar1_, QStringLiteral("Topic toolbar"));
     toolbar1_->setFixedHeight(ToolbarHeight);
     for (int button = 1; button <= ToolbarButtonCount; ++button) {
         QAction* action =

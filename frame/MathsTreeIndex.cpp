@@ -52,6 +52,7 @@ void MathsTreeIndex::createWidgets(QWidget& client) {
     treeView1_ = new QTreeWidget(&client);
     treeView1_->setGeometry(pixels(120, 120, 4455, 4695));
     treeView1_->setHeaderHidden(true);
+    treeView1_->setAccessibleName(QStringLiteral("Contents"));
     connect(treeView1_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { TreeView1_NodeClick(*node); });
     treeView1_->installEventFilter(this);
@@ -61,11 +62,14 @@ void MathsTreeIndex::createWidgets(QWidget& client) {
 
     text1_ = new QLineEdit(&client);
     text1_->setGeometry(pixels(5520, 120, 3555, 375));
+    text1_->setAccessibleName(label1->text());
+    label1->setBuddy(text1_);
     connect(text1_, &QLineEdit::textChanged, this, &MathsTreeIndex::Text1_Change);
 
     list1_ = new QListWidget(&client);
     list1_->setGeometry(pixels(4680, 600, 4455, 4155));
     list1_->setSortingEnabled(true);
+    list1_->setAccessibleName(QStringLiteral("Search results"));
     connect(list1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* hit) { List1_Click(*hit); });
     list1_->installEventFilter(this);

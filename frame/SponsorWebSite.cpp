@@ -1,5 +1,7 @@
 #include "frame/SponsorWebSite.h"
 
+#include "toolkit/Toolbar.h"
+
 #include <QIcon>
 
 // The sponsors page and the toolbar pictures are compiled into the frame's library; a static
@@ -58,6 +60,7 @@ void SponsorWebSite::createWidgets(QWidget& client) {
     statusBar1_->setSizeGripEnabled(false);
     statusPanel1_ = new QLabel(statusBar1_);
     statusPanel1_->setTextFormat(Qt::PlainText);
+    statusPanel1_->setAccessibleName(QStringLiteral("Address"));
     statusBar1_->addWidget(statusPanel1_);
     connectBrowser();
 }
@@ -65,6 +68,7 @@ void SponsorWebSite::createWidgets(QWidget& client) {
 void SponsorWebSite::createToolbar(QWidget& client) {
     toolbar1_ = new QToolBar(&client);
     toolbar1_->setMovable(false);
+    NameToolbar(*toolbar1_, QStringLiteral("Web page toolbar"));
     toolbar1_->setFixedHeight(ToolbarHeight);
     for (int button = BackButton; button <= HomeButton; ++button) {
         const ButtonDesign& design = ButtonDesigns[button - 1];
@@ -76,6 +80,7 @@ void SponsorWebSite::createToolbar(QWidget& client) {
     progressBar1_ = new QProgressBar(toolbar1_);
     progressBar1_->setGeometry(ProgressBarDesign);
     progressBar1_->setTextVisible(false);
+    progressBar1_->setAccessibleName(QStringLiteral("Page loading"));
     progressBar1_->hide();
 }
 

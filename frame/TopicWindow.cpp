@@ -357,6 +357,7 @@ void TopicWindow::createValuePairs(QFrame& panel) {
         palette.setColor(QPalette::Window, InputLabelColour);
         label->setPalette(palette);
         label->hide();
+        label->setBuddy(button);
         connect(label, &ValueLabel::captionChanged, this, &TopicWindow::InputLabel_Change);
         inputLabels_.emplace_back(label);
     }

@@ -7,6 +7,10 @@ namespace quorinth {
 
 namespace {
 
+// A box with its title and at most a close button: no minimise or maximise button.
+constexpr Qt::WindowFlags MessageBoxFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 MessageHandler& installedHandler() {
     static MessageHandler handler;
     return handler;
@@ -41,7 +45,8 @@ MessageAnswer answerOf(int button) {
 
 MessageAnswer showRealMessageBox(const MessageRequest& request) {
     QMessageBox box(QMessageBox::NoIcon, request.title, request.text,
-                    standardButtons(request.buttons), QApplication::activeWindow());
+                    standardButtons(request.buttons), QApplication::activeWindow(),
+                    MessageBoxFlags);
     return answerOf(box.exec());
 }
 

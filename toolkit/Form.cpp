@@ -126,8 +126,14 @@ void Form::setHeight(int twips) {
 
 void Form::setSize(int widthTwips, int heightTwips) {
     geometryTwips_.setSize({widthTwips, heightTwips});
-    if (window_) {
-        window_->resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    if (!window_) {
+        return;
+    }
+    const QSize size(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    if (kind_ == FormKind::FloatingTool) {
+        window_->setFixedSize(size); // a fixed border: neither resized nor maximised by the user
+    } else {
+        window_->resize(size);
     }
 }
 

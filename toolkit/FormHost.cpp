@@ -25,7 +25,8 @@ constexpr Qt::WindowFlags ChildWindowFlags = Qt::SubWindow | Qt::CustomizeWindow
                                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                              Qt::WindowCloseButtonHint;
 
-// A floating tool window: a title but no close box; it floats above the frame.
+// A floating tool window: a title but no minimise, maximise or close box; it floats above the
+// frame.
 constexpr Qt::WindowFlags FloatingWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 

@@ -6,6 +6,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
@@ -71,9 +72,19 @@ bool IsEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// Assistive technology sees the value dialog's window as a dialog, not as a plain panel.
+QAccessibleInterface* DialogAccessibility(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && widget->objectName() == QLatin1String("InputForm")) {
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 InputForm::InputForm() : Form("InputForm", "Parameters.", FormKind::FloatingTool) {
+    QAccessible::installFactory(DialogAccessibility);
     setSize(DialogWidth, DialogHeight);
     move(DialogLeft, DialogTop);
 }
@@ -115,8 +126,11 @@ void InputForm::createKeypad(QWidget& box) {
 }
 
 void InputForm::createEntryAndPreview(QWidget& box) {
-    NewLabel(box, "Actual Value", {360, 1800, 735, 375})->setWordWrap(true);
+    QLabel* entryCaption = NewLabel(box, "Actual Value", {360, 1800, 735, 375});
+    entryCaption->setWordWrap(true);
     inputValue_ = new QLineEdit(&box);
+    inputValue_->setAccessibleName(entryCaption->text());
+    entryCaption->setBuddy(inputValue_);
     Place(*inputValue_, 1200, 1800, 1935, 375);
     inputValue_->setFont(ArialFont(9, true));
     inputValue_->setStyleSheet("color: black; background-color: white;");
@@ -125,6 +139,7 @@ void InputForm::createEntryAndPreview(QWidget& box) {
 
     NewLabel(box, "Formatted Value", {360, 2280, 735, 375})->setWordWrap(true);
     outputValue_ = NewLabel(box, {}, {1200, 2280, 1935, 375});
+    outputValue_->setAccessibleDescription("Formatted Value");
     outputValue_->setFont(ArialFont(9, true));
     outputValue_->setFrameShape(QFrame::Box);
     outputValue_->setStyleSheet("color: white; background-color: red;");

@@ -1,5 +1,6 @@
 #include "toolkit/Toolbar.h"
 
+#include <QToolBar>
 #include <array>
 
 namespace quorinth {
@@ -55,6 +56,13 @@ ToolbarListener SetToolbarListener(ToolbarListener newListener) {
 
 void ResetToolbar() {
     visibility().fill(false);
+}
+
+void NameToolbar(QToolBar& toolbar, const QString& name) {
+    toolbar.setAccessibleName(name);
+    if (auto* more = toolbar.findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("More buttons"));
+    }
 }
 
 } // namespace quorinth

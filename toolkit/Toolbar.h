@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QToolBar;
+
 namespace quorinth {
 
 enum ToolbarButton {
@@ -33,5 +35,8 @@ ToolbarListener SetToolbarListener(ToolbarListener listener);
 
 // Hides every button without telling the listener: the state at the start of a run (for tests).
 void ResetToolbar();
+
+// Names a toolbar, and the button it shows for buttons that do not fit, for a screen reader.
+void NameToolbar(QToolBar& toolbar, const QString& name);
 
 } // namespace quorinth

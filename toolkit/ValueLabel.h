@@ -16,7 +16,8 @@ public:
 
     int index() const { return index_; }
     QString caption() const { return text(); }
-    // Shows caption and emits captionChanged(index) before returning.
+    // Shows caption and emits captionChanged(index) before returning. A label whose buddy is its
+    // value button is named for a screen reader by the button's caption and the value.
     void setCaption(const QString& caption);
 
     // Captions are written through setCaption only, so that no write misses the handler.

@@ -14,12 +14,15 @@
 #include "toolkit/TopicState.h"
 #include "topics/numbers/Fractions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -302,6 +305,85 @@ TEST_F(MDIForm1Test, StartUpSizingFollowsTheFrameTheWindowManagerMaximisesUntilA
     frame.windowHandle()->resize(frame.width(), 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(EnlargeLevel, 2) << "once a topic window has opened the size stays";
+}
+
+// The floating windows are tool windows of a fixed size with a title and no buttons; a message box
+// has its title and at most a close button.
+TEST_F(MDIForm1Test, FloatingWindowsAndMessageBoxesHaveNoMinimiseOrMaximiseButton) {
+    startUp();
+    openFloatingWindows();
+    TheInputForm().open("Decimal No.", "n1");
+    const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    for (Form* form : std::initializer_list<Form*>{&Theory::instance(), &CalcForm::instance(),
+                                                   &Plotform::instance(), &TheInputForm()}) {
+        const QWidget& window = *form->window();
+        EXPECT_EQ(window.windowType(), Qt::Tool) << form->name().toStdString();
+        EXPECT_TRUE(window.windowFlags() & Qt::WindowTitleHint) << form->name().toStdString();
+        EXPECT_FALSE(window.windowFlags() & buttons) << form->name().toStdString();
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << form->name().toStdString();
+    }
+
+    const MessageHandler capture = SetMessageHandler({});
+    Qt::WindowFlags boxFlags;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxFlags = box->windowFlags();
+            box->accept();
+        }
+    });
+    ShowMessage("Zero resistance", "Input changed.");
+    SetMessageHandler(capture);
+    EXPECT_EQ(boxFlags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(boxFlags & Qt::WindowTitleHint);
+    EXPECT_FALSE(boxFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+// What a screen reader finds: named toolbars without an unnamed control, the named contents tree,
+// search box (tied to its "Search" label) and hit list, each value label named by its value
+// button, and the value dialog as a dialog with a named entry box.
+TEST_F(MDIForm1Test, ScreenReadersFindTheControlsByNameAndTheValueDialogAsADialog) {
+    startUp();
+    Fractions topic;
+    OpenTopicPage(topic, 2);
+    const auto accessible = [](QObject* object) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(object);
+        EXPECT_NE(control, nullptr);
+        return control;
+    };
+    const auto name = [&](QObject* object) {
+        return accessible(object)->text(QAccessible::Name).toStdString();
+    };
+
+    for (QToolBar* toolbar : {&frame.Toolbar1(), frame.webPageWindow().Toolbar1()}) {
+        QAccessibleInterface* bar = accessible(toolbar);
+        EXPECT_FALSE(bar->text(QAccessible::Name).isEmpty());
+        for (int child = 0; child < bar->childCount(); ++child) {
+            EXPECT_FALSE(bar->child(child)->text(QAccessible::Name).isEmpty())
+                << bar->text(QAccessible::Name).toStdString() << " " << child;
+        }
+    }
+
+    MathsTreeIndex& contents = frame.contentsWindow();
+    EXPECT_EQ(accessible(contents.TreeView1())->role(), QAccessible::Tree);
+    EXPECT_EQ(name(contents.TreeView1()), "Contents");
+    EXPECT_EQ(name(contents.Text1()), "Search");
+    const auto* searchLabel = contents.Text1()->parentWidget()->findChild<QLabel*>();
+    ASSERT_NE(searchLabel, nullptr);
+    EXPECT_EQ(searchLabel->buddy(), contents.Text1());
+    EXPECT_EQ(name(contents.List1()), "Search results");
+
+    EXPECT_EQ(name(topic.InputLabel(0)), "n1: 2");
+    EXPECT_EQ(name(topic.InputLabel(3)), "d2: 8");
+    EXPECT_EQ(topic.InputLabel(0)->buddy(), topic.SelectButton(0));
+    EnterTopicValue(topic, 0, "3");
+    EXPECT_EQ(name(topic.InputLabel(0)), "n1: 3");
+
+    topic.SelectButton(1)->click();
+    QAccessibleInterface* dialog = accessible(TheInputForm().window());
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), "Parameters.");
+    EXPECT_EQ(name(TheInputForm().InputValue()), "Actual Value");
 }
 
 TEST_F(MDIForm1Test, TheWebPageWindowIsMaximisedAgainWhenItNextBecomesActive) {
