@@ -213,6 +213,8 @@ void Form::load() {
 void Form::applyGeometry() {
     if (geometryTwips_.width() > 0 && geometryTwips_.height() > 0) {
         setSize(geometryTwips_.width(), geometryTwips_.height());
+    } else if (kind_ == FormKind::FloatingTool) {
+        window_->setFixedSize(window_->size()); // until the window sizes itself
     }
     move(geometryTwips_.left(), geometryTwips_.top());
 }
