@@ -1,53 +1,102 @@
 #include "platform/MessageBox.h"
 
+#include "platform/CaptionBar.h"
+
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorinth {
 
 namespace {
 
-// A box with its title and at most a close button: no minimise or maximise button.
-constexpr Qt::WindowFlags MessageBoxFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr int BoxMargin = 12;     // pixels around and between the text and the buttons
+constexpr int MaxTextWidth = 480; // a longer text wraps
 
 MessageHandler& installedHandler() {
     static MessageHandler handler;
     return handler;
 }
 
-QMessageBox::StandardButtons standardButtons(MessageButtons buttons) {
+QDialogButtonBox::StandardButtons standardButtons(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
-        return QMessageBox::Ok;
+        return QDialogButtonBox::Ok;
     case MessageButtons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
+        return QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
     case MessageButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
+        return QDialogButtonBox::Yes | QDialogButtonBox::No;
     case MessageButtons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        return QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel;
     }
-    return QMessageBox::Ok;
+    return QDialogButtonBox::Ok;
 }
 
-MessageAnswer answerOf(int button) {
+MessageAnswer answerOf(QDialogButtonBox::StandardButton button) {
     switch (button) {
-    case QMessageBox::Yes:
+    case QDialogButtonBox::Yes:
         return MessageAnswer::Yes;
-    case QMessageBox::No:
+    case QDialogButtonBox::No:
         return MessageAnswer::No;
-    case QMessageBox::Cancel:
+    case QDialogButtonBox::Cancel:
         return MessageAnswer::Cancel;
     default:
         return MessageAnswer::Ok;
     }
 }
 
+// Escape, or closing the box otherwise: Cancel where the box offers it, else No, else OK.
+MessageAnswer escapeAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::Ok:
+        break;
+    }
+    return MessageAnswer::Ok;
+}
+
+// A modal box with its title in a caption bar of its own and no title-bar button, its text and
+// its answer buttons, centred on the window that was active; Escape gives the escape answer.
 MessageAnswer showRealMessageBox(const MessageRequest& request) {
-    QMessageBox box(QMessageBox::NoIcon, request.title, request.text,
-                    standardButtons(request.buttons), QApplication::activeWindow(),
-                    MessageBoxFlags);
-    return answerOf(box.exec());
+    QDialog box(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
+    box.setWindowTitle(request.title);
+    auto* border = new QFrame(&box);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* outer = new QVBoxLayout(&box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->addWidget(border);
+
+    auto* text = new QLabel(request.text);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setMinimumWidth(std::min(text->sizeHint().width(), MaxTextWidth));
+    auto* answers = new QDialogButtonBox(standardButtons(request.buttons));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
+    body->setSpacing(BoxMargin);
+    body->addWidget(text);
+    body->addWidget(answers);
+    auto* framed = new QVBoxLayout(border);
+    framed->setContentsMargins(1, 1, 1, 1);
+    framed->setSpacing(0);
+    framed->addWidget(new CaptionBar(box, border));
+    framed->addLayout(body);
+
+    MessageAnswer answer = escapeAnswer(request.buttons);
+    QObject::connect(answers, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {
+        answer = answerOf(answers->standardButton(button));
+        box.accept();
+    });
+    box.exec();
+    return answer;
 }
 
 MessageAnswer defaultAnswer(MessageButtons buttons) {

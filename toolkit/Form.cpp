@@ -3,6 +3,7 @@
 #include "toolkit/FormHost.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,7 @@ void Form::setSize(int widthTwips, int heightTwips) {
     }
     const QSize size(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
     if (kind_ == FormKind::FloatingTool) {
-        window_->setFixedSize(size); // a fixed border: neither resized nor maximised by the user
+        fixFloatingSize(size);
     } else {
         window_->resize(size);
     }
@@ -214,9 +215,18 @@ void Form::applyGeometry() {
     if (geometryTwips_.width() > 0 && geometryTwips_.height() > 0) {
         setSize(geometryTwips_.width(), geometryTwips_.height());
     } else if (kind_ == FormKind::FloatingTool) {
-        window_->setFixedSize(window_->size()); // until the window sizes itself
+        fixFloatingSize(client_->size()); // until the window sizes itself
     }
     move(geometryTwips_.left(), geometryTwips_.top());
+}
+
+// A floating window has a fixed border: the user can neither resize nor maximise it. The size is
+// that of its controls' area; a caption bar the host frames it with comes on top, at once.
+void Form::fixFloatingSize(QSize size) {
+    client_->setFixedSize(size);
+    if (QLayout* frame = window_->layout(); frame && window_ != client_) {
+        frame->activate();
+    }
 }
 
 void Form::keepGeometry() {

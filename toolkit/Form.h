@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -143,6 +144,7 @@ protected:
 private:
     void load();
     void applyGeometry();
+    void fixFloatingSize(QSize size);
     void keepGeometry();
 
     QString name_;

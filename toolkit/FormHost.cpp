@@ -1,5 +1,6 @@
 #include "toolkit/FormHost.h"
 
+#include "platform/CaptionBar.h"
 #include "toolkit/Form.h"
 
 #include <QGuiApplication>
@@ -24,11 +25,6 @@ MousePointer& currentPointer() {
 constexpr Qt::WindowFlags ChildWindowFlags = Qt::SubWindow | Qt::CustomizeWindowHint |
                                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                              Qt::WindowCloseButtonHint;
-
-// A floating tool window: a title but no minimise, maximise or close box; it floats above the
-// frame.
-constexpr Qt::WindowFlags FloatingWindowFlags =
-    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 } // namespace
 
@@ -59,8 +55,8 @@ MdiFormHost::MdiFormHost(QWidget& frameWindow, QMdiArea& area)
 
 QWidget* MdiFormHost::hostWindow(Form& form, QWidget* client) {
     if (form.kind() == FormKind::FloatingTool) {
-        client->setParent(&frameWindow_, FloatingWindowFlags);
-        return client;
+        // A tool window above the frame with its caption and no button, on every desktop.
+        return new CaptionedWindow(&frameWindow_, Qt::Tool, client);
     }
     return area_.addSubWindow(client, ChildWindowFlags);
 }

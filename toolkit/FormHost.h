@@ -36,7 +36,8 @@ int FrameWidth();
 int FrameHeight();
 
 // The host of a multiple-document frame: child windows become sub-windows of the frame's area,
-// floating tool windows float above the frame window without a close box. A sub-window that
+// floating tool windows float above the frame window under a caption bar of their own, without a
+// button (see CaptionBar.h). A sub-window that
 // becomes active raises its form's Form_Activate.
 class MdiFormHost : public FormHost {
 public:

@@ -72,10 +72,16 @@ bool IsEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-// Assistive technology sees the value dialog's window as a dialog, not as a plain panel.
+// Assistive technology sees the value dialog's window (the dialog's controls, or the frame the
+// host puts them in) as a dialog, not as a plain panel.
 QAccessibleInterface* DialogAccessibility(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->isWindow() && widget->objectName() == QLatin1String("InputForm")) {
+    if (!widget || !widget->isWindow()) {
+        return nullptr;
+    }
+    const QString name = QStringLiteral("InputForm");
+    if (widget->objectName() == name ||
+        widget->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     }
     return nullptr;

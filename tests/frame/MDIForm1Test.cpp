@@ -1,6 +1,7 @@
 #include "frame/MDIForm1.h"
 
 #include "frame/ContentsTree.h"
+#include "platform/CaptionBar.h"
 #include "platform/MessageBox.h"
 #include "support/LocalHttpServer.h"
 #include "support/TopicTestSupport.h"
@@ -14,12 +15,12 @@
 #include "toolkit/TopicState.h"
 #include "topics/numbers/Fractions.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTimer>
@@ -307,36 +308,47 @@ TEST_F(MDIForm1Test, StartUpSizingFollowsTheFrameTheWindowManagerMaximisesUntilA
     EXPECT_EQ(EnlargeLevel, 2) << "once a topic window has opened the size stays";
 }
 
-// The floating windows are tool windows of a fixed size with a title and no buttons; a message box
-// has its title and at most a close button.
-TEST_F(MDIForm1Test, FloatingWindowsAndMessageBoxesHaveNoMinimiseOrMaximiseButton) {
+// The floating windows and the message boxes carry their title in a caption bar of their own and
+// no button, whatever a window manager would draw on its title bar; the floating windows are tool
+// windows of a fixed size.
+TEST_F(MDIForm1Test, FloatingWindowsAndMessageBoxesShowTheirTitleAndNoButton) {
     startUp();
     openFloatingWindows();
+    Theory::instance().setCaption("FRACTIONS:   Addition of Fractions.");
     TheInputForm().open("Decimal No.", "n1");
-    const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     for (Form* form : std::initializer_list<Form*>{&Theory::instance(), &CalcForm::instance(),
                                                    &Plotform::instance(), &TheInputForm()}) {
+        SCOPED_TRACE(form->name().toStdString());
         const QWidget& window = *form->window();
-        EXPECT_EQ(window.windowType(), Qt::Tool) << form->name().toStdString();
-        EXPECT_TRUE(window.windowFlags() & Qt::WindowTitleHint) << form->name().toStdString();
-        EXPECT_FALSE(window.windowFlags() & buttons) << form->name().toStdString();
-        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << form->name().toStdString();
+        EXPECT_EQ(window.windowType(), Qt::Tool);
+        EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+        const auto* caption = window.findChild<CaptionBar*>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), form->caption());
+        EXPECT_TRUE(window.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).isEmpty());
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
     }
 
     const MessageHandler capture = SetMessageHandler({});
+    QString title;
+    QStringList buttons;
     Qt::WindowFlags boxFlags;
     QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxFlags = box->windowFlags();
-            box->accept();
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        boxFlags = box->windowFlags();
+        title = box->findChild<CaptionBar*>()->text();
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+            buttons.append(button->text().remove(u'&'));
         }
+        box->findChild<QAbstractButton*>()->click();
     });
-    ShowMessage("Zero resistance", "Input changed.");
+    EXPECT_EQ(ShowMessage("Zero resistance", "Input changed."), MessageAnswer::Ok);
     SetMessageHandler(capture);
     EXPECT_EQ(boxFlags & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_TRUE(boxFlags & Qt::WindowTitleHint);
-    EXPECT_FALSE(boxFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(boxFlags & Qt::FramelessWindowHint);
+    EXPECT_EQ(title, "Input changed.");
+    EXPECT_EQ(buttons, QStringList{"OK"});
 }
 
 // What a screen reader finds: named toolbars without an unnamed control, the named contents tree,

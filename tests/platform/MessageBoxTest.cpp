@@ -1,5 +1,9 @@
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace quorinth {
@@ -29,6 +33,40 @@ TEST(MessageCapture, NestedCaptureRestoresTheOuterOne) {
     ShowMessage("outer", "t");
     ASSERT_EQ(outer.messages().size(), 1u);
     EXPECT_EQ(outer.messages()[0].text, "outer");
+}
+
+// The real box: the button clicked is the answer; Escape answers Cancel where the box offers it,
+// else No, else OK.
+TEST(RealMessageBox, AnswersWithTheButtonClickedOrTheEscapeAnswer) {
+    struct Case {
+        MessageButtons buttons;
+        const char* press; // a button's text, or nothing for Escape
+        MessageAnswer answer;
+    } const cases[] = {
+        {MessageButtons::YesNoCancel, "No", MessageAnswer::No},
+        {MessageButtons::YesNoCancel, nullptr, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, nullptr, MessageAnswer::No},
+        {MessageButtons::OkCancel, "OK", MessageAnswer::Ok},
+        {MessageButtons::Ok, nullptr, MessageAnswer::Ok},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            if (!c.press) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
+                return;
+            }
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+                if (button->text().remove(u'&') == QLatin1String(c.press)) {
+                    button->click();
+                }
+            }
+        });
+        EXPECT_EQ(ShowMessage("Save changes?", "Quorinth", c.buttons), c.answer)
+            << (c.press ? c.press : "Escape");
+    }
 }
 
 } // namespace
