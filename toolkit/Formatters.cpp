@@ -151,11 +151,12 @@ QString FormatHex(const QString& text) {
     return text.toUpper() + u'h';
 }
 
-QString FormatOctal(float value) {
+QString FormatOctal(const QString& digits) {
     if (OtherOutputStyle()) {
         return {};
     }
-    return ListingText(value) + u'o';
+    const QString kept = digits.trimmed();
+    return (kept.startsWith(u'-') ? kept : u' ' + kept) + u'o';
 }
 
 QString FormatHexPadded(const QString& text) {

@@ -53,8 +53,10 @@ QString FormatBinary(std::int32_t value);
 // The hexadecimal text in upper case followed by "h" ("3Fh").
 QString FormatHex(const QString& text);
 
-// Octal digits held as the decimal digits of the value: its listing text followed by "o" (" 17o").
-QString FormatOctal(float value);
+// Octal digits as kept: the text without its outer blanks, a blank in front unless it begins with
+// "-", and "o" after it (" 17o", " 1234567.7o", "-17o"). The digits are written as they are, never
+// rounded to a single's seven significant digits.
+QString FormatOctal(const QString& digits);
 
 // "00" and the text, cut to its last HexDigits characters (none when HexDigits is not above 0), in
 // upper case, followed by "h": "003Fh" with HexDigits 4.

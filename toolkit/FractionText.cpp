@@ -32,6 +32,11 @@ Stack MeasureStack(const QString& numerator, const QString& denominator) {
     return {denominatorWidth, indent, 0};
 }
 
+// The space between a fraction's label and its bar.
+std::int16_t FractionGap(std::int16_t size) {
+    return ToInt16(size - EnlargeLevel / 2);
+}
+
 QString LabelText(const QString& label, std::int16_t equals) {
     return equals != 0 ? label + QStringLiteral(" = ") : label;
 }
@@ -118,7 +123,7 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
     const std::int16_t weight = Weight(bold);
     SetTextFont(size, weight != 0);
     const Stack stack = MeasureStack(numerator, denominator);
-    const std::int16_t gap = ToInt16(size - EnlargeLevel / 2);
+    const std::int16_t gap = FractionGap(size);
 
     const std::int16_t labelWidth =
         PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
@@ -136,6 +141,13 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
     const std::int16_t endX = ToInt16(barX + stack.wider);
     CurrentSurface().setCurrentX(endX);
     bold = endX;
+}
+
+std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
+                             const QString& numerator, const QString& denominator, bool bold) {
+    const std::int16_t labelWidth = MeasureSubSup(LabelText(label, equals), size, bold);
+    const Stack stack = MeasureStack(numerator, denominator);
+    return ToInt16(labelWidth + FractionGap(size) + stack.wider);
 }
 
 void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,

@@ -27,6 +27,11 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
                    std::int32_t colour, std::int16_t equals, const QString& numerator,
                    const QString& denominator, std::int16_t& bold);
 
+// How far PrintFraction with these arguments reaches right of its x: the label's width, the gap f
+// and the wider of numerator and denominator. Prints nothing; leaves the font of the fraction set.
+std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
+                             const QString& numerator, const QString& denominator, bool bold);
+
 // The label by PrintSubSup, then the radicand 2 × size units further right under a root sign
 // whose top line runs size units past the radicand's end. bold is left as it was.
 void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,

@@ -273,7 +273,7 @@ const QRegularExpression& SyntaxPattern(EntrySyntax syntax) {
 // The preview forms that take the entry text itself rather than the number it holds.
 bool PreviewsText(ValueFormat format) {
     return format == ValueFormat::Hex || format == ValueFormat::HexPadded ||
-           format == ValueFormat::Text;
+           format == ValueFormat::Octal || format == ValueFormat::Text;
 }
 
 // The binary kinds hold binary digits as the decimal digits of a whole number.
@@ -291,6 +291,8 @@ QString FormatText(ValueFormat format, const QString& text) {
         return FormatHexPadded(text);
     case ValueFormat::MixedBinary:
         return FormatMixedBinary(text);
+    case ValueFormat::Octal:
+        return FormatOctal(text);
     default:
         return text;
     }
@@ -402,7 +404,6 @@ QString FormatAs(ValueFormat format, double value) {
     case F::Binary:
         return FormatBinary(BinaryDigits(value));
     case F::Octal:
-        return FormatOctal(single);
     case F::MixedBinary:
     case F::Hex:
     case F::HexPadded:

@@ -211,6 +211,13 @@ std::int16_t PrintTextWidth(int x, int y, const QString& text, std::int32_t colo
     return width;
 }
 
+std::int16_t PrintRightWidth(int x, int y, const QString& text, std::int32_t colour, int size,
+                             bool bold) {
+    std::int16_t width = bold ? True : False;
+    PrintRight(ToInt16(x), ToInt16(y), text, colour, ToInt16(size), width);
+    return width;
+}
+
 void PrintTextOverbar(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                       std::int16_t size, std::int16_t& bold, std::int16_t decoration) {
     const Bars bars = decoration == OneBar ? Bars::Over : Bars::None;

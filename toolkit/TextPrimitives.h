@@ -65,6 +65,11 @@ void PrintRight(std::int16_t x, std::int16_t y, const QString& text, std::int32_
 void PrintRightArial(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                      std::int16_t size, std::int16_t& bold);
 
+// PrintRight with the bold flag taken by value: returns the width printed. Whole numbers that do
+// not fit 16 bits throw NumberOverflow before anything is printed.
+std::int16_t PrintRightWidth(int x, int y, const QString& text, std::int32_t colour, int size,
+                             bool bold);
+
 // Left edge at x, with one part lowered or raised by a quarter of the size (times DrawStretchY)
 // and printed one point smaller: the part between the first "sub(" and the ")" after it, or, when
 // the text has no "sub(", between the first "sup(" and the ")" after it (markers in exact case).

@@ -4,6 +4,7 @@
 // its header below and one line in CreateTopicWindows. The contents dispatch finds each window by
 // its name, and the page benchmark and the window contract test take every window from here.
 
+#include "topics/binary/BinaryNumbers.h"
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/Roots.h"
@@ -16,6 +17,7 @@ namespace quorinth {
 // them; calling it again creates nothing.
 inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
+        new BinaryNumbers,
         new Fractions,
         new NumberTypes,
         new Roots,

@@ -68,7 +68,9 @@ void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
     ClearRecordedSkips();
     window.results();
     EXPECT_TRUE(RecordedSkips().empty()) << "skipped: " << RecordedSkips().front();
-    EXPECT_FALSE(window.Picture1()->record().empty());
+    if (design.draw) {
+        EXPECT_FALSE(window.Picture1()->record().empty());
+    }
 
     // Notes follow the page, paragraph 4 of another window's notes included.
     NotesText[4] = "left by another window";

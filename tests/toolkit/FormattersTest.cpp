@@ -179,9 +179,11 @@ TEST_F(Formatters, FormatBinaryKeepsTheLastEightCharacters) {
 TEST_F(Formatters, HexAndOctalTextsTakeTheirSuffix) {
     EXPECT_EQ(FormatHex("3f"), "3Fh");
     EXPECT_EQ(FormatHex(""), "h");
-    EXPECT_EQ(FormatOctal(17), " 17o");
-    EXPECT_EQ(FormatOctal(0), " 0o");
-    EXPECT_EQ(FormatOctal(-17), "-17o");
+    EXPECT_EQ(FormatOctal("17"), " 17o");
+    EXPECT_EQ(FormatOctal("0"), " 0o");
+    EXPECT_EQ(FormatOctal("-17"), "-17o");
+    // The digits as kept, never rounded to seven significant digits.
+    EXPECT_EQ(FormatOctal(" 1234567.7 "), " 1234567.7o");
 }
 
 TEST_F(Formatters, FormatHexPaddedKeepsHexDigitsCharacters) {
@@ -222,7 +224,7 @@ TEST_F(Formatters, AnyOtherOutputStyleWritesNothing) {
     EXPECT_EQ(FormatMoney(4.7f), "");
     EXPECT_EQ(FormatBinary(101), "");
     EXPECT_EQ(FormatHex("3f"), "");
-    EXPECT_EQ(FormatOctal(17), "");
+    EXPECT_EQ(FormatOctal("17"), "");
     EXPECT_EQ(FormatHexPadded("3f"), "");
     EXPECT_EQ(FormatMixedBinary("101"), "");
     EXPECT_EQ(HexToLong("3F"), 63);

@@ -44,6 +44,8 @@ TEST_P(FractionLayout, StacksTheFractionAfterTheLabelAndHandsBackItsEnd) {
     ASSERT_LT(narrow, wide);
     const int barX = 50 + labelWidth + gap;
 
+    const std::int16_t measured = MeasureFraction(10, "x", True, "3", "12", bold);
+    EXPECT_TRUE(records(DrawKind::Text).empty()) << "measuring prints nothing";
     std::int16_t flag = s.bold;
     PrintFraction(50, 100, 10, "x", 4, True, "3", "12", flag);
 
@@ -66,6 +68,7 @@ TEST_P(FractionLayout, StacksTheFractionAfterTheLabelAndHandsBackItsEnd) {
 
     EXPECT_EQ(flag, barX + wide);
     EXPECT_EQ(picture.currentX(), barX + wide);
+    EXPECT_EQ(measured, barX + wide - 50) << "the measure is the reach printed";
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndStretches, FractionLayout,

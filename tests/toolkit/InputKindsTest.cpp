@@ -237,6 +237,7 @@ TEST(InputKinds, PreviewWritesTheEntryInTheKindsForm) {
         {"Binary No.", "111111111111111", "11111111"},
         {"Mixed Binary No.", "0011.1", "11.1"},
         {"Octal.", "17", " 17o"},
+        {"Octal.", "1234567.7", " 1234567.7o"},
         {"Hexadecimal.", "1f", "1Fh"},
         {"Alpha Numeric.", "AB", "AB"},
         {"Angle.", "400", " 360" + QString(degree)},
