@@ -9,6 +9,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
 #include "toolkit/Theory.h"
 #include "toolkit/ValueLabel.h"
 #include "toolkit/WindowSizing.h"
@@ -309,13 +310,15 @@ TEST_F(BinaryNumbersTest, TheLastPlusOfTheSumLineIsCoveredInWhite) {
     EXPECT_EQ(sumLine[0].from.x(), 150 + Offset);
 }
 
-TEST_F(BinaryNumbersTest, PagesStillToComeDrawOnlyTheirCaption) {
-    for (const int page : {2, 3, 4, 5, 6, 7}) {
-        openPage(page);
-        EXPECT_TRUE(window.Picture1()->record().empty()) << page;
-        EXPECT_TRUE(window.Calcbox()->record().empty()) << page;
-        EXPECT_TRUE(window.caption().startsWith("BINARY NUMBERS:   ")) << page;
-    }
+TEST_F(BinaryNumbersTest, EveryRedrawClearsTheWorking) {
+    openPage(BinaryNumbers::SimpleDecimalToBinaryPage);
+    CurrentPicture = window.Calcbox();
+    PrintTextWidth(10, 10, "left from an earlier page", 0, 8, false);
+    ASSERT_FALSE(window.Calcbox()->record().empty());
+
+    window.results();
+    EXPECT_TRUE(window.Calcbox()->record().empty());
+    EXPECT_EQ(CurrentPicture, window.Picture1());
 }
 
 TEST(HexTable, EachEntryIsTheDigitAndItsFourBits) {
