@@ -307,6 +307,19 @@ void TopicWindow::offerValue(int index, const QString& name, const QString& valu
     LastValueIndex = std::max<std::int16_t>(LastValueIndex, index);
 }
 
+void TopicWindow::setWorkingHeight(int pixels) {
+    if (PictureBox* working = Calcbox()) {
+        working->resize(working->width(), pixels);
+    }
+}
+
+void TopicWindow::beginWorking() {
+    CurrentPicture = Calcbox();
+    DrawOffsetX = 0;
+    RESUME_NEXT(SizeCalcbox());
+    DrawStretchY = 1.0f;
+}
+
 void TopicWindow::createWidgets(QWidget& client) {
     client.setFont(arial(true));
 

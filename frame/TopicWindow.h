@@ -156,6 +156,11 @@ protected:
     // Captions SelectButton(index) with name and InputLabel(index) with valueText, never taken
     // for a typed value, and raises LastValueIndex to index.
     void offerValue(int index, const QString& name, const QString& valueText);
+    // Makes Calcbox the given height in pixels at the base size, before a page draws.
+    void setWorkingHeight(int pixels);
+    // Turns to Calcbox, sized for the scale level, for the working after the picture is drawn:
+    // DrawOffsetX 0 and DrawStretchY 1.
+    void beginWorking();
 
     void createWidgets(QWidget& client) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

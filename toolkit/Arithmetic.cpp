@@ -1,9 +1,18 @@
 #include "toolkit/Arithmetic.h"
 
+#include "platform/Errors.h"
+
 #include <cstdlib>
 #include <utility>
 
 namespace quorinth {
+
+double CheckedDivide(double a, double b) {
+    if (b == 0) {
+        throw StatementFailed("Division by zero");
+    }
+    return a / b;
+}
 
 std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
     a = std::llabs(a);

@@ -9,6 +9,9 @@ namespace quorinth {
 // Degrees to radians, with the factor every routine that takes degrees uses.
 constexpr float RadiansPerDegree = 0.017453292f;
 
+// a / b; a zero divisor fails the statement (StatementFailed).
+double CheckedDivide(double a, double b);
+
 // The greatest common divisor of two whole numbers (of their magnitudes); gcd(0, b) is |b|.
 std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
 

@@ -150,6 +150,15 @@ std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16
     return ToInt16(labelWidth + FractionGap(size) + stack.wider);
 }
 
+std::int16_t PrintFractionAt(int x, int y, int size, const QString& label, std::int32_t colour,
+                             bool equals, const QString& numerator, const QString& denominator,
+                             bool bold) {
+    std::int16_t end = bold ? True : False;
+    PrintFraction(ToInt16(x), ToInt16(y), ToInt16(size), label, colour, equals ? True : False,
+                  numerator, denominator, end);
+    return end;
+}
+
 void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                      std::int32_t colour, std::int16_t equals, const QString& radicand,
                      std::int16_t& bold) {

@@ -32,6 +32,13 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
 std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
                              const QString& numerator, const QString& denominator, bool bold);
 
+// PrintFraction as windows call it: whole-number position and size, the equals sign and the
+// weight as flags, and the x of the formula's end returned. A position that does not fit 16 bits
+// throws NumberOverflow before anything is printed.
+std::int16_t PrintFractionAt(int x, int y, int size, const QString& label, std::int32_t colour,
+                             bool equals, const QString& numerator, const QString& denominator,
+                             bool bold);
+
 // The label by PrintSubSup, then the radicand 2 × size units further right under a root sign
 // whose top line runs size units past the radicand's end. bold is left as it was.
 void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,

@@ -268,6 +268,17 @@ double RoundHalfEven(double value) {
     return fraction > 0.5 || (fraction == 0.5 && belowIsOdd) ? below + 1 : below;
 }
 
+float RoundToCurrency(double value) {
+    // Sums of money are whole numbers of ten-thousandths in a signed 64-bit integer.
+    constexpr double Scale = 10000;
+    constexpr double LargestScaled = 9223372036854775807.0;
+    const double scaled = RoundHalfEven(value * Scale);
+    if (!(std::fabs(scaled) <= LargestScaled)) {
+        throw NumberOverflow();
+    }
+    return ToSingle(scaled / Scale);
+}
+
 bool IsWholeNumber(double value) {
     return std::floor(value) == value;
 }

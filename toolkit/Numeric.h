@@ -38,6 +38,10 @@ public:
 // The nearest whole number, a half to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
 
+// The value as a sum of money is held: rounded to four decimals, a half to the even last digit,
+// and held as a single again (58.025 stays 58.025, 61.216375 gives 61.2164). A value beyond the
+// range of money sums, about ±9.2 × 10^14, (and a NaN or infinite value) throws NumberOverflow.
+float RoundToCurrency(double value);
 // True when the value has no fractional part.
 bool IsWholeNumber(double value);
 

@@ -218,6 +218,10 @@ std::int16_t PrintRightWidth(int x, int y, const QString& text, std::int32_t col
     return width;
 }
 
+std::int16_t RightOfLast(int gap) {
+    return ToInt16(CurrentSurface().currentX() + gap);
+}
+
 void PrintTextOverbar(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                       std::int16_t size, std::int16_t& bold, std::int16_t decoration) {
     const Bars bars = decoration == OneBar ? Bars::Over : Bars::None;

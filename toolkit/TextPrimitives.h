@@ -49,6 +49,10 @@ void PrintText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t
 std::int16_t PrintTextWidth(int x, int y, const QString& text, std::int32_t colour, int size,
                             bool bold, int decoration = NoDecoration);
 
+// The logical x a given gap right of where the last text, fraction or root sign left the current
+// x: where a page sets the next piece of a line. One that does not fit 16 bits throws
+// NumberOverflow.
+std::int16_t RightOfLast(int gap);
 // PrintText whose bar (decoration 2) stands over the text; decoration 3 is plain.
 void PrintTextOverbar(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                       std::int16_t size, std::int16_t& bold, std::int16_t decoration);

@@ -8,6 +8,7 @@
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/Roots.h"
+#include "topics/ratio_money/Percentages.h"
 
 #include <span>
 
@@ -20,6 +21,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new BinaryNumbers,
         new Fractions,
         new NumberTypes,
+        new Percentages,
         new Roots,
     };
     return windows;

@@ -59,13 +59,6 @@ void DrawSpokes(float centreX, float y, std::int16_t d) {
 
 } // namespace
 
-double CheckedDivide(double a, double b) {
-    if (b == 0) {
-        throw StatementFailed("Division by zero");
-    }
-    return a / b;
-}
-
 namespace fraction_text {
 
 void Fraction(int x, int y, std::int16_t size, const QString& label, std::int32_t colour,

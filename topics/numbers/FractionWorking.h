@@ -19,9 +19,6 @@ namespace quorinth {
 inline const QString TimesSign = QString(QChar(0x00D7));
 inline const QString DivideSign = QString(QChar(0x00F7));
 
-// a / b; a zero divisor fails the statement.
-double CheckedDivide(double a, double b);
-
 // Texts, weights and current position for the pages of the window.
 namespace fraction_text {
 

@@ -11,7 +11,6 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
-#include "toolkit/WindowSizing.h"
 
 #include <cmath>
 
@@ -49,12 +48,6 @@ void PrintRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString&
                std::int32_t colour, std::int16_t equals, const QString& radicand,
                std::int16_t bold) {
     PrintSquareRoot(x, y, size, label, colour, equals, radicand, bold);
-}
-
-// The x gap units right of where the last text or root sign ended. The pages of this window
-// draw with DrawOffsetX 0, so the surface's x is the logical one.
-std::int16_t RightOfLast(int gap) {
-    return ToInt16(CurrentSurface().currentX() + gap);
 }
 
 // The examples beside the rule of each page: the sum worked by hand and in the equation editor.
@@ -166,19 +159,6 @@ void Roots::setDefaults() {
     a = 5;
     b = 2.3f;
     c = 9.4f;
-}
-
-void Roots::setWorkingHeight(int pixels) {
-    if (PictureBox* working = Calcbox()) {
-        working->resize(working->width(), pixels);
-    }
-}
-
-void Roots::beginWorking() {
-    CurrentPicture = Calcbox();
-    DrawOffsetX = 0;
-    RESUME_NEXT(SizeCalcbox());
-    DrawStretchY = 1.0f;
 }
 
 void Roots::DrawSquareRoots() {

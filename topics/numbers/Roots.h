@@ -23,11 +23,6 @@ private:
     void DrawSquareRootOfProduct();
     void DrawCubeRoots();
 
-    // Makes Calcbox the base height of a page's working, before the page draws.
-    void setWorkingHeight(int pixels);
-    // Turns to Calcbox, sized for the scale level, for the working after the picture is drawn.
-    void beginWorking();
-
     // The values the value buttons edit; every Proc_1 puts them back to the defaults.
     float number = 0; // pages 0 and 2
     float a = 0;      // page 1

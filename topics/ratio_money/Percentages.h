@@ -1,0 +1,78 @@
+#pragma once
+
+// The topic window of the chapter "Percentages": decimals and percentages on bars, one
+// measurement as a percentage of another, percentage change and error, compound interest,
+// appreciation and depreciation worked year by year, and the reliability of a system as the
+// product of its units' percentages.
+
+#include "frame/TopicWindow.h"
+
+#include <QString>
+#include <optional>
+
+namespace quorinth {
+
+class Percentages : public TopicWindow {
+    Q_OBJECT
+
+public:
+    Percentages();
+
+    // The pages, in contents order.
+    enum Page {
+        DecimalToPercentagePage = 0,
+        PercentageToDecimalPage = 1,
+        MeasurementPercentagePage = 2,
+        PercentageChangePage = 3,
+        PercentageErrorPage = 4,
+        CompoundInterestPage = 5,
+        AppreciationPage = 6,
+        DepreciationPage = 7,
+        ProductOfPercentagesPage = 8,
+    };
+
+private:
+    void setDefaults() override;
+
+    // A value of a page held in a member: the magnitude of the typed number is stored (the signed
+    // number where keepsSign is set), limited to limit, when there is one, with the range message.
+    PageValue value(const QString& name, const QString& kind, float& member, ValueFormat format,
+                    std::optional<double> limit = std::nullopt, bool keepsSign = false);
+
+    // The drawers, one per page.
+    void DecimalToPercentagesub();
+    void PercentageToDecimalsub();
+    void MeasurementPercentagesub();
+    void PercentageChangesub();
+    void PercentageErrorsub();
+    void CompoundInterestsub();
+    void Appreciationsub();
+    void Depreciationsub();
+    void ProductOfPercentagessub();
+
+    // Pages 5 to 7: the year table from the principal at the rate, adding each year's change or
+    // taking it away; the closing value, or nothing when a year's change is beyond the sums of
+    // money the table can hold (the table ends there).
+    struct YearRows;
+    std::optional<float> DrawYearTable(const YearRows& rows);
+    // Pages 6 and 7: the bracketed formula of the working, with the numerator of its fraction.
+    void DrawBracketedWorking(const QString& numerator, const QString& closingSum);
+
+    // The values the value buttons edit; every Proc_1 puts all of them back to the defaults.
+    float conversionValue = 0;  // pages 0 and 1
+    float firstMeasurement = 0; // page 2, centimetres
+    float secondMeasurement = 0;
+    float amount = 0; // page 3
+    float changePercent = 0;
+    float actualMeasurement = 0; // page 4, centimetres
+    float correctMeasurement = 0;
+    float principal = 0; // pages 5 to 7, pounds
+    float ratePercent = 0;
+    float periodYears = 0;
+    float monitorFactor = 0; // page 8
+    float baseUnitFactor = 0;
+    float keyboardFactor = 0;
+    float printerFactor = 0;
+};
+
+} // namespace quorinth

@@ -1,0 +1,583 @@
+// The drawers of the Percentages window.
+
+#include "platform/Errors.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/DrawCommands.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/ratio_money/Percentages.h"
+
+#include <QStringList>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr bool WithEquals = true;
+constexpr bool WithoutEquals = false;
+
+// The working of pages 5 to 8 is drawn this many pixels high at the base size.
+constexpr int WorkingHeight = 148;
+
+// The bars of pages 0 and 1: 420 units stand for the whole.
+constexpr float BarLeft = 20;
+constexpr float BarLength = 420;
+constexpr float BarHeight = 20;
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Divide = QStringLiteral("\u00F7");
+const QString Pound = QStringLiteral("\u00A3");
+
+// A money sum as the tables write it, or "undefined" for one that could not be worked.
+QString MoneyText(std::optional<float> sum) {
+    return sum ? Pound + FormatValue(*sum, False) : QStringLiteral("undefined");
+}
+
+QString TwoDecimals(float value) {
+    return FormatValue(value, False);
+}
+
+// A bar across the whole with its shadow below and right of it.
+void DrawShadowedBar(float y, std::int32_t colour) {
+    RESUME_NEXT(DrawLine(0, BarLeft + 2, y + 2, 0, BarLength, BarHeight, 8, "BF"));
+    RESUME_NEXT(DrawLine(0, BarLeft, y, 0, BarLength, BarHeight, colour, "BF"));
+}
+
+// The part of the whole bar at y 150 that the value fills, its label right of its end and a
+// dotted marker down from the end.
+void DrawValueBar(float length, std::int32_t colour, const QString& label, float markerTop,
+                  float markerLength) {
+    RESUME_NEXT(PrintTextWidth(ToInt16(length + 25), 175, label, colour, 8, NotBold));
+    RESUME_NEXT(DrawLine(2, BarLeft + length, markerTop, 0, 0, markerLength, colour, ""));
+    RESUME_NEXT(DrawLine(0, BarLeft, 150, 0, length, BarHeight, colour, "BF"));
+}
+
+// One line of an example box: a heading is underlined.
+struct ExampleLine {
+    int y;
+    QString text;
+    bool heading = false;
+};
+
+void DrawExample(int x, std::initializer_list<ExampleLine> lines) {
+    for (const ExampleLine& line : lines) {
+        RESUME_NEXT(PrintTextWidth(x, line.y, line.text, 8, 8, NotBold,
+                                   line.heading ? Underlined : NoDecoration));
+    }
+}
+
+// The example box of most pages: the sum by hand and in the equation editor.
+void DrawEditorExample(int x, const std::array<int, 4>& rows, const QString& values,
+                       const QString& expression) {
+    DrawExample(x, {{rows[0], "Example.", true},
+                    {rows[1], values},
+                    {rows[2], "Equation Editor.", true},
+                    {rows[3], expression}});
+}
+
+// A closed box of the word processor: filled, then outlined.
+void DrawUnitBox(float x, float y, float width, float height, std::int32_t outline) {
+    RESUME_NEXT(DrawLine(0, x, y, 0, width, height, 7, "BF"));
+    RESUME_NEXT(DrawLine(0, x, y, 0, width, height, outline, "B"));
+}
+
+void DrawFilledBox(float x, float y, float width, float height, std::int32_t colour) {
+    RESUME_NEXT(DrawLine(0, x, y, 0, width, height, colour, "BF"));
+}
+
+void DrawRelativeLine(float x, float y, float dx, float dy, std::int32_t colour) {
+    RESUME_NEXT(DrawLine(0, x, y, 0, dx, dy, colour, ""));
+}
+
+// The year the closing line names: the last the table counts to.
+int LastYear(float periodYears) {
+    int year = 1;
+    while (year <= periodYears) {
+        ++year;
+    }
+    return year - 1;
+}
+
+// The general method of pages 6 and 7 over four years: each year's value from the one before,
+// sign the change's sign, and the total.
+void DrawYearByYearMethod(const QString& sign, const QString& change, const QString& total) {
+    RESUME_NEXT(PrintTextWidth(20, 245, "Example over four years.", 0, 8, NotBold, Underlined));
+    QString before = "Initial cost";
+    for (int year = 1; year <= 4; ++year) {
+        RESUME_NEXT(PrintTextWidth(220, 245 + 15 * (year - 1),
+                                   "Value year " + QString::number(year) + " = " + before + " " +
+                                       sign + " % " + change,
+                                   0, 8, NotBold));
+        before = "Value year " + QString::number(year);
+    }
+    RESUME_NEXT(PrintTextWidth(220, 305, total, 0, 8, NotBold));
+}
+
+} // namespace
+
+// How a year table writes its rows and which way the yearly change goes.
+struct Percentages::YearRows {
+    QString opening;        // "Principal year."
+    QString openingSpacing; // between the year and the opening value
+    std::int32_t openingColour;
+    QString change; // "interest year."
+    int changeX;
+    std::int32_t changeColour;
+    bool adds; // the change is added (interest, appreciation) or taken away
+};
+
+std::optional<float> Percentages::DrawYearTable(const YearRows& rows) {
+    float sum = principal;
+    for (int year = 1; year <= periodYears; ++year) {
+        float change = 0;
+        try {
+            change = RoundToCurrency(double(ratePercent) / 100 * sum);
+        } catch (const NumberOverflow&) {
+            return std::nullopt;
+        }
+        const int y = 60 + 20 * (year - 1);
+        const QString yearText = ListingText(float(year));
+        RESUME_NEXT(PrintTextWidth(
+            30, y, rows.opening + yearText + rows.openingSpacing + Pound + TwoDecimals(sum),
+            rows.openingColour, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(rows.changeX, y,
+                                   rows.change + yearText + ".  =  " + Pound + TwoDecimals(change),
+                                   rows.changeColour, 8, NotBold));
+        RESUME_NEXT(sum = ToSingle(rows.adds ? double(sum) + change : double(sum) - change));
+    }
+    return sum;
+}
+
+void Percentages::DecimalToPercentagesub() {
+    const float decimal = conversionValue;
+    std::int16_t whole = 0;
+    float fractionPercent = 0;
+    std::int16_t wholePercent = 0;
+    float totalPercent = 0;
+    RESUME_NEXT(whole = ToInt16(std::floor(decimal)));
+    RESUME_NEXT(fractionPercent = ToSingle((double(decimal) - whole) * 100));
+    RESUME_NEXT(wholePercent = ToInt16(whole * 100.0));
+    RESUME_NEXT(totalPercent = ToSingle(double(decimal) * 100));
+
+    RESUME_NEXT(
+        PrintTextWidth(200, 10, FormatUnrounded(decimal) + " " + Times + " 100", 5, 10, Bold));
+    if (whole != 0) {
+        RESUME_NEXT(PrintTextWidth(150, 50,
+                                   "Made up from " + ListingText(float(wholePercent)) + "% + " +
+                                       ListingText(fractionPercent) + "%",
+                                   6, 8, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(200, 30, "= " + ListingText(totalPercent) + "%", 1, 10, Bold));
+
+    RESUME_NEXT(PrintTextWidth(22, 135, "0", 12, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(420, 135, "100%", 12, 8, NotBold));
+    DrawShadowedBar(150, 12);
+
+    float fractionLength = 0;
+    RESUME_NEXT(fractionLength = ToSingle((double(decimal) - std::floor(decimal)) * 400));
+    RESUME_NEXT(PrintTextWidth(20, 188, "Fractional part.", 9, 8, NotBold));
+    DrawValueBar(fractionLength, 9, ListingText(fractionPercent) + "%", 175, 10);
+    if (whole == 0) {
+        return; // below 1 there is no whole-number part
+    }
+
+    DrawShadowedBar(90, 14);
+    RESUME_NEXT(PrintTextWidth(
+        20, 75, "Whole number part. = " + ListingText(float(wholePercent)) + "%", 4, 8, NotBold));
+    // Each segment of the whole-number bar stands for 100%.
+    float segment = 0;
+    RESUME_NEXT(segment = ToSingle(CheckedDivide(BarLength, whole)));
+    for (int k = 0; k < whole; ++k) {
+        RESUME_NEXT(DrawRelativeLine(BarLeft + k * segment, 90, 0, BarHeight, 4));
+    }
+    RESUME_NEXT(DrawLine(0, BarLeft, 90, 0, BarLength, BarHeight, 4, "B"));
+
+    RESUME_NEXT(PrintTextWidth(20, 260, "To convert multiply decimal No. by 100.", 5, 8, Bold));
+    DrawEditorExample(455, {230, 250, 275, 295}, "Decimal (a) = 1.475", "% = a " + Times + " 100");
+}
+
+void Percentages::PercentageToDecimalsub() {
+    const float percentage = conversionValue;
+    RESUME_NEXT(PrintTextWidth(25, 135, "0", 2, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(425, 135, "1.0", 2, 8, NotBold));
+    DrawShadowedBar(150, 2);
+
+    RESUME_NEXT(
+        PrintTextWidth(200, 20, "Percentage = " + ListingText(percentage) + "%", 9, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(200, 40, "= " + ListingText(percentage) + " " + Divide + " 100", 6,
+                               10, Bold));
+    float decimal = 0;
+    RESUME_NEXT(decimal = ToSingle(double(percentage) / 100));
+    RESUME_NEXT(PrintTextWidth(200, 60, "= " + ListingText(decimal), 12, 10, Bold));
+
+    float length = 0;
+    RESUME_NEXT(length = ToSingle(double(percentage) * 4.2));
+    DrawValueBar(length, 12, ListingText(decimal), 170, 15);
+
+    RESUME_NEXT(
+        PrintTextWidth(20, 260, "To convert, divide percentage figure by 100.", 6, 8, Bold));
+    DrawEditorExample(455, {230, 250, 275, 295}, "Percentage (y) = 25", "% = y / 100");
+}
+
+void Percentages::MeasurementPercentagesub() {
+    const float first = firstMeasurement;
+    const float second = secondMeasurement;
+    RESUME_NEXT(DrawDivider(50, 6));
+    RESUME_NEXT(DrawDivider(235, 6));
+
+    const QString firstText = FormatLength(first);
+    const QString secondText = FormatLength(second);
+    RESUME_NEXT(PrintTextWidth(150, 10, "Measurement 1. = " + firstText, 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 30, "Measurement 2. = " + secondText, 9, 10, Bold));
+    RESUME_NEXT(PrintFractionAt(50, 70, 10, "Expressed as a fraction ", 4, WithEquals, firstText,
+                                secondText, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, Times + " 100", 4, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 110,
+                               "=  (" + ListingText(first) + " " + Divide + " " +
+                                   ListingText(second) + ") " + Times + " 100",
+                               12, 10, Bold));
+    // A second measurement of 0 leaves the percentage unworked and its two lines undrawn.
+    SkipFailure([&] {
+        const QString percent = TwoDecimals(ToSingle(CheckedDivide(first, second) * 100)) + "%";
+        PrintTextWidth(150, 150, percent, 2, 10, Bold);
+        PrintTextWidth(RightOfLast(50), 150, "Means measure 1. is " + percent + " of measure 2.", 2,
+                       8, NotBold);
+    });
+
+    // Both directions take measurement 1, the starting figure, as the whole.
+    const bool decrease = first > second;
+    const std::int32_t colour = decrease ? 6 : 5;
+    const QString direction = decrease ? "decrease" : "increase";
+    const QString subtract = decrease ? "To find % decrease, subtract the second"
+                                      : "To find % increase, subtract the first";
+    const QString from = decrease ? "measurement from the first to find the"
+                                  : "measurement from the second to find the";
+    RESUME_NEXT(PrintTextWidth(20, 188, subtract, colour, 7, NotBold));
+    RESUME_NEXT(PrintTextWidth(20, 200, from, colour, 7, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 212, "difference. Make this the numerator.", colour, 7, NotBold));
+
+    const float minuend = decrease ? first : second;
+    const float subtrahend = decrease ? second : first;
+    float difference = 0;
+    RESUME_NEXT(difference = ToSingle(double(minuend) - subtrahend));
+    RESUME_NEXT(PrintTextWidth(300, 188,
+                               "Difference = " + TwoDecimals(minuend) + " - " +
+                                   TwoDecimals(subtrahend) + " = " + TwoDecimals(difference),
+                               colour, 8, NotBold));
+    RESUME_NEXT(PrintFractionAt(300, 210, 8, "Percentage " + direction, colour, WithEquals,
+                                TwoDecimals(difference), TwoDecimals(first), NotBold));
+    // A first measurement of 0 leaves the percentage of the difference undrawn.
+    RESUME_NEXT(PrintTextWidth(
+        RightOfLast(10), 210,
+        Times + " 100 = " + TwoDecimals(ToSingle(CheckedDivide(difference, first) * 100)) + "%",
+        colour, 8, NotBold));
+
+    RESUME_NEXT(PrintFractionAt(20, 260, 10, "", 4, WithoutEquals, "n", "d", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 260, Times + " 100", 4, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 285, "Make numerator (R1) smaller value.", 4, 8, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 300, "Denominator (R2) larger value and multiply by 100.", 4, 8, Bold));
+    DrawEditorExample(505, {240, 260, 279, 299}, "a = 155 : b = 55", "(b / a) " + Times + " 100");
+}
+
+void Percentages::PercentageChangesub() {
+    const float start = amount;
+    const float percent = changePercent;
+    RESUME_NEXT(DrawDivider(60, 11));
+    RESUME_NEXT(DrawDivider(220, 11));
+
+    const QString amountText = FormatUnrounded(start);
+    const QString percentText = FormatUnrounded(percent);
+    RESUME_NEXT(PrintTextWidth(150, 15, "Amount. = " + amountText, 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 35, "Percentage Change. = " + percentText + "%", 5, 10, Bold));
+    RESUME_NEXT(PrintFractionAt(50, 80, 10, "Expressed as a fraction", 6, WithEquals, percentText,
+                                "100", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 80, Times + " " + ListingText(start), 6, 10, Bold));
+
+    float change = 0;
+    RESUME_NEXT(change = ToSingle(double(percent) / 100 * start));
+    const QString changeText = FormatUnrounded(change);
+    RESUME_NEXT(PrintTextWidth(150, 120,
+                               "=  (" + percentText + " " + Divide + " 100) " + Times + " " +
+                                   ListingText(start) + " = " + changeText,
+                               1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 160,
+                               "= " + ListingText(start) + " + " + changeText + " = " +
+                                   ListingText(ToSingle(double(change) + start)),
+                               12, 10, Bold));
+
+    RESUME_NEXT(
+        PrintFractionAt(20, 260, 10, "", 6, WithoutEquals, "Percentage change", "100", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 260, Times + " Amount", 6, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 290, "Increases are added, decreases subtracted ", 8, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 302, "from original amount.", 8, 8, Bold));
+    DrawEditorExample(505, {240, 260, 279, 299}, "a = 230 : x = 52%",
+                      "a + (x / 100) " + Times + " a");
+}
+
+void Percentages::PercentageErrorsub() {
+    const float actual = actualMeasurement;
+    const float correct = correctMeasurement;
+    RESUME_NEXT(DrawDivider(60, 13));
+    RESUME_NEXT(DrawDivider(220, 13));
+
+    const QString actualText = FormatLength(actual);
+    const QString correctText = FormatLength(correct);
+    RESUME_NEXT(PrintTextWidth(150, 15, "Actual Measurement. = " + actualText, 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 35, "Correct Measurement. = " + correctText, 5, 10, Bold));
+    RESUME_NEXT(PrintFractionAt(50, 90, 10, "Expressed as a fraction", 9, WithEquals,
+                                actualText + " - " + correctText, correctText, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, Times + " 100", 9, 10, Bold));
+
+    // No error can be worked against a correct measurement of 0.
+    QString error = QStringLiteral("undefined");
+    if (correct != 0) {
+        try {
+            error = FormatUnrounded(ToSingle((double(actual) - correct) / correct * 100)) + "%";
+        } catch (const NumberOverflow&) {
+            error = QStringLiteral("too large");
+        }
+    }
+    RESUME_NEXT(PrintTextWidth(150, 130, "Error. = " + error, 12, 10, Bold));
+
+    RESUME_NEXT(PrintFractionAt(20, 260, 8, "", 9, WithoutEquals,
+                                "Actual Measurement - Correct Measurement.", "Correct Measurement.",
+                                Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 260, Times + " 100", 9, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        20, 295, QStringLiteral("Margin of error allowed usually \u00B1 percentage."), 8, 8, Bold));
+    DrawEditorExample(505, {240, 260, 279, 299}, "a = 10.35cm : b = 10.26cm",
+                      "((a - b) / b) " + Times + " 100");
+}
+
+void Percentages::CompoundInterestsub() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(DrawCommands(10, 250, "w3 c6 r640"));
+    const QString principalText = FormatRounded(principal);
+    const QString rateText = FormatRounded(ratePercent);
+    const QString yearsText = FormatRounded(periodYears);
+    RESUME_NEXT(PrintTextWidth(20, 30, "Principal. = " + Pound + principalText, 5, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(40), 30, "Interest. = " + rateText + "%", 12, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(RightOfLast(40), 30, "Period = " + yearsText + " years", 2, 10, Bold));
+
+    const std::optional<float> closing =
+        DrawYearTable({"Principal year.", ".  ", 9, "interest year.", 250, 4, true});
+    const int lastYear = LastYear(periodYears);
+    RESUME_NEXT(PrintTextWidth(80, 60 + 20 * lastYear + 5,
+                               "Principal plus interest end year " + ListingText(float(lastYear)) +
+                                   ".     " + MoneyText(closing),
+                               1, 8, NotBold));
+
+    RESUME_NEXT(
+        PrintTextWidth(15, 285, "Principal after n years = Principal " + Times, 0, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 282, " [ ", 0, 16, Bold));
+    RESUME_NEXT(PrintFractionAt(RightOfLast(5), 285, 10, " 1 + ", 0, WithoutEquals, "interest",
+                                "100", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 282, "]", 0, 16, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 275, "n years", 0, 8, Bold));
+
+    DrawExample(550, {{120, "Example.", true},
+                      {140, QStringLiteral("Principle (a) \u00A3125")},
+                      {155, "Interest (b) 24.5%"},
+                      {170, "No Years (c) 7"}});
+    DrawExample(20, {{260, "Equation Editor.", true}});
+    DrawExample(120, {{260, "a " + Times + " (1 + (b/100)) ^c"}});
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionAt(
+        10, 30, 8, "Principal after n years  =    " + principalText + " " + Times + " [  1 + ", 9,
+        WithoutEquals, rateText, "100", NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, "]", 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 22, yearsText, 9, 7, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, " = " + MoneyText(closing), 9, 8, NotBold));
+}
+
+void Percentages::Appreciationsub() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(DrawCommands(10, 240, "w3 c3 r640"));
+    const QString principalText = FormatRounded(principal);
+    const QString rateText = FormatRounded(ratePercent);
+    RESUME_NEXT(PrintTextWidth(20, 30, "Initial cost. = " + Pound + principalText, 1, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(RightOfLast(30), 30, "Appreciation. = " + rateText + "%", 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(30), 30,
+                               "Period = " + FormatRounded(periodYears) + " years", 4, 10, Bold));
+
+    const std::optional<float> closing = DrawYearTable(
+        {"Value year.", "." + QString(10, ' '), 12, "Appreciation year.", 270, 5, true});
+    const int lastYear = LastYear(periodYears);
+    std::optional<float> gain;
+    if (closing) {
+        RESUME_NEXT(gain = ToSingle(double(*closing) - principal));
+    }
+    RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
+                               "Total Appreciation = Value end of year " +
+                                   ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
+                                   " - Initial cost of " + Pound + principalText + " = " +
+                                   MoneyText(gain),
+                               9, 8, NotBold));
+
+    DrawYearByYearMethod("+", "Appreciation", "Total Appreciation = Value year 4 - Initial cost.");
+
+    DrawBracketedWorking("100 + " + rateText, MoneyText(closing));
+}
+
+void Percentages::Depreciationsub() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(DrawCommands(10, 240, "w3 c11 r640"));
+    const QString principalText = FormatRounded(principal);
+    const QString rateText = FormatRounded(ratePercent);
+    RESUME_NEXT(PrintTextWidth(20, 30, "Initial cost. = " + Pound + principalText, 5, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(RightOfLast(30), 30, "Depreciation. = " + rateText + "%", 4, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(30), 30,
+                               "Period = " + FormatRounded(periodYears) + " years", 1, 10, Bold));
+
+    const std::optional<float> closing = DrawYearTable(
+        {"Value year.", "." + QString(10, ' '), 9, "Depreciation year.", 270, 12, false});
+    const int lastYear = LastYear(periodYears);
+    std::optional<float> loss;
+    if (closing) {
+        RESUME_NEXT(loss = ToSingle(double(principal) - *closing));
+    }
+    RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
+                               "Total Depreciation = Initial cost of " + Pound + principalText +
+                                   " - Value end of year " + ListingText(float(lastYear)) + ".  " +
+                                   MoneyText(closing) + " = " + MoneyText(loss),
+                               2, 8, NotBold));
+
+    DrawYearByYearMethod("-", "Depreciation", "Total Depreciation = Initial cost - Value year 4.");
+
+    DrawBracketedWorking("100 - " + rateText, MoneyText(closing));
+}
+
+void Percentages::DrawBracketedWorking(const QString& numerator, const QString& closingSum) {
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(
+        10, 30, "Value after n years  =    " + FormatRounded(principal) + " " + Times, 9, 8,
+        NotBold));
+    std::int16_t opening = 0;
+    RESUME_NEXT(opening = RightOfLast(0));
+    RESUME_NEXT(
+        DrawCircle(0, opening + 95, 40, 85, 9, 162 * RadiansPerDegree, 198 * RadiansPerDegree));
+    RESUME_NEXT(
+        PrintFractionAt(opening + 10, 30, 8, "", 9, WithoutEquals, numerator, "100", NotBold));
+    std::int16_t closing = 0;
+    RESUME_NEXT(closing = RightOfLast(0));
+    RESUME_NEXT(PrintTextWidth(closing + 15, 15, FormatRounded(periodYears), 9, 8, NotBold));
+    RESUME_NEXT(
+        DrawCircle(0, closing - 70, 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree));
+    RESUME_NEXT(PrintTextWidth(closing + 20, 30, " = " + closingSum, 9, 8, NotBold));
+}
+
+void Percentages::ProductOfPercentagessub() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+
+    // The monitor and its sunken screen.
+    DrawUnitBox(20, 20, 120, 75, 0);
+    DrawFilledBox(25, 25, 110, 65, 3);
+    DrawRelativeLine(26, 25, 109, 0, 0);
+    DrawRelativeLine(25, 26, 0, 64, 0);
+    DrawRelativeLine(25, 90, 110, 0, 15);
+    DrawRelativeLine(135, 25, 0, 65, 15);
+
+    // The base unit with its drive slots and lights.
+    DrawUnitBox(160, 60, 120, 35, 0);
+    DrawFilledBox(240, 65, 28, 3, 0);
+    DrawFilledBox(235, 75, 38, 4, 0);
+    RESUME_NEXT(DrawSmallDot(180, 70, 10));
+    RESUME_NEXT(DrawSmallDot(180, 80, 12));
+
+    // The keyboard's key grid, with a gap.
+    DrawUnitBox(310, 60, 120, 38, 1);
+    for (int x = 317; x <= 427; x += 8) {
+        DrawRelativeLine(float(x), 65, 0, 27, 1);
+    }
+    for (int y = 65; y <= 95; y += 9) {
+        DrawRelativeLine(317, float(y), 105, 0, 1);
+    }
+    DrawFilledBox(390, 62, 6, 33, 7);
+
+    // The printer: paper, body and paper slot.
+    RESUME_NEXT(DrawLine(0, 470, 40, 0, 60, 30, 8, "B"));
+    DrawUnitBox(450, 70, 100, 30, 8);
+    DrawRelativeLine(455, 85, 90, 0, 9);
+    DrawRelativeLine(455, 88, 90, 0, 9);
+
+    struct Unit {
+        QString name;
+        float factor;
+        int centre;
+        std::int32_t colour;
+    };
+    const std::array<Unit, 4> units = {{{"Monitor = ", monitorFactor, 80, 3},
+                                        {"Base unit = ", baseUnitFactor, 220, 12},
+                                        {"Keyboard = ", keyboardFactor, 370, 1},
+                                        {"Printer = ", printerFactor, 500, 9}}};
+    QStringList factorTexts;
+    for (const Unit& unit : units) {
+        factorTexts << FormatRounded(unit.factor);
+        RESUME_NEXT(PrintCentred(ToInt16(unit.centre), 105, unit.name + factorTexts.last(),
+                                 unit.colour, 8, False, NoDecoration));
+        RESUME_NEXT(PrintCentred(ToInt16(unit.centre), 118,
+                                 "availability " + ShortText(ToSingle(unit.factor * 100.0)) + "%",
+                                 unit.colour, 8, False, NoDecoration));
+    }
+
+    // The percentage is taken from the unrounded product.
+    float product = 0;
+    RESUME_NEXT(product = ToSingle(double(monitorFactor) * baseUnitFactor * keyboardFactor *
+                                   printerFactor));
+    const QString productText = FormatRounded(product);
+    float percent = 0;
+    RESUME_NEXT(percent = ToSingle(RoundHalfEven(double(ToSingle(product * 100.0)) * 100) / 100));
+    const QString percentText = FormatRounded(percent);
+
+    RESUME_NEXT(PrintTextWidth(20, 140,
+                               "Reliability factor f =  Monitor " + Times + " Base unit " + Times +
+                                   " Keyboard " + Times + " Printer = " + productText,
+                               5, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        20, 170, "% of time operational = f " + Times + " 100 = " + percentText + "%", 4, 8, Bold));
+    RESUME_NEXT(PrintFractionAt(20, 200, 8, "f of single unit", 2, WithEquals,
+                                "average time between failures",
+                                "average time between failures + average time not working", Bold));
+    RESUME_NEXT(PrintTextWidth(20, 245, "Expressed in reliability engineering terms.", 6, 8, Bold));
+    RESUME_NEXT(PrintFractionAt(20, 270, 8, "% of time operational", 6, WithEquals, "MTBF",
+                                "MTBF + MTTR", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 270, Times + " 100", 6, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(350, 260, "Mean time between failures (MTBF)", 6, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(350, 275, "Mean time to repair (MTTR)", 6, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(140, 305, "f = 1 = totally reliable    :   f = 0 = complete failure",
+                               0, 8, NotBold));
+    DrawExample(595, {{140, "Example.", true},
+                      {155, "Monitor 0.95"},
+                      {170, "Base Unit 0.97"},
+                      {185, "Keyboard 0.99"},
+                      {200, "Printer 0.93"}});
+
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(10, 25,
+                               "Reliability factor f = " + factorTexts.join(" " + Times + " ") +
+                                   " = " + productText,
+                               9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 50,
+                               "% of time operational = " + productText + " " + Times +
+                                   " 100 = " + percentText + "%",
+                               9, 8, NotBold));
+}
+
+} // namespace quorinth
