@@ -1,9 +1,18 @@
 #include "toolkit/Arithmetic.h"
 
+#include "platform/Errors.h"
+
 #include <gtest/gtest.h>
 
 namespace quorinth {
 namespace {
+
+TEST(Arithmetic, CheckedDivisionFailsItsStatementForAZeroDivisor) {
+    EXPECT_EQ(CheckedDivide(7, 20), 0.35);
+    EXPECT_EQ(CheckedDivide(0, -4), 0);
+    EXPECT_THROW(CheckedDivide(1, 0), StatementFailed);
+    EXPECT_THROW(CheckedDivide(0, 0), StatementFailed);
+}
 
 TEST(Arithmetic, LowestCommonMultipleAndGreatestCommonDivisor) {
     struct Case {

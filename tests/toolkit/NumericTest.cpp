@@ -26,6 +26,26 @@ TEST(WholeNumbers, RoundAHalfToTheEvenNeighbour) {
     }
 }
 
+TEST(WholeNumbers, MoneyIsHeldToFourDecimalsWithAHalfToTheEvenDigit) {
+    const std::pair<double, float> cases[] = {
+        {58.025, 58.025f},
+        {61.216375, 61.2164f},
+        {1.23456789, 1.2346f},
+        // Halves of the last digit, exact in binary: to the even digit.
+        {0.03125, 0.0312f},
+        {0.09375, 0.0938f},
+        {-0.03125, -0.0312f},
+        {9.2e14, float(9.2e14)},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(RoundToCurrency(value), expected) << value;
+    }
+    for (const double value :
+         {9.3e14, -9.3e14, 1e30, Infinity, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(RoundToCurrency(value), NumberOverflow) << value;
+    }
+}
+
 TEST(WholeNumbers, SixteenBitRangeHoldsAfterRounding) {
     EXPECT_EQ(ToInt16(32767.4), 32767);
     EXPECT_EQ(ToInt16(-32768.5), -32768); // the half goes to the even -32768

@@ -1,0 +1,548 @@
+#include "topics/ratio_money/Percentages.h"
+
+#include "platform/Clipboard.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicTestSupport.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "toolkit/ValueLabel.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int PercentagesSlot = 60;
+const QString Times = QStringLiteral("\u00D7");
+const QString Pound = QStringLiteral("\u00A3");
+
+class PercentagesTest : public WindowTest {
+protected:
+    ~PercentagesTest() override {
+        TheInputForm().unload();
+        CalcForm::instance().unload();
+        window.unload();
+    }
+
+    void openPage(int page) { OpenTopicPage(window, page); }
+    void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
+    // A number that reaches the change handler as typed, whatever the dialog's keypad allows.
+    void storeValue(int index, double typed) {
+        window.pages()[window.page()].values[index].store(typed);
+        window.results();
+    }
+
+    DrawingRecord picture() const { return DrawingRecord(*window.Picture1()); }
+    DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
+    QString label(int index) const { return window.InputLabel(index)->caption(); }
+
+    // The filled boxes of a colour on the picture, in the order drawn.
+    std::vector<DrawRecord> filledBoxes(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& box : picture().of(DrawKind::Box)) {
+            if (box.fill && box.colour == ColourFromNumber(colour)) {
+                found.push_back(box);
+            }
+        }
+        return found;
+    }
+
+    // The vertical lines of a colour on the picture, in the order drawn.
+    std::vector<DrawRecord> verticalLines(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            if (line.colour == ColourFromNumber(colour) && line.from.x() == line.to.x()) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    // No text of the picture or the working shows a number that does not exist.
+    void expectNoInvalidNumber() const {
+        for (const DrawingRecord& record : {picture(), working()}) {
+            for (const QString& text : record.texts()) {
+                EXPECT_FALSE(text.contains("Infinity") || text.contains("NaN"))
+                    << text.toStdString();
+            }
+        }
+    }
+
+    std::vector<QString> messageTexts() const {
+        std::vector<QString> texts;
+        for (const MessageRequest& message : messages.messages()) {
+            EXPECT_EQ(message.title, "Input range limited.");
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+
+    Percentages window;
+};
+
+TEST_F(PercentagesTest, EveryPageOffersItsValuesWithTheirDefaultsAndItsToolbar) {
+    struct Case {
+        int page;
+        QString title;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
+        std::int32_t toolbar;
+    };
+    const std::int32_t plain = MaskPrint | MaskCopy | MaskNotes;
+    const std::int32_t calc = plain | MaskCalc;
+    const Case cases[] = {
+        {0, "Decimal to Percentage.", {"Decimal Value"}, {"14.0625"}, plain},
+        {1, "Percentage To Decimal.", {"Percentage"}, {"14.06"}, plain},
+        {2,
+         "Measurement 1 as a Percentage of Measurement 2",
+         {"Measure 1.", "Measure 2."},
+         {"12.56cm", "13cm"},
+         plain},
+        {3, "Percentage Change.", {"Amount", "Change %"}, {"24.69", "16.50%"}, plain},
+        {4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"}, plain},
+        {5,
+         "Compound Interest.",
+         {"Principal " + Pound, "Interest %", "Period years"},
+         {"1000", "5.50", "5"},
+         calc},
+        {6,
+         "Appreciation.",
+         {"Initial Cost " + Pound, "Appreciation %", "Period years"},
+         {"1000", "5.50", "5"},
+         calc},
+        {7,
+         "Depreciation.",
+         {"Initial Cost " + Pound, "Depreciation %", "Period years"},
+         {"1000", "5.50", "5"},
+         calc},
+        {8,
+         "Product of Percentages.",
+         {"Monitor", "Base Unit", "Keyboard", "Printer"},
+         {"0.80", "0.95", "0.75", "0.89"},
+         calc},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_EQ(window.caption(), "PERCENTAGES:   " + entry.title);
+        EXPECT_EQ(ToolbarMask[PercentagesSlot], entry.toolbar);
+        for (int index = 0; index < 4; ++index) {
+            const bool offered = index < int(entry.buttons.size());
+            EXPECT_EQ(window.SelectButton(index)->isVisible(), offered) << index;
+            if (offered) {
+                EXPECT_EQ(window.SelectButton(index)->text(), entry.buttons[index]);
+                EXPECT_EQ(label(index), entry.labels[index]);
+            }
+        }
+        EXPECT_TRUE(window.Trigger(0)->isVisible());
+        EXPECT_FALSE(window.Trigger(1)->isVisible());
+        EXPECT_EQ(working().texts().isEmpty(), entry.toolbar == plain)
+            << "only the pages with calculations draw working";
+    }
+}
+
+TEST_F(PercentagesTest, TypedValuesLastThroughRedrawsUntilAPageIsOpened) {
+    openPage(Percentages::MeasurementPercentagePage);
+    enterValue(0, "20");
+    ASSERT_TRUE(picture().has("Measurement 1. = 20cm"));
+
+    window.setWidth(window.width() + 300);
+    PrinterCapture printer;
+    ClipboardCapture clipboard;
+    ToolbarAction(PrintButton);
+    ToolbarAction(CopyButton);
+    EXPECT_TRUE(picture().has("Measurement 1. = 20cm"));
+    EXPECT_EQ(label(0), "20cm");
+
+    openPage(Percentages::DecimalToPercentagePage);
+    openPage(Percentages::MeasurementPercentagePage);
+    EXPECT_TRUE(picture().has("Measurement 1. = 12.56cm"));
+    EXPECT_EQ(label(0), "12.56cm");
+}
+
+TEST_F(PercentagesTest, TypedValuesBeyondTheirLimitsAreHeldAtTheLimit) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString shown; // the label afterwards
+        QString drawn; // a text the page draws from the stored value
+        bool limited;
+    };
+    const Case cases[] = {
+        {0, 0, "300", "250", "250 " + Times + " 100", true},
+        {0, 0, "250", "250", "250 " + Times + " 100", false},
+        {0, 0, "101", "101", "101 " + Times + " 100", false},
+        {1, 0, "101", "100", "Percentage =  100%", true},
+        {3, 1, "150", "100", "Percentage Change. = 100%", true},
+        {5, 2, "12", "8", "Period = 8 years", true},
+        {6, 2, "12", "8", "Period = 8 years", true},
+        {7, 2, "12", "8", "Period = 8 years", true},
+        {8, 3, "1.5", "1", "availability 100%", true},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString() + " on page " + std::to_string(entry.page));
+        openPage(entry.page);
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.shown);
+        EXPECT_TRUE(picture().has(entry.drawn));
+        const std::vector<QString> expected =
+            entry.limited ? std::vector<QString>{"Your input value is out of range and has been "
+                                                 "restricted to " +
+                                                 entry.shown}
+                          : std::vector<QString>{};
+        EXPECT_EQ(messageTexts(), expected);
+    }
+}
+
+TEST_F(PercentagesTest, OnlyTheChangeKeepsTheSignOfTheNumberTyped) {
+    openPage(Percentages::PercentageChangePage);
+    storeValue(0, -24.69);
+    storeValue(1, -16.5);
+    EXPECT_TRUE(picture().has("Amount. = 24.69"));
+    EXPECT_TRUE(picture().has("Percentage Change. = (-16.5)%"));
+    EXPECT_TRUE(picture().has("=  24.69 + (-4.07385) =  20.61615"));
+
+    storeValue(1, -150);
+    EXPECT_TRUE(picture().has("Percentage Change. = (-100)%"));
+    EXPECT_TRUE(picture().has("=  24.69 + (-24.69) =  0"));
+
+    openPage(Percentages::MeasurementPercentagePage);
+    storeValue(1, -20);
+    EXPECT_TRUE(picture().has("Measurement 2. = 20cm"));
+}
+
+TEST_F(PercentagesTest, DecimalToPercentageSplitsTheWholeNumberFromTheFraction) {
+    struct Case {
+        QString typed;
+        QString total;
+        QString madeUp; // empty: no whole-number part
+        QString fractionLabel;
+        double fractionLength;
+        int segments;
+    };
+    const Case cases[] = {
+        {"14.0625", "=  1406.25%", "Made up from  1400% +  6.25%", " 6.25%", 25, 14},
+        {"0.36", "=  36%", "", " 36%", 144, 0},
+        {"14.36", "=  1436%", "Made up from  1400% +  35.99997%", " 35.99997%", 144, 14},
+        {"3", "=  300%", "Made up from  300% +  0%", " 0%", 0, 3},
+        {"250", "=  25000%", "Made up from  25000% +  0%", " 0%", 0, 250},
+    };
+    openPage(Percentages::DecimalToPercentagePage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        const DrawingRecord drawn = picture();
+        EXPECT_TRUE(drawn.has(entry.typed + " " + Times + " 100"));
+        EXPECT_TRUE(drawn.has(entry.total));
+        EXPECT_EQ(drawn.has(entry.madeUp), !entry.madeUp.isEmpty());
+        EXPECT_TRUE(drawn.has(entry.fractionLabel.trimmed()));
+
+        // The fraction bar over the 100% bar (offset 60), its label and marker past its end.
+        const std::vector<DrawRecord> fraction = filledBoxes(9);
+        ASSERT_EQ(fraction.size(), 1u);
+        EXPECT_EQ(fraction[0].from.x(), 80);
+        EXPECT_NEAR(fraction[0].to.x() - fraction[0].from.x(), entry.fractionLength, 0.01);
+        EXPECT_TRUE(drawn.textAt(entry.fractionLabel.trimmed(),
+                                 60 + RoundHalfEven(entry.fractionLength + 25), 175));
+        const std::vector<DrawRecord> marker = verticalLines(9);
+        ASSERT_EQ(marker.size(), 1u);
+        EXPECT_EQ(marker[0].lineStyle, DotLine);
+
+        // Each segment of the whole-number bar stands for 100%.
+        const std::vector<DrawRecord> segments = verticalLines(4);
+        ASSERT_EQ(int(segments.size()), entry.segments);
+        if (entry.segments > 1) {
+            EXPECT_NEAR(segments[1].from.x() - segments[0].from.x(), 420.0 / entry.segments, 0.01);
+        }
+        EXPECT_EQ(drawn.has("To convert multiply decimal No. by 100."), entry.segments > 0)
+            << "nothing below the bars for a value below 1";
+        EXPECT_EQ(filledBoxes(14).size(), entry.segments > 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(PercentagesTest, PercentageToDecimalFillsItsShareOfTheWhole) {
+    struct Case {
+        QString typed;
+        QString decimal;
+        double barLength;
+    };
+    const Case cases[] = {
+        {"14.0625", "=  .140625", 59.0625},
+        {"100", "=  1", 420},
+        {"0", "=  0", 0},
+    };
+    openPage(Percentages::PercentageToDecimalPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        EXPECT_TRUE(picture().has("=  " + entry.typed + " " + QStringLiteral("\u00F7") + " 100"));
+        EXPECT_TRUE(picture().has(entry.decimal));
+        const std::vector<DrawRecord> bars = filledBoxes(12);
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_NEAR(bars[0].to.x() - bars[0].from.x(), entry.barLength, 0.01);
+    }
+}
+
+TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
+    openPage(Percentages::MeasurementPercentagePage);
+    EXPECT_TRUE(picture().has("Means measure 1. is 96.62% of measure 2."));
+    EXPECT_TRUE(
+        picture().has("=  ( 12.56 " + QStringLiteral("\u00F7") + "  13) " + Times + " 100"));
+    EXPECT_TRUE(picture().fraction("12.56cm", "13cm", 70, 10));
+    EXPECT_TRUE(picture().has("To find % increase, subtract the first"));
+    EXPECT_TRUE(picture().has("Difference = 13 - 12.56 = 0.44"));
+
+    struct Case {
+        QString first;
+        QString second;
+        QString direction;
+        QString difference;
+        QString percentage; // empty: not drawn
+        QString ofSecond;   // empty: not drawn
+    };
+    const Case cases[] = {
+        {"20", "13", "To find % decrease, subtract the second", "Difference = 20 - 13 = 7",
+         Times + " 100 = 35%", "Means measure 1. is 153.85% of measure 2."},
+        {"13", "13", "To find % increase, subtract the first", "Difference = 13 - 13 = 0",
+         Times + " 100 = 0%", "Means measure 1. is 100% of measure 2."},
+        {"13", "0", "To find % decrease, subtract the second", "Difference = 13 - 0 = 13",
+         Times + " 100 = 100%", ""},
+        {"0", "13", "To find % increase, subtract the first", "Difference = 13 - 0 = 13", "",
+         "Means measure 1. is 0% of measure 2."},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.first + " against " + entry.second).toStdString());
+        enterValue(0, entry.first);
+        enterValue(1, entry.second);
+        const DrawingRecord drawn = picture();
+        EXPECT_TRUE(drawn.has(entry.direction));
+        EXPECT_TRUE(drawn.has(entry.difference));
+        EXPECT_EQ(drawn.has(entry.percentage), !entry.percentage.isEmpty());
+        EXPECT_EQ(drawn.has(entry.ofSecond), !entry.ofSecond.isEmpty());
+        const QStringList texts = drawn.texts();
+        const bool anyPercentageLine =
+            std::any_of(texts.begin(), texts.end(),
+                        [](const QString& text) { return text.startsWith(Times + " 100 = "); });
+        EXPECT_EQ(anyPercentageLine, !entry.percentage.isEmpty());
+        expectNoInvalidNumber();
+    }
+}
+
+TEST_F(PercentagesTest, PercentageChangeAddsTheChangeToTheAmount) {
+    openPage(Percentages::PercentageChangePage);
+    EXPECT_TRUE(picture().has("Percentage Change. = 16.5%"));
+    EXPECT_TRUE(picture().has("=  (16.5 " + QStringLiteral("\u00F7") + " 100) " + Times +
+                              "  24.69 = 4.07385"));
+    EXPECT_TRUE(picture().has("=  24.69 + 4.07385 =  28.76385"));
+    EXPECT_TRUE(picture().fraction("16.5", "100", 80, 10));
+
+    enterValue(1, "0");
+    EXPECT_TRUE(picture().has("=  24.69 + 0 =  24.69"));
+}
+
+TEST_F(PercentagesTest, PercentageErrorIsTakenAgainstTheCorrectMeasurement) {
+    struct Case {
+        QString actual;
+        QString correct;
+        QString error;
+    };
+    const Case cases[] = {
+        {"13.59", "13.5", "Error. = 0.6666678%"},
+        {"13.41", "13.5", "Error. = (-0.6666678)%"},
+        {"150", "150", "Error. = 0%"},
+        {"13", "0", "Error. = undefined"},
+        {"0", "0", "Error. = undefined"},
+        {"3" + QString(38, '0'), "1", "Error. = too large"},
+    };
+    openPage(Percentages::PercentageErrorPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.actual + " against " + entry.correct).toStdString());
+        enterValue(0, entry.actual);
+        enterValue(1, entry.correct);
+        EXPECT_TRUE(picture().has(entry.error));
+        expectNoInvalidNumber();
+    }
+    enterValue(0, "150");
+    EXPECT_TRUE(picture().has("Actual Measurement. = 1.50m"));
+}
+
+TEST_F(PercentagesTest, CompoundInterestListsEveryYearAndWorksTheClosingSum) {
+    openPage(Percentages::CompoundInterestPage);
+    const DrawingRecord drawn = picture();
+    // Each year's change is held to four decimals and the sums as singles: year 5 opens at
+    // 1238.8247, whose seven-digit text 1238.825 the formatter rounds up.
+    const QString rows[][2] = {{"1000", "55"},
+                               {"1055", "58.03"},
+                               {"1113.03", "61.22"},
+                               {"1174.24", "64.58"},
+                               {"1238.83", "68.14"}};
+    for (int year = 1; year <= 5; ++year) {
+        SCOPED_TRACE(year);
+        const QString number = QString::number(year);
+        EXPECT_TRUE(drawn.textAt("Principal year. " + number + ".  " + Pound + rows[year - 1][0],
+                                 20 + 30, 60 + 20 * (year - 1)));
+        EXPECT_TRUE(drawn.textAt("interest year. " + number + ".  =  " + Pound + rows[year - 1][1],
+                                 20 + 250, 60 + 20 * (year - 1)));
+    }
+    EXPECT_TRUE(
+        drawn.textAt("Principal plus interest end year  5.     " + Pound + "1306.96", 100, 165));
+    EXPECT_TRUE(drawn.has("Principal. = " + Pound + "1000"));
+    EXPECT_TRUE(drawn.has("Interest. = 5.50%"));
+    EXPECT_TRUE(drawn.has("Period = 5 years"));
+
+    EXPECT_EQ(window.Calcbox()->height(), 148);
+    EXPECT_TRUE(working().fraction("5.50", "100", 30, 8));
+    const QStringList workingTexts = working().texts();
+    ASSERT_FALSE(workingTexts.isEmpty());
+    EXPECT_EQ(workingTexts.last(), "= " + Pound + "1306.96");
+}
+
+TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndStopAtSumsTooLargeToHold) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        int rows;
+        QString closing;
+        double closingY;
+        QString workingEnd;
+    };
+    const QString undefined = "= undefined";
+    const Case cases[] = {
+        {5, 2, "0", 0, "Principal plus interest end year  0.     " + Pound + "1000", 65,
+         "= " + Pound + "1000"},
+        {5, 2, "8", 8, "Principal plus interest end year  8.     " + Pound + "1534.69", 225,
+         "= " + Pound + "1534.69"},
+        {6, 2, "0", 0,
+         "Total Appreciation = Value end of year  0.  " + Pound + "1000 - Initial cost of " +
+             Pound + "1000 = " + Pound + "0",
+         65, "= " + Pound + "1000"},
+        {7, 1, "100", 5,
+         "Total Depreciation = Initial cost of " + Pound + "1000 - Value end of year  5.  " +
+             Pound + "0 = " + Pound + "1000",
+         165, "= " + Pound + "0"},
+        {5, 0, "1e17", 0, "Principal plus interest end year  5.     undefined", 165, undefined},
+        {7, 1, "1e14", 0,
+         "Total Depreciation = Initial cost of " + Pound +
+             "1000 - Value end of year  5.  undefined = undefined",
+         165, undefined},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString() + " on page " + std::to_string(entry.page));
+        openPage(entry.page);
+        storeValue(entry.index, entry.typed.toDouble());
+        const DrawingRecord drawn = picture();
+        const QStringList texts = drawn.texts();
+        const int yearRows = int(std::count_if(texts.begin(), texts.end(), [](const QString& text) {
+            return text.contains(" year. ") && !text.startsWith("Total");
+        }));
+        EXPECT_EQ(yearRows, 2 * entry.rows);
+        EXPECT_TRUE(drawn.textOnRow(entry.closing, entry.closingY));
+        EXPECT_EQ(working().texts().last(), entry.workingEnd);
+        expectNoInvalidNumber();
+    }
+}
+
+TEST_F(PercentagesTest, AppreciationAndDepreciationWorkTheirTablesInBrackets) {
+    struct Case {
+        int page;
+        QString closing;
+        QString lastRow;
+        QString numerator;
+        QString workingEnd;
+    };
+    const Case cases[] = {
+        {6,
+         "Total Appreciation = Value end of year  5.  " + Pound + "1306.96 - Initial cost of " +
+             Pound + "1000 = " + Pound + "306.96",
+         "Appreciation year. 5.  =  " + Pound + "68.14", "100 + 5.50", "= " + Pound + "1306.96"},
+        {7,
+         "Total Depreciation = Initial cost of " + Pound + "1000 - Value end of year  5.  " +
+             Pound + "753.63 = " + Pound + "246.37",
+         "Depreciation year. 5.  =  " + Pound + "43.86", "100 - 5.50", "= " + Pound + "753.63"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_TRUE(picture().textAt(entry.closing, 50, 165));
+        EXPECT_TRUE(picture().textAt(entry.lastRow, 290, 140));
+        EXPECT_TRUE(working().fraction(entry.numerator, "100", 30, 8));
+        EXPECT_EQ(working().texts().last(), entry.workingEnd);
+        const std::vector<DrawRecord> brackets = working().of(DrawKind::Arc);
+        ASSERT_EQ(brackets.size(), 2u);
+        // An opening bracket left of the fraction and a closing one right of it.
+        EXPECT_EQ(brackets[0].radius, 85);
+        EXPECT_NEAR(brackets[0].startAngle, 162 * RadiansPerDegree, 1e-4);
+        EXPECT_EQ(brackets[1].radius, 80);
+        EXPECT_NEAR(brackets[1].startAngle, 342 * RadiansPerDegree, 1e-4);
+        EXPECT_LT(brackets[0].from.x() - 85, brackets[1].from.x() + 80);
+    }
+}
+
+TEST_F(PercentagesTest, ProductOfPercentagesWorksTheSystemsReliability) {
+    struct Case {
+        std::vector<QString> factors;
+        std::vector<QString> availabilities;
+        QString product;
+        QString percentage;
+    };
+    const Case cases[] = {
+        {{"0.80", "0.95", "0.75", "0.89"},
+         {"80", "95", "75", "89"},
+         "Reliability factor f = 0.80 " + Times + " 0.95 " + Times + " 0.75 " + Times +
+             " 0.89 = 0.51",
+         "% of time operational = 0.51 " + Times + " 100 = 50.73%"},
+        {{"1", "1", "1", "1"},
+         {"100", "100", "100", "100"},
+         "Reliability factor f = 1 " + Times + " 1 " + Times + " 1 " + Times + " 1 = 1",
+         "% of time operational = 1 " + Times + " 100 = 100%"},
+        {{"0", "1", "1", "1"},
+         {"0", "100", "100", "100"},
+         "Reliability factor f = 0 " + Times + " 1 " + Times + " 1 " + Times + " 1 = 0",
+         "% of time operational = 0 " + Times + " 100 = 0%"},
+    };
+    const QString units[] = {"Monitor = ", "Base unit = ", "Keyboard = ", "Printer = "};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.product.toStdString());
+        openPage(Percentages::ProductOfPercentagesPage);
+        if (entry.factors[0] != "0.80") {
+            for (int index = 0; index < 4; ++index) {
+                enterValue(index, entry.factors[index]);
+            }
+        }
+        for (int index = 0; index < 4; ++index) {
+            EXPECT_TRUE(picture().has(units[index] + entry.factors[index]));
+            EXPECT_TRUE(picture().has("availability " + entry.availabilities[index] + "%"));
+        }
+        EXPECT_TRUE(working().textAt(entry.product, 10, 25));
+        EXPECT_TRUE(working().textAt(entry.percentage, 10, 50));
+    }
+}
+
+TEST_F(PercentagesTest, ShowCalculationsShowsTheWorkingOfTheMoneyAndReliabilityPages) {
+    openPage(Percentages::DepreciationPage);
+    ToolbarAction(CalcButton);
+    CalcForm& calculations = CalcForm::instance();
+    calculations.Form_Activate();
+    EXPECT_TRUE(calculations.isVisible());
+    EXPECT_EQ(calculations.CalcPicture()->pixmap().toImage(), window.Calcbox()->image());
+
+    openPage(Percentages::PercentageErrorPage);
+    EXPECT_FALSE(IsToolbarButtonVisible(CalcButton));
+    EXPECT_TRUE(working().texts().isEmpty());
+}
+
+} // namespace
+} // namespace quorinth
