@@ -116,12 +116,7 @@ Percentages::Percentages()
                           "The formula shown saves repeating the calculation year by year, but "
                           "the rate must stay the same through all n years."},
                 .toolbar = WithWorking,
-                .values = {value("Principal \u00A3", InputKindName::PositiveDecimal, principal,
-                                 FormatRounded),
-                           value("Interest %", InputKindName::PositiveDecimal, ratePercent,
-                                 FormatRounded),
-                           value("Period years", InputKindName::PositiveInteger, periodYears,
-                                 FormatRounded, YearsLimit)},
+                .values = moneyValues("Principal \u00A3", "Interest %"),
                 .offsetX = 20},
                {.title = "Appreciation.",
                 .draw = [this] { Appreciationsub(); },
@@ -133,12 +128,7 @@ Percentages::Percentages()
                           "In practice appreciation is rarely the same in consecutive years, as "
                           "market conditions influence it."},
                 .toolbar = WithWorking,
-                .values = {value("Initial Cost \u00A3", InputKindName::PositiveDecimal, principal,
-                                 FormatRounded),
-                           value("Appreciation %", InputKindName::PositiveDecimal, ratePercent,
-                                 FormatRounded),
-                           value("Period years", InputKindName::PositiveInteger, periodYears,
-                                 FormatRounded, YearsLimit)},
+                .values = moneyValues("Initial Cost \u00A3", "Appreciation %"),
                 .offsetX = 20},
                {.title = "Depreciation.",
                 .draw = [this] { Depreciationsub(); },
@@ -151,12 +141,7 @@ Percentages::Percentages()
                           "The example applies one rate over the whole period; writing off more "
                           "in the early years is sometimes more fitting."},
                 .toolbar = WithWorking,
-                .values = {value("Initial Cost \u00A3", InputKindName::PositiveDecimal, principal,
-                                 FormatRounded),
-                           value("Depreciation %", InputKindName::PositiveDecimal, ratePercent,
-                                 FormatRounded),
-                           value("Period years", InputKindName::PositiveInteger, periodYears,
-                                 FormatRounded, YearsLimit)},
+                .values = moneyValues("Initial Cost \u00A3", "Depreciation %"),
                 .offsetX = 20},
                {.title = "Product of Percentages.",
                 .draw = [this] { ProductOfPercentagessub(); },
@@ -197,6 +182,14 @@ TopicWindow::PageValue Percentages::value(const QString& name, const QString& ki
                 }
                 member = ToSingle(stored);
             }};
+}
+
+std::vector<TopicWindow::PageValue> Percentages::moneyValues(const QString& sumName,
+                                                             const QString& rateName) {
+    return {value(sumName, InputKindName::PositiveDecimal, principal, FormatRounded),
+            value(rateName, InputKindName::PositiveDecimal, ratePercent, FormatRounded),
+            value("Period years", InputKindName::PositiveInteger, periodYears, FormatRounded,
+                  YearsLimit)};
 }
 
 void Percentages::setDefaults() {

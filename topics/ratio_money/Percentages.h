@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace quorinth {
 
@@ -39,6 +40,9 @@ private:
     PageValue value(const QString& name, const QString& kind, float& member, ValueFormat format,
                     std::optional<double> limit = std::nullopt, bool keepsSign = false);
 
+    // The values of the year-table pages: the starting sum, the yearly rate and the period.
+    std::vector<PageValue> moneyValues(const QString& sumName, const QString& rateName);
+
     // The drawers, one per page.
     void DecimalToPercentagesub();
     void PercentageToDecimalsub();
@@ -50,11 +54,11 @@ private:
     void Depreciationsub();
     void ProductOfPercentagessub();
 
-    // Pages 5 to 7: the year table from the principal at the rate, adding each year's change or
-    // taking it away; the closing value, or nothing when a year's change is beyond the sums of
-    // money the table can hold (the table ends there).
-    struct YearRows;
-    std::optional<float> DrawYearTable(const YearRows& rows);
+    // Pages 5 to 7: the dividing line, the headline and the year table from the principal at the
+    // rate, adding each year's change or taking it away; the closing value, or nothing when a
+    // year's change is beyond the sums of money the table can hold (the table ends there).
+    struct YearTable;
+    std::optional<float> DrawYearTable(const YearTable& table);
     // Pages 6 and 7: the bracketed formula of the working, with the numerator of its fraction.
     void DrawBracketedWorking(const QString& numerator, const QString& closingSum);
 

@@ -38,6 +38,8 @@ constexpr float BarHeight = 20;
 const QString Times = QStringLiteral("\u00D7");
 const QString Divide = QStringLiteral("\u00F7");
 const QString Pound = QStringLiteral("\u00A3");
+// Between the year and the value in the rows of the appreciation and depreciation tables.
+const QString ValueSpacing = "." + QString(10, ' ');
 
 // A money sum as the tables write it, or "undefined" for one that could not be worked.
 QString MoneyText(std::optional<float> sum) {
@@ -61,6 +63,16 @@ void DrawValueBar(float length, std::int32_t colour, const QString& label, float
     RESUME_NEXT(PrintTextWidth(ToInt16(length + 25), 175, label, colour, 8, NotBold));
     RESUME_NEXT(DrawLine(2, BarLeft + length, markerTop, 0, 0, markerLength, colour, ""));
     RESUME_NEXT(DrawLine(0, BarLeft, 150, 0, length, BarHeight, colour, "BF"));
+}
+
+// The two dividers and the two headlines of pages 2 to 4, the headlines at x 150, 20 units apart.
+void DrawHeadlines(std::int16_t upperDivider, std::int16_t lowerDivider, std::int32_t dividerColour,
+                   int y, const QString& first, std::int32_t firstColour, const QString& second,
+                   std::int32_t secondColour) {
+    RESUME_NEXT(DrawDivider(upperDivider, dividerColour));
+    RESUME_NEXT(DrawDivider(lowerDivider, dividerColour));
+    RESUME_NEXT(PrintTextWidth(150, y, first, firstColour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(150, y + 20, second, secondColour, 10, Bold));
 }
 
 // One line of an example box: a heading is underlined.
@@ -126,8 +138,14 @@ void DrawYearByYearMethod(const QString& sign, const QString& change, const QStr
 
 } // namespace
 
-// How a year table writes its rows and which way the yearly change goes.
-struct Percentages::YearRows {
+// How a year-table page draws its headline and rows and which way the yearly change goes.
+struct Percentages::YearTable {
+    QString divider; // the draw string of the dividing line
+    int dividerY;
+    QString sumLabel;  // "Principal. = "
+    QString rateLabel; // "Interest. = "
+    std::array<std::int32_t, 3> headlineColours;
+    int headlineGap;
     QString opening;        // "Principal year."
     QString openingSpacing; // between the year and the opening value
     std::int32_t openingColour;
@@ -137,7 +155,18 @@ struct Percentages::YearRows {
     bool adds; // the change is added (interest, appreciation) or taken away
 };
 
-std::optional<float> Percentages::DrawYearTable(const YearRows& rows) {
+std::optional<float> Percentages::DrawYearTable(const YearTable& table) {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(DrawCommands(10, table.dividerY, table.divider));
+    RESUME_NEXT(PrintTextWidth(20, 30, table.sumLabel + Pound + FormatRounded(principal),
+                               table.headlineColours[0], 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(table.headlineGap), 30,
+                               table.rateLabel + FormatRounded(ratePercent) + "%",
+                               table.headlineColours[1], 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(table.headlineGap), 30,
+                               "Period = " + FormatRounded(periodYears) + " years",
+                               table.headlineColours[2], 10, Bold));
+
     float sum = principal;
     for (int year = 1; year <= periodYears; ++year) {
         float change = 0;
@@ -149,12 +178,12 @@ std::optional<float> Percentages::DrawYearTable(const YearRows& rows) {
         const int y = 60 + 20 * (year - 1);
         const QString yearText = ListingText(float(year));
         RESUME_NEXT(PrintTextWidth(
-            30, y, rows.opening + yearText + rows.openingSpacing + Pound + TwoDecimals(sum),
-            rows.openingColour, 8, NotBold));
-        RESUME_NEXT(PrintTextWidth(rows.changeX, y,
-                                   rows.change + yearText + ".  =  " + Pound + TwoDecimals(change),
-                                   rows.changeColour, 8, NotBold));
-        RESUME_NEXT(sum = ToSingle(rows.adds ? double(sum) + change : double(sum) - change));
+            30, y, table.opening + yearText + table.openingSpacing + Pound + TwoDecimals(sum),
+            table.openingColour, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(table.changeX, y,
+                                   table.change + yearText + ".  =  " + Pound + TwoDecimals(change),
+                                   table.changeColour, 8, NotBold));
+        RESUME_NEXT(sum = ToSingle(table.adds ? double(sum) + change : double(sum) - change));
     }
     return sum;
 }
@@ -233,13 +262,10 @@ void Percentages::PercentageToDecimalsub() {
 void Percentages::MeasurementPercentagesub() {
     const float first = firstMeasurement;
     const float second = secondMeasurement;
-    RESUME_NEXT(DrawDivider(50, 6));
-    RESUME_NEXT(DrawDivider(235, 6));
-
     const QString firstText = FormatLength(first);
     const QString secondText = FormatLength(second);
-    RESUME_NEXT(PrintTextWidth(150, 10, "Measurement 1. = " + firstText, 1, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(150, 30, "Measurement 2. = " + secondText, 9, 10, Bold));
+    DrawHeadlines(50, 235, 6, 10, "Measurement 1. = " + firstText, 1,
+                  "Measurement 2. = " + secondText, 9);
     RESUME_NEXT(PrintFractionAt(50, 70, 10, "Expressed as a fraction ", 4, WithEquals, firstText,
                                 secondText, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, Times + " 100", 4, 10, Bold));
@@ -295,13 +321,9 @@ void Percentages::MeasurementPercentagesub() {
 void Percentages::PercentageChangesub() {
     const float start = amount;
     const float percent = changePercent;
-    RESUME_NEXT(DrawDivider(60, 11));
-    RESUME_NEXT(DrawDivider(220, 11));
-
-    const QString amountText = FormatUnrounded(start);
     const QString percentText = FormatUnrounded(percent);
-    RESUME_NEXT(PrintTextWidth(150, 15, "Amount. = " + amountText, 2, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(150, 35, "Percentage Change. = " + percentText + "%", 5, 10, Bold));
+    DrawHeadlines(60, 220, 11, 15, "Amount. = " + FormatUnrounded(start), 2,
+                  "Percentage Change. = " + percentText + "%", 5);
     RESUME_NEXT(PrintFractionAt(50, 80, 10, "Expressed as a fraction", 6, WithEquals, percentText,
                                 "100", Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 80, Times + " " + ListingText(start), 6, 10, Bold));
@@ -330,13 +352,10 @@ void Percentages::PercentageChangesub() {
 void Percentages::PercentageErrorsub() {
     const float actual = actualMeasurement;
     const float correct = correctMeasurement;
-    RESUME_NEXT(DrawDivider(60, 13));
-    RESUME_NEXT(DrawDivider(220, 13));
-
     const QString actualText = FormatLength(actual);
     const QString correctText = FormatLength(correct);
-    RESUME_NEXT(PrintTextWidth(150, 15, "Actual Measurement. = " + actualText, 1, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(150, 35, "Correct Measurement. = " + correctText, 5, 10, Bold));
+    DrawHeadlines(60, 220, 13, 15, "Actual Measurement. = " + actualText, 1,
+                  "Correct Measurement. = " + correctText, 5);
     RESUME_NEXT(PrintFractionAt(50, 90, 10, "Expressed as a fraction", 9, WithEquals,
                                 actualText + " - " + correctText, correctText, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, Times + " 100", 9, 10, Bold));
@@ -363,18 +382,19 @@ void Percentages::PercentageErrorsub() {
 }
 
 void Percentages::CompoundInterestsub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
-    RESUME_NEXT(DrawCommands(10, 250, "w3 c6 r640"));
-    const QString principalText = FormatRounded(principal);
-    const QString rateText = FormatRounded(ratePercent);
-    const QString yearsText = FormatRounded(periodYears);
-    RESUME_NEXT(PrintTextWidth(20, 30, "Principal. = " + Pound + principalText, 5, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(40), 30, "Interest. = " + rateText + "%", 12, 10, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(40), 30, "Period = " + yearsText + " years", 2, 10, Bold));
-
-    const std::optional<float> closing =
-        DrawYearTable({"Principal year.", ".  ", 9, "interest year.", 250, 4, true});
+    const std::optional<float> closing = DrawYearTable({"w3 c6 r640",
+                                                        250,
+                                                        "Principal. = ",
+                                                        "Interest. = ",
+                                                        {5, 12, 2},
+                                                        40,
+                                                        "Principal year.",
+                                                        ".  ",
+                                                        9,
+                                                        "interest year.",
+                                                        250,
+                                                        4,
+                                                        true});
     const int lastYear = LastYear(periodYears);
     RESUME_NEXT(PrintTextWidth(80, 60 + 20 * lastYear + 5,
                                "Principal plus interest end year " + ListingText(float(lastYear)) +
@@ -397,27 +417,29 @@ void Percentages::CompoundInterestsub() {
     DrawExample(120, {{260, "a " + Times + " (1 + (b/100)) ^c"}});
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(
-        10, 30, 8, "Principal after n years  =    " + principalText + " " + Times + " [  1 + ", 9,
-        WithoutEquals, rateText, "100", NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 30, 8,
+                                "Principal after n years  =    " + FormatRounded(principal) + " " +
+                                    Times + " [  1 + ",
+                                9, WithoutEquals, FormatRounded(ratePercent), "100", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, "]", 9, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 22, yearsText, 9, 7, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 22, FormatRounded(periodYears), 9, 7, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, " = " + MoneyText(closing), 9, 8, NotBold));
 }
 
 void Percentages::Appreciationsub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
-    RESUME_NEXT(DrawCommands(10, 240, "w3 c3 r640"));
-    const QString principalText = FormatRounded(principal);
-    const QString rateText = FormatRounded(ratePercent);
-    RESUME_NEXT(PrintTextWidth(20, 30, "Initial cost. = " + Pound + principalText, 1, 10, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(30), 30, "Appreciation. = " + rateText + "%", 2, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(30), 30,
-                               "Period = " + FormatRounded(periodYears) + " years", 4, 10, Bold));
-
-    const std::optional<float> closing = DrawYearTable(
-        {"Value year.", "." + QString(10, ' '), 12, "Appreciation year.", 270, 5, true});
+    const std::optional<float> closing = DrawYearTable({"w3 c3 r640",
+                                                        240,
+                                                        "Initial cost. = ",
+                                                        "Appreciation. = ",
+                                                        {1, 2, 4},
+                                                        30,
+                                                        "Value year.",
+                                                        ValueSpacing,
+                                                        12,
+                                                        "Appreciation year.",
+                                                        270,
+                                                        5,
+                                                        true});
     const int lastYear = LastYear(periodYears);
     std::optional<float> gain;
     if (closing) {
@@ -426,42 +448,44 @@ void Percentages::Appreciationsub() {
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
                                "Total Appreciation = Value end of year " +
                                    ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
-                                   " - Initial cost of " + Pound + principalText + " = " +
-                                   MoneyText(gain),
+                                   " - Initial cost of " + Pound + FormatRounded(principal) +
+                                   " = " + MoneyText(gain),
                                9, 8, NotBold));
 
     DrawYearByYearMethod("+", "Appreciation", "Total Appreciation = Value year 4 - Initial cost.");
 
-    DrawBracketedWorking("100 + " + rateText, MoneyText(closing));
+    DrawBracketedWorking("100 + " + FormatRounded(ratePercent), MoneyText(closing));
 }
 
 void Percentages::Depreciationsub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
-    RESUME_NEXT(DrawCommands(10, 240, "w3 c11 r640"));
-    const QString principalText = FormatRounded(principal);
-    const QString rateText = FormatRounded(ratePercent);
-    RESUME_NEXT(PrintTextWidth(20, 30, "Initial cost. = " + Pound + principalText, 5, 10, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(30), 30, "Depreciation. = " + rateText + "%", 4, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(30), 30,
-                               "Period = " + FormatRounded(periodYears) + " years", 1, 10, Bold));
-
-    const std::optional<float> closing = DrawYearTable(
-        {"Value year.", "." + QString(10, ' '), 9, "Depreciation year.", 270, 12, false});
+    const std::optional<float> closing = DrawYearTable({"w3 c11 r640",
+                                                        240,
+                                                        "Initial cost. = ",
+                                                        "Depreciation. = ",
+                                                        {5, 4, 1},
+                                                        30,
+                                                        "Value year.",
+                                                        ValueSpacing,
+                                                        9,
+                                                        "Depreciation year.",
+                                                        270,
+                                                        12,
+                                                        false});
     const int lastYear = LastYear(periodYears);
     std::optional<float> loss;
     if (closing) {
         RESUME_NEXT(loss = ToSingle(double(principal) - *closing));
     }
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
-                               "Total Depreciation = Initial cost of " + Pound + principalText +
-                                   " - Value end of year " + ListingText(float(lastYear)) + ".  " +
-                                   MoneyText(closing) + " = " + MoneyText(loss),
+                               "Total Depreciation = Initial cost of " + Pound +
+                                   FormatRounded(principal) + " - Value end of year " +
+                                   ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
+                                   " = " + MoneyText(loss),
                                2, 8, NotBold));
 
     DrawYearByYearMethod("-", "Depreciation", "Total Depreciation = Initial cost - Value year 4.");
 
-    DrawBracketedWorking("100 - " + rateText, MoneyText(closing));
+    DrawBracketedWorking("100 - " + FormatRounded(ratePercent), MoneyText(closing));
 }
 
 void Percentages::DrawBracketedWorking(const QString& numerator, const QString& closingSum) {
