@@ -125,9 +125,9 @@ bool TopicWindow::Proc_1() {
     CurrentPicture = Picture1();
     const PageDesign* current = currentPage();
     if (design_.actionButtons > 0) {
-        RESUME_NEXT(ShowTriggers(design_.actions.size() > 0 ? True : False,
-                                 design_.actions.size() > 1 ? True : False,
-                                 design_.actions.size() > 2 ? True : False));
+        const qsizetype shown = !current || current->showsActions ? design_.actions.size() : 0;
+        RESUME_NEXT(ShowTriggers(shown > 0 ? True : False, shown > 1 ? True : False,
+                                 shown > 2 ? True : False));
         for (int index = 0; index < design_.actions.size(); ++index) {
             if (QPushButton* trigger = Trigger(index)) {
                 trigger->setText(design_.actions[index]);

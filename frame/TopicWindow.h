@@ -68,6 +68,7 @@ public:
         std::array<QString, 4> notes{}; // NotesText 1 to 4
         std::int32_t toolbar = MaskPrint | MaskCopy | MaskNotes; // the page's ToolbarMask
         std::vector<PageValue> values{};
+        bool showsActions = true;         // the window's action buttons show on this page
         std::optional<float> stretch{};   // DrawStretchY while the page draws, if not the window's
         std::int16_t offsetX = 0;         // DrawOffsetX while the page draws
         std::function<void()> defaults{}; // the page's own defaults, after the window's

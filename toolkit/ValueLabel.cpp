@@ -4,7 +4,9 @@
 
 namespace quorinth {
 
-ValueLabel::ValueLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {}
+ValueLabel::ValueLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
+    setTextFormat(Qt::PlainText); // a typed text such as "<1" is shown as typed, never as markup
+}
 
 void ValueLabel::setCaption(const QString& caption) {
     QLabel::setText(caption);

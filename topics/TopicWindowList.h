@@ -6,6 +6,7 @@
 
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/numbers/Fractions.h"
+#include "topics/numbers/NumberConversion.h"
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/Roots.h"
 #include "topics/ratio_money/Percentages.h"
@@ -20,6 +21,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
         new BinaryNumbers,
         new Fractions,
+        new NumberConversion,
         new NumberTypes,
         new Percentages,
         new Roots,

@@ -52,7 +52,7 @@ protected:
 
     void checkPage(TopicWindow& window, int page);
     void checkValues(TopicWindow& window, const TopicWindow::PageDesign& design);
-    void checkActions(TopicWindow& window);
+    void checkActions(TopicWindow& window, const TopicWindow::PageDesign& design);
     void checkPrintAndCopy(TopicWindow& window);
 
     BareTopicForm editor{"EquationEditor"};
@@ -82,7 +82,7 @@ void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
     EXPECT_EQ(Theory::instance().caption(), window.caption());
 
     checkValues(window, design);
-    checkActions(window);
+    checkActions(window, design);
     checkPrintAndCopy(window);
 }
 
@@ -100,18 +100,19 @@ void TopicWindowContractTest::checkValues(TopicWindow& window,
     }
 }
 
-void TopicWindowContractTest::checkActions(TopicWindow& window) {
+void TopicWindowContractTest::checkActions(TopicWindow& window,
+                                           const TopicWindow::PageDesign& design) {
     const QStringList& actions = window.design().actions;
     for (int index = 0; window.Trigger(index); ++index) {
         SCOPED_TRACE(index);
-        const bool designed = index < actions.size();
+        const bool designed = design.showsActions && index < actions.size();
         EXPECT_EQ(window.Trigger(index)->isHidden(), !designed);
         EXPECT_EQ(window.Trigger(index)->isEnabled(), designed);
         if (designed) {
             EXPECT_EQ(window.Trigger(index)->text(), actions[index]);
         }
     }
-    if (actions.value(0) == "Equation Editor") {
+    if (design.showsActions && actions.value(0) == "Equation Editor") {
         editor.hide();
         window.Trigger(0)->click();
         EXPECT_TRUE(editor.isVisible());
