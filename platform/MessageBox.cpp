@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int BoxMargin = 12;     // pixels around and between the text and the buttons
 constexpr int MaxTextWidth = 480; // a longer text wraps
+constexpr int IconSize = 32;      // pixels of the icon beside the text
 
 MessageHandler& installedHandler() {
     static MessageHandler handler;
@@ -79,10 +82,20 @@ MessageAnswer showRealMessageBox(const MessageRequest& request) {
     text->setWordWrap(true);
     text->setMinimumWidth(std::min(text->sizeHint().width(), MaxTextWidth));
     auto* answers = new QDialogButtonBox(standardButtons(request.buttons));
+    auto* message = new QHBoxLayout;
+    message->setSpacing(BoxMargin);
+    if (request.icon == MessageIcon::Information) {
+        auto* icon = new QLabel;
+        icon->setPixmap(
+            box.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(IconSize));
+        icon->setAlignment(Qt::AlignTop);
+        message->addWidget(icon);
+    }
+    message->addWidget(text, 1);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
     body->setSpacing(BoxMargin);
-    body->addWidget(text);
+    body->addLayout(message);
     body->addWidget(answers);
     auto* framed = new QVBoxLayout(border);
     framed->setContentsMargins(1, 1, 1, 1);
@@ -107,8 +120,9 @@ MessageAnswer defaultAnswer(MessageButtons buttons) {
 
 } // namespace
 
-MessageAnswer ShowMessage(const QString& text, const QString& title, MessageButtons buttons) {
-    const MessageRequest request{title, text, buttons};
+MessageAnswer ShowMessage(const QString& text, const QString& title, MessageButtons buttons,
+                          MessageIcon icon) {
+    const MessageRequest request{title, text, buttons, icon};
     const MessageHandler& handler = installedHandler();
     return handler ? handler(request) : showRealMessageBox(request);
 }

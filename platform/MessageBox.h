@@ -10,18 +10,21 @@ namespace quorinth {
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageIcon { None, Information };
 
 struct MessageRequest {
     QString title;
     QString text;
     MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
 };
 
 using MessageHandler = std::function<MessageAnswer(const MessageRequest&)>;
 
 // Shows a modal message box (or hands it to the installed handler) and returns the answer.
 MessageAnswer ShowMessage(const QString& text, const QString& title,
-                          MessageButtons buttons = MessageButtons::Ok);
+                          MessageButtons buttons = MessageButtons::Ok,
+                          MessageIcon icon = MessageIcon::None);
 
 // Replaces the handler; an empty handler restores the real message box. Returns the old one.
 MessageHandler SetMessageHandler(MessageHandler handler);

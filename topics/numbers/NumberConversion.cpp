@@ -27,6 +27,7 @@ constexpr float RoundingInPlaceOfZero = 1.123456f;
 constexpr double StandardInPlaceOfZero = 1.23456;
 
 const QString RoundingError = QStringLiteral("Rounding error.");
+const QString TooManyPlaces = QStringLiteral("Error. You have selected too many decimal places.");
 
 // The plain number text (no blank in front, "0.5"), as a value label shows a page value.
 QString PlainText(float value) {
@@ -155,8 +156,9 @@ void NumberConversion::setDefaults() {
     StandardBase = 2.123456;
 }
 
-void NumberConversion::refuse(int index, const QString& text, const QString& title) {
-    ShowMessage(text, title);
+void NumberConversion::refuse(int index, const QString& text, const QString& title,
+                              MessageIcon icon) {
+    ShowMessage(text, title, MessageButtons::Ok, icon);
     const PageValue& kept = pages().at(page()).values.at(index);
     offerValue(index, kept.name, kept.text());
 }
@@ -168,14 +170,14 @@ void NumberConversion::storeRoundedNumber(double typed) {
     if (number == 0) {
         number = RoundingInPlaceOfZero;
     }
-    const QString text = ListingText(number);
+    const QString text = PlainListing(number);
     if (IsWholeNumber(LeadingNumber(text))) {
         refuse(0,
                "Error. You have either input an integer or whole number,\nor your number is too "
                "large.",
-               RoundingError);
+               RoundingError, MessageIcon::Information);
     } else if (PlacesOrIndex > DecimalsOf(text)) {
-        refuse(0, "Error. You have selected too many decimal places.", RoundingError);
+        refuse(0, TooManyPlaces, RoundingError, MessageIcon::Information);
     } else {
         DecimalNumber = number;
     }
@@ -183,8 +185,8 @@ void NumberConversion::storeRoundedNumber(double typed) {
 
 void NumberConversion::storeDecimalPlaces(double typed) {
     const std::int16_t places = WholeWithin(typed);
-    if (places > DecimalsOf(ListingText(DecimalNumber))) {
-        refuse(1, "Error. You have selected too many decimal places.", RoundingError);
+    if (places > DecimalsOf(PlainListing(DecimalNumber))) {
+        refuse(1, TooManyPlaces, RoundingError, MessageIcon::Information);
     } else {
         PlacesOrIndex = places;
     }
@@ -226,7 +228,7 @@ void NumberConversion::storeStandardBase(double typed) {
                "Error. Number you have input is. " + text +
                    "  which is not in standard form.\nThere should one digit before a decimal "
                    "point, i.e. 6.4 or 1.234\nSee topic Notes.",
-               "Format error.");
+               "Format error.", MessageIcon::Information);
     } else {
         StandardBase = base;
     }

@@ -8,6 +8,7 @@
 // print, copy, scale) never shows a message.
 
 #include "frame/TopicWindow.h"
+#include "platform/MessageBox.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,6 +21,12 @@ namespace number_conversion {
 QString Unblanked(const QString& listing);
 // The number of characters after a text's decimal point; its whole length when it has none.
 int DecimalsOf(const QString& text);
+// The signed number text in plain figures: the listing text, written out without an exponent
+// where the listing takes one (" 1.5E+08" is " 150000000", " 1E-14" is " .00000000000001"), so
+// that the digit steps of the pages work on figures only and an ordinary form shows as one. A
+// single keeps its seven significant figures, a double its fifteen.
+QString PlainListing(float value);
+QString PlainListing(double value);
 } // namespace number_conversion
 
 class NumberConversion : public TopicWindow {
@@ -46,7 +53,8 @@ private:
     void storeExponentText();
     void storeStandardBase(double typed);
     // A refused value: the message, and the label back at the value the page keeps.
-    void refuse(int index, const QString& text, const QString& title);
+    void refuse(int index, const QString& text, const QString& title,
+                MessageIcon icon = MessageIcon::None);
 
     // The page drawers (NumberConversionPages.cpp).
     void Roundingsub();

@@ -29,11 +29,7 @@ const QString Divide = QStringLiteral("\u00F7 10"); // "÷ 10"
 // The ×10 and ÷10 loop of page 4 stops after this many rounds.
 constexpr int MostShifts = 101;
 
-// The signed number text in plain digits: the listing text, but written out without an exponent
-// where the listing takes one (" 1.5E+08" is " 150000000", " 1E-14" is " .00000000000001"): the
-// digit steps of the pages work on figures only, and an ordinary form is shown as one. A single
-// keeps its seven figures, a double its fifteen.
-template <typename Number> QString PlainListing(Number value) {
+template <typename Number> QString PlainListingOf(Number value) {
     const QString listing = ListingText(value);
     if (!listing.contains(u'E')) {
         return listing;
@@ -124,8 +120,16 @@ int number_conversion::DecimalsOf(const QString& text) {
     return text.contains(u'.') ? DecimalsShown(text) : int(text.size());
 }
 
+QString number_conversion::PlainListing(float value) {
+    return PlainListingOf(value);
+}
+
+QString number_conversion::PlainListing(double value) {
+    return PlainListingOf(value);
+}
+
 void NumberConversion::Roundingsub() {
-    const QString numberText = ListingText(DecimalNumber);
+    const QString numberText = PlainListing(DecimalNumber);
     const std::int16_t places = PlacesOrIndex;
     RESUME_NEXT(PrintTextWidth(100, 100, "Number to be Rounded...." + numberText, 4, 10, Bold));
     RESUME_NEXT(offerValue(0, "Number", ShortText(DecimalNumber)));
@@ -135,7 +139,7 @@ void NumberConversion::Roundingsub() {
         const double scale = std::pow(10.0, places);
         const float number = ToSingle(LeadingNumber(numberText));
         const QString rounded =
-            Unblanked(ListingText(ToSingle(std::floor(number * scale + 0.5) / scale)));
+            Unblanked(PlainListing(ToSingle(std::floor(number * scale + 0.5) / scale)));
         PrintTextWidth(100, 160,
                        "Rounded to " + ListingText(float(DecimalsShown(rounded))) +
                            " Decimal Places = " + rounded,
@@ -152,7 +156,7 @@ void NumberConversion::Roundingsub() {
 }
 
 void NumberConversion::SignificantFiguressub() {
-    const QString numberText = ListingText(DecimalNumber);
+    const QString numberText = PlainListing(DecimalNumber);
     const bool whole = std::floor(DecimalNumber) == DecimalNumber;
     const QString figures = FormatRounded(PlacesOrIndex);
     RESUME_NEXT(offerValue(0, "Number", ShortText(DecimalNumber)));

@@ -133,6 +133,9 @@ TEST_F(NumberConversionTest, RoundingPageRoundsHalfUpAndCountsTheDecimalsShown) 
                  {{{0, "1.996"}, {1, "2"}}, {"Rounded to  0 Decimal Places = 2"}},
                  {{{1, "0"}, {0, "2.5"}}, {"Rounded to  0 Decimal Places = 3"}},
                  {{{1, "0"}, {0, "0.5"}}, {"Rounded to  0 Decimal Places = 1"}},
+                 // A number whose text takes exponent form is worked on its figures.
+                 {{{0, "0.00001"}, {1, "5"}},
+                  {"Number to be Rounded.... .00001", "Rounded to  5 Decimal Places = .00001"}},
                  {{{0, "0"}},
                   {"Number to be Rounded.... 1.123456", "Rounded to  3 Decimal Places = 1.123"}}});
     EXPECT_EQ(label(0), "1.123456"); // the number 0 is worked as 1.123456, and the label says so
@@ -162,6 +165,7 @@ TEST_F(NumberConversionTest, RoundingPageRefusesWholeNumbersAndTooManyPlacesWhen
         ASSERT_EQ(messages.messages().size(), 1u);
         EXPECT_EQ(messages.messages()[0].title, "Rounding error.");
         EXPECT_EQ(messages.messages()[0].text, entry.message);
+        EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Information);
         EXPECT_EQ(label(0), "1.2345");
         EXPECT_EQ(label(1), "3");
         EXPECT_TRUE(drawn().has("Rounded to  3 Decimal Places = 1.235")) << "drawn in full";
@@ -362,6 +366,8 @@ TEST_F(NumberConversionTest, StandardFormPageLimitsAndRefusesItsValues) {
         ASSERT_EQ(messages.messages().size(), 1u);
         EXPECT_EQ(messages.messages()[0].title, entry.title);
         EXPECT_EQ(messages.messages()[0].text, entry.message);
+        EXPECT_EQ(messages.messages()[0].icon,
+                  entry.title == "Format error." ? MessageIcon::Information : MessageIcon::None);
         EXPECT_EQ(label(entry.typed.index), entry.label);
         EXPECT_TRUE(drawn().has(entry.ordinary)) << drawn().texts().join(" | ").toStdString();
 
