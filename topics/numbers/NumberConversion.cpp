@@ -64,9 +64,8 @@ NumberConversion::NumberConversion()
                 .values = {{"Number", InputKindName::PositiveDecimal,
                             [this] { return PlainText(DecimalNumber); },
                             [this](double typed) { storeRoundedNumber(typed); }},
-                           {"Decimal Places", InputKindName::PositiveInteger,
-                            [this] { return FormatRounded(PlacesOrIndex); },
-                            [this](double typed) { storeDecimalPlaces(typed); }}},
+                           countValue("Decimal Places", InputKindName::PositiveInteger,
+                                      [this](double typed) { storeDecimalPlaces(typed); })},
                 .showsActions = false,
                 .offsetX = 60},
                {.title = "Significant Figures.",
@@ -88,9 +87,8 @@ NumberConversion::NumberConversion()
                          "most practical work such rounding errors can be ignored.")},
                 .values = {memberValue("Number", InputKindName::PositiveDecimal, DecimalNumber,
                                        PlainText),
-                           {"Significant Figs", InputKindName::PositiveInteger,
-                            [this] { return FormatRounded(PlacesOrIndex); },
-                            [this](double typed) { PlacesOrIndex = WholeWithin(typed); }}},
+                           memberValue("Significant Figs", InputKindName::PositiveInteger,
+                                       PlacesOrIndex, FormatRounded)},
                 .showsActions = false,
                 .offsetX = 60},
                {.title = "Exponent To Ordinary Form.",
@@ -124,11 +122,10 @@ NumberConversion::NumberConversion()
                 .values = {{"Base Number", InputKindName::PositiveDecimal,
                             [this] { return ShortText(StandardBase); },
                             [this](double typed) { storeStandardBase(typed); }},
-                           {"Index", InputKindName::Integer,
-                            [this] { return FormatRounded(PlacesOrIndex); },
-                            [this](double typed) {
-                                PlacesOrIndex = WholeWithin(typed, IndexLimit);
-                            }}}},
+                           countValue("Index", InputKindName::Integer,
+                                      [this](double typed) {
+                                          PlacesOrIndex = WholeWithin(typed, IndexLimit);
+                                      })}},
                {.title = "Ordinary to Standard Form or Index (SI).",
                 .draw = [this] { OrdinaryToStandardsub(); },
                 .notes = {"A number in standard form (standard index, SI) has a single whole "
@@ -154,6 +151,11 @@ void NumberConversion::setDefaults() {
     ExponentText = "123E-2";
     OrdinaryNumber = 129.85f;
     StandardBase = 2.123456;
+}
+
+TopicWindow::PageValue NumberConversion::countValue(const QString& name, const QString& kind,
+                                                    std::function<void(double)> store) {
+    return {name, kind, [this] { return FormatRounded(PlacesOrIndex); }, std::move(store)};
 }
 
 void NumberConversion::refuse(int index, const QString& text, const QString& title,

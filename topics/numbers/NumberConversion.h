@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace quorinth {
 
@@ -46,6 +47,10 @@ public:
 
 private:
     void setDefaults() override;
+
+    // PlacesOrIndex as a page offers it, its label by FormatDecimal with rounding on.
+    PageValue countValue(const QString& name, const QString& kind,
+                         std::function<void(double)> store);
 
     // The stores of the typed values, each with its page's checks.
     void storeRoundedNumber(double typed);
