@@ -125,16 +125,19 @@ bool TopicWindow::Proc_1() {
     CurrentPicture = Picture1();
     const PageDesign* current = currentPage();
     if (design_.actionButtons > 0) {
-        const qsizetype shown = !current || current->showsActions ? design_.actions.size() : 0;
-        RESUME_NEXT(ShowTriggers(shown > 0 ? True : False, shown > 1 ? True : False,
-                                 shown > 2 ? True : False));
-        for (int index = 0; index < design_.actions.size(); ++index) {
+        const QStringList& actions =
+            current && current->actions ? *current->actions : design_.actions;
+        RESUME_NEXT(ShowTriggers(actions.size() > 0 ? True : False,
+                                 actions.size() > 1 ? True : False,
+                                 actions.size() > 2 ? True : False));
+        for (int index = 0; index < actions.size(); ++index) {
             if (QPushButton* trigger = Trigger(index)) {
-                trigger->setText(design_.actions[index]);
+                trigger->setText(actions[index]);
             }
         }
     }
     SetToolbarFlags(current ? current->toolbar : MaskPrint | MaskCopy | MaskNotes);
+    LastValueIndex = -1; // each value the page offers raises it: a page without values shows none
     if (current) {
         setUpPage(*current);
     }
@@ -178,7 +181,8 @@ bool TopicWindow::results() {
         const AfterDrawing after(*this);
         const DrawingContextScope context;
         if (const PageDesign* current = currentPage()) {
-            setCaption(TopicTitle() + ":   " + current->title);
+            setCaption(current->titleAlone ? current->title
+                                           : TopicTitle() + ":   " + current->title);
             DrawOffsetX = current->offsetX;
             DrawStretchY = current->stretch.value_or(design_.stretch);
             if (current->draw) {

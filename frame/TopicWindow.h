@@ -68,7 +68,10 @@ public:
         std::array<QString, 4> notes{}; // NotesText 1 to 4
         std::int32_t toolbar = MaskPrint | MaskCopy | MaskNotes; // the page's ToolbarMask
         std::vector<PageValue> values{};
-        bool showsActions = true;         // the window's action buttons show on this page
+        // The captions of the action buttons this page shows, when not the window's actions (an
+        // empty list shows none).
+        std::optional<QStringList> actions{};
+        bool titleAlone = false;          // the caption is the title alone, without TopicTitle
         std::optional<float> stretch{};   // DrawStretchY while the page draws, if not the window's
         std::int16_t offsetX = 0;         // DrawOffsetX while the page draws
         std::function<void()> defaults{}; // the page's own defaults, after the window's
@@ -162,6 +165,11 @@ protected:
     // Turns to Calcbox, sized for the scale level, for the working after the picture is drawn:
     // DrawOffsetX 0 and DrawStretchY 1.
     void beginWorking();
+    // The row of a page whose title, value buttons or action captions follow a state of the
+    // window's own (a counting mode, a unit switch): the window changes the row with that state,
+    // and the change shows at the page's next set-up or drawing. Throws std::out_of_range for a
+    // page the table does not have.
+    PageDesign& pageRow(int page) { return design_.pages.at(page); }
 
     void createWidgets(QWidget& client) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,7 +61,8 @@ protected:
 void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
     const TopicWindow::PageDesign& design = window.pages()[page];
     open(window, page);
-    EXPECT_EQ(window.caption(), window.TopicTitle() + ":   " + design.title);
+    EXPECT_EQ(window.caption(),
+              design.titleAlone ? design.title : window.TopicTitle() + ":   " + design.title);
     EXPECT_EQ(window.SSPanel1()->text(), window.caption());
     EXPECT_EQ(ToolbarMask[window.TopicSlot()], design.toolbar);
 
@@ -102,17 +103,17 @@ void TopicWindowContractTest::checkValues(TopicWindow& window,
 
 void TopicWindowContractTest::checkActions(TopicWindow& window,
                                            const TopicWindow::PageDesign& design) {
-    const QStringList& actions = window.design().actions;
+    const QStringList& actions = design.actions.value_or(window.design().actions);
     for (int index = 0; window.Trigger(index); ++index) {
         SCOPED_TRACE(index);
-        const bool designed = design.showsActions && index < actions.size();
+        const bool designed = index < actions.size();
         EXPECT_EQ(window.Trigger(index)->isHidden(), !designed);
         EXPECT_EQ(window.Trigger(index)->isEnabled(), designed);
         if (designed) {
             EXPECT_EQ(window.Trigger(index)->text(), actions[index]);
         }
     }
-    if (design.showsActions && actions.value(0) == "Equation Editor") {
+    if (actions.value(0) == "Equation Editor") {
         editor.hide();
         window.Trigger(0)->click();
         EXPECT_TRUE(editor.isVisible());

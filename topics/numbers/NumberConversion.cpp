@@ -66,7 +66,7 @@ NumberConversion::NumberConversion()
                             [this](double typed) { storeRoundedNumber(typed); }},
                            countValue("Decimal Places", InputKindName::PositiveInteger,
                                       [this](double typed) { storeDecimalPlaces(typed); })},
-                .showsActions = false,
+                .actions = QStringList{},
                 .offsetX = 60},
                {.title = "Significant Figures.",
                 .draw = [this] { SignificantFiguressub(); },
@@ -89,7 +89,7 @@ NumberConversion::NumberConversion()
                                        PlainText),
                            memberValue("Significant Figs", InputKindName::PositiveInteger,
                                        PlacesOrIndex, FormatRounded)},
-                .showsActions = false,
+                .actions = QStringList{},
                 .offsetX = 60},
                {.title = "Exponent To Ordinary Form.",
                 .draw = [this] { ExponentToOrdinarysub(); },
@@ -142,7 +142,7 @@ NumberConversion::NumberConversion()
                                 OrdinaryNumber =
                                     number == 0 ? float(StandardInPlaceOfZero) : number;
                             }}},
-                .showsActions = false},
+                .actions = QStringList{}},
            }}) {}
 
 void NumberConversion::setDefaults() {
