@@ -5,6 +5,7 @@
 // its name, and the page benchmark and the window contract test take every window from here.
 
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/number_systems/NumberSystems.h"
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/NumberConversion.h"
 #include "topics/numbers/NumberTypes.h"
@@ -22,6 +23,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new BinaryNumbers,
         new Fractions,
         new NumberConversion,
+        new NumberSystems,
         new NumberTypes,
         new Percentages,
         new Roots,

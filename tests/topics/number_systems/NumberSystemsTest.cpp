@@ -1,0 +1,445 @@
+#include "topics/number_systems/NumberSystems.h"
+
+#include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicTestSupport.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "toolkit/ValueLabel.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int NumberSystemsSlot = 51;
+constexpr double Stretch = DrawingRecord::DefaultStretch;
+constexpr std::int32_t WithCalculations = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
+constexpr std::int32_t WithoutCalculations = MaskPrint | MaskCopy | MaskNotes;
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString GreaterThan = "Your input value is out of range and must be greater than ";
+const QString GreaterOrEqual =
+    "Your input value is out of range and must be greater than or equal to ";
+const QString Celsius = QStringLiteral("\u00B0C");
+const QString Fahrenheit = QStringLiteral("\u00B0F");
+
+class NumberSystemsTest : public WindowTest {
+protected:
+    ~NumberSystemsTest() override {
+        TheInputForm().unload();
+        CalcForm::instance().unload();
+        window.unload();
+    }
+
+    void openPage(int page) { OpenTopicPage(window, page); }
+    void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
+
+    DrawingRecord picture() const { return DrawingRecord(*window.Picture1()); }
+    DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
+
+    // The characters printed one by one on the row of the logical y, left to right, each with
+    // its left edge.
+    std::map<double, QString> columns(double y) const {
+        std::map<double, QString> found;
+        for (const DrawRecord& item : picture().row(picture().rowY(y))) {
+            found[item.from.x()] += item.text;
+        }
+        return found;
+    }
+    QString digitsOnRow(double y, double fromX = 0, double toX = 701) const {
+        QString digits;
+        for (const auto& [x, text] : columns(y)) {
+            if (x >= fromX && x < toX) {
+                digits += text;
+            }
+        }
+        return digits;
+    }
+
+    // Where the text's middle stands, in logical units.
+    double centreOf(const DrawRecord& item) const {
+        CurrentPicture = window.Picture1();
+        SetTextFont(std::int16_t(item.fontSize - EnlargeLevel - 1), item.bold);
+        return item.from.x() + window.Picture1()->textWidth(item.text) / 2;
+    }
+
+    std::vector<QString> messageTexts() const {
+        std::vector<QString> texts;
+        for (const MessageRequest& message : messages.messages()) {
+            EXPECT_EQ(message.title, "Input range limited.");
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+
+    NumberSystems window;
+};
+
+TEST_F(NumberSystemsTest, EveryPageSetsUpItsValuesActionsAndToolbar) {
+    struct Case {
+        int page;
+        QString caption;
+        std::int32_t toolbar;
+        std::vector<std::pair<QString, QString>> values; // button and label
+        QStringList actions;
+    };
+    const QString editor = "Equation Editor";
+    const Case cases[] = {
+        {0,
+         "NUMBER SYSTEMS:   Addition.",
+         WithCalculations,
+         {{"Value a", "1234567"}, {"Value b", "654321"}, {"Value c", "100"}},
+         {editor}},
+        {1,
+         "NUMBER SYSTEMS:   Subtraction.",
+         WithCalculations,
+         {{"Value a", "2700"}, {"Value b", "132"}},
+         {editor}},
+        {2,
+         "NUMBER SYSTEMS:   Multiplication.",
+         WithCalculations,
+         {{"Value a", "2527"}, {"Value b", "1234"}},
+         {editor}},
+        {3,
+         "NUMBER SYSTEMS:   Division.",
+         WithCalculations,
+         {{"Value a", "17"}, {"Value b", "45656"}},
+         {editor}},
+        {4, "NUMBER SYSTEMS:   Units, Tens, Hundreds etc.", WithoutCalculations, {}, {"Count"}},
+        {5,
+         "NUMBER SYSTEMS:   Further Addition.",
+         WithoutCalculations,
+         {{"Value x", "23.60"}, {"Value y", "13.50"}},
+         {editor}},
+        {6,
+         "NUMBER SYSTEMS:   Further Subtraction.",
+         WithoutCalculations,
+         {{"Value x", "23.60"}, {"Value y", "13.50"}},
+         {editor}},
+        {7,
+         "NUMBER SYSTEMS:   Further Multiplication.",
+         WithoutCalculations,
+         {{"Value a", "63.2"}, {"Value b", "51.723"}},
+         {editor}},
+        {8,
+         "NUMBER SYSTEMS:   Further Division.",
+         WithoutCalculations,
+         {{"Value a", "63.2"}, {"Value b", "51.723"}},
+         {editor}},
+        {9,
+         "NUMBER SYSTEMS:   Directed Numbers.",
+         WithoutCalculations,
+         {{"Value x", "63.20"}, {"Value y", "51.72"}},
+         {editor, "Add"}},
+        {10,
+         "Finding Next Number in a Sequence.",
+         WithoutCalculations,
+         {{"First Term", "(-7)"}, {"Difference", "3"}, {"No. Terms", "5"}},
+         {}},
+        {11,
+         "NUMBER SYSTEMS:   Temperature Conversion Application.",
+         WithoutCalculations,
+         {{"Temp. " + Fahrenheit, "53" + Fahrenheit}},
+         {editor, "Temp. " + Celsius}},
+        {12, "NUMBER SYSTEMS:   Matrices Addition.", WithCalculations, {}, {"Next Set?"}},
+        {13, "NUMBER SYSTEMS:   Matrices Multiplication.", WithCalculations, {}, {"Next Set?"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_EQ(window.caption(), entry.caption);
+        EXPECT_EQ(ToolbarMask[NumberSystemsSlot], entry.toolbar);
+        for (int index = 0; index < 4; ++index) {
+            const bool offered = index < int(entry.values.size());
+            EXPECT_EQ(window.SelectButton(index)->isHidden(), !offered) << index;
+            if (offered) {
+                EXPECT_EQ(window.SelectButton(index)->text(), entry.values[index].first);
+                EXPECT_EQ(window.InputLabel(index)->caption(), entry.values[index].second);
+            }
+        }
+        for (int index = 0; index < 3; ++index) {
+            const bool shown = index < entry.actions.size();
+            EXPECT_EQ(window.Trigger(index)->isHidden(), !shown) << index;
+            if (shown) {
+                EXPECT_EQ(window.Trigger(index)->text(), entry.actions[index]);
+            }
+        }
+    }
+}
+
+TEST_F(NumberSystemsTest, AdditionSetsOutTheDefaultSumInColumnsWithoutACarry) {
+    openPage(NumberSystems::AdditionPage);
+
+    EXPECT_EQ(digitsOnRow(62), "1234567");
+    EXPECT_EQ(digitsOnRow(74), "654321");
+    EXPECT_EQ(digitsOnRow(86, 0, 300), "+100");
+    EXPECT_EQ(digitsOnRow(102), "1888988");
+    EXPECT_EQ(columns(62).rbegin()->first, 240) << "the units column";
+    EXPECT_EQ(columns(102).rbegin()->first, 240);
+    EXPECT_TRUE(picture().row(picture().rowY(119)).empty()) << "no carry";
+    EXPECT_TRUE(picture().textAt("Value a = 1234567", 450, 20));
+    EXPECT_TRUE(picture().textAt("Value c = 100", 450, 60));
+
+    // The place-value table repeats the numbers one digit to a column, units on the right.
+    EXPECT_EQ(digitsOnRow(242), "1234567");
+    EXPECT_EQ(digitsOnRow(262), "654321");
+    EXPECT_EQ(digitsOnRow(282), "100");
+    const std::vector<DrawRecord> units = picture().row(picture().rowY(242));
+    EXPECT_NEAR(centreOf(units.front()), 620, 0.5) << "7 under Units";
+    EXPECT_NEAR(centreOf(units.back()), 80, 0.5) << "1 under Millions";
+
+    EXPECT_TRUE(working().textAt("1234567 + 654321 + 100 =  1888988", 10, 25));
+}
+
+TEST_F(NumberSystemsTest, AdditionWritesEachCarryUnderTheColumnOnItsLeft) {
+    struct Case {
+        QString a, b, c;
+        QString total;
+        std::map<double, QString> carries; // by x, on the carry row
+        double totalLeft;                  // the left edge of the total's first digit
+    };
+    const Case cases[] = {
+        {"29", "26", "28", "83", {{230, "2"}}, 230},
+        {"9999999",
+         "9999999",
+         "9999999",
+         "29999997",
+         {{180, "2"}, {190, "2"}, {200, "2"}, {210, "2"}, {220, "2"}, {230, "2"}},
+         170},
+        {"0", "5", "5", "10", {}, 230},
+    };
+    openPage(NumberSystems::AdditionPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.total.toStdString());
+        enterValue(0, entry.a);
+        enterValue(1, entry.b);
+        enterValue(2, entry.c);
+        EXPECT_EQ(digitsOnRow(102), entry.total);
+        EXPECT_EQ(columns(102).begin()->first, entry.totalLeft);
+        EXPECT_EQ(columns(119), entry.carries);
+        EXPECT_TRUE(working().textAt(
+            entry.a + " + " + entry.b + " + " + entry.c + " =  " + entry.total, 10, 25));
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(NumberSystemsTest, AZeroShowsOneDigitInTheUnitsColumns) {
+    openPage(NumberSystems::AdditionPage);
+    enterValue(0, "0");
+
+    EXPECT_EQ(columns(62), (std::map<double, QString>{{240, "0"}}));
+    const std::vector<DrawRecord> table = picture().row(picture().rowY(242));
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].text, "0");
+    EXPECT_NEAR(centreOf(table[0]), 620, 0.5);
+}
+
+TEST_F(NumberSystemsTest, SubtractionMarksTheDigitsBorrowingChanged) {
+    struct Case {
+        QString a, b;
+        QString difference;
+        std::vector<int> markedColumns; // from the units, with the marks in the same order
+        QStringList marks;
+    };
+    const Case cases[] = {
+        {"2700", "132", "2568", {0, 1, 2}, {"10", "9", "6"}},
+        {"1000", "1", "999", {0, 1, 2}, {"10", "9", "9"}},
+        {"4321", "4321", "0", {}, {}},
+        {"58", "23", "35", {}, {}},
+    };
+    openPage(NumberSystems::SubtractionPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.a.toStdString() + " - " + entry.b.toStdString());
+        // Value a is held at least b and b at most a: a makes room first.
+        enterValue(0, "9999999");
+        enterValue(1, entry.b);
+        enterValue(0, entry.a);
+        EXPECT_TRUE(messages.messages().empty());
+        EXPECT_EQ(digitsOnRow(69), entry.a);
+        EXPECT_EQ(digitsOnRow(93), "-" + entry.b);
+        EXPECT_EQ(digitsOnRow(115), entry.difference);
+        EXPECT_EQ(columns(115).rbegin()->first, 362) << "the units column";
+        EXPECT_TRUE(
+            working().textAt(entry.a + " - " + entry.b + " =  " + entry.difference, 10, 25));
+
+        const std::vector<DrawRecord> marks = picture().row(picture().rowY(60));
+        std::vector<DrawRecord> strokes;
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            if (line.colour == ColourFromNumber(12)) {
+                strokes.push_back(line);
+            }
+        }
+        ASSERT_EQ(marks.size(), entry.marks.size());
+        ASSERT_EQ(strokes.size(), entry.marks.size());
+        for (std::size_t mark = 0; mark < marks.size(); ++mark) {
+            const int column = entry.markedColumns[mark];
+            EXPECT_EQ(marks[mark].text, entry.marks[int(mark)]);
+            EXPECT_EQ(marks[mark].colour, ColourFromNumber(12));
+            EXPECT_NEAR(centreOf(marks[mark]), 370 - 19 * column, 0.5);
+            EXPECT_EQ(strokes[mark].from.x(), 362 - 18 * column);
+            EXPECT_NEAR(strokes[mark].from.y(), 85 * Stretch, 1e-3);
+            EXPECT_EQ(strokes[mark].to.x(), 377 - 18 * column);
+            EXPECT_NEAR(strokes[mark].to.y(), 75 * Stretch, 1e-3);
+        }
+    }
+}
+
+TEST_F(NumberSystemsTest, ShowCalculationsShowsTheWorkingOfTheWrittenSums) {
+    for (const int page : {NumberSystems::AdditionPage, NumberSystems::SubtractionPage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        ToolbarAction(CalcButton);
+        CalcForm& calculations = CalcForm::instance();
+        calculations.Form_Activate();
+        EXPECT_TRUE(calculations.isVisible());
+        EXPECT_EQ(window.Calcbox()->height(), 148);
+        EXPECT_EQ(calculations.CalcPicture()->pixmap().toImage(), window.Calcbox()->image());
+    }
+}
+
+TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirPagesRanges) {
+    struct Entry {
+        int index;
+        QString typed;
+        QString label;
+        std::vector<QString> messages;
+    };
+    struct Case {
+        int page;
+        std::vector<Entry> entries; // in order, on one set-up of the page
+    };
+    const Case cases[] = {
+        {NumberSystems::AdditionPage,
+         {{0, "12345678", "9999999", {Restricted + "9999999"}}, {2, "0", "0", {}}}},
+        {NumberSystems::SubtractionPage,
+         {{0, "500", "500", {}},
+          {0, "100", "132", {GreaterThan + "132"}},
+          {0, "2700", "2700", {}},
+          {1, "3000", "2700", {Restricted + "2700"}}}},
+        {NumberSystems::MultiplicationPage, {{1, "10000", "9999", {Restricted + "9999"}}}},
+        {NumberSystems::DivisionPage,
+         {{0, "0", "1", {GreaterOrEqual + "1"}}, {0, "100", "99", {Restricted + "99"}}}},
+        {NumberSystems::FurtherMultiplicationPage,
+         {{0, "100.5", "100", {Restricted + "100"}}, {1, "2.125", "2.125", {}}}},
+        {NumberSystems::DirectedNumbersPage, {{1, "-150", "(-100)", {Restricted + "(-100)"}}}},
+        {NumberSystems::SequencePage,
+         {{0, "-101", "(-100)", {Restricted + "(-100)"}},
+          {1, "99.5", "99", {Restricted + "99"}},
+          {2, "1", "2", {GreaterOrEqual + "2"}},
+          {2, "20", "8", {Restricted + "8"}},
+          {2, "40000", "8", {Restricted + "8"}}}},
+        {NumberSystems::TemperaturePage,
+         {{0, "10", "32" + Fahrenheit, {GreaterThan + "32" + Fahrenheit}},
+          {0, "-10", "(-32)" + Fahrenheit, {GreaterThan + "(-32)" + Fahrenheit}},
+          {0, "-40", "(-40)" + Fahrenheit, {}},
+          {0, "300", "212" + Fahrenheit, {Restricted + "212" + Fahrenheit}}}},
+    };
+    for (const Case& entry : cases) {
+        openPage(entry.page);
+        for (const Entry& typed : entry.entries) {
+            SCOPED_TRACE(QString("page %1, value %2: %3")
+                             .arg(entry.page)
+                             .arg(typed.index)
+                             .arg(typed.typed)
+                             .toStdString());
+            messages.clear();
+            enterValue(typed.index, typed.typed);
+            EXPECT_EQ(window.InputLabel(typed.index)->caption(), typed.label);
+            EXPECT_EQ(messageTexts(), typed.messages);
+        }
+    }
+}
+
+TEST_F(NumberSystemsTest, TheTemperatureUnitLastsTheRunAndSwitchingItReturnsTo53) {
+    openPage(NumberSystems::TemperaturePage);
+    enterValue(0, "70");
+    window.Trigger(1)->click();
+
+    EXPECT_EQ(window.SelectButton(0)->text(), "Temp. " + Celsius);
+    EXPECT_EQ(window.InputLabel(0)->caption(), "53" + Celsius);
+    EXPECT_EQ(window.Trigger(1)->text(), "Temp. " + Fahrenheit);
+    window.SelectButton(0)->click();
+    EXPECT_EQ(InputKindInDialog(), "Temperature C.");
+    TheInputForm().Cancel()->click();
+
+    const std::pair<QString, std::vector<QString>> entries[] = {
+        {"150", {Restricted + "100" + Celsius}}, {"-20", {}}, {"-0.5", {}}};
+    const QString labels[] = {"100" + Celsius, "0" + Celsius, "0" + Celsius};
+    for (int entry = 0; entry < 3; ++entry) {
+        SCOPED_TRACE(entries[entry].first.toStdString());
+        messages.clear();
+        enterValue(0, entries[entry].first);
+        EXPECT_EQ(window.InputLabel(0)->caption(), labels[entry]);
+        EXPECT_EQ(messageTexts(), entries[entry].second);
+    }
+
+    // The unit outlives a page change and the closing of the window.
+    openPage(NumberSystems::AdditionPage);
+    window.unload();
+    openPage(NumberSystems::TemperaturePage);
+    EXPECT_EQ(window.SelectButton(0)->text(), "Temp. " + Celsius);
+    EXPECT_EQ(window.InputLabel(0)->caption(), "53" + Celsius);
+
+    window.Trigger(1)->click();
+    EXPECT_EQ(window.SelectButton(0)->text(), "Temp. " + Fahrenheit);
+    EXPECT_EQ(window.InputLabel(0)->caption(), "53" + Fahrenheit);
+}
+
+TEST_F(NumberSystemsTest, TheDirectionOfPage9LastsTheRun) {
+    openPage(NumberSystems::DirectedNumbersPage);
+    window.Trigger(1)->click();
+    EXPECT_EQ(window.Trigger(1)->text(), "Subtract");
+
+    openPage(NumberSystems::SequencePage);
+    window.unload();
+    openPage(NumberSystems::DirectedNumbersPage);
+    EXPECT_EQ(window.Trigger(1)->text(), "Subtract");
+    window.Trigger(1)->click();
+    EXPECT_EQ(window.Trigger(1)->text(), "Add");
+}
+
+TEST_F(NumberSystemsTest, CountSteps4ThroughItsDisplaysAndEverySetUpStartsAtTheFirst) {
+    openPage(NumberSystems::PlaceValuePage);
+    const QString titles[] = {"Decimal Parts.", "Counting in Positive Integers.",
+                              "Counting in Negative Integers.", "Units, Tens, Hundreds etc."};
+    for (const QString& title : titles) {
+        window.Trigger(0)->click();
+        EXPECT_EQ(window.caption(), "NUMBER SYSTEMS:   " + title);
+    }
+    window.Trigger(0)->click();
+    openPage(NumberSystems::PlaceValuePage);
+    EXPECT_EQ(window.caption(), "NUMBER SYSTEMS:   Units, Tens, Hundreds etc.");
+}
+
+TEST_F(NumberSystemsTest, EveryPageSetUpPutsTheDefaultsBack) {
+    openPage(NumberSystems::MultiplicationPage);
+    enterValue(0, "12");
+    enterValue(1, "34");
+    openPage(NumberSystems::DivisionPage);
+    openPage(NumberSystems::MultiplicationPage);
+
+    EXPECT_EQ(window.InputLabel(0)->caption(), "2527");
+    EXPECT_EQ(window.InputLabel(1)->caption(), "1234");
+}
+
+TEST_F(NumberSystemsTest, MatrixMultiplicationNotesStateTheRuleTheRightWayRound) {
+    openPage(NumberSystems::MatrixMultiplicationPage);
+    window.TheoryButton();
+    EXPECT_TRUE(NotesText[2].contains("the number of columns of the first matrix must match the "
+                                      "number of rows of the second"));
+    EXPECT_TRUE(
+        NotesText[2].contains("the rows of the first matrix and the columns of the second"));
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,82 @@
+#pragma once
+
+// The "NUMBER SYSTEMS" topic window: the written methods of whole-number arithmetic (addition,
+// subtraction, multiplication and division on digit texts), place value and counting, signed
+// decimal arithmetic, directed numbers, the next number of a sequence, a temperature-conversion
+// flowchart, and matrix addition and multiplication.
+//
+// The drawers of the written methods are in WrittenArithmetic.cpp. Pages 2 to 13 have no drawer
+// yet and draw nothing.
+
+#include "frame/TopicWindow.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace quorinth {
+
+class NumberSystems : public TopicWindow {
+    Q_OBJECT
+
+public:
+    // The pages, by TopicPage(51).
+    enum Page {
+        AdditionPage = 0,
+        SubtractionPage = 1,
+        MultiplicationPage = 2,
+        DivisionPage = 3,
+        PlaceValuePage = 4,
+        FurtherAdditionPage = 5,
+        FurtherSubtractionPage = 6,
+        FurtherMultiplicationPage = 7,
+        FurtherDivisionPage = 8,
+        DirectedNumbersPage = 9,
+        SequencePage = 10,
+        TemperaturePage = 11,
+        MatrixAdditionPage = 12,
+        MatrixMultiplicationPage = 13,
+    };
+
+    NumberSystems();
+
+private:
+    void setDefaults() override;
+    void triggerClicked(int page, int index) override;
+
+    // A single the page shows by format and stores as typed, then checks by check (which clamps
+    // it with the range message).
+    static PageValue checkedValue(const QString& name, const QString& kind, float& value,
+                                  ValueFormat format, std::function<void(float&)> check);
+    // A whole number of the written methods, at most limit in magnitude.
+    static PageValue wholeValue(const QString& name, float& value, double limit);
+    PageValue termCountValue();
+    PageValue temperatureValue();
+
+    // The page rows whose captions follow the action buttons' states; the action buttons of the
+    // current page take the captions of its row.
+    void followCountMode();
+    void followDirection();
+    void followTemperatureUnit();
+    void captionActions();
+
+    // The page drawers (WrittenArithmetic.cpp).
+    void DrawAddition();
+    void DrawSubtraction();
+
+    // The page values; every Proc_1 sets them back to their defaults.
+    float valueX_ = 0;      // pages 5 and 6
+    float valueY_ = 0;      // pages 5 and 6
+    float valueA_ = 0;      // pages 0 to 3, 7 and 8; x on page 9
+    float valueB_ = 0;      // pages 0 to 3, 7 and 8; y on page 9
+    float valueC_ = 0;      // page 0
+    float temperature_ = 0; // page 11, in degrees C or F by celsiusInput_
+    float firstTerm_ = 0;   // page 10
+    float termDifference_ = 0;
+    std::int16_t termCount_ = 0; // page 10, 2 to 8
+
+    std::int16_t countMode_ = 0;            // page 4's display, 0 to 3; 0 whenever page 4 is set up
+    std::int16_t directedAddition_ = False; // page 9: True adds, False subtracts
+    std::int16_t celsiusInput_ = False;     // page 11: True in degrees C, False in degrees F
+};
+
+} // namespace quorinth
