@@ -1,7 +1,8 @@
 // The contract every registered topic window keeps, checked over the one list of windows: its
 // page table agrees with the chapter table, every page opens through the contents dispatch and
-// draws without a skipped statement, the notes follow the page, every value button asks for a
-// known kind, the action buttons show what the window designs, and print and copy work.
+// draws without a skipped statement (a page with a drawer draws something), the notes follow the
+// page, every value button asks for a known kind, the action buttons show what the page designs,
+// and print and copy work.
 
 #include "frame/Contents.h"
 #include "frame/ContentsTree.h"

@@ -16,9 +16,9 @@ int ColumnCount(const std::vector<QString>& numbers);
 // The digit the text holds in a column; 0 left of its first character.
 int ColumnDigit(const QString& number, int column);
 
-// The carries of the column sum of the numbers: entry k is the tens of column k's total (its
-// digits plus the carry from column k − 1), the carry column k passes on to column k + 1. One
-// entry per column.
+// The carries of the column sum of the numbers: entry k is the carry column k passes on to
+// column k + 1, the whole part of a tenth of its total (its digits plus the carry from column
+// k − 1). One entry per column.
 std::vector<int> ColumnCarries(const std::vector<QString>& numbers);
 
 // The working value of each minuend digit in minuend − subtrahend = difference (all three as

@@ -430,48 +430,24 @@ void NumberSystems::captionActions() {
 }
 
 void NumberSystems::triggerClicked(int page, int index) {
-    switch (page) {
-    case AdditionPage:
-    case SubtractionPage:
-    case MultiplicationPage:
-    case DivisionPage:
-    case FurtherAdditionPage:
-    case FurtherSubtractionPage:
-    case FurtherMultiplicationPage:
-    case FurtherDivisionPage:
-        if (index == 0) {
-            TopicWindow::triggerClicked(page, index);
-        }
-        break;
-    case PlaceValuePage:
-        if (index == 0) {
-            countMode_ = countMode_ >= 3 ? 0 : std::int16_t(countMode_ + 1);
-            followCountMode();
-        }
-        break;
-    case DirectedNumbersPage:
-        if (index == 0) {
-            TopicWindow::triggerClicked(page, index);
-        } else if (index == 1) {
-            directedAddition_ = Inverted(directedAddition_);
-            followDirection();
-            captionActions();
-        }
-        break;
-    case TemperaturePage:
-        if (index == 0) {
-            TopicWindow::triggerClicked(page, index);
-        } else if (index == 1) {
-            celsiusInput_ = Inverted(celsiusInput_);
-            followTemperatureUnit();
-            Proc_1();
-        }
-        break;
-    case MatrixAdditionPage:
-    case MatrixMultiplicationPage:
-        break;
-    default:
+    if (page < AdditionPage || page > MatrixMultiplicationPage || page == SequencePage) {
         return; // the sequence page has no action button
+    }
+    const bool countsOrDrawsAgain =
+        page == PlaceValuePage || page == MatrixAdditionPage || page == MatrixMultiplicationPage;
+    if (index == 0 && !countsOrDrawsAgain) {
+        TopicWindow::triggerClicked(page, index);
+    } else if (index == 0 && page == PlaceValuePage) {
+        countMode_ = countMode_ >= 3 ? 0 : std::int16_t(countMode_ + 1);
+        followCountMode();
+    } else if (index == 1 && page == DirectedNumbersPage) {
+        directedAddition_ = Inverted(directedAddition_);
+        followDirection();
+        captionActions();
+    } else if (index == 1 && page == TemperaturePage) {
+        celsiusInput_ = Inverted(celsiusInput_);
+        followTemperatureUnit();
+        Proc_1();
     }
     results();
 }
