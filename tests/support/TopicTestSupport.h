@@ -3,11 +3,14 @@
 // Steps a topic window's tests take as the program and the user do.
 
 #include "frame/TopicWindow.h"
+#include "platform/MessageBox.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace quorinth {
 
@@ -26,6 +29,16 @@ inline void EnterTopicValue(TopicWindow& window, int index, const QString& typed
     window.SelectButton(index)->click();
     TheInputForm().InputValue()->setText(typed);
     TheInputForm().OK()->click();
+}
+
+// The texts of the messages shown, each of them expected under the range check's title.
+inline std::vector<QString> RangeMessageTexts(const MessageCapture& messages) {
+    std::vector<QString> texts;
+    for (const MessageRequest& message : messages.messages()) {
+        EXPECT_EQ(message.title, "Input range limited.");
+        texts.push_back(message.text);
+    }
+    return texts;
 }
 
 } // namespace quorinth

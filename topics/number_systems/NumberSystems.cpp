@@ -198,8 +198,7 @@ NumberSystems::NumberSystems()
                           "The numbers added are the addends and the answer is the sum or total. "
                           "Addition is commutative (the values can be added in any order) and "
                           "associative (they can be grouped in any way)."},
-                .values = {memberValue("Value x", InputKindName::Decimal, valueX_, FormatRounded),
-                           memberValue("Value y", InputKindName::Decimal, valueY_, FormatRounded)}},
+                .values = xyValues(valueX_, valueY_)},
                {.title = "Further Subtraction.",
                 .notes = {"Predicting the result of subtracting mixed positive and negative "
                           "values needs the rules of subtraction: subtraction is not commutative, "
@@ -207,8 +206,7 @@ NumberSystems::NumberSystems()
                           "A subtraction is proved by adding the answer to the smaller value. "
                           "Subtraction works on pairs of values, while addition works on groups.",
                           "The bar chart helps to see how the values relate to each other."},
-                .values = {memberValue("Value x", InputKindName::Decimal, valueX_, FormatRounded),
-                           memberValue("Value y", InputKindName::Decimal, valueY_, FormatRounded)},
+                .values = xyValues(valueX_, valueY_),
                 .offsetX = 85},
                {.title = "Further Multiplication.",
                 .notes = {"Multiplication follows the sign rules: like signs give a positive "
@@ -226,12 +224,8 @@ NumberSystems::NumberSystems()
                           "places, multiply as whole numbers and put the total number of places "
                           "back from the right. Results with many decimal places are rounded and "
                           "trailing zeros dropped."},
-                .values = {checkedValue("Value a", InputKindName::PositiveDecimal, valueA_,
-                                        FormatUnrounded,
-                                        [](float& a) { CheckInputRange(a, DecimalLimit, AtMost); }),
-                           checkedValue(
-                               "Value b", InputKindName::PositiveDecimal, valueB_, FormatUnrounded,
-                               [](float& b) { CheckInputRange(b, DecimalLimit, AtMost); })}},
+                .values = limitedPair("Value a", "Value b", InputKindName::PositiveDecimal,
+                                      FormatUnrounded, valueA_, valueB_)},
                {.title = "Further Division.",
                 .notes = {"Division is the inverse of multiplication. Its terms are the divisor, "
                           "the dividend and the quotient, or the numerator and the denominator "
@@ -247,12 +241,8 @@ NumberSystems::NumberSystems()
                           "When the numerator and the denominator have decimal parts, both are "
                           "multiplied by the same value so that the denominator becomes a whole "
                           "number; this leaves the answer unchanged."},
-                .values = {checkedValue("Value a", InputKindName::PositiveDecimal, valueA_,
-                                        FormatUnrounded,
-                                        [](float& a) { CheckInputRange(a, DecimalLimit, AtMost); }),
-                           checkedValue(
-                               "Value b", InputKindName::PositiveDecimal, valueB_, FormatUnrounded,
-                               [](float& b) { CheckInputRange(b, DecimalLimit, AtMost); })}},
+                .values = limitedPair("Value a", "Value b", InputKindName::PositiveDecimal,
+                                      FormatUnrounded, valueA_, valueB_)},
                {.title = "Directed Numbers.",
                 .notes = {"A directed number carries a (+) or (-) sign; a number written without "
                           "a sign is taken as positive.",
@@ -260,11 +250,8 @@ NumberSystems::NumberSystems()
                           "subtraction is easier made by changing the sign of y and adding.",
                           "Two signs together simplify: x + (-y) is x - y.",
                           "The number line shows how the values stand to each other."},
-                .values = {checkedValue("Value x", InputKindName::Decimal, valueA_, FormatRounded,
-                                        [](float& x) { CheckInputRange(x, DecimalLimit, AtMost); }),
-                           checkedValue(
-                               "Value y", InputKindName::Decimal, valueB_, FormatRounded,
-                               [](float& y) { CheckInputRange(y, DecimalLimit, AtMost); })},
+                .values = limitedPair("Value x", "Value y", InputKindName::Decimal, FormatRounded,
+                                      valueA_, valueB_),
                 .offsetX = 100},
                {.title = "Finding Next Number in a Sequence.",
                 .notes = {QStringLiteral(
@@ -290,7 +277,7 @@ NumberSystems::NumberSystems()
                                         [](float& difference) {
                                             CheckInputRange(difference, DifferenceLimit, AtMost);
                                         }),
-                           termCountValue()},
+                           termCountValue(termCount_)},
                 .actions = QStringList{},
                 .titleAlone = true,
                 .defaults =
@@ -359,6 +346,19 @@ TopicWindow::PageValue NumberSystems::checkedValue(const QString& name, const QS
             }};
 }
 
+std::vector<TopicWindow::PageValue> NumberSystems::xyValues(float& x, float& y) {
+    return {memberValue("Value x", InputKindName::Decimal, x, FormatRounded),
+            memberValue("Value y", InputKindName::Decimal, y, FormatRounded)};
+}
+
+std::vector<TopicWindow::PageValue>
+NumberSystems::limitedPair(const QString& first, const QString& second, const QString& kind,
+                           ValueFormat format, float& a, float& b) {
+    const auto within = [](float& value) { CheckInputRange(value, DecimalLimit, AtMost); };
+    return {checkedValue(first, kind, a, format, within),
+            checkedValue(second, kind, b, format, within)};
+}
+
 TopicWindow::PageValue NumberSystems::wholeValue(const QString& name, float& value, double limit) {
     return checkedValue(name, InputKindName::PositiveInteger, value, FormatRounded,
                         [limit](float& whole) { CheckInputRange(whole, limit, AtMost); });
@@ -366,14 +366,14 @@ TopicWindow::PageValue NumberSystems::wholeValue(const QString& name, float& val
 
 // The count is rounded first and checked as typed, so a count beyond 16 bits is limited like
 // any other instead of failing to fit.
-TopicWindow::PageValue NumberSystems::termCountValue() {
+TopicWindow::PageValue NumberSystems::termCountValue(std::int16_t& termCount) {
     return {"No. Terms", InputKindName::PositiveInteger,
-            [this] { return FormatRounded(termCount_); },
-            [this](double typed) {
+            [&termCount] { return FormatRounded(termCount); },
+            [&termCount](double typed) {
                 double count = RoundHalfEven(typed);
                 CheckInputRange(count, MostTerms, AtMost);
                 CheckInputRange(count, FewestTerms, AtLeast);
-                termCount_ = ToInt16(count);
+                termCount = ToInt16(count);
             }};
 }
 

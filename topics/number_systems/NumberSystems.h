@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace quorinth {
 
@@ -49,7 +50,14 @@ private:
                                   ValueFormat format, std::function<void(float&)> check);
     // A whole number of the written methods, at most limit in magnitude.
     static PageValue wholeValue(const QString& name, float& value, double limit);
-    PageValue termCountValue();
+    // Value x and y of pages 5 and 6, as typed.
+    static std::vector<PageValue> xyValues(float& x, float& y);
+    // Values a and b under the given names, each at most 100 in magnitude (pages 7 to 9).
+    static std::vector<PageValue> limitedPair(const QString& first, const QString& second,
+                                              const QString& kind, ValueFormat format, float& a,
+                                              float& b);
+    // The number of terms of the sequence page, 2 to 8.
+    static PageValue termCountValue(std::int16_t& termCount);
     PageValue temperatureValue();
 
     // The page rows whose captions follow the action buttons' states; the action buttons of the

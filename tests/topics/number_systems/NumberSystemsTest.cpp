@@ -73,15 +73,6 @@ protected:
         return item.from.x() + window.Picture1()->textWidth(item.text) / 2;
     }
 
-    std::vector<QString> messageTexts() const {
-        std::vector<QString> texts;
-        for (const MessageRequest& message : messages.messages()) {
-            EXPECT_EQ(message.title, "Input range limited.");
-            texts.push_back(message.text);
-        }
-        return texts;
-    }
-
     NumberSystems window;
 };
 
@@ -355,7 +346,7 @@ TEST_F(NumberSystemsTest, TypedValuesAreHeldToTheirPagesRanges) {
             messages.clear();
             enterValue(typed.index, typed.typed);
             EXPECT_EQ(window.InputLabel(typed.index)->caption(), typed.label);
-            EXPECT_EQ(messageTexts(), typed.messages);
+            EXPECT_EQ(RangeMessageTexts(messages), typed.messages);
         }
     }
 }
@@ -380,7 +371,7 @@ TEST_F(NumberSystemsTest, TheTemperatureUnitLastsTheRunAndSwitchingItReturnsTo53
         messages.clear();
         enterValue(0, entries[entry].first);
         EXPECT_EQ(window.InputLabel(0)->caption(), labels[entry]);
-        EXPECT_EQ(messageTexts(), entries[entry].second);
+        EXPECT_EQ(RangeMessageTexts(messages), entries[entry].second);
     }
 
     // The unit outlives a page change and the closing of the window.

@@ -78,15 +78,6 @@ protected:
         }
     }
 
-    std::vector<QString> messageTexts() const {
-        std::vector<QString> texts;
-        for (const MessageRequest& message : messages.messages()) {
-            EXPECT_EQ(message.title, "Input range limited.");
-            texts.push_back(message.text);
-        }
-        return texts;
-    }
-
     Percentages window;
 };
 
@@ -202,7 +193,7 @@ TEST_F(PercentagesTest, TypedValuesBeyondTheirLimitsAreHeldAtTheLimit) {
                                                  "restricted to " +
                                                  entry.shown}
                           : std::vector<QString>{};
-        EXPECT_EQ(messageTexts(), expected);
+        EXPECT_EQ(RangeMessageTexts(messages), expected);
     }
 }
 
