@@ -81,6 +81,7 @@ BinaryNumbers::BinaryNumbers()
                     [this](const QString& typed) { keepBinary(typed); })},
                 .offsetX = PageOffset},
                {.title = "Decimal To Binary.",
+                .draw = [this] { DecBinsub(); },
                 .notes = {"The binary equivalent of a decimal number can have an integer part and "
                           "a fractional part, each found by its own method. The integer part is "
                           "found by repeated division by two, as for a whole number.",
@@ -111,6 +112,7 @@ BinaryNumbers::BinaryNumbers()
                     [this](const QString& typed) { keepMixedBinary(typed); })},
                 .offsetX = PageOffset},
                {.title = "Decimal to Octal.",
+                .draw = [this] { DecOctsub(); },
                 .notes = {"Octal numbers have the base eight and use the digits 0 - 7. The binary "
                           "equivalents of the integer and the fractional part are found "
                           "separately.",
@@ -136,6 +138,7 @@ BinaryNumbers::BinaryNumbers()
                     [this](const QString& typed) { keepOctal(typed); })},
                 .offsetX = PageOffset},
                {.title = "Decimal to Hexadecimal.",
+                .draw = [this] { DecHexsub(); },
                 .notes = {"Decimal to hexadecimal conversion treats the integer and the "
                           "fractional part separately, first converting both to binary strings.",
                           "Zeros are added so that the strings divide into groups of four bits, "

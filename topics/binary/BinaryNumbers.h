@@ -51,9 +51,12 @@ private:
     void keepOctal(const QString& typed);
     void keepHex(const QString& typed);
 
-    // The page drawers (BinaryNumbersPages.cpp); the others come with their pages.
+    // The page drawers (BinaryNumbersPages.cpp).
     void SimpleDecBinsub();
     void SimpleBinDecsub();
+    void DecBinsub();
+    void DecOctsub();
+    void DecHexsub();
 
     // The page values; every Proc_1 puts all six back to their defaults.
     float IntegerValue = 0;   // page 0, a whole number 0 to 255

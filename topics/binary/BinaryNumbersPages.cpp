@@ -1,4 +1,5 @@
-// The drawers of the pages that convert whole numbers between decimal and binary.
+// The drawers of the Binary Numbers pages: whole numbers between decimal and binary (pages 0 and
+// 1), and decimal numbers with a fraction into binary, octal and hexadecimal (pages 2, 4 and 6).
 
 #include "platform/PictureBox.h"
 #include "toolkit/Drawing.h"
@@ -7,8 +8,11 @@
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/binary/BaseConversion.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/binary/HexTable.h"
 
+#include <array>
 #include <cmath>
 
 namespace quorinth {
@@ -72,6 +76,240 @@ void PrintHalvingFraction(double n, int y) {
 void DrawHalvingArrow(int y) {
     RESUME_NEXT(DrawLine(SolidLine, 120, y + 20, True, 80, y + HalvingRowStep, ArrowColour, ""));
     RESUME_NEXT(DrawWedge(80, y + HalvingRowStep, 1, ArrowColour, 8));
+}
+
+// Pages 2, 4 and 6: the working rows and lines in size 8.
+constexpr int RowSize = 8;
+const QString DivisionSign = QString(QChar(0x00F7));
+
+// The decimal text parted at its point: the integer text and the fraction text with its point
+// (empty when the text has none). A text in exponent form, which the rounded text of a value
+// below 0.0001 takes ("1.5E-05"), is all integer text: its point parts no whole number from a
+// fraction.
+struct DecimalParts {
+    QString integerText;
+    QString fractionText;
+};
+
+DecimalParts SplitDecimal(const QString& decimalText) {
+    if (decimalText.contains(u'E')) {
+        return {decimalText, {}};
+    }
+    const PointSplit split = SplitAtPoint(decimalText);
+    return {split.integerPart, split.hasPoint ? u'.' + split.fractionPart : QString()};
+}
+
+QString BitText(int bit) {
+    return bit == 0 ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+// The digit table at the right of the octal and hexadecimal pages: the decimal value, the digit
+// and its bits of the first entries of the hexadecimal table, under three headings.
+struct DigitTable {
+    int entries;
+    std::array<QString, 3> headings;
+    std::array<int, 3> headingX;
+    std::array<std::int32_t, 3> colours; // of the heading and the column below it
+    int decimalRight;
+    int digitRight;
+    int bitsX;        // the bits' left edge, or their right edge when in Arial
+    bool bitsInArial; // right-aligned in Arial rather than left-aligned
+};
+
+// What the decimal to octal and decimal to hexadecimal pages differ in; the method is one.
+struct GroupedPage {
+    int groupSize;
+    DigitTable table;
+    QString integerGroupsLabel;
+    QString integerDigitsLabel;
+    QString fractionBitsLabel;
+    QString fractionGroupsLabel;
+    bool fractionGroupsKeepBlank; // the fraction groups keep the blank in front of their first
+    QString fractionDigitsLabel;
+    std::int32_t fractionDigitsColour;
+    QString stringLabel;
+    std::int32_t stringColour;
+    QString resultLabel;
+    std::int32_t resultColour;
+};
+
+const GroupedPage OctalPage{
+    .groupSize = 3,
+    .table = {.entries = 8,
+              .headings = {"Dec.", "Octal.", "Binary."},
+              .headingX = {400, 430, 480},
+              .colours = {9, 1, 6},
+              .decimalRight = 415,
+              .digitRight = 445,
+              .bitsX = 480,
+              .bitsInArial = false},
+    .integerGroupsLabel = "Integer Oct Groups = ",
+    .integerDigitsLabel = "Octal (Integer part) = ",
+    .fractionBitsLabel = "Fractional Binary = ",
+    .fractionGroupsLabel = "Fractional Oct Groups = ",
+    .fractionGroupsKeepBlank = true,
+    .fractionDigitsLabel = "Octal (fractional part) = 0.",
+    .fractionDigitsColour = 2,
+    .stringLabel = "Octal string = ",
+    .stringColour = 12,
+    .resultLabel = "Octal Equivalent = ",
+    .resultColour = 8,
+};
+
+const GroupedPage HexadecimalPage{
+    .groupSize = 4,
+    .table = {.entries = 16,
+              .headings = {"Dec.", "Hex.", "Binary."},
+              .headingX = {445, 475, 510},
+              .colours = {9, 12, 8},
+              .decimalRight = 460,
+              .digitRight = 490,
+              .bitsX = 540,
+              .bitsInArial = true},
+    .integerGroupsLabel = "Integer Hex Groups = ",
+    .integerDigitsLabel = "Hexadecimal (Integer part) = ",
+    .fractionBitsLabel = "Fractional Binary = 0.",
+    .fractionGroupsLabel = "Fractional Hex Groups = 0.",
+    .fractionGroupsKeepBlank = false,
+    .fractionDigitsLabel = "Hexadecimal (fractonal part) = 0.",
+    .fractionDigitsColour = 8,
+    .stringLabel = "Hexadecimal string = ",
+    .stringColour = 8,
+    .resultLabel = "Hexadecimal Equivalent = ",
+    .resultColour = 2,
+};
+
+void PrintTableBits(const DigitTable& table, int y, const QString& bits) {
+    std::int16_t bold = False;
+    if (table.bitsInArial) {
+        PrintRightArial(ToInt16(table.bitsX), ToInt16(y), bits, table.colours[2], RowSize, bold);
+    } else {
+        PrintTextOverbar(ToInt16(table.bitsX), ToInt16(y), bits, table.colours[2], RowSize, bold,
+                         NoDecoration);
+    }
+}
+
+void DrawDigitTable(const DigitTable& table, int bitCount) {
+    constexpr int HeadingY = 20;
+    constexpr int FirstRow = 40;
+    constexpr int RowStep = 10;
+    for (std::size_t column = 0; column < table.headings.size(); ++column) {
+        RESUME_NEXT(PrintTextWidth(table.headingX[column], HeadingY, table.headings[column],
+                                   table.colours[column], RowSize, NotBold));
+    }
+    for (int value = 0; value < table.entries; ++value) {
+        const int y = FirstRow + RowStep * value;
+        const QString& entry = HexTable()[value];
+        RESUME_NEXT(PrintRightWidth(table.decimalRight, y, NumberText(value), table.colours[0],
+                                    RowSize, NotBold));
+        RESUME_NEXT(PrintRightWidth(table.digitRight, y, entry.left(1), table.colours[1], RowSize,
+                                    NotBold));
+        RESUME_NEXT(PrintTableBits(table, y, entry.right(bitCount)));
+    }
+}
+
+// Page 2's rows of division by 2, from y 52 one every 12 units; the last row's y and the end of
+// its remainder text.
+struct RowsEnd {
+    int y;
+    int right;
+};
+
+RowsEnd DrawHalvingRows(const std::vector<Halving>& halvings) {
+    constexpr int RemainderX = 195;
+    RowsEnd end{40, RemainderX};
+    for (const Halving& row : halvings) {
+        end.y += 12;
+        RESUME_NEXT(
+            PrintRightWidth(95, end.y, NumberText(row.dividend).trimmed(), 2, RowSize, Bold));
+        RESUME_NEXT(PrintTextWidth(105, end.y, DivisionSign + " 2 = ", 12, RowSize, Bold));
+        RESUME_NEXT(PrintRightWidth(160, end.y, NumberText(row.quotient), 6, RowSize, Bold));
+        RESUME_NEXT(end.right = RemainderX + PrintTextWidth(RemainderX, end.y,
+                                                            " Remainder " + BitText(row.bit), 1,
+                                                            RowSize, Bold));
+    }
+    return end;
+}
+
+// Page 2's rows of doubling, 32 units below the last integer row, a row begun only while the one
+// before stood above y 260; the bits, the y of the last row begun and the end of the last "Binary"
+// text.
+struct DoublingRows {
+    QString bits;
+    RowsEnd end;
+};
+
+DoublingRows DrawDoublingRows(float f, int integerRowsY) {
+    constexpr int BinaryX = 220;
+    constexpr int LastRowAbove = 260;
+    DoublingRows rows{{}, {integerRowsY + 20, BinaryX}};
+    do {
+        rows.end.y += 12;
+        const std::optional<Doubling> row = NextDoubling(f);
+        if (!row) {
+            break; // the fraction is exhausted: this row stays empty
+        }
+        const int y = rows.end.y;
+        RESUME_NEXT(PrintRightWidth(95, y, TwoDecimalText(row->fraction), 2, RowSize, Bold));
+        RESUME_NEXT(PrintTextWidth(105, y, " " + TimesSign + " 2 = ", 12, RowSize, Bold));
+        RESUME_NEXT(PrintTextWidth(145, y, TwoDecimalText(row->doubled), 6, RowSize, Bold));
+        RESUME_NEXT(rows.end.right =
+                        BinaryX + PrintTextWidth(BinaryX, y, "Binary " + BitText(row->bit), 4,
+                                                 RowSize, Bold));
+        rows.bits += BitText(row->bit);
+    } while (rows.end.y < LastRowAbove);
+    return rows;
+}
+
+// The note beside a list of rows: a label and its bits on the row above the last, and how to read
+// them on the last.
+void DrawRowsNote(const RowsEnd& end, const QString& label, const QString& bits,
+                  const QString& reading) {
+    const int x = end.right + 10;
+    SkipFailure([&] {
+        const int width = PrintTextWidth(x, end.y - 12, label, 0, RowSize, NotBold);
+        PrintTextWidth(x + width + 10, end.y - 12, bits, 0, RowSize, NotBold);
+    });
+    RESUME_NEXT(PrintTextWidth(x, end.y, reading, 0, RowSize, NotBold));
+}
+
+// Pages 4 and 6: the binary digits in lines, grouped and read in the page's digit table.
+void DrawGroupedConversion(const GroupedPage& page, float decimalValue) {
+    DrawDigitTable(page.table, page.groupSize);
+    const QString decimalText = FormatDecimal(decimalValue, False);
+    RESUME_NEXT(PrintTextWidth(20, 30, "Decimal Number = " + decimalText, 9, ResultSize, Bold));
+    const DecimalParts parts = SplitDecimal(decimalText);
+
+    QString integerBits;
+    RESUME_NEXT(integerBits = HalvingBits(Halvings(ToSingle(LeadingNumber(parts.integerText)))));
+    RESUME_NEXT(PrintTextWidth(20, 60, "Integer Binary = " + integerBits, 6, RowSize, Bold));
+    const BitGroups integer = GroupBits(integerBits, page.groupSize, ZeroFill::InFront);
+    RESUME_NEXT(PrintTextWidth(20, 80, page.integerGroupsLabel + integer.groups, 4, RowSize, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 100, page.integerDigitsLabel + integer.digits, 1, RowSize, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 230, page.resultLabel + integer.digits, page.resultColour,
+                               ResultSize, Bold));
+    if (parts.fractionText.isEmpty()) {
+        return;
+    }
+
+    // The bits until the fraction is exhausted, three for each character of the fraction text.
+    QString fractionBits;
+    RESUME_NEXT(fractionBits = FractionBits(ToSingle(LeadingNumber(parts.fractionText)),
+                                            3 * parts.fractionText.size()));
+    RESUME_NEXT(PrintTextWidth(20, 120, page.fractionBitsLabel + fractionBits, 5, RowSize, Bold));
+    const BitGroups fraction = GroupBits(fractionBits, page.groupSize, ZeroFill::Appended);
+    const QString fractionGroups =
+        page.fractionGroupsKeepBlank ? fraction.groups : fraction.groups.mid(1);
+    RESUME_NEXT(
+        PrintTextWidth(20, 140, page.fractionGroupsLabel + fractionGroups, 0, RowSize, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 160, page.fractionDigitsLabel + fraction.digits,
+                               page.fractionDigitsColour, RowSize, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 180, page.stringLabel + integer.groups + "." + fractionGroups,
+                               page.stringColour, RowSize, Bold));
+    // Over the integer-only result, which it extends.
+    RESUME_NEXT(PrintTextWidth(50, 230, page.resultLabel + integer.digits + "." + fraction.digits,
+                               page.resultColour, ResultSize, Bold));
 }
 
 } // namespace
@@ -141,6 +379,45 @@ void BinaryNumbers::SimpleBinDecsub() {
         PrintTextWidth(x - 10, SumLineY, "= " + NumberText(sum), SumColour, ResultSize, Bold));
     RESUME_NEXT(
         PrintTextWidth(200, 300, "Decimal Equivalent = " + NumberText(sum), 1, ResultSize, Bold));
+}
+
+void BinaryNumbers::DecBinsub() {
+    const QString decimalText = FormatDecimal(DecimalValue, True);
+    RESUME_NEXT(PrintTextWidth(340, 5, "rounded to two decimal places", 8, HintSize, NotBold));
+    RESUME_NEXT(PrintTextWidth(250, 20, "Decimal Number = " + decimalText, 9, ResultSize, Bold));
+    const DecimalParts parts = SplitDecimal(decimalText);
+
+    std::vector<Halving> halvings;
+    RESUME_NEXT(halvings = Halvings(ToSingle(LeadingNumber(parts.integerText))));
+    const RowsEnd integerRows = DrawHalvingRows(halvings);
+    const QString integerBits = HalvingBits(halvings);
+    DrawRowsNote(integerRows, "Integer part = ", integerBits, "(Read bottom to top)");
+
+    constexpr int ResultX = 200;
+    constexpr int ResultY = 295;
+    int resultEnd = ResultX;
+    RESUME_NEXT(resultEnd =
+                    ResultX + PrintTextWidth(ResultX, ResultY, "Binary Equivalent = " + integerBits,
+                                             1, ResultSize, Bold));
+    if (parts.fractionText.isEmpty()) {
+        return;
+    }
+
+    float f = 0;
+    RESUME_NEXT(f = ToSingle(LeadingNumber(parts.fractionText)));
+    const DoublingRows fractionRows = DrawDoublingRows(f, integerRows.y);
+    DrawRowsNote(fractionRows.end, "Fractional Part = ", "0." + fractionRows.bits,
+                 "(Read top to bottom)");
+    RESUME_NEXT(
+        PrintTextWidth(resultEnd + 5, ResultY, "." + fractionRows.bits, 4, ResultSize, Bold));
+}
+
+void BinaryNumbers::DecOctsub() {
+    DrawGroupedConversion(OctalPage, DecimalValue);
+}
+
+void BinaryNumbers::DecHexsub() {
+    DrawGroupedConversion(HexadecimalPage, DecimalValue);
 }
 
 } // namespace quorinth

@@ -63,6 +63,36 @@ protected:
         ruler.setFontBold(item.bold);
         return item.from.x() - Offset + ruler.textWidth(item.text);
     }
+    // The logical x where the text drawn on the row of the logical y ends.
+    double endOnRow(const QString& text, double y) const {
+        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+            if (item.text == text) {
+                return rightEdge(item);
+            }
+        }
+        ADD_FAILURE() << "no \"" << text.toStdString() << "\" on row " << y;
+        return 0;
+    }
+    // The logical x of the text drawn on the row of the logical y at or right of fromX.
+    double xOnRow(const QString& text, double y, double fromX) const {
+        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+            if (item.text == text && item.from.x() - Offset >= fromX) {
+                return item.from.x() - Offset;
+            }
+        }
+        ADD_FAILURE() << "no \"" << text.toStdString() << "\" on row " << y;
+        return 0;
+    }
+    // The texts drawn at the left edge x, top to bottom.
+    QStringList textsAtX(double x) const {
+        QStringList found;
+        for (const DrawRecord& item : drawn().textItems()) {
+            if (item.from.x() == x + Offset) {
+                found << item.text;
+            }
+        }
+        return found;
+    }
 
     BinaryNumbers window;
 };
@@ -319,6 +349,261 @@ TEST_F(BinaryNumbersTest, EveryRedrawClearsTheWorking) {
     window.results();
     EXPECT_TRUE(window.Calcbox()->record().empty());
     EXPECT_EQ(CurrentPicture, window.Picture1());
+}
+
+TEST_F(BinaryNumbersTest, DecimalToBinaryDividesTheIntegerAndDoublesTheFraction) {
+    struct Case {
+        QString typed;
+        QString decimal;
+        std::vector<int> dividends; // one integer row each, from y 52
+        QString integerBits;
+        QStringList firstFractionRow;
+        int fractionRows; // drawn, from 32 units below the last integer row
+        int lastRowBegun; // the y of the last fraction row begun
+        QString fractionBits;
+    };
+    const QString times = QStringLiteral("\u00D7 2 =");
+    const QString divided = QStringLiteral("\u00F7 2 =");
+    const Case cases[] = {
+        {"25.479",
+         "25.48",
+         {25, 12, 6, 3, 1},
+         "11001",
+         {"0.48", times, "0.96", "Binary 0"},
+         12,
+         264,
+         "011110101110"},
+        {"1000", "1000", {1000, 500, 250, 125, 62, 31, 15, 7, 3, 1}, "1111101000", {}, 0, 0, ""},
+        {"0", "0", {0}, "0", {}, 0, 0, ""},
+        {"0.5", "0.50", {0}, "0", {"0.50", times, "1.00", "Binary 1"}, 1, 96, "1"},
+        {"0.1", "0.10", {0}, "0", {"0.10", times, "0.20", "Binary 0"}, 16, 264, "0001100110011001"},
+        {"255.75",
+         "255.75",
+         {255, 127, 63, 31, 15, 7, 3, 1},
+         "11111111",
+         {"0.75", times, "1.50", "Binary 1"},
+         2,
+         192,
+         "11"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(BinaryNumbers::DecimalToBinaryPage);
+        enterValue(entry.typed);
+        EXPECT_EQ(window.caption(), "BINARY NUMBERS:   Decimal To Binary.");
+        EXPECT_TRUE(drawn().textAt("rounded to two decimal places", 340 + Offset, 5));
+        EXPECT_TRUE(drawn().textAt("Decimal Number = " + entry.decimal, 250 + Offset, 20));
+
+        const int integerRows = int(entry.dividends.size());
+        for (int row = 0; row < integerRows; ++row) {
+            const int y = 52 + 12 * row;
+            const int n = entry.dividends[row];
+            const QString bit = entry.integerBits.mid(integerRows - 1 - row, 1);
+            EXPECT_EQ(rowTexts(y).mid(0, 4).join('|'),
+                      (QStringList{QString::number(n), divided, QString::number(n / 2),
+                                   "Remainder " + bit})
+                          .join('|'));
+        }
+        EXPECT_EQ(drawn().count(divided), integerRows);
+
+        // Beside the last row, 10 units right of its remainder: the integer bits on the row above
+        // it, 10 units after their label, and how to read them.
+        const int lastInteger = 40 + 12 * integerRows;
+        const double noteX = endOnRow(rowTexts(lastInteger)[3], lastInteger) + 10;
+        EXPECT_NEAR(xOnRow("Integer part =", lastInteger - 12, 0), noteX, 1);
+        EXPECT_NEAR(xOnRow(entry.integerBits, lastInteger - 12, noteX),
+                    endOnRow("Integer part =", lastInteger - 12) + 10, 1);
+        EXPECT_NEAR(xOnRow("(Read bottom to top)", lastInteger, 0), noteX, 1);
+
+        const QString result = "Binary Equivalent = " + entry.integerBits;
+        EXPECT_TRUE(drawn().textAt(result, 200 + Offset, 295));
+        EXPECT_EQ(drawn().count(times), entry.fractionRows);
+        if (entry.fractionBits.isEmpty()) {
+            EXPECT_EQ(drawn().texts().back(), result);
+            continue;
+        }
+        const int firstFraction = lastInteger + 32;
+        EXPECT_EQ(rowTexts(firstFraction).mid(0, 4).join('|'), entry.firstFractionRow.join('|'));
+        const int lastDrawn = firstFraction + 12 * (entry.fractionRows - 1);
+        EXPECT_TRUE(drawn().textOnRow(times, lastDrawn));
+        const double fractionNoteX = endOnRow(rowTexts(lastDrawn)[3], lastDrawn) + 10;
+        EXPECT_NEAR(xOnRow("(Read top to bottom)", entry.lastRowBegun, 0), fractionNoteX, 1);
+        EXPECT_NEAR(xOnRow("Fractional Part =", entry.lastRowBegun - 12, 0), fractionNoteX, 1);
+        EXPECT_TRUE(drawn().textOnRow("0." + entry.fractionBits, entry.lastRowBegun - 12));
+        EXPECT_TRUE(rowTexts(entry.lastRowBegun + 12).isEmpty());
+        EXPECT_NEAR(xOnRow("." + entry.fractionBits, 295, 0), endOnRow(result, 295) + 5, 1);
+    }
+}
+
+// The rows line up: dividends end at x 95, quotients at x 160, the doubled fraction starts at
+// x 145 and the bit at x 220.
+TEST_F(BinaryNumbersTest, DecimalToBinaryRowsLineUp) {
+    openPage(BinaryNumbers::DecimalToBinaryPage);
+    EXPECT_NEAR(endOnRow("25", 52), 95, 1);
+    EXPECT_NEAR(endOnRow("12", 52), 160, 1);
+    EXPECT_NEAR(endOnRow("0.48", 132), 95, 1);
+    EXPECT_TRUE(drawn().textAt(QStringLiteral("\u00D7 2 ="), 105 + Offset, 132));
+    EXPECT_TRUE(drawn().textAt("0.96", 145 + Offset, 132));
+    EXPECT_TRUE(drawn().textAt("Binary 0", 220 + Offset, 132));
+}
+
+// A value below 0.0001 is rounded to two decimals in exponent form: its point parts no integer
+// from a fraction, so the page converts the rounded value 0, not 1.5.
+TEST_F(BinaryNumbersTest, DecimalToBinaryTakesAnExponentTextWhole) {
+    openPage(BinaryNumbers::DecimalToBinaryPage);
+    enterValue("0.000015");
+    EXPECT_TRUE(drew("Decimal Number = 1.5E-05"));
+    EXPECT_EQ(drawn().count(QStringLiteral("\u00F7 2 =")), 1);
+    EXPECT_TRUE(drew("Remainder 0"));
+    EXPECT_TRUE(drawn().textAt("Binary Equivalent = 0", 200 + Offset, 295));
+    EXPECT_EQ(drawn().count(QStringLiteral("\u00D7 2 =")), 0);
+}
+
+TEST_F(BinaryNumbersTest, DecimalToOctalAndHexadecimalGroupTheBits) {
+    struct Case {
+        int page;
+        QString typed;
+        QStringList lines; // at x 20: y 30, then every 20 units from y 60
+        QString result;
+    };
+    const Case cases[] = {
+        {BinaryNumbers::DecimalToOctalPage,
+         "25.479",
+         {"Decimal Number = 25.479", "Integer Binary = 11001", "Integer Oct Groups =  011 001",
+          "Octal (Integer part) = 31", "Fractional Binary = 011110101001",
+          "Fractional Oct Groups =  011 110 101 001", "Octal (fractional part) = 0.3651",
+          "Octal string =  011 001. 011 110 101 001"},
+         "Octal Equivalent = 31.3651"},
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         "25.479",
+         {"Decimal Number = 25.479", "Integer Binary = 11001", "Integer Hex Groups =  0001 1001",
+          "Hexadecimal (Integer part) = 19", "Fractional Binary = 0.011110101001",
+          "Fractional Hex Groups = 0.0111 1010 1001", "Hexadecimal (fractonal part) = 0.7A9",
+          "Hexadecimal string =  0001 1001.0111 1010 1001"},
+         "Hexadecimal Equivalent = 19.7A9"},
+        {BinaryNumbers::DecimalToOctalPage,
+         "1000",
+         {"Decimal Number = 1000", "Integer Binary = 1111101000",
+          "Integer Oct Groups =  001 111 101 000", "Octal (Integer part) = 1750"},
+         "Octal Equivalent = 1750"},
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         "1000",
+         {"Decimal Number = 1000", "Integer Binary = 1111101000",
+          "Integer Hex Groups =  0011 1110 1000", "Hexadecimal (Integer part) = 3E8"},
+         "Hexadecimal Equivalent = 3E8"},
+        {BinaryNumbers::DecimalToOctalPage,
+         "0",
+         {"Decimal Number = 0", "Integer Binary = 0", "Integer Oct Groups =  000",
+          "Octal (Integer part) = 0"},
+         "Octal Equivalent = 0"},
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         "0",
+         {"Decimal Number = 0", "Integer Binary = 0", "Integer Hex Groups =  0000",
+          "Hexadecimal (Integer part) = 0"},
+         "Hexadecimal Equivalent = 0"},
+        {BinaryNumbers::DecimalToOctalPage,
+         "0.5",
+         {"Decimal Number = 0.5", "Integer Binary = 0", "Integer Oct Groups =  000",
+          "Octal (Integer part) = 0", "Fractional Binary = 1", "Fractional Oct Groups =  100",
+          "Octal (fractional part) = 0.4", "Octal string =  000. 100"},
+         "Octal Equivalent = 0.4"},
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         "0.5",
+         {"Decimal Number = 0.5", "Integer Binary = 0", "Integer Hex Groups =  0000",
+          "Hexadecimal (Integer part) = 0", "Fractional Binary = 0.1",
+          "Fractional Hex Groups = 0.1000", "Hexadecimal (fractonal part) = 0.8",
+          "Hexadecimal string =  0000.1000"},
+         "Hexadecimal Equivalent = 0.8"},
+        {BinaryNumbers::DecimalToOctalPage,
+         "25",
+         {"Decimal Number = 25", "Integer Binary = 11001", "Integer Oct Groups =  011 001",
+          "Octal (Integer part) = 31"},
+         "Octal Equivalent = 31"},
+        // Eight decimals keep 27 of the fraction's 29 bits, filled up to seven groups of four.
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         "0.01234567",
+         {"Decimal Number = 0.01234567", "Integer Binary = 0", "Integer Hex Groups =  0000",
+          "Hexadecimal (Integer part) = 0", "Fractional Binary = 0.000000110010100100010101111",
+          "Fractional Hex Groups = 0.0000 0011 0010 1001 0001 0101 1110",
+          "Hexadecimal (fractonal part) = 0.032915E",
+          "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0101 1110"},
+         "Hexadecimal Equivalent = 0.032915E"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.typed);
+        EXPECT_EQ(textsAtX(20).join('|'), entry.lines.join('|'));
+        for (int line = 0; line < entry.lines.size(); ++line) {
+            EXPECT_TRUE(
+                drawn().textAt(entry.lines[line], 20 + Offset, line == 0 ? 30 : 40 + 20 * line));
+        }
+        // The integer-only result first, then the whole one over it.
+        const QStringList results = textsAtX(50);
+        ASSERT_FALSE(results.isEmpty());
+        EXPECT_EQ(results.front(), entry.result.section('.', 0, 0));
+        EXPECT_EQ(results.back(), entry.result);
+        EXPECT_TRUE(drawn().textAt(entry.result, 50 + Offset, 230));
+    }
+}
+
+TEST_F(BinaryNumbersTest, TheDigitTablesListEachDigitWithItsBits) {
+    struct Case {
+        int page;
+        QStringList headings;
+        std::vector<double> headingX;
+        int entries;
+        double decimalRight;
+        double digitRight;
+    };
+    const Case cases[] = {
+        {BinaryNumbers::DecimalToOctalPage,
+         {"Dec.", "Octal.", "Binary."},
+         {400, 430, 480},
+         8,
+         415,
+         445},
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         {"Dec.", "Hex.", "Binary."},
+         {445, 475, 510},
+         16,
+         460,
+         490},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_TRUE(
+                drawn().textAt(entry.headings[column], entry.headingX[column] + Offset, 20));
+        }
+        const bool octal = entry.entries == 8;
+        for (int value = 0; value < 16; ++value) {
+            SCOPED_TRACE(value);
+            const int y = 40 + 10 * value;
+            const QString digit = HexTable()[value].left(1);
+            const QString bits = HexTable()[value].right(octal ? 3 : 4);
+            if (value >= entry.entries) {
+                EXPECT_FALSE(drawn().textOnRow(digit, y, 400 + Offset));
+                continue;
+            }
+            // The table is drawn first: its three texts lead the row.
+            const std::vector<DrawRecord> row = drawn().row(drawn().rowY(y));
+            ASSERT_GE(row.size(), 3u);
+            EXPECT_EQ(row[0].text, QString::number(value));
+            EXPECT_NEAR(rightEdge(row[0]), entry.decimalRight, 1);
+            EXPECT_EQ(row[1].text, digit);
+            EXPECT_NEAR(rightEdge(row[1]), entry.digitRight, 1);
+            EXPECT_EQ(row[2].text, bits);
+            if (octal) {
+                EXPECT_EQ(row[2].from.x(), 480 + Offset);
+            } else {
+                EXPECT_NEAR(rightEdge(row[2]), 540, 1);
+            }
+        }
+        EXPECT_EQ(drawn().text(octal ? "101" : "1010").fontName, octal ? "Comic Sans MS" : "Arial");
+    }
 }
 
 TEST(HexTable, EachEntryIsTheDigitAndItsFourBits) {

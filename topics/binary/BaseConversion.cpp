@@ -1,0 +1,91 @@
+#include "topics/binary/BaseConversion.h"
+
+#include "toolkit/Numeric.h"
+#include "topics/binary/HexTable.h"
+
+#include <cmath>
+
+namespace quorinth {
+
+PointSplit SplitAtPoint(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0) {
+        return {text, {}, false};
+    }
+    const QString integerPart = text.left(point);
+    return {integerPart.isEmpty() ? QStringLiteral("0") : integerPart, text.mid(point + 1), true};
+}
+
+std::vector<Halving> Halvings(float n) {
+    std::vector<Halving> rows;
+    do {
+        const int bit = int(std::fmod(RoundHalfEven(n), 2.0));
+        const float quotient = std::trunc(n / 2);
+        rows.push_back({n, quotient, bit});
+        n = quotient;
+    } while (n >= 1);
+    return rows;
+}
+
+QString HalvingBits(const std::vector<Halving>& halvings) {
+    QString bits;
+    for (const Halving& row : halvings) {
+        bits.prepend(row.bit == 0 ? u'0' : u'1');
+    }
+    return bits;
+}
+
+std::optional<Doubling> NextDoubling(float& f) {
+    // A finite single has a finite binary expansion, so doubling always exhausts it.
+    if (!std::isfinite(f)) {
+        return std::nullopt;
+    }
+    f -= std::trunc(f);
+    const float doubled = 2 * f;
+    if (doubled == 0) {
+        return std::nullopt;
+    }
+    const Doubling row{f, doubled, doubled >= 1 ? 1 : 0};
+    f = doubled;
+    return row;
+}
+
+QString FractionBits(float f, qsizetype keep) {
+    QString bits;
+    while (const std::optional<Doubling> row = NextDoubling(f)) {
+        bits += row->bit == 0 ? u'0' : u'1';
+    }
+    return bits.left(keep);
+}
+
+BitGroups GroupBits(QString bits, int size, ZeroFill fill) {
+    while (bits.size() % size != 0) {
+        if (fill == ZeroFill::InFront) {
+            bits.prepend(u'0');
+        } else {
+            bits.append(u'0');
+        }
+    }
+    BitGroups grouped;
+    for (qsizetype start = 0; start < bits.size(); start += size) {
+        const QString group = bits.mid(start, size);
+        grouped.groups += u' ' + group;
+        for (const QString& entry : HexTable()) {
+            if (entry.endsWith(group)) {
+                grouped.digits += entry[0];
+                break;
+            }
+        }
+    }
+    return grouped;
+}
+
+int DigitValue(QChar c) {
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
+}
+
+int HexDigitValue(QChar c) {
+    return c >= u'A' && c <= u'F' ? c.unicode() - u'A' + 10 : DigitValue(c);
+}
+
+} // namespace quorinth
