@@ -97,6 +97,7 @@ BinaryNumbers::BinaryNumbers()
                     [this](double typed) { storeDecimal(typed); })},
                 .offsetX = PageOffset},
                {.title = "Binary to Decimal.",
+                .draw = [this] { BinDecsub(); },
                 .notes = {"The value of a binary digit is given by its position; a 0 is worth "
                           "nothing in any position.",
                           "Each place to the left of the binary point raises the position value by "
@@ -127,6 +128,7 @@ BinaryNumbers::BinaryNumbers()
                     [this](double typed) { storeDecimal(typed); })},
                 .offsetX = PageOffset},
                {.title = "Octal to Decimal.",
+                .draw = [this] { OctDecsub(); },
                 .notes = {"Octal to decimal conversion works as binary to decimal does, with the "
                           "weighting 8 to the power +n for the integer part and 8 to the power -n "
                           "for the fractional part.",
@@ -151,6 +153,7 @@ BinaryNumbers::BinaryNumbers()
                     [this](double typed) { storeDecimal(typed); })},
                 .offsetX = PageOffset},
                {.title = "Hexadecimal to Decimal.",
+                .draw = [this] { HexDecsub(); },
                 .notes = {"Hexadecimal numbers write very large or very small numbers with the "
                           "fewest digits, each digit standing for four binary digits.",
                           "Conversion to decimal is done as for binary, with the base sixteen and "

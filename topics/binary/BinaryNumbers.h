@@ -14,6 +14,8 @@
 
 namespace quorinth {
 
+struct PlaceValuePage;
+
 class BinaryNumbers : public TopicWindow {
     Q_OBJECT
 
@@ -57,6 +59,12 @@ private:
     void DecBinsub();
     void DecOctsub();
     void DecHexsub();
+    void BinDecsub();
+    void OctDecsub();
+    void HexDecsub();
+    // Pages 3, 5 and 7: the value's digits weighed by their places, on the picture and again in
+    // the working.
+    void DrawPlaceValues(const PlaceValuePage& page, const QString& value);
 
     // The page values; every Proc_1 puts all six back to their defaults.
     float IntegerValue = 0;   // page 0, a whole number 0 to 255

@@ -1,5 +1,6 @@
 // The drawers of the Binary Numbers pages: whole numbers between decimal and binary (pages 0 and
-// 1), and decimal numbers with a fraction into binary, octal and hexadecimal (pages 2, 4 and 6).
+// 1), decimal numbers with a fraction into binary, octal and hexadecimal (pages 2, 4 and 6), and
+// binary, octal and hexadecimal numbers with a fraction into decimal (pages 3, 5 and 7).
 
 #include "platform/PictureBox.h"
 #include "toolkit/Drawing.h"
@@ -103,17 +104,20 @@ QString BitText(int bit) {
     return bit == 0 ? QStringLiteral("0") : QStringLiteral("1");
 }
 
-// The digit table at the right of the octal and hexadecimal pages: the decimal value, the digit
-// and its bits of the first entries of the hexadecimal table, under three headings.
+// A table of digits at the right of a page: the decimal value, the digit and, on the decimal to
+// octal and hexadecimal pages, its bits, of the first entries of the hexadecimal table, under
+// their headings; the rows one every 10 units from 20 units below the headings.
+enum class BitsColumn { None, LeftAligned, RightAlignedInArial };
 struct DigitTable {
     int entries;
-    std::array<QString, 3> headings;
-    std::array<int, 3> headingX;
-    std::array<std::int32_t, 3> colours; // of the heading and the column below it
+    int headingY;
+    std::vector<QString> headings;
+    std::vector<int> headingX;
+    std::vector<std::int32_t> colours; // of each heading and the column below it
     int decimalRight;
     int digitRight;
-    int bitsX;        // the bits' left edge, or their right edge when in Arial
-    bool bitsInArial; // right-aligned in Arial rather than left-aligned
+    BitsColumn bits = BitsColumn::None;
+    int bitsX = 0; // the bits' left edge, or their right edge when right-aligned
 };
 
 // What the decimal to octal and decimal to hexadecimal pages differ in; the method is one.
@@ -136,13 +140,14 @@ struct GroupedPage {
 const GroupedPage OctalPage{
     .groupSize = 3,
     .table = {.entries = 8,
+              .headingY = 20,
               .headings = {"Dec.", "Octal.", "Binary."},
               .headingX = {400, 430, 480},
               .colours = {9, 1, 6},
               .decimalRight = 415,
               .digitRight = 445,
-              .bitsX = 480,
-              .bitsInArial = false},
+              .bits = BitsColumn::LeftAligned,
+              .bitsX = 480},
     .integerGroupsLabel = "Integer Oct Groups = ",
     .integerDigitsLabel = "Octal (Integer part) = ",
     .fractionBitsLabel = "Fractional Binary = ",
@@ -159,13 +164,14 @@ const GroupedPage OctalPage{
 const GroupedPage HexadecimalPage{
     .groupSize = 4,
     .table = {.entries = 16,
+              .headingY = 20,
               .headings = {"Dec.", "Hex.", "Binary."},
               .headingX = {445, 475, 510},
               .colours = {9, 12, 8},
               .decimalRight = 460,
               .digitRight = 490,
-              .bitsX = 540,
-              .bitsInArial = true},
+              .bits = BitsColumn::RightAlignedInArial,
+              .bitsX = 540},
     .integerGroupsLabel = "Integer Hex Groups = ",
     .integerDigitsLabel = "Hexadecimal (Integer part) = ",
     .fractionBitsLabel = "Fractional Binary = 0.",
@@ -181,7 +187,7 @@ const GroupedPage HexadecimalPage{
 
 void PrintTableBits(const DigitTable& table, int y, const QString& bits) {
     std::int16_t bold = False;
-    if (table.bitsInArial) {
+    if (table.bits == BitsColumn::RightAlignedInArial) {
         PrintRightArial(ToInt16(table.bitsX), ToInt16(y), bits, table.colours[2], RowSize, bold);
     } else {
         PrintTextOverbar(ToInt16(table.bitsX), ToInt16(y), bits, table.colours[2], RowSize, bold,
@@ -190,21 +196,22 @@ void PrintTableBits(const DigitTable& table, int y, const QString& bits) {
 }
 
 void DrawDigitTable(const DigitTable& table, int bitCount) {
-    constexpr int HeadingY = 20;
-    constexpr int FirstRow = 40;
+    constexpr int FirstRowDrop = 20;
     constexpr int RowStep = 10;
     for (std::size_t column = 0; column < table.headings.size(); ++column) {
-        RESUME_NEXT(PrintTextWidth(table.headingX[column], HeadingY, table.headings[column],
+        RESUME_NEXT(PrintTextWidth(table.headingX[column], table.headingY, table.headings[column],
                                    table.colours[column], RowSize, NotBold));
     }
     for (int value = 0; value < table.entries; ++value) {
-        const int y = FirstRow + RowStep * value;
+        const int y = table.headingY + FirstRowDrop + RowStep * value;
         const QString& entry = HexTable()[value];
         RESUME_NEXT(PrintRightWidth(table.decimalRight, y, NumberText(value), table.colours[0],
                                     RowSize, NotBold));
         RESUME_NEXT(PrintRightWidth(table.digitRight, y, entry.left(1), table.colours[1], RowSize,
                                     NotBold));
-        RESUME_NEXT(PrintTableBits(table, y, entry.right(bitCount)));
+        if (table.bits != BitsColumn::None) {
+            RESUME_NEXT(PrintTableBits(table, y, entry.right(bitCount)));
+        }
     }
 }
 
@@ -310,6 +317,394 @@ void DrawGroupedConversion(const GroupedPage& page, float decimalValue) {
     // Over the integer-only result, which it extends.
     RESUME_NEXT(PrintTextWidth(50, 230, page.resultLabel + integer.digits + "." + fraction.digits,
                                page.resultColour, ResultSize, Bold));
+}
+
+// Pages 3, 5 and 7: a binary, octal or hexadecimal number into decimal by place weighting.
+
+// The longest value text worked; the hexadecimal page works three fraction digits at most.
+constexpr qsizetype LongestValueText = 15;
+constexpr qsizetype HexadecimalFractionDigits = 3;
+
+enum class Precision { Single, Double };
+
+double InPrecision(double value, Precision precision) {
+    return precision == Precision::Single ? double(float(value)) : value;
+}
+
+QString NumberTextIn(double value, Precision precision) {
+    return precision == Precision::Single ? ListingText(float(value)) : ListingText(value);
+}
+
+QString WithoutLeadingBlank(const QString& text) {
+    return text.startsWith(u' ') ? text.mid(1) : text;
+}
+
+// A y that moves with the number of characters of a part and with a character's place in it.
+struct Rows {
+    int constant;
+    int perCharacter;
+    int perPlace;
+    int at(qsizetype characters, qsizetype place) const {
+        return constant + perCharacter * int(characters) + perPlace * int(place);
+    }
+};
+
+// The binary page's fraction rows count a "1" and nothing else; the octal page's the digits 0 to 7.
+int BinaryFractionDigit(QChar c) {
+    return c == u'1' ? 1 : 0;
+}
+int OctalFractionDigit(QChar c) {
+    return c <= u'7' ? DigitValue(c) : 0;
+}
+
+// The texts of the working: place weights and products, cut as each page shows them.
+QString BinaryWeightText(double weight) {
+    return ListingText(weight).left(6);
+}
+QString ShortWeightText(double weight) {
+    return WithoutLeadingBlank(ListingText(weight)).left(5);
+}
+QString BinaryProductText(double product) {
+    return ListingText(product);
+}
+QString OctalProductText(double product) {
+    return WithoutLeadingBlank(ListingText(product));
+}
+QString HexadecimalProductText(double product) {
+    return ListingText(float(product));
+}
+QString BinaryFractionProductText(double product) {
+    return ListingText(product).left(6);
+}
+QString OctalFractionProductText(double product) {
+    return ShortText(product).left(5);
+}
+QString HexadecimalFractionProductText(double product) {
+    return ListingText(product);
+}
+
+} // namespace
+
+// What the binary, octal and hexadecimal to decimal pages differ in; the steps are one.
+struct PlaceValuePage {
+    int base;
+    QString baseText;
+    int workingHeight; // Calcbox's height in pixels
+    // The hexadecimal page's own: its note and digit table, its number and result lines in
+    // pieces, its fraction worked to three digits.
+    bool hexadecimal;
+    QString numberLabel;
+    int (*digit)(QChar);            // the integer rows and every product of the working
+    int (*fractionRowDigit)(QChar); // the fraction rows of the picture
+    Precision fractionPrecision;    // the fraction rows and their sum
+
+    // The picture. Integer rows by (characters, place r from 0), fraction rows by (integer
+    // characters, place k from 1), the sums by (characters of their part, 0).
+    Rows integerRowY;
+    int integerWeightedX;
+    bool integerWeightedRightAligned;
+    int addedX;
+    Rows integerAddedY;
+    Rows pointY;
+    bool pointBold;
+    Rows fractionRowY;
+    int fractionWeightedX;
+    std::int32_t fractionColour;
+    Rows fractionAddedY; // by (integer characters, fraction characters)
+
+    // The working.
+    QString weightingHeading;
+    QString inputHeading;
+    QString weightedHeading;
+    int integerColumnWidth;
+    int fractionColumnWidth;
+    QString (*placeWeightText)(double);
+    QString (*integerProductText)(double);
+    QString (*fractionProductText)(double);
+    int productStep;     // how much lower each further product stands
+    int exponentX;       // a fraction column's exponent, from the column's left edge
+    int fractionalLineY; // "Integer part" 20 units lower, "Decimal" 40
+};
+
+namespace {
+
+const PlaceValuePage BinaryPlaces{
+    .base = 2,
+    .baseText = "2",
+    .workingHeight = 247,
+    .hexadecimal = false,
+    .numberLabel = "Binary Number = ",
+    .digit = DigitValue,
+    .fractionRowDigit = BinaryFractionDigit,
+    .fractionPrecision = Precision::Single,
+    .integerRowY = {42, 0, 12},
+    .integerWeightedX = 100,
+    .integerWeightedRightAligned = false,
+    .addedX = 100,
+    .integerAddedY = {45, 12, 0},
+    .pointY = {54, 12, 0},
+    .pointBold = Bold,
+    .fractionRowY = {66, 12, 12},
+    .fractionWeightedX = 100,
+    .fractionColour = 5,
+    .fractionAddedY = {81, 12, 12},
+    .weightingHeading = "Binary position Weighting = 2",
+    .inputHeading = "Binary input",
+    .weightedHeading = "Weighted Binary Nos.",
+    .integerColumnWidth = 35,
+    .fractionColumnWidth = 50,
+    .placeWeightText = BinaryWeightText,
+    .integerProductText = BinaryProductText,
+    .fractionProductText = BinaryFractionProductText,
+    .productStep = 0,
+    .exponentX = 10,
+    .fractionalLineY = 180,
+};
+
+const PlaceValuePage OctalPlaces{
+    .base = 8,
+    .baseText = "8",
+    .workingHeight = 247,
+    .hexadecimal = false,
+    .numberLabel = "Octal Number = ",
+    .digit = DigitValue,
+    .fractionRowDigit = OctalFractionDigit,
+    .fractionPrecision = Precision::Double,
+    .integerRowY = {94, 0, -12},
+    .integerWeightedX = 120,
+    .integerWeightedRightAligned = true,
+    .addedX = 140,
+    .integerAddedY = {107, 0, 0},
+    .pointY = {107, 0, 0},
+    .pointBold = Bold,
+    .fractionRowY = {114, -1, 12},
+    .fractionWeightedX = 100,
+    .fractionColour = 5,
+    .fractionAddedY = {128, -1, 12},
+    .weightingHeading = "Octal position Weighting = 8",
+    .inputHeading = "Octal input",
+    .weightedHeading = "Weighted Octal Nos.",
+    .integerColumnWidth = 50,
+    .fractionColumnWidth = 55,
+    .placeWeightText = ShortWeightText,
+    .integerProductText = OctalProductText,
+    .fractionProductText = OctalFractionProductText,
+    .productStep = 0,
+    .exponentX = 10,
+    .fractionalLineY = 180,
+};
+
+const PlaceValuePage HexadecimalPlaces{
+    .base = 16,
+    .baseText = "16",
+    .workingHeight = 300,
+    .hexadecimal = true,
+    .numberLabel = "Hexadecimal Number = ",
+    .digit = HexDigitValue,
+    .fractionRowDigit = HexDigitValue,
+    .fractionPrecision = Precision::Double,
+    .integerRowY = {40, 12, -12},
+    .integerWeightedX = 160,
+    .integerWeightedRightAligned = true,
+    .addedX = 210,
+    .integerAddedY = {50, 12, 0},
+    .pointY = {55, 12, 0},
+    .pointBold = NotBold,
+    .fractionRowY = {62, 12, 12},
+    .fractionWeightedX = 115,
+    .fractionColour = 2,
+    .fractionAddedY = {72, 12, 12},
+    .weightingHeading = "Hexadecimal position Weighting = 16",
+    .inputHeading = "Hexadecimal input",
+    .weightedHeading = "Weighted Hexadecimal Nos.",
+    .integerColumnWidth = 50,
+    .fractionColumnWidth = 55,
+    .placeWeightText = ShortWeightText,
+    .integerProductText = HexadecimalProductText,
+    .fractionProductText = HexadecimalFractionProductText,
+    .productStep = 10,
+    .exponentX = 17,
+    .fractionalLineY = 220,
+};
+
+// The hexadecimal page's sixteen digits and their decimal values.
+const DigitTable HexadecimalDigits{
+    .entries = 16,
+    .headingY = 120,
+    .headings = {"Dec.", "Hex."},
+    .headingX = {480, 520},
+    .colours = {9, 12},
+    .decimalRight = 495,
+    .digitRight = 535,
+};
+
+// What the picture worked out, for the working to show again.
+struct PlacesWorked {
+    PointSplit parts;
+    QString integerText;
+    QString fractionText; // empty when the fraction sum is 0
+};
+
+void DrawNumberLine(const PlaceValuePage& page, const QString& valueText, const PointSplit& parts) {
+    if (!page.hexadecimal) {
+        RESUME_NEXT(PrintTextWidth(250, 50, page.numberLabel + valueText, 6, ResultSize, Bold));
+        return;
+    }
+    // The point is drawn also when the value has none.
+    SkipFailure([&] {
+        int x = 250 + PrintTextWidth(250, 30, page.numberLabel, 6, ResultSize, Bold) + 10;
+        x += PrintTextWidth(x, 30, parts.integerPart, 9, ResultSize, Bold);
+        PrintTextWidth(x, 30, "." + parts.fractionPart, 2, ResultSize, Bold);
+    });
+}
+
+// The result line; the place where the fraction text continues it.
+struct ResultEnd {
+    int x;
+    int y;
+};
+
+ResultEnd DrawResultLine(const PlaceValuePage& page, const QString& integerText) {
+    const QString label = "Decimal Equivalent = ";
+    if (!page.hexadecimal) {
+        ResultEnd end{200, 280};
+        RESUME_NEXT(end.x +=
+                    PrintTextWidth(end.x, end.y, label + integerText, 4, ResultSize, Bold));
+        return end;
+    }
+    ResultEnd end{100, 200};
+    SkipFailure([&] {
+        const int x = end.x + PrintTextWidth(end.x, end.y, label, 8, ResultSize, Bold) + 10;
+        end.x = x + PrintTextWidth(x, end.y, integerText, 4, ResultSize, Bold);
+    });
+    return end;
+}
+
+void PrintWeighted(int x, int y, const QString& text, std::int32_t colour, bool rightAligned) {
+    if (rightAligned) {
+        PrintRightWidth(x, y, text, colour, RowSize, Bold);
+    } else {
+        PrintTextWidth(x, y, text, colour, RowSize, Bold);
+    }
+}
+
+PlacesWorked DrawPlacesPicture(const PlaceValuePage& page, const QString& valueText) {
+    if (page.hexadecimal) {
+        RESUME_NEXT(PrintTextWidth(100, 295,
+                                   "Note. Very large or very small numbers will be truncated.", 0,
+                                   RowSize, NotBold));
+        DrawDigitTable(HexadecimalDigits, 0);
+    }
+    PlacesWorked worked{SplitAtPoint(valueText), {}, {}};
+    PointSplit& parts = worked.parts;
+    if (page.hexadecimal) {
+        parts.fractionPart = parts.fractionPart.left(HexadecimalFractionDigits);
+    }
+    DrawNumberLine(page, valueText, parts);
+
+    // The integer digits from the last, each weighing base^r.
+    const qsizetype n = parts.integerPart.size();
+    float integerSum = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        const QChar c = parts.integerPart[n - 1 - r];
+        const float weighted = float(page.digit(c)) * float(std::pow(page.base, r));
+        integerSum += weighted;
+        const int y = page.integerRowY.at(n, r);
+        RESUME_NEXT(PrintTextWidth(50, y, QString(c), 9, RowSize, Bold));
+        RESUME_NEXT(PrintWeighted(page.integerWeightedX, y, ListingText(weighted), 4,
+                                  page.integerWeightedRightAligned));
+    }
+    worked.integerText = ListingText(integerSum);
+    RESUME_NEXT(PrintTextWidth(page.addedX, page.integerAddedY.at(n, 0),
+                               "Added = " + worked.integerText, 4, RowSize, Bold));
+    const ResultEnd result = DrawResultLine(page, worked.integerText);
+    if (!parts.hasPoint) {
+        return worked;
+    }
+
+    // The fraction digits from the first, each weighing base^-k.
+    const Precision precision = page.fractionPrecision;
+    RESUME_NEXT(PrintTextWidth(50, page.pointY.at(n, 0), "(.)", 12, RowSize, page.pointBold));
+    const qsizetype f = parts.fractionPart.size();
+    double fractionSum = 0;
+    for (qsizetype k = 1; k <= f; ++k) {
+        const QChar c = parts.fractionPart[k - 1];
+        const double weight = InPrecision(std::pow(page.base, -double(k)), precision);
+        const double weighted = InPrecision(page.fractionRowDigit(c) * weight, precision);
+        fractionSum = InPrecision(fractionSum + weighted, precision);
+        const int y = page.fractionRowY.at(n, k);
+        RESUME_NEXT(PrintTextWidth(50, y, QString(c), page.fractionColour, RowSize, Bold));
+        RESUME_NEXT(PrintTextWidth(page.fractionWeightedX, y, NumberTextIn(weighted, precision), 1,
+                                   RowSize, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(page.addedX, page.fractionAddedY.at(n, f),
+                               "Added = " + NumberTextIn(fractionSum, precision), 1, RowSize,
+                               Bold));
+    if (fractionSum != 0) {
+        worked.fractionText = NumberTextIn(fractionSum, precision);
+        RESUME_NEXT(PrintTextWidth(result.x, result.y, worked.fractionText, 1, ResultSize, Bold));
+    }
+    return worked;
+}
+
+// Every text of the working: colour 9, size 8, normal.
+std::int16_t PrintWorking(int x, int y, const QString& text) {
+    return PrintTextWidth(x, y, text, 9, RowSize, NotBold);
+}
+
+// The working on Calcbox: a column for each digit with its position, place weight, digit and
+// product, the integer columns right to left from the point, the fraction columns after it.
+void DrawPlacesWorking(const PlaceValuePage& page, const PlacesWorked& worked) {
+    RESUME_NEXT(PrintWorking(5, 20, "n = "));
+    SkipFailure(
+        [&] { PrintWorking(20 + PrintWorking(20, 40, page.weightingHeading) + 2, 37, "n"); });
+    RESUME_NEXT(PrintWorking(20, 100, page.inputHeading));
+    RESUME_NEXT(PrintWorking(20, 140, page.weightedHeading));
+
+    const QString& integerPart = worked.parts.integerPart;
+    const qsizetype n = integerPart.size();
+    const int x0 = page.integerColumnWidth * int(n) + 30;
+    for (qsizetype r = 0; r < n; ++r) {
+        const int q = x0 - page.integerColumnWidth * int(r + 1);
+        const double weight = std::pow(page.base, r);
+        const QChar c = integerPart[n - 1 - r];
+        RESUME_NEXT(PrintWorking(q + 15, 20, ListingText(float(r))));
+        SkipFailure([&] {
+            PrintWorking(q + 10 + PrintWorking(q + 10, 60, page.baseText) + 2, 57,
+                         ShortText(float(r)));
+        });
+        RESUME_NEXT(PrintWorking(q + 10, 80, page.placeWeightText(weight)));
+        RESUME_NEXT(PrintWorking(q + 10, 120, QString(c)));
+        RESUME_NEXT(PrintWorking(q - 8, 160 + page.productStep * int(r),
+                                 " + " + page.integerProductText(page.digit(c) * weight)));
+    }
+    RESUME_NEXT(
+        PrintWorking(10, page.fractionalLineY + 20, "Integer part = " + worked.integerText));
+    const int decimalY = page.fractionalLineY + 40;
+    if (!worked.parts.hasPoint) {
+        RESUME_NEXT(PrintWorking(10, decimalY, "Decimal = " + worked.integerText));
+        return;
+    }
+
+    for (const int y : {20, 80, 120, 160}) {
+        RESUME_NEXT(PrintWorking(x0 + 1, y, "(.)"));
+    }
+    const QString& fractionPart = worked.parts.fractionPart;
+    for (qsizetype k = 1; k <= fractionPart.size(); ++k) {
+        const int q = x0 + page.fractionColumnWidth * int(k);
+        const double weight = std::pow(page.base, -double(k));
+        const QChar c = fractionPart[k - 1];
+        RESUME_NEXT(PrintWorking(q, 20, ListingText(-float(k))));
+        RESUME_NEXT(PrintWorking(q, 60, page.baseText));
+        RESUME_NEXT(PrintWorking(q + page.exponentX, 57, "-" + ShortText(float(k))));
+        RESUME_NEXT(PrintWorking(q, 80, page.placeWeightText(weight)));
+        RESUME_NEXT(PrintWorking(q, 120, QString(c)));
+        RESUME_NEXT(PrintWorking(q - 20, 160 + page.productStep * int(k - 1),
+                                 " + " + page.fractionProductText(page.digit(c) * weight)));
+    }
+    const QString fraction = WithoutLeadingBlank(worked.fractionText);
+    RESUME_NEXT(PrintWorking(10, page.fractionalLineY, "Fractional part = 0" + fraction));
+    RESUME_NEXT(PrintWorking(10, decimalY, "Decimal = " + worked.integerText + fraction));
 }
 
 } // namespace
@@ -418,6 +813,31 @@ void BinaryNumbers::DecOctsub() {
 
 void BinaryNumbers::DecHexsub() {
     DrawGroupedConversion(HexadecimalPage, DecimalValue);
+}
+
+void BinaryNumbers::DrawPlaceValues(const PlaceValuePage& page, const QString& value) {
+    RESUME_NEXT(setWorkingHeight(page.workingHeight));
+    const PlacesWorked worked = DrawPlacesPicture(page, value.left(LongestValueText));
+    beginWorking();
+    DrawPlacesWorking(page, worked);
+}
+
+void BinaryNumbers::BinDecsub() {
+    DrawPlaceValues(BinaryPlaces, FormatMixedBinary(MixedBinaryValue));
+}
+
+void BinaryNumbers::OctDecsub() {
+    DrawPlaceValues(OctalPlaces, OctalValue);
+}
+
+// A value longer than the page works is cut, and kept cut: the label shows it as worked.
+void BinaryNumbers::HexDecsub() {
+    if (HexValue.size() > LongestValueText) {
+        HexValue.truncate(LongestValueText);
+        const PageValue& value = pages()[HexadecimalToDecimalPage].values[0];
+        RESUME_NEXT(offerValue(0, value.name, value.text()));
+    }
+    DrawPlaceValues(HexadecimalPlaces, HexValue);
 }
 
 } // namespace quorinth

@@ -11,6 +11,8 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/Theory.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
 #include "toolkit/WindowSizing.h"
 #include "topics/binary/HexTable.h"
@@ -46,6 +48,8 @@ protected:
     QString label() const { return window.InputLabel(0)->caption(); }
 
     DrawingRecord drawn() const { return DrawingRecord(*window.Picture1()); }
+    // The working: Calcbox draws without offset or stretch.
+    DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
     bool drew(const QString& text) const { return drawn().has(text); }
     // The wordings on the row of the logical y, in the order drawn.
     QStringList rowTexts(double y) const {
@@ -603,6 +607,291 @@ TEST_F(BinaryNumbersTest, TheDigitTablesListEachDigitWithItsBits) {
             }
         }
         EXPECT_EQ(drawn().text(octal ? "101" : "1010").fontName, octal ? "Comic Sans MS" : "Arial");
+    }
+}
+
+TEST_F(BinaryNumbersTest, BinaryToDecimalWeighsEachPlace) {
+    openPage(BinaryNumbers::BinaryToDecimalPage);
+    EXPECT_EQ(window.caption(), "BINARY NUMBERS:   Binary to Decimal.");
+    EXPECT_TRUE(drawn().textAt("Binary Number = 1101.101", 250 + Offset, 50));
+    // The integer digits downwards from the last, their weighted values from x 100.
+    const std::pair<QString, QString> integerRows[] = {
+        {"1", "1"}, {"0", "0"}, {"1", "4"}, {"1", "8"}};
+    for (int r = 0; r < 4; ++r) {
+        const int y = 42 + 12 * r;
+        EXPECT_TRUE(drawn().textAt(integerRows[r].first, 50 + Offset, y)) << y;
+        EXPECT_TRUE(drawn().textAt(integerRows[r].second, 100 + Offset, y)) << y;
+    }
+    EXPECT_TRUE(drawn().textAt("Added =  13", 100 + Offset, 93));
+    EXPECT_TRUE(drawn().textAt("Decimal Equivalent =  13", 200 + Offset, 280));
+    EXPECT_NEAR(xOnRow(".625", 280, 0), endOnRow("Decimal Equivalent =  13", 280), 1);
+    EXPECT_TRUE(drawn().textAt("(.)", 50 + Offset, 102));
+    const std::pair<QString, QString> fractionRows[] = {{"1", ".5"}, {"0", "0"}, {"1", ".125"}};
+    for (int k = 1; k <= 3; ++k) {
+        const int y = 114 + 12 * k;
+        EXPECT_TRUE(drawn().textAt(fractionRows[k - 1].first, 50 + Offset, y)) << y;
+        EXPECT_TRUE(drawn().textAt(fractionRows[k - 1].second, 100 + Offset, y)) << y;
+    }
+    EXPECT_TRUE(drawn().textAt("Added =  .625", 100 + Offset, 165));
+
+    // The working: integer columns right to left from q 135, 35 apart; fraction columns from
+    // q 220, 50 apart.
+    const DrawingRecord calc = working();
+    EXPECT_EQ(window.Calcbox()->height(), 247);
+    EXPECT_TRUE(calc.textAt("n =", 5, 20));
+    EXPECT_TRUE(calc.textAt("Binary position Weighting = 2", 20, 40));
+    EXPECT_TRUE(calc.textOnRow("n", 37, 21));
+    EXPECT_TRUE(calc.textAt("Binary input", 20, 100));
+    EXPECT_TRUE(calc.textAt("Weighted Binary Nos.", 20, 140));
+    const QString weights[] = {"1", "2", "4", "8"};
+    const QString products[] = {"+  1", "+  0", "+  4", "+  8"};
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        const int q = 135 - 35 * r;
+        EXPECT_TRUE(calc.textAt(QString::number(r), q + 15, 20));
+        EXPECT_TRUE(calc.textAt("2", q + 10, 60));
+        EXPECT_TRUE(calc.textOnRow(QString::number(r), 57, q + 11));
+        EXPECT_TRUE(calc.textAt(weights[r], q + 10, 80));
+        EXPECT_TRUE(calc.textAt(QString("1101")[3 - r], q + 10, 120));
+        EXPECT_TRUE(calc.textAt(products[r], q - 8, 160));
+    }
+    for (const int y : {20, 80, 120, 160}) {
+        EXPECT_TRUE(calc.textAt("(.)", 171, y));
+    }
+    const QString fractionWeights[] = {".5", ".25", ".125"};
+    const QString fractionProducts[] = {"+  .5", "+  0", "+  .125"};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const int q = 170 + 50 * k;
+        EXPECT_TRUE(calc.textAt("-" + QString::number(k), q, 20));
+        EXPECT_TRUE(calc.textAt("2", q, 60));
+        EXPECT_TRUE(calc.textAt("-" + QString::number(k), q + 10, 57));
+        EXPECT_TRUE(calc.textAt(fractionWeights[k - 1], q, 80));
+        EXPECT_TRUE(calc.textAt(QString("101")[k - 1], q, 120));
+        EXPECT_TRUE(calc.textAt(fractionProducts[k - 1], q - 20, 160));
+    }
+    EXPECT_TRUE(calc.textAt("Fractional part = 0.625", 10, 180));
+    EXPECT_TRUE(calc.textAt("Integer part =  13", 10, 200));
+    EXPECT_TRUE(calc.textAt("Decimal =  13.625", 10, 220));
+}
+
+TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
+    openPage(BinaryNumbers::OctalToDecimalPage);
+    EXPECT_TRUE(drawn().textAt("Octal Number = 127.521", 250 + Offset, 50));
+    const std::pair<QString, QString> integerRows[] = {{"7", "7"}, {"2", "16"}, {"1", "64"}};
+    for (int r = 0; r < 3; ++r) {
+        const int y = 94 - 12 * r;
+        const std::vector<DrawRecord> row = drawn().row(drawn().rowY(y));
+        ASSERT_EQ(row.size(), 2u) << y;
+        EXPECT_TRUE(drawn().textAt(integerRows[r].first, 50 + Offset, y)) << y;
+        EXPECT_EQ(row[1].text, integerRows[r].second);
+        EXPECT_NEAR(rightEdge(row[1]), 120, 1) << y;
+    }
+    EXPECT_TRUE(drawn().textAt("Added =  87", 140 + Offset, 107));
+    EXPECT_TRUE(drawn().textAt("(.)", 50 + Offset, 107));
+    const std::pair<QString, QString> fractionRows[] = {
+        {"5", ".625"}, {"2", ".03125"}, {"1", ".001953125"}};
+    for (int k = 1; k <= 3; ++k) {
+        const int y = 111 + 12 * k;
+        EXPECT_TRUE(drawn().textAt(fractionRows[k - 1].first, 50 + Offset, y)) << y;
+        EXPECT_TRUE(drawn().textAt(fractionRows[k - 1].second, 100 + Offset, y)) << y;
+    }
+    EXPECT_TRUE(drawn().textAt("Added =  .658203125", 140 + Offset, 161));
+    EXPECT_NEAR(xOnRow(".658203125", 280, 0), endOnRow("Decimal Equivalent =  87", 280), 1);
+
+    // The working: columns 50 apart from q 130, fraction columns 55 apart from q 235; the weights
+    // and the fraction products cut to five characters.
+    const DrawingRecord calc = working();
+    EXPECT_TRUE(calc.textAt("Octal position Weighting = 8", 20, 40));
+    const QString weights[] = {"1", "8", "64"};
+    const QString products[] = {"+ 7", "+ 16", "+ 64"};
+    for (int r = 0; r < 3; ++r) {
+        const int q = 130 - 50 * r;
+        EXPECT_TRUE(calc.textAt(weights[r], q + 10, 80)) << r;
+        EXPECT_TRUE(calc.textAt(products[r], q - 8, 160)) << r;
+    }
+    const QString fractionWeights[] = {".125", ".0156", ".0019"};
+    const QString fractionProducts[] = {"+ 0.625", "+ 0.031", "+ 0.001"};
+    for (int k = 1; k <= 3; ++k) {
+        const int q = 180 + 55 * k;
+        EXPECT_TRUE(calc.textAt(fractionWeights[k - 1], q, 80)) << k;
+        EXPECT_TRUE(calc.textAt(fractionProducts[k - 1], q - 20, 160)) << k;
+    }
+    EXPECT_TRUE(calc.textAt("Fractional part = 0.658203125", 10, 180));
+    EXPECT_TRUE(calc.textAt("Decimal =  87.658203125", 10, 220));
+}
+
+TEST_F(BinaryNumbersTest, HexadecimalToDecimalWeighsLettersAsDigits) {
+    openPage(BinaryNumbers::HexadecimalToDecimalPage);
+    EXPECT_TRUE(drawn().textAt("Note. Very large or very small numbers will be truncated.",
+                               100 + Offset, 295));
+    EXPECT_TRUE(drawn().textAt("Dec.", 480 + Offset, 120));
+    EXPECT_TRUE(drawn().textAt("Hex.", 520 + Offset, 120));
+    for (int value = 0; value < 16; ++value) {
+        const std::vector<DrawRecord> row = drawn().row(drawn().rowY(140 + 10 * value));
+        ASSERT_GE(row.size(), 2u) << value;
+        EXPECT_EQ(row[0].text, QString::number(value));
+        EXPECT_NEAR(rightEdge(row[0]), 495, 1);
+        EXPECT_EQ(row[1].text, HexTable()[value].left(1));
+        EXPECT_NEAR(rightEdge(row[1]), 535, 1);
+    }
+
+    EXPECT_TRUE(drawn().textAt("Hexadecimal Number =", 250 + Offset, 30));
+    EXPECT_EQ(drawn().textsAfter("Hexadecimal Number =", 2), (std::vector<QString>{"AA23", ".16"}));
+    const std::pair<QString, QString> integerRows[] = {
+        {"A", "40960"}, {"A", "2560"}, {"2", "32"}, {"3", "3"}};
+    for (int row = 0; row < 4; ++row) {
+        const int y = 52 + 12 * row;
+        const std::vector<DrawRecord> texts = drawn().row(drawn().rowY(y));
+        ASSERT_EQ(texts.size(), 2u) << y;
+        EXPECT_TRUE(drawn().textAt(integerRows[row].first, 50 + Offset, y)) << y;
+        EXPECT_EQ(texts[1].text, integerRows[row].second);
+        EXPECT_NEAR(rightEdge(texts[1]), 160, 1) << y;
+    }
+    EXPECT_TRUE(drawn().textAt("Added =  43555", 210 + Offset, 98));
+    EXPECT_TRUE(drawn().textAt("(.)", 50 + Offset, 103));
+    EXPECT_FALSE(drawn().text("(.)").bold);
+    EXPECT_TRUE(drawn().textAt("1", 50 + Offset, 122));
+    EXPECT_TRUE(drawn().textAt(".0625", 115 + Offset, 122));
+    EXPECT_TRUE(drawn().textAt("6", 50 + Offset, 134));
+    EXPECT_TRUE(drawn().textAt(".0234375", 115 + Offset, 134));
+    EXPECT_TRUE(drawn().textAt("Added =  .0859375", 210 + Offset, 144));
+    EXPECT_TRUE(drawn().textAt("Decimal Equivalent =", 100 + Offset, 200));
+    EXPECT_NEAR(xOnRow("43555", 200, 0), endOnRow("Decimal Equivalent =", 200) + 10, 1);
+    EXPECT_NEAR(xOnRow(".0859375", 200, 0), endOnRow("43555", 200), 1);
+
+    // The working: each integer product one step of 10 lower than the one before.
+    const DrawingRecord calc = working();
+    EXPECT_EQ(window.Calcbox()->height(), 300);
+    const QString weights[] = {"1", "16", "256", "4096"};
+    const QString products[] = {"+  3", "+  32", "+  2560", "+  40960"};
+    for (int r = 0; r < 4; ++r) {
+        const int q = 180 - 50 * r;
+        EXPECT_TRUE(calc.textAt(weights[r], q + 10, 80)) << r;
+        EXPECT_TRUE(calc.textAt(products[r], q - 8, 160 + 10 * r)) << r;
+    }
+    EXPECT_TRUE(calc.textAt("-1", 285 + 17, 57));
+    EXPECT_TRUE(calc.textAt(".0625", 285, 80));
+    EXPECT_TRUE(calc.textAt(".0039", 340, 80));
+    EXPECT_TRUE(calc.textAt("+  .0625", 265, 160));
+    EXPECT_TRUE(calc.textAt("+  .0234375", 320, 170));
+    EXPECT_TRUE(calc.textAt("Fractional part = 0.0859375", 10, 220));
+    EXPECT_TRUE(calc.textAt("Integer part =  43555", 10, 240));
+    EXPECT_TRUE(calc.textAt("Decimal =  43555.0859375", 10, 260));
+}
+
+// The value texts at the pages' edges, and digits typed that a single-precision number would not
+// keep (binary 11111111, octal 777777.77): each is worked as the text typed.
+TEST_F(BinaryNumbersTest, ToDecimalPagesWorkTheValueTextAsTyped) {
+    struct Case {
+        int page;
+        QString typed;
+        QStringList result; // the texts of the result line
+        bool point;         // the "(.)" of the fraction section
+        QStringList digits; // the working's digit row: integer ones from the last, then "(.)"
+        QString decimal;    // the working's last line
+    };
+    constexpr int Binary = BinaryNumbers::BinaryToDecimalPage;
+    constexpr int Octal = BinaryNumbers::OctalToDecimalPage;
+    constexpr int Hexadecimal = BinaryNumbers::HexadecimalToDecimalPage;
+    const QStringList eightOnes(8, "1");
+    const Case cases[] = {
+        {Binary, "11111111", {"Decimal Equivalent =  255"}, false, eightOnes, "Decimal =  255"},
+        {Binary, "0", {"Decimal Equivalent =  0"}, false, {"0"}, "Decimal =  0"},
+        {Octal,
+         "777777.77",
+         {"Decimal Equivalent =  262143", ".984375"},
+         true,
+         {"7", "7", "7", "7", "7", "7", "(.)", "7", "7"},
+         "Decimal =  262143.984375"},
+        {Octal, "0", {"Decimal Equivalent =  0"}, false, {"0"}, "Decimal =  0"},
+        {Octal,
+         ".5",
+         {"Decimal Equivalent =  0", ".625"},
+         true,
+         {"0", "(.)", "5"},
+         "Decimal =  0.625"},
+        {Hexadecimal, "FF", {"Decimal Equivalent =", "255"}, false, {"F", "F"}, "Decimal =  255"},
+        {Hexadecimal,
+         "FF.",
+         {"Decimal Equivalent =", "255"},
+         true,
+         {"F", "F", "(.)"},
+         "Decimal =  255"},
+        {Hexadecimal,
+         ".8",
+         {"Decimal Equivalent =", "0", ".5"},
+         true,
+         {"0", "(.)", "8"},
+         "Decimal =  0.5"},
+        {Hexadecimal,
+         "A.0",
+         {"Decimal Equivalent =", "10"},
+         true,
+         {"A", "(.)", "0"},
+         "Decimal =  10"},
+        {Hexadecimal,
+         "0.ABCD",
+         {"Decimal Equivalent =", "0", ".6708984375"},
+         true,
+         {"0", "(.)", "A", "B", "C"},
+         "Decimal =  0.6708984375"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.typed);
+        const int resultY = entry.page == Hexadecimal ? 200 : 280;
+        QStringList result;
+        for (const DrawRecord& item : drawn().row(drawn().rowY(resultY))) {
+            if (item.from.x() < 400 + Offset) { // not the digit table's
+                result << item.text;
+            }
+        }
+        EXPECT_EQ(result.join('|'), entry.result.join('|'));
+        EXPECT_EQ(drew("(.)"), entry.point);
+
+        QStringList digits;
+        for (const DrawRecord& item : working().row(120)) {
+            if (item.from.x() > 20) { // not the heading
+                digits << item.text;
+            }
+        }
+        EXPECT_EQ(digits.join('|'), entry.digits.join('|'));
+        EXPECT_EQ(working().count("(.)"), entry.point ? 4 : 0);
+        EXPECT_EQ(working().texts().back(), entry.decimal);
+    }
+}
+
+TEST_F(BinaryNumbersTest, AHexadecimalValueIsWorkedToFifteenCharactersAndThreeFractionDigits) {
+    openPage(BinaryNumbers::HexadecimalToDecimalPage);
+    enterValue("0.ABCD");
+    EXPECT_EQ(label(), "0.ABCDh") << "the value keeps its four fraction digits";
+    EXPECT_EQ(drawn().textsAfter("Hexadecimal Number =", 2), (std::vector<QString>{"0", ".ABC"}));
+
+    // Sixteen characters without a point: the page works the first fifteen and keeps them.
+    enterValue("123456789ABCDEF1");
+    EXPECT_EQ(label(), "123456789ABCDEFh");
+    EXPECT_EQ(drawn().textsAfter("Hexadecimal Number =", 2),
+              (std::vector<QString>{"123456789ABCDEF", "."}));
+    ClearRecordedSkips();
+    window.results();
+    EXPECT_EQ(label(), "123456789ABCDEFh");
+    EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+}
+
+TEST_F(BinaryNumbersTest, ShowCalculationsShowsTheWorkingOfTheToDecimalPages) {
+    for (const int page : {BinaryNumbers::BinaryToDecimalPage, BinaryNumbers::OctalToDecimalPage,
+                           BinaryNumbers::HexadecimalToDecimalPage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        ToolbarAction(CalcButton);
+        CalcForm& calculations = CalcForm::instance();
+        calculations.Form_Activate();
+        EXPECT_TRUE(calculations.isVisible());
+        EXPECT_FALSE(working().texts().isEmpty());
+        EXPECT_EQ(calculations.CalcPicture()->pixmap().toImage(), window.Calcbox()->image());
     }
 }
 
