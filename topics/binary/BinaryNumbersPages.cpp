@@ -13,8 +13,9 @@
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/binary/HexTable.h"
 
-#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace quorinth {
 
@@ -49,21 +50,6 @@ QString NumberText(double value) {
     return ListingText(float(value));
 }
 
-// Halving with the fraction dropped.
-double Half(double n) {
-    return std::trunc(n / 2);
-}
-
-// How many halvings take n below 1 (at least one).
-int HalvingCount(double n) {
-    int count = 0;
-    do {
-        n = Half(n);
-        ++count;
-    } while (n >= 1);
-    return count;
-}
-
 // n over 2, ending at x 70 by its measured width.
 void PrintHalvingFraction(double n, int y) {
     const QString numerator = NumberText(n).trimmed();
@@ -79,7 +65,7 @@ void DrawHalvingArrow(int y) {
     RESUME_NEXT(DrawWedge(80, y + HalvingRowStep, 1, ArrowColour, 8));
 }
 
-// Pages 2, 4 and 6: the working rows and lines in size 8.
+// Pages 2 to 7: their rows and lines in size 8.
 constexpr int RowSize = 8;
 const QString DivisionSign = QString(QChar(0x00F7));
 
@@ -713,25 +699,23 @@ void BinaryNumbers::SimpleDecBinsub() {
     const QString decimalText = FormatDecimal(IntegerValue, True);
     RESUME_NEXT(PrintTextWidth(320, 35, "Decimal Number = " + decimalText, 1, ResultSize, Bold));
 
-    double n = LeadingNumber(decimalText);
-    const int rows = HalvingCount(n);
-    QString binary;
+    std::vector<Halving> halvings;
+    RESUME_NEXT(halvings = Halvings(ToSingle(LeadingNumber(decimalText))));
     int y = HalvingFirstRow - HalvingRowStep;
-    int drawn = 0;
-    do {
+    for (std::size_t row = 0; row < halvings.size(); ++row) {
+        const Halving& halving = halvings[row];
         y += HalvingRowStep;
-        const double remainder = std::fmod(RoundHalfEven(n), 2);
-        RESUME_NEXT(PrintHalvingFraction(n, y));
+        RESUME_NEXT(PrintHalvingFraction(halving.dividend, y));
         RESUME_NEXT(PrintTextWidth(90, y, " = ", 12, ResultSize, Bold));
-        RESUME_NEXT(PrintRightWidth(145, y, NumberText(Half(n)), ArrowColour, ResultSize, Bold));
         RESUME_NEXT(
-            PrintTextWidth(160, y, " Remainder " + NumberText(remainder), 2, ResultSize, Bold));
-        binary.prepend(remainder == 0 ? u'0' : u'1');
-        n = Half(n);
-        if (++drawn < rows) {
+            PrintRightWidth(145, y, NumberText(halving.quotient), ArrowColour, ResultSize, Bold));
+        RESUME_NEXT(
+            PrintTextWidth(160, y, " Remainder " + NumberText(halving.bit), 2, ResultSize, Bold));
+        if (row + 1 < halvings.size()) {
             DrawHalvingArrow(y);
         }
-    } while (n >= 1);
+    }
+    const QString binary = HalvingBits(halvings);
 
     RESUME_NEXT(PrintTextWidth(300, 65, "Divide decimal No. by 2 and note remainder.", 8, HintSize,
                                NotBold));

@@ -87,6 +87,16 @@ protected:
         ADD_FAILURE() << "no \"" << text.toStdString() << "\" on row " << y;
         return 0;
     }
+    // A row of a digit at x 50 and its weighted value ending at x right, alone on the row.
+    void expectDigitRow(const std::pair<QString, QString>& digitAndValue, int y,
+                        double right) const {
+        SCOPED_TRACE(y);
+        const std::vector<DrawRecord> row = drawn().row(drawn().rowY(y));
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_TRUE(drawn().textAt(digitAndValue.first, 50 + Offset, y));
+        EXPECT_EQ(row[1].text, digitAndValue.second);
+        EXPECT_NEAR(rightEdge(row[1]), right, 1);
+    }
     // The texts drawn at the left edge x, top to bottom.
     QStringList textsAtX(double x) const {
         QStringList found;
@@ -680,12 +690,7 @@ TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
     EXPECT_TRUE(drawn().textAt("Octal Number = 127.521", 250 + Offset, 50));
     const std::pair<QString, QString> integerRows[] = {{"7", "7"}, {"2", "16"}, {"1", "64"}};
     for (int r = 0; r < 3; ++r) {
-        const int y = 94 - 12 * r;
-        const std::vector<DrawRecord> row = drawn().row(drawn().rowY(y));
-        ASSERT_EQ(row.size(), 2u) << y;
-        EXPECT_TRUE(drawn().textAt(integerRows[r].first, 50 + Offset, y)) << y;
-        EXPECT_EQ(row[1].text, integerRows[r].second);
-        EXPECT_NEAR(rightEdge(row[1]), 120, 1) << y;
+        expectDigitRow(integerRows[r], 94 - 12 * r, 120);
     }
     EXPECT_TRUE(drawn().textAt("Added =  87", 140 + Offset, 107));
     EXPECT_TRUE(drawn().textAt("(.)", 50 + Offset, 107));
@@ -741,12 +746,7 @@ TEST_F(BinaryNumbersTest, HexadecimalToDecimalWeighsLettersAsDigits) {
     const std::pair<QString, QString> integerRows[] = {
         {"A", "40960"}, {"A", "2560"}, {"2", "32"}, {"3", "3"}};
     for (int row = 0; row < 4; ++row) {
-        const int y = 52 + 12 * row;
-        const std::vector<DrawRecord> texts = drawn().row(drawn().rowY(y));
-        ASSERT_EQ(texts.size(), 2u) << y;
-        EXPECT_TRUE(drawn().textAt(integerRows[row].first, 50 + Offset, y)) << y;
-        EXPECT_EQ(texts[1].text, integerRows[row].second);
-        EXPECT_NEAR(rightEdge(texts[1]), 160, 1) << y;
+        expectDigitRow(integerRows[row], 52 + 12 * row, 160);
     }
     EXPECT_TRUE(drawn().textAt("Added =  43555", 210 + Offset, 98));
     EXPECT_TRUE(drawn().textAt("(.)", 50 + Offset, 103));
