@@ -98,6 +98,10 @@ const TopicWindow::Design& checked(const TopicWindow::Design& design) {
             throw std::logic_error("a page of " + design.name.toStdString() +
                                    " offers more values than the window has pairs");
         }
+        if (page.actions && page.actions->size() > design.actionButtons) {
+            throw std::logic_error("a page of " + design.name.toStdString() +
+                                   " shows more actions than the window has buttons");
+        }
     }
     return design;
 }
@@ -118,6 +122,11 @@ const TopicWindow::PageDesign* TopicWindow::currentPage() const {
     return current >= 0 && current < int(design_.pages.size()) ? &design_.pages[current] : nullptr;
 }
 
+const QStringList& TopicWindow::actionsShown() const {
+    const PageDesign* current = currentPage();
+    return current && current->actions ? *current->actions : design_.actions;
+}
+
 bool TopicWindow::Proc_1() {
     show();
     CurrentForm = this;
@@ -125,8 +134,7 @@ bool TopicWindow::Proc_1() {
     CurrentPicture = Picture1();
     const PageDesign* current = currentPage();
     if (design_.actionButtons > 0) {
-        const QStringList& actions =
-            current && current->actions ? *current->actions : design_.actions;
+        const QStringList& actions = actionsShown();
         RESUME_NEXT(ShowTriggers(actions.size() > 0 ? True : False,
                                  actions.size() > 1 ? True : False,
                                  actions.size() > 2 ? True : False));
@@ -269,9 +277,13 @@ void TopicWindow::Trigger_Click(int index) {
 }
 
 void TopicWindow::triggerClicked(int, int) {
-    if (Form* editor = FindForm("EquationEditor")) {
-        editor->show();
-        editor->bringToFront();
+    showToolWindow("EquationEditor");
+}
+
+void TopicWindow::showToolWindow(const QString& name) {
+    if (Form* tool = FindForm(name)) {
+        tool->show();
+        tool->bringToFront();
     }
 }
 
@@ -357,17 +369,20 @@ void TopicWindow::createWidgets(QWidget& client) {
 void TopicWindow::createValuePairs(QFrame& panel) {
     selectButtons_.clear();
     inputLabels_.clear();
+    const ValuePairLayout& layout = design_.valueLayout;
     for (int index = 0; index < design_.valuePairs; ++index) {
-        const int left = ValueLeft + ValueStep * index;
+        const int left = ValueLeft + layout.step * index;
         auto* button = new QPushButton(&panel);
         button->setFont(arial(false));
-        button->setGeometry(pixels(left, SelectButtonTop, ButtonWidth, ButtonHeight));
+        button->setGeometry(pixels(left, SelectButtonTop, layout.buttonWidth, ButtonHeight));
         connect(button, &QPushButton::clicked, this, [this, index] { SelectButton_Click(index); });
         selectButtons_.emplace_back(button);
 
         auto* label = new ValueLabel(index, &panel);
         label->setFont(arial(false));
-        label->setGeometry(pixels(left, InputLabelTop, ButtonWidth, ButtonHeight));
+        const int labelWidth =
+            index == 0 ? layout.firstLabelWidth.value_or(layout.labelWidth) : layout.labelWidth;
+        label->setGeometry(pixels(left, InputLabelTop, labelWidth, ButtonHeight));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();

@@ -77,14 +77,24 @@ public:
         std::function<void()> defaults{}; // the page's own defaults, after the window's
     };
 
+    // Where the value pairs stand and how wide they are, in twips: SelectButton(i) and
+    // InputLabel(i) at ValueLeft + step × i.
+    struct ValuePairLayout {
+        int step = TopicWindowGeometry::ValueStep;
+        int buttonWidth = TopicWindowGeometry::ButtonWidth;
+        int labelWidth = TopicWindowGeometry::ButtonWidth;
+        std::optional<int> firstLabelWidth{}; // InputLabel(0), when it differs from the others
+    };
+
     struct Design {
         QString name{};  // the exact window name, e.g. "Fractions"
         QString title{}; // TopicTitle, e.g. "FRACTIONS"
         // TopicSlot, only for a window that no contents chapter serves: the chapter table states
         // the slot of every other window.
         std::optional<std::int16_t> slot{};
-        float stretch = 1.28f;     // DrawStretchY while a page draws
-        int valuePairs = 4;        // SelectButton(i) and InputLabel(i), 0 to 8
+        float stretch = 1.28f; // DrawStretchY while a page draws
+        int valuePairs = 4;    // SelectButton(i) and InputLabel(i), 0 to 8
+        ValuePairLayout valueLayout{};
         int actionButtons = 3;     // Trigger(0) to Trigger(2), 0 to 3
         QStringList actions{};     // captions of the action buttons shown on every page;
                                    // the others are hidden
@@ -112,6 +122,8 @@ public:
     const Design& design() const { return design_; }
     // The page table.
     const std::vector<PageDesign>& pages() const { return design_.pages; }
+    // The captions of the action buttons the current page shows.
+    const QStringList& actionsShown() const;
 
     // Shows the window and sets up and draws the page in TopicPage(TopicSlot), every value back
     // at its default.
@@ -152,6 +164,8 @@ protected:
     virtual void setDefaults() = 0;
     // An action button: by default shows the equation editor, whatever the index.
     virtual void triggerClicked(int page, int index);
+    // Shows the tool window of that name and brings it to the front; nothing while none exists.
+    static void showToolWindow(const QString& name);
     // What a window does at loading before its first Proc_1 (most windows nothing).
     virtual void prepareOnLoad() {}
 

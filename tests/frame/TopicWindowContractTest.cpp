@@ -1,8 +1,8 @@
 // The contract every registered topic window keeps, checked over the one list of windows: its
 // page table agrees with the chapter table, every page opens through the contents dispatch and
 // draws without a skipped statement (a page with a drawer draws something), the notes follow the
-// page, every value button asks for a known kind, the action buttons show what the page designs,
-// and print and copy work.
+// page, every value button asks for a known kind, the action buttons show what the page designs
+// and open the editors they name, and print and copy work.
 
 #include "frame/Contents.h"
 #include "frame/ContentsTree.h"
@@ -37,7 +37,10 @@ int ChapterOf(const TopicWindow& window) {
 
 class TopicWindowContractTest : public WindowTest {
 protected:
-    ~TopicWindowContractTest() override { editor.unload(); }
+    ~TopicWindowContractTest() override {
+        equationEditor.unload();
+        algebraEditor.unload();
+    }
 
     // Opens the page as the user does: through its contents node, or as the dispatch would for a
     // window that no node opens.
@@ -53,10 +56,19 @@ protected:
 
     void checkPage(TopicWindow& window, int page);
     void checkValues(TopicWindow& window, const TopicWindow::PageDesign& design);
-    void checkActions(TopicWindow& window, const TopicWindow::PageDesign& design);
+    void checkActions(TopicWindow& window);
     void checkPrintAndCopy(TopicWindow& window);
 
-    BareTopicForm editor{"EquationEditor"};
+    // The stand-in of the tool window an action button of that caption opens, or null.
+    BareTopicForm* toolOpenedBy(const QString& action) {
+        if (action == "Equation Editor") {
+            return &equationEditor;
+        }
+        return action == "Algebra Editor" ? &algebraEditor : nullptr;
+    }
+
+    BareTopicForm equationEditor{"EquationEditor"};
+    BareTopicForm algebraEditor{"AlgebraEditor"};
 };
 
 void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
@@ -84,7 +96,7 @@ void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
     EXPECT_EQ(Theory::instance().caption(), window.caption());
 
     checkValues(window, design);
-    checkActions(window, design);
+    checkActions(window);
     checkPrintAndCopy(window);
 }
 
@@ -102,9 +114,8 @@ void TopicWindowContractTest::checkValues(TopicWindow& window,
     }
 }
 
-void TopicWindowContractTest::checkActions(TopicWindow& window,
-                                           const TopicWindow::PageDesign& design) {
-    const QStringList& actions = design.actions.value_or(window.design().actions);
+void TopicWindowContractTest::checkActions(TopicWindow& window) {
+    const QStringList actions = window.actionsShown();
     for (int index = 0; window.Trigger(index); ++index) {
         SCOPED_TRACE(index);
         const bool designed = index < actions.size();
@@ -113,11 +124,11 @@ void TopicWindowContractTest::checkActions(TopicWindow& window,
         if (designed) {
             EXPECT_EQ(window.Trigger(index)->text(), actions[index]);
         }
-    }
-    if (actions.value(0) == "Equation Editor") {
-        editor.hide();
-        window.Trigger(0)->click();
-        EXPECT_TRUE(editor.isVisible());
+        if (BareTopicForm* tool = toolOpenedBy(actions.value(index))) {
+            tool->hide();
+            window.Trigger(index)->click();
+            EXPECT_TRUE(tool->isVisible());
+        }
     }
 }
 

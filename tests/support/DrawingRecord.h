@@ -5,7 +5,10 @@
 // the vertical stretch the picture was drawn with.
 
 #include "platform/PictureBox.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/Numeric.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
 
 #include <QString>
 #include <QStringList>
@@ -150,5 +153,13 @@ private:
     const PictureBox* picture_;
     float stretch_;
 };
+
+// Where a text of CurrentPicture ends, in logical units: its left edge plus its width in the font
+// it was printed in, rounded as the text routines round it. The next piece of a row that starts
+// "CX + gap" stands at TextEnd + gap.
+inline double TextEnd(const DrawRecord& item) {
+    SetTextFont(std::int16_t(item.fontSize - EnlargeLevel - 1), item.bold);
+    return item.from.x() + RoundHalfEven(CurrentSurface().textWidth(item.text));
+}
 
 } // namespace quorinth

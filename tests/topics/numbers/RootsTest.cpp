@@ -55,13 +55,6 @@ void ExpectTexts(const PictureBox& surface, std::initializer_list<PlacedText> te
     }
 }
 
-// Where a text of the picture ends, in logical units, measured as the text routines measure.
-double EndOf(const DrawRecord& item) {
-    const PictureBox& surface = CurrentSurface();
-    SetTextFont(std::int16_t(item.fontSize - EnlargeLevel - 1), item.bold);
-    return item.from.x() + std::round(surface.textWidth(item.text));
-}
-
 // Where the root sign drawn just before this item ends: the end of its top line, its last stroke.
 double EndOfRootSignBefore(const DrawRecord* item) {
     const DrawRecord& topLine = *(item - 1);
@@ -177,8 +170,8 @@ TEST_F(RootsTest, ProductPageDrawsTheRootOfTheProductAndOfEachFactor) {
     const DrawRecord* c = FindText(picture(), "c = 9.40");
     ASSERT_TRUE(a && b && c);
     CurrentPicture = roots.Picture1();
-    EXPECT_EQ(b->from, QPointF(EndOf(*a) + 100, 36));
-    EXPECT_EQ(c->from, QPointF(EndOf(*b) + 100, 36));
+    EXPECT_EQ(b->from, QPointF(TextEnd(*a) + 100, 36));
+    EXPECT_EQ(c->from, QPointF(TextEnd(*b) + 100, 36));
     EXPECT_EQ(b->colour, ColourFromNumber(2));
     EXPECT_EQ(c->colour, ColourFromNumber(12));
 
