@@ -21,6 +21,11 @@ QString FormatValue(float value, std::int16_t raw);
 // value is "(-", its magnitude's text and ")".
 QString FormatDecimal(float value, std::int16_t rounded);
 
+// The words shown for a result that does not exist (a division by zero) and for one too large to
+// hold.
+inline const QString UndefinedResult = QStringLiteral("undefined");
+inline const QString TooLargeResult = QStringLiteral("too large");
+
 // FormatDecimal with rounding on and off, as one-argument formatters (for page values).
 inline QString FormatRounded(float value) {
     return FormatDecimal(value, -1);

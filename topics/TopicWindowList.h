@@ -4,6 +4,7 @@
 // its header below and one line in CreateTopicWindows. The contents dispatch finds each window by
 // its name, and the page benchmark and the window contract test take every window from here.
 
+#include "topics/algebra_rules/Algebra0.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/number_systems/NumberSystems.h"
 #include "topics/numbers/Fractions.h"
@@ -20,6 +21,7 @@ namespace quorinth {
 // them; calling it again creates nothing.
 inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
+        new Algebra0,
         new BinaryNumbers,
         new Fractions,
         new NumberConversion,
