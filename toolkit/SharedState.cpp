@@ -1,6 +1,7 @@
 #include "toolkit/SharedState.h"
 
 #include "toolkit/FormHost.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/Toolbar.h"
 
 namespace quorinth {
@@ -30,6 +31,7 @@ void ResetSharedState() {
     OutputStyle = 0;
     ResetToolbar();
     SetMousePointer(MousePointer::Default);
+    RestartRandomStream();
 }
 
 } // namespace quorinth

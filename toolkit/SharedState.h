@@ -2,8 +2,8 @@
 
 // The state every topic window, tool and toolkit service shares for the whole run. Each variable
 // exists once, starts zeroed and is reset only by ResetSharedState() (used by tests). The
-// toolbar's buttons (toolkit/Toolbar.h) and the mouse pointer (toolkit/FormHost.h) keep their own
-// state; ResetSharedState resets them too.
+// toolbar's buttons (toolkit/Toolbar.h), the mouse pointer (toolkit/FormHost.h) and the random
+// stream (toolkit/RandomStream.h) keep their own state; ResetSharedState resets them too.
 
 #include <QString>
 #include <array>
@@ -69,8 +69,9 @@ inline QString ProductTitle;
 // The formatter style shared by the formatters; every topic window's activation sets it to 0.
 inline std::int16_t OutputStyle = 0;
 
-// Puts every shared variable back to its start-of-run value, the toolbar's buttons hidden and the
-// mouse pointer back to the default: the whole run's state in one statement (tests).
+// Puts every shared variable back to its start-of-run value, the toolbar's buttons hidden, the
+// mouse pointer back to the default and the random stream seeded afresh with nothing queued: the
+// whole run's state in one statement (tests).
 void ResetSharedState();
 
 // Saves the drawing context (CurrentPicture, DrawOffsetX, DrawStretchY) and gives it back when the
