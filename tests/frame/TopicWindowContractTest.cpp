@@ -13,6 +13,7 @@
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/InputForm.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
 #include "toolkit/Toolbar.h"
@@ -133,12 +134,19 @@ void TopicWindowContractTest::checkActions(TopicWindow& window) {
 }
 
 void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window) {
+    // A page of random values takes new ones at every drawing, and the copy draws the page twice:
+    // from the same seed, its second drawing shows what the second drawing here shows.
+    constexpr std::uint32_t Seed = 1;
+    SeedRandomStream(Seed);
+    window.results();
+    window.results();
     const QStringList drawn = DrawingRecord(*window.Picture1()).texts();
     PrinterCapture printer;
     ClipboardCapture clipboard;
     ToolbarAction(PrintButton);
     ASSERT_EQ(printer.documents().size(), 1u);
     EXPECT_EQ(printer.documents()[0].items[0].text, window.caption());
+    SeedRandomStream(Seed);
     ToolbarAction(CopyButton);
     EXPECT_FALSE(clipboard.image().isNull());
     EXPECT_EQ(DrawingRecord(*window.Picture1()).texts(), drawn)

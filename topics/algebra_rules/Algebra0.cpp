@@ -118,6 +118,7 @@ Algebra0::Algebra0()
                         VarB = 2.8f;
                     }},
                {.title = "Order of Operations.",
+                .draw = [this] { DrawOrderOfOperations(); },
                 .notes = {"The next stage is the order in which the operations are carried out. "
                           "It is agreed by convention among mathematicians, so that an expression "
                           "written by these rules always gives the same answer.",

@@ -54,6 +54,7 @@ private:
     void DrawSimplestAlgebra();
     void DrawBalancingEquation();
     void DrawBalancePan(std::int16_t x, std::int16_t y, const QString& text);
+    void DrawOrderOfOperations();
 
     // The page values. They outlive the closing of the window; a page's Proc_1 sets only its own.
     float RectWidth = 0;  // page 0: a, in centimetres
@@ -66,8 +67,11 @@ private:
     float N6 = 0;
     float N7 = 0;
     float N8 = 0;
-    float VarA = 0; // page 2: a and b
+    float VarA = 0; // page 2: a and b; page 3: its random A and B
     float VarB = 0;
+    float OrderC = 0; // page 3: its random C, D and E
+    float OrderD = 0;
+    std::int16_t OrderE = 0;
     std::int16_t RuleNumber = 0;
 };
 

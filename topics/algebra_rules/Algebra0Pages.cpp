@@ -8,10 +8,13 @@
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/Numeric.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/Algebra0.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace quorinth {
@@ -131,6 +134,30 @@ QString ProductText(const QString& multiplier, const QString& first, const QStri
     return multiplier + " " + Times + " (" + first + " + " + second + ")";
 }
 
+// The random values of the order of operations page: 1 to 8, the power 1 to 4.
+constexpr std::int32_t OperandRange = 8;
+constexpr std::int32_t PowerRange = 4;
+
+// One piece of a row of the worked order of operations: printed gap units after the piece before
+// (the first at x 50), in light red when it is the part worked next.
+struct RowPiece {
+    QString text;
+    int gap = 0;
+    bool worked = false;
+};
+
+// A row of the working at y, piece by piece in size 10 bold, and its hint 20 units after the last
+// piece, five units lower.
+void PrintWorkingRow(int y, std::initializer_list<RowPiece> pieces, const QString& hint) {
+    bool first = true;
+    for (const RowPiece& piece : pieces) {
+        RESUME_NEXT(PrintTextWidth(first ? 50 : RightOfLast(piece.gap), y, piece.text,
+                                   piece.worked ? 12 : 0, 10, Bold));
+        first = false;
+    }
+    RESUME_NEXT(PrintTextWidth(RightOfLast(20), y + 5, hint, 9, 8, NotBold));
+}
+
 } // namespace
 
 void Algebra0::DrawSimplestAlgebra() {
@@ -223,6 +250,79 @@ void Algebra0::DrawBalancingEquation() {
     RESUME_NEXT(PrintTextWidth(585, 65, "Algebra Editor.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(PrintTextWidth(585, 85, "(a * (b + c)) / d ", 8, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(585, 105, "(p * (q + s)) / t ", 8, 8, NotBold));
+
+    beginWorking();
+}
+
+// E(A + B) / C × A + (D^k + 6) − 7 with random whole numbers, worked one operation a row: the
+// bracket, the power, the second bracket, multiplication and division from the left, then
+// addition and subtraction. Every drawing takes new values.
+void Algebra0::DrawOrderOfOperations() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    Randomize();
+    const std::int32_t a = RandomWhole(OperandRange);
+    const std::int32_t b = RandomWhole(OperandRange);
+    const std::int32_t c = RandomWhole(OperandRange);
+    const std::int32_t d = RandomWhole(OperandRange);
+    const std::int32_t e = RandomWhole(OperandRange);
+    const std::int32_t k = RandomWhole(PowerRange);
+    VarA = float(a);
+    VarB = float(b);
+    OrderC = float(c);
+    OrderD = float(d);
+    OrderE = std::int16_t(e);
+
+    // Worked in double; the rows after the division go on from the unrounded quotient.
+    const double sum = double(a) + b;
+    const double power = std::pow(double(d), k);
+    const double bracket = power + 6;
+    const double product = sum * e;
+    const double quotient = product / c;
+    const double multiplied = a * quotient;
+    const double added = power + multiplied + 6;
+    const double answer = added - 7;
+
+    const auto shown = [](double value) { return Value(float(value)); };
+    const QString A = shown(a);
+    const QString C = shown(c);
+    const QString E = shown(e);
+    const QString S = shown(sum);
+    const QString Q = shown(bracket);
+    const QString times = QString(" ") + Times + " ";
+    const QString powerText = shown(d) + "^" + shown(k);
+    const QString divided = " / " + C + times + A;
+
+    PrintWorkingRow(35,
+                    {{E},
+                     {"(" + A + " + " + shown(b) + ") ", 0, true},
+                     {divided + " + (" + powerText + " + 6) - 7", 5}},
+                    "Working Left to right calculate first parenthesis.");
+    PrintWorkingRow(60, {{E + times + S + divided + " + ("}, {powerText, 1, true}, {"+ 6) - 7", 5}},
+                    "Find exponent value within parenthesis.");
+    PrintWorkingRow(
+        85,
+        {{E + times + S + divided + " + "}, {"(" + shown(power) + " + 6)", 5, true}, {" - 7", 5}},
+        "Add values and remove parenthesis.");
+    PrintWorkingRow(110, {{E + times + S, 0, true}, {divided + " + " + Q + " - 7", 5}},
+                    "Working left to right complete first multiplication.");
+    PrintWorkingRow(
+        135,
+        {{shown(product) + " / " + C, 0, true}, {QString(Times) + " " + A + " + " + Q + " - 7", 5}},
+        "Left to right carry out division.");
+    PrintWorkingRow(160, {{shown(quotient) + times + A, 0, true}, {" + " + Q + " - 7", 5}},
+                    "Complete multiplication.");
+    PrintWorkingRow(185, {{shown(multiplied) + " + " + Q, 0, true}, {" - 7", 5}},
+                    "Complete addition.");
+    PrintWorkingRow(210, {{shown(added) + " - 7", 0, true}}, "Complete subtraction.");
+    PrintWorkingRow(235, {{shown(answer)}}, "Answer.");
+
+    RESUME_NEXT(PrintTextWidth(430, 230, "Parenthesis ( ) or Brackets [ ].", 6, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(430, 250, QStringLiteral("Exponents  n^2 same as n\u00B2"), 6, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(430, 270, "Multiplication and Division from left to right.", 6, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(430, 290, "Addition and Subtraction from left to right.", 6, 8, NotBold));
 
     beginWorking();
 }

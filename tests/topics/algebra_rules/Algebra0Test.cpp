@@ -1,20 +1,24 @@
 #include "topics/algebra_rules/Algebra0.h"
 
 #include "frame/Contents.h"
+#include "platform/Clipboard.h"
 #include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
 
 #include <QPushButton>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -473,6 +477,159 @@ TEST_F(Algebra0Test, ExpressionWithoutAValueLeavesTheBeamLevel) {
         EXPECT_TRUE(record.texts().filter("Inf").isEmpty());
         EXPECT_TRUE(record.texts().filter("NaN").isEmpty());
     }
+}
+
+// ---- Page 3: the order of operations ---------------------------------------------------------
+
+// The next page drawing takes these whole draws: A, B, C, D, E from 1 to 8, then k from 1 to 4.
+void QueueOperands(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e,
+                   std::int32_t k) {
+    QueueRandomFractions({FractionForWhole(a, 8), FractionForWhole(b, 8), FractionForWhole(c, 8),
+                          FractionForWhole(d, 8), FractionForWhole(e, 8), FractionForWhole(k, 4)});
+}
+
+constexpr double WorkingRows[] = {35, 60, 85, 110, 135, 160, 185, 210, 235};
+
+// The expression pieces of the working row at y (the hint, in light blue, left out).
+std::vector<DrawRecord> RowPieces(const DrawingRecord& record, double y) {
+    std::vector<DrawRecord> pieces;
+    for (const DrawRecord& item : record.row(record.rowY(y))) {
+        if (item.colour != ColourFromNumber(9)) {
+            pieces.push_back(item);
+        }
+    }
+    return pieces;
+}
+
+// The answer row's value.
+QString Answer(const DrawingRecord& record) {
+    const std::vector<DrawRecord> pieces = RowPieces(record, 235);
+    return pieces.size() == 1 ? pieces[0].text : QString();
+}
+
+// Every row as one text, pieces joined by " ".
+QStringList Rows(const DrawingRecord& record) {
+    QStringList rows;
+    for (const double y : WorkingRows) {
+        QStringList texts;
+        for (const DrawRecord& piece : RowPieces(record, y)) {
+            texts << piece.text;
+        }
+        rows << texts.join(" ");
+    }
+    return rows;
+}
+
+TEST_F(Algebra0Test, OrderOfOperationsWorksOneOperationARow) {
+    struct Piece {
+        QString text;
+        int gap; // after the piece before; the first stands at x 50
+    };
+    struct Row {
+        std::vector<Piece> pieces;
+        int worked; // the light red piece, -1 for none
+        QString hint;
+    };
+    const QString x = " " + Times + " ";
+    const Row rows[] = {
+        {{{"4", 0}, {"(3 + 5)", 0}, {"/ 2" + x + "3 + (2^3 + 6) - 7", 5}},
+         1,
+         "Working Left to right calculate first parenthesis."},
+        {{{"4" + x + "8 / 2" + x + "3 + (", 0}, {"2^3", 1}, {"+ 6) - 7", 5}},
+         1,
+         "Find exponent value within parenthesis."},
+        {{{"4" + x + "8 / 2" + x + "3 +", 0}, {"(8 + 6)", 5}, {"- 7", 5}},
+         1,
+         "Add values and remove parenthesis."},
+        {{{"4" + x + "8", 0}, {"/ 2" + x + "3 + 14 - 7", 5}},
+         0,
+         "Working left to right complete first multiplication."},
+        {{{"32 / 2", 0}, {Times + " 3 + 14 - 7", 5}}, 0, "Left to right carry out division."},
+        {{{"16" + x + "3", 0}, {"+ 14 - 7", 5}}, 0, "Complete multiplication."},
+        {{{"48 + 14", 0}, {"- 7", 5}}, 0, "Complete addition."},
+        {{{"62 - 7", 0}}, 0, "Complete subtraction."},
+        {{{"55", 0}}, -1, "Answer."},
+    };
+    QueueOperands(3, 5, 2, 2, 4, 3);
+    openPage(Algebra0::OrderOfOperationsPage);
+    const DrawingRecord record = drawing();
+    CurrentPicture = algebra0.Picture1();
+
+    for (int index = 0; index < 9; ++index) {
+        const double y = WorkingRows[index];
+        SCOPED_TRACE(y);
+        const Row& row = rows[index];
+        const std::vector<DrawRecord> pieces = RowPieces(record, y);
+        ASSERT_EQ(pieces.size(), row.pieces.size());
+        double x = 50;
+        for (int piece = 0; piece < int(pieces.size()); ++piece) {
+            x += row.pieces[piece].gap;
+            EXPECT_EQ(pieces[piece].text, row.pieces[piece].text);
+            EXPECT_EQ(pieces[piece].from.x(), x) << piece;
+            EXPECT_EQ(pieces[piece].colour, ColourFromNumber(piece == row.worked ? 12 : 0));
+            EXPECT_TRUE(pieces[piece].bold);
+            x = TextEnd(pieces[piece]);
+        }
+        EXPECT_TRUE(record.textAt(row.hint, x + 20, y + 5));
+        EXPECT_EQ(record.text(row.hint).colour, ColourFromNumber(9));
+    }
+    EXPECT_TRUE(record.textAt("Parenthesis ( ) or Brackets [ ].", 430, 230));
+    EXPECT_TRUE(record.textAt(QStringLiteral("Exponents  n^2 same as n\u00B2"), 430, 250));
+    EXPECT_TRUE(record.textAt("Addition and Subtraction from left to right.", 430, 290));
+    EXPECT_EQ(record.text("Parenthesis ( ) or Brackets [ ].").colour, ColourFromNumber(6));
+}
+
+// The rows after the division go on from the unrounded quotient.
+TEST_F(Algebra0Test, OrderOfOperationsKeepsTheExactQuotient) {
+    struct Case {
+        std::array<std::int32_t, 6> draws; // A, B, C, D, E, k
+        QString divided;                   // row 6's worked piece
+        QString multiplied;                // row 7's
+        QString answer;
+    };
+    const Case cases[] = {
+        {{2, 2, 3, 1, 1, 1}, "1.33 " + Times + " 2", "2.67 + 7", "2.67"},
+        {{1, 1, 8, 1, 1, 4}, "0.25 " + Times + " 1", "0.25 + 7", "0.25"},
+        {{8, 8, 1, 8, 8, 4}, "128 " + Times + " 8", "1024 + 4102", "5119"},
+    };
+    openPage(Algebra0::OrderOfOperationsPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.answer.toStdString());
+        const auto [a, b, c, d, e, k] = entry.draws;
+        QueueOperands(a, b, c, d, e, k);
+        algebra0.Trigger(0)->click(); // "New Values"
+        const DrawingRecord record = drawing();
+        EXPECT_EQ(RowPieces(record, 160).at(0).text, entry.divided);
+        EXPECT_EQ(RowPieces(record, 185).at(0).text, entry.multiplied);
+        EXPECT_EQ(Answer(record), entry.answer);
+    }
+}
+
+TEST_F(Algebra0Test, OrderOfOperationsTakesNewValuesAtEveryDrawing) {
+    SeedRandomStream(11);
+    openPage(Algebra0::OrderOfOperationsPage);
+    const QStringList first = Rows(drawing());
+    algebra0.Trigger(0)->click(); // "New Values"
+    const QStringList second = Rows(drawing());
+    EXPECT_NE(second, first);
+
+    SeedRandomStream(11);
+    openPage(Algebra0::OrderOfOperationsPage);
+    EXPECT_EQ(Rows(drawing()), first) << "the same seed gives the same page";
+
+    // Print and copy draw the page for themselves and again afterwards.
+    PrinterCapture printer;
+    ClipboardCapture clipboard;
+    QueueOperands(1, 1, 8, 1, 1, 1);
+    QueueOperands(2, 2, 3, 1, 1, 1);
+    ToolbarAction(PrintButton);
+    EXPECT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(Answer(drawing()), "2.67") << "the second drawing after the printed one";
+    QueueOperands(1, 1, 8, 1, 1, 1);
+    QueueOperands(8, 8, 1, 8, 8, 4);
+    ToolbarAction(CopyButton);
+    EXPECT_FALSE(clipboard.image().isNull());
+    EXPECT_EQ(Answer(drawing()), "5119");
 }
 
 } // namespace
