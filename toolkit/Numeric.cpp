@@ -298,6 +298,21 @@ float ToSingle(double value) {
     return static_cast<float>(value);
 }
 
+WorkedValue Worked(double value) {
+    if (!std::isfinite(value)) {
+        return {std::nullopt, QStringLiteral("undefined")};
+    }
+    try {
+        return {ToSingle(value), QString()};
+    } catch (const NumberOverflow&) {
+        return {std::nullopt, QStringLiteral("too large")};
+    }
+}
+
+WorkedValue WorkedQuotient(double dividend, double divisor) {
+    return divisor == 0 ? Worked(std::nan("")) : Worked(dividend / divisor);
+}
+
 QString ShortText(float value) {
     return ShortTextOf(value, SingleDigits);
 }

@@ -26,6 +26,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace quorinth {
 
@@ -51,6 +52,22 @@ std::int32_t ToInt32(double value);
 
 // A single-precision value; throw NumberOverflow when a finite value lies beyond its range.
 float ToSingle(double value);
+
+// A result a page works out and shows: its single-precision value, or in its place the word for a
+// result that does not exist ("undefined": a division by 0, a value that is infinite or not a
+// number) or does not fit a single ("too large").
+struct WorkedValue {
+    std::optional<float> value;
+    QString word;
+
+    // The value as the formatter writes it, or the word.
+    template <typename Format> QString text(Format format) const {
+        return value ? format(*value) : word;
+    }
+};
+WorkedValue Worked(double value);
+// dividend / divisor; a divisor of 0 gives "undefined".
+WorkedValue WorkedQuotient(double dividend, double divisor);
 
 // The short text: up to 7 (single) or 15 (double) significant digits, no trailing zeros, "0."
 // before a fraction, "-" for a negative value, and exponent form (1E-05, 1.234568E+07) when the

@@ -11,6 +11,7 @@
 #include "topics/numbers/NumberConversion.h"
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/Roots.h"
+#include "topics/ratio_money/CompoundMeasures.h"
 #include "topics/ratio_money/Percentages.h"
 
 #include <span>
@@ -23,6 +24,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
         new Algebra0,
         new BinaryNumbers,
+        new CompoundMeasures,
         new Fractions,
         new NumberConversion,
         new NumberSystems,

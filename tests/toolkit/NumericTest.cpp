@@ -97,6 +97,19 @@ TEST(WholeNumbers, SingleRangeHoldsForFiniteValues) {
     EXPECT_THROW(ToSingle(-1e39), NumberOverflow);
 }
 
+TEST(WorkedValues, ResultsThatDoNotExistOrDoNotFitReadAsWords) {
+    const auto text = [](const WorkedValue& worked) {
+        return worked.text([](float value) { return ShortText(value); });
+    };
+    EXPECT_EQ(text(WorkedQuotient(7, 2)), "3.5");
+    EXPECT_EQ(text(WorkedQuotient(7, 0)), "undefined");
+    EXPECT_EQ(text(WorkedQuotient(0, 0)), "undefined");
+    EXPECT_EQ(text(WorkedQuotient(-1e38, 1e-3)), "too large");
+    EXPECT_EQ(text(Worked(std::numeric_limits<double>::quiet_NaN())), "undefined");
+    EXPECT_EQ(text(Worked(3e38 * 10.0)), "too large");
+    EXPECT_FALSE(Worked(1e39).value);
+}
+
 TEST(ShortText, SingleKeepsSevenSignificantDigits) {
     const SingleCase cases[] = {
         {0, "0"},

@@ -11,6 +11,7 @@
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/ratio_money/PageText.h"
 #include "topics/ratio_money/Percentages.h"
 
 #include <QStringList>
@@ -35,8 +36,6 @@ constexpr float BarLeft = 20;
 constexpr float BarLength = 420;
 constexpr float BarHeight = 20;
 
-const QString Times = QStringLiteral("\u00D7");
-const QString Divide = QStringLiteral("\u00F7");
 const QString Pound = QStringLiteral("\u00A3");
 // Between the year and the value in the rows of the appreciation and depreciation tables.
 const QString ValueSpacing = "." + QString(10, ' ');
@@ -73,20 +72,6 @@ void DrawHeadlines(std::int16_t upperDivider, std::int16_t lowerDivider, std::in
     RESUME_NEXT(DrawDivider(lowerDivider, dividerColour));
     RESUME_NEXT(PrintTextWidth(150, y, first, firstColour, 10, Bold));
     RESUME_NEXT(PrintTextWidth(150, y + 20, second, secondColour, 10, Bold));
-}
-
-// One line of an example box: a heading is underlined.
-struct ExampleLine {
-    int y;
-    QString text;
-    bool heading = false;
-};
-
-void DrawExample(int x, std::initializer_list<ExampleLine> lines) {
-    for (const ExampleLine& line : lines) {
-        RESUME_NEXT(PrintTextWidth(x, line.y, line.text, 8, 8, NotBold,
-                                   line.heading ? Underlined : NoDecoration));
-    }
 }
 
 // The example box of most pages: the sum by hand and in the equation editor.
@@ -361,14 +346,10 @@ void Percentages::PercentageErrorsub() {
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, Times + " 100", 9, 10, Bold));
 
     // No error can be worked against a correct measurement of 0.
-    QString error = QStringLiteral("undefined");
-    if (correct != 0) {
-        try {
-            error = FormatUnrounded(ToSingle((double(actual) - correct) / correct * 100)) + "%";
-        } catch (const NumberOverflow&) {
-            error = QStringLiteral("too large");
-        }
-    }
+    const QString error =
+        WorkedQuotient((double(actual) - correct) * 100, correct).text([](float percent) {
+            return FormatUnrounded(percent) + "%";
+        });
     RESUME_NEXT(PrintTextWidth(150, 130, "Error. = " + error, 12, 10, Bold));
 
     RESUME_NEXT(PrintFractionAt(20, 260, 8, "", 9, WithoutEquals,

@@ -1,0 +1,339 @@
+#include "topics/ratio_money/CompoundMeasures.h"
+
+#include "platform/Clipboard.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicTestSupport.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/Plotform.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "toolkit/ValueLabel.h"
+
+#include <QPushButton>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int CompoundMeasuresSlot = 8;
+const QString Times = QStringLiteral("\u00D7");
+const QString Cubed = QStringLiteral("\u00B3");
+
+class CompoundMeasuresTest : public WindowTest {
+protected:
+    ~CompoundMeasuresTest() override {
+        TheInputForm().unload();
+        CalcForm::instance().unload();
+        Plotform::instance().unload();
+        window.unload();
+    }
+
+    void openPage(int page) { OpenTopicPage(window, page); }
+    void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
+    // A number that reaches the change handler as typed, whatever the dialog's keypad allows.
+    void storeValue(int index, double typed) {
+        window.pages()[window.page()].values[index].store(typed);
+        window.results();
+    }
+
+    DrawingRecord picture() const { return DrawingRecord(*window.Picture1()); }
+    DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
+    QString label(int index) const { return window.InputLabel(index)->caption(); }
+
+    // The centres of the yellow discs on the picture, in picture units.
+    std::vector<QPointF> markerDiscs() const {
+        std::vector<QPointF> centres;
+        for (const DrawRecord& disc : picture().of(DrawKind::Circle)) {
+            if (disc.fill == ColourFromNumber(14)) {
+                centres.push_back(disc.from);
+            }
+        }
+        return centres;
+    }
+
+    // No text of the picture or the working shows a number that does not exist.
+    void expectNoInvalidNumber() const {
+        for (const DrawingRecord& record : {picture(), working()}) {
+            for (const QString& text : record.texts()) {
+                EXPECT_FALSE(text.contains("Infinity") || text.contains("NaN") ||
+                             text.contains("inf") || text.contains("nan"))
+                    << text.toStdString();
+            }
+        }
+    }
+
+    CompoundMeasures window;
+};
+
+TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
+    struct Case {
+        int page;
+        QString title;
+        std::array<QString, 2> buttons;
+        std::array<QString, 2> labels;
+        std::array<QString, 2> given; // at (360, 80) and (360, 105)
+        QString result;               // the text of the result line at y 160
+        QString workingEnd;           // the last text of the working
+        QPointF marker;               // the disc on the covered letter, logical
+        bool timeHint;
+    };
+    const Case cases[] = {
+        {0,
+         "Density.",
+         {"Mass", "Volume"},
+         {"70g", "35cm" + Cubed},
+         {"Mass = 70g", "Volume = 35cm" + Cubed},
+         "= 2g/cm" + Cubed,
+         "= 2 = 2g/cm" + Cubed,
+         {120, 142},
+         false},
+        {1,
+         "Mass.",
+         {"Density", "Volume"},
+         {"15.36g/cm" + Cubed, "12.50cm" + Cubed},
+         {"Density = 15.36g/cm" + Cubed, "Volume = 12.50cm" + Cubed},
+         "M = D " + Times + " V = 192g",
+         "M = 15.36 " + Times + " 12.50 = 192 = 192g",
+         {150, 100},
+         false},
+        {2,
+         "Volume.",
+         {"Mass", "Density"},
+         {"19.55g", "23.36g/cm" + Cubed},
+         {"Mass = 19.55g", "Density = 23.36g/cm" + Cubed},
+         "= 0.84cm" + Cubed,
+         "= 0.84 = 0.84cm" + Cubed,
+         {175, 142},
+         false},
+        {3,
+         "Speed.",
+         {"Distance", "Time"},
+         {"125miles", "3.49hours"},
+         {"Distance = 125miles", "Time = 3.49hours"},
+         "= 35.83mph",
+         "= 35.83 = 35.83mph",
+         {120, 142},
+         true},
+        {4,
+         "Distance.",
+         {"Speed", "Time"},
+         {"65mph", "41.67mins"},
+         {"S = 65mph", "T = 41.67mins"},
+         "D = S " + Times + " T = 45.14miles",
+         "D = 65 " + Times + " (2500 / 3600) = 45.14 = 45.14miles",
+         {150, 100},
+         true},
+        {5,
+         "Time.",
+         {"Distance", "Speed"},
+         {"560miles", "55mph"},
+         {"Distance = 560miles", "Speed = 55mph"},
+         "= 10.18hours",
+         "= 10.18 = 10.18hours",
+         {175, 142},
+         false},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_EQ(window.caption(), "COMPOUND MEASURES:   " + entry.title);
+        EXPECT_EQ(ToolbarMask[CompoundMeasuresSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
+        for (int index = 0; index < 4; ++index) {
+            EXPECT_EQ(window.SelectButton(index)->isVisible(), index < 2) << index;
+        }
+        for (int index = 0; index < 2; ++index) {
+            EXPECT_EQ(window.SelectButton(index)->text(), entry.buttons[index]);
+            EXPECT_EQ(label(index), entry.labels[index]);
+        }
+        EXPECT_TRUE(window.Trigger(0)->isVisible());
+        EXPECT_FALSE(window.Trigger(1)->isVisible());
+        EXPECT_FALSE(window.Trigger(2)->isVisible());
+
+        const DrawingRecord drawn = picture();
+        EXPECT_TRUE(drawn.textAt(entry.given[0], 360, 80));
+        EXPECT_TRUE(drawn.textAt(entry.given[1], 360, 105));
+        EXPECT_TRUE(drawn.textOnRow(entry.result, 160, 360));
+        const std::vector<QPointF> discs = markerDiscs();
+        ASSERT_EQ(discs.size(), 1u);
+        EXPECT_EQ(discs[0].x(), entry.marker.x());
+        EXPECT_NEAR(discs[0].y(), entry.marker.y() * DrawingRecord::DefaultStretch, 0.01);
+        EXPECT_EQ(drawn.has("1 hour = 3600 seconds."), entry.timeHint);
+        EXPECT_EQ(drawn.has("Total distance travelled = average speed " + Times + " time taken"),
+                  entry.page >= CompoundMeasures::SpeedPage);
+
+        EXPECT_EQ(window.Calcbox()->height(), 134);
+        ASSERT_FALSE(working().texts().isEmpty());
+        EXPECT_EQ(working().texts().last(), entry.workingEnd);
+        expectNoInvalidNumber();
+    }
+}
+
+TEST_F(CompoundMeasuresTest, QuotientsAreWrittenAsFractionsOfTheGivenValues) {
+    openPage(CompoundMeasures::DensityPage);
+    EXPECT_TRUE(picture().fraction("M", "V", 160, 10, 360));
+    EXPECT_TRUE(working().fraction("70", "35", 30, 8, 10));
+
+    openPage(CompoundMeasures::SpeedPage);
+    EXPECT_TRUE(picture().fraction("D", "T", 160, 10, 360));
+    EXPECT_TRUE(working().fraction("125", "3.49", 30, 8, 10)) << "the time in hours";
+
+    openPage(CompoundMeasures::TimePage);
+    EXPECT_TRUE(picture().fraction("D", "S", 160, 10, 360));
+    EXPECT_TRUE(working().fraction("560", "55", 30, 8, 10));
+}
+
+TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        std::vector<QString> drawn; // texts of the picture
+        QString workingEnd;         // the last text of the working
+    };
+    const Case cases[] = {
+        {CompoundMeasures::DensityPage,
+         {{0, "1500"}, {1, "500"}},
+         {"Mass = 1.50kg", "= 3g/cm" + Cubed},
+         "= 3 = 3g/cm" + Cubed},
+        {CompoundMeasures::MassPage,
+         {{1, "100"}},
+         {"M = D " + Times + " V = 1.54kg"},
+         "M = 15.36 " + Times + " 100 = 1536 = 1.54kg"},
+        {CompoundMeasures::VolumePage,
+         {{0, "1"}, {1, "19.3"}},
+         {"= 0.052cm" + Cubed},
+         "= 0.052 = 0.052cm" + Cubed},
+        {CompoundMeasures::SpeedPage,
+         {{0, "60"}, {1, "3600"}},
+         {"Time = 1hours", "= 60mph"},
+         "= 60 = 60mph"},
+        {CompoundMeasures::DistancePage,
+         {{1, "30"}},
+         {"T = 30s"},
+         "D = 65 " + Times + " (30 / 3600) = 0.54 = 0.54miles"},
+        {CompoundMeasures::DistancePage,
+         {{0, "3600"}, {1, "1"}},
+         {"T = 1000ms"},
+         "D = 3600 " + Times + " (1 / 3600) = 1 = 1miles"},
+        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1mins"}, "= 0.017 = 1mins"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (const auto& [index, typed] : entry.typed) {
+            enterValue(index, typed);
+        }
+        for (const QString& text : entry.drawn) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+        ASSERT_FALSE(working().texts().isEmpty());
+        EXPECT_EQ(working().texts().last(), entry.workingEnd);
+    }
+    EXPECT_TRUE(messages.messages().empty()) << "no value has a limit";
+}
+
+TEST_F(CompoundMeasuresTest, AQuotientThatCannotBeFormedReadsUndefinedAndThePageIsDrawn) {
+    struct Case {
+        int page;
+        int divisorIndex;
+        QString workingEnd;
+    };
+    const Case cases[] = {
+        {CompoundMeasures::DensityPage, 1, "= undefined"},
+        {CompoundMeasures::VolumePage, 1, "= undefined"},
+        {CompoundMeasures::SpeedPage, 1, "= undefined"},
+        {CompoundMeasures::TimePage, 1, "= undefined"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        ClearRecordedSkips();
+        enterValue(entry.divisorIndex, "0");
+        EXPECT_TRUE(RecordedSkips().empty());
+        EXPECT_TRUE(picture().textOnRow("= undefined", 160, 360));
+        EXPECT_EQ(working().texts().last(), entry.workingEnd);
+        EXPECT_EQ(markerDiscs().size(), 1u) << "the triangle is drawn";
+        EXPECT_TRUE(picture().has("Equation Editor."));
+        expectNoInvalidNumber();
+    }
+
+    // A result beyond a single's range.
+    openPage(CompoundMeasures::MassPage);
+    storeValue(0, 3e38);
+    storeValue(1, 10);
+    EXPECT_TRUE(picture().has("M = D " + Times + " V = too large"));
+    EXPECT_TRUE(working().texts().last().endsWith(" 10 = too large"));
+}
+
+TEST_F(CompoundMeasuresTest, NegativeValuesKeepTheirSign) {
+    openPage(CompoundMeasures::DensityPage);
+    storeValue(0, -70);
+    EXPECT_TRUE(picture().has("Mass = 70g")) << "the mass is written as a magnitude";
+    EXPECT_TRUE(picture().has("= (-2)g/cm" + Cubed));
+}
+
+TEST_F(CompoundMeasuresTest, EachPageKeepsItsOwnValuesUntilAPageIsOpened) {
+    openPage(CompoundMeasures::DensityPage);
+    enterValue(1, "10");
+    EXPECT_TRUE(picture().has("= 7g/cm" + Cubed));
+
+    // Redraws keep the typed value.
+    PrinterCapture printer;
+    ClipboardCapture clipboard;
+    ToolbarAction(PrintButton);
+    ToolbarAction(CopyButton);
+    EXPECT_TRUE(picture().has("= 7g/cm" + Cubed));
+
+    // Another page's volume is its own, and opening a page resets them all.
+    openPage(CompoundMeasures::MassPage);
+    EXPECT_EQ(label(1), "12.50cm" + Cubed);
+    openPage(CompoundMeasures::DensityPage);
+    EXPECT_EQ(label(1), "35cm" + Cubed);
+    EXPECT_TRUE(picture().has("= 2g/cm" + Cubed));
+}
+
+TEST_F(CompoundMeasuresTest, TheChartWindowIsClosedEmptyAndHidden) {
+    Plotform& chart = Plotform::instance();
+    chart.show();
+    const PictureBox* const shownPicture = chart.Picture1();
+    openPage(CompoundMeasures::SpeedPage);
+    EXPECT_NE(chart.Picture1(), shownPicture) << "opening a page unloads it";
+    EXPECT_TRUE(chart.isLoaded()) << "every redraw loads it";
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_TRUE(chart.Picture1()->record().empty());
+
+    // Something drawn on it goes with the next redraw.
+    chart.Picture1()->cls();
+    CurrentPicture = chart.Picture1();
+    PrintTextWidth(10, 10, "left over", 0, 8, false);
+    ASSERT_FALSE(chart.Picture1()->record().empty());
+    window.results();
+    EXPECT_TRUE(chart.Picture1()->record().empty());
+    EXPECT_FALSE(chart.isVisible());
+
+    chart.show();
+    window.Picture1_Click();
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_FALSE(IsToolbarButtonVisible(GraphButton));
+}
+
+TEST_F(CompoundMeasuresTest, ShowCalculationsShowsTheWorkingOfEveryPage) {
+    for (int page = CompoundMeasures::DensityPage; page <= CompoundMeasures::TimePage; ++page) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        ToolbarAction(CalcButton);
+        CalcForm& calculations = CalcForm::instance();
+        calculations.Form_Activate();
+        EXPECT_TRUE(calculations.isVisible());
+        EXPECT_EQ(calculations.CalcPicture()->pixmap().toImage(), window.Calcbox()->image());
+    }
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,263 @@
+// The drawers of the Compound Measures window: one layout for the six pages, the density pages
+// and the speed pages differing only in what the layout is handed.
+
+#include "platform/Errors.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/ratio_money/CompoundMeasures.h"
+#include "topics/ratio_money/PageText.h"
+
+#include <utility>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+
+// The working is drawn this many pixels high at the base size.
+constexpr int WorkingHeight = 134;
+
+constexpr double SecondsPerHour = 3600;
+
+// The letters of a formula triangle, top over left × right, in its colours (the top red, the
+// left blue, the right green), which the given values and results of the pages take as well.
+const std::array<QString, 3> DensityTriangle{"M", "D", "V"};
+const std::array<QString, 3> SpeedTriangle{"D", "S", "T"};
+constexpr std::int32_t Red = 4;
+constexpr std::int32_t Blue = 1;
+constexpr std::int32_t Green = 2;
+enum Marker : std::int16_t { CoverTop = 0, CoverLeft = 1, CoverRight = 2 };
+
+QString Plain(float value) {
+    return FormatValue(value, False);
+}
+
+// The end of a worked line: "= " the plain number " = " the result in its unit, or the word for a
+// number that cannot be formed. plain is the number the working shows, result the one the unit
+// writes (the same number on every page but the time page).
+QString WorkingEnd(const WorkedValue& plain, const WorkedValue& result, QString (*unit)(float)) {
+    if (!plain.value) {
+        return "= " + plain.word;
+    }
+    return "= " + Plain(*plain.value) + " = " + result.text(unit);
+}
+
+QString WorkingEnd(const WorkedValue& result, QString (*unit)(float)) {
+    return WorkingEnd(result, result, unit);
+}
+
+} // namespace
+
+// A line that is a stacked fraction after a label with the equals sign, followed by a text; or,
+// without a label, the text alone.
+struct CompoundMeasures::Formula {
+    QString label;
+    QString numerator;
+    QString denominator;
+    QString text;
+};
+
+struct CompoundMeasures::MeasurePage {
+    QString heading;
+    std::int32_t headingColour;
+    std::int32_t dividerColour;
+    std::array<QString, 3> triangle; // top, left and right letters
+    Marker marker;
+    std::array<std::pair<QString, std::int32_t>, 2> given; // the two values and their colours
+    Formula result;
+    std::int32_t resultColour;
+    Formula working;
+    QString sampleValues;
+    QString sampleFormula;
+    bool timeHint = false;         // the seconds in a minute and an hour
+    bool averageSpeedRule = false; // the rule of average speed
+};
+
+namespace {
+
+void DrawFormula(int x, int y, int size, std::int32_t colour, bool bold, const QString& label,
+                 const QString& numerator, const QString& denominator, const QString& text) {
+    if (label.isEmpty()) {
+        RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
+        return;
+    }
+    RESUME_NEXT(PrintFractionAt(x, y, size, label, colour, true, numerator, denominator, bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), y, text, colour, size, bold));
+}
+
+} // namespace
+
+void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(PrintTextWidth(50, 20, page.heading, page.headingColour, 8, Bold));
+    RESUME_NEXT(DrawDivider(50, page.dividerColour));
+    RESUME_NEXT(DrawDivider(220, page.dividerColour));
+    const auto& letters = page.triangle;
+    RESUME_NEXT(DrawCompoundFigure(150, 80, letters[0], letters[1], letters[2], Red, Blue, Green,
+                                   page.marker));
+
+    RESUME_NEXT(PrintTextWidth(360, 80, page.given[0].first, page.given[0].second, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(360, 105, page.given[1].first, page.given[1].second, 10, Bold));
+    const Formula& result = page.result;
+    DrawFormula(360, 160, 10, page.resultColour, Bold, result.label, result.numerator,
+                result.denominator, result.text);
+
+    if (page.timeHint) {
+        RESUME_NEXT(PrintTextWidth(380, 10, "1 minute = 60 seconds", 0, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(380, 25, "1 hour = 3600 seconds.", 0, 8, NotBold));
+    }
+    DrawExample(50, {{230, "Examples.", true},
+                     {250, page.sampleValues},
+                     {270, "Equation Editor.", true},
+                     {290, page.sampleFormula}});
+    if (page.averageSpeedRule) {
+        RESUME_NEXT(PrintFractionAt(350, 240, 8, "Average speed", Blue, true,
+                                    "Total distance travelled", "Time taken", NotBold));
+        RESUME_NEXT(PrintFractionAt(350, 270, 8, "Time taken", Green, true,
+                                    "Total distance travelled", "Average speed", NotBold));
+        RESUME_NEXT(PrintTextWidth(
+            350, 300, "Total distance travelled = average speed " + Times + " time taken", Red, 8,
+            NotBold));
+    }
+
+    beginWorking();
+    const Formula& working = page.working;
+    DrawFormula(10, 30, 8, 9, NotBold, working.label, working.numerator, working.denominator,
+                working.text);
+}
+
+void CompoundMeasures::Densitysub() {
+    const float mass = densityPageMass;
+    const float volume = densityPageVolume;
+    const WorkedValue density = WorkedQuotient(mass, volume);
+    DrawMeasurePage(
+        {.heading = "Density = Mass " + Divide + " Volume",
+         .headingColour = Blue,
+         .dividerColour = 13,
+         .triangle = DensityTriangle,
+         .marker = CoverLeft,
+         .given = {{{"Mass = " + FormatMass(mass), Red},
+                    {"Volume = " + FormatVolume(volume), Green}}},
+         .result = {"D", "M", "V", "= " + density.text(FormatDensity)},
+         .resultColour = Blue,
+         .working = {"D", Plain(mass), Plain(volume), WorkingEnd(density, FormatDensity)},
+         .sampleValues = "Mass a = 22.5 : Volume b = 72.6",
+         .sampleFormula = "a / b"});
+}
+
+void CompoundMeasures::Masssub() {
+    const float density = massPageDensity;
+    const float volume = massPageVolume;
+    const WorkedValue mass = Worked(double(density) * volume);
+    DrawMeasurePage({.heading = "Mass = Density " + Times + " Volume",
+                     .headingColour = Red,
+                     .dividerColour = 11,
+                     .triangle = DensityTriangle,
+                     .marker = CoverTop,
+                     .given = {{{"Density = " + FormatDensity(density), Blue},
+                                {"Volume = " + FormatVolume(volume), Green}}},
+                     .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.text(FormatMass)},
+                     .resultColour = Red,
+                     .working = {{},
+                                 {},
+                                 {},
+                                 "M = " + Plain(density) + " " + Times + " " + Plain(volume) + " " +
+                                     WorkingEnd(mass, FormatMass)},
+                     .sampleValues = "Density a = 32.3 : Volume b = 12.6",
+                     .sampleFormula = "a " + Times + " b"});
+}
+
+void CompoundMeasures::Volumesub() {
+    const float mass = volumePageMass;
+    const float density = volumePageDensity;
+    const WorkedValue volume = WorkedQuotient(mass, density);
+    DrawMeasurePage(
+        {.heading = "Volume = Mass " + Divide + " Density",
+         .headingColour = Green,
+         .dividerColour = 13,
+         .triangle = DensityTriangle,
+         .marker = CoverRight,
+         .given = {{{"Mass = " + FormatMass(mass), Red},
+                    {"Density = " + FormatDensity(density), Blue}}},
+         .result = {"V", "M", "D", "= " + volume.text(FormatVolume)},
+         .resultColour = Green,
+         .working = {"V", Plain(mass), Plain(density), WorkingEnd(volume, FormatVolume)},
+         .sampleValues = "Mass a = 42.5 : Density b = 12.3",
+         .sampleFormula = "a / b"});
+}
+
+void CompoundMeasures::Speedsub() {
+    const float distance = speedPageDistance;
+    const float time = speedPageTime;
+    const float hours = float(time / SecondsPerHour);
+    const WorkedValue speed = WorkedQuotient(distance, hours);
+    DrawMeasurePage({.heading = "Speed = Distance " + Divide + " Time",
+                     .headingColour = Blue,
+                     .dividerColour = 14,
+                     .triangle = SpeedTriangle,
+                     .marker = CoverLeft,
+                     .given = {{{"Distance = " + FormatMiles(distance), Red},
+                                {"Time = " + FormatTime(time), Green}}},
+                     .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
+                     .resultColour = Blue,
+                     .working = {"S", Plain(distance), Plain(hours), WorkingEnd(speed, FormatMph)},
+                     .sampleValues = "Distance a = 256 : Time b = 12300",
+                     .sampleFormula = "a / (b / 3600)",
+                     .timeHint = true,
+                     .averageSpeedRule = true});
+}
+
+void CompoundMeasures::Distancesub() {
+    const float speed = distancePageSpeed;
+    const float time = distancePageTime;
+    const float hours = float(time / SecondsPerHour);
+    const WorkedValue distance = Worked(double(hours) * speed);
+    DrawMeasurePage(
+        {.heading = "Distance = Speed " + Times + " Time",
+         .headingColour = Red,
+         .dividerColour = 11,
+         .triangle = SpeedTriangle,
+         .marker = CoverTop,
+         .given = {{{"S = " + FormatMph(speed), Blue}, {"T = " + FormatTime(time), Green}}},
+         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.text(FormatMiles)},
+         .resultColour = Red,
+         .working = {{},
+                     {},
+                     {},
+                     "D = " + Plain(speed) + " " + Times + " (" + Plain(time) + " / 3600) " +
+                         WorkingEnd(distance, FormatMiles)},
+         .sampleValues = "Speed a = 32.3 : Time b = 12.6",
+         .sampleFormula = "a " + Times + " (b / 3600)",
+         .timeHint = true,
+         .averageSpeedRule = true});
+}
+
+void CompoundMeasures::Timesub() {
+    const float distance = timePageDistance;
+    const float speed = timePageSpeed;
+    const WorkedValue hours = WorkedQuotient(distance, speed);
+    const WorkedValue seconds =
+        speed == 0 ? hours : Worked(double(distance) / speed * SecondsPerHour);
+    DrawMeasurePage(
+        {.heading = "Time = Distance " + Divide + " Speed",
+         .headingColour = Green,
+         .dividerColour = 13,
+         .triangle = SpeedTriangle,
+         .marker = CoverRight,
+         .given = {{{"Distance = " + FormatMiles(distance), Blue},
+                    {"Speed = " + FormatMph(speed), Red}}},
+         .result = {"T", "D", "S", "= " + seconds.text(FormatTime)},
+         .resultColour = Blue,
+         .working = {"T", Plain(distance), Plain(speed), WorkingEnd(hours, seconds, FormatTime)},
+         .sampleValues = "Distance a = 40 : Speed b = 25",
+         .sampleFormula = "a / b",
+         .averageSpeedRule = true});
+}
+
+} // namespace quorinth
