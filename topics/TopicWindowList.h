@@ -13,6 +13,7 @@
 #include "topics/numbers/Roots.h"
 #include "topics/ratio_money/CompoundMeasures.h"
 #include "topics/ratio_money/Percentages.h"
+#include "topics/ratio_money/RatioMaths.h"
 
 #include <span>
 
@@ -30,6 +31,8 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new NumberSystems,
         new NumberTypes,
         new Percentages,
+        new RatioMaths,
+        new RatioMaths(RatioMaths::Edition::Ratio),
         new Roots,
     };
     return windows;

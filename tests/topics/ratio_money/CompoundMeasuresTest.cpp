@@ -15,6 +15,7 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
+#include "topics/ratio_money/TopicPageTest.h"
 
 #include <QPushButton>
 #include <vector>
@@ -26,26 +27,9 @@ constexpr int CompoundMeasuresSlot = 8;
 const QString Times = QStringLiteral("\u00D7");
 const QString Cubed = QStringLiteral("\u00B3");
 
-class CompoundMeasuresTest : public WindowTest {
+class CompoundMeasuresTest : public TopicPageTest<CompoundMeasures> {
 protected:
-    ~CompoundMeasuresTest() override {
-        TheInputForm().unload();
-        CalcForm::instance().unload();
-        Plotform::instance().unload();
-        window.unload();
-    }
-
-    void openPage(int page) { OpenTopicPage(window, page); }
-    void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
-    // A number that reaches the change handler as typed, whatever the dialog's keypad allows.
-    void storeValue(int index, double typed) {
-        window.pages()[window.page()].values[index].store(typed);
-        window.results();
-    }
-
-    DrawingRecord picture() const { return DrawingRecord(*window.Picture1()); }
-    DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
-    QString label(int index) const { return window.InputLabel(index)->caption(); }
+    ~CompoundMeasuresTest() override { Plotform::instance().unload(); }
 
     // The centres of the yellow discs on the picture, in picture units.
     std::vector<QPointF> markerDiscs() const {
@@ -57,27 +41,14 @@ protected:
         }
         return centres;
     }
-
-    // No text of the picture or the working shows a number that does not exist.
-    void expectNoInvalidNumber() const {
-        for (const DrawingRecord& record : {picture(), working()}) {
-            for (const QString& text : record.texts()) {
-                EXPECT_FALSE(text.contains("Infinity") || text.contains("NaN") ||
-                             text.contains("inf") || text.contains("nan"))
-                    << text.toStdString();
-            }
-        }
-    }
-
-    CompoundMeasures window;
 };
 
 TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
     struct Case {
         int page;
         QString title;
-        std::array<QString, 2> buttons;
-        std::array<QString, 2> labels;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
         std::array<QString, 2> given; // at (360, 80) and (360, 105)
         QString result;               // the text of the result line at y 160
         QString workingEnd;           // the last text of the working
@@ -145,16 +116,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
         openPage(entry.page);
         EXPECT_EQ(window.caption(), "COMPOUND MEASURES:   " + entry.title);
         EXPECT_EQ(ToolbarMask[CompoundMeasuresSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
-        for (int index = 0; index < 4; ++index) {
-            EXPECT_EQ(window.SelectButton(index)->isVisible(), index < 2) << index;
-        }
-        for (int index = 0; index < 2; ++index) {
-            EXPECT_EQ(window.SelectButton(index)->text(), entry.buttons[index]);
-            EXPECT_EQ(label(index), entry.labels[index]);
-        }
-        EXPECT_TRUE(window.Trigger(0)->isVisible());
-        EXPECT_FALSE(window.Trigger(1)->isVisible());
-        EXPECT_FALSE(window.Trigger(2)->isVisible());
+        expectOffered(entry.buttons, entry.labels);
 
         const DrawingRecord drawn = picture();
         EXPECT_TRUE(drawn.textAt(entry.given[0], 360, 80));
@@ -325,13 +287,7 @@ TEST_F(CompoundMeasuresTest, TheChartWindowIsClosedEmptyAndHidden) {
 
 TEST_F(CompoundMeasuresTest, ShowCalculationsShowsTheWorkingOfEveryPage) {
     for (int page = CompoundMeasures::DensityPage; page <= CompoundMeasures::TimePage; ++page) {
-        SCOPED_TRACE(page);
-        openPage(page);
-        ToolbarAction(CalcButton);
-        CalcForm& calculations = CalcForm::instance();
-        calculations.Form_Activate();
-        EXPECT_TRUE(calculations.isVisible());
-        EXPECT_EQ(calculations.CalcPicture()->pixmap().toImage(), window.Calcbox()->image());
+        expectCalculationsShowWorking(page);
     }
 }
 

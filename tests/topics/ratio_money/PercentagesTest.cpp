@@ -14,6 +14,7 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
+#include "topics/ratio_money/TopicPageTest.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -26,37 +27,8 @@ constexpr int PercentagesSlot = 60;
 const QString Times = QStringLiteral("\u00D7");
 const QString Pound = QStringLiteral("\u00A3");
 
-class PercentagesTest : public WindowTest {
+class PercentagesTest : public TopicPageTest<Percentages> {
 protected:
-    ~PercentagesTest() override {
-        TheInputForm().unload();
-        CalcForm::instance().unload();
-        window.unload();
-    }
-
-    void openPage(int page) { OpenTopicPage(window, page); }
-    void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
-    // A number that reaches the change handler as typed, whatever the dialog's keypad allows.
-    void storeValue(int index, double typed) {
-        window.pages()[window.page()].values[index].store(typed);
-        window.results();
-    }
-
-    DrawingRecord picture() const { return DrawingRecord(*window.Picture1()); }
-    DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
-    QString label(int index) const { return window.InputLabel(index)->caption(); }
-
-    // The filled boxes of a colour on the picture, in the order drawn.
-    std::vector<DrawRecord> filledBoxes(std::int32_t colour) const {
-        std::vector<DrawRecord> found;
-        for (const DrawRecord& box : picture().of(DrawKind::Box)) {
-            if (box.fill && box.colour == ColourFromNumber(colour)) {
-                found.push_back(box);
-            }
-        }
-        return found;
-    }
-
     // The vertical lines of a colour on the picture, in the order drawn.
     std::vector<DrawRecord> verticalLines(std::int32_t colour) const {
         std::vector<DrawRecord> found;
@@ -67,18 +39,6 @@ protected:
         }
         return found;
     }
-
-    // No text of the picture or the working shows a number that does not exist.
-    void expectNoInvalidNumber() const {
-        for (const DrawingRecord& record : {picture(), working()}) {
-            for (const QString& text : record.texts()) {
-                EXPECT_FALSE(text.contains("Infinity") || text.contains("NaN"))
-                    << text.toStdString();
-            }
-        }
-    }
-
-    Percentages window;
 };
 
 TEST_F(PercentagesTest, EveryPageOffersItsValuesWithTheirDefaultsAndItsToolbar) {
@@ -127,16 +87,7 @@ TEST_F(PercentagesTest, EveryPageOffersItsValuesWithTheirDefaultsAndItsToolbar) 
         openPage(entry.page);
         EXPECT_EQ(window.caption(), "PERCENTAGES:   " + entry.title);
         EXPECT_EQ(ToolbarMask[PercentagesSlot], entry.toolbar);
-        for (int index = 0; index < 4; ++index) {
-            const bool offered = index < int(entry.buttons.size());
-            EXPECT_EQ(window.SelectButton(index)->isVisible(), offered) << index;
-            if (offered) {
-                EXPECT_EQ(window.SelectButton(index)->text(), entry.buttons[index]);
-                EXPECT_EQ(label(index), entry.labels[index]);
-            }
-        }
-        EXPECT_TRUE(window.Trigger(0)->isVisible());
-        EXPECT_FALSE(window.Trigger(1)->isVisible());
+        expectOffered(entry.buttons, entry.labels);
         EXPECT_EQ(working().texts().isEmpty(), entry.toolbar == plain)
             << "only the pages with calculations draw working";
     }
@@ -523,12 +474,7 @@ TEST_F(PercentagesTest, ProductOfPercentagesWorksTheSystemsReliability) {
 }
 
 TEST_F(PercentagesTest, ShowCalculationsShowsTheWorkingOfTheMoneyAndReliabilityPages) {
-    openPage(Percentages::DepreciationPage);
-    ToolbarAction(CalcButton);
-    CalcForm& calculations = CalcForm::instance();
-    calculations.Form_Activate();
-    EXPECT_TRUE(calculations.isVisible());
-    EXPECT_EQ(calculations.CalcPicture()->pixmap().toImage(), window.Calcbox()->image());
+    expectCalculationsShowWorking(Percentages::DepreciationPage);
 
     openPage(Percentages::PercentageErrorPage);
     EXPECT_FALSE(IsToolbarButtonVisible(CalcButton));

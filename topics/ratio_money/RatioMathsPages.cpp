@@ -1,0 +1,204 @@
+// The drawers of the two ratio windows: the ratio as parts of a whole bar, and the division of a
+// quantity in proportional parts.
+
+#include "platform/Errors.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/Numeric.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/ratio_money/PageText.h"
+#include "topics/ratio_money/RatioMaths.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr std::int16_t Arrow = -1;
+
+constexpr int DivisionWorkingHeight = 167;
+
+// Page 0: the bar of the whole is this long and centred on the picture.
+constexpr double BarLength = 620;
+constexpr double PictureWidth = 700;
+constexpr std::int16_t WholeHalfLength = 310;
+// Page 1: the three bars together are this high.
+constexpr double BarsHeight = 200;
+
+QString Plain(float value) {
+    return FormatValue(value, False);
+}
+
+// One term of the ratio as page 0 draws it: its box on the bar and the dimension line above it.
+struct Term {
+    float value;
+    std::int32_t colour;
+};
+
+} // namespace
+
+void RatioMaths::Ratiosub() {
+    RESUME_NEXT(setWorkingHeight(ratioWorkingHeight_));
+    const std::array<Term, 3> terms = {{{partA, 12}, {partB, 13}, {partC, 2}}};
+    const std::array<QString, 3> names = {"a", "b", "c"};
+    std::array<QString, 3> termTexts;
+    for (std::size_t index = 0; index < terms.size(); ++index) {
+        termTexts[index] = FormatRounded(terms[index].value);
+        RESUME_NEXT(PrintTextWidth(40, 180 + 20 * int(index),
+                                   "Part " + names[index] + ". = " + termTexts[index],
+                                   terms[index].colour, 10, Bold));
+    }
+
+    const WorkedValue total = Worked(double(partA) + partB + partC);
+    const QString totalText = total.text(Plain);
+    RESUME_NEXT(PrintTextWidth(250, 15, "a + b + c = " + totalText + " parts", 8, 10, Bold));
+
+    // The bar: a box per term, the whole's dimension line under it and each part's above it. A sum
+    // of 0 forms no bar, and a term of 0 no box or line, its width being 0.
+    std::int16_t start = 0;
+    const bool barFormed = total.value && *total.value > 0;
+    if (barFormed) {
+        const float scale = float(BarLength / *total.value);
+        std::array<float, 3> widths{};
+        double barWidth = 0;
+        for (std::size_t index = 0; index < terms.size(); ++index) {
+            widths[index] = float(double(scale) * terms[index].value);
+            barWidth += widths[index];
+        }
+        RESUME_NEXT(start = ToInt16((PictureWidth - barWidth) / 2));
+        float left = start;
+        for (std::size_t index = 0; index < terms.size(); ++index) {
+            const float width = widths[index];
+            if (width > 0) {
+                RESUME_NEXT(DrawLine(0, left, 100, 0, width, 30, terms[index].colour, "BFS"));
+                SkipFailure([&] {
+                    const std::int16_t halfLength = ToInt16(width / 2.0 - 1);
+                    if (halfLength >= 0) {
+                        DrawHorizontalDimension(left, 80, halfLength, terms[index].colour,
+                                                termTexts[index] + " parts", Arrow, Arrow);
+                    }
+                });
+            }
+            left = float(double(left) + width);
+        }
+    }
+    RESUME_NEXT(DrawHorizontalDimension(
+        start, 147, WholeHalfLength, 0,
+        total.text(static_cast<QString (*)(float)>(ShortText)) + " parts", Arrow, Arrow));
+
+    RESUME_NEXT(PrintTextWidth(
+        200, 180, "Ratio  " + termTexts[0] + " : " + termTexts[1] + " : " + termTexts[2], 1, 10,
+        Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 260, "To find ratio between individual parts. a : b : c", 6, 10, Bold));
+    RESUME_NEXT(PrintFractionAt(20, 285, 10, "", 6, false, "a", "a + b + c", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(15), 285, "+", 6, 10, Bold));
+    RESUME_NEXT(PrintFractionAt(RightOfLast(10), 285, 10, "", 6, false, "b", "a + b + c", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(15), 285, "+", 6, 10, Bold));
+    RESUME_NEXT(PrintFractionAt(RightOfLast(10), 285, 10, "", 6, false, "c", "a + b + c", Bold));
+    DrawExample(520, {{190, "Example.", true},
+                      {210, "a = 55 : b = 63 : c = 25"},
+                      {230, "Equation Editor.", true},
+                      {250, "d = a + b + c"},
+                      {270, "whole = a/d + b/d + c/d"}});
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionAt(10, 20, 8, "", 9, false, termTexts[0], totalText, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 20, "+", 9, 8, NotBold));
+    RESUME_NEXT(
+        PrintFractionAt(RightOfLast(1), 20, 8, "", 9, false, termTexts[1], totalText, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 20, "+", 9, 8, NotBold));
+    RESUME_NEXT(
+        PrintFractionAt(RightOfLast(1), 20, 8, "", 9, false, termTexts[2], totalText, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 20, "= 1", 9, 8, NotBold));
+}
+
+void RatioMaths::ProportionalDivisionsub() {
+    RESUME_NEXT(setWorkingHeight(DivisionWorkingHeight));
+    struct Share {
+        QString name;
+        float term;
+        std::int32_t colour;
+        int barX;
+    };
+    const std::array<Share, 3> shares = {
+        {{"a", partA, 12, 245}, {"b", partB, 2, 300}, {"c", partC, 5, 355}}};
+    const QString quantityText = FormatRounded(quantity);
+    RESUME_NEXT(PrintTextWidth(30, 25, "Quantity. = " + quantityText, 9, 10, Bold));
+    std::array<QString, 3> termTexts;
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+        termTexts[index] = FormatRounded(shares[index].term);
+        RESUME_NEXT(PrintTextWidth(30, 45 + 20 * int(index),
+                                   shares[index].name + ". = " + termTexts[index] + " parts",
+                                   shares[index].colour, 10, Bold));
+    }
+
+    // Each share is the quantity over the total, times the term; a total of 0 forms none.
+    const WorkedValue total = Worked(double(partA) + partB + partC);
+    const QString totalText = total.text(FormatRounded);
+    std::array<WorkedValue, 3> worked;
+    double sharesSum = 0;
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+        worked[index] = total.value && *total.value != 0
+                            ? Worked(double(quantity) / *total.value * shares[index].term)
+                            : WorkedQuotient(quantity, 0);
+        sharesSum += worked[index].value.value_or(0);
+    }
+    const bool barsFormed =
+        sharesSum > 0 && std::all_of(worked.begin(), worked.end(), [](const WorkedValue& share) {
+            return share.value.has_value();
+        });
+    if (barsFormed) {
+        const float scale = float(BarsHeight / sharesSum);
+        for (std::size_t index = 0; index < shares.size(); ++index) {
+            const float height = float(double(*worked[index].value) * scale);
+            RESUME_NEXT(DrawLine(0, float(shares[index].barX), 190, 0, 50, -height,
+                                 shares[index].colour, "BFS"));
+        }
+    }
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+        RESUME_NEXT(PrintTextWidth(shares[index].barX + 5, 175, termTexts[index] + " parts", 11, 8,
+                                   NotBold));
+    }
+
+    RESUME_NEXT(PrintTextWidth(20, 240, "To divide a quantity into given ratios.", 4, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 260, "Total number of parts = a + b + c", 4, 8, Bold));
+    RESUME_NEXT(PrintFractionAt(20, 290, 8, "a", 4, true, "Quantity", "Total parts", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 290, Times + " a", 4, 8, Bold));
+    RESUME_NEXT(
+        PrintFractionAt(RightOfLast(20), 290, 8, "b", 4, true, "Quantity", "Total parts", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(8), 290, Times + " b", 4, 8, Bold));
+    RESUME_NEXT(
+        PrintFractionAt(RightOfLast(20), 290, 8, "c", 4, true, "Quantity", "Total parts", Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 290, Times + " c", 4, 10, Bold));
+    DrawExample(520, {{110, "Example.", true},
+                      {130, "x = 125 : a = 6 : b = 12 : c = 8"},
+                      {150, "Equation Editor.", true},
+                      {170, "d = a + b + c"},
+                      {190, "y = x/d"},
+                      {210, "total = y " + Times + " a + y " + Times + " b + y " + Times + " c"}});
+
+    beginWorking();
+    std::array<QString, 3> shareTexts;
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+        shareTexts[index] = worked[index].text(FormatRounded);
+        const int y = 20 + 30 * int(index);
+        RESUME_NEXT(PrintFractionAt(10, y, 8, shares[index].name + ".)", 9, false, Plain(quantity),
+                                    totalText, NotBold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(10), y,
+                                   Times + " " + termTexts[index] + " = " + shareTexts[index], 9, 8,
+                                   NotBold));
+    }
+    RESUME_NEXT(PrintTextWidth(10, 110,
+                               "Total Quantity = " + shareTexts[0] + " + " + shareTexts[1] + " + " +
+                                   shareTexts[2] + " = " + quantityText,
+                               9, 8, NotBold));
+}
+
+} // namespace quorinth
