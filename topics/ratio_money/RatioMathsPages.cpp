@@ -35,7 +35,12 @@ QString Plain(float value) {
     return FormatValue(value, False);
 }
 
-// One term of the ratio as page 0 draws it: its box on the bar and the dimension line above it.
+// A single as a general number: up to seven significant digits, no formatter.
+QString General(float value) {
+    return ShortText(value);
+}
+
+// One term of the ratio on page 0, with the colour of its box and dimension line.
 struct Term {
     float value;
     std::int32_t colour;
@@ -88,9 +93,8 @@ void RatioMaths::Ratiosub() {
             left = float(double(left) + width);
         }
     }
-    RESUME_NEXT(DrawHorizontalDimension(
-        start, 147, WholeHalfLength, 0,
-        total.text(static_cast<QString (*)(float)>(ShortText)) + " parts", Arrow, Arrow));
+    RESUME_NEXT(DrawHorizontalDimension(start, 147, WholeHalfLength, 0,
+                                        total.text(General) + " parts", Arrow, Arrow));
 
     RESUME_NEXT(PrintTextWidth(
         200, 180, "Ratio  " + termTexts[0] + " : " + termTexts[1] + " : " + termTexts[2], 1, 10,
