@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
@@ -33,20 +34,8 @@ const QString GreaterOrEqual =
 const QString Celsius = QStringLiteral("\u00B0C");
 const QString Fahrenheit = QStringLiteral("\u00B0F");
 
-class NumberSystemsTest : public WindowTest {
+class NumberSystemsTest : public TopicPageTest<NumberSystems> {
 protected:
-    ~NumberSystemsTest() override {
-        TheInputForm().unload();
-        CalcForm::instance().unload();
-        window.unload();
-    }
-
-    void openPage(int page) { OpenTopicPage(window, page); }
-    void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
-
-    DrawingRecord picture() const { return DrawingRecord(*window.Picture1()); }
-    DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
-
     // The characters printed one by one on the row of the logical y, left to right, each with
     // its left edge.
     std::map<double, QString> columns(double y) const {
@@ -72,8 +61,6 @@ protected:
         SetTextFont(std::int16_t(item.fontSize - EnlargeLevel - 1), item.bold);
         return item.from.x() + window.Picture1()->textWidth(item.text) / 2;
     }
-
-    NumberSystems window;
 };
 
 TEST_F(NumberSystemsTest, EveryPageSetsUpItsValuesActionsAndToolbar) {

@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
@@ -15,7 +16,6 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
-#include "topics/ratio_money/TopicPageTest.h"
 
 #include <QPushButton>
 #include <vector>

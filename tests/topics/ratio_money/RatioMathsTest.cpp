@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
@@ -11,7 +12,6 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
-#include "topics/ratio_money/TopicPageTest.h"
 
 #include <QPushButton>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The fixture the ratio and money windows' tests share: one window, the steps of a user on its
-// pages, and readers of its picture and working.
+// A fixture for the tests of one topic window: the window, the steps of a user on its pages, and
+// readers of its picture and working.
 
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
