@@ -1,5 +1,7 @@
 #include "toolkit/Numeric.h"
 
+#include "toolkit/Formatters.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -300,12 +302,12 @@ float ToSingle(double value) {
 
 WorkedValue Worked(double value) {
     if (!std::isfinite(value)) {
-        return {std::nullopt, QStringLiteral("undefined")};
+        return {std::nullopt, UndefinedResult};
     }
     try {
         return {ToSingle(value), QString()};
     } catch (const NumberOverflow&) {
-        return {std::nullopt, QStringLiteral("too large")};
+        return {std::nullopt, TooLargeResult};
     }
 }
 

@@ -54,8 +54,8 @@ std::int32_t ToInt32(double value);
 float ToSingle(double value);
 
 // A result a page works out and shows: its single-precision value, or in its place the word for a
-// result that does not exist ("undefined": a division by 0, a value that is infinite or not a
-// number) or does not fit a single ("too large").
+// result that does not exist (UndefinedResult: a division by 0, a value that is infinite or not a
+// number) or does not fit a single (TooLargeResult).
 struct WorkedValue {
     std::optional<float> value;
     QString word;

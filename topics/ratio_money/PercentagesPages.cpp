@@ -42,7 +42,7 @@ const QString ValueSpacing = "." + QString(10, ' ');
 
 // A money sum as the tables write it, or "undefined" for one that could not be worked.
 QString MoneyText(std::optional<float> sum) {
-    return sum ? Pound + FormatValue(*sum, False) : QStringLiteral("undefined");
+    return sum ? Pound + FormatValue(*sum, False) : UndefinedResult;
 }
 
 QString TwoDecimals(float value) {
