@@ -8,18 +8,17 @@
 #include "toolkit/SharedState.h"
 #include "topics/TopicWindowList.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace quorinth {
 namespace {
 
-// The search file of the source tree, as the program finds it beside itself.
+// The search file of the source tree, as the program finds it beside itself. The build gives this
+// unit alone the folder's path, so that the other units compile the same in any clone.
 QString DataFolder() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../data"));
+    return QStringLiteral(QUORINTH_DATA_DIR);
 }
 
 // A sponsors page on this machine where nothing answers, so no run reaches the network.

@@ -1,56 +1,92 @@
-# quorinth_library(NAME FOLDER DEPENDENCIES...)
-# Builds every .cpp of FOLDER (and its .h for moc) into a static library. A folder that has no
-# sources yet makes no library, so the tree builds while it grows.
-function(quorinth_library name folder)
+# How Quorinth's libraries and test programs are made. Each source folder is one static library and
+# each tests/ folder one test program, so the build grows by folders, not by files.
+
+# The Qt modules a widget library may use.
+set(QUORINTH_WIDGET_MODULES Qt6::Widgets Qt6::Charts Qt6::PrintSupport Qt6::Network Qt6::Svg)
+
+# quorinth_widgets_pch(): the target quorinth_pch, whose precompiled header of Qt Widgets (and of
+# GoogleTest when it is installed) every widget library and test program reuses, so it is built
+# once. Its contents do not depend on whether tests are built, so a header missing from a source
+# shows the same way in every build.
+function(quorinth_widgets_pch)
+    set(source ${CMAKE_BINARY_DIR}/quorinth_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that builds the shared precompiled header.\n")
+    add_library(quorinth_pch OBJECT ${source})
+    set_target_properties(quorinth_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_link_libraries(quorinth_pch PRIVATE ${QUORINTH_WIDGET_MODULES})
+    set(headers <QtWidgets> <algorithm> <array> <cmath> <functional> <optional> <vector>)
+    if(TARGET GTest::gmock)
+        target_link_libraries(quorinth_pch PRIVATE GTest::gmock)
+        list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)
+        # A precompiled header serves only units compiled with the same definitions, so every
+        # unit gets GoogleTest's.
+        foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS)
+            get_target_property(flags GTest::gtest ${property})
+            if(property MATCHES "DEFINITIONS" AND flags)
+                add_compile_definitions(${flags})
+            elseif(flags)
+                add_compile_options(${flags})
+            endif()
+        endforeach()
+    endif()
+    target_precompile_headers(quorinth_pch PRIVATE ${headers})
+endfunction()
+
+# quorinth_sources(OUT FOLDER): the .cpp and .h files of FOLDER (not of its subfolders).
+function(quorinth_sources out folder)
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quorinth_add_library(NAME FOLDER DEPENDENCIES...): the part the two kinds of library share.
+# Returns without a library when FOLDER has no .cpp yet, so the tree builds while it grows; a
+# dependency that does not exist yet is skipped for the same reason.
+function(quorinth_add_library name folder)
+    quorinth_sources(files ${folder})
+    set(sources ${files})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     if(NOT sources)
         return()
     endif()
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    add_library(${name} STATIC ${sources} ${headers})
+    set(headers ${files})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    add_library(${name} STATIC ${files})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    set(dependencies "")
     foreach(dependency IN LISTS ARGN)
-        if(TARGET ${dependency} OR dependency MATCHES "::")
-            list(APPEND dependencies ${dependency})
+        if(TARGET ${dependency})
+            target_link_libraries(${name} PUBLIC ${dependency})
         endif()
     endforeach()
-    target_link_libraries(${name} PUBLIC ${dependencies})
-    target_precompile_headers(${name} PRIVATE <QtWidgets>)
     # A header added later must make moc look again, or its class links without its meta-object.
     set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
     set_property(GLOBAL APPEND PROPERTY QUORINTH_LIBRARIES ${name})
 endfunction()
 
-# quorinth_test_support(): the code every test program shares (tests/support), compiled once,
-# with a precompiled header of the Qt and GoogleTest headers that the test programs reuse.
-function(quorinth_test_support)
-    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
-    add_library(quorinth_test_support STATIC ${support_sources})
-    target_include_directories(quorinth_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(quorinth_test_support PUBLIC ${QUORINTH_ALL_LIBRARIES} GTest::gmock)
-    target_compile_definitions(quorinth_test_support PUBLIC
-        QUORINTH_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-    target_precompile_headers(quorinth_test_support PUBLIC
-        <QtWidgets> <gmock/gmock.h> <gtest/gtest.h>)
+# quorinth_library(NAME FOLDER DEPENDENCIES...): a static library of every .cpp of FOLDER that uses
+# Qt Widgets, built with the shared precompiled header.
+function(quorinth_library name folder)
+    quorinth_add_library(${name} ${folder} ${QUORINTH_WIDGET_MODULES} ${ARGN})
+    if(TARGET ${name})
+        target_precompile_headers(${name} REUSE_FROM quorinth_pch)
+    endif()
 endfunction()
 
-# quorinth_tests(FOLDER): one test program per tests/FOLDER/*Test.cpp, linked with every library,
-# so a broken test file stops only its own program.
-function(quorinth_tests folder)
-    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
-    string(REPLACE "/" "_" prefix ${folder})
-    foreach(test_source IN LISTS test_sources)
-        get_filename_component(test_name ${test_source} NAME_WE)
-        set(target ${prefix}_${test_name})
-        add_executable(${target} ${test_source})
-        target_link_libraries(${target} PRIVATE quorinth_test_support)
-        target_precompile_headers(${target} REUSE_FROM quorinth_test_support)
-        gtest_discover_tests(${target}
-            DISCOVERY_MODE PRE_TEST
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# quorinth_core_library(NAME FOLDER DEPENDENCIES...): a static library of every .cpp of FOLDER that
+# links Qt Core only (and the DEPENDENCIES), with a small precompiled header of its own.
+function(quorinth_core_library name folder)
+    quorinth_add_library(${name} ${folder} Qt6::Core ${ARGN})
+    if(TARGET ${name})
+        target_precompile_headers(${name} PRIVATE <QtCore> <algorithm> <cmath> <functional>
+            <optional> <vector>)
+    endif()
+endfunction()
+
+# quorinth_subject_libraries(SUBJECTS...): one library quorinth_topics_SUBJECT per topics/SUBJECT,
+# each standing on the frame.
+function(quorinth_subject_libraries)
+    foreach(subject IN LISTS ARGN)
+        quorinth_library(quorinth_topics_${subject} topics/${subject} quorinth_frame)
     endforeach()
 endfunction()
 
@@ -59,4 +95,36 @@ function(quorinth_all_libraries out)
     get_property(libraries GLOBAL PROPERTY QUORINTH_LIBRARIES)
     list(REVERSE libraries)
     set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
+# quorinth_test_support(): the code every test program shares (tests/support), compiled once.
+# QUORINTH_DATA_DIR, the source tree's data folder, is given to the one unit that reads it, so the
+# other units compile the same in every clone and a compiler cache serves them all.
+function(quorinth_test_support)
+    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+    add_library(quorinth_test_support STATIC ${support_sources})
+    target_include_directories(quorinth_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(quorinth_test_support PUBLIC ${QUORINTH_ALL_LIBRARIES} GTest::gmock)
+    set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/support/DataFolder.cpp APPEND PROPERTY
+        COMPILE_DEFINITIONS QUORINTH_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+    target_precompile_headers(quorinth_test_support REUSE_FROM quorinth_pch)
+endfunction()
+
+# quorinth_tests(FOLDER): one test program, FOLDER_tests, of every tests/FOLDER/*Test.cpp (not of
+# its subfolders), linked with every library. CTest lists each test by name and runs it in a
+# process of its own, so `ctest -R` picks tests and `ctest --parallel` spreads them. A folder with
+# no tests yet makes no program.
+function(quorinth_tests folder)
+    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
+    if(NOT test_sources)
+        return()
+    endif()
+    string(REPLACE "/" "_" target ${folder}_tests)
+    add_executable(${target} ${test_sources})
+    target_link_libraries(${target} PRIVATE quorinth_test_support)
+    target_precompile_headers(${target} REUSE_FROM quorinth_pch)
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

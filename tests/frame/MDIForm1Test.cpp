@@ -3,6 +3,7 @@
 #include "frame/ContentsTree.h"
 #include "platform/CaptionBar.h"
 #include "platform/MessageBox.h"
+#include "support/DataFolder.h"
 #include "support/LocalHttpServer.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/CalcForm.h"
@@ -104,7 +105,7 @@ protected:
     }
 
     MessageCapture messages;
-    MDIForm1 frame{QStringLiteral(QUORINTH_DATA_DIR), UnreachableLocalAddress()};
+    MDIForm1 frame{SourceDataFolder(), UnreachableLocalAddress()};
 };
 
 TEST_F(MDIForm1Test, StartUpCaptionsTheWindowsAndSetsTheSharedState) {

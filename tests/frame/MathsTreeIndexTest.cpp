@@ -3,6 +3,7 @@
 #include "frame/ContentsTree.h"
 #include "platform/MessageBox.h"
 #include "platform/SequentialReader.h"
+#include "support/DataFolder.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
@@ -236,7 +237,7 @@ TEST_F(ContentsWindow, ActivationHidesTheToolbar) {
 
 // The shipped search file: one phrase for each node from 1 to 253, each naming its node.
 TEST(ShippedSearchFile, HoldsAPhraseNamingEachNode) {
-    SequentialReader reader(QStringLiteral(QUORINTH_DATA_DIR "/MathematicsIndex.txt"));
+    SequentialReader reader(SourceDataFolder() + QStringLiteral("/MathematicsIndex.txt"));
     ASSERT_TRUE(reader.isOpen());
     for (int node = 1; node <= 253; ++node) {
         const QString phrase = reader.readField().value_or(QString());

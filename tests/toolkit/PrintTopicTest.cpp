@@ -12,11 +12,43 @@
 
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <string_view>
 
-// LeakSanitizer's exit-time scan crashes in this program while a print-system thread is still
-// ending, after every test has passed; the program keeps the other sanitizer checks.
+namespace {
+
+// Whether this run of the program runs a test of this file.
+bool RunsATestOfThisFile() {
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < unit.total_test_suite_count(); ++suite) {
+        const testing::TestSuite& tests = *unit.GetTestSuite(suite);
+        for (int test = 0; test < tests.total_test_count(); ++test) {
+            const testing::TestInfo& info = *tests.GetTestInfo(test);
+            if (info.should_run() && std::string_view(info.file()) == __FILE__) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool printTestsRun = false;
+
+// Notes, before the tests start, whether they include this file's.
+class PrintTestsRun : public testing::Environment {
+public:
+    void SetUp() override { printTestsRun = RunsATestOfThisFile(); }
+};
+
+testing::Environment* const printTestsRunCheck =
+    testing::AddGlobalTestEnvironment(new PrintTestsRun);
+
+} // namespace
+
+// LeakSanitizer's exit-time scan crashes while a print-system thread is still ending, after every
+// test of this file has passed; a run of them keeps the other sanitizer checks, and a run of the
+// program's other tests keeps the leak check too.
 extern "C" int __lsan_is_turned_off() {
-    return 1;
+    return printTestsRun;
 }
 
 namespace quorinth {

@@ -1,0 +1,12 @@
+#pragma once
+
+// The data folder of the source tree (the shipped search file), as the program finds it beside
+// itself.
+
+#include <QString>
+
+namespace quorinth {
+
+QString SourceDataFolder();
+
+} // namespace quorinth
