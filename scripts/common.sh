@@ -1,11 +1,34 @@
-# Shared by scripts/run and scripts/test: where the sources are and how many jobs to build with.
+# Shared by scripts/run, scripts/test and scripts/bench: where the sources are, how many jobs to
+# build with, and how to configure and build.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
+
+# The compiler cache, when installed. Its folder is the user's (outside the checkout), and paths
+# under the checkout are hashed relative to it, so a fresh clone anywhere on this machine reuses
+# what an earlier one compiled. The precompiled header needs the sloppiness settings.
+build_tool_args=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$root"
+  export CCACHE_NOHASHDIR=true
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  build_tool_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+else
+  build_tool_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
+fi
+
+# The fastest linker installed: mold, then lld, else the compiler's default.
+if command -v mold >/dev/null 2>&1; then
+  build_tool_args+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold)
+elif command -v ld.lld >/dev/null 2>&1; then
+  build_tool_args+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+else
+  build_tool_args+=(-DCMAKE_EXE_LINKER_FLAGS=)
+fi
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]
 configure_and_build() {
   local build_dir="$1"
   shift
-  cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
+  cmake -S "$root" -B "$build_dir" -G Ninja "${build_tool_args[@]}" "$@" >/dev/null
   cmake --build "$build_dir" --parallel "$jobs"
 }
