@@ -4,17 +4,23 @@
 # The Qt modules a widget library may use.
 set(QUORINTH_WIDGET_MODULES Qt6::Widgets Qt6::Charts Qt6::PrintSupport Qt6::Network Qt6::Svg)
 
-# quorinth_widgets_pch(): the target quorinth_pch, whose precompiled header of Qt Widgets (and of
-# GoogleTest when it is installed) every widget library and test program reuses, so it is built
-# once. Its contents do not depend on whether tests are built, so a header missing from a source
-# shows the same way in every build.
+# quorinth_widgets_pch(): the target quorinth_pch, whose precompiled header every widget library
+# and test program reuses, so it is built once. It holds the Qt headers most units use (and
+# GoogleTest when it is installed), not all of Qt Widgets: a unit pays for loading the whole
+# header, and loading all of Qt Widgets costs more than parsing the few others a unit needs. Its
+# contents do not depend on whether tests are built, so a header missing from a source shows the
+# same way in every build.
 function(quorinth_widgets_pch)
     set(source ${CMAKE_BINARY_DIR}/quorinth_pch.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that builds the shared precompiled header.\n")
     add_library(quorinth_pch OBJECT ${source})
     set_target_properties(quorinth_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
     target_link_libraries(quorinth_pch PRIVATE ${QUORINTH_WIDGET_MODULES})
-    set(headers <QtWidgets> <algorithm> <array> <cmath> <functional> <optional> <vector>)
+    set(headers
+        <QAction> <QApplication> <QColor> <QFont> <QFrame> <QHash> <QImage> <QLabel> <QLineEdit>
+        <QList> <QMap> <QMdiArea> <QMdiSubWindow> <QMouseEvent> <QObject> <QPainter> <QPointer>
+        <QPushButton> <QString> <QStringList> <QTimer> <QWidget>
+        <algorithm> <array> <cmath> <cstdint> <functional> <optional> <vector>)
     if(TARGET GTest::gmock)
         target_link_libraries(quorinth_pch PRIVATE GTest::gmock)
         list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)

@@ -5,11 +5,14 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 # The compiler cache, when installed. Its folder is the user's (outside the checkout), and paths
 # under the checkout are hashed relative to it, so a fresh clone anywhere on this machine reuses
-# what an earlier one compiled. The precompiled header needs the sloppiness settings.
+# what an earlier one compiled. Depend mode hashes the headers the compiler reports instead of
+# running the preprocessor first, which would expand the precompiled header on every miss. The
+# precompiled header needs the sloppiness settings.
 build_tool_args=()
 if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$root"
   export CCACHE_NOHASHDIR=true
+  export CCACHE_DEPEND=true
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   build_tool_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 else
