@@ -79,13 +79,26 @@ function(quorinth_library name folder)
 endfunction()
 
 # quorinth_core_library(NAME FOLDER DEPENDENCIES...): a static library of every .cpp of FOLDER that
-# links Qt Core only (and the DEPENDENCIES), with a small precompiled header of its own.
+# links Qt Core only (and the DEPENDENCIES), with the small precompiled header that such libraries
+# share.
 function(quorinth_core_library name folder)
     quorinth_add_library(${name} ${folder} Qt6::Core ${ARGN})
-    if(TARGET ${name})
-        target_precompile_headers(${name} PRIVATE <QtCore> <algorithm> <cmath> <functional>
-            <optional> <vector>)
+    if(NOT TARGET ${name})
+        return()
     endif()
+    if(NOT TARGET quorinth_core_pch)
+        set(source ${CMAKE_BINARY_DIR}/quorinth_core_pch.cpp)
+        file(CONFIGURE OUTPUT ${source}
+            CONTENT "// The unit that builds the precompiled header of Qt Core libraries.\n")
+        add_library(quorinth_core_pch OBJECT ${source})
+        set_target_properties(quorinth_core_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+        target_link_libraries(quorinth_core_pch PRIVATE Qt6::Core)
+        target_precompile_headers(quorinth_core_pch PRIVATE
+            <QHash> <QList> <QMap> <QObject> <QString> <QStringList> <QVariant>
+            <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+            <variant> <vector>)
+    endif()
+    target_precompile_headers(${name} REUSE_FROM quorinth_core_pch)
 endfunction()
 
 # quorinth_subject_libraries(SUBJECTS...): one library quorinth_topics_SUBJECT per topics/SUBJECT,
@@ -131,6 +144,7 @@ function(quorinth_tests folder)
     target_precompile_headers(${target} REUSE_FROM quorinth_pch)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
         NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
