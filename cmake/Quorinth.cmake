@@ -26,30 +26,25 @@ function(quorinth_widgets_pch)
         list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)
         # A precompiled header serves only units compiled with the same definitions, so every
         # unit gets GoogleTest's.
-        foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS)
-            get_target_property(flags GTest::gtest ${property})
-            if(property MATCHES "DEFINITIONS" AND flags)
-                add_compile_definitions(${flags})
-            elseif(flags)
-                add_compile_options(${flags})
-            endif()
-        endforeach()
+        get_target_property(definitions GTest::gtest INTERFACE_COMPILE_DEFINITIONS)
+        get_target_property(options GTest::gtest INTERFACE_COMPILE_OPTIONS)
+        if(definitions)
+            add_compile_definitions(${definitions})
+        endif()
+        if(options)
+            add_compile_options(${options})
+        endif()
     endif()
     target_precompile_headers(quorinth_pch PRIVATE ${headers})
 endfunction()
 
-# quorinth_sources(OUT FOLDER): the .cpp and .h files of FOLDER (not of its subfolders).
-function(quorinth_sources out folder)
-    file(GLOB sources CONFIGURE_DEPENDS
-        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    set(${out} ${sources} PARENT_SCOPE)
-endfunction()
-
-# quorinth_add_library(NAME FOLDER DEPENDENCIES...): the part the two kinds of library share.
-# Returns without a library when FOLDER has no .cpp yet, so the tree builds while it grows; a
-# dependency that does not exist yet is skipped for the same reason.
+# quorinth_add_library(NAME FOLDER DEPENDENCIES...): the part the two kinds of library share: a
+# static library of the .cpp and .h files of FOLDER (not of its subfolders). Returns without a
+# library when FOLDER has no .cpp yet, so the tree builds while it grows; a dependency that does
+# not exist yet is skipped for the same reason.
 function(quorinth_add_library name folder)
-    quorinth_sources(files ${folder})
+    file(GLOB files CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     set(sources ${files})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     if(NOT sources)
