@@ -65,9 +65,7 @@ QMenu* menuNamed(const QMenuBar& bar, const QString& title) {
 
 class MDIForm1Test : public testing::Test {
 protected:
-    MDIForm1Test() {
-        ResetSharedState();
-    }
+    MDIForm1Test() { ResetSharedState(); }
     ~MDIForm1Test() override {
         const std::vector<Form*> forms = RegisteredForms();
         for (Form* form : forms) {
