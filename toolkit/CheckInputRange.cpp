@@ -70,7 +70,10 @@ std::optional<double> ClampToRange(double value, double limit, std::int16_t mode
 }
 
 void ReportClampedValue(double clamped, std::int16_t mode) {
-    const QString text = FormatAs(FindInputKind(InputKindInDialog()).rangeFormat, clamped);
+    ReportClampedValue(mode, FormatAs(FindInputKind(InputKindInDialog()).rangeFormat, clamped));
+}
+
+void ReportClampedValue(std::int16_t mode, const QString& text) {
     if (mode != 4) {
         ShowMessage(MessageOpening(mode) + text, "Input range limited.");
     }

@@ -24,8 +24,11 @@ namespace quorinth {
 std::optional<double> ClampToRange(double value, double limit, std::int16_t mode);
 
 // Tells the user of a clamped value (already stored in the caller's variable) and writes it into
-// CurrentValueLabel.
+// CurrentValueLabel, in the form of the kind the dialog was opened with.
 void ReportClampedValue(double clamped, std::int16_t mode);
+// The same with the value's text given, for a variable that holds more than the kind's form
+// shows (a whole number of more digits than a single keeps).
+void ReportClampedValue(std::int16_t mode, const QString& text);
 
 // Checks a numeric variable, storing a clamped value back in its own type (a whole-number type
 // rounds half to even and fails on overflow).

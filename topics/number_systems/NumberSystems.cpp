@@ -6,6 +6,7 @@
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
+#include "toolkit/ValueLabel.h"
 
 #include <QPushButton>
 #include <array>
@@ -120,6 +121,7 @@ NumberSystems::NumberSystems()
                         valueB_ = 132;
                     }},
                {.title = "Multiplication.",
+                .draw = [this] { DrawMultiplication(); },
                 .notes = {"The two numbers are written one below the other, the multiplicand "
                           "above and the multiplier below. Starting from the leftmost digit of "
                           "the multiplier, zeros are written on the right to match that digit's "
@@ -139,6 +141,7 @@ NumberSystems::NumberSystems()
                         valueB_ = 1234;
                     }},
                {.title = "Division.",
+                .draw = [this] { DrawDivision(); },
                 .notes = {"Division finds how many times one number is contained in another. "
                           "The larger number is the dividend, the number it is divided by is the "
                           "divisor and the answer is the quotient. There is usually a remainder, "
@@ -159,11 +162,11 @@ NumberSystems::NumberSystems()
                                             CheckInputRange(divisor, LargestDivisor, AtMost);
                                             CheckInputRange(divisor, SmallestDivisor, AtLeast);
                                         }),
-                           wholeValue("Value b", valueB_, LargestDividend)},
+                           dividendValue()},
                 .defaults =
                     [this] {
                         valueA_ = 17;
-                        valueB_ = 45656;
+                        dividend_ = 45656;
                     }},
                {.title = PlaceValueTitles[0],
                 .notes = {"Integers are whole numbers, positive, negative or zero; natural "
@@ -394,6 +397,24 @@ TopicWindow::PageValue NumberSystems::temperatureValue() {
             CheckInputRange(degrees, BoilingFahrenheit, AtMost);
             CheckInputRange(degrees, FreezingFahrenheit, BeyondOrAt);
         });
+}
+
+// The dividend is held whole, as the page works it. The value dialog and the range check write
+// the label at single precision, which cannot show every nine-digit number, so the label is
+// written again from the value the page uses.
+TopicWindow::PageValue NumberSystems::dividendValue() {
+    return {"Value b", InputKindName::PositiveInteger, [this] { return ShortText(dividend_); },
+            [this](double typed) {
+                dividend_ = RoundHalfEven(typed);
+                IgnoreValueChange = True;
+                if (const std::optional<double> clamped =
+                        ClampToRange(dividend_, LargestDividend, AtMost)) {
+                    dividend_ = *clamped;
+                    ReportClampedValue(AtMost, ShortText(dividend_));
+                } else if (CurrentValueLabel) {
+                    CurrentValueLabel->setCaption(ShortText(dividend_));
+                }
+            }};
 }
 
 void NumberSystems::setDefaults() {

@@ -5,7 +5,7 @@
 // decimal arithmetic, directed numbers, the next number of a sequence, a temperature-conversion
 // flowchart, and matrix addition and multiplication.
 //
-// The drawers of the written methods are in WrittenArithmetic.cpp. Pages 2 to 13 have no drawer
+// The drawers of the written methods are in WrittenArithmetic.cpp. Pages 4 to 13 have no drawer
 // yet and draw nothing.
 
 #include "frame/TopicWindow.h"
@@ -59,6 +59,7 @@ private:
     // The number of terms of the sequence page, 2 to 8.
     static PageValue termCountValue(std::int16_t& termCount);
     PageValue temperatureValue();
+    PageValue dividendValue();
 
     // The page rows whose captions follow the action buttons' states; the action buttons of the
     // current page take the captions of its row.
@@ -70,17 +71,22 @@ private:
     // The page drawers (WrittenArithmetic.cpp).
     void DrawAddition();
     void DrawSubtraction();
+    void DrawMultiplication();
+    void DrawDivision();
 
     // The page values; every Proc_1 sets them back to their defaults.
     float valueX_ = 0;      // pages 5 and 6
     float valueY_ = 0;      // pages 5 and 6
     float valueA_ = 0;      // pages 0 to 3, 7 and 8; x on page 9
-    float valueB_ = 0;      // pages 0 to 3, 7 and 8; y on page 9
+    float valueB_ = 0;      // pages 0 to 2, 7 and 8; y on page 9
     float valueC_ = 0;      // page 0
     float temperature_ = 0; // page 11, in degrees C or F by celsiusInput_
     float firstTerm_ = 0;   // page 10
     float termDifference_ = 0;
     std::int16_t termCount_ = 0; // page 10, 2 to 8
+    // Page 3's dividend, up to nine digits: a double holds every one of them, where a single
+    // would turn 999999999 into 1000000000.
+    double dividend_ = 0;
 
     std::int16_t countMode_ = 0;            // page 4's display, 0 to 3; 0 whenever page 4 is set up
     std::int16_t directedAddition_ = False; // page 9: True adds, False subtracts

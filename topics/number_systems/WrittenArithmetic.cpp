@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quorinth {
 
@@ -44,6 +45,11 @@ std::int16_t PrintInColumns(int x, int y, const QString& text, int colour, int s
 // A black line from (x, y), length units to the left.
 void RuleLeftwards(float x, float y, float length) {
     DrawLine(0, x, y, False, -length, 0, 0, "");
+}
+
+// A dotted line in the button-face grey from (x, y) by (dx, dy).
+void DottedLeader(float x, float y, float dx, float dy) {
+    DrawLine(2, x, y, False, dx, dy, 7, "");
 }
 
 void PrintExamples(int x, int y, const QString& first, const QString& second,
@@ -198,6 +204,178 @@ void NumberSystems::DrawSubtraction() {
     beginWorking();
     RESUME_NEXT(
         PrintTextWidth(10, 25, minuend + " - " + subtrahend + " = " + difference, 9, 8, NotBold));
+}
+
+void NumberSystems::DrawMultiplication() {
+    constexpr int Right = 280; // the units column's digits stand at 262
+    constexpr int Size = 18;
+    constexpr int Explanations = 370;
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    const std::int32_t a = ToInt32(valueA_);
+    const std::int32_t b = ToInt32(valueB_);
+    const QString multiplicand = DigitText(a);
+    const QString multiplier = DigitText(b);
+
+    // The rules are as long as the product's text, its sign's blank included.
+    float rule = 0;
+    RESUME_NEXT(rule = 15.0f * float(SignedText(ToInt32(double(a) * b)).size()));
+    RESUME_NEXT(PrintInColumns(Right, 70, multiplicand, 9, Size));
+    RESUME_NEXT(PrintInColumns(Right, 90, multiplier, 12, Size));
+    RESUME_NEXT(PrintTextWidth(ToInt16(265 - rule), 90, QStringLiteral("\u00D7"), 0, Size, Bold));
+    RESUME_NEXT(RuleLeftwards(Right, 117, rule));
+
+    // One row per digit of the multiplier from its left, the digit taken at its place value.
+    const int rows = int(multiplier.size());
+    std::int32_t total = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const int zeros = rows - row;
+        const std::int32_t placeValue =
+            ColumnDigit(multiplier, zeros) * std::int32_t(std::pow(10, zeros));
+        SkipFailure([&] {
+            const std::int32_t partial = ToInt32(double(a) * placeValue);
+            total = ToInt32(double(total) + partial);
+            PrintInColumns(Right, 95 + 20 * row, SignedText(partial), row, Size);
+            PrintTextWidth(Explanations, 103 + 20 * row,
+                           "[" + SignedText(partial) + " = " + multiplicand +
+                               QStringLiteral(" \u00D7") + SignedText(placeValue) +
+                               " ] No. zeros r.h.s " + SignedText(zeros),
+                           8, 8, NotBold);
+        });
+    }
+    const int sumRow = rows + 1;
+    RESUME_NEXT(RuleLeftwards(Right, 98 + 20 * sumRow, rule));
+    RESUME_NEXT(PrintInColumns(Right, 95 + 20 * sumRow, SignedText(total), 9, Size));
+    RESUME_NEXT(RuleLeftwards(Right, 118 + 20 * sumRow, rule));
+    RESUME_NEXT(PrintTextWidth(Explanations, 103 + 20 * sumRow,
+                               "[Sum of" + SignedText(rows) + " rows above.]", 8, 8, NotBold));
+
+    PrintExamples(525, 10, "a = 5160 : b = 12", "a = 115 : b = 9999", QStringLiteral("a \u00D7 b"));
+
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, multiplicand + QStringLiteral(" \u00D7 ") + multiplier + " = " + SignedText(total),
+        9, 8, NotBold));
+}
+
+namespace {
+
+// What a step of the worked division passes on: its quotient and the remainder that joins the
+// next digit.
+struct DivisionStep {
+    std::int32_t quotient = 0;
+    std::int16_t remainder = 0;
+};
+
+// Draws one step: the partial dividend's quotient above the digits it belongs to, its remainder
+// small and red after them, and a dotted leader, leader units down and across, to the sentence
+// that states the step. The cursor is where the dividend's digits have reached; the remainder
+// moves it on.
+DivisionStep DrawDivisionStep(std::int32_t partial, std::int32_t divisor,
+                              const QString& divisorText, int& cursor, int leader) {
+    DivisionStep step;
+    step.quotient = ToInt32(std::floor(std::abs(double(partial) / divisor)));
+    step.remainder = ToInt16(double(partial) - double(step.quotient) * divisor);
+    const QString quotientText = SignedText(step.quotient).trimmed();
+    const QString remainderText = SignedText(step.remainder).trimmed();
+    RESUME_NEXT(PrintRightWidth(cursor, 30, quotientText, 1, 18, Bold));
+    RESUME_NEXT(cursor += PrintTextWidth(cursor, 55, remainderText, 12, 8, Bold));
+
+    const float corner = float(cursor) - 3;
+    RESUME_NEXT(DottedLeader(corner, 70, 0, float(leader)));
+    RESUME_NEXT(DottedLeader(corner, float(70 + leader), float(leader), 0));
+    // The sentence's top stands 8 picture units (6.25 logical) above the leader's end.
+    RESUME_NEXT(PrintTextWidth(ToInt16(corner + leader + 5), ToInt16(70 + leader - 6.25),
+                               SignedText(partial).trimmed() + QStringLiteral(" \u00F7 ") +
+                                   divisorText + " = " + quotientText + " remainder " +
+                                   remainderText,
+                               0, 8, NotBold));
+    return step;
+}
+
+// The length of the shortest leading part of the dividend whose quotient by the divisor exceeds
+// 1, or 0 when none does (a dividend not greater than the divisor, or a divisor of 0).
+int FirstPartialLength(const QString& dividend, std::int32_t divisor) {
+    if (divisor == 0) {
+        return 0;
+    }
+    for (int length = 1; length <= dividend.size(); ++length) {
+        if (LeadingNumber(dividend.left(length)) / divisor > 1) {
+            return length;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void NumberSystems::DrawDivision() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(PrintTextWidth(40, 220, "Typical applications.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(40, 240, "8235426 divided by 12", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(40, 260, QStringLiteral("440 \u00F7 88"), 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(40, 280, "How many times will 11 go into 8546279?", 8, 8, NotBold));
+
+    const std::int32_t a = ToInt32(valueA_);
+    const std::int32_t b = ToInt32(dividend_);
+    const QString divisorText = SignedText(a).trimmed();
+    const QString dividendText = SignedText(b).trimmed();
+    const int digits = int(dividendText.size());
+    // A divisor of 0 cannot be typed; should one reach the page, the figures stand without a
+    // quotient or steps, and the working's quotient reads undefined.
+    const bool divides = a != 0;
+
+    // The summary: divisor, bracket, dividend, and the quotient with its remainder above.
+    RESUME_NEXT(PrintTextWidth(480, 23, dividendText, 2, 10, Bold));
+    if (divides) {
+        const double quotient = double(b) / a;
+        const double whole = std::floor(quotient);
+        SkipFailure([&] {
+            const int x = 480 + 5 * int(divisorText.size());
+            const int width = PrintTextWidth(x, 2, ShortText(whole), 1, 10, Bold);
+            PrintTextWidth(x + width + 5, 4,
+                           "remainder " + FormatValue(ToSingle(a * (quotient - whole)), False), 1,
+                           8, Bold);
+        });
+    }
+    RESUME_NEXT(DrawLine(0, 475, 23, False, 10.0f * float(digits + 1), 0, 0, ""));
+    RESUME_NEXT(DrawLine(0, 475, 23, False, 0, 25, 0, ""));
+    RESUME_NEXT(PrintRightWidth(470, 23, divisorText, 9, 10, Bold));
+
+    // The worked division: the divisor and bracket, then the dividend digit by digit, each step's
+    // quotient above it and its remainder joining the next digit.
+    RESUME_NEXT(DrawLine(0, 115, 55, False, 0, 35, 0, ""));
+    RESUME_NEXT(PrintRightWidth(110, 60, divisorText, 9, 18, Bold));
+    int cursor = 120;
+    if (const int first = FirstPartialLength(dividendText, a); first > 0) {
+        SkipFailure([&] {
+            const QString firstPart = dividendText.left(first);
+            cursor += PrintTextWidth(cursor, 60, firstPart, 6, 18, Bold);
+            int leader = first + 20;
+            DivisionStep step =
+                DrawDivisionStep(ToInt32(LeadingNumber(firstPart)), a, divisorText, cursor, leader);
+            for (int next = first; next < digits; ++next) {
+                const QString digit = dividendText.mid(next, 1);
+                cursor += PrintTextWidth(cursor, 60, digit, 6, 18, Bold);
+                leader += 20;
+                step = DrawDivisionStep(step.remainder * 10 + digit.toInt(), a, divisorText, cursor,
+                                        leader);
+            }
+        });
+    }
+    RESUME_NEXT(DrawLine(0, float(cursor), 55, True, 115, 55, 0, ""));
+
+    RESUME_NEXT(PrintTextWidth(325, 265, "Examples.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(325, 280, "a = 16 : b = 128536", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(325, 295, "a = 2 : b = 88888", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(450, 265, "Equation Editor.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(450, 280, "b / a", 8, 8, NotBold));
+
+    beginWorking();
+    const QString quotient =
+        WorkedQuotient(b, a).text([](float value) { return FormatValue(value, False); });
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, dividendText + QStringLiteral(" \u00F7 ") + divisorText + " = " + quotient, 9, 8,
+        NotBold));
 }
 
 } // namespace quorinth

@@ -272,8 +272,240 @@ TEST_F(NumberSystemsTest, SubtractionMarksTheDigitsBorrowingChanged) {
     }
 }
 
+TEST_F(NumberSystemsTest, MultiplicationWritesOneRowPerDigitOfTheMultiplierAndTheirSum) {
+    struct Case {
+        QString a, b;
+        QStringList rows; // from the multiplier's leftmost digit
+        QStringList explanations;
+        QString total;
+        double rule;
+    };
+    const QString times = QStringLiteral(" \u00D7 ");
+    const Case cases[] = {
+        {"2527",
+         "1234",
+         {"2527000", "505400", "75810", "10108"},
+         {"[ 2527000 = 2527" + times + "1000 ] No. zeros r.h.s  3",
+          "[ 505400 = 2527" + times + "200 ] No. zeros r.h.s  2",
+          "[ 75810 = 2527" + times + "30 ] No. zeros r.h.s  1",
+          "[ 10108 = 2527" + times + "4 ] No. zeros r.h.s  0"},
+         "3118318",
+         120},
+        {"2527",
+         "1204",
+         {"2527000", "505400", "0", "10108"},
+         {"[ 2527000 = 2527" + times + "1000 ] No. zeros r.h.s  3",
+          "[ 505400 = 2527" + times + "200 ] No. zeros r.h.s  2",
+          "[ 0 = 2527" + times + "0 ] No. zeros r.h.s  1",
+          "[ 10108 = 2527" + times + "4 ] No. zeros r.h.s  0"},
+         "3042508",
+         120},
+        {"2527", "0", {"0"}, {"[ 0 = 2527" + times + "0 ] No. zeros r.h.s  0"}, "0", 30},
+        {"9999",
+         "9999",
+         {"89991000", "8999100", "899910", "89991"},
+         {"[ 89991000 = 9999" + times + "9000 ] No. zeros r.h.s  3",
+          "[ 8999100 = 9999" + times + "900 ] No. zeros r.h.s  2",
+          "[ 899910 = 9999" + times + "90 ] No. zeros r.h.s  1",
+          "[ 89991 = 9999" + times + "9 ] No. zeros r.h.s  0"},
+         "99980001",
+         135},
+        {"115", "9", {"1035"}, {"[ 1035 = 115" + times + "9 ] No. zeros r.h.s  0"}, "1035", 75},
+    };
+    openPage(NumberSystems::MultiplicationPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.a + times + entry.b).toStdString());
+        enterValue(0, entry.a);
+        enterValue(1, entry.b);
+        const int sumRow = int(entry.rows.size()) + 1;
+
+        EXPECT_EQ(digitsOnRow(70), entry.a);
+        EXPECT_EQ(digitsOnRow(90), QStringLiteral("\u00D7") + entry.b);
+        EXPECT_EQ(columns(90).begin()->first, 265 - entry.rule) << "the sign";
+        for (int row = 1; row < sumRow; ++row) {
+            const double y = 95 + 20 * row;
+            EXPECT_EQ(digitsOnRow(y), entry.rows[row - 1]) << row;
+            EXPECT_EQ(columns(y).rbegin()->first, 262) << "the units column";
+            EXPECT_EQ(picture().row(picture().rowY(y)).front().colour, ColourFromNumber(row));
+            EXPECT_TRUE(picture().textAt(entry.explanations[row - 1], 370, y + 8));
+        }
+        EXPECT_EQ(digitsOnRow(95 + 20 * sumRow), entry.total);
+        EXPECT_EQ(picture().row(picture().rowY(95 + 20 * sumRow)).front().colour,
+                  ColourFromNumber(9));
+        EXPECT_TRUE(picture().textAt(QString("[Sum of %1 rows above.]").arg(sumRow - 1), 370,
+                                     103 + 20 * sumRow));
+
+        const std::vector<DrawRecord> rules = picture().of(DrawKind::Line);
+        const double ruleRows[] = {117, 98.0 + 20 * sumRow, 118.0 + 20 * sumRow};
+        ASSERT_EQ(rules.size(), 3u);
+        for (int rule = 0; rule < 3; ++rule) {
+            EXPECT_EQ(rules[rule].from.x(), 280);
+            EXPECT_NEAR(rules[rule].from.x() - rules[rule].to.x(), entry.rule, 1e-3);
+            EXPECT_NEAR(rules[rule].from.y(), ruleRows[rule] * Stretch, 1e-3);
+        }
+        EXPECT_TRUE(working().textAt(entry.a + times + entry.b + " =  " + entry.total, 10, 25));
+    }
+}
+
+TEST_F(NumberSystemsTest, LongDivisionWorksTheDividendDigitByDigit) {
+    struct Case {
+        QString divisor, dividend;
+        QStringList sentences; // one per step, with the step's leader length
+        std::vector<double> leaders;
+        QStringList quotientRow;
+        QString quotient;
+        QString remainder;
+        QString working;
+    };
+    const QString by = QStringLiteral(" \u00F7 ");
+    const Case cases[] = {
+        {"17",
+         "45656",
+         {"45 ÷ 17 = 2 remainder 11", "116 ÷ 17 = 6 remainder 14", "145 ÷ 17 = 8 remainder 9",
+          "96 ÷ 17 = 5 remainder 11"},
+         {22, 42, 62, 82},
+         {"2", "6", "8", "5"},
+         "2685",
+         "remainder 11",
+         "2685.65"},
+        {"17",
+         "1734",
+         {"173 ÷ 17 = 10 remainder 3", "34 ÷ 17 = 2 remainder 0"},
+         {23, 43},
+         {"10", "2"},
+         "102",
+         "remainder 0",
+         "102"},
+        {"5",
+         "5005",
+         {"50 ÷ 5 = 10 remainder 0", "0 ÷ 5 = 0 remainder 0", "5 ÷ 5 = 1 remainder 0"},
+         {22, 42, 62},
+         {"10", "0", "1"},
+         "1001",
+         "remainder 0",
+         "1001"},
+        {"17", "50", {"50 ÷ 17 = 2 remainder 16"}, {22}, {"2"}, "2", "remainder 16", "2.94"},
+        {"17", "5", {}, {}, {}, "0", "remainder 5", "0.29"},
+        {"17", "17", {}, {}, {}, "1", "remainder 0", "1"},
+        {"17", "0", {}, {}, {}, "0", "remainder 0", "0"},
+        {"1", "15", {"15 ÷ 1 = 15 remainder 0"}, {22}, {"15"}, "15", "remainder 0", "15"},
+        {"99",
+         "999999999",
+         {"999 ÷ 99 = 10 remainder 9", "99 ÷ 99 = 1 remainder 0", "9 ÷ 99 = 0 remainder 9",
+          "99 ÷ 99 = 1 remainder 0", "9 ÷ 99 = 0 remainder 9", "99 ÷ 99 = 1 remainder 0",
+          "9 ÷ 99 = 0 remainder 9"},
+         {23, 43, 63, 83, 103, 123, 143},
+         {"10", "1", "0", "1", "0", "1", "0"},
+         "10101010",
+         "remainder 9",
+         "10101010"},
+    };
+    openPage(NumberSystems::DivisionPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.dividend + by + entry.divisor).toStdString());
+        enterValue(0, entry.divisor);
+        enterValue(1, entry.dividend);
+        EXPECT_EQ(window.InputLabel(1)->caption(), entry.dividend) << "the value the page uses";
+
+        // Without a step the bracket holds no digits.
+        EXPECT_EQ(digitsOnRow(60, 115), entry.sentences.isEmpty() ? "" : entry.dividend);
+        QStringList quotientRow;
+        for (const DrawRecord& item : picture().row(picture().rowY(30))) {
+            quotientRow << item.text;
+            EXPECT_EQ(item.colour, ColourFromNumber(1));
+        }
+        EXPECT_EQ(quotientRow, entry.quotientRow);
+
+        // Each step's sentence stands at the end of its leader, which runs down from the step's
+        // red remainder and then across.
+        const std::vector<DrawRecord> remainders = picture().row(picture().rowY(55));
+        std::vector<DrawRecord> sentences;
+        for (const DrawRecord& item : picture().textItems()) {
+            if (item.text.contains(" remainder ")) {
+                sentences.push_back(item);
+            }
+        }
+        std::vector<DrawRecord> leaders;
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            if (line.lineStyle == DotLine) {
+                leaders.push_back(line);
+            }
+        }
+        ASSERT_EQ(remainders.size(), entry.sentences.size());
+        ASSERT_EQ(sentences.size(), entry.sentences.size());
+        ASSERT_EQ(leaders.size(), 2 * entry.sentences.size());
+        for (int step = 0; step < entry.sentences.size(); ++step) {
+            SCOPED_TRACE(step);
+            const double length = entry.leaders[step];
+            const DrawRecord& down = leaders[2 * step];
+            const DrawRecord& across = leaders[2 * step + 1];
+            EXPECT_EQ(remainders[step].colour, ColourFromNumber(12));
+            EXPECT_EQ(entry.sentences[step].endsWith("remainder " + remainders[step].text), true);
+            EXPECT_EQ(down.colour, ColourFromNumber(7));
+            EXPECT_NEAR(down.from.y(), 70 * Stretch, 1e-3);
+            EXPECT_NEAR(down.to.y() - down.from.y(), length * Stretch, 1e-3);
+            EXPECT_EQ(down.to.x(), down.from.x());
+            EXPECT_NEAR(across.to.x() - across.from.x(), length, 1e-3);
+            EXPECT_EQ(across.from.x(), down.to.x());
+            EXPECT_NEAR(across.from.y(), down.to.y(), 1e-3);
+            const DrawRecord& sentence = sentences[step];
+            EXPECT_EQ(sentence.text, entry.sentences[step]);
+            EXPECT_EQ(sentence.from.x(), across.to.x() + 5);
+            EXPECT_EQ(sentence.from.y(),
+                      RoundHalfEven(RoundHalfEven(70 + length - 6.25) * Stretch));
+        }
+
+        EXPECT_TRUE(picture().textOnRow(entry.quotient, 2, 480));
+        EXPECT_TRUE(picture().textOnRow(entry.remainder, 4, 480));
+        EXPECT_TRUE(
+            working().textAt(entry.dividend + by + entry.divisor + " = " + entry.working, 10, 25));
+        EXPECT_TRUE(messages.messages().empty());
+    }
+}
+
+TEST_F(NumberSystemsTest, ADivisionWithoutStepsClosesItsBracketAt120) {
+    openPage(NumberSystems::DivisionPage);
+    enterValue(1, "5");
+
+    const std::vector<DrawRecord> lines = picture().of(DrawKind::Line);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const DrawRecord& line) {
+        return line.from.x() == 120 && line.to.x() == 115 &&
+               std::abs(line.from.y() - 55 * Stretch) < 1e-3 && line.to.y() == line.from.y();
+    }));
+    EXPECT_TRUE(picture().row(picture().rowY(30)).empty());
+}
+
+TEST_F(NumberSystemsTest, TheDividendKeepsAllNineDigits) {
+    openPage(NumberSystems::DivisionPage);
+    enterValue(1, "1234567891");
+
+    EXPECT_EQ(window.InputLabel(1)->caption(), "999999999");
+    EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{Restricted + "999999999"});
+    EXPECT_EQ(digitsOnRow(60, 115), "999999999");
+}
+
+// A divisor of 0 cannot be typed, but page 7 stores 0 in the value the division reads: drawn
+// with it, the division shows its figures without a quotient or steps, and its working says the
+// quotient is undefined.
+TEST_F(NumberSystemsTest, ADivisorOfZeroDrawsTheFiguresAlone) {
+    openPage(NumberSystems::DivisionPage);
+    openPage(NumberSystems::FurtherMultiplicationPage);
+    enterValue(0, "0");
+    TopicPage[NumberSystemsSlot] = NumberSystems::DivisionPage;
+    ClearRecordedSkips();
+    window.results();
+
+    EXPECT_TRUE(picture().textOnRow("45656", 23, 480)) << "the dividend of the summary";
+    EXPECT_TRUE(picture().textOnRow("0", 23, 400)) << "the divisor of the summary";
+    EXPECT_TRUE(picture().row(picture().rowY(30)).empty());
+    EXPECT_TRUE(picture().row(picture().rowY(2)).empty());
+    EXPECT_EQ(working().texts(), QStringList{QStringLiteral("45656 \u00F7 0 = undefined")});
+    EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+}
+
 TEST_F(NumberSystemsTest, ShowCalculationsShowsTheWorkingOfTheWrittenSums) {
-    for (const int page : {NumberSystems::AdditionPage, NumberSystems::SubtractionPage}) {
+    for (const int page : {NumberSystems::AdditionPage, NumberSystems::SubtractionPage,
+                           NumberSystems::MultiplicationPage, NumberSystems::DivisionPage}) {
         SCOPED_TRACE(page);
         openPage(page);
         ToolbarAction(CalcButton);
