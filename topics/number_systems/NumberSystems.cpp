@@ -212,6 +212,7 @@ NumberSystems::NumberSystems()
                 .values = xyValues(valueX_, valueY_),
                 .offsetX = 85},
                {.title = "Further Multiplication.",
+                .draw = [this] { DrawFurtherMultiplication(); },
                 .notes = {"Multiplication follows the sign rules: like signs give a positive "
                           "answer and unlike signs a negative one. The four possible "
                           "combinations of the signs of the values are shown.",
@@ -230,6 +231,7 @@ NumberSystems::NumberSystems()
                 .values = limitedPair("Value a", "Value b", InputKindName::PositiveDecimal,
                                       FormatUnrounded, valueA_, valueB_)},
                {.title = "Further Division.",
+                .draw = [this] { DrawFurtherDivision(); },
                 .notes = {"Division is the inverse of multiplication. Its terms are the divisor, "
                           "the dividend and the quotient, or the numerator and the denominator "
                           "when it is written as a fraction. A division is proved by "

@@ -5,8 +5,8 @@
 // decimal arithmetic, directed numbers, the next number of a sequence, a temperature-conversion
 // flowchart, and matrix addition and multiplication.
 //
-// The drawers of the written methods are in WrittenArithmetic.cpp. Pages 4 to 13 have no drawer
-// yet and draw nothing.
+// The drawers of the written methods are in WrittenArithmetic.cpp, those of the other pages in
+// NumberSystemsPages.cpp. Pages 4 to 6 and 9 to 13 have no drawer yet and draw nothing.
 
 #include "frame/TopicWindow.h"
 
@@ -73,6 +73,9 @@ private:
     void DrawSubtraction();
     void DrawMultiplication();
     void DrawDivision();
+    // (NumberSystemsPages.cpp)
+    void DrawFurtherMultiplication();
+    void DrawFurtherDivision();
 
     // The page values; every Proc_1 sets them back to their defaults.
     float valueX_ = 0;      // pages 5 and 6

@@ -55,6 +55,12 @@ protected:
         return digits;
     }
 
+    // The colour of the first text on the row of the logical y.
+    QColor rowColour(double y) const {
+        const std::vector<DrawRecord> texts = picture().row(picture().rowY(y));
+        return texts.empty() ? QColor() : texts.front().colour;
+    }
+
     // Where the text's middle stands, in logical units.
     double centreOf(const DrawRecord& item) const {
         CurrentPicture = window.Picture1();
@@ -501,6 +507,140 @@ TEST_F(NumberSystemsTest, ADivisorOfZeroDrawsTheFiguresAlone) {
     EXPECT_TRUE(picture().row(picture().rowY(2)).empty());
     EXPECT_EQ(working().texts(), QStringList{QStringLiteral("45656 \u00F7 0 = undefined")});
     EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+}
+
+// A value as the further pages write its negative.
+QString Negated(const QString& text) {
+    return text == "0" ? text : "(-" + text + ")";
+}
+
+TEST_F(NumberSystemsTest, FurtherMultiplicationWorksTheFourSignsAndChecksByDecimalPlaces) {
+    struct Case {
+        QString a, b, product;
+        QStringList check; // empty: no check drawn
+    };
+    const QString times = QStringLiteral(" \u00D7 ");
+    const Case cases[] = {
+        {"63.2",
+         "51.723",
+         "3268.894",
+         {"a =  632    ( 1, decimal places)", "b =  51723    ( 3, decimal places)",
+          "Multiply 632" + times + "51723 = 32688936", "Insert decimal point = 3268.894"}},
+        // The whole-number product is exact beyond the digits a single keeps.
+        {"12.345",
+         "67.891",
+         "838.1144",
+         {"a =  12345    ( 3, decimal places)", "b =  67891    ( 3, decimal places)",
+          "Multiply 12345" + times + "67891 = 838114395", "Insert decimal point = 838.1144"}},
+        {"0.5",
+         "0.05",
+         "0.025",
+         {"a =  5    ( 1, decimal places)", "b =  5    ( 2, decimal places)",
+          "Multiply 5" + times + "5 = 25", "Insert decimal point = 0.025"}},
+        {"63", "51.723", "3258.549", {}},
+        {"0", "51.723", "0", {}},
+    };
+    openPage(NumberSystems::FurtherMultiplicationPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.a + times + entry.b).toStdString());
+        enterValue(0, entry.a);
+        enterValue(1, entry.b);
+
+        EXPECT_TRUE(picture().textAt("Value a. = " + entry.a, 20, 50));
+        EXPECT_TRUE(picture().textAt("Value b. = " + entry.b, 20, 75));
+        const QString minusA = Negated(entry.a);
+        const QString minusB = Negated(entry.b);
+        const QString minusProduct = Negated(entry.product);
+        const std::pair<QString, int> signLines[] = {
+            {entry.a + times + entry.b + " = " + entry.product, 9},
+            {minusA + times + minusB + " = " + entry.product, 2},
+            {entry.a + times + minusB + " = " + minusProduct, 5},
+            {minusA + times + entry.b + " = " + minusProduct, 3}};
+        for (int line = 0; line < 4; ++line) {
+            EXPECT_TRUE(picture().textAt(signLines[line].first, 200, 20 + 40 * line));
+            EXPECT_EQ(rowColour(20 + 40 * line), ColourFromNumber(signLines[line].second));
+        }
+        EXPECT_EQ(picture().has("Check."), !entry.check.isEmpty());
+        for (int line = 0; line < entry.check.size(); ++line) {
+            EXPECT_TRUE(picture().textAt(entry.check[line], 430, 235 + 15 * line));
+        }
+        EXPECT_TRUE(picture().textAt("Rules for Multiplication.", 20, 220));
+        EXPECT_TRUE(working().texts().empty());
+    }
+}
+
+TEST_F(NumberSystemsTest, FurtherDivisionWorksTheFourSignsAndWhatIsLeftOver) {
+    struct Case {
+        QString a, b;
+        QString quotient;
+        QString count, remainder; // of the remainder line
+        QStringList simplified;   // numerator, denominator, quotient, power, its value; empty
+                                  // when b is whole
+    };
+    const Case cases[] = {
+        {"63.2", "51.723", "1.221894", "1", "11.48", {"63200", "51723", "= 1.221894", "3", "1000"}},
+        {"63.2", "0.5", "126.4", "126", "0.20", {"632", "5", "= 126.4", "1", "10"}},
+        {"63.2", "5", "12.64", "12", "3.20", {}},
+        {"0", "51.723", "0", "0", "0", {"0", "51723", "= 0", "3", "1000"}},
+    };
+    const QString by = QStringLiteral(" \u00F7");
+    openPage(NumberSystems::FurtherDivisionPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.a + by + entry.b).toStdString());
+        enterValue(0, entry.a);
+        enterValue(1, entry.b);
+        const QString minusA = Negated(entry.a);
+        const QString minusB = Negated(entry.b);
+
+        EXPECT_TRUE(picture().textAt("Value a = " + entry.a, 20, 40));
+        EXPECT_TRUE(picture().textAt("Value b = " + entry.b, 20, 80));
+        struct Line {
+            QString first, second, quotient;
+        };
+        const Line lines[] = {{entry.a, entry.b, entry.quotient},
+                              {minusA, minusB, entry.quotient},
+                              {entry.a, minusB, Negated(entry.quotient)},
+                              {minusA, entry.b, Negated(entry.quotient)}};
+        for (int line = 0; line < 4; ++line) {
+            const double y = 20 + 40 * line;
+            SCOPED_TRACE(line);
+            EXPECT_TRUE(picture().textAt(lines[line].first + by, 140, y));
+            EXPECT_TRUE(
+                picture().textOnRow(lines[line].second + " = " + lines[line].quotient, y, 150));
+            EXPECT_TRUE(picture().fraction(lines[line].first, lines[line].second, y, 8, 150));
+            EXPECT_TRUE(picture().textOnRow("= " + lines[line].quotient, y, 150));
+            EXPECT_EQ(rowColour(y), ColourFromNumber(line + 1));
+        }
+        EXPECT_TRUE(picture().textAt("Answer c = " + entry.quotient, 20, 120));
+        EXPECT_TRUE(picture().textAt("Check   " + entry.quotient + QStringLiteral(" \u00D7 ") +
+                                         entry.b + " = " + entry.a,
+                                     450, 120));
+        EXPECT_TRUE(picture().textAt(
+            "Put another way, " + entry.b + " can be divided into " + entry.a + "   ' " +
+                entry.count + "'   times leaving a remainder of   '" + entry.remainder + "'.",
+            55, 170));
+        EXPECT_TRUE(picture().textAt("Rules for Division.", 20, 220));
+
+        EXPECT_EQ(picture().has("Simplified method."), !entry.simplified.isEmpty());
+        if (!entry.simplified.isEmpty()) {
+            EXPECT_TRUE(picture().fraction(entry.simplified[0], entry.simplified[1], 245, 8, 420));
+            EXPECT_TRUE(picture().textOnRow(entry.simplified[2], 245, 420));
+            EXPECT_TRUE(picture().textAt("by 10", 420, 280));
+            EXPECT_TRUE(picture().has(entry.simplified[3])) << "the raised power";
+            EXPECT_TRUE(picture().has(" or  " + entry.simplified[4]));
+        }
+    }
+}
+
+TEST_F(NumberSystemsTest, FurtherDivisionByZeroSaysSoOnThePictureAndDrawsNoMore) {
+    openPage(NumberSystems::FurtherDivisionPage);
+    enterValue(1, "0");
+
+    EXPECT_EQ(picture().texts(), (QStringList{"Value a = 63.2", "Value b = 0",
+                                              "Dividing by zero has resulted in an error."}));
+    EXPECT_TRUE(picture().textAt("Dividing by zero has resulted in an error.", 140, 150));
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_TRUE(picture().of(DrawKind::Line).empty());
 }
 
 TEST_F(NumberSystemsTest, ShowCalculationsShowsTheWorkingOfTheWrittenSums) {
