@@ -2,10 +2,10 @@
 
 #include "frame/ContentsTree.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/InputForm.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
 #include "toolkit/TopicState.h"

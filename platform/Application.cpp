@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace quorinth {
 

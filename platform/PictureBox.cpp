@@ -1,6 +1,6 @@
 #include "platform/PictureBox.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

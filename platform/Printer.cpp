@@ -1,7 +1,7 @@
 #include "platform/Printer.h"
 
-#include "platform/Errors.h"
 #include "platform/Twips.h"
+#include "platform/core/Errors.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "platform/WebBrowser.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,9 +1,9 @@
 #include "toolkit/CheckInputRange.h"
 
 #include "platform/MessageBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/InputKinds.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
 #include "toolkit/Form.h"
 #include "toolkit/Plotform.h"
 #include "toolkit/SharedState.h"

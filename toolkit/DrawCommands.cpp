@@ -1,9 +1,9 @@
 #include "toolkit/DrawCommands.h"
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <QLocale>

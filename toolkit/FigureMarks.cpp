@@ -1,12 +1,12 @@
 #include "toolkit/FigureMarks.h"
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Form.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 

@@ -1,8 +1,8 @@
 #include "toolkit/FillChart.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Form.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <array>

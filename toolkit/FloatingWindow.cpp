@@ -1,7 +1,7 @@
 #include "toolkit/FloatingWindow.h"
 
+#include "platform/core/Numeric.h"
 #include "toolkit/FormHost.h"
-#include "toolkit/Numeric.h"
 
 namespace quorinth {
 

@@ -7,8 +7,8 @@
 // load handler); unloading it destroys the widgets and their drawings but keeps the data, so the
 // next showing runs the load handler anew with the data of before.
 
-#include "platform/Errors.h"
 #include "platform/Twips.h"
+#include "platform/core/Errors.h"
 
 #include <QObject>
 #include <QPointer>

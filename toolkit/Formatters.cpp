@@ -1,6 +1,6 @@
 #include "toolkit/Formatters.h"
 
-#include "toolkit/Numeric.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <algorithm>

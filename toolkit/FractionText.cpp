@@ -1,9 +1,9 @@
 #include "toolkit/FractionText.h"
 
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 

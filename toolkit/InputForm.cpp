@@ -1,8 +1,8 @@
 #include "toolkit/InputForm.h"
 
 #include "platform/MessageBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/FormHost.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
 

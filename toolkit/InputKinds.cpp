@@ -1,9 +1,9 @@
 #include "toolkit/InputKinds.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/MeasuredFormatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "toolkit/MeasuredFormatters.h"
 
+#include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <QStringView>

@@ -1,11 +1,11 @@
 #include "toolkit/PrintTopic.h"
 
-#include "platform/Errors.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/FillChart.h"
 #include "toolkit/Form.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <QPainter>

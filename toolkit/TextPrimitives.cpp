@@ -1,9 +1,9 @@
 #include "toolkit/TextPrimitives.h"
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <vector>

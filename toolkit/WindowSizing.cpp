@@ -1,10 +1,10 @@
 #include "toolkit/WindowSizing.h"
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormHost.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
 #include "toolkit/TopicState.h"

@@ -1,6 +1,6 @@
 #include "platform/PictureBox.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 #include <numbers>

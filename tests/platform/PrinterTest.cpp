@@ -1,6 +1,6 @@
 #include "platform/Printer.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QFile>
 #include <QPainter>

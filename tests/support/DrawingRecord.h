@@ -5,8 +5,8 @@
 // the vertical stretch the picture was drawn with.
 
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 

@@ -3,7 +3,7 @@
 // Catching what the error model reports, for tests that expect it: a fault the last resort
 // receives while a FaultCapture lives goes into it instead of failing the test.
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 // starts empty for every test.
 
 #include "platform/Application.h"
-#include "platform/Errors.h"
 #include "platform/Fonts.h"
+#include "platform/core/Errors.h"
 
 #include <gmock/gmock.h>
 

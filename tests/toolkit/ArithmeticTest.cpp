@@ -1,6 +1,6 @@
 #include "toolkit/Arithmetic.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "toolkit/Drawing.h"
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
 #include "toolkit/SharedState.h"
 
 #include <climits>

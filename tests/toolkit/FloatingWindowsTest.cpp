@@ -1,7 +1,7 @@
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/FillChart.h"
 #include "toolkit/FormHost.h"

@@ -1,8 +1,8 @@
 #include "toolkit/FractionText.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextSurfaceFixture.h"
 

@@ -1,9 +1,9 @@
 #include "toolkit/InputForm.h"
 
 #include "platform/MessageBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/MeasuredFormatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
 

@@ -1,12 +1,12 @@
 #include "toolkit/PrintTopic.h"
 
 #include "platform/Clipboard.h"
-#include "platform/Errors.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/FillChart.h"
 #include "toolkit/Form.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/Plotform.h"
 #include "toolkit/SharedState.h"
 

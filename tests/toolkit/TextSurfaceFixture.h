@@ -5,8 +5,8 @@
 // second picture of the same scale measures texts without drawing.
 
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "support/DrawingRecord.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <QString>

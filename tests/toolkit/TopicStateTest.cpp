@@ -1,7 +1,7 @@
 #include "toolkit/TopicState.h"
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"

@@ -1,13 +1,13 @@
 // The drawers of the Algebra 0 pages.
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"

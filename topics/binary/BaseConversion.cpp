@@ -1,6 +1,6 @@
 #include "topics/binary/BaseConversion.h"
 
-#include "toolkit/Numeric.h"
+#include "platform/core/Numeric.h"
 #include "topics/binary/HexTable.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "topics/binary/BinaryNumbers.h"
 
+#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/InputKinds.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 // binary, octal and hexadecimal numbers with a fraction into decimal (pages 3, 5 and 7).
 
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/binary/BaseConversion.h"

@@ -1,10 +1,10 @@
 #include "topics/number_systems/NumberSystems.h"
 
+#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
 

@@ -1,9 +1,9 @@
 // The Number Systems pages beyond the written methods: signed decimal multiplication and division
 // in their four sign combinations, each with a worked check.
 
+#include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/NumberSystems.h"

@@ -1,9 +1,9 @@
 // The written methods of the Number Systems window: whole numbers set out in columns and worked
 // digit by digit, with their working in one line for the calculations window.
 
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/DigitColumns.h"

@@ -1,8 +1,8 @@
 #include "topics/numbers/Fractions.h"
 
+#include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "topics/numbers/FractionWorking.h"
 

@@ -2,10 +2,10 @@
 // (a division by a zero value, a number too large for 16 bits) is skipped and the page goes on.
 
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/FractionWorking.h"

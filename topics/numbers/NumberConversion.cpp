@@ -2,11 +2,11 @@
 
 #include "frame/MDIForm1.h"
 #include "platform/MessageBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/InputKinds.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 #include <optional>

@@ -5,8 +5,8 @@
 // works them on paper, with the arithmetic in single precision where the result is stored.
 
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/NumberConversion.h"

@@ -1,10 +1,10 @@
 #include "topics/numbers/NumberTypes.h"
 
 #include "platform/MessageBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 
 namespace quorinth {

@@ -3,11 +3,11 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/NumberTypes.h"

@@ -1,7 +1,7 @@
 #include "topics/ratio_money/CompoundMeasures.h"
 
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/Plotform.h"

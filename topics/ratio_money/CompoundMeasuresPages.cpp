@@ -1,12 +1,12 @@
 // The drawers of the Compound Measures window: one layout for the six pages, the density pages
 // and the speed pages differing only in what the layout is handed.
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/ratio_money/CompoundMeasures.h"
 #include "topics/ratio_money/PageText.h"

@@ -1,6 +1,6 @@
 #include "topics/ratio_money/PageText.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "toolkit/TextPrimitives.h"
 
 namespace quorinth {

@@ -1,10 +1,10 @@
 #include "topics/ratio_money/Percentages.h"
 
+#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
-#include "toolkit/Numeric.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // The drawers of the Percentages window.
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
@@ -8,7 +9,6 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/ratio_money/PageText.h"

@@ -1,8 +1,8 @@
 #include "topics/ratio_money/RatioMaths.h"
 
+#include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
-#include "toolkit/Numeric.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // The drawers of the two ratio windows: the ratio as parts of a whole bar, and the division of a
 // quantity in proportional parts.
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
-#include "toolkit/Numeric.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/ratio_money/PageText.h"
 #include "topics/ratio_money/RatioMaths.h"

@@ -2,10 +2,10 @@
 
 #include "frame/Contents.h"
 #include "platform/Clipboard.h"
-#include "platform/Errors.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
+#include "platform/core/Errors.h"
 #include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"

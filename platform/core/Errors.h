@@ -4,8 +4,8 @@
 //
 // By-design failures. A routine that meets a value it cannot use (a line style the surface
 // refuses, a malformed draw string, a division by a zero value, a position that overflows 16 bits)
-// throws StatementFailed; whole-number conversions throw NumberOverflow (toolkit/Numeric.h), a
-// StatementFailed too. What was drawn before stays. Handlers and page drawers skip the failing
+// throws StatementFailed; whole-number conversions throw NumberOverflow (platform/core/Numeric.h),
+// a StatementFailed too. What was drawn before stays. Handlers and page drawers skip the failing
 // statement and go on with the next one, without a message, unless the caller shows its own.
 //
 // Skipping. SkipFailure runs one statement and catches StatementFailed only; RESUME_NEXT writes

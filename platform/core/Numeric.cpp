@@ -1,4 +1,4 @@
-#include "toolkit/Numeric.h"
+#include "platform/core/Numeric.h"
 
 #include "toolkit/Formatters.h"
 
@@ -178,9 +178,16 @@ public:
         if (wholeDigits + fractionDigits == 0) {
             return 0;
         }
+        found_ = true;
         const std::string_view mantissa = text_.substr(mantissaStart, at_ - mantissaStart);
         const long long exponent = readExponent();
         return convert(text_.substr(start, at_ - start), mantissa, exponent);
+    }
+
+    // True when read() found a number and only blanks follow it.
+    bool spansWholeText() {
+        skipBlanks();
+        return found_ && at_ == text_.size();
     }
 
 private:
@@ -259,6 +266,7 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    bool found_ = false;
 };
 
 } // namespace
@@ -355,6 +363,16 @@ QString ExponentText(float value, int decimals) {
 double LeadingNumber(const QString& text) {
     const std::string utf8 = text.toStdString();
     return NumberReader(utf8).read();
+}
+
+std::optional<double> TextAsNumber(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    NumberReader reader(utf8);
+    const double value = reader.read();
+    if (!reader.spansWholeText()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace quorinth

@@ -1,4 +1,4 @@
-#include "toolkit/Numeric.h"
+#include "platform/core/Numeric.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -241,6 +241,16 @@ TEST(LeadingNumber, HugeNumbersReadAsInfinity) {
     EXPECT_EQ(LeadingNumber("-1e400"), -Infinity);
     EXPECT_EQ(LeadingNumber("0.0001e-400"), 0);
     EXPECT_EQ(LeadingNumber(QString(400, u'9')), Infinity);
+}
+
+TEST(TextAsNumber, ReadsOnlyATextThatIsOneNumber) {
+    const ReadCase numbers[] = {{" 2.5 ", 2.5}, {"-1E3", -1000}, {".5", 0.5}, {"7", 7}};
+    for (const auto& [text, value] : numbers) {
+        EXPECT_EQ(TextAsNumber(QString::fromUtf8(text)), value) << text;
+    }
+    for (const char* text : {"", "  ", "a", "1a", "1 2", "1,5", "-", "."}) {
+        EXPECT_FALSE(TextAsNumber(QString::fromUtf8(text)).has_value()) << text;
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 // Infinite and NaN values never come from valid input, but texts still take them: they read
 // "Infinity", "-Infinity" and "NaN".
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QString>
 #include <cstdint>
@@ -101,5 +101,9 @@ inline constexpr char NumberBlanks[] = " \t\r\n";
 // digits with one optional point, and an optional exponent part ("E-2"). 0 when they spell none.
 // A number beyond the double range reads as an infinity, one too small to hold as 0.
 double LeadingNumber(const QString& text);
+
+// The number that the whole text spells in the same form, blanks around it allowed ("  2.5 ");
+// nothing when the text holds no number or anything besides it.
+std::optional<double> TextAsNumber(const QString& text);
 
 } // namespace quorinth
