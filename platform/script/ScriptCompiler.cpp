@@ -43,13 +43,14 @@ public:
         CompiledProgram compiled;
         for (const ProcedureSyntax& procedure : program.procedures) {
             textProcedures_.insert(procedure.name);
-            scope_.procedureSlot(procedure.name);
+            scope_.procedureSlot(procedure.name, procedure.spelling);
             compiled.procedureNames.append(procedure.spelling);
         }
         declareGlobals(program.statements);
         for (const ProcedureSyntax& procedure : program.procedures) {
-            compiled.procedures.emplace_back(scope_.procedureSlot(procedure.name),
-                                             procedureBlock(procedure));
+            compiled.procedures.emplace_back(
+                scope_.procedureSlot(procedure.name, procedure.spelling),
+                procedureBlock(procedure));
         }
         compiled.topLevel = statementBlock(program.statements);
         return compiled;
@@ -187,7 +188,8 @@ private:
                 return;
             }
             resolved = expression.bracketed
-                           ? Resolved{NameKind::Procedure, scope_.procedureSlot(expression.name)}
+                           ? Resolved{NameKind::Procedure,
+                                      scope_.procedureSlot(expression.name, expression.spelling)}
                            : implicitVariable(expression.name);
         }
         if (isVariable(resolved)) {
@@ -371,7 +373,7 @@ private:
         }
         Resolved resolved = resolve(target.name, true);
         if (resolved.kind == NameKind::Undefined && mode_ == Mode::Program) {
-            resolved = {NameKind::Procedure, scope_.procedureSlot(target.name)};
+            resolved = {NameKind::Procedure, scope_.procedureSlot(target.name, target.spelling)};
         }
         call(resolved, target, statement.arguments, statement.argumentByValue, false);
     }

@@ -106,6 +106,7 @@ void ScriptControl::AddObject(const QString& name, std::shared_ptr<ScriptObject>
 void ScriptControl::AddCode(const QString& code) {
     Engine& engine = *engine_;
     engine.guarded([&] {
+        engine.addedProcedures.clear();
         const ProgramSyntax program = ParseProgram(code);
         CompiledProgram compiled = CompileProgram(program, engine.scope);
         for (auto& [slot, procedure] : compiled.procedures) {

@@ -90,11 +90,18 @@ ScriptValue ScriptMachine::run(const std::shared_ptr<const CodeBlock>& block) {
             error.Line = failed.line;
             error.Column = failed.column;
         }
-        frames_.resize(bottom);
-        locals_.resize(localBase);
-        stack_.resize(stackBase);
+        unwind(bottom, localBase, stackBase);
         throw ScriptFailure(std::move(error));
+    } catch (...) {
+        unwind(bottom, localBase, stackBase);
+        throw;
     }
+}
+
+void ScriptMachine::unwind(std::size_t frames, std::size_t locals, std::size_t stack) {
+    frames_.resize(frames);
+    locals_.resize(locals);
+    stack_.resize(stack);
 }
 
 ScriptValue ScriptMachine::pop() {

@@ -32,6 +32,8 @@ private:
     };
 
     ScriptValue execute(std::size_t bottom);
+    // Drops what a failed run left on the frame, local and operand stacks.
+    void unwind(std::size_t frames, std::size_t locals, std::size_t stack);
     void enter(const CodeBlock& block, std::size_t argumentCount, bool keep);
     ScriptValue& variable(const Instruction& instruction);
     ScriptValue& referred(const ScriptValue& reference);

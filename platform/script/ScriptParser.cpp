@@ -215,12 +215,24 @@ private:
         Block body;
         for (;;) {
             skipSeparators();
-            if (peek().kind == TokenKind::End || ends()) {
+            if (peek().kind == TokenKind::End || ends() || closesBlock()) {
                 return body;
             }
             body.push_back(statement());
             endOfStatement();
         }
+    }
+
+    // A word that closes some block: an outer block's end met first is reported by the block
+    // left open, as its missing word.
+    bool closesBlock() const {
+        for (const char16_t* word :
+             {u"end", u"next", u"loop", u"wend", u"else", u"elseif", u"case"}) {
+            if (isWord(word)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     StatementPointer make(StatementKind kind, Place at) {
@@ -278,10 +290,7 @@ private:
             return statement;
         }
         if (IsReservedWord(word)) {
-            fail(word == u"end" || word == u"next" || word == u"loop" || word == u"wend" ||
-                         word == u"else" || word == u"elseif" || word == u"case"
-                     ? ExpectedStatement
-                     : SyntaxError);
+            fail(closesBlock() ? ExpectedStatement : SyntaxError);
         }
         return callStatement(at, false);
     }

@@ -14,13 +14,13 @@ int ScriptScope::addGlobal(const QString& name) {
     return int(globals.size()) - 1;
 }
 
-int ScriptScope::procedureSlot(const QString& name) {
+int ScriptScope::procedureSlot(const QString& name, const QString& spelling) {
     const auto found = procedureSlots.constFind(name);
     if (found != procedureSlots.cend()) {
         return *found;
     }
     procedures.emplace_back();
-    procedureNames.push_back(name);
+    procedureNames.push_back(spelling);
     procedureSlots.insert(name, int(procedures.size()) - 1);
     ++generation;
     return int(procedures.size()) - 1;

@@ -36,8 +36,9 @@ struct ScriptScope {
 
     int findGlobal(const QString& name) const { return globalSlots.value(name, -1); }
     int addGlobal(const QString& name);
-    // The procedure slot of a name, made when missing.
-    int procedureSlot(const QString& name);
+    // The procedure slot of a name (in small letters), made when missing; errors name it as
+    // spelt the first time.
+    int procedureSlot(const QString& name, const QString& spelling);
     // The slot of a defined procedure, or -1.
     int findProcedure(const QString& name) const;
 };
