@@ -14,6 +14,7 @@
 #include "topics/ratio_money/CompoundMeasures.h"
 #include "topics/ratio_money/Percentages.h"
 #include "topics/ratio_money/RatioMaths.h"
+#include "topics/shapes/Volume.h"
 
 #include <span>
 
@@ -34,6 +35,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new RatioMaths,
         new RatioMaths(RatioMaths::Edition::Ratio),
         new Roots,
+        new Volume,
     };
     return windows;
 }

@@ -9,7 +9,7 @@
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/ratio_money/CompoundMeasures.h"
-#include "topics/ratio_money/PageText.h"
+#include "toolkit/PageText.h"
 
 #include <utility>
 

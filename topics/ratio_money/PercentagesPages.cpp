@@ -11,7 +11,7 @@
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
-#include "topics/ratio_money/PageText.h"
+#include "toolkit/PageText.h"
 #include "topics/ratio_money/Percentages.h"
 
 #include <QStringList>

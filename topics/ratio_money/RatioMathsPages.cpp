@@ -8,7 +8,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/TextPrimitives.h"
-#include "topics/ratio_money/PageText.h"
+#include "toolkit/PageText.h"
 #include "topics/ratio_money/RatioMaths.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "topics/ratio_money/PageText.h"
+#include "toolkit/PageText.h"
 
 #include "platform/core/Errors.h"
 #include "toolkit/TextPrimitives.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Texts the ratio, percentage and measures windows share: the signs their formulae use and the
+// Texts the topic windows share: the signs their formulae use and the
 // example box that shows a sum by hand and in the equation editor.
 
 #include <QString>

@@ -1,0 +1,329 @@
+#include "topics/shapes/Volume.h"
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <QPushButton>
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Cubed = QStringLiteral("\u00B3");
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+
+class VolumeTest : public TopicPageTest<Volume> {
+protected:
+    // The picture at the stretch the page draws with.
+    DrawingRecord page() const {
+        return DrawingRecord(*window.Picture1(),
+                             window.page() == Volume::CylinderPage ? 1.28f : 1.0f);
+    }
+
+    // Every line, circle and text of the picture, at finite positions.
+    void expectFinitePicture() const {
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            EXPECT_TRUE(std::isfinite(item.from.x()) && std::isfinite(item.from.y()) &&
+                        std::isfinite(item.to.x()) && std::isfinite(item.to.y()) &&
+                        std::isfinite(item.radius))
+                << item.text.toStdString();
+        }
+    }
+
+    // The figure drawn before the text reading label: every item but the texts.
+    std::vector<DrawRecord> figureBefore(const QString& label) const {
+        std::vector<DrawRecord> items;
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if (item.kind == DrawKind::Text && item.text == label) {
+                break;
+            }
+            if (item.kind != DrawKind::Text) {
+                items.push_back(item);
+            }
+        }
+        return items;
+    }
+};
+
+TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
+    struct Case {
+        int page;
+        QString caption;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
+        std::vector<std::pair<QPointF, QString>> valueLines;
+        QString firstWorking; // the first text of the working
+    };
+    const Case cases[] = {
+        {Volume::CylinderPage,
+         "VOLUME:   Cylinder Volume.",
+         {"radius", "length"},
+         {"2.50cm", "4cm"},
+         {{{50, 40}, "radius = 2.50cm"},
+          {{50, 60}, "length = 4cm"},
+          {{50, 80}, "End area = 19.63cm" + Squared},
+          {{50, 100}, "Volume = 78.54cm" + Cubed}},
+         "End Area = 3.14 " + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
+        {Volume::PrismPage,
+         "VOLUME:   Triangular Prism Volume.",
+         {"base/height", "length"},
+         {"5cm", "4cm"},
+         {{{30, 40}, "base = 5cm"},
+          {{30, 60}, "height = 5cm"},
+          {{30, 80}, "length = 4cm"},
+          {{30, 100}, "End Area = 12.50cm" + Squared},
+          {{30, 120}, "Volume = 50cm" + Cubed}},
+         "End Area ="},
+        {Volume::PyramidPage,
+         "VOLUME:   Pyramid Volume.",
+         {"base", "height"},
+         {"5cm", "10cm"},
+         {{{30, 40}, "base = 5cm"},
+          {{30, 60}, "vertical height = 10cm"},
+          {{30, 80}, "Volume 83.33cm" + Cubed}},
+         "Volume ="},
+        {Volume::ConePage,
+         "VOLUME:   Cone Volume.",
+         {"radius", "height"},
+         {"2.50cm", "10cm"},
+         {{{30, 40}, "base radius = 2.50cm"},
+          {{30, 60}, "vertical height = 10cm"},
+          {{30, 80}, "base area = 19.63cm" + Squared},
+          {{30, 100}, "Volume = 65.45cm" + Cubed}},
+         "base area = 3.14 " + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
+        {Volume::SpherePage,
+         "VOLUME:   Sphere Volume.",
+         {"Diameter"},
+         {"75cm"},
+         {{{20, 40}, "sphere diameter = 75cm"},
+          {{20, 70}, "sphere radius = 37.50cm"},
+          {{20, 100}, "Volume = " + FormatVolume(220893.23f)}},
+         "Volume ="},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_EQ(window.caption(), entry.caption);
+        expectOffered(entry.buttons, entry.labels);
+        for (const auto& [at, text] : entry.valueLines) {
+            EXPECT_TRUE(page().textAt(text, at.x(), at.y()));
+        }
+        ASSERT_FALSE(working().texts().isEmpty());
+        EXPECT_EQ(working().texts().first(), entry.firstWorking);
+        EXPECT_TRUE(page().has("Example."));
+        EXPECT_TRUE(page().has("Equation Editor."));
+        EXPECT_EQ(DrawStretchY, 1.28f) << "the window's stretch is back after drawing";
+    }
+}
+
+TEST_F(VolumeTest, TheWorkingSetsTextsAfterItsFractionsAtTheGap) {
+    struct Case {
+        int page;
+        int x;
+        int y;
+        QString label;
+        QString numerator;
+        QString denominator;
+        int gap;
+        QString following;
+    };
+    const Case cases[] = {
+        {Volume::PrismPage, 10, 25, "End Area", "5 " + Times + " 5", "2", 5, "= 12.50cm" + Squared},
+        {Volume::PyramidPage, 10, 25, "Volume", "1", "3", 10,
+         Times + " 25 " + Times + " 10 = 83.33cm" + Cubed},
+        {Volume::ConePage, 10, 50, "Volume = 19.63 " + Times, "10", "3", 10, "= 65.45cm" + Cubed},
+        {Volume::SpherePage, 20, 25, "Volume", "4", "3", 10,
+         Times + " 3.142 " + Times + " 37.50" + Cubed + " = " + FormatVolume(220893.23f)},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_TRUE(working().fraction(entry.numerator, entry.denominator, entry.y, 8));
+        CurrentPicture = window.Calcbox();
+        const bool equals = entry.page != Volume::ConePage;
+        const double textX = entry.x +
+                             MeasureFraction(8, entry.label, equals ? True : False, entry.numerator,
+                                             entry.denominator, false) +
+                             entry.gap;
+        EXPECT_TRUE(working().textAt(entry.following, textX, entry.y));
+    }
+
+    openPage(Volume::CylinderPage);
+    EXPECT_EQ(working().texts().last(), "Volume = 19.63 " + Times + " 4 = 78.54cm" + Cubed);
+    openPage(Volume::PrismPage);
+    EXPECT_EQ(working().texts().last(), "Volume = 12.50 " + Times + " 4 = 50cm" + Cubed);
+}
+
+TEST_F(VolumeTest, TheLargestCylinderSpansItsScaleAndShowsTheAreaInSquareMetres) {
+    openPage(Volume::CylinderPage);
+    enterValue(0, "99");
+    enterValue(1, "99");
+    EXPECT_TRUE(page().has("End area = 3.08m" + Squared));
+    EXPECT_TRUE(working().texts().first().endsWith("= 3.08m" + Squared));
+
+    // The sides are 75 units long on the picture and the ends 150 wide.
+    const std::vector<DrawRecord> lines = page().of(DrawKind::Line);
+    ASSERT_GE(lines.size(), 2u);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_DOUBLE_EQ(lines[side].from.x(), side == 0 ? 375 : 525);
+        EXPECT_NEAR(lines[side].from.y() - lines[side].to.y(), 75, 0.01);
+    }
+    const std::vector<DrawRecord> ends = page().of(DrawKind::Circle);
+    ASSERT_FALSE(ends.empty());
+    EXPECT_DOUBLE_EQ(ends.front().radius, 75);
+}
+
+TEST_F(VolumeTest, TheConesRightSideEndsOneUnitLeftOfTheApex) {
+    openPage(Volume::ConePage);
+    // rs = 220 × 2.5 / 12.5 = 44, hs = 176: the sides run from the base's ends to the apex.
+    bool left = false;
+    bool right = false;
+    for (const DrawRecord& line : page().of(DrawKind::Line)) {
+        left |= line.from == QPointF(406, 275) && line.to == QPointF(450, 99);
+        right |= line.from == QPointF(494, 275) && line.to == QPointF(449, 99);
+    }
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(right);
+}
+
+TEST_F(VolumeTest, TheSphereKeepsItsSizeWhateverTheDiameter) {
+    openPage(Volume::SpherePage);
+    // The disc, its equator and the radius arrow, all drawn before the radius's label.
+    const std::vector<DrawRecord> atDefault = figureBefore("radius.");
+    const std::vector<DrawRecord> discs = page().of(DrawKind::Circle);
+    ASSERT_FALSE(discs.empty());
+    EXPECT_EQ(discs.front().fill, ColourFromNumber(14)) << "a yellow disc";
+    EXPECT_DOUBLE_EQ(discs.front().radius, 75);
+    EXPECT_EQ(window.Picture1()->fillStyle(), FillStyle::Transparent);
+
+    for (const QString& diameter : {QString("0"), QString("99")}) {
+        SCOPED_TRACE(diameter.toStdString());
+        enterValue(0, diameter);
+        const std::vector<DrawRecord> drawn = figureBefore("radius.");
+        ASSERT_EQ(drawn.size(), atDefault.size());
+        for (std::size_t item = 0; item < drawn.size(); ++item) {
+            EXPECT_EQ(drawn[item].from, atDefault[item].from);
+            EXPECT_EQ(drawn[item].to, atDefault[item].to);
+            EXPECT_EQ(drawn[item].radius, atDefault[item].radius);
+            EXPECT_EQ(drawn[item].fill, atDefault[item].fill);
+        }
+        EXPECT_TRUE(page().has(diameter + "cm")) << "the dimension shows the diameter";
+    }
+}
+
+TEST_F(VolumeTest, AMeasureIsTakenAsItsMagnitudeAndHeldTo99) {
+    openPage(Volume::PyramidPage);
+    struct Case {
+        int index;
+        QString typed;
+        QString label;
+        std::vector<QString> messages;
+    };
+    const Case cases[] = {
+        {0, "150", "99cm", {Restricted + "99cm"}},
+        {1, "99", "99cm", {}},
+        {1, "0", "0cm", {}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        EXPECT_EQ(RangeMessageTexts(messages), entry.messages);
+    }
+    EXPECT_TRUE(page().has("base = 99cm"));
+
+    messages.clear();
+    storeValue(0, -7);
+    EXPECT_TRUE(page().has("base = 7cm"));
+    storeValue(0, -1e300);
+    EXPECT_TRUE(page().has("base = 99cm")) << "a huge magnitude is held to 99 as well";
+    EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{Restricted + "99cm"});
+}
+
+TEST_F(VolumeTest, TypedValuesLastUntilAPageIsOpened) {
+    openPage(Volume::CylinderPage);
+    enterValue(0, "3");
+    enterValue(1, "5");
+    window.results();
+    EXPECT_TRUE(page().has("radius = 3cm"));
+    openPage(Volume::PrismPage);
+    enterValue(0, "6");
+    enterValue(1, "7");
+    openPage(Volume::PyramidPage);
+    enterValue(1, "12");
+    openPage(Volume::SpherePage);
+    enterValue(0, "20");
+
+    const std::pair<int, std::vector<QString>> defaults[] = {
+        {Volume::CylinderPage, {"2.50cm", "4cm"}},
+        {Volume::PrismPage, {"5cm", "4cm"}},
+        {Volume::PyramidPage, {"5cm", "10cm"}},
+        {Volume::ConePage, {"2.50cm", "10cm"}},
+        {Volume::SpherePage, {"75cm"}},
+    };
+    for (const auto& [pageNumber, labels] : defaults) {
+        SCOPED_TRACE(pageNumber);
+        openPage(pageNumber);
+        for (std::size_t index = 0; index < labels.size(); ++index) {
+            EXPECT_EQ(label(int(index)), labels[index]);
+        }
+    }
+}
+
+TEST_F(VolumeTest, BothMeasuresZeroShowZeroAndDrawTheSolidCollapsed) {
+    struct Case {
+        int page;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {Volume::CylinderPage, {"End area = 0cm" + Squared, "Volume = 0cm" + Cubed}},
+        {Volume::PrismPage, {"End Area = 0cm" + Squared, "Volume = 0cm" + Cubed}},
+        {Volume::PyramidPage, {"Volume 0cm" + Cubed}},
+        {Volume::ConePage, {"base area = 0cm" + Squared, "Volume = 0cm" + Cubed}},
+        {Volume::SpherePage, {"Volume = 0cm" + Cubed}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        ClearRecordedSkips();
+        for (int index = 0; index < int(window.pages()[entry.page].values.size()); ++index) {
+            enterValue(index, "0");
+        }
+        for (const QString& text : entry.texts) {
+            EXPECT_TRUE(page().has(text)) << text.toStdString();
+        }
+        EXPECT_TRUE(working().texts().last().endsWith("= 0cm" + Cubed));
+        expectNoInvalidNumber();
+        expectFinitePicture();
+        EXPECT_TRUE(RecordedSkips().empty());
+    }
+
+    // The cylinder's sides stand on its base centre with no length.
+    openPage(Volume::CylinderPage);
+    enterValue(0, "0");
+    enterValue(1, "0");
+    const std::vector<DrawRecord> lines = page().of(DrawKind::Line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].from, QPointF(450, 256));
+    EXPECT_EQ(lines[0].to, lines[0].from);
+}
+
+TEST_F(VolumeTest, ShowCalculationsShowsTheWorkingOfEveryPage) {
+    for (int number = Volume::CylinderPage; number <= Volume::SpherePage; ++number) {
+        expectCalculationsShowWorking(number);
+    }
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,325 @@
+// The drawers of the Volume window. Each solid but the sphere is scaled so that its two drawn
+// measures add up to a fixed span; with both measures 0 the scale stays 0 and the solid is drawn
+// collapsed at its anchor while the texts show zero areas and volumes.
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/shapes/Volume.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+
+// Calcbox is this many pixels high at the base size.
+constexpr int WorkingHeight = 148;
+constexpr float Pi = 3.1415927f;
+constexpr float HalfTurn = std::numbers::pi_v<float>;
+constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+
+const QString Squared = QStringLiteral("\u00B2");
+const QString Cubed = QStringLiteral("\u00B3");
+
+// The units per centimetre that make the two measures span the given length on the picture; 0
+// when both are 0, which draws the solid collapsed at its anchor.
+float ScaleFor(float span, float first, float second) {
+    const float total = std::fabs(first) + std::fabs(second);
+    return total > 0 ? span / total : 0;
+}
+
+// A plain number of a worked sum: two decimals, whole numbers bare.
+QString Plain(float value) {
+    return FormatValue(value, False);
+}
+
+// " × " between two factors.
+QString By(const QString& left, const QString& right) {
+    return left + " " + Times + " " + right;
+}
+
+// The current position of the picture, rounded, plus an offset.
+QPoint BesideCurrent(float dx, float dy) {
+    const PictureBox& surface = CurrentSurface();
+    return {ToInt16(surface.currentX() + dx), ToInt16(surface.currentY() + dy)};
+}
+
+// A stacked fraction after its label with the text that follows gap units after its end.
+void PrintFractionThen(int x, int y, int size, const QString& label, std::int32_t colour,
+                       bool equals, const QString& numerator, const QString& denominator, bool bold,
+                       int gap, const QString& text) {
+    const std::int16_t end =
+        PrintFractionAt(x, y, size, label, colour, equals, numerator, denominator, bold);
+    PrintTextWidth(end + gap, y, text, colour, size, bold);
+}
+
+} // namespace
+
+void Volume::DrawCylinderVolume() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    const float area = float(double(Radius) * Radius * Pi);
+    const float volume = area * Length;
+
+    RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLength(Radius), 1, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLength(Length), 4, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + FormatArea(area), 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 100, "Volume = " + FormatVolume(volume), 12, 9, Bold));
+
+    const float k = ScaleFor(150, Radius, Length);
+    const float rs = k * Radius;
+    const float ls = k * Length / DrawStretchY;
+    RESUME_NEXT(DrawLine(0, 450 - rs, 200, 0, 0, -ls, 8, ""));
+    RESUME_NEXT(DrawLine(0, 450 + rs, 200, 0, 0, -ls, 8, ""));
+    float aspect = 0.5f;
+    RESUME_NEXT(DrawCircle(0, 450, 200 - ls, rs, 8, 0, 0, aspect));
+    RESUME_NEXT(DrawCircle(0, 450, 198, rs, 8, HalfTurn, FullTurn, aspect));
+    SkipFailure([&] {
+        DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
+        const QPoint label = BesideCurrent(10, -10 * DrawStretchY);
+        PrintTextWidth(label.x(), label.y(), "radius", 9, 8, NotBold);
+    });
+    RESUME_NEXT(
+        DrawVerticalDimension(450 + rs + 10, 200, ls / 2 - 5, 4, False, "length", True, True));
+
+    RESUME_NEXT(PrintTextWidth(20, 260, "Volume is the space occupied by a solid.", 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 278, "End area =  pi  " + Times + " R" + Squared, 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 296, "Volume = End Area " + Times + " length", 12, 9, Bold));
+    DrawExample(20, {{140, "Example.", true},
+                     {160, "radius (a) = 15cm"},
+                     {175, "length (b) = 12cm"},
+                     {190, "pi (c) = 3.142"},
+                     {210, "Equation Editor.", true},
+                     {230, By("c", By("a ^2", "b"))}});
+
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "End Area = " + By(Plain(Pi), Plain(Radius)) + Squared + " = " + FormatArea(area),
+        9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 50, "Volume = " + By(Plain(area), Plain(Length)) + " = " + FormatVolume(volume), 9, 8,
+        NotBold));
+}
+
+void Volume::DrawTriangularPrismVolume() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    const float area = float(double(Base) * Base / 2);
+    const float volume = area * Length;
+
+    RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLength(Base), 1, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLength(Base), 2, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "length = " + FormatLength(Length), 4, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + FormatArea(area), 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 120, "Volume = " + FormatVolume(volume), 6, 9, Bold));
+
+    // The front end P (apex), Q (right angle), R; the back end is the front moved by depth.
+    const float k = ScaleFor(250, Base, Length);
+    const float bs = k * Base;
+    const float ls = k * Length;
+    const QPointF p(350, 250 - bs);
+    const QPointF q(350, 250);
+    const QPointF r(350 + bs / 1.5f, 250 + bs / 5);
+    const QPointF depth(ls, -ls / 5);
+    const auto edge = [](QPointF from, QPointF to) {
+        RESUME_NEXT(DrawLine(0, from.x(), from.y(), -1, to.x(), to.y(), 0, ""));
+    };
+    edge(p, p + depth);
+    edge(q, q + depth);
+    edge(r, r + depth);
+    edge(q, p);
+    edge(p, r);
+    const QPointF rounded(std::round(r.x()), std::round(r.y()));
+    edge(rounded, q);
+    edge(q + depth, p + depth);
+    edge(p + depth, r + depth);
+    edge(r + depth, q + depth);
+
+    RESUME_NEXT(PrintTextWidth(310, ToInt16(250 - bs / 2), "height", 2, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(ToInt16(350 + bs / 5), ToInt16(255 + bs / 10), "base", 1, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(ToInt16(rounded.x() + ls / 3), ToInt16(rounded.y()), "length", 4, 8,
+                               NotBold));
+
+    RESUME_NEXT(PrintTextWidth(20, 295, "Space occupied by a solid.", 5, 9, Bold));
+    RESUME_NEXT(PrintFractionAt(20, 335, 9, "End area", 9, true, By("base", "height"), "2", Bold));
+    RESUME_NEXT(PrintTextWidth(20, 370, "Volume = End Area " + Times + " length", 6, 9, Bold));
+    DrawExample(20, {{155, "Example.", true},
+                     {175, "base/height (x) = 15cm"},
+                     {195, "length (y) = 15cm"},
+                     {220, "Equation Editor.", true},
+                     {240, By("(x^2 / 2)", "y")}});
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true, By(Plain(Base), Plain(Base)), "2",
+                                  NotBold, 5, " = " + FormatArea(area)));
+    RESUME_NEXT(PrintTextWidth(
+        10, 50, "Volume = " + By(Plain(area), Plain(Length)) + " = " + FormatVolume(volume), 9, 8,
+        NotBold));
+}
+
+void Volume::DrawPyramidVolume() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    const float baseArea = float(double(Base) * Base);
+    const float volume = float(double(Height / 3) * baseArea);
+
+    RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLength(Base), 1, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 60, "vertical height = " + FormatLength(Height), 12, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "Volume " + FormatVolume(volume), 5, 9, Bold));
+
+    // The apex A; the front corners F and G, the back corners H and K; hidden edges dotted.
+    const float k = ScaleFor(280, Base, Height);
+    const float bs = k * Base;
+    const float hs = k * Height;
+    const QPointF apex(450, 50);
+    const QPointF f = apex + QPointF(-0.66 * bs, hs);
+    const QPointF frontLeft(std::round(f.x()), std::round(f.y()));
+    const QPointF g = f + QPointF(bs, 0);
+    const QPointF h = frontLeft + QPointF(0.33 * bs, -0.2 * bs);
+    const QPointF kBack = h + QPointF(bs, 0);
+    const auto edge = [](std::int16_t style, QPointF from, QPointF to) {
+        RESUME_NEXT(DrawLine(style, from.x(), from.y(), -1, to.x(), to.y(), 0, ""));
+    };
+    constexpr std::int16_t Solid = 0;
+    constexpr std::int16_t Dotted = 2;
+    edge(Solid, apex, f);
+    edge(Solid, f, g);
+    edge(Solid, g, apex);
+    edge(Dotted, frontLeft, h);
+    edge(Dotted, h, kBack);
+    edge(Solid, kBack, QPointF(g.x(), frontLeft.y()));
+    edge(Dotted, apex, h);
+    edge(Solid, apex, QPointF(kBack.x(), h.y()));
+
+    RESUME_NEXT(DrawHorizontalDimension(frontLeft.x(), 50 + hs + 10, ToInt16(bs / 2 - 2), 1, "base",
+                                        True, True));
+    RESUME_NEXT(DrawVerticalDimension(frontLeft.x() + bs + 10, 50 + hs, hs / 2.2f, 12, False,
+                                      "vertical height", True, True));
+
+    RESUME_NEXT(
+        PrintTextWidth(20, 335, "Volume is the space occupied by a solid pyramid.", 5, 9, Bold));
+    RESUME_NEXT(PrintFractionThen(20, 370, 9, "Volume", 5, true, "1", "3", Bold, 10,
+                                  Times + " " + By("base area", "vertical height")));
+    DrawExample(20, {{155, "Example.", true},
+                     {175, "base (x) = 12cm"},
+                     {195, "height (y) = 20cm"},
+                     {220, "Equation Editor.", true},
+                     {240, By("x^2", By("0.33", "y"))}});
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionThen(10, 25, 8, "Volume", 9, true, "1", "3", NotBold, 10,
+                                  Times + " " + By(Plain(baseArea), Plain(Height)) + " = " +
+                                      FormatVolume(volume)));
+}
+
+void Volume::DrawConeVolume() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    const float area = float(double(Radius) * Radius * Pi);
+    const float volume = float(double(Height / 3) * area);
+
+    RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLength(Radius), 1, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 60, "vertical height = " + FormatLength(Height), 12, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + FormatArea(area), 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + FormatVolume(volume), 9, 9, Bold));
+
+    const float k = ScaleFor(220, Radius, Height);
+    const float rs = k * Radius;
+    const float hs = k * Height;
+    float aspect = 0.5f;
+    RESUME_NEXT(DrawCircle(0, 450, 275, rs, 0, HalfTurn, FullTurn, aspect));
+    // The back half starts at 1 degree: a start angle of 0 would draw the whole ellipse.
+    RESUME_NEXT(DrawCircle(2, 450, 275, rs, 8, RadiansPerDegree, HalfTurn, aspect));
+    RESUME_NEXT(DrawLine(0, 450 - rs, 275, -1, 450, 275 - hs, 0, ""));
+    RESUME_NEXT(DrawLine(0, 450 + rs, 275, -1, 449, 275 - hs, 0, ""));
+
+    RESUME_NEXT(DrawLine(0, 450, 275, 0, -rs, 0, 1, ""));
+    RESUME_NEXT(DrawArrowLeft(ToInt16(450 - rs + 2), 275, 1, 7));
+    RESUME_NEXT(PrintRightWidth(ToInt16(450 - rs - 5), 270, "radius.", 1, 8, NotBold));
+    RESUME_NEXT(DrawVerticalDimension(450 + rs + 10, 275, hs / 2 - 8, 12, False, "vertical height",
+                                      True, True));
+    RESUME_NEXT(DrawLine(2, 450 + rs + 10, 275 - hs, 0, -rs, 0, 8, ""));
+
+    RESUME_NEXT(
+        PrintTextWidth(20, 295, "Volume is the space occupied by a solid cone.", 8, 9, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 335, "base area = pi " + Times + " base radius" + Squared, 6, 9, Bold));
+    RESUME_NEXT(PrintFractionAt(20, 375, 9, "Volume = base area " + Times + " ", 9, false,
+                                "vertical height", "3", Bold));
+    DrawExample(20, {{155, "Example.", true},
+                     {175, "radius (a) = 6cm"},
+                     {195, "height (b) = 9cm"},
+                     {215, "pi (c) = 3.142"},
+                     {240, "Equation Editor.", true},
+                     {260, By("c", By("a^2", "b / 3"))}});
+
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "base area = " + By(Plain(Pi), Plain(Radius)) + Squared + " = " + FormatArea(area),
+        9, 8, NotBold));
+    RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + Plain(area) + " " + Times, 9, false,
+                                  Plain(Height), "3", NotBold, 10, " = " + FormatVolume(volume)));
+}
+
+void Volume::DrawSphereVolume() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    const float radius = Diameter / 2;
+    const float volume = float(4.0 / 3.0 * double(Pi) * std::pow(double(radius), 3));
+
+    RESUME_NEXT(PrintTextWidth(20, 40, "sphere diameter = " + FormatLength(Diameter), 5, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 70, "sphere radius = " + FormatLength(radius), 4, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 100, "Volume = " + FormatVolume(volume), 1, 9, Bold));
+
+    // One size whatever the diameter: a yellow disc with its equator, radius and diameter.
+    constexpr std::int16_t CentreX = 500;
+    constexpr std::int16_t CentreY = 165;
+    constexpr std::int16_t DrawnRadius = 75;
+    SkipFailure([&] {
+        PictureBox& surface = CurrentSurface();
+        surface.setFillColor(ColourFromNumber(14));
+        surface.setFillStyle(FillStyle::Solid);
+        DrawCircle(0, CentreX, CentreY, DrawnRadius, 14);
+        surface.setFillStyle(FillStyle::Transparent);
+    });
+    float equator = 0.25f;
+    RESUME_NEXT(DrawCircle(2, CentreX, CentreY, DrawnRadius, 9, 0, 0, equator));
+    SkipFailure([&] {
+        DrawPolarLine(0, CentreX, CentreY, DrawnRadius, 45, 4, True);
+        const QPoint label = BesideCurrent(5, -10);
+        PrintTextWidth(label.x(), label.y(), "radius.", 2, 8, NotBold);
+    });
+    constexpr float Rise = DrawnRadius * 1.25f; // the dimension line stands this high
+    RESUME_NEXT(DrawHorizontalDimension(CentreX - DrawnRadius, CentreY - Rise, 74, 4,
+                                        FormatLength(Diameter), True, True));
+    RESUME_NEXT(DrawLine(0, CentreX - DrawnRadius, CentreY, 0, 0, -Rise, 5, ""));
+    RESUME_NEXT(DrawLine(0, CentreX + DrawnRadius, CentreY, 0, 0, -Rise, 5, ""));
+
+    RESUME_NEXT(
+        PrintTextWidth(20, 310, "Volume is the space occupied by a solid sphere.", 9, 9, Bold));
+    RESUME_NEXT(PrintFractionThen(20, 345, 9, "Volume", 6, true, "4", "3", Bold, 10,
+                                  Times + " " + By("pi", "radius") + Cubed));
+    DrawExample(20, {{155, "Example.", true},
+                     {175, "diameter (d) = 25cm"},
+                     {195, "pi (c) = 3.142"},
+                     {220, "Equation Editor.", true},
+                     {240, By("4 / 3", By("c", "(d / 2) ^3"))}});
+
+    beginWorking();
+    // The working writes pi to three decimals, as the example does.
+    RESUME_NEXT(PrintFractionThen(20, 25, 8, "Volume", 9, true, "4", "3", NotBold, 10,
+                                  Times + " 3.142 " + Times + " " + Plain(radius) + Cubed + " = " +
+                                      FormatVolume(volume)));
+}
+
+} // namespace quorinth
