@@ -52,10 +52,11 @@ QString By(const QString& left, const QString& right) {
     return left + " " + Times + " " + right;
 }
 
-// The current position of the picture, rounded, plus an offset.
-QPoint BesideCurrent(float dx, float dy) {
+// A point beside the tip of the arrow DrawPolarLine has just drawn, rounded: the line leaves its
+// logical tip in the current position with the y divided by DrawStretchY.
+QPoint BesideArrowTip(float dx, float dy) {
     const PictureBox& surface = CurrentSurface();
-    return {ToInt16(surface.currentX() + dx), ToInt16(surface.currentY() + dy)};
+    return {ToInt16(surface.currentX() + dx), ToInt16(surface.currentY() * DrawStretchY + dy)};
 }
 
 // A stacked fraction after its label with the text that follows gap units after its end.
@@ -89,7 +90,7 @@ void Volume::DrawCylinderVolume() {
     RESUME_NEXT(DrawCircle(0, 450, 198, rs, 8, HalfTurn, FullTurn, aspect));
     SkipFailure([&] {
         DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
-        const QPoint label = BesideCurrent(10, -10 * DrawStretchY);
+        const QPoint label = BesideArrowTip(10, -10 * DrawStretchY);
         PrintTextWidth(label.x(), label.y(), "radius", 9, 8, NotBold);
     });
     RESUME_NEXT(
@@ -296,7 +297,7 @@ void Volume::DrawSphereVolume() {
     RESUME_NEXT(DrawCircle(2, CentreX, CentreY, DrawnRadius, 9, 0, 0, equator));
     SkipFailure([&] {
         DrawPolarLine(0, CentreX, CentreY, DrawnRadius, 45, 4, True);
-        const QPoint label = BesideCurrent(5, -10);
+        const QPoint label = BesideArrowTip(5, -10);
         PrintTextWidth(label.x(), label.y(), "radius.", 2, 8, NotBold);
     });
     constexpr float Rise = DrawnRadius * 1.25f; // the dimension line stands this high

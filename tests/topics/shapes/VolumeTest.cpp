@@ -6,6 +6,7 @@
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/InputForm.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -115,6 +116,11 @@ TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
         openPage(entry.page);
         EXPECT_EQ(window.caption(), entry.caption);
         expectOffered(entry.buttons, entry.labels);
+        for (int index = 0; index < int(entry.buttons.size()); ++index) {
+            window.SelectButton(index)->click();
+            EXPECT_EQ(InputKindInDialog(), "Length.") << index;
+            TheInputForm().Cancel()->click();
+        }
         for (const auto& [at, text] : entry.valueLines) {
             EXPECT_TRUE(page().textAt(text, at.x(), at.y()));
         }
@@ -162,6 +168,16 @@ TEST_F(VolumeTest, TheWorkingSetsTextsAfterItsFractionsAtTheGap) {
     EXPECT_EQ(working().texts().last(), "Volume = 19.63 " + Times + " 4 = 78.54cm" + Cubed);
     openPage(Volume::PrismPage);
     EXPECT_EQ(working().texts().last(), "Volume = 12.50 " + Times + " 4 = 50cm" + Cubed);
+}
+
+TEST_F(VolumeTest, RadiusLabelsStandBesideTheArrowTips) {
+    // The cylinder's arrow runs 43 units at 30 degrees from (450, 128) to the logical tip (487,
+    // 111); its label stands 10 right of the tip and 12.8 above it.
+    openPage(Volume::CylinderPage);
+    EXPECT_TRUE(page().textAt("radius", 497, 98));
+    // The sphere's arrow runs 75 units at 45 degrees from (500, 165) to (553, 112).
+    openPage(Volume::SpherePage);
+    EXPECT_TRUE(page().textAt("radius.", 558, 102));
 }
 
 TEST_F(VolumeTest, TheLargestCylinderSpansItsScaleAndShowsTheAreaInSquareMetres) {
