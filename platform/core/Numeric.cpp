@@ -51,6 +51,26 @@ Decimal ToDecimal(double value, int significantDigits) {
     return decimal;
 }
 
+// The fewest significant digits, seven at least, whose text reads back as the same single. Seven
+// show what was typed; a computed single with a large whole part holds more, and rounding its
+// seven-digit text once more would show a value the page does not hold (220893.234375 to two
+// decimals gave .20 by way of 220893.2, where the value reads .23).
+int SingleReadBackDigits(float value) {
+    constexpr int MostSingleDigits = 9;
+    const float magnitude = std::fabs(value);
+    for (int digits = SingleDigits; digits < MostSingleDigits; ++digits) {
+        char buffer[32];
+        const auto written = std::to_chars(buffer, std::end(buffer), magnitude,
+                                           std::chars_format::scientific, digits - 1);
+        float readBack = 0;
+        std::from_chars(buffer, written.ptr, readBack);
+        if (readBack == magnitude) {
+            return digits;
+        }
+    }
+    return MostSingleDigits;
+}
+
 // Keeps the first `kept` digits, rounding a half away from zero.
 void RoundDigits(Decimal& decimal, int kept) {
     if (kept >= static_cast<int>(decimal.digits.size())) {
@@ -340,7 +360,7 @@ QString ListingText(double value) {
 }
 
 QString DecimalText(float value, int minDecimals, int maxDecimals) {
-    return DecimalTextOf(value, SingleDigits, minDecimals, maxDecimals);
+    return DecimalTextOf(value, SingleReadBackDigits(value), minDecimals, maxDecimals);
 }
 
 QString DecimalText(double value, int minDecimals, int maxDecimals) {

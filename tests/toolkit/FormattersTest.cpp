@@ -48,7 +48,7 @@ TEST_F(Formatters, FormatValueWritesTwoDecimalsWholeNumbersAndSmallValues) {
         {99.999f, "100"},
         {-12, "(-12)"},
         {1e20f, "100000000000000000000"},
-        {12345678.0f, "12345680"},
+        {12345678.0f, "12345678"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatValue(value, 0).toStdString(), text) << value;
@@ -83,7 +83,7 @@ TEST_F(Formatters, FormatDecimalKeepsUpToEightDecimalsUnlessRounded) {
         {-3, "(-3)"},
         {1.1f, "1.1"},
         {0, "0"},
-        {0.123456789f, "0.1234568"},
+        {0.123456789f, "0.12345679"},
         {-25, "(-25)"},
         {12345.67f, "12345.67"},
         {0.000000005f, "0.00000001"},

@@ -192,6 +192,10 @@ TEST(DecimalText, TwoDecimalsRoundAHalfAwayFromZero) {
         {1e20f, "100000000000000000000.00"},
         {12345.67f, "12345.67"},
         {-0.004f, "-0.00"},
+        // Singles that hold more than seven digits round from the value they hold.
+        {220893.234375f, "220893.23"},
+        {1238.8247f, "1238.82"},
+        {0.12345678f, "0.12"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(TwoDecimalText(value).toStdString(), text) << value;
@@ -200,7 +204,8 @@ TEST(DecimalText, TwoDecimalsRoundAHalfAwayFromZero) {
 
 TEST(DecimalText, KeepsDecimalsBetweenTheLimits) {
     EXPECT_EQ(DecimalText(1.1f, 1, 8), "1.1");
-    EXPECT_EQ(DecimalText(0.123456789f, 1, 8), "0.1234568");
+    EXPECT_EQ(DecimalText(0.123456789f, 1, 8), "0.12345679");
+    EXPECT_EQ(DecimalText(0.12345678f, 1, 8), "0.12345678");
     EXPECT_EQ(DecimalText(1e-9f, 1, 8), "0.0");
     EXPECT_EQ(DecimalText(0.000000005f, 1, 8), "0.00000001");
     EXPECT_EQ(DecimalText(2.0f, 0, 3), "2");

@@ -523,9 +523,9 @@ TEST_F(NumberSystemsTest, FurtherMultiplicationWorksTheFourSignsAndChecksByDecim
     const Case cases[] = {
         {"63.2",
          "51.723",
-         "3268.894",
+         "3268.8936",
          {"a =  632    ( 1, decimal places)", "b =  51723    ( 3, decimal places)",
-          "Multiply 632" + times + "51723 = 32688936", "Insert decimal point = 3268.894"}},
+          "Multiply 632" + times + "51723 = 32688936", "Insert decimal point = 3268.8936"}},
         // The whole-number product is exact beyond the digits a single keeps.
         {"12.345",
          "67.891",
@@ -578,7 +578,7 @@ TEST_F(NumberSystemsTest, FurtherDivisionWorksTheFourSignsAndWhatIsLeftOver) {
                                   // when b is whole
     };
     const Case cases[] = {
-        {"63.2", "51.723", "1.221894", "1", "11.48", {"63200", "51723", "= 1.221894", "3", "1000"}},
+        {"63.2", "51.723", "1.2218935", "1", "11.48", {"63200", "51723", "= 1.2218935", "3", "1000"}},
         {"63.2", "0.5", "126.4", "126", "0.20", {"632", "5", "= 126.4", "1", "10"}},
         {"63.2", "5", "12.64", "12", "3.20", {}},
         {"0", "51.723", "0", "0", "0", {"0", "51723", "= 0", "3", "1000"}},

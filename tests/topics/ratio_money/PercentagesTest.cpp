@@ -324,12 +324,12 @@ TEST_F(PercentagesTest, CompoundInterestListsEveryYearAndWorksTheClosingSum) {
     openPage(Percentages::CompoundInterestPage);
     const DrawingRecord drawn = picture();
     // Each year's change is held to four decimals and the sums as singles: year 5 opens at
-    // 1238.8247, whose seven-digit text 1238.825 the formatter rounds up.
+    // 1238.8247, which reads 1238.82, not 1238.83 by way of a seven-digit 1238.825.
     const QString rows[][2] = {{"1000", "55"},
                                {"1055", "58.03"},
                                {"1113.03", "61.22"},
                                {"1174.24", "64.58"},
-                               {"1238.83", "68.14"}};
+                               {"1238.82", "68.14"}};
     for (int year = 1; year <= 5; ++year) {
         SCOPED_TRACE(year);
         const QString number = QString::number(year);
