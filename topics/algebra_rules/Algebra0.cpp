@@ -136,6 +136,7 @@ Algebra0::Algebra0()
                           "same."},
                 .actions = QStringList{NewValues, AlgebraEditor}},
                {.title = "Solving Addition and Subtraction Equations.",
+                .draw = [this] { DrawAddSubtractEquations(); },
                 .notes = {"The simplest equations involve only addition and subtraction, and the "
                           "equation must remain balanced. Whatever you do to one side of the "
                           "equals sign [=] must also be done to the other.",
@@ -157,6 +158,7 @@ Algebra0::Algebra0()
                         setNumbers({5, 10});
                     }},
                {.title = "Solving Multiplication and Division Equations.",
+                .draw = [this] { DrawMultiplyDivideEquations(); },
                 .notes = {"As for addition and subtraction algebraic equations for multiplication "
                           "and division must always balance. Whatever operation you perform to "
                           "one side you must also do to the other.",
@@ -176,6 +178,7 @@ Algebra0::Algebra0()
                         setNumbers({2, 30});
                     }},
                {.title = "Simplify an Expression by Combining Like Terms.",
+                .draw = [this] { DrawLikeTerms(); },
                 .notes = {"Only like terms can be added or subtracted. With a for apples and b "
                           "for bananas, [a + b] becomes, say, [f] for fruit.",
                           "A term combines coefficients and variables separated by an operator. "
@@ -188,6 +191,7 @@ Algebra0::Algebra0()
                           "simplify it before values are applied to the variables."},
                 .actions = QStringList{NewValues, AlgebraEditor}},
                {.title = "Solving more Complex Equations.",
+                .draw = [this] { DrawComplexEquation(); },
                 .notes = {"The objective with this topic is to find the value for [a] that will "
                           "satisfy both sides of the equation.",
                           "First we move all the constants to the right hand side of the equals "

@@ -55,6 +55,10 @@ private:
     void DrawBalancingEquation();
     void DrawBalancePan(std::int16_t x, std::int16_t y, const QString& text);
     void DrawOrderOfOperations();
+    void DrawAddSubtractEquations();
+    void DrawMultiplyDivideEquations();
+    void DrawLikeTerms();
+    void DrawComplexEquation();
 
     // The page values. They outlive the closing of the window; a page's Proc_1 sets only its own.
     float RectWidth = 0;  // page 0: a, in centimetres

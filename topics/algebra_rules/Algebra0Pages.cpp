@@ -12,7 +12,9 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/Algebra0.h"
+#include "topics/algebra_rules/AlgebraTexts.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -24,6 +26,7 @@ namespace {
 constexpr bool Bold = true;
 constexpr bool NotBold = false;
 constexpr bool WithoutEquals = false;
+constexpr bool WithEquals = true;
 
 // Calcbox's base height on the pages that draw no working on it.
 constexpr int WorkingHeight = 148;
@@ -42,24 +45,7 @@ constexpr float Tilt = 5;
 
 const QChar Times(0x00D7);
 
-QString Value(float value) {
-    return FormatValue(value, False);
-}
-
-// A result worked in double, held as a single; none when it lies beyond single precision.
-std::optional<float> FittingSingle(double value) {
-    try {
-        return ToSingle(value);
-    } catch (const NumberOverflow&) {
-        return std::nullopt;
-    }
-}
-
-// A measured result worked in double, by its formatter, or "too large".
-QString MeasuredText(double value, QString (*format)(float)) {
-    const std::optional<float> single = FittingSingle(value);
-    return single ? format(*single) : TooLargeResult;
-}
+constexpr auto& Value = AlgebraValue;
 
 // One side of the balance, multiplier × (first + second) / divisor, worked in double and held as
 // a single. A zero divisor leaves it without a value ("undefined"), and so does a value beyond
@@ -134,6 +120,43 @@ QString ProductText(const QString& multiplier, const QString& first, const QStri
     return multiplier + " " + Times + " (" + first + " + " + second + ")";
 }
 
+// A hint of a worked row: 20 units after the end of the text before it, so that it moves with
+// the length of the numbers; size 8, light blue unless the page says otherwise.
+void PrintHint(int y, const QString& hint, std::int32_t colour = 9) {
+    RESUME_NEXT(PrintTextWidth(RightOfLast(20), y, hint, colour, 8, NotBold));
+}
+
+// One step of an equation column: the left side ending at the column, the right side starting
+// five units after it, both size 10 bold.
+void PrintEquationStep(int column, int y, const QString& left, const QString& right,
+                       std::int32_t colour) {
+    RESUME_NEXT(PrintRightWidth(column, y, left, colour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(column + 5, y, right, colour, 10, Bold));
+}
+
+// A stacked fraction, size 10 bold without a label, that ends at endX: its width is measured
+// first and it is drawn that far left of the end.
+void PrintFractionEndingAt(int endX, int y, std::int32_t colour, const QString& numerator,
+                           const QString& denominator) {
+    const std::int16_t width = MeasureFraction(10, "", False, numerator, denominator, Bold);
+    PrintFractionAt(endX - width, y, 10, "", colour, WithoutEquals, numerator, denominator, Bold);
+}
+
+// The coefficients of the like terms page: 1 to 8.
+constexpr std::int32_t CoefficientRange = 8;
+
+// The answer of the longer equation, the single quotient R / S by the plain conversion: none
+// while S is 0, "too large" when R or S lies beyond single precision.
+std::optional<QString> ComplexAnswer(std::optional<float> r, std::optional<float> s) {
+    if (s && *s == 0) {
+        return std::nullopt;
+    }
+    if (!r || !s) {
+        return TooLargeResult;
+    }
+    return ResultText(double(*r) / double(*s), ShortText);
+}
+
 // The random values of the order of operations page: 1 to 8, the power 1 to 4.
 constexpr std::int32_t OperandRange = 8;
 constexpr std::int32_t PowerRange = 4;
@@ -155,7 +178,7 @@ void PrintWorkingRow(int y, std::initializer_list<RowPiece> pieces, const QStrin
                                    piece.worked ? 12 : 0, 10, Bold));
         first = false;
     }
-    RESUME_NEXT(PrintTextWidth(RightOfLast(20), y + 5, hint, 9, 8, NotBold));
+    PrintHint(y + 5, hint);
 }
 
 } // namespace
@@ -197,7 +220,7 @@ void Algebra0::DrawSimplestAlgebra() {
                                QString("2 ") + Times + " (" + aText + " + " + bText + ")", 9, 8,
                                NotBold));
     RESUME_NEXT(PrintTextWidth(
-        20, 265, "c = " + MeasuredText(2 * double(a) + 2 * double(b), FormatLength), 2, 10, Bold));
+        20, 265, "c = " + ResultText(2 * double(a) + 2 * double(b), FormatLength), 2, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(380, 180, "Area (d)", 12, 10, Bold, Underlined));
     RESUME_NEXT(PrintTextWidth(380, 205, QString("d = a ") + Times + " b", 12, 10, Bold));
@@ -205,7 +228,7 @@ void Algebra0::DrawSimplestAlgebra() {
         PrintTextWidth(RightOfLast(20), 207, aText + " " + Times + " " + bText, 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(380, 225, "d = ab ", 12, 10, Bold));
     RESUME_NEXT(
-        PrintTextWidth(380, 245, "d = " + MeasuredText(double(a) * b, FormatArea), 12, 10, Bold));
+        PrintTextWidth(380, 245, "d = " + ResultText(double(a) * b, FormatArea), 12, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(20, 295,
                                QString("Note. 2a is the same as 2 ") + Times +
@@ -323,6 +346,215 @@ void Algebra0::DrawOrderOfOperations() {
         PrintTextWidth(430, 270, "Multiplication and Division from left to right.", 6, 8, NotBold));
     RESUME_NEXT(
         PrintTextWidth(430, 290, "Addition and Subtraction from left to right.", 6, 8, NotBold));
+
+    beginWorking();
+}
+
+// N1 = N2 + a solved by subtracting N2, then a − N1 = N2 by adding N1: left sides end at x 195,
+// right sides start at 200.
+void Algebra0::DrawAddSubtractEquations() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr int Column = 195;
+    constexpr std::int32_t Addition = 5;
+    constexpr std::int32_t Subtraction = 2;
+    const QString n1 = Value(N1);
+    const QString n2 = Value(N2);
+    const QString difference = ResultText(double(N1) - N2);
+
+    RESUME_NEXT(PrintTextWidth(500, 270, "N1 = " + n1, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(500, 290, "N2 = " + n2, 12, 10, Bold));
+    RESUME_NEXT(DrawDivider(10, Addition));
+    RESUME_NEXT(PrintTextWidth(500, 15, "Addition", Addition, 10, Bold, Underlined));
+    PrintEquationStep(Column, 25, n1 + " = ", n2 + " + a", Addition);
+    PrintHint(28, "Subtract " + n2 + " from each side.");
+    PrintEquationStep(Column, 50, n1 + " - " + n2 + " = ", n2 + " + a - " + n2, Addition);
+    PrintHint(53, "Rearrange R.H. side.");
+    PrintEquationStep(Column, 75, n1 + " - " + n2 + " = ", " a + " + n2 + " - " + n2, Addition);
+    PrintHint(78, "Calculate each side.");
+    PrintEquationStep(Column, 100, difference + " = ", " a", Addition);
+    PrintHint(103, "Swap variable 'a' to L.H.S.");
+    PrintEquationStep(Column, 125, "a = ", difference, Addition);
+    RESUME_NEXT(
+        PrintTextWidth(350, 150, "Insert each line into the Algebra Editor and", 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(350, 165, "modify the value for a. Check for TRUE or FALSE.", 9, 8,
+                               NotBold));
+
+    RESUME_NEXT(DrawDivider(185, Subtraction));
+    RESUME_NEXT(PrintTextWidth(500, 190, "Subtraction", Subtraction, 10, Bold, Underlined));
+    PrintEquationStep(Column, 200, "a - " + n1 + " = ", n2, Subtraction);
+    PrintHint(203, "Add " + n1 + " to each side.");
+    PrintEquationStep(Column, 225, "a - " + n1 + " + " + n1 + " = ", n2 + " + " + n1, Subtraction);
+    PrintHint(228, "Calculate each side.");
+    PrintEquationStep(Column, 250, "a = ", n2 + " + " + n1, Subtraction);
+    PrintHint(253, "Add R.H.S.");
+    PrintEquationStep(Column, 275, "a = ", ResultText(double(N2) + N1), Subtraction);
+
+    beginWorking();
+}
+
+// N1a = N2 solved by dividing by N1, then a / N1 = N2 by multiplying by N1: left sides end at
+// x 200, right sides start at 205. With N1 = 0 the quotient does not exist and is left out.
+void Algebra0::DrawMultiplyDivideEquations() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr int Column = 200;
+    constexpr std::int32_t Multiplication = 2;
+    constexpr std::int32_t Division = 9;
+    constexpr std::int32_t HintColour = 4;
+    const QString n1 = Value(N1);
+    const QString n2 = Value(N2);
+
+    RESUME_NEXT(PrintTextWidth(550, 270, "N1 = " + n1, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(550, 290, "N2 = " + n2, 12, 10, Bold));
+    RESUME_NEXT(DrawDivider(10, Multiplication));
+    RESUME_NEXT(PrintTextWidth(500, 15, "Multiplication", Multiplication, 10, Bold, Underlined));
+    PrintEquationStep(Column, 25, n1 + "a", " = " + n2, Multiplication);
+    PrintHint(30, "Divide each side by " + n1, HintColour);
+    RESUME_NEXT(PrintFractionEndingAt(Column, 60, Multiplication, n1 + "a", n1));
+    RESUME_NEXT(PrintFractionAt(Column + 5, 60, 10, "", Multiplication, WithEquals, n2, n1, Bold));
+    PrintHint(65, "Cancel " + n1 + " L.H.S and divide R.H.S. by " + n1, HintColour);
+    RESUME_NEXT(PrintRightWidth(Column, 90, "a", Multiplication, 10, Bold));
+    if (N1 != 0) {
+        RESUME_NEXT(PrintTextWidth(Column + 5, 90, " = " + ResultText(double(N2) / N1),
+                                   Multiplication, 10, Bold));
+    }
+    PrintHint(90, "Answer.", HintColour);
+
+    RESUME_NEXT(DrawDivider(165, Division));
+    RESUME_NEXT(PrintTextWidth(500, 170, "Division", Division, 10, Bold, Underlined));
+    RESUME_NEXT(PrintFractionEndingAt(Column, 190, Division, "a", n1));
+    RESUME_NEXT(PrintTextWidth(Column + 5, 190, " = " + n2, Division, 10, Bold));
+    PrintHint(195, "Multiply each side by " + n1, HintColour);
+    std::int16_t timesWidth = 0;
+    RESUME_NEXT(timesWidth =
+                    PrintRightWidth(Column, 225, QString(Times) + " " + n1, Division, 10, Bold));
+    RESUME_NEXT(PrintFractionEndingAt(Column - timesWidth - 5, 225, Division, "a", n1));
+    RESUME_NEXT(
+        PrintTextWidth(Column + 5, 225, " = " + n2 + " " + Times + " " + n1, Division, 10, Bold));
+    PrintHint(230, "Cancel " + n1 + " L.H.S and multiply R.H.S. by " + n1, HintColour);
+    RESUME_NEXT(PrintRightWidth(Column, 250, "a", Division, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(Column + 5, 250, " = " + ResultText(double(N2) * N1), Division, 10, Bold));
+    PrintHint(250, "Answer.", HintColour);
+    RESUME_NEXT(PrintTextWidth(
+        20, 295,
+        "Number rounding has been applied in all topics when comparing in the Algebra Editor.", 0,
+        8, NotBold));
+
+    beginWorking();
+}
+
+// K1a + K2a − a and K3a + K4b + K5 − K6a + b − K7 with seven random coefficients 1 to 8, drawn in
+// that order at every drawing, simplified by grouping like terms.
+void Algebra0::DrawLikeTerms() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    Randomize();
+    std::array<std::int32_t, 7> k{};
+    for (std::int32_t& coefficient : k) {
+        coefficient = RandomWhole(CoefficientRange);
+    }
+    const auto [k1, k2, k3, k4, k5, k6, k7] = k;
+    const auto v = [](std::int32_t value) { return Value(float(value)); };
+    constexpr std::int32_t Coefficients = 12;
+    constexpr std::int32_t LikeTerms = 6;
+
+    RESUME_NEXT(DrawDivider(10, Coefficients));
+    RESUME_NEXT(PrintTextWidth(400, 15, "Add and Subtract Coefficients", Coefficients, 10, Bold,
+                               Underlined));
+    RESUME_NEXT(PrintTextWidth(100, 50, v(k1) + "a + " + v(k2) + "a - a", Coefficients, 10, Bold));
+    PrintHint(53, "Group the coefficients.");
+    RESUME_NEXT(
+        PrintTextWidth(100, 85, "(" + v(k1) + " + " + v(k2) + " - 1)a", Coefficients, 10, Bold));
+    PrintHint(88, "Calculate the coefficients inside the brackets.");
+    RESUME_NEXT(PrintTextWidth(100, 120, v(k1 + k2 - 1) + "a", Coefficients, 10, Bold));
+    PrintHint(123, "Simplified expression.");
+
+    RESUME_NEXT(DrawDivider(165, LikeTerms));
+    RESUME_NEXT(
+        PrintTextWidth(400, 170, "Add and Subtract Like Terms", LikeTerms, 10, Bold, Underlined));
+    RESUME_NEXT(PrintTextWidth(
+        100, 195, v(k3) + "a + " + v(k4) + "b + " + v(k5) + " - " + v(k6) + "a + b - " + v(k7),
+        LikeTerms, 10, Bold));
+    PrintHint(198, "Group the terms with the same variables.");
+    RESUME_NEXT(PrintTextWidth(100, 220,
+                               "(" + v(k3) + "a  - " + v(k6) + "a) + (" + v(k4) + "b + 1b)" +
+                                   " + (" + v(k5) + " - " + v(k7) + ")",
+                               LikeTerms, 10, Bold));
+    PrintHint(223, "Calculate inside the brackets.");
+    RESUME_NEXT(PrintTextWidth(100, 245, v(k3 - k6) + "a + " + v(k4 + 1) + "b + " + v(k5 - k7),
+                               LikeTerms, 10, Bold));
+    PrintHint(248, "Simplified expression.");
+    RESUME_NEXT(PrintTextWidth(20, 295,
+                               QString("Note a = 1 ") + Times +
+                                   " a. : 0a = 0 : negative valuea are enclosed in brackets.",
+                               0, 8, NotBold));
+
+    beginWorking();
+}
+
+// N1 × a + N2 × (N3 × a + N4) = N5 + N6 × a solved for a in eight steps: left sides end at x 300,
+// right sides start at 305. The answer R / S is written by the plain conversion; with S = 0 it
+// does not exist and is left out.
+void Algebra0::DrawComplexEquation() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr int Column = 300;
+    constexpr std::int32_t Colour = 6;
+    const double bracketProduct = double(N2) * N3;
+    const double q = double(N2) * N4;
+    const std::optional<float> r = FittingSingle(double(N5) - q);
+    const std::optional<float> s = FittingSingle(bracketProduct + N1 - N6);
+    const QString x = QString(" ") + Times + " ";
+    const QString n1 = Value(N1);
+    const QString n6 = Value(N6);
+    const QString P = ResultText(bracketProduct + N1);
+    const QString Q = ResultText(q);
+    const QString R = r ? Value(*r) : TooLargeResult;
+    const QString S = s ? Value(*s) : TooLargeResult;
+    const QString rightSide = Value(N5) + " + " + n6 + x + "a";
+
+    const float values[] = {N1, N2, N3, N4, N5, N6};
+    for (int index = 0; index < 6; ++index) {
+        RESUME_NEXT(PrintTextWidth(20, 30 + 20 * index,
+                                   QString("N%1 = ").arg(index + 1) + Value(values[index]), 12, 10,
+                                   Bold));
+    }
+    PrintEquationStep(Column, 15,
+                      n1 + x + "a + " + Value(N2) + x + "(" + Value(N3) + x + "a + " + Value(N4) +
+                          ") = ",
+                      rightSide, Colour);
+    PrintEquationStep(Column, 40,
+                      n1 + x + "a + " + ResultText(bracketProduct) + x + "a + " + Q + " = ",
+                      rightSide, Colour);
+    PrintHint(43, "Multiply out the brackets.");
+    PrintEquationStep(Column, 65, P + x + "a + " + Q + " = ", rightSide, Colour);
+    PrintHint(68, "Add L.H.S coefficients for a.");
+    PrintEquationStep(Column, 90, P + x + "a + " + Q + " - " + Q + " = ", rightSide + " - " + Q,
+                      Colour);
+    PrintHint(92, "Subtract " + Q + " from each side.");
+    PrintEquationStep(Column, 115, P + x + "a = ", R + " + " + n6 + x + "a", Colour);
+    PrintHint(118, "Cancel " + Q + " from each side.");
+    PrintEquationStep(Column, 140,
+                      P + x + "a - " + n6 + x + "a = ", R + " + " + n6 + x + "a - " + n6 + x + "a",
+                      Colour);
+    PrintHint(143, "Subtract " + n6 + x + "a from each side.");
+    PrintEquationStep(Column, 165, S + x + "a = ", R, Colour);
+    PrintHint(168, "Cancel " + n6 + x + "a from each side.");
+    RESUME_NEXT(PrintFractionEndingAt(Column - 20, 200, Colour, S + x + "a", S));
+    RESUME_NEXT(PrintFractionAt(Column - 10, 200, 10, "", Colour, WithEquals, R, S, Bold));
+    PrintHint(203, "Divide each side by " + S + " and cancel L.H.S.");
+    RESUME_NEXT(PrintRightWidth(Column, 235, " a = ", Colour, 10, Bold));
+    if (const std::optional<QString> answer = ComplexAnswer(r, s)) {
+        RESUME_NEXT(PrintTextWidth(Column + 5, 235, *answer, Colour, 10, Bold));
+    }
+    PrintHint(238, "Best answer that will satisfy [a].");
+    const QString notes[] = {
+        "Note " + n1 + "a is the same as " + n1 + x + "a.",
+        "Using the Algebra Editor insert the complete equation and test",
+        "for TRUE or FALSE as only one value for [a] will satisfy both sides.",
+        "Number rounding may still not completely balance the equation.",
+    };
+    for (int index = 0; index < 4; ++index) {
+        RESUME_NEXT(PrintTextWidth(10, 250 + 15 * index, notes[index], 0, 8, NotBold));
+    }
 
     beginWorking();
 }

@@ -19,6 +19,7 @@
 
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -630,6 +631,301 @@ TEST_F(Algebra0Test, OrderOfOperationsTakesNewValuesAtEveryDrawing) {
     ToolbarAction(CopyButton);
     EXPECT_FALSE(clipboard.image().isNull());
     EXPECT_EQ(Answer(drawing()), "5119");
+}
+
+// ---- Pages 4 to 7: columns of worked steps ---------------------------------------------------
+
+// The texts of a worked step: those on the row of the logical y, then its hint on the row of
+// hintY (the same row or a few units lower), in the order drawn. The list of values at x 20 that
+// shares a row with a step on the last page is left out.
+std::vector<DrawRecord> StepItems(const DrawingRecord& record, double y, double hintY) {
+    std::vector<DrawRecord> items;
+    const std::vector<double> rows = hintY == y ? std::vector{y} : std::vector{y, hintY};
+    for (const double row : rows) {
+        for (const DrawRecord& item : record.row(record.rowY(row))) {
+            if (item.from.x() != 20) {
+                items.push_back(item);
+            }
+        }
+    }
+    return items;
+}
+
+QStringList StepTexts(const DrawingRecord& record, double y, double hintY) {
+    QStringList texts;
+    for (const DrawRecord& item : StepItems(record, y, hintY)) {
+        texts << item.text;
+    }
+    return texts;
+}
+
+QStringList RowTexts(const DrawingRecord& record, double y) {
+    return StepTexts(record, y, y);
+}
+
+// A step of an equation column: the left side ends at the column, the right side starts five
+// units after it, and the hint, when the step has one, 20 units after the right side's end.
+testing::AssertionResult StepInColumn(const DrawingRecord& record, double y, double hintY,
+                                      int column) {
+    const std::vector<DrawRecord> items = StepItems(record, y, hintY);
+    if (items.size() < 2) {
+        return testing::AssertionFailure() << "row " << y << " holds fewer than two texts";
+    }
+    if (TextEnd(items[0]) != column || items[1].from.x() != column + 5) {
+        return testing::AssertionFailure() << "row " << y << ": left ends at " << TextEnd(items[0])
+                                           << ", right starts at " << items[1].from.x();
+    }
+    if (items.size() > 2 && items[2].from.x() != TextEnd(items[1]) + 20) {
+        return testing::AssertionFailure() << "row " << y << ": hint at " << items[2].from.x();
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(Algebra0Test, AdditionAndSubtractionEquationsAreWorkedInAColumn) {
+    struct Case {
+        const char* name;
+        TypedValues typed;
+        QStringList first;     // row 25
+        QString difference;    // N1 − N2, rows 100 and 125
+        QStringList lastSteps; // rows 200 and 275
+    };
+    const Case cases[] = {
+        {"defaults",
+         {},
+         {"5 =", "10 + a", "Subtract 10 from each side."},
+         "(-5)",
+         {"a - 5 =", "10", "Add 5 to each side.", "a =", "15"}},
+        {"N2 = -3",
+         {{1, "-3"}},
+         {"5 =", "(-3) + a", "Subtract (-3) from each side."},
+         "8",
+         {"a - 5 =", "(-3)", "Add 5 to each side.", "a =", "2"}},
+        {"N1 = 2.5",
+         {{0, "2.5"}},
+         {"2.50 =", "10 + a", "Subtract 10 from each side."},
+         "(-7.50)",
+         {"a - 2.50 =", "10", "Add 2.50 to each side.", "a =", "12.50"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        openPage(Algebra0::AddSubtractEquationsPage);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        const DrawingRecord record = drawing();
+        EXPECT_EQ(StepTexts(record, 25, 28), entry.first);
+        EXPECT_EQ(StepTexts(record, 100, 103),
+                  QStringList({entry.difference + " =", "a", "Swap variable 'a' to L.H.S."}));
+        EXPECT_EQ(RowTexts(record, 125), QStringList({"a =", entry.difference}));
+        EXPECT_EQ(StepTexts(record, 200, 203) + RowTexts(record, 275), entry.lastSteps);
+        for (const double y : {25, 50, 75, 100, 125, 200, 225, 250, 275}) {
+            EXPECT_TRUE(StepInColumn(record, y, y + 3, 195));
+        }
+    }
+    const DrawingRecord record = drawing();
+    EXPECT_TRUE(record.textAt("N1 = 2.50", 500, 270));
+    EXPECT_TRUE(record.textAt("Subtraction", 500, 190));
+    EXPECT_EQ(record.text("a - 2.50 =").colour, ColourFromNumber(2));
+    EXPECT_EQ(record.text("2.50 =").colour, ColourFromNumber(5));
+    EXPECT_EQ(algebra0.Calcbox()->height(), 148);
+}
+
+TEST_F(Algebra0Test, MultiplicationAndDivisionEquationsEndTheirFractionsAtTheColumn) {
+    openPage(Algebra0::MultiplyDivideEquationsPage);
+    enterValue(0, "4");
+    enterValue(1, "10");
+    const DrawingRecord record = drawing();
+    EXPECT_EQ(StepTexts(record, 25, 30), QStringList({"4a", "= 10", "Divide each side by 4"}));
+    EXPECT_TRUE(StepInColumn(record, 25, 30, 200));
+    EXPECT_EQ(RowTexts(record, 90), QStringList({"a", "= 2.50", "Answer."}));
+    EXPECT_TRUE(StepInColumn(record, 90, 90, 200));
+    EXPECT_EQ(RowTexts(record, 250), QStringList({"a", "= 40", "Answer."}));
+
+    // The fractions on the left end at x 200; the one after "× 4" ends five units before it.
+    const auto barEnd = [&](double y, double fromX, double toX) {
+        for (const DrawRecord& line : record.of(DrawKind::Line)) {
+            if (line.from.y() == line.to.y() && line.from.x() >= fromX && line.from.x() < toX &&
+                std::abs(logicalY(line.from.y()) - (y + 9)) < 0.01) {
+                return line.to.x();
+            }
+        }
+        return -1.0;
+    };
+    EXPECT_TRUE(record.fraction("4a", "4", 60, 10, 150, 200));
+    EXPECT_EQ(barEnd(60, 150, 200), 200);
+    EXPECT_TRUE(record.fraction("10", "4", 60, 10, 205));
+    EXPECT_TRUE(record.fraction("a", "4", 190, 10, 150, 200));
+    EXPECT_EQ(barEnd(190, 150, 200), 200);
+    const DrawRecord times = record.text(Times + " 4");
+    EXPECT_EQ(TextEnd(times), 200);
+    EXPECT_TRUE(record.fraction("a", "4", 225, 10, 100, times.from.x()));
+    EXPECT_EQ(barEnd(225, 100, times.from.x()), times.from.x() - 5);
+    EXPECT_EQ(StepTexts(record, 225, 230).last(), "Cancel 4 L.H.S and multiply R.H.S. by 4");
+}
+
+// N1 = 0: the quotient does not exist, so row 90 shows no answer and its hint follows the "a".
+TEST_F(Algebra0Test, MultiplicationByZeroLeavesTheAnswerOut) {
+    openPage(Algebra0::MultiplyDivideEquationsPage);
+    enterValue(0, "0");
+    ClearRecordedSkips();
+    algebra0.results();
+    EXPECT_TRUE(RecordedSkips().empty());
+    const DrawingRecord record = drawing();
+    EXPECT_EQ(RowTexts(record, 90), QStringList({"a", "Answer."}));
+    EXPECT_TRUE(record.textAt("Answer.", 220, 90));
+    EXPECT_TRUE(record.fraction("30", "0", 60, 10, 205));
+    EXPECT_EQ(RowTexts(record, 250), QStringList({"a", "= 0", "Answer."}));
+}
+
+// The next like terms drawing takes these coefficients, K1 to K7.
+void QueueCoefficients(std::initializer_list<std::int32_t> k) {
+    for (const std::int32_t value : k) {
+        QueueRandomFractions({FractionForWhole(value, 8)});
+    }
+}
+
+TEST_F(Algebra0Test, LikeTermsAreGroupedAndSimplified) {
+    struct Case {
+        std::initializer_list<std::int32_t> k;
+        QStringList rows; // rows 50, 85, 120, 195, 220, 245 without their hints
+    };
+    const Case cases[] = {
+        {{3, 5, 4, 2, 3, 4, 6},
+         {"3a + 5a - a", "(3 + 5 - 1)a", "7a", "4a + 2b + 3 - 4a + b - 6",
+          "(4a  - 4a) + (2b + 1b) + (3 - 6)", "0a + 3b + (-3)"}},
+        {{1, 1, 8, 8, 8, 1, 1},
+         {"1a + 1a - a", "(1 + 1 - 1)a", "1a", "8a + 8b + 8 - 1a + b - 1",
+          "(8a  - 1a) + (8b + 1b) + (8 - 1)", "7a + 9b + 7"}},
+    };
+    openPage(Algebra0::LikeTermsPage);
+    for (const Case& entry : cases) {
+        QueueCoefficients(entry.k);
+        algebra0.Trigger(0)->click(); // "New Values"
+        const DrawingRecord record = drawing();
+        QStringList rows;
+        for (const double y : {50, 85, 120, 195, 220, 245}) {
+            const DrawRecord expression = record.row(record.rowY(y)).at(0);
+            EXPECT_EQ(expression.from.x(), 100);
+            rows << expression.text;
+            const DrawRecord hint = record.row(record.rowY(y + 3)).at(0);
+            EXPECT_EQ(hint.from.x(), TextEnd(expression) + 20) << y;
+        }
+        EXPECT_EQ(rows, entry.rows);
+    }
+    const DrawingRecord record = drawing();
+    EXPECT_TRUE(record.textAt("Note a = 1 " + Times +
+                                  " a. : 0a = 0 : negative valuea are enclosed in brackets.",
+                              20, 295));
+    EXPECT_TRUE(record.textAt("Add and Subtract Like Terms", 400, 170));
+    EXPECT_EQ(record.text("7a + 9b + 7").colour, ColourFromNumber(6));
+    EXPECT_EQ(record.text("1a").colour, ColourFromNumber(12));
+}
+
+// Every drawing takes new coefficients: a resize, a scale step, print and copy as well.
+TEST_F(Algebra0Test, LikeTermsTakeNewCoefficientsAtEveryDrawing) {
+    SeedRandomStream(5);
+    openPage(Algebra0::LikeTermsPage);
+    const auto expressions = [&] {
+        const DrawingRecord record = drawing();
+        return RowTexts(record, 50) + RowTexts(record, 195);
+    };
+    PrinterCapture printer;
+    ClipboardCapture clipboard;
+    const std::pair<const char*, std::function<void()>> redraws[] = {
+        {"resize", [&] { algebra0.Form_Resize(); }},
+        {"scale step", [] { ToolbarAction(ScaleUpButton); }},
+        {"print", [] { ToolbarAction(PrintButton); }},
+        {"copy", [] { ToolbarAction(CopyButton); }},
+    };
+    for (const auto& [name, redraw] : redraws) {
+        SCOPED_TRACE(name);
+        const QStringList before = expressions();
+        redraw();
+        EXPECT_NE(expressions(), before);
+    }
+    EXPECT_EQ(printer.documents().size(), 1u);
+}
+
+TEST_F(Algebra0Test, ComplexEquationIsSolvedInEightSteps) {
+    const QString x = " " + Times + " ";
+    struct Case {
+        const char* name;
+        TypedValues typed;
+        QString first;        // row 15's left side
+        QStringList subtract; // row 140
+        QStringList divided;  // row 165
+        QStringList answer;   // row 235
+    };
+    const Case cases[] = {
+        {"defaults",
+         {},
+         "16" + x + "a + 4" + x + "(3" + x + "a + 3) =",
+         {"28" + x + "a - 3" + x + "a =", "11 + 3" + x + "a - 3" + x + "a",
+          "Subtract 3" + x + "a from each side."},
+         {"25" + x + "a =", "11", "Cancel 3" + x + "a from each side."},
+         {"a =", "0.44", "Best answer that will satisfy [a]."}},
+        {"N4 = 5, N6 = 2",
+         {{3, "5"}, {5, "2"}},
+         "16" + x + "a + 4" + x + "(3" + x + "a + 5) =",
+         {"28" + x + "a - 2" + x + "a =", "3 + 2" + x + "a - 2" + x + "a",
+          "Subtract 2" + x + "a from each side."},
+         {"26" + x + "a =", "3", "Cancel 2" + x + "a from each side."},
+         {"a =", "0.1153846", "Best answer that will satisfy [a]."}},
+        {"N4 = -3",
+         {{3, "-3"}},
+         "16" + x + "a + 4" + x + "(3" + x + "a + (-3)) =",
+         {"28" + x + "a - 3" + x + "a =", "35 + 3" + x + "a - 3" + x + "a",
+          "Subtract 3" + x + "a from each side."},
+         {"25" + x + "a =", "35", "Cancel 3" + x + "a from each side."},
+         {"a =", "1.4", "Best answer that will satisfy [a]."}},
+        {"N5 = 1",
+         {{4, "1"}},
+         "16" + x + "a + 4" + x + "(3" + x + "a + 3) =",
+         {"28" + x + "a - 3" + x + "a =", "(-11) + 3" + x + "a - 3" + x + "a",
+          "Subtract 3" + x + "a from each side."},
+         {"25" + x + "a =", "(-11)", "Cancel 3" + x + "a from each side."},
+         {"a =", "-0.44", "Best answer that will satisfy [a]."}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        openPage(Algebra0::ComplexEquationPage);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        const DrawingRecord record = drawing();
+        EXPECT_EQ(RowTexts(record, 15).value(0), entry.first);
+        EXPECT_EQ(StepTexts(record, 140, 143), entry.subtract);
+        EXPECT_EQ(StepTexts(record, 165, 168), entry.divided);
+        EXPECT_EQ(StepTexts(record, 235, 238), entry.answer);
+        for (const double y : {15, 40, 65, 115, 140, 165, 235}) {
+            EXPECT_TRUE(StepInColumn(record, y, y + 3, 300));
+        }
+        EXPECT_TRUE(StepInColumn(record, 90, 92, 300));
+    }
+    // The last case's worked rows and the fractions of the division step.
+    const DrawingRecord record = drawing();
+    EXPECT_EQ(RowTexts(record, 40).value(0), "16" + x + "a + 12" + x + "a + 12 =");
+    EXPECT_EQ(StepTexts(record, 90, 92),
+              QStringList({"28" + x + "a + 12 - 12 =", "1 + 3" + x + "a - 12",
+                           "Subtract 12 from each side."}));
+    EXPECT_TRUE(record.textAt("N5 = 1", 20, 110));
+    EXPECT_TRUE(record.fraction("25" + x + "a", "25", 200, 10, 200, 280));
+    EXPECT_TRUE(record.fraction("(-11)", "25", 200, 10, 290));
+    EXPECT_TRUE(record.textAt("Note 16a is the same as 16" + x + "a.", 10, 250));
+}
+
+// S = 0: no quotient, so the answer row holds "a =" and its hint, 20 units after the column.
+TEST_F(Algebra0Test, ComplexEquationWithoutAQuotientLeavesTheAnswerOut) {
+    openPage(Algebra0::ComplexEquationPage);
+    enterValue(5, "28");
+    ClearRecordedSkips();
+    algebra0.results();
+    EXPECT_TRUE(RecordedSkips().empty());
+    const DrawingRecord record = drawing();
+    EXPECT_EQ(StepTexts(record, 235, 238),
+              QStringList({"a =", "Best answer that will satisfy [a]."}));
+    EXPECT_TRUE(record.textAt("Best answer that will satisfy [a].", 320, 238));
+    EXPECT_TRUE(record.fraction("11", "0", 200, 10, 290));
 }
 
 } // namespace
