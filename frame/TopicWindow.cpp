@@ -114,7 +114,7 @@ TopicWindow::TopicWindow(Design design)
 }
 
 int TopicWindow::page() const {
-    return TopicPage[slot_];
+    return design_.slotHoldsPage ? TopicPage[slot_] : 0;
 }
 
 const TopicWindow::PageDesign* TopicWindow::currentPage() const {
@@ -155,6 +155,9 @@ bool TopicWindow::Proc_1() {
         ShowValueButtons(design_.valuePairs);
     }
     results();
+    if (design_.setUpEndsWorking) {
+        CalcInTopic = False;
+    }
     return true;
 }
 

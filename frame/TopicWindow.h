@@ -102,12 +102,18 @@ public:
         // Where "Show calculations." shows the working; inside the picture, Calcbox is a 15-twip
         // strip.
         WorkingShown working = WorkingShown::InCalculationsWindow;
+        // Proc_1 ends by clearing CalcInTopic, after its drawing: working that "Show
+        // calculations." added to the picture lasts until the page is set up again.
+        bool setUpEndsWorking = false;
+        // False for a window of one page whose TopicPage entry holds a counter of its own: it
+        // always shows page 0.
+        bool slotHoldsPage = true;
         std::vector<PageDesign> pages{}; // the page table
     };
 
     const QString& TopicTitle() const { return design_.title; }
     std::int16_t TopicSlot() const { return slot_; }
-    // The page TopicPage holds for this window.
+    // The page TopicPage holds for this window (page 0 when its entry is not a page).
     int page() const;
     // A page value held in a member of the window: its label shows format(value); a confirmed
     // value is stored as the member's type: a single (one that does not fit throws NumberOverflow

@@ -37,6 +37,7 @@ Algebra0::Algebra0()
                {.step = 1080, .buttonWidth = 1100, .labelWidth = 1095, .firstLabelWidth = 1100},
            .drawsWorking = true,
            .working = WorkingShown::InPictureRedrawn,
+           .setUpEndsWorking = true,
            .pages = {
                {.title = "Simplest of Algebra.",
                 .draw = [this] { DrawSimplestAlgebra(); },
@@ -87,6 +88,7 @@ Algebra0::Algebra0()
                         setNumbers({5, 10, 4, 6, 5, 10, 4, 6});
                     }},
                {.title = "Algebra Rules.",
+                .draw = [this] { DrawAlgebraRulesPage(RuleNumber, VarA, VarB, CalcInTopic != 0); },
                 .notes = {"Applying the algebraic rules simplifies and solves equations without "
                           "the actual values, so that a defined formula applies to any common "
                           "problem. Algebra is a type of number shorthand, and twelve of the most "
@@ -220,12 +222,6 @@ void Algebra0::setNumbers(std::initializer_list<float> defaults) {
     }
 }
 
-bool Algebra0::Proc_1() {
-    TopicWindow::Proc_1();
-    CalcInTopic = False;
-    return true;
-}
-
 void Algebra0::triggerClicked(int, int index) {
     CurrentForm = this;
     const QString action = actionsShown().value(index);
@@ -239,7 +235,7 @@ void Algebra0::triggerClicked(int, int index) {
 }
 
 void Algebra0::nextExample() {
-    RuleNumber = RuleNumber + 1 < RuleCount ? std::int16_t(RuleNumber + 1) : std::int16_t(0);
+    RuleNumber = std::int16_t(NextRule(RuleNumber));
     CalcInTopic = False;
     results();
 }

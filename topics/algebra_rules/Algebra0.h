@@ -6,6 +6,7 @@
 // redraws the window with the working added (the rules page).
 
 #include "frame/TopicWindow.h"
+#include "topics/algebra_rules/AlgebraRulesPage.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -29,13 +30,9 @@ public:
     };
 
     // The number of rules the rules page shows, RuleNumber 0 to 11.
-    static constexpr std::int16_t RuleCount = 12;
+    static constexpr std::int16_t RuleCount = AlgebraRuleCount;
 
     Algebra0();
-
-    // Sets up the page as every topic window does, then clears CalcInTopic: the working that
-    // "Show calculations." asked for lasts until a page is set up again.
-    bool Proc_1() override;
 
     // The index of the last rule the rules page shows; only "Next Example" changes it, and it
     // lasts for the whole run.

@@ -16,6 +16,7 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "toolkit/ValueLabel.h"
+#include "topics/algebra_rules/RulesPageRecord.h"
 
 #include <QPushButton>
 #include <array>
@@ -169,6 +170,7 @@ TEST_F(Algebra0Test, ChoosingAPageSetsOnlyItsOwnValuesBack) {
 
 TEST_F(Algebra0Test, NextExampleStepsTheRuleForTheWholeRun) {
     openPage(Algebra0::AlgebraRulesPage);
+    EXPECT_EQ(RuleLabels(drawing()), QStringList({"1.)"}));
     for (int press = 0; press < 3; ++press) {
         algebra0.Trigger(0)->click();
     }
@@ -176,27 +178,168 @@ TEST_F(Algebra0Test, NextExampleStepsTheRuleForTheWholeRun) {
     algebra0.unload();
     openPage(Algebra0::AlgebraRulesPage);
     EXPECT_EQ(algebra0.ruleNumber(), 3) << "neither a page change nor closing resets it";
+    EXPECT_EQ(RuleLabels(drawing()), QStringList({"1.)", "2.)", "3.)", "4.)"}));
 
     for (int press = 3; press < Algebra0::RuleCount - 1; ++press) {
         algebra0.Trigger(0)->click();
     }
     EXPECT_EQ(algebra0.ruleNumber(), 11);
+    EXPECT_EQ(RuleLabels(drawing()).size(), 12);
     algebra0.Trigger(0)->click();
     EXPECT_EQ(algebra0.ruleNumber(), 0) << "after the twelfth rule the first again";
+    EXPECT_EQ(RuleLabels(drawing()), QStringList({"1.)"}));
 }
 
 TEST_F(Algebra0Test, ShownWorkingLastsUntilTheNextExampleOrPageSetUp) {
+    const QString firstWorking = "= 1 " + Times + " 1.30";
     openPage(Algebra0::AlgebraRulesPage);
+    EXPECT_TRUE(WorkingTexts(drawing()).isEmpty());
     ToolbarAction(CalcButton);
     EXPECT_EQ(CalcInTopic, True);
+    EXPECT_EQ(WorkingTexts(drawing()), QStringList({firstWorking, "= 1.30"}));
     enterValue(0, "2");
     EXPECT_EQ(CalcInTopic, True) << "a value change keeps it";
+    EXPECT_EQ(WorkingTexts(drawing()), QStringList({"= 1 " + Times + " 2", "= 2"}));
     algebra0.Trigger(0)->click();
     EXPECT_EQ(CalcInTopic, False);
+    EXPECT_TRUE(WorkingTexts(drawing()).isEmpty());
 
+    // Choosing the page again draws it once more with the working; the next drawing without.
     ToolbarAction(CalcButton);
     openPage(Algebra0::AlgebraRulesPage);
     EXPECT_EQ(CalcInTopic, False);
+    EXPECT_EQ(WorkingTexts(drawing()).value(0), firstWorking);
+    algebra0.Form_Resize();
+    EXPECT_TRUE(WorkingTexts(drawing()).isEmpty());
+}
+
+// All twelve rules with their working, each piece placed from the end of the one before.
+TEST_F(Algebra0Test, RulesPageWorksEveryRuleWithTheValues) {
+    const QString x = " " + Times + " ";
+    const QString s = QStringLiteral("\u00B2");
+    openPage(Algebra0::AlgebraRulesPage);
+    while (algebra0.ruleNumber() < Algebra0::RuleCount - 1) {
+        algebra0.Trigger(0)->click();
+    }
+    ToolbarAction(CalcButton);
+    ClearRecordedSkips();
+    algebra0.results();
+    EXPECT_TRUE(RecordedSkips().empty());
+    const DrawingRecord record = drawing();
+
+    struct Rule {
+        double y;
+        QStringList notation; // after the label, in light magenta
+        QStringList working;
+    };
+    const Rule rules[] = {
+        {20, {"a = 1" + x + "a = 1a"}, {"= 1" + x + "1.30", "= 1.30"}},
+        {40, {"-a = -1" + x + "a = -1a"}, {"= -1" + x + "1.30", "= -1.30"}},
+        {65, {QStringLiteral("= a \u00F7 2 = .5") + x + "a"}, {"= .5" + x + "1.30 = 0.65"}},
+        {90, {"ab = a" + x + "b"}, {"= 1.30" + x + "2.80 = 3.64"}},
+        {110,
+         {"a", "4", "= a" + x + "a" + x + "a" + x + "a"},
+         {"= 1.30" + x + "1.30" + x + "1.30" + x + "1.30 = 2.86"}},
+        {130, {"a" + s + " = a" + x + "a"}, {"= 1.30" + x + "1.30 = 1.69"}},
+        {150,
+         {"(2a)" + s + " = 2a" + x + "2a = 2" + x + "2" + x + "a" + x + "a"},
+         {"= 2" + x + "2" + x + "1.30" + x + "1.30 = 6.76"}},
+        {170,
+         {"3ab" + s + " = 3" + x + "ab" + s + " = ab" + s + " + ab" + s + " + ab" + s + " = 3" + x +
+          "a" + x + "b" + x + "b"},
+         {"= 3" + x + "1.30" + x + "2.80" + x + "2.80 = 30.58"}},
+        {195, {"a", "=", "a"}, {"= 1.07"}}, // with "¼" and the root index above the row
+        {220, {"2a = 2" + x + "a = a + a"}, {"= 2" + x + "1.30 = 1.30 + 1.30 = 2.60"}},
+        {240,
+         {"3a" + s + " = 3" + x + "a" + s + " = 3" + x + "a" + x + "a = a" + s + " + a" + s +
+          " + a" + s},
+         {"= 1.30" + s + " + 1.30" + s + " + 1.30" + s + " = 5.07"}},
+        {260, {"5ab = 5" + x + "a" + x + "b = ab + ab + ab + ab + ab"}, {}},
+    };
+    for (int index = 0; index < 12; ++index) {
+        const Rule& rule = rules[index];
+        SCOPED_TRACE(rule.y);
+        std::vector<DrawRecord> items; // the variable lines at x 550 left out
+        for (const DrawRecord& item : record.row(record.rowY(rule.y))) {
+            if (item.from.x() < 550) {
+                items.push_back(item);
+            }
+        }
+        ASSERT_FALSE(items.empty());
+        EXPECT_TRUE(record.textAt(QString("%1.)").arg(index + 1), index < 9 ? 20 : 10, rule.y));
+        std::vector<DrawRecord> notation;
+        std::vector<DrawRecord> working;
+        for (const DrawRecord& item : items) {
+            (item.colour == ColourFromNumber(12) ? working : notation).push_back(item);
+        }
+        notation.erase(notation.begin()); // the label
+        QStringList texts;
+        for (const DrawRecord& item : notation) {
+            texts << item.text;
+        }
+        EXPECT_EQ(texts, rule.notation);
+        texts.clear();
+        for (const DrawRecord& item : working) {
+            texts << item.text;
+        }
+        EXPECT_EQ(texts, rule.working);
+
+        if (index != 2) { // the fraction comes first on rule 3
+            EXPECT_EQ(notation.front().from.x(), TextEnd(items.front()) + 10);
+        }
+        if (index != 8) { // the root sign ends rule 9's notation
+            double end = TextEnd(notation.back());
+            for (const DrawRecord& piece : working) {
+                EXPECT_EQ(piece.from.x(), end + 10) << piece.text.toStdString();
+                end = TextEnd(piece);
+            }
+        }
+    }
+    EXPECT_TRUE(record.fraction("a", "2", 65, 10, 20, 100));
+    const std::vector<DrawRecord> rootRow = record.row(record.rowY(195));
+    EXPECT_GT(rootRow.back().from.x(), TextEnd(rootRow[rootRow.size() - 2]) + 10)
+        << "the working stands after the root sign";
+    const QString product = "1.30" + x + "2.80";
+    EXPECT_TRUE(record.textAt("= " + product + " + " + product + " + " + product + " + " + product +
+                                  " + " + product + " = 18.20",
+                              270, 275));
+    EXPECT_TRUE(record.textAt("Variable a = 1.30", 550, 20));
+    EXPECT_TRUE(record.textAt("Variable b = 2.80", 550, 40));
+    EXPECT_TRUE(record.textAt("Numbers are constants or fixed amounts.", 20, 278));
+    EXPECT_TRUE(record.textAt("Substitution is replacing variables with values.", 20, 302));
+}
+
+// A negative a is written in brackets and leaves rule 9 without working; a result beyond single
+// precision reads "too large".
+TEST_F(Algebra0Test, RulesPageWritesNegativeAndOversizedValues) {
+    openPage(Algebra0::AlgebraRulesPage);
+    while (algebra0.ruleNumber() < Algebra0::RuleCount - 1) {
+        algebra0.Trigger(0)->click();
+    }
+    ToolbarAction(CalcButton);
+    const auto workingOnRow = [&](double y) {
+        QStringList texts;
+        const DrawingRecord record = drawing();
+        for (const DrawRecord& item : record.row(record.rowY(y))) {
+            if (item.colour == ColourFromNumber(12)) {
+                texts << item.text;
+            }
+        }
+        return texts;
+    };
+
+    enterValue(0, "-2");
+    EXPECT_TRUE(drawing().textAt("Variable a = (-2)", 550, 20));
+    EXPECT_EQ(workingOnRow(40), QStringList({"= -1 " + Times + " (-2)", "= -(-2)"}));
+    EXPECT_TRUE(workingOnRow(195).isEmpty()) << "no fourth root of a negative number";
+    EXPECT_EQ(workingOnRow(130).value(0), "= (-2) " + Times + " (-2) = 4");
+
+    enterValue(0, "6");
+    EXPECT_TRUE(drawing().textAt("Variable a = 6", 550, 20));
+    enterValue(0, "1" + QString(10, '0'));
+    EXPECT_TRUE(workingOnRow(110).value(0).endsWith("= too large"));
+    EXPECT_FALSE(workingOnRow(90).value(0).endsWith("= too large"));
+    EXPECT_TRUE(drawing().texts().filter("Inf").isEmpty());
 }
 
 TEST_F(Algebra0Test, AlgebraEditorButtonOpensTheEditorOnlyOnceItExists) {

@@ -1,0 +1,173 @@
+#include "topics/algebra_rules/AlgebraRulesPage.h"
+
+#include "platform/core/Errors.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/algebra_rules/AlgebraTexts.h"
+
+#include <QString>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+
+constexpr std::int32_t LabelColour = 9;
+constexpr std::int32_t NotationColour = 5;
+constexpr std::int32_t WorkingColour = 12;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Squared = QStringLiteral("\u00B2");
+
+// One rule's row: its number label, then the notation and the working, each piece placed a gap
+// right of where the piece before it ended.
+class RuleRow {
+public:
+    RuleRow(int rule, int y, bool withWorking) : y_(y), withWorking_(withWorking) {
+        RESUME_NEXT(PrintTextWidth(rule < 10 ? 20 : 10, y, QString("%1.)").arg(rule), LabelColour,
+                                   10, Bold));
+    }
+
+    int y() const { return y_; }
+    bool withWorking() const { return withWorking_; }
+
+    // A piece of the notation in size 10 bold.
+    void notation(const QString& text, int gap = 10) const {
+        RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y_, text, NotationColour, 10, Bold));
+    }
+
+    // A small piece of the notation (an exponent, a root index), size 8, at its own height.
+    void small(const QString& text, int gap, int y, bool bold = NotBold) const {
+        RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y, text, NotationColour, 8, bold));
+    }
+
+    // A piece of the working, shown only with the working.
+    void working(const QString& text, int gap = 10) const {
+        if (withWorking_) {
+            RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y_, text, WorkingColour, 8, NotBold));
+        }
+    }
+
+private:
+    int y_;
+    bool withWorking_;
+};
+
+// The rows of the rules, from the top.
+constexpr int RuleRows[AlgebraRuleCount] = {20, 40, 65, 90, 110, 130, 150, 170, 195, 220, 240, 260};
+
+void DrawRule(int rule, const RuleRow& row, float a, float b) {
+    const QString A = AlgebraValue(a);
+    const QString B = AlgebraValue(b);
+    const auto result = [](double value) { return " = " + ResultText(value); };
+    switch (rule) {
+    case 1:
+        row.notation("a = 1" + Times + "a = 1a");
+        row.working("= 1" + Times + A);
+        row.working("= " + A);
+        break;
+    case 2:
+        row.notation("-a = -1" + Times + "a = -1a");
+        row.working("= -1" + Times + A);
+        row.working("= -" + A);
+        break;
+    case 3:
+        RESUME_NEXT(PrintFractionAt(RightOfLast(1), row.y(), 10, "", NotationColour, false, "a",
+                                    "2", Bold));
+        row.notation(QStringLiteral("= a \u00F7 2 = .5") + Times + "a");
+        row.working("= .5" + Times + A + result(a * 0.5));
+        break;
+    case 4:
+        row.notation("ab = a" + Times + "b");
+        row.working("= " + A + Times + B + result(double(a) * b));
+        break;
+    case 5:
+        row.notation("a");
+        row.small("4", 1, row.y());
+        row.notation("= a" + Times + "a" + Times + "a" + Times + "a");
+        row.working("= " + A + Times + A + Times + A + Times + A + result(std::pow(double(a), 4)));
+        break;
+    case 6:
+        row.notation("a" + Squared + " = a" + Times + "a");
+        row.working("= " + A + Times + A + result(double(a) * a));
+        break;
+    case 7:
+        row.notation("(2a)" + Squared + " = 2a" + Times + "2a = 2" + Times + "2" + Times + "a" +
+                     Times + "a");
+        row.working("= 2" + Times + "2" + Times + A + Times + A + result(4 * double(a) * a));
+        break;
+    case 8:
+        row.notation("3ab" + Squared + " = 3" + Times + "ab" + Squared + " = ab" + Squared +
+                     " + ab" + Squared + " + ab" + Squared + " = 3" + Times + "a" + Times + "b" +
+                     Times + "b");
+        row.working("= 3" + Times + A + Times + B + Times + B +
+                    result(3 * double(a) * double(b) * b));
+        break;
+    case 9:
+        row.notation("a");
+        row.small(QStringLiteral("\u00BC"), 1, 191);
+        row.small("=", 10, 195, Bold);
+        row.small("4", 5, 188);
+        SkipFailure([&] {
+            std::int16_t bold = True;
+            PrintSquareRoot(RightOfLast(-10), ToInt16(row.y()), 10, "", NotationColour, False, "a",
+                            bold);
+        });
+        // A fourth root of a negative number is not taken: no working then.
+        if (a >= 0) {
+            row.working("= " + ResultText(std::pow(double(a), 0.25)), 15);
+        }
+        break;
+    case 10:
+        row.notation("2a = 2" + Times + "a = a + a");
+        row.working("= 2" + Times + A + " = " + A + " + " + A + result(2 * double(a)));
+        break;
+    case 11:
+        row.notation("3a" + Squared + " = 3" + Times + "a" + Squared + " = 3" + Times + "a" +
+                     Times + "a = a" + Squared + " + a" + Squared + " + a" + Squared);
+        row.working("= " + A + Squared + " + " + A + Squared + " + " + A + Squared +
+                    result(3 * double(a) * a));
+        break;
+    case 12: {
+        row.notation("5ab = 5" + Times + "a" + Times + "b = ab + ab + ab + ab + ab");
+        if (row.withWorking()) {
+            // Always at the same place, below the notation, whatever its width.
+            QString working = "= " + A + Times + B;
+            for (int term = 2; term <= 5; ++term) {
+                working += " + " + A + Times + B;
+            }
+            RESUME_NEXT(PrintTextWidth(270, 275, working + result(5 * double(a) * b), WorkingColour,
+                                       8, NotBold));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void DrawAlgebraRulesPage(std::int32_t lastRule, float a, float b, bool withWorking) {
+    constexpr std::int32_t DefinitionColour = 6;
+    RESUME_NEXT(PrintTextWidth(20, 278, "Numbers are constants or fixed amounts.", DefinitionColour,
+                               8, NotBold));
+    RESUME_NEXT(PrintTextWidth(20, 290, "Letters or alpha characters represent variables.",
+                               DefinitionColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(20, 302, "Substitution is replacing variables with values.",
+                               DefinitionColour, 8, NotBold));
+
+    RESUME_NEXT(PrintTextWidth(550, 20, "Variable a = " + AlgebraValue(a), 2, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(550, 40, "Variable b = " + AlgebraValue(b), 1, 8, Bold));
+
+    for (int rule = 1; rule <= AlgebraRuleCount && lastRule >= rule - 1; ++rule) {
+        const RuleRow row(rule, RuleRows[rule - 1], withWorking);
+        DrawRule(rule, row, a, b);
+    }
+}
+
+} // namespace quorinth
