@@ -5,6 +5,7 @@
 // its name, and the page benchmark and the window contract test take every window from here.
 
 #include "topics/algebra_rules/Algebra0.h"
+#include "topics/algebra_rules/AlgebraRules.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/number_systems/NumberSystems.h"
 #include "topics/numbers/Fractions.h"
@@ -25,6 +26,7 @@ namespace quorinth {
 inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
         new Algebra0,
+        new AlgebraRules,
         new BinaryNumbers,
         new CompoundMeasures,
         new Fractions,

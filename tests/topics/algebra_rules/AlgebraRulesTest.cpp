@@ -1,0 +1,109 @@
+#include "topics/algebra_rules/AlgebraRules.h"
+
+#include "platform/Printer.h"
+#include "support/TopicPageTest.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/ToolbarAction.h"
+#include "topics/algebra_rules/RulesPageRecord.h"
+
+namespace quorinth {
+namespace {
+
+constexpr int RulesSlot = 66;
+const QString Times = QStringLiteral(" \u00D7 ");
+
+class AlgebraRulesTest : public TopicPageTest<AlgebraRules> {
+protected:
+    // The window shown as a caller would show it: loading it sets it up.
+    void showRules() {
+        window.show();
+        window.bringToFront();
+    }
+
+    void nextExample() { window.Trigger(0)->click(); }
+};
+
+TEST_F(AlgebraRulesTest, RuleCounterLastsTheRunAndValuesComeBackAtLoading) {
+    showRules();
+    EXPECT_EQ(window.caption(), "ALGEBRA:   Algebra Rules.");
+    EXPECT_EQ(RuleLabels(picture()), QStringList({"1.)"}));
+    EXPECT_EQ(window.Trigger(0)->text(), "Next Example");
+    EXPECT_EQ(window.Trigger(1)->text(), "Equation Editor");
+    EXPECT_EQ(ToolbarMask[RulesSlot], 15);
+
+    enterValue(0, "6");
+    for (int press = 0; press < 3; ++press) {
+        nextExample();
+    }
+    EXPECT_EQ(TopicPage[RulesSlot], 3);
+    window.unload();
+    showRules();
+    EXPECT_EQ(RuleLabels(picture()), QStringList({"1.)", "2.)", "3.)", "4.)"}));
+    EXPECT_TRUE(picture().textAt("Variable a = 1.30", 550, 20));
+    EXPECT_TRUE(picture().textAt("Variable b = 2.80", 550, 40));
+    EXPECT_EQ(label(0), "1.30");
+
+    for (int press = 3; press < 12; ++press) {
+        nextExample();
+    }
+    EXPECT_EQ(RuleLabels(picture()), QStringList({"1.)"})) << "after the twelfth the first again";
+}
+
+// "Show calculations." sets the page up again with the working, which the next drawing leaves
+// out; typed values stay.
+TEST_F(AlgebraRulesTest, WorkingShowsUntilTheNextDrawing) {
+    showRules();
+    enterValue(1, "3");
+    ToolbarAction(CalcButton);
+    EXPECT_EQ(CalcInTopic, False);
+    EXPECT_EQ(WorkingTexts(picture()), QStringList({"= 1" + Times + "1.30", "= 1.30"}));
+    EXPECT_EQ(label(1), "3");
+    EXPECT_TRUE(picture().textAt("Variable b = 3", 550, 40));
+    window.Form_Resize();
+    EXPECT_TRUE(WorkingTexts(picture()).isEmpty());
+
+    // The flag that another window left set: "Next Example" draws with it and leaves it.
+    CalcInTopic = True;
+    nextExample();
+    EXPECT_EQ(WorkingTexts(picture()),
+              QStringList({"= 1" + Times + "1.30", "= 1.30", "= -1" + Times + "1.30", "= -1.30"}));
+    EXPECT_EQ(CalcInTopic, True);
+}
+
+// A typed value is stored as its magnitude, and the label shows what is stored.
+TEST_F(AlgebraRulesTest, NegativeValueIsTakenAsItsMagnitude) {
+    showRules();
+    nextExample();
+    enterValue(0, "-5");
+    EXPECT_EQ(label(0), "5");
+    EXPECT_TRUE(picture().textAt("Variable a = 5", 550, 20));
+    ToolbarAction(CalcButton);
+    EXPECT_EQ(WorkingTexts(picture()),
+              QStringList({"= 1" + Times + "5", "= 5", "= -1" + Times + "5", "= -5"}));
+    EXPECT_EQ(label(0), "5");
+}
+
+// A value change or "Next Example" leaves the empty working picture out of a printout until the
+// window is activated again.
+TEST_F(AlgebraRulesTest, PrintoutLeavesTheWorkingPictureOutAfterAChange) {
+    const auto printedPictures = [] {
+        PrinterCapture printer;
+        ToolbarAction(PrintButton);
+        int pictures = 0;
+        for (const PrintedItem& item : printer.documents().at(0).items) {
+            pictures += item.kind == PrintItem::Kind::Picture;
+        }
+        return pictures;
+    };
+    showRules();
+    EXPECT_EQ(printedPictures(), 2);
+    nextExample();
+    EXPECT_EQ(printedPictures(), 1);
+    window.Form_Activate();
+    EXPECT_EQ(printedPictures(), 2);
+    enterValue(0, "2");
+    EXPECT_EQ(printedPictures(), 1);
+}
+
+} // namespace
+} // namespace quorinth
