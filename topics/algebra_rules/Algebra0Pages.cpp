@@ -134,6 +134,18 @@ void PrintEquationStep(int column, int y, const QString& left, const QString& ri
     RESUME_NEXT(PrintTextWidth(column + 5, y, right, colour, 10, Bold));
 }
 
+// A part of a page of worked steps: a divider at y and its underlined heading five units below.
+void PrintPartHeading(int y, int x, const QString& heading, std::int32_t colour) {
+    RESUME_NEXT(DrawDivider(ToInt16(y), colour));
+    RESUME_NEXT(PrintTextWidth(x, y + 5, heading, colour, 10, Bold, Underlined));
+}
+
+// The values N1 and N2 of an equation page, at its foot.
+void PrintEquationValues(int x, const QString& n1, const QString& n2) {
+    RESUME_NEXT(PrintTextWidth(x, 270, "N1 = " + n1, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(x, 290, "N2 = " + n2, 12, 10, Bold));
+}
+
 // A stacked fraction, size 10 bold without a label, that ends at endX: its width is measured
 // first and it is drawn that far left of the end.
 void PrintFractionEndingAt(int endX, int y, std::int32_t colour, const QString& numerator,
@@ -361,10 +373,8 @@ void Algebra0::DrawAddSubtractEquations() {
     const QString n2 = Value(N2);
     const QString difference = ResultText(double(N1) - N2);
 
-    RESUME_NEXT(PrintTextWidth(500, 270, "N1 = " + n1, 12, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(500, 290, "N2 = " + n2, 12, 10, Bold));
-    RESUME_NEXT(DrawDivider(10, Addition));
-    RESUME_NEXT(PrintTextWidth(500, 15, "Addition", Addition, 10, Bold, Underlined));
+    PrintEquationValues(500, n1, n2);
+    PrintPartHeading(10, 500, "Addition", Addition);
     PrintEquationStep(Column, 25, n1 + " = ", n2 + " + a", Addition);
     PrintHint(28, "Subtract " + n2 + " from each side.");
     PrintEquationStep(Column, 50, n1 + " - " + n2 + " = ", n2 + " + a - " + n2, Addition);
@@ -379,8 +389,7 @@ void Algebra0::DrawAddSubtractEquations() {
     RESUME_NEXT(PrintTextWidth(350, 165, "modify the value for a. Check for TRUE or FALSE.", 9, 8,
                                NotBold));
 
-    RESUME_NEXT(DrawDivider(185, Subtraction));
-    RESUME_NEXT(PrintTextWidth(500, 190, "Subtraction", Subtraction, 10, Bold, Underlined));
+    PrintPartHeading(185, 500, "Subtraction", Subtraction);
     PrintEquationStep(Column, 200, "a - " + n1 + " = ", n2, Subtraction);
     PrintHint(203, "Add " + n1 + " to each side.");
     PrintEquationStep(Column, 225, "a - " + n1 + " + " + n1 + " = ", n2 + " + " + n1, Subtraction);
@@ -403,10 +412,8 @@ void Algebra0::DrawMultiplyDivideEquations() {
     const QString n1 = Value(N1);
     const QString n2 = Value(N2);
 
-    RESUME_NEXT(PrintTextWidth(550, 270, "N1 = " + n1, 12, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(550, 290, "N2 = " + n2, 12, 10, Bold));
-    RESUME_NEXT(DrawDivider(10, Multiplication));
-    RESUME_NEXT(PrintTextWidth(500, 15, "Multiplication", Multiplication, 10, Bold, Underlined));
+    PrintEquationValues(550, n1, n2);
+    PrintPartHeading(10, 500, "Multiplication", Multiplication);
     PrintEquationStep(Column, 25, n1 + "a", " = " + n2, Multiplication);
     PrintHint(30, "Divide each side by " + n1, HintColour);
     RESUME_NEXT(PrintFractionEndingAt(Column, 60, Multiplication, n1 + "a", n1));
@@ -419,8 +426,7 @@ void Algebra0::DrawMultiplyDivideEquations() {
     }
     PrintHint(90, "Answer.", HintColour);
 
-    RESUME_NEXT(DrawDivider(165, Division));
-    RESUME_NEXT(PrintTextWidth(500, 170, "Division", Division, 10, Bold, Underlined));
+    PrintPartHeading(165, 500, "Division", Division);
     RESUME_NEXT(PrintFractionEndingAt(Column, 190, Division, "a", n1));
     RESUME_NEXT(PrintTextWidth(Column + 5, 190, " = " + n2, Division, 10, Bold));
     PrintHint(195, "Multiply each side by " + n1, HintColour);
@@ -457,9 +463,7 @@ void Algebra0::DrawLikeTerms() {
     constexpr std::int32_t Coefficients = 12;
     constexpr std::int32_t LikeTerms = 6;
 
-    RESUME_NEXT(DrawDivider(10, Coefficients));
-    RESUME_NEXT(PrintTextWidth(400, 15, "Add and Subtract Coefficients", Coefficients, 10, Bold,
-                               Underlined));
+    PrintPartHeading(10, 400, "Add and Subtract Coefficients", Coefficients);
     RESUME_NEXT(PrintTextWidth(100, 50, v(k1) + "a + " + v(k2) + "a - a", Coefficients, 10, Bold));
     PrintHint(53, "Group the coefficients.");
     RESUME_NEXT(
@@ -468,9 +472,7 @@ void Algebra0::DrawLikeTerms() {
     RESUME_NEXT(PrintTextWidth(100, 120, v(k1 + k2 - 1) + "a", Coefficients, 10, Bold));
     PrintHint(123, "Simplified expression.");
 
-    RESUME_NEXT(DrawDivider(165, LikeTerms));
-    RESUME_NEXT(
-        PrintTextWidth(400, 170, "Add and Subtract Like Terms", LikeTerms, 10, Bold, Underlined));
+    PrintPartHeading(165, 400, "Add and Subtract Like Terms", LikeTerms);
     RESUME_NEXT(PrintTextWidth(
         100, 195, v(k3) + "a + " + v(k4) + "b + " + v(k5) + " - " + v(k6) + "a + b - " + v(k7),
         LikeTerms, 10, Bold));
