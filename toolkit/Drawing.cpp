@@ -37,7 +37,7 @@ void ResetPen(PictureBox& surface) {
 }
 
 void DrawLineOrBox(PictureBox& surface, std::int16_t style, QPointF first, QPointF second,
-                   const QString& box, bool secondIsAbsolute) {
+                   QAnyStringView box, bool secondIsAbsolute) {
     const QPointF shadowOffset(2, 2);
     if (box.isEmpty()) {
         surface.setDrawStyle(style);
@@ -170,7 +170,7 @@ void SetPenColour(std::int32_t colour) {
 }
 
 void DrawLine(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,
-              std::int32_t colour, const QString& box) {
+              std::int32_t colour, QAnyStringView box) {
     PictureBox& surface = CurrentSurface();
     surface.setDrawStyle(SolidLine);
     SetPenColour(colour);

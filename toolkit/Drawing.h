@@ -16,6 +16,7 @@
 // NumberOverflow. Both end the routine with what was drawn so far kept; the caller skips the
 // statement. DrawCircle alone skips its own failing steps and never throws for them.
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -44,7 +45,7 @@ void SetPenColour(std::int32_t colour);
 // right; any other text draws nothing. Afterwards the pen is black, solid, width 1, fill
 // transparent, except after styles −2 and −3, which leave the colour.
 void DrawLine(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,
-              std::int32_t colour, const QString& box);
+              std::int32_t colour, QAnyStringView box);
 
 // A circle, arc, disc or sector about (x, y). mode 0 to 10 is the line style (full circle, or the
 // arc from startAngle to endAngle when startAngle is not 0); above 10 a solid line of width mode −
