@@ -2,32 +2,14 @@
 // times its results for each page at the base size (level 0) and enlarged (level 3).
 
 #include "TopicWindows.h"
-#include "frame/MDIForm1.h"
-#include "platform/Fonts.h"
-#include "toolkit/SharedState.h"
-#include "toolkit/WindowSizing.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace quorinth {
 namespace {
 
-// The shared topic size at a level, as the scale steps reach it.
-void SetSharedSize(float level) {
-    TopicWidth = BaseTopicWidth;
-    TopicHeight = BaseTopicHeight;
-    EnlargeLevel = 0;
-    while (EnlargeLevel < level) {
-        ScaleUpSharedSize();
-    }
-}
-
 void BenchmarkResults(benchmark::State& state, TopicWindow* window, int page, float level) {
-    SetSharedSize(level);
-    TopicPage[window->TopicSlot()] = page;
-    CurrentForm = window;
-    window->Proc_1();
+    OpenPageAt(*window, page, level);
     for (auto _ : state) {
         window->results();
     }
@@ -52,19 +34,5 @@ void RegisterPageBenchmarks() {
 } // namespace quorinth
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    quorinth::InstallFontSubstitutions();
-    quorinth::MDIForm1 frame;
-    frame.resize(1600, 1200);
-    frame.show();
-
-    quorinth::RegisterPageBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (quorinth::Form* form : quorinth::RegisteredForms()) {
-        form->unload();
-    }
-    return 0;
+    return quorinth::RunTopicBenchmarks(argc, argv, quorinth::RegisterPageBenchmarks);
 }

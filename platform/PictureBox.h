@@ -8,6 +8,13 @@
 // list in those units, so the drawing survives resizing and replays sharply onto the screen, an
 // image or a printer through one paint routine. The same list is the record tests read.
 //
+// On screen the surface keeps the pixels of its last rendering at the widget's size and device
+// pixel ratio: an expose paints those pixels, and only a change of the drawing, the size, the
+// scale or the back colour renders the list again. That rendering composes each run of items
+// thinner than a device pixel as the antialiasing painter would, but from the last item back, so
+// a pixel that later items have covered is not visited again and a figure of many thousand such
+// items costs about what it shows. Images and printing replay the whole list as vectors.
+//
 // Like the picture controls the program was designed for, the surface keeps a drawing state (pen
 // colour, width and line style, fill style and colour, font, current position) that each operation
 // uses and some operations move. A value the surface refuses throws StatementFailed.
@@ -176,6 +183,9 @@ public:
 
     const std::vector<DrawRecord>& record() const { return record_; }
 
+    // How many times the kept screen pixels have been rendered from the drawing list.
+    int renderCount() const { return renderCount_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -185,12 +195,18 @@ private:
         double height;
     };
 
-    DrawRecord penRecord(DrawKind kind, const std::optional<QColor>& colour) const;
+    // A new item at the end of the drawing, in the pen's width and style and the given colour or
+    // the pen's.
+    DrawRecord& append(DrawKind kind, const std::optional<QColor>& colour);
     std::optional<QColor> currentFill() const;
-    void add(DrawRecord record);
+    // The kept pixels no longer show the drawing; the widget repaints.
+    void drawingChanged();
+    void renderKeptPixels(const QSize& devicePixels, double ratio);
+    // Paints the back colour and the drawing into target; with condensed set, each run of items
+    // thinner than a target pixel is composed into one layer of pixels.
+    void paintRecords(QPainter& painter, const QRectF& target, bool condensed) const;
     double pixelWidth() const;
     double pixelHeight() const;
-    QFont pixelFont(const QFont& font, double pixelScale) const;
 
     std::optional<LogicalSize> logicalSize_;
     QColor backColour_ = Qt::white;
@@ -202,6 +218,9 @@ private:
     QPointF current_;
     QFont font_;
     std::vector<DrawRecord> record_;
+    QImage keptPixels_;
+    bool keptPixelsStale_ = true;
+    int renderCount_ = 0;
 };
 
 } // namespace quorinth

@@ -184,6 +184,91 @@ TEST_F(PictureBoxTest, ImageReplaysTheDrawingAfterAResize) {
     EXPECT_EQ(image.pixelColor(250, 150), QColor(Qt::white));
 }
 
+TEST_F(PictureBoxTest, AnExposeShowsTheKeptPixelsAndOnlyAChangeRendersAgain) {
+    picture.setBackColor(Qt::white);
+    picture.line(0, 0, 50, 50);
+    picture.grab();
+    ASSERT_EQ(picture.renderCount(), 1);
+
+    struct Step {
+        const char* name;
+        void (*act)(PictureBox&);
+        bool rendersAgain;
+    };
+    const Step steps[] = {
+        {"expose", [](PictureBox&) {}, false},
+        {"an item", [](PictureBox& p) { p.pset(5, 5); }, true},
+        {"cls", [](PictureBox& p) { p.cls(); }, true},
+        {"size", [](PictureBox& p) { p.resize(600, 300); }, true},
+        {"scale", [](PictureBox& p) { p.setScale(701, 405); }, true},
+        {"back colour", [](PictureBox& p) { p.setBackColor(Qt::yellow); }, true},
+        {"the same back colour", [](PictureBox& p) { p.setBackColor(Qt::yellow); }, false},
+        {"pen and font", [](PictureBox& p) { p.setForeColor(Qt::red), p.setFontSize(20); }, false},
+    };
+    for (const Step& step : steps) {
+        const int before = picture.renderCount();
+        step.act(picture);
+        picture.grab();
+        picture.grab();
+        EXPECT_EQ(picture.renderCount(), before + (step.rendersAgain ? 1 : 0)) << step.name;
+    }
+}
+
+// How far two images of one size differ: the largest difference of one colour channel of one
+// pixel, and the mean over every channel of every pixel.
+struct ImageDifference {
+    int largest = 0;
+    double mean = 0;
+};
+
+ImageDifference Difference(const QImage& a, const QImage& b) {
+    ImageDifference difference;
+    long long total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            for (const int channel : {std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                      std::abs(p.blue() - q.blue())}) {
+                difference.largest = std::max(difference.largest, channel);
+                total += channel;
+            }
+        }
+    }
+    difference.mean = double(total) / (3.0 * a.width() * a.height());
+    return difference;
+}
+
+TEST_F(PictureBoxTest, ManyItemsWithinAPixelShowOnScreenAsTheFullReplayShowsThem) {
+    picture.resize(200, 50);
+    picture.setBackColor(Qt::white);
+    // Cells far narrower than a pixel, each filled and outlined as a strip of very many cells
+    // draws them, 200 and then 2 to the pixel; a wide box over part of them; a translucent sliver
+    // over an opaque one.
+    const auto drawCells = [this](double left, double width, int cells) {
+        const double cell = width / cells;
+        for (int k = 0; k < cells; ++k) {
+            const double x = left + k * cell;
+            picture.filledBox(x, 10.3, x + cell, 30.6,
+                              QColor(k < cells / 4 ? Qt::red : Qt::yellow));
+            picture.box(x, 10.3, x + cell, 30.6, QColor(Qt::cyan));
+        }
+    };
+    drawCells(10.4, 100, 20000);
+    drawCells(120.2, 40, 80);
+    picture.filledBox(60, 20, 80, 40, QColor(Qt::green));
+    picture.filledBox(180.2, 10, 180.4, 30, QColor(Qt::blue));
+    picture.filledBox(180.2, 10, 180.4, 30, QColor(255, 0, 0, 128));
+
+    const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    EXPECT_EQ(picture.record().size(), std::size_t(2 * 20080 + 3)) << "the record keeps every item";
+    // The same to the eye: no pixel far off, and hardly any difference over the picture.
+    const ImageDifference difference = Difference(shown, picture.image());
+    EXPECT_LE(difference.largest, 48);
+    EXPECT_LE(difference.mean, 3);
+}
+
 TEST_F(PictureBoxTest, ClsForgetsTheDrawingAndThePosition) {
     picture.line(1, 1, 5, 5);
     picture.printText("x");
