@@ -292,6 +292,7 @@ NumberSystems::NumberSystems()
                         termCount_ = 5;
                     }},
                {.title = "Temperature Conversion Application.",
+                .draw = [this] { TempFlowchartsub(); },
                 .notes = {"The flowchart is one a programmer might follow to write the "
                           "conversions between degrees Centigrade and Fahrenheit, using "
                           "additions, subtractions, multiplications and divisions.",
@@ -302,6 +303,7 @@ NumberSystems::NumberSystems()
                           "In both cases three simple processes run before the result goes to a "
                           "visual display symbol."}},
                {.title = "Matrices Addition.",
+                .draw = [this] { MatrixAdditionsub(); },
                 .notes = {"A matrix represents data of one order as a store of related "
                           "information, laid out in rows and columns within brackets. Each "
                           "element is referenced by a lower-case letter with its row and column. "
@@ -319,6 +321,7 @@ NumberSystems::NumberSystems()
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .actions = QStringList{"Next Set?"}},
                {.title = "Matrices Multiplication.",
+                .draw = [this] { MatrixMultiplysub(); },
                 .notes = {"The multiplication example, again with random data, shows the "
                           "position of each element in brackets (its row and column, as in a "
                           "two-dimensional array). Following the calculations shows the rows "

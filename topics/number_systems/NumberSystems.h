@@ -5,11 +5,13 @@
 // decimal arithmetic, directed numbers, the next number of a sequence, a temperature-conversion
 // flowchart, and matrix addition and multiplication.
 //
-// The drawers of the written methods are in WrittenArithmetic.cpp, those of the other pages in
-// NumberSystemsPages.cpp. Pages 4 to 6 and 9 to 13 have no drawer yet and draw nothing.
+// The drawers of the written methods are in WrittenArithmetic.cpp, those of the temperature
+// flowchart and the matrices in FlowchartAndMatrices.cpp, the others in NumberSystemsPages.cpp.
+// Pages 4 to 6, 9 and 10 have no drawer yet and draw nothing.
 
 #include "frame/TopicWindow.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -76,6 +78,24 @@ private:
     // (NumberSystemsPages.cpp)
     void DrawFurtherMultiplication();
     void DrawFurtherDivision();
+    // (FlowchartAndMatrices.cpp)
+    void TempFlowchartsub();
+    void MatrixAdditionsub();
+    void MatrixMultiplysub();
+
+    // A 3 x 3 matrix of whole numbers, by row and then column, both from 0.
+    using Matrix3 = std::array<std::array<std::int16_t, 3>, 3>;
+
+    // One flowchart symbol with its anchor at (x, y): "InputOutput", "ComputerProcess",
+    // "Decision" or "visual display"; any other kind draws nothing.
+    void DrawFlowSymbol(std::int16_t x, std::int16_t y, const QString& kind, const QString& text1,
+                        const QString& text2, std::int32_t colour);
+    // A sales table of three days (columns) by three rows, its top-left corner at (x, y).
+    void DrawSalesTable(std::int16_t x, std::int16_t y, const Matrix3& sales,
+                        const QString& heading);
+    // The matrix between arc brackets, its entries placed from the reference point (x, y).
+    void DrawMatrixColumns(std::int16_t x, std::int16_t y, const Matrix3& matrix,
+                           std::int32_t colour);
 
     // The page values; every Proc_1 sets them back to their defaults.
     float valueX_ = 0;      // pages 5 and 6

@@ -8,6 +8,7 @@
 #include "toolkit/CalcForm.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/Toolbar.h"
@@ -15,6 +16,7 @@
 #include "toolkit/ValueLabel.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -67,7 +69,50 @@ protected:
         SetTextFont(std::int16_t(item.fontSize - EnlargeLevel - 1), item.bold);
         return item.from.x() + window.Picture1()->textWidth(item.text) / 2;
     }
+
+    // The texts at the logical points, row by row; an empty text where none stands.
+    static QStringList textsAt(const DrawingRecord& record, const std::vector<double>& xs,
+                               const std::vector<double>& ys) {
+        QStringList found;
+        for (const double y : ys) {
+            for (const double x : xs) {
+                QString text;
+                for (const DrawRecord& item : record.textItems()) {
+                    if (item.from == QPointF(x, record.rowY(y))) {
+                        text = item.text;
+                    }
+                }
+                found << text;
+            }
+        }
+        return found;
+    }
+
+    // A sales table's nine figures, row by row, from the table's left edge.
+    QStringList salesFigures(double left) const {
+        QStringList found;
+        for (const double y : {55.0, 75.0, 95.0}) {
+            for (const DrawRecord& item : picture().row(picture().rowY(y))) {
+                if (item.from.x() > left + 40 && item.from.x() < left + 175) {
+                    found << item.text;
+                }
+            }
+        }
+        return found;
+    }
+
+    // The entries of the bracketed matrix at the reference x of page 12, row by row.
+    QStringList bracketed(double x) const {
+        return textsAt(picture(), {x + 10, x + 40, x + 70}, {172, 188, 204});
+    }
 };
+
+// The next matrix elements (whole numbers 0 to 8) the random stream gives.
+void QueueElements(std::initializer_list<int> values) {
+    for (const int value : values) {
+        QueueRandomFractions({FractionForWhole(value + 1, 9)});
+    }
+}
 
 TEST_F(NumberSystemsTest, EveryPageSetsUpItsValuesActionsAndToolbar) {
     struct Case {
@@ -644,8 +689,10 @@ TEST_F(NumberSystemsTest, FurtherDivisionByZeroSaysSoOnThePictureAndDrawsNoMore)
 }
 
 TEST_F(NumberSystemsTest, ShowCalculationsShowsTheWorkingOfTheWrittenSums) {
-    for (const int page : {NumberSystems::AdditionPage, NumberSystems::SubtractionPage,
-                           NumberSystems::MultiplicationPage, NumberSystems::DivisionPage}) {
+    for (const int page :
+         {NumberSystems::AdditionPage, NumberSystems::SubtractionPage,
+          NumberSystems::MultiplicationPage, NumberSystems::DivisionPage,
+          NumberSystems::MatrixAdditionPage, NumberSystems::MatrixMultiplicationPage}) {
         SCOPED_TRACE(page);
         openPage(page);
         ToolbarAction(CalcButton);
@@ -780,6 +827,249 @@ TEST_F(NumberSystemsTest, EveryPageSetUpPutsTheDefaultsBack) {
 
     EXPECT_EQ(window.InputLabel(0)->caption(), "2527");
     EXPECT_EQ(window.InputLabel(1)->caption(), "1234");
+}
+
+TEST_F(NumberSystemsTest, TheFlowchartConvertsTheTemperatureAndHighlightsItsPath) {
+    struct Case {
+        bool celsiusInput;
+        QString typed; // empty: the default 53
+        QString display;
+        QString formulaEnd;
+        double columnCelsius; // where the thermometer's column stands
+    };
+    const Case cases[] = {
+        {false, "", "11.67" + Celsius, "= 11.67" + Celsius, 100.0 * 21 / 180},
+        {false, "212", "100" + Celsius, "= 100" + Celsius, 100},
+        {false, "32", "0" + Celsius, "= 0" + Celsius, 0},
+        // Kept as drawn: below freezing the column runs down from the 0 degrees C mark.
+        {false, "-40", "(-40)" + Celsius, "= (-40)" + Celsius, -40},
+        {true, "", "127.40" + Fahrenheit, "+ 32 = 127.40" + Fahrenheit, 53},
+        {true, "100", "212" + Fahrenheit, "+ 32 = 212" + Fahrenheit, 100},
+    };
+    openPage(NumberSystems::TemperaturePage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.display).toStdString());
+        if (entry.celsiusInput != (window.SelectButton(0)->text() == "Temp. " + Celsius)) {
+            window.Trigger(1)->click();
+        }
+        if (!entry.typed.isEmpty()) {
+            enterValue(0, entry.typed);
+        }
+        const DrawRecord display = picture().text(entry.display);
+        EXPECT_EQ(display.from.y(), picture().rowY(271));
+        EXPECT_NEAR(centreOf(display), 240, 0.5);
+        EXPECT_TRUE(picture().textOnRow(entry.formulaEnd, 265, entry.celsiusInput ? 280 : 25));
+        EXPECT_EQ(window.Trigger(1)->text(),
+                  "Temp. " + (entry.celsiusInput ? Fahrenheit : Celsius));
+
+        // The arrows of the path in use in colour 9, the others in 8.
+        const QColor left = ColourFromNumber(entry.celsiusInput ? 8 : 9);
+        const QColor right = ColourFromNumber(entry.celsiusInput ? 9 : 8);
+        int arrows = 0;
+        for (const DrawRecord& arrow : picture().of(DrawKind::Sector)) {
+            if (arrow.from.x() == 90 || arrow.from.x() == 160 || arrow.from.x() == 200) {
+                EXPECT_EQ(arrow.colour, left) << arrow.from.x();
+                ++arrows;
+            } else if (arrow.from.x() == 390 || arrow.from.x() == 320 || arrow.from.x() == 280) {
+                EXPECT_EQ(arrow.colour, right) << arrow.from.x();
+                ++arrows;
+            }
+        }
+        EXPECT_EQ(arrows, 10);
+
+        std::vector<DrawRecord> columns;
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            if (line.penWidth == 5) {
+                columns.push_back(line);
+            }
+        }
+        ASSERT_EQ(columns.size(), 1u);
+        EXPECT_EQ(columns[0].colour, ColourFromNumber(12));
+        EXPECT_EQ(columns[0].from.x(), 582);
+        EXPECT_NEAR(columns[0].from.y(), (25 + 2.5 * (100 - entry.columnCelsius)) * Stretch, 0.01);
+        EXPECT_NEAR(columns[0].to.y(), 275 * Stretch, 0.01);
+
+        ClearRecordedSkips();
+        window.results();
+        EXPECT_EQ(RecordedSkips(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(NumberSystemsTest, EveryFlowSymbolCoversTheLinesUnderItBeforeItsOutline) {
+    openPage(NumberSystems::TemperaturePage);
+    const std::int32_t fill = 254 + 256 * 243 + 65536 * 171;
+    const std::vector<DrawRecord> record = window.Picture1()->record();
+    struct Symbol {
+        QRectF fill;   // logical
+        QString label; // its kind's small label
+        double labelX; // the label's centre
+        double labelY;
+    };
+    const Symbol symbols[] = {
+        {{230, 20, 20, 30}, "Input", 305, 30},    {{200, 55, 80, 43}, "Decision", 240, 100},
+        {{40, 110, 100, 40}, "Process", 45, 100}, {{340, 210, 100, 40}, "Process", 345, 200},
+        {{200, 253, 80, 43}, "Output", 290, 285},
+    };
+    for (const Symbol& symbol : symbols) {
+        SCOPED_TRACE(symbol.label.toStdString());
+        const QRectF wanted(symbol.fill.x(), symbol.fill.y() * Stretch, symbol.fill.width(),
+                            symbol.fill.height() * Stretch);
+        const auto box = std::find_if(record.begin(), record.end(), [&](const DrawRecord& item) {
+            return item.kind == DrawKind::Box && item.fill && item.fill == ColourFromNumber(fill) &&
+                   std::abs(item.from.x() - wanted.left()) < 0.01 &&
+                   std::abs(item.from.y() - wanted.top()) < 0.01 &&
+                   std::abs(item.to.x() - wanted.right()) < 1.01 &&
+                   std::abs(item.to.y() - wanted.bottom()) < 1.01;
+        });
+        ASSERT_NE(box, record.end());
+        // The outline and texts follow the fill; nothing of another symbol comes between.
+        const auto next = std::next(box);
+        ASSERT_NE(next, record.end());
+        EXPECT_FALSE(next->fill) << "the outline comes straight after the fill";
+        bool labelled = false;
+        for (auto item = next; item != record.end() && !labelled; ++item) {
+            if (item->kind == DrawKind::Text && item->text == symbol.label &&
+                item->from.y() == picture().rowY(symbol.labelY)) {
+                labelled = std::abs(centreOf(*item) - symbol.labelX) < 0.5;
+            }
+        }
+        EXPECT_TRUE(labelled);
+    }
+    const DrawRecord panel = filledBoxes(fill).front();
+    EXPECT_EQ(panel.from.x(), 10);
+    EXPECT_NEAR(panel.from.y(), 15 * Stretch, 0.01);
+    EXPECT_EQ(picture().count("Process"), 6);
+}
+
+TEST_F(NumberSystemsTest, TheThermometerLabelsBothScalesFiveUnitsAboveTheirTicks) {
+    openPage(NumberSystems::TemperaturePage);
+    const std::pair<QString, double> labels[] = {{"100" + Celsius, 20}, {"212" + Fahrenheit, 20},
+                                                 {"50" + Celsius, 145}, {"122" + Fahrenheit, 145},
+                                                 {"0" + Celsius, 270},  {"32" + Fahrenheit, 270}};
+    for (const auto& [text, y] : labels) {
+        SCOPED_TRACE(text.toStdString());
+        const DrawRecord label = picture().text(text);
+        EXPECT_EQ(label.from.y(), picture().rowY(y));
+        CurrentPicture = window.Picture1();
+        SetTextFont(8, false);
+        const double right = text.endsWith(Celsius) ? 563 : 635;
+        EXPECT_NEAR(label.from.x() + window.Picture1()->textWidth(text), right, 1);
+        EXPECT_EQ(label.colour, ColourFromNumber(text.endsWith(Celsius) ? 5 : 6));
+    }
+}
+
+TEST_F(NumberSystemsTest, MatrixAdditionShowsOneDrawingsSumsInTablesMatricesAndWorking) {
+    openPage(NumberSystems::MatrixAdditionPage);
+    ClearRecordedSkips();
+    QueueElements({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    QueueElements({0, 3, 6, 1, 4, 7, 2, 5, 8});
+    window.Trigger(0)->click();
+
+    const QStringList a = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+    const QStringList b = {"0", "3", "6", "1", "4", "7", "2", "5", "8"};
+    const QStringList c = {"0", "4", "8", "4", "8", "12", "8", "12", "16"};
+    EXPECT_EQ(salesFigures(60), a);
+    EXPECT_EQ(salesFigures(260), b);
+    EXPECT_EQ(salesFigures(460), c);
+    EXPECT_EQ(bracketed(150), a);
+    EXPECT_EQ(bracketed(300), b);
+    EXPECT_EQ(bracketed(455), c);
+    EXPECT_TRUE(working().textAt("Top left matrix positions.  0 + 0 = 0", 10, 40));
+    EXPECT_TRUE(working().textAt("Middle matrix positions.    4 + 4 = 8", 10, 65));
+    EXPECT_TRUE(working().textAt("Lower right matrix positions.    8 + 8 = 16", 10, 90));
+    EXPECT_EQ(window.Calcbox()->height(), 148);
+    EXPECT_EQ(window.Trigger(0)->text(), "Next Set?");
+    EXPECT_EQ(RecordedSkips(), std::vector<std::string>{});
+}
+
+TEST_F(NumberSystemsTest, EveryMatrixDrawingTakesFreshNumbersThatStayTogether) {
+    SeedRandomStream(2026);
+    openPage(NumberSystems::MatrixAdditionPage);
+    QStringList seen;
+    for (int drawing = 0; drawing < 3; ++drawing) {
+        SCOPED_TRACE(drawing);
+        const QStringList a = bracketed(150);
+        const QStringList b = bracketed(300);
+        const QStringList c = bracketed(455);
+        EXPECT_NE(a, b) << "B does not repeat A";
+        EXPECT_FALSE(seen.contains(a.join(" "))) << "a new drawing takes new numbers";
+        seen << a.join(" ");
+        for (int position = 0; position < 9; ++position) {
+            const int first = a[position].toInt();
+            const int second = b[position].toInt();
+            EXPECT_TRUE(first >= 0 && first <= 8 && second >= 0 && second <= 8);
+            EXPECT_EQ(c[position].toInt(), first + second);
+        }
+        EXPECT_EQ(salesFigures(460), c);
+        EXPECT_TRUE(working().textAt(
+            "Lower right matrix positions.    " + a[8] + " + " + b[8] + " = " + c[8], 10, 90));
+        window.Trigger(0)->click();
+    }
+}
+
+TEST_F(NumberSystemsTest, MatrixMultiplicationWritesEachProductOfTheResult) {
+    openPage(NumberSystems::MatrixMultiplicationPage);
+    ClearRecordedSkips();
+    QueueElements({0, 5, 3, 2, 8, 8});
+    QueueElements({5, 0, 7, 2, 4, 1});
+    window.Trigger(0)->click();
+
+    EXPECT_EQ(textsAt(picture(), {40}, {37, 53, 69}), (QStringList{"0 5", "3 2", "8 8"}));
+    EXPECT_EQ(textsAt(picture(), {130}, {43, 63}), (QStringList{"5 0 7", "2 4 1"}));
+    EXPECT_EQ(textsAt(picture(), {250, 300, 350}, {37, 53, 69}),
+              (QStringList{"10", "20", "5", "19", "8", "23", "56", "32", "64"}));
+    const QString times = QStringLiteral(" \u00D7 ");
+    EXPECT_TRUE(working().textAt("0" + times + "5 + 5" + times + "2", 40, 27));
+    EXPECT_TRUE(working().textAt("8" + times + "7 + 8" + times + "1", 240, 59));
+
+    EXPECT_TRUE(
+        picture().textAt("a(1, 1)" + times + "b(1, 1) + a(1, 2)" + times + "b(2, 1)", 75, 130));
+    EXPECT_TRUE(
+        picture().textAt("a(2, 1)" + times + "b(1, 2) + a(2, 2)" + times + "b(2, 2)", 270, 150));
+    EXPECT_TRUE(
+        picture().textAt("a(3, 1)" + times + "b(1, 3) + a(3, 2)" + times + "b(2, 3)", 465, 170));
+    EXPECT_TRUE(picture().textAt("The two matrices can be multiplied as the number of columns in "
+                                 "A equals the number of rows in B.",
+                                 20, 260));
+    EXPECT_EQ(window.Calcbox()->height(), 148);
+    EXPECT_EQ(RecordedSkips(), std::vector<std::string>{});
+}
+
+TEST_F(NumberSystemsTest, EveryResultElementIsTheSumOfItsWrittenProducts) {
+    SeedRandomStream(13);
+    openPage(NumberSystems::MatrixMultiplicationPage);
+    const QRegularExpression products(
+        QStringLiteral("^(\\d) \u00D7 (\\d) \\+ (\\d) \u00D7 (\\d)$"));
+    for (int drawing = 0; drawing < 3; ++drawing) {
+        const QStringList working = textsAt(this->working(), {40, 140, 240}, {27, 43, 59});
+        const QStringList result = textsAt(picture(), {250, 300, 350}, {37, 53, 69});
+        const QStringList a = textsAt(picture(), {40}, {37, 53, 69});
+        const QStringList b = textsAt(picture(), {130}, {43, 63});
+        for (int cell = 0; cell < 9; ++cell) {
+            SCOPED_TRACE(working[cell].toStdString());
+            const QRegularExpressionMatch match = products.match(working[cell]);
+            ASSERT_TRUE(match.hasMatch());
+            const auto factor = [&](int n) { return match.captured(n).toInt(); };
+            EXPECT_EQ(result[cell].toInt(), factor(1) * factor(2) + factor(3) * factor(4));
+            // Row i of A and column j of B.
+            EXPECT_EQ(a[cell / 3], match.captured(1) + " " + match.captured(3));
+            EXPECT_EQ(b[0].split(' ')[cell % 3], match.captured(2));
+            EXPECT_EQ(b[1].split(' ')[cell % 3], match.captured(4));
+        }
+        window.Trigger(0)->click();
+        EXPECT_NE(textsAt(this->working(), {40, 140, 240}, {27, 43, 59}), working);
+    }
+}
+
+TEST_F(NumberSystemsTest, ResultantMatrixMovesTwoUnitsRightPerEnlargement) {
+    openPage(NumberSystems::MatrixMultiplicationPage);
+    for (const int level : {0, 2, 3}) {
+        SCOPED_TRACE(level);
+        EnlargeLevel = float(level);
+        window.results();
+        EXPECT_TRUE(picture().textAt("Resultant Matrix", 260 + 2 * level, 15));
+        EXPECT_TRUE(picture().textAt("Matrix A", 30, 15));
+    }
 }
 
 TEST_F(NumberSystemsTest, MatrixMultiplicationNotesStateTheRuleTheRightWayRound) {
