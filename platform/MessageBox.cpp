@@ -2,6 +2,7 @@
 
 #include "platform/CaptionBar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
