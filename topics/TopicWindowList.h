@@ -6,6 +6,7 @@
 
 #include "topics/algebra_rules/Algebra0.h"
 #include "topics/algebra_rules/AlgebraRules.h"
+#include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/number_systems/NumberSystems.h"
 #include "topics/numbers/Fractions.h"
@@ -27,6 +28,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
         new Algebra0,
         new AlgebraRules,
+        new BinaryArithmetic,
         new BinaryNumbers,
         new CompoundMeasures,
         new Fractions,

@@ -1,0 +1,390 @@
+#include "topics/binary/BinaryArithmetic.h"
+
+#include "frame/Contents.h"
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicTestSupport.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "toolkit/ValueLabel.h"
+#include "toolkit/WindowSizing.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr std::int16_t FirstNode = 247;
+constexpr double Offset = 60; // every page draws 60 units to the right
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString Raised = "Your input value is out of range and must be greater than ";
+
+class BinaryArithmeticTest : public WindowTest {
+protected:
+    BinaryArithmeticTest() {
+        TopicWidth = BaseTopicWidth;
+        TopicHeight = BaseTopicHeight;
+    }
+    ~BinaryArithmeticTest() override {
+        for (Form* form : {static_cast<Form*>(&TheInputForm()), static_cast<Form*>(&window),
+                           static_cast<Form*>(&Theory::instance())}) {
+            form->unload();
+        }
+    }
+
+    void openPage(int page) { OpenTopicPage(window, page); }
+    // Opens the page and enters the value on its first button, expecting no skipped statement.
+    void showValue(int page, const QString& typed) {
+        openPage(page);
+        ClearRecordedSkips();
+        EnterTopicValue(window, 0, typed);
+        EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+    }
+    QString label(int index = 0) const { return window.InputLabel(index)->caption(); }
+
+    DrawingRecord drawn() const { return DrawingRecord(*window.Picture1()); }
+    bool drew(const QString& text) const { return drawn().has(text); }
+    bool drewAt(const QString& text, double x, double y) const {
+        return drawn().textAt(text, x + Offset, y);
+    }
+    // The colour of the text drawn at the logical point.
+    QColor colourAt(const QString& text, double x, double y) const {
+        for (const DrawRecord& item : drawn().textItems()) {
+            if (item.text == text && item.from == QPointF(x + Offset, drawn().rowY(y))) {
+                return item.colour;
+            }
+        }
+        ADD_FAILURE() << "no \"" << text.toStdString() << "\" at (" << x << ", " << y << ")";
+        return {};
+    }
+    // Page 2: the digits of the row at the logical y, from its eight columns 279 to 342, left to
+    // right.
+    QString digitRow(double y) const {
+        std::vector<DrawRecord> digits;
+        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+            const double x = item.from.x() - Offset;
+            if (x >= 270 && x < 350 && !item.text.isEmpty()) {
+                EXPECT_EQ(int(x - 279) % 9, 0) << "a column every 9 units";
+                digits.push_back(item);
+            }
+        }
+        std::sort(digits.begin(), digits.end(),
+                  [](const DrawRecord& a, const DrawRecord& b) { return a.from.x() < b.from.x(); });
+        QString row;
+        for (const DrawRecord& digit : digits) {
+            row += digit.text;
+        }
+        return row;
+    }
+    // Page 2: the sign bit printed on the row, or nothing.
+    std::optional<QString> signOnRow(double y) const {
+        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+            if (item.from.x() == 265 + Offset) {
+                return item.text;
+            }
+        }
+        return std::nullopt;
+    }
+
+    BinaryArithmetic window;
+};
+
+TEST_F(BinaryArithmeticTest, EachContentsNodeOpensItsPageAtTheDefaultsAfterAnyEarlierEntry) {
+    struct Button {
+        QString name;
+        QString kind;
+        QString label;
+    };
+    struct Case {
+        QString title;
+        std::vector<Button> buttons;
+    };
+    const Button operandA{"Integer No. A", "Positive Integer No.", "251"};
+    const Button operandB{"Integer No. B", "Positive Integer No.", "37"};
+    const Case cases[] = {
+        {"Sign and Magnitude.", {{"Decimal No.", "Decimal No.", "(-56.13)"}}},
+        {"Ones Complement Numbers.", {{"Decimal No.", "Decimal No.", "(-56.13)"}}},
+        {"Twos Complement Numbers.", {{"Integer No.", "Integer No.", "(-87)"}}},
+        {"Decimal to BCD.", {{"Integer No.", "Positive Integer No.", "45679"}}},
+        {"Binary Addition.", {operandA, operandB}},
+        {"Binary Subtraction.", {operandA, operandB}},
+        {"Floating Point Binary Numbers.",
+         {{"Mantissa", "Decimal No.", "233.68"}, {"Exponent", "Integer No.", "9"}}},
+    };
+    for (int page = 0; page < 7; ++page) {
+        SCOPED_TRACE(page);
+        const Case& expected = cases[page];
+        // A value typed on every page before, this one's included, is gone when it opens.
+        for (int other = 0; other < 7; ++other) {
+            openPage(other);
+            EnterTopicValue(window, 0, "3");
+            if (other >= BinaryArithmetic::BinaryAdditionPage) {
+                EnterTopicValue(window, 1, "4");
+            }
+        }
+        ASSERT_TRUE(OpenContentsNode(std::int16_t(FirstNode + page)));
+        EXPECT_EQ(window.page(), page);
+        EXPECT_EQ(window.caption(), "BINARY ARITHMETIC:   " + expected.title);
+        for (int index = 0; index < 4; ++index) {
+            SCOPED_TRACE(index);
+            const bool offered = index < int(expected.buttons.size());
+            EXPECT_EQ(window.SelectButton(index)->isHidden(), !offered);
+            if (offered) {
+                const Button& button = expected.buttons[index];
+                EXPECT_EQ(window.SelectButton(index)->text(), button.name);
+                EXPECT_EQ(label(index), button.label);
+                window.SelectButton(index)->click();
+                EXPECT_EQ(InputKindInDialog(), button.kind);
+                TheInputForm().Cancel()->click();
+            }
+        }
+        EXPECT_EQ(ToolbarMask[window.TopicSlot()], MaskPrint | MaskCopy | MaskNotes);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+
+    ToolbarAction(NotesButton);
+    EXPECT_EQ(Theory::instance().caption(), "BINARY ARITHMETIC:   Floating Point Binary Numbers.");
+    ASSERT_TRUE(OpenContentsNode(std::int16_t(FirstNode + BinaryArithmetic::BcdPage)));
+    ToolbarAction(NotesButton);
+    EXPECT_EQ(Theory::instance().caption(), "BINARY ARITHMETIC:   Decimal to BCD.");
+    EXPECT_EQ(NotesText[3], "Compare the two for your decimal input.");
+}
+
+TEST_F(BinaryArithmeticTest, ThePageNotesJoinThePlusMinusSign) {
+    openPage(BinaryArithmetic::SignMagnitudePage);
+    ToolbarAction(NotesButton);
+    EXPECT_EQ(NotesText[1],
+              QStringLiteral("Decimal numbers use \u00B1 signs to indicate a positive or negative "
+                             "value."));
+    EXPECT_TRUE(NotesText[4].isEmpty());
+}
+
+// Page 5 subtracts in eight binary columns, so its operands stop at 255 where page 4's stop at
+// 1000; both raise a value below 1 to 1. Magnitudes are kept within their limits in order.
+TEST_F(BinaryArithmeticTest, EachValueIsHeldWithinItsPageLimitsWithTheRangeMessage) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QString message; // empty: no message
+    };
+    const Case cases[] = {
+        {2, 0, "300", "255", Restricted + "255"},
+        {2, 0, "-300", "(-255)", Restricted + "(-255)"},
+        {2, 0, "-255", "(-255)", ""},
+        {3, 0, "123456", "99999", Restricted + "99999"},
+        {3, 0, "99999", "99999", ""},
+        {4, 0, "0", "1", Raised + "1"},
+        {4, 1, "0", "1", Raised + "1"},
+        {4, 0, "2500", "1000", Restricted + "1000"},
+        {4, 1, "300", "300", ""},
+        {5, 0, "0", "1", Raised + "1"},
+        {5, 0, "300", "255", Restricted + "255"},
+        {5, 1, "1000", "255", Restricted + "255"},
+        {6, 1, "-20", "(-12)", Restricted + "(-12)"},
+        {6, 1, "20", "12", Restricted + "12"},
+        {6, 0, "-98765.4321", "(-98765.43)", ""},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        messages.clear();
+        EnterTopicValue(window, entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        if (entry.message.isEmpty()) {
+            EXPECT_TRUE(messages.messages().empty());
+        } else {
+            EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{entry.message});
+        }
+    }
+}
+
+TEST_F(BinaryArithmeticTest, TwosComplementWorksTheHeldValue) {
+    showValue(BinaryArithmetic::TwosComplementPage, "300");
+    EXPECT_TRUE(drewAt("Integer Number =  255", 50, 20));
+    EXPECT_EQ(digitRow(255), "11111111");
+}
+
+TEST_F(BinaryArithmeticTest, SignAndMagnitudeWritesTheSignBitBeforeTheBinaryMagnitude) {
+    struct Case {
+        QString typed;
+        QString value;
+        QString sign;
+        QString integerDigits;
+        std::optional<QString> fractionDigits;
+        QString magnitude;
+    };
+    const Case cases[] = {
+        {"-56.125", "-56.125", "1", "111000", "001", "111000.001"},
+        {"56.125", " 56.125", "0", "111000", "001", "111000.001"},
+        {"0.5", " .5", "0", "0", "1", "0.1"},
+        {"-0.75", "-.75", "1", "0", "11", "0.11"},
+        {"0.1", " .1", "0", "0", "000110011001", "0.000110011001"},
+        {"5", " 5", "0", "101", std::nullopt, "101"},
+        {"0", " 0", "0", "0", std::nullopt, "0"},
+        // Digits from the value, not from its text in exponent form.
+        {"12345678", " 1.234568E+07", "0", "101111000110000101001110", std::nullopt,
+         "101111000110000101001110"},
+        {"-3000000000", "-3E+09", "1", "too large", std::nullopt, "too large"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        showValue(BinaryArithmetic::SignMagnitudePage, entry.typed);
+        const bool negative = entry.sign == "1";
+        EXPECT_TRUE(drewAt("Decimal Value = " + entry.value, 300, 30));
+        const QString word = negative ? "(Negative Decimal Number)" : "(Positive Decimal Number)";
+        EXPECT_EQ(colourAt(word, 70, 70), ColourFromNumber(negative ? 6 : 1));
+        EXPECT_TRUE(drewAt("Integer part = " + entry.integerDigits, 70, 100));
+        if (entry.fractionDigits) {
+            EXPECT_TRUE(drewAt("Fractional part = 0." + *entry.fractionDigits, 70, 120));
+        } else {
+            EXPECT_TRUE(drawn().row(drawn().rowY(120)).empty()) << "no fraction line";
+        }
+        EXPECT_TRUE(drewAt("Binary Equivalent =", 100, 175));
+        EXPECT_TRUE(drewAt(entry.sign, 280, 175));
+        EXPECT_TRUE(drewAt(entry.magnitude, 295, 175));
+        EXPECT_TRUE(drewAt("Sign Bit", 190, 150));
+        EXPECT_TRUE(drewAt("Magnitude", 200, 210));
+    }
+}
+
+TEST_F(BinaryArithmeticTest, SignAndMagnitudePointsFromItsWordsToTheBits) {
+    openPage(BinaryArithmetic::SignMagnitudePage);
+    const double stretch = DrawingRecord::DefaultStretch;
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    for (const DrawRecord& line : drawn().of(DrawKind::Line)) {
+        lines.emplace_back(line.from, line.to);
+    }
+    const std::vector<std::pair<QPointF, QPointF>> expected = {
+        {{250 + Offset, 155 * stretch}, {280 + Offset, 173 * stretch}},
+        {{270 + Offset, 210 * stretch}, {310 + Offset, 190 * stretch}},
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        EXPECT_NEAR(lines[index].first.x(), expected[index].first.x(), 0.01);
+        EXPECT_NEAR(lines[index].first.y(), expected[index].first.y(), 0.6);
+        EXPECT_NEAR(lines[index].second.x(), expected[index].second.x(), 0.01);
+        EXPECT_NEAR(lines[index].second.y(), expected[index].second.y(), 0.6);
+    }
+    const std::vector<DrawRecord> wedges = drawn().of(DrawKind::Sector);
+    ASSERT_EQ(wedges.size(), 2u);
+    EXPECT_EQ(wedges[0].from.x(), 280 + Offset);
+    EXPECT_EQ(wedges[0].colour, ColourFromNumber(12));
+    EXPECT_EQ(wedges[1].from.x(), 310 + Offset);
+    EXPECT_EQ(wedges[1].colour, ColourFromNumber(5));
+}
+
+TEST_F(BinaryArithmeticTest, OnesComplementInvertsTheMagnitudeOfANegativeValueOnly) {
+    struct Case {
+        QString typed;
+        QString integerDigits;
+        QString magnitude;
+        QString complement;
+    };
+    const Case cases[] = {
+        {"-56.125", "111000", "111000.001", "000111.110"},
+        {"56.125", "111000", "111000.001", "111000.001"},
+        {"5", "0101", "0101", "0101"},
+        {"-5", "0101", "0101", "1010"},
+        {"0", "0", "0", "0"},
+        {"-3000000000", "too large", "too large", "too large"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        showValue(BinaryArithmetic::OnesComplementPage, entry.typed);
+        const QString sign = entry.typed.startsWith(u'-') ? "1" : "0";
+        EXPECT_TRUE(drewAt("Integer part = " + entry.integerDigits, 90, 90));
+        EXPECT_EQ(drew("Fractional part = 0.001"), entry.magnitude.contains(u'.'));
+        EXPECT_TRUE(drewAt("Sign and Magnitude", 150, 150));
+        EXPECT_TRUE(drewAt(sign, 330, 150));
+        EXPECT_TRUE(drewAt(entry.magnitude, 345, 150));
+        EXPECT_TRUE(drewAt("1's Complement", 150, 175));
+        EXPECT_TRUE(drewAt(sign, 330, 175));
+        EXPECT_TRUE(drewAt(entry.complement, 345, 175));
+    }
+    EXPECT_TRUE(drewAt("(Negative Decimal Number)", 70, 270));
+}
+
+TEST_F(BinaryArithmeticTest, TwosComplementAddsOneToTheInvertedBitsOfANegativeValue) {
+    struct Case {
+        QString typed;
+        QString magnitude;
+        QString ones;
+        QString twos;
+    };
+    const Case cases[] = {
+        {"-87", "01010111", "10101000", "10101001"},  {"-1", "00000001", "11111110", "11111111"},
+        {"-128", "10000000", "01111111", "10000000"}, {"-255", "11111111", "00000000", "00000001"},
+        {"87", "01010111", "01010111", "01010111"},   {"0", "00000000", "00000000", "00000000"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        showValue(BinaryArithmetic::TwosComplementPage, entry.typed);
+        const bool negative = entry.typed.startsWith(u'-');
+        const QString sign = negative ? "1" : "0";
+        EXPECT_TRUE(
+            drewAt("Integer Number = " + (negative ? entry.typed : " " + entry.typed), 50, 20));
+        EXPECT_TRUE(
+            drewAt(negative ? "(Negative Integer Number)" : "(Positive Integer Number)", 170, 290));
+        EXPECT_TRUE(drewAt("Binary String " + entry.magnitude, 70, 70));
+
+        EXPECT_TRUE(drewAt("Sign and Magnitude", 70, 90));
+        EXPECT_EQ(signOnRow(90), sign);
+        EXPECT_EQ(digitRow(90), entry.magnitude);
+        EXPECT_TRUE(drewAt("1's Complement", 70, 110));
+        EXPECT_EQ(signOnRow(110), sign);
+        EXPECT_EQ(digitRow(110), entry.ones);
+        EXPECT_EQ(drew("Ignore sign bit"), negative);
+        EXPECT_EQ(drew("Add 1"), negative);
+        EXPECT_EQ(drew("Sum of above two rows."), negative);
+        EXPECT_EQ(drawn().of(DrawKind::Line).size(), negative ? 1u : 0u) << "the rule";
+        if (negative) {
+            EXPECT_EQ(signOnRow(130), std::nullopt);
+            EXPECT_EQ(digitRow(130), entry.ones);
+            EXPECT_EQ(digitRow(150), "1");
+            EXPECT_TRUE(drewAt("Sum of above two rows.", 380, 175));
+        }
+        EXPECT_TRUE(drewAt("2's Complement", 70, 175));
+        EXPECT_EQ(signOnRow(175), std::nullopt);
+        EXPECT_EQ(digitRow(175), entry.twos);
+        EXPECT_TRUE(drewAt("Restore sign bit", 70, 195));
+        EXPECT_EQ(signOnRow(195), sign);
+        EXPECT_EQ(digitRow(195), entry.twos);
+        EXPECT_TRUE(drewAt("Sign Bit", 220, 240));
+        EXPECT_EQ(colourAt("2's Complement Number", 80, 255), ColourFromNumber(9));
+        EXPECT_EQ(signOnRow(255), sign);
+        EXPECT_EQ(digitRow(255), entry.twos);
+    }
+}
+
+TEST_F(BinaryArithmeticTest, TwosComplementRuleAndAdditionRules) {
+    openPage(BinaryArithmetic::TwosComplementPage);
+    const std::vector<DrawRecord> rules = drawn().of(DrawKind::Line);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(std::minmax(rules[0].from.x(), rules[0].to.x()),
+              std::minmax(270 + Offset, 350 + Offset));
+    EXPECT_EQ(rules[0].from.y(), rules[0].to.y());
+
+    const QString lines[] = {"Binary Addition Rules.", "0 + 0 = 0", "0 + 1 = 1", "1 + 0 = 1",
+                             "1 + 1 = 0 carry 1"};
+    for (int line = 0; line < 5; ++line) {
+        EXPECT_TRUE(drewAt(lines[line], 430, 20 + 12 * line)) << line;
+        EXPECT_FALSE(drawn().text(lines[line]).bold);
+    }
+    EXPECT_FALSE(drew("1 + 1 + 1 = 1 carry 1"));
+}
+
+} // namespace
+} // namespace quorinth

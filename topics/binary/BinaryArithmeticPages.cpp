@@ -1,0 +1,210 @@
+// The drawers of the Binary Arithmetic pages: a signed decimal number as sign and magnitude (page
+// 0) and with its ones complement (page 1), and the twos complement of a signed whole number in
+// eight binary columns (page 2).
+
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/binary/BaseConversion.h"
+#include "topics/binary/BinaryArithmetic.h"
+#include "topics/binary/BinaryStrings.h"
+
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr int SmallSize = 8;
+constexpr int LargeSize = 10;
+constexpr int SignColour = 12;
+
+// Pages 0 and 1 give a fraction at most twelve binary places.
+constexpr qsizetype FractionPlaces = 12;
+// A whole part from here on has no 32-bit binary digits.
+constexpr float WholePartLimit = 2147483648.0f;
+
+// A number as the pages write it without a formatter: " 56.125", "-87".
+QString NumberText(float value) {
+    return ListingText(value);
+}
+
+QString SignBit(float value) {
+    return value < 0 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString SignWord(float value, const QString& noun) {
+    return (value < 0 ? "(Negative " : "(Positive ") + noun + ")";
+}
+
+// A signed decimal in sign and magnitude form: the binary digits of its whole part and up to
+// twelve binary places of its fraction, both taken from the value itself, so that a value whose
+// number text is in exponent form still has its digits. A whole part of 2^31 or more shows "too
+// large" in place of its digits.
+struct SignedBinary {
+    QString signBit;
+    QString integerDigits;
+    QString fractionDigits;
+    bool hasFraction = false;
+    bool tooLarge = false;
+
+    // The magnitude's digits, joined at the binary point when there is a fraction.
+    QString magnitude() const {
+        return hasFraction ? integerDigits + u'.' + fractionDigits : integerDigits;
+    }
+};
+
+SignedBinary ToSignedBinary(float value) {
+    const float magnitude = std::abs(value);
+    const float whole = std::trunc(magnitude);
+    SignedBinary binary;
+    binary.signBit = SignBit(value);
+    binary.tooLarge = !(whole < WholePartLimit);
+    binary.integerDigits =
+        binary.tooLarge ? QStringLiteral("too large") : QString::number(qint64(whole), 2);
+    binary.hasFraction = !binary.tooLarge && magnitude != whole;
+    if (binary.hasFraction) {
+        binary.fractionDigits = FractionBits(magnitude - whole, FractionPlaces);
+    }
+    return binary;
+}
+
+// Page 1 writes a whole part above 0 in four binary digits at least (5 gives "0101").
+void PadToNibble(SignedBinary& binary) {
+    constexpr qsizetype Nibble = 4;
+    if (!binary.tooLarge && binary.integerDigits.contains(u'1')) {
+        binary.integerDigits = binary.integerDigits.rightJustified(Nibble, u'0');
+    }
+}
+
+// A negative value's magnitude with each digit inverted, the point kept; any other unchanged.
+QString ComplementRow(float value, const SignedBinary& binary) {
+    if (value >= 0 || binary.tooLarge) {
+        return binary.magnitude();
+    }
+    QString row = OnesComplement(binary.integerDigits);
+    if (binary.hasFraction) {
+        row += u'.' + OnesComplement(binary.fractionDigits);
+    }
+    return row;
+}
+
+// The rules of binary addition under their heading at the right of a page, one every step units.
+void PrintAdditionRules(int step, std::int32_t colour, int ruleCount) {
+    constexpr int X = 430;
+    constexpr int HeadingY = 20;
+    static const QString rules[] = {
+        "Binary Addition Rules.", "0 + 0 = 0", "0 + 1 = 1", "1 + 0 = 1", "1 + 1 = 0 carry 1",
+        "1 + 1 + 1 = 1 carry 1"};
+    for (int line = 0; line <= ruleCount; ++line) {
+        RESUME_NEXT(
+            PrintTextWidth(X, HeadingY + step * line, rules[line], colour, SmallSize, NotBold));
+    }
+}
+
+// Page 2: a row of the working, its label at the left, the sign bit where the row keeps it, and
+// eight columns of digits ending at x 342.
+struct WorkingRow {
+    int y;
+    QString label;
+    bool withSign;
+    QString digits;
+    std::int32_t colour;
+    int labelX = 70;
+    std::int32_t labelColour = 0;
+};
+
+void PrintWorkingRow(const WorkingRow& row, const QString& signBit) {
+    constexpr int SignX = 265;
+    constexpr int DigitsRight = 350;
+    RESUME_NEXT(PrintTextWidth(row.labelX, row.y, row.label, row.labelColour, SmallSize, Bold));
+    if (row.withSign) {
+        RESUME_NEXT(PrintTextWidth(SignX, row.y, signBit, SignColour, SmallSize, Bold));
+    }
+    RESUME_NEXT(PrintBinaryDigits(DigitsRight, row.y, row.digits, row.colour));
+}
+
+} // namespace
+
+void BinaryArithmetic::DrawSignMagnitude() {
+    const SignedBinary binary = ToSignedBinary(SignedDecimal);
+
+    RESUME_NEXT(PrintTextWidth(300, 30, "Decimal Value = " + NumberText(SignedDecimal), 9,
+                               LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(70, 70, SignWord(SignedDecimal, "Decimal Number"),
+                               SignedDecimal < 0 ? 6 : 1, LargeSize, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(70, 100, "Integer part = " + binary.integerDigits, 4, SmallSize, Bold));
+    if (binary.hasFraction) {
+        RESUME_NEXT(PrintTextWidth(70, 120, "Fractional part = 0." + binary.fractionDigits, 6,
+                                   SmallSize, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(190, 150, "Sign Bit", SignColour, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(200, 210, "Magnitude", 5, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(100, 175, "Binary Equivalent = ", 0, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(280, 175, binary.signBit, SignColour, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(295, 175, binary.magnitude(), 5, LargeSize, Bold));
+
+    // Pointers from the two words down to the sign bit and up to the magnitude.
+    RESUME_NEXT(DrawLine(SolidLine, 250, 155, False, 30, 18, SignColour, ""));
+    RESUME_NEXT(DrawWedge(280, 173, 125, SignColour, 8));
+    RESUME_NEXT(DrawLine(SolidLine, 270, 210, False, 40, -20, 5, ""));
+    RESUME_NEXT(DrawWedge(310, 190, 195, 5, 8));
+}
+
+void BinaryArithmetic::DrawOnesComplement() {
+    SignedBinary binary = ToSignedBinary(SignedDecimal);
+    PadToNibble(binary);
+
+    RESUME_NEXT(PrintTextWidth(300, 50, "Decimal Number = " + NumberText(SignedDecimal), 9,
+                               LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(70, 270, SignWord(SignedDecimal, "Decimal Number"),
+                               SignedDecimal < 0 ? 5 : 1, LargeSize, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(90, 90, "Integer part = " + binary.integerDigits, 4, LargeSize, Bold));
+    if (binary.hasFraction) {
+        RESUME_NEXT(PrintTextWidth(90, 110, "Fractional part = 0." + binary.fractionDigits, 6,
+                                   LargeSize, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(150, 150, "Sign and Magnitude", 0, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(330, 150, binary.signBit, SignColour, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(345, 150, binary.magnitude(), 2, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 175, "1's Complement", 0, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(330, 175, binary.signBit, SignColour, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(345, 175, ComplementRow(SignedDecimal, binary), 2, LargeSize, Bold));
+}
+
+void BinaryArithmetic::DrawTwosComplement() {
+    constexpr int ByteWidth = 8;
+    const bool negative = SignedInteger < 0;
+    const QString signBit = SignBit(SignedInteger);
+    const QString magnitude = DecimalToBinary(NumberText(SignedInteger), ByteWidth);
+    const QString inverted = OnesComplement(magnitude);
+    const QString twos = negative ? BinaryIncrement(inverted) : magnitude;
+
+    PrintAdditionRules(12, 0, 4);
+    RESUME_NEXT(PrintTextWidth(50, 20, "Integer Number = " + NumberText(SignedInteger), 4,
+                               LargeSize, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(170, 290, SignWord(SignedInteger, "Integer Number"), 1, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(70, 70, "Binary String " + magnitude, 8, SmallSize, Bold));
+
+    PrintWorkingRow({90, "Sign and Magnitude", true, magnitude, 2}, signBit);
+    PrintWorkingRow({110, "1's Complement", true, negative ? inverted : magnitude, 6}, signBit);
+    if (negative) {
+        PrintWorkingRow({130, "Ignore sign bit", false, inverted, 5}, signBit);
+        PrintWorkingRow({150, "Add 1", false, "1", 0}, signBit);
+        RESUME_NEXT(DrawLine(SolidLine, 350, 170, False, -80, 0, 0, ""));
+        RESUME_NEXT(PrintTextWidth(380, 175, "Sum of above two rows.", 8, SmallSize, NotBold));
+    }
+    PrintWorkingRow({175, "2's Complement", false, twos, 8}, signBit);
+    PrintWorkingRow({195, "Restore sign bit", true, twos, 8}, signBit);
+    RESUME_NEXT(PrintTextWidth(220, 240, "Sign Bit", SignColour, SmallSize, Bold));
+    PrintWorkingRow({255, "2's Complement Number", true, twos, 8, 80, 9}, signBit);
+}
+
+} // namespace quorinth
