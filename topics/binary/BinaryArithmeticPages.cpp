@@ -11,6 +11,7 @@
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryStrings.h"
 
+#include <QPoint>
 #include <cmath>
 
 namespace quorinth {
@@ -27,11 +28,6 @@ constexpr int SignColour = 12;
 constexpr qsizetype FractionPlaces = 12;
 // A whole part from here on has no 32-bit binary digits.
 constexpr float WholePartLimit = 2147483648.0f;
-
-// A number as the pages write it without a formatter: " 56.125", "-87".
-QString NumberText(float value) {
-    return ListingText(value);
-}
 
 QString SignBit(float value) {
     return value < 0 ? QStringLiteral("1") : QStringLiteral("0");
@@ -93,7 +89,40 @@ QString ComplementRow(float value, const SignedBinary& binary) {
     return row;
 }
 
-// The rules of binary addition under their heading at the right of a page, one every step units.
+// Where pages 0 and 1 write the value, its sign in words and the digits of its two parts.
+struct ValueLines {
+    QString valueLabel;
+    QPoint value;
+    QPoint signWord;
+    std::int32_t negativeColour;
+    QPoint integerDigits;
+    QPoint fractionDigits;
+    int digitsSize;
+};
+
+void PrintValueLines(const ValueLines& lines, float value, const SignedBinary& binary) {
+    constexpr std::int32_t ValueColour = 9;
+    constexpr std::int32_t PositiveColour = 1;
+    constexpr std::int32_t IntegerColour = 4;
+    constexpr std::int32_t FractionColour = 6;
+    RESUME_NEXT(PrintTextWidth(lines.value.x(), lines.value.y(),
+                               lines.valueLabel + ListingText(value), ValueColour, LargeSize,
+                               Bold));
+    RESUME_NEXT(PrintTextWidth(lines.signWord.x(), lines.signWord.y(),
+                               SignWord(value, "Decimal Number"),
+                               value < 0 ? lines.negativeColour : PositiveColour, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(lines.integerDigits.x(), lines.integerDigits.y(),
+                               "Integer part = " + binary.integerDigits, IntegerColour,
+                               lines.digitsSize, Bold));
+    if (binary.hasFraction) {
+        RESUME_NEXT(PrintTextWidth(lines.fractionDigits.x(), lines.fractionDigits.y(),
+                                   "Fractional part = 0." + binary.fractionDigits, FractionColour,
+                                   lines.digitsSize, Bold));
+    }
+}
+
+// The rules of binary addition under their heading at the right of a page, one every step units:
+// the first ruleCount rules (4 leaves out the rule of three ones, 5 gives them all).
 void PrintAdditionRules(int step, std::int32_t colour, int ruleCount) {
     constexpr int X = 430;
     constexpr int HeadingY = 20;
@@ -133,16 +162,8 @@ void PrintWorkingRow(const WorkingRow& row, const QString& signBit) {
 void BinaryArithmetic::DrawSignMagnitude() {
     const SignedBinary binary = ToSignedBinary(SignedDecimal);
 
-    RESUME_NEXT(PrintTextWidth(300, 30, "Decimal Value = " + NumberText(SignedDecimal), 9,
-                               LargeSize, Bold));
-    RESUME_NEXT(PrintTextWidth(70, 70, SignWord(SignedDecimal, "Decimal Number"),
-                               SignedDecimal < 0 ? 6 : 1, LargeSize, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(70, 100, "Integer part = " + binary.integerDigits, 4, SmallSize, Bold));
-    if (binary.hasFraction) {
-        RESUME_NEXT(PrintTextWidth(70, 120, "Fractional part = 0." + binary.fractionDigits, 6,
-                                   SmallSize, Bold));
-    }
+    PrintValueLines({"Decimal Value = ", {300, 30}, {70, 70}, 6, {70, 100}, {70, 120}, SmallSize},
+                    SignedDecimal, binary);
     RESUME_NEXT(PrintTextWidth(190, 150, "Sign Bit", SignColour, SmallSize, Bold));
     RESUME_NEXT(PrintTextWidth(200, 210, "Magnitude", 5, SmallSize, Bold));
     RESUME_NEXT(PrintTextWidth(100, 175, "Binary Equivalent = ", 0, LargeSize, Bold));
@@ -160,16 +181,8 @@ void BinaryArithmetic::DrawOnesComplement() {
     SignedBinary binary = ToSignedBinary(SignedDecimal);
     PadToNibble(binary);
 
-    RESUME_NEXT(PrintTextWidth(300, 50, "Decimal Number = " + NumberText(SignedDecimal), 9,
-                               LargeSize, Bold));
-    RESUME_NEXT(PrintTextWidth(70, 270, SignWord(SignedDecimal, "Decimal Number"),
-                               SignedDecimal < 0 ? 5 : 1, LargeSize, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(90, 90, "Integer part = " + binary.integerDigits, 4, LargeSize, Bold));
-    if (binary.hasFraction) {
-        RESUME_NEXT(PrintTextWidth(90, 110, "Fractional part = 0." + binary.fractionDigits, 6,
-                                   LargeSize, Bold));
-    }
+    PrintValueLines({"Decimal Number = ", {300, 50}, {70, 270}, 5, {90, 90}, {90, 110}, LargeSize},
+                    SignedDecimal, binary);
     RESUME_NEXT(PrintTextWidth(150, 150, "Sign and Magnitude", 0, LargeSize, Bold));
     RESUME_NEXT(PrintTextWidth(330, 150, binary.signBit, SignColour, LargeSize, Bold));
     RESUME_NEXT(PrintTextWidth(345, 150, binary.magnitude(), 2, LargeSize, Bold));
@@ -182,12 +195,12 @@ void BinaryArithmetic::DrawTwosComplement() {
     constexpr int ByteWidth = 8;
     const bool negative = SignedInteger < 0;
     const QString signBit = SignBit(SignedInteger);
-    const QString magnitude = DecimalToBinary(NumberText(SignedInteger), ByteWidth);
+    const QString magnitude = DecimalToBinary(ListingText(SignedInteger), ByteWidth);
     const QString inverted = OnesComplement(magnitude);
     const QString twos = negative ? BinaryIncrement(inverted) : magnitude;
 
     PrintAdditionRules(12, 0, 4);
-    RESUME_NEXT(PrintTextWidth(50, 20, "Integer Number = " + NumberText(SignedInteger), 4,
+    RESUME_NEXT(PrintTextWidth(50, 20, "Integer Number = " + ListingText(SignedInteger), 4,
                                LargeSize, Bold));
     RESUME_NEXT(
         PrintTextWidth(170, 290, SignWord(SignedInteger, "Integer Number"), 1, LargeSize, Bold));
