@@ -51,10 +51,7 @@ Decimal ToDecimal(double value, int significantDigits) {
     return decimal;
 }
 
-// The fewest significant digits, seven at least, whose text reads back as the same single. Seven
-// show what was typed; a computed single with a large whole part holds more, and rounding its
-// seven-digit text once more would show a value the page does not hold (220893.234375 to two
-// decimals gave .20 by way of 220893.2, where the value reads .23).
+// The fewest significant digits, seven at least, whose text reads back as the same single.
 int SingleReadBackDigits(float value) {
     constexpr int MostSingleDigits = 9;
     const float magnitude = std::fabs(value);
@@ -360,7 +357,18 @@ QString ListingText(double value) {
 }
 
 QString DecimalText(float value, int minDecimals, int maxDecimals) {
-    return DecimalTextOf(value, SingleReadBackDigits(value), minDecimals, maxDecimals);
+    // A single whose shortest text fits the decimals is written as that text, so a typed 3.14159
+    // reads 3.14159, not the 3.14159012 the single holds. One that needs more decimals is rounded
+    // from the value it holds, never from a shorter text rounded once already: 2256.295 as a
+    // single holds 2256.29492… and reads 2256.29, and 220893.234375 reads 220893.23, not .20 by
+    // way of a seven-digit 220893.2.
+    constexpr int HeldDigits = 17;
+    const int readBackDigits = SingleReadBackDigits(value);
+    const Decimal shortest = ToDecimal(value, readBackDigits);
+    const bool shortestFits =
+        static_cast<int>(shortest.digits.size()) - shortest.point <= maxDecimals;
+    return DecimalTextOf(value, shortestFits ? readBackDigits : HeldDigits, minDecimals,
+                         maxDecimals);
 }
 
 QString DecimalText(double value, int minDecimals, int maxDecimals) {

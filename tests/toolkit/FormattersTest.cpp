@@ -86,7 +86,8 @@ TEST_F(Formatters, FormatDecimalKeepsUpToEightDecimalsUnlessRounded) {
         {0.123456789f, "0.12345679"},
         {-25, "(-25)"},
         {12345.67f, "12345.67"},
-        {0.000000005f, "0.00000001"},
+        {0.000000005f, "0.0"},
+        {0.000000006f, "0.00000001"},
     };
     for (const auto& [value, text] : free) {
         EXPECT_EQ(FormatDecimal(value, 0).toStdString(), text) << value;
@@ -121,8 +122,8 @@ TEST_F(Formatters, FormatScientificWritesTwoDecimalsAndTheExponent) {
 
 TEST_F(Formatters, FormatMoneyWritesPoundsAndPenceAndNothingForZero) {
     const Case cases[] = {
-        {4.7f, "£4.70"},   {-4.7f, "£-4.70"}, {0, ""},
-        {0.004f, "£0.00"}, {0.005f, "£0.01"}, {1234.5f, "£1234.50"},
+        {4.7f, "£4.70"},    {-4.7f, "£-4.70"},     {0, ""}, {0.004f, "£0.00"}, {0.005f, "£0.00"},
+        {0.0051f, "£0.01"}, {1234.5f, "£1234.50"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatMoney(value).toStdString(), text) << value;
