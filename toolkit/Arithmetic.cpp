@@ -1,7 +1,9 @@
 #include "toolkit/Arithmetic.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -12,6 +14,17 @@ double CheckedDivide(double a, double b) {
         throw StatementFailed("Division by zero");
     }
     return a / b;
+}
+
+double CheckedPower(double base, int index) {
+    if (base == 0 && index < 0) {
+        throw StatementFailed("Division by zero");
+    }
+    const double power = std::pow(base, index);
+    if (!std::isfinite(power)) {
+        throw NumberOverflow();
+    }
+    return power;
 }
 
 std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {

@@ -12,6 +12,10 @@ constexpr float RadiansPerDegree = 0.017453292f;
 // a / b; a zero divisor fails the statement (StatementFailed).
 double CheckedDivide(double a, double b);
 
+// base to a whole power; a power that does not exist (0 to a negative power) or lies beyond the
+// double range fails the statement (StatementFailed), so a page never shows an infinite value.
+double CheckedPower(double base, int index);
+
 // The greatest common divisor of two whole numbers (of their magnitudes); gcd(0, b) is |b|.
 std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
 

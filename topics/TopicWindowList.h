@@ -12,6 +12,7 @@
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/NumberConversion.h"
 #include "topics/numbers/NumberTypes.h"
+#include "topics/numbers/PowersIndices.h"
 #include "topics/numbers/Roots.h"
 #include "topics/ratio_money/CompoundMeasures.h"
 #include "topics/ratio_money/Percentages.h"
@@ -36,6 +37,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new NumberSystems,
         new NumberTypes,
         new Percentages,
+        new PowersIndices,
         new RatioMaths,
         new RatioMaths(RatioMaths::Edition::Ratio),
         new Roots,

@@ -14,6 +14,17 @@ TEST(Arithmetic, CheckedDivisionFailsItsStatementForAZeroDivisor) {
     EXPECT_THROW(CheckedDivide(0, 0), StatementFailed);
 }
 
+TEST(Arithmetic, CheckedPowerFailsWhereThePowerDoesNotExistOrOverflows) {
+    EXPECT_EQ(CheckedPower(7, 4), 2401);
+    EXPECT_DOUBLE_EQ(CheckedPower(7, -3), 1.0 / 343);
+    EXPECT_EQ(CheckedPower(-2, 3), -8);
+    EXPECT_EQ(CheckedPower(0, 0), 1);
+    EXPECT_EQ(CheckedPower(0, 5), 0);
+    EXPECT_THROW(CheckedPower(0, -2), StatementFailed);
+    EXPECT_THROW(CheckedPower(1e200, 2), StatementFailed);
+    EXPECT_THROW(CheckedPower(-1e200, 3), StatementFailed);
+}
+
 TEST(Arithmetic, LowestCommonMultipleAndGreatestCommonDivisor) {
     struct Case {
         std::int64_t a, b, lcm, gcd;

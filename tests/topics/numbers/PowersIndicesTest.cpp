@@ -1,0 +1,414 @@
+#include "topics/numbers/PowersIndices.h"
+
+#include "frame/Contents.h"
+#include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicTestSupport.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/ValueLabel.h"
+#include "toolkit/WindowSizing.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int Slot = 70;
+constexpr std::int16_t FirstNode = 171;
+const QString Restricted =
+    QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString AtLeast =
+    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+
+// The base text written count times, as the pages join the factors.
+QString Factors(const QString& base, int count) {
+    QStringList factors;
+    for (int factor = 0; factor < count; ++factor) {
+        factors << base;
+    }
+    return factors.join(QStringLiteral(" \u00D7 "));
+}
+
+// A value typed into the value dialog for SelectButton(index).
+struct Typed {
+    int index;
+    QString text;
+};
+
+class PowersIndicesTest : public WindowTest {
+protected:
+    PowersIndicesTest() {
+        TopicWidth = BaseTopicWidth;
+        TopicHeight = BaseTopicHeight;
+    }
+    ~PowersIndicesTest() override {
+        TheInputForm().unload();
+        window.unload();
+    }
+
+    void openPage(int page) { OpenTopicPage(window, page); }
+    void enter(int index, const QString& text) { EnterTopicValue(window, index, text); }
+    void enter(const std::vector<Typed>& typed) {
+        for (const Typed& value : typed) {
+            enter(value.index, value.text);
+        }
+    }
+
+    DrawingRecord drawn() const { return DrawingRecord(*window.Picture1()); }
+    QString label(int index) const { return window.InputLabel(index)->caption(); }
+    QString button(int index) const { return window.SelectButton(index)->text(); }
+    // The wordings on the row of the logical y, in the order drawn.
+    QStringList rowTexts(double y) const {
+        QStringList found;
+        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+            found << item.text;
+        }
+        return found;
+    }
+    // No text of the page shows a value that does not exist.
+    void expectOnlyNumbers() const {
+        for (const QString& text : drawn().texts()) {
+            EXPECT_FALSE(text.contains("Infinity") || text.contains("NaN")) << text.toStdString();
+        }
+    }
+
+    PowersIndices window;
+};
+
+TEST_F(PowersIndicesTest, EachContentsNodeOpensItsPageWithItsButtonsAtTheDefaults) {
+    struct Case {
+        QString caption;
+        QStringList buttons;
+        QStringList labels;
+        QStringList kinds;
+    };
+    const QString decimal = "Positive Decimal No.";
+    const QString integer = "Integer No.";
+    const Case cases[] = {
+        {"Powers of a Number", {"Base Number", "Index"}, {"7", "4"}, {decimal, integer}},
+        {"Fractional Indices.",
+         {"Base", "Index 1/i"},
+         {"7", "4"},
+         {decimal, "Positive Integer No."}},
+        {"Multiplying Numbers with Indices.",
+         {"Base Number", "Index i1", "Index i2", "Index i3"},
+         {"7", "4", "2", "5"},
+         {decimal, integer, integer, integer}},
+        {"Dividing Numbers with Indices.",
+         {"Base Number", "Index i1", "Index i2", "Index i3"},
+         {"7", "4", "2", "5"},
+         {decimal, integer, integer, integer}},
+        {"Multiplying and Dividing Standard Form or Index (SI) Numbers.",
+         {"Index i1", "Index i2", "Index i3", "Index i4"},
+         {"4", "2", "5", "(-3)"},
+         {integer, integer, integer, integer}},
+    };
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        const Case& expected = cases[page];
+        ASSERT_TRUE(OpenContentsNode(std::int16_t(FirstNode + page)));
+        EXPECT_EQ(window.page(), page);
+        EXPECT_EQ(window.caption(), "POWERS AND INDICES:   " + expected.caption);
+        EXPECT_EQ(ToolbarMask[Slot], MaskPrint | MaskCopy | MaskNotes);
+        for (int index = 0; index < 4; ++index) {
+            SCOPED_TRACE(index);
+            const bool offered = index < expected.buttons.size();
+            EXPECT_EQ(window.SelectButton(index)->isHidden(), !offered);
+            if (offered) {
+                EXPECT_EQ(button(index), expected.buttons[index]);
+                EXPECT_EQ(label(index), expected.labels[index]);
+                window.SelectButton(index)->click();
+                EXPECT_EQ(InputKindInDialog(), expected.kinds[index]);
+                TheInputForm().Cancel()->click();
+            }
+        }
+        EXPECT_EQ(window.Trigger(0)->text(), "Equation Editor");
+        EXPECT_FALSE(window.Trigger(0)->isHidden());
+        EXPECT_EQ(window.Trigger(1)->isHidden(), page != PowersIndices::StandardFormPage);
+        EXPECT_TRUE(window.Trigger(2)->isHidden());
+
+        // A typed value lasts until a page is opened again.
+        enter(1, "3");
+        EXPECT_EQ(label(1), "3");
+        ASSERT_TRUE(OpenContentsNode(std::int16_t(FirstNode + page)));
+        EXPECT_EQ(label(1), expected.labels[1]);
+    }
+    EXPECT_EQ(window.Trigger(1)->text(), "Base Values");
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
+    struct Case {
+        std::vector<Typed> typed;
+        QStringList shown;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {{},
+         {"Base number = 7", "Index = 4", "n = 7", "= " + Factors("7", 4), "=  2401"},
+         {"Decimal = "}},
+        {{{1, "1"}}, {"= 7", "=  7"}, {}},
+        {{{1, "0"}}, {"= 1"}, {"=  1"}},
+        {{{1, "9"}}, {"= " + Factors("7", 9), "=  40353607"}, {}},
+        {{{0, "2.5"}}, {"n = 2.50", "= " + Factors("2.50", 4), "=  39.0625"}, {}},
+        {{{1, "-3"}},
+         {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
+         {"=  "}},
+        // 0 to a negative power does not exist: its decimal line is left out.
+        {{{0, "0"}, {1, "-2"}}, {"As a simplified fraction. ="}, {"Decimal = "}},
+    };
+    for (const Case& entry : cases) {
+        openPage(PowersIndices::PowersPage);
+        enter(entry.typed);
+        SCOPED_TRACE(drawn().texts().join(" | ").toStdString());
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(drawn().has(text)) << text.toStdString();
+        }
+        for (const QString& text : entry.absent) {
+            EXPECT_FALSE(
+                std::any_of(drawn().texts().begin(), drawn().texts().end(),
+                            [&](const QString& drawnText) { return drawnText.startsWith(text); }))
+                << text.toStdString();
+        }
+        expectOnlyNumbers();
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PowersIndicesTest, PowersPagePlacesTheWorkingAndTheReciprocal) {
+    openPage(PowersIndices::PowersPage);
+    EXPECT_TRUE(drawn().textAt("n = 7", 100, 70));
+    EXPECT_TRUE(drawn().textAt("= " + Factors("7", 4), 100, 100));
+    EXPECT_TRUE(drawn().textAt("=  2401", 100, 130));
+    EXPECT_EQ(drawn().text("=  2401").fontSize, 8 + 1);
+    const DrawRecord exponent = drawn().row(drawn().rowY(66)).at(0);
+    EXPECT_EQ(exponent.text, "4");
+    EXPECT_GT(exponent.from.x(), 130) << "right of n = 7";
+
+    enter(1, "-3");
+    EXPECT_TRUE(drawn().fraction("1", Factors("7", 3), 100, 10, 100));
+    EXPECT_TRUE(drawn().fraction("1", "343", 140, 10, 200));
+    EXPECT_TRUE(drawn().textAt("Decimal =  .00291545189504373", 100, 180));
+
+    // The base's label shows the base as the page writes it.
+    enter(0, "2.5");
+    EXPECT_EQ(label(0), "2.50");
+    EXPECT_TRUE(drawn().fraction("1", Factors("2.50", 3), 100, 10, 100));
+}
+
+TEST_F(PowersIndicesTest, TypedIndicesAreLimitedToNine) {
+    struct Case {
+        int page;
+        Typed typed;
+        QString limit; // the range message's value
+        QString label;
+        QString shown;
+    };
+    const Case cases[] = {
+        {PowersIndices::PowersPage, {1, "12"}, "9", "9", "Index = 9"},
+        {PowersIndices::PowersPage, {1, "-12"}, "(-9)", "(-9)", "Index = (-9)"},
+        {PowersIndices::PowersPage, {1, "40000"}, "9", "9", "Index = 9"},
+        {PowersIndices::FractionalIndicesPage, {1, "12"}, "9", "9", "Index = 9"},
+        {PowersIndices::MultiplyingPage, {3, "-40000"}, "(-9)", "(-9)", "4 + 2 + (-9)"},
+        {PowersIndices::DividingPage, {2, "10"}, "9", "9", "4 - 9 - 5"},
+        {PowersIndices::StandardFormPage, {3, "12"}, "9", "9", "9"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.text.toStdString());
+        openPage(entry.page);
+        messages.clear();
+        enter(entry.typed.index, entry.typed.text);
+        EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{Restricted + entry.limit});
+        EXPECT_EQ(label(entry.typed.index), entry.label);
+        EXPECT_TRUE(drawn().has(entry.shown)) << drawn().texts().join(" | ").toStdString();
+    }
+}
+
+TEST_F(PowersIndicesTest, FractionalIndicesPageDrawsTheRootAndItsValue) {
+    struct Case {
+        std::vector<Typed> typed;
+        QString index;
+        QString value;
+    };
+    const Case cases[] = {
+        {{}, "4", "= 1.626577"},
+        {{{0, "8"}, {1, "3"}}, "3", "= 2"},
+        {{{1, "1"}}, "1", "= 7"},
+    };
+    for (const Case& entry : cases) {
+        openPage(PowersIndices::FractionalIndicesPage);
+        enter(entry.typed);
+        SCOPED_TRACE(drawn().texts().join(" | ").toStdString());
+        EXPECT_TRUE(drawn().textAt(entry.value, 150, 170));
+        EXPECT_TRUE(drawn().textAt(entry.index, 160, 121)) << "the root's index";
+        EXPECT_TRUE(drawn().fraction("1", entry.index, 83, 8, 150));
+        EXPECT_TRUE(drawn().has("Index = " + entry.index));
+    }
+    EXPECT_TRUE(drawn().fraction("1", "2", 255, 6));
+    EXPECT_TRUE(drawn().fraction("1", "3", 289, 6));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PowersIndicesTest, FractionalIndicesPageHoldsTheIndexAtLeastOne) {
+    openPage(PowersIndices::FractionalIndicesPage);
+    enter(1, "0");
+
+    EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{AtLeast + "1"});
+    EXPECT_EQ(label(1), "1");
+    EXPECT_TRUE(drawn().textAt("= 7", 150, 170));
+
+    // Elsewhere the index 0 is a power like any other.
+    openPage(PowersIndices::PowersPage);
+    messages.clear();
+    enter(1, "0");
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(label(1), "0");
+}
+
+TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
+    struct Case {
+        int page;
+        std::vector<Typed> typed;
+        QStringList shown;
+        QString value; // the value line, empty for none
+    };
+    const Case cases[] = {
+        {PowersIndices::MultiplyingPage,
+         {},
+         {"4 + 2 + 5", "= " + Factors("7", 11), "11"},
+         "=  1977326743"},
+        {PowersIndices::MultiplyingPage,
+         {{2, "-3"}},
+         {"4 + (-3) + 5", "= " + Factors("7", 6)},
+         "=  117649"},
+        {PowersIndices::MultiplyingPage, {{1, "1"}, {3, "-3"}}, {"= 1"}, "=  1"},
+        {PowersIndices::MultiplyingPage,
+         {{1, "-4"}, {2, "-2"}, {3, "-3"}},
+         {"(-9)"},
+         "=  2.478093222249E-08"},
+        // 0 has no negative power: the fraction stays, the value line is left out.
+        {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"(-2)"}, ""},
+        {PowersIndices::DividingPage, {}, {"4 - 2 - 5", "(-3)"}, ""},
+        {PowersIndices::DividingPage, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, ""},
+        {PowersIndices::DividingPage,
+         {{1, "9"}, {2, "-9"}, {3, "-9"}},
+         {"= " + Factors("7", 27)},
+         "=  6.57123623635343E+22"},
+    };
+    for (const Case& entry : cases) {
+        openPage(entry.page);
+        enter(entry.typed);
+        SCOPED_TRACE(drawn().texts().join(" | ").toStdString());
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(drawn().has(text)) << text.toStdString();
+        }
+        if (entry.value.isEmpty()) {
+            EXPECT_TRUE(rowTexts(200).isEmpty());
+        } else {
+            EXPECT_TRUE(drawn().textAt(entry.value, 150, 200));
+        }
+        expectOnlyNumbers();
+    }
+
+    openPage(PowersIndices::DividingPage);
+    EXPECT_TRUE(drawn().fraction("1", Factors("7", 3), 160, 10, 150));
+    EXPECT_TRUE(drawn().textAt("Subtract the indices.", 20, 270));
+    enter({{0, "0"}, {1, "-9"}});
+    EXPECT_TRUE(drawn().fraction("1", Factors("0", 16), 160, 10, 150));
+}
+
+TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
+    openPage(PowersIndices::StandardFormPage);
+    const QStringList rows[] = {{"n1", "= 3", "4"}, {"n2", "= 5", "2"}, {"n3", "= 8", "5"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(rowTexts(10 + 30 * row).mid(0, 2), rows[row].mid(0, 2)) << row;
+        EXPECT_EQ(rowTexts(8 + 30 * row).value(0), rows[row][2]) << row;
+    }
+    EXPECT_EQ(rowTexts(100).mid(0, 2), QStringList({"n4", "= 6"}));
+    EXPECT_EQ(rowTexts(98).value(0), "(-3)");
+    EXPECT_TRUE(drawn().textAt("3", 200, 40)) << "the numerator starts at 200";
+    EXPECT_TRUE(drawn().fraction(QStringLiteral("81 \u00D7 25"),
+                                 QStringLiteral("32768 \u00F7 0.005"), 100, 10, 180));
+    EXPECT_TRUE(drawn().fraction("2025", "7077888", 145, 10, 180));
+    EXPECT_TRUE(drawn().textAt("= .0002861023", 180, 190)) << "2025 / 7077888";
+    EXPECT_TRUE(drawn().textAt("n1", 50, 270));
+
+    // The numerator moves right when the lower indices are both negative and i1 is not.
+    enter({{0, "4"}, {2, "-2"}, {3, "-3"}});
+    EXPECT_TRUE(drawn().textAt("3", 210, 40));
+    enter(0, "-4");
+    EXPECT_TRUE(drawn().textAt("3", 200, 40));
+
+    // The upper row of the rule moves down with the enlargement.
+    EnlargeLevel = 3;
+    window.results();
+    EXPECT_TRUE(drawn().textAt("n1", 50, 276));
+    EXPECT_TRUE(drawn().textOnRow("i1", 271));
+    EXPECT_TRUE(drawn().textAt("n3", 50, 295));
+}
+
+TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
+    openPage(PowersIndices::StandardFormPage);
+    enter(0, "7");
+    window.Trigger(1)->click();
+
+    EXPECT_EQ(window.Trigger(1)->text(), "Index Values");
+    const QStringList bases = {"Base n1", "Base n2", "Base n3", "Base n4"};
+    const QStringList defaults = {"3", "5", "8", "6"};
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(button(index), bases[index]);
+        EXPECT_EQ(label(index), defaults[index]);
+    }
+    EXPECT_EQ(rowTexts(8).value(0), "4") << "the index typed before is back at its default";
+    window.SelectButton(0)->click();
+    EXPECT_EQ(InputKindInDialog(), "Positive Decimal No.");
+    TheInputForm().Cancel()->click();
+
+    // The bases keep their sign; n1 is written unrounded, the others with two decimals.
+    enter({{0, "2.5"}, {1, "2.5"}, {3, "-2"}});
+    EXPECT_EQ(rowTexts(10).value(1), "= 2.5");
+    EXPECT_EQ(rowTexts(40).value(1), "= 2.50");
+    EXPECT_EQ(rowTexts(100).value(1), "= (-2)");
+
+    // Another page, and closing the window, keep the choice; the second click turns it back.
+    openPage(PowersIndices::PowersPage);
+    window.unload();
+    openPage(PowersIndices::StandardFormPage);
+    EXPECT_EQ(button(0), "Base n1");
+    EXPECT_EQ(window.Trigger(1)->text(), "Index Values");
+    window.Trigger(1)->click();
+    EXPECT_EQ(button(0), "Index i1");
+    EXPECT_EQ(label(3), "(-3)");
+    EXPECT_EQ(window.Trigger(1)->text(), "Base Values");
+}
+
+TEST_F(PowersIndicesTest, StandardFormPageLeavesOutEachLineThatCannotBeFormed) {
+    struct Case {
+        Typed base;
+        bool powers, products, result; // the three working lines drawn
+    };
+    const Case cases[] = {
+        {{0, "10000000000"}, false, false, true}, // n1 to the 4th is beyond a single
+        {{3, "0"}, false, false, false},          // 0 to the power -3 does not exist
+        {{2, "0"}, true, true, false},            // the divisor n3 / n4 is 0
+    };
+    openPage(PowersIndices::StandardFormPage);
+    window.Trigger(1)->click();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.base.text.toStdString());
+        openPage(PowersIndices::StandardFormPage);
+        enter(entry.base.index, entry.base.text);
+        EXPECT_EQ(bool(drawn().textAt("=", 180, 100)), entry.powers);
+        EXPECT_EQ(bool(drawn().textAt("=", 180, 145)), entry.products);
+        EXPECT_EQ(!rowTexts(190).isEmpty(), entry.result);
+        EXPECT_TRUE(drawn().has("n1")) << "the rest of the page is drawn";
+        expectOnlyNumbers();
+    }
+}
+
+} // namespace
+} // namespace quorinth

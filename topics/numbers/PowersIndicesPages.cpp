@@ -1,0 +1,387 @@
+// The page drawers of the Powers and Indices window.
+//
+// A line whose value cannot be formed (0 to a negative power, a zero divisor) or does not fit the
+// precision the line is written in is left out whole; the rest of the page is drawn.
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/numbers/PowersIndices.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Divide = QStringLiteral("\u00F7");
+
+// The base text written count times, joined by " × ": 7 and 4 give "7 × 7 × 7 × 7". Every factor
+// is written, however far the line runs.
+QString RepeatedProduct(const QString& base, int count) {
+    QStringList factors;
+    for (int factor = 0; factor < std::max(count, 1); ++factor) {
+        factors << base;
+    }
+    return factors.join(" " + Times + " ");
+}
+
+// An index as the pages write it: 4, (-3).
+QString IndexText(int index) {
+    return FormatRounded(float(index));
+}
+
+// A value held as a single for a line written in single precision; one beyond the single range
+// fails the line.
+float SingleOf(double value) {
+    if (!std::isfinite(value)) {
+        throw NumberOverflow();
+    }
+    return ToSingle(value);
+}
+
+// The formatted single of a value: the working lines of the standard form page.
+QString ValueText(double value) {
+    return FormatValue(SingleOf(value), False);
+}
+
+// The root sign with the bold flag taken by value.
+void PrintRoot(int x, int y, int size, std::int32_t colour, const QString& radicand, bool bold) {
+    std::int16_t weight = bold ? True : False;
+    PrintSquareRoot(ToInt16(x), ToInt16(y), ToInt16(size), "", colour, True, radicand, weight);
+}
+
+// The example of each page for the equation editor, in colour 8 and size 8, one line every 20
+// units from y.
+void DrawEditorExample(int x, int y, const QString& values, const QString& formula) {
+    RESUME_NEXT(PrintTextWidth(x, y, "Example.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(x, y + 20, values, 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(x, y + 40, "Equation Editor.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(x, y + 60, formula, 8, 8, NotBold));
+}
+
+// What sets the dividing page apart from its multiplying twin.
+struct IndexLaw {
+    std::int32_t dividerColour;
+    std::array<std::int32_t, 3> powerColours; // n1, n2, n3
+    QString sumLabel;
+    std::int32_t sumColour;
+    QString joiner; // between the indices of the sum and of the rule: " + " or " - "
+    QString sign;   // of the first form and of the rule: × or ÷
+    std::int32_t combinedColour;
+    int combinedGap; // from the combined power's base to its index
+    std::int32_t writtenColour;
+    bool valueForEverySum; // else only for a positive sum
+    std::int32_t valueColour;
+    std::int32_t ruleColour;
+    std::int32_t ruleIndexColour;
+    QString ruleText;
+    QString exampleValues;
+    QString exampleFormula;
+
+    // The combined index: i1 + i2 + i3 or i1 - i2 - i3 (at most 27 in magnitude).
+    int combined(int i1, int i2, int i3) const {
+        return joiner == " + " ? i1 + i2 + i3 : i1 - i2 - i3;
+    }
+};
+
+const IndexLaw Multiplying{.dividerColour = 3,
+                           .powerColours = {12, 9, 2},
+                           .sumLabel = "Sum of Indices = ",
+                           .sumColour = 1,
+                           .joiner = " + ",
+                           .sign = Times,
+                           .combinedColour = 5,
+                           .combinedGap = 0,
+                           .writtenColour = 2,
+                           .valueForEverySum = true,
+                           .valueColour = 4,
+                           .ruleColour = 6,
+                           .ruleIndexColour = 12,
+                           .ruleText = "Simply add the indices.",
+                           .exampleValues = "base b = 8 : i1 x = 3 : i2 y = -5",
+                           .exampleFormula = "b^(x + y)"};
+
+const IndexLaw Dividing{.dividerColour = 7,
+                        .powerColours = {2, 4, 5},
+                        .sumLabel = "Sum of Indices  = ",
+                        .sumColour = 12,
+                        .joiner = " - ",
+                        .sign = Divide,
+                        .combinedColour = 9,
+                        .combinedGap = 2,
+                        .writtenColour = 1,
+                        .valueForEverySum = false,
+                        .valueColour = 6,
+                        .ruleColour = 4,
+                        .ruleIndexColour = 9,
+                        .ruleText = "Subtract the indices.",
+                        .exampleValues = "base b = 5 : i1 x = 2 : i2 y = 3",
+                        .exampleFormula = "b^(x - y)"};
+
+// Pages 2 and 3: three powers of one base combined by the law, written out and evaluated, with
+// the rule in symbols.
+void DrawIndexLaw(const IndexLaw& law, float base, std::array<int, 3> indices) {
+    const QString baseText = FormatRounded(base);
+    const std::array<QString, 3> indexTexts = {IndexText(indices[0]), IndexText(indices[1]),
+                                               IndexText(indices[2])};
+    const int sum = law.combined(indices[0], indices[1], indices[2]);
+
+    RESUME_NEXT(DrawDivider(60, law.dividerColour));
+    RESUME_NEXT(DrawDivider(230, law.dividerColour));
+
+    // The three powers on one line.
+    for (int power = 0; power < 3; ++power) {
+        const std::int32_t colour = law.powerColours[power];
+        const QString label = "n" + QString::number(power + 1) + " = " + baseText;
+        RESUME_NEXT(
+            PrintTextWidth(power == 0 ? 75 : RightOfLast(100), 20, label, colour, 10, Bold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(2), 18, indexTexts[power], colour, 8, Bold));
+    }
+
+    RESUME_NEXT(PrintTextWidth(30, 80, law.sumLabel + baseText, law.sumColour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        RightOfLast(2), 75, indexTexts[0] + law.joiner + indexTexts[1] + law.joiner + indexTexts[2],
+        law.sumColour, 8, Bold));
+
+    // The first form.
+    RESUME_NEXT(PrintTextWidth(350, 80, "Original form.", 8, 8, NotBold));
+    for (int power = 0; power < 3; ++power) {
+        const QString factor = power == 0 ? baseText : law.sign + " " + baseText;
+        RESUME_NEXT(PrintTextWidth(RightOfLast(power == 0 ? 10 : 5), 80, factor, 8, 10, Bold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(1), 78, indexTexts[power], 8, 8, NotBold));
+    }
+
+    // The combined power, written out and evaluated.
+    RESUME_NEXT(PrintTextWidth(150, 120, " = " + baseText, law.combinedColour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(law.combinedGap), 115, IndexText(sum),
+                               law.combinedColour, 8, Bold));
+    const int factors = std::abs(sum);
+    if (sum < 0) {
+        RESUME_NEXT(PrintFractionAt(150, 160, 10, "", law.writtenColour, true, "1",
+                                    RepeatedProduct(baseText, factors), Bold));
+    } else if (sum == 0) {
+        RESUME_NEXT(PrintTextWidth(150, 160, " = 1", law.writtenColour, 10, Bold));
+    } else {
+        RESUME_NEXT(PrintTextWidth(150, 160, " = " + RepeatedProduct(baseText, factors),
+                                   law.writtenColour, 10, Bold));
+    }
+    if (law.valueForEverySum || sum > 0) {
+        RESUME_NEXT(PrintTextWidth(150, 200, " = " + ListingText(CheckedPower(base, sum)),
+                                   law.valueColour, 10, Bold));
+    }
+
+    // The rule in words and symbols.
+    RESUME_NEXT(PrintTextWidth(20, 250, "Number n = base : index = 'to the power of'",
+                               law.ruleColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 270, law.ruleText, law.ruleColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 290, "n", law.ruleColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 288, "i1", law.ruleIndexColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 290, law.sign + " n", law.ruleColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 288, "i2", law.ruleIndexColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 290, law.sign + " n", law.ruleColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 288, "i3", law.ruleIndexColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 290, "= n", law.ruleColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 288, "i1" + law.joiner + "i2" + law.joiner + "i3",
+                               law.ruleIndexColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(20, 305, "Zero index = n to the power of zero which equals 1.",
+                               law.ruleColour, 8, Bold));
+
+    DrawEditorExample(470, 240, law.exampleValues, law.exampleFormula);
+}
+
+// One number of the standard form page: its text with the index as its exponent, in its colour.
+struct Power {
+    QString number;
+    QString index;
+    std::int32_t colour;
+};
+
+// The number gap units right of the last piece, and its index as its exponent just after it.
+void PrintPower(const Power& power, int gap, int y) {
+    RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y, power.number, power.colour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), y - 2, power.index, power.colour, 8, Bold));
+}
+
+} // namespace
+
+void PowersIndices::PowersOfNumbersub() {
+    const QString base = baseText();
+    const int index = Index1;
+    const int factors = std::abs(index);
+    const QString indexText = IndexText(index);
+
+    RESUME_NEXT(DrawDivider(60, 7));
+    RESUME_NEXT(DrawDivider(240, 7));
+    RESUME_NEXT(showBaseLabel());
+    RESUME_NEXT(PrintTextWidth(320, 20, "Base number = " + base, 12, 10, Bold));
+    std::int16_t nWidth = 0;
+    RESUME_NEXT(nWidth = PrintTextWidth(100, 70, "n = " + base, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(320, 40, "Index = " + indexText, 9, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(100 + nWidth, 66, indexText, 9, 8, Bold));
+
+    const QString product = RepeatedProduct(base, factors);
+    if (index < 0) {
+        RESUME_NEXT(PrintFractionAt(100, 100, 10, "", 2, true, "1", product, Bold));
+        RESUME_NEXT(PrintFractionAt(100, 140, 10, "As a simplified fraction.", 5, true, "1",
+                                    ListingText(CheckedPower(BaseNumber, factors)), Bold));
+        RESUME_NEXT(PrintTextWidth(
+            100, 180,
+            "Decimal = " + ListingText(CheckedDivide(1, CheckedPower(BaseNumber, factors))), 1, 10,
+            Bold));
+    } else if (index == 0) {
+        RESUME_NEXT(PrintTextWidth(100, 100, " = 1", 2, 10, Bold));
+    } else {
+        RESUME_NEXT(PrintTextWidth(100, 100, " = " + product, 2, 10, Bold));
+        RESUME_NEXT(PrintTextWidth(100, 130, " = " + ListingText(CheckedPower(BaseNumber, index)),
+                                   1, 8, Bold));
+    }
+
+    RESUME_NEXT(PrintTextWidth(
+        20, 260, "The index of (n) is the number of times (n) is multiplied together.", 2, 8,
+        Bold));
+    RESUME_NEXT(PrintTextWidth(20, 275, "(n) to power of 2 is (n) squared.", 2, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 290, "(n) to the power of 3 is (n) cubed.", 2, 8, Bold));
+
+    DrawEditorExample(470, 160, "base b = 55 : index x = -5", "b^x");
+}
+
+void PowersIndices::FractionalIndicessub() {
+    const QString base = baseText();
+    const int index = std::abs(Index1); // never negative here: the label shows the magnitude
+    const QString indexText = IndexText(index);
+
+    RESUME_NEXT(DrawDivider(60, 12));
+    RESUME_NEXT(DrawDivider(210, 12));
+    RESUME_NEXT(showBaseLabel());
+    RESUME_NEXT(PrintTextWidth(320, 20, "Base number = " + base, 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(320, 40, "Index = " + indexText, 5, 10, Bold));
+
+    // N with the exponent 1/i, and the i-th root of N.
+    RESUME_NEXT(PrintTextWidth(150, 90, "N = " + base, 2, 10, Bold));
+    RESUME_NEXT(PrintFractionAt(RightOfLast(-5), 83, 8, "", 5, false, "1", indexText, Bold));
+    RESUME_NEXT(PrintRoot(150, 130, 10, 4, base, Bold));
+    RESUME_NEXT(PrintTextWidth(160, 121, ListingText(float(index)), 4, 8, Bold));
+
+    // The root's value, held as a single and written in its short form: 7 and 4 give 1.626577.
+    RESUME_NEXT(PrintTextWidth(150, 170,
+                               " = " + ShortText(SingleOf(LeadingNumber(ListingText(std::pow(
+                                           double(BaseNumber), CheckedDivide(1, index)))))),
+                               5, 10, Bold));
+
+    RESUME_NEXT(PrintTextWidth(20, 225, "Fractional index = root of number N.", 3, 8, Bold));
+
+    // The square root and the cube root in index and in root notation.
+    RESUME_NEXT(PrintTextWidth(20, 260, "Square root.   N", 0, 10, NotBold));
+    RESUME_NEXT(PrintFractionAt(RightOfLast(-5), 255, 6, "", 0, false, "1", "2", NotBold));
+    RESUME_NEXT(PrintRoot(RightOfLast(10), 260, 10, 0, "N", NotBold));
+    std::int16_t cubeWidth = 0;
+    RESUME_NEXT(cubeWidth = PrintTextWidth(20, 295, "Cube root.      N", 0, 10, NotBold));
+    const int cubeEnd = 20 + cubeWidth;
+    RESUME_NEXT(PrintFractionAt(cubeEnd - 5, 289, 6, "", 0, false, "1", "3", NotBold));
+    RESUME_NEXT(PrintTextWidth(cubeEnd + 20, 286, "3", 0, 8, NotBold));
+    RESUME_NEXT(PrintRoot(cubeEnd + 10, 295, 10, 0, "N", NotBold));
+
+    DrawEditorExample(420, 230, "base b = 8 : index x = 3", "b^(1 / x)");
+}
+
+void PowersIndices::MultiplyIndicessub() {
+    RESUME_NEXT(showBaseLabel());
+    DrawIndexLaw(Multiplying, BaseNumber, {Index1, Index2, Index3});
+}
+
+void PowersIndices::DivideIndicessub() {
+    RESUME_NEXT(showBaseLabel());
+    DrawIndexLaw(Dividing, BaseNumber, {Index1, Index2, Index3});
+}
+
+void PowersIndices::StandardFormsub() {
+    const Power powers[] = {{FormatUnrounded(BaseN1), IndexText(Index1), 12},
+                            {FormatRounded(BaseN2), IndexText(Index2), 9},
+                            {FormatRounded(BaseN3), IndexText(Index3), 6},
+                            {FormatRounded(BaseN4), IndexText(Index4), 2}};
+    // The working's values, each computed where a line needs it.
+    const auto power = [this](int number) {
+        const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
+        const int indices[] = {Index1, Index2, Index3, Index4};
+        return CheckedPower(bases[number], indices[number]);
+    };
+    const auto product = [&] { return power(0) * power(1); };
+    const auto quotient = [&] { return CheckedDivide(power(2), power(3)); };
+
+    RESUME_NEXT(DrawDivider(240, 1));
+
+    // The four numbers, one row each.
+    for (int row = 0; row < 4; ++row) {
+        const int y = 10 + 30 * row;
+        const std::int32_t colour = powers[row].colour;
+        RESUME_NEXT(PrintTextWidth(25, y, "n" + QString::number(row + 1), colour, 10, Bold));
+        PrintPower({" = " + powers[row].number, powers[row].index, colour}, 10, y);
+    }
+
+    // The quotient as a built fraction: n1 × n2 over n3 ÷ n4.
+    const int numeratorX = Index3 < 0 && Index4 < 0 && Index1 >= 0 ? 210 : 200;
+    RESUME_NEXT(PrintTextWidth(numeratorX, 40, powers[0].number, powers[0].colour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 38, powers[0].index, powers[0].colour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 40, Times, 0, 10, Bold));
+    PrintPower(powers[1], 10, 40);
+    int barEnd = 200;
+    RESUME_NEXT(barEnd = RightOfLast(0));
+    RESUME_NEXT(PrintTextWidth(200, 60, powers[2].number, powers[2].colour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 58, powers[2].index, powers[2].colour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 60, Divide, 0, 10, Bold));
+    PrintPower(powers[3], 10, 60);
+    RESUME_NEXT(barEnd = std::max<int>(barEnd, RightOfLast(0)));
+    RESUME_NEXT(DrawLine(SolidLine, 200, 58, 0, float(barEnd - 200), 0, 0, ""));
+
+    // The working: each power, the product over the quotient, the result. Each line computes all
+    // it needs first and is left out whole when a value cannot be formed.
+    SkipFailure([&] {
+        const QString numerator = ValueText(power(0)) + " " + Times + " " + ValueText(power(1));
+        const QString denominator = ValueText(power(2)) + " " + Divide + " " + ValueText(power(3));
+        PrintFractionAt(180, 100, 10, "", 4, true, numerator, denominator, Bold);
+    });
+    SkipFailure([&] {
+        const QString numerator = ValueText(product());
+        const QString denominator = ValueText(quotient());
+        PrintFractionAt(180, 145, 10, "", 1, true, numerator, denominator, Bold);
+    });
+    SkipFailure([&] {
+        const QString result = ValueText(CheckedDivide(product(), quotient()));
+        PrintTextWidth(180, 190, " = " + result, 8, 10, Bold);
+    });
+
+    RESUME_NEXT(PrintTextWidth(
+        20, 245, "First calculate the value of each base to the power of the index.", 3, 8, Bold));
+
+    // The rule in symbols; its upper row moves down with the enlargement.
+    int upperRow = 270;
+    int upperIndex = 265;
+    RESUME_NEXT(upperRow = ToInt16(270 + 2 * EnlargeLevel));
+    RESUME_NEXT(upperIndex = ToInt16(265 + 2 * EnlargeLevel));
+    RESUME_NEXT(PrintTextWidth(50, upperRow, "n1", 0, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), upperIndex, "i1", 0, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), upperRow, Times + " n2", 0, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), upperIndex, "i2", 0, 8, Bold));
+    RESUME_NEXT(DrawLine(SolidLine, 50, 290, 0, 70, 0, 0, ""));
+    RESUME_NEXT(PrintTextWidth(50, 295, "n3", 0, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 292, "i3", 0, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 295, Divide + " n4", 0, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(1), 292, "i4", 0, 8, Bold));
+}
+
+} // namespace quorinth
