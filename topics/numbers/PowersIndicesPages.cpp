@@ -80,6 +80,7 @@ struct IndexLaw {
     std::array<std::int32_t, 3> powerColours; // n1, n2, n3
     QString sumLabel;
     std::int32_t sumColour;
+    int laterSign;  // the sign i2 and i3 take in the combined index
     QString joiner; // between the indices of the sum and of the rule: " + " or " - "
     QString sign;   // of the first form and of the rule: × or ÷
     std::int32_t combinedColour;
@@ -94,15 +95,14 @@ struct IndexLaw {
     QString exampleFormula;
 
     // The combined index: i1 + i2 + i3 or i1 - i2 - i3 (at most 27 in magnitude).
-    int combined(int i1, int i2, int i3) const {
-        return joiner == " + " ? i1 + i2 + i3 : i1 - i2 - i3;
-    }
+    int combined(int i1, int i2, int i3) const { return i1 + laterSign * (i2 + i3); }
 };
 
 const IndexLaw Multiplying{.dividerColour = 3,
                            .powerColours = {12, 9, 2},
                            .sumLabel = "Sum of Indices = ",
                            .sumColour = 1,
+                           .laterSign = 1,
                            .joiner = " + ",
                            .sign = Times,
                            .combinedColour = 5,
@@ -120,6 +120,7 @@ const IndexLaw Dividing{.dividerColour = 7,
                         .powerColours = {2, 4, 5},
                         .sumLabel = "Sum of Indices  = ",
                         .sumColour = 12,
+                        .laterSign = -1,
                         .joiner = " - ",
                         .sign = Divide,
                         .combinedColour = 9,
