@@ -187,7 +187,8 @@ TEST_F(PowersIndicesTest, PowersPagePlacesTheWorkingAndTheReciprocal) {
     EXPECT_EQ(drawn().text("=  2401").fontSize, 8 + 1);
     const DrawRecord exponent = drawn().row(drawn().rowY(66)).at(0);
     EXPECT_EQ(exponent.text, "4");
-    EXPECT_GT(exponent.from.x(), 130) << "right of n = 7";
+    CurrentPicture = window.Picture1();
+    EXPECT_EQ(exponent.from.x(), TextEnd(drawn().text("n = 7"))) << "the exponent of n = 7";
 
     enter(1, "-3");
     EXPECT_TRUE(drawn().fraction("1", Factors("7", 3), 100, 10, 100));
