@@ -1,13 +1,9 @@
 #include "topics/numbers/PowersIndices.h"
 
 #include "frame/Contents.h"
-#include "platform/PictureBox.h"
-#include "support/DrawingRecord.h"
-#include "support/TopicTestSupport.h"
-#include "support/WindowTestSupport.h"
+#include "support/TopicPageTest.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
-#include "toolkit/ValueLabel.h"
 #include "toolkit/WindowSizing.h"
 
 #include <QPushButton>
@@ -39,44 +35,28 @@ struct Typed {
     QString text;
 };
 
-class PowersIndicesTest : public WindowTest {
+class PowersIndicesTest : public TopicPageTest<PowersIndices> {
 protected:
     PowersIndicesTest() {
         TopicWidth = BaseTopicWidth;
         TopicHeight = BaseTopicHeight;
     }
-    ~PowersIndicesTest() override {
-        TheInputForm().unload();
-        window.unload();
-    }
 
-    void openPage(int page) { OpenTopicPage(window, page); }
-    void enter(int index, const QString& text) { EnterTopicValue(window, index, text); }
-    void enter(const std::vector<Typed>& typed) {
+    void enterValues(const std::vector<Typed>& typed) {
         for (const Typed& value : typed) {
-            enter(value.index, value.text);
+            enterValue(value.index, value.text);
         }
     }
 
-    DrawingRecord drawn() const { return DrawingRecord(*window.Picture1()); }
-    QString label(int index) const { return window.InputLabel(index)->caption(); }
     QString button(int index) const { return window.SelectButton(index)->text(); }
     // The wordings on the row of the logical y, in the order drawn.
     QStringList rowTexts(double y) const {
         QStringList found;
-        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+        for (const DrawRecord& item : picture().row(picture().rowY(y))) {
             found << item.text;
         }
         return found;
     }
-    // No text of the page shows a value that does not exist.
-    void expectOnlyNumbers() const {
-        for (const QString& text : drawn().texts()) {
-            EXPECT_FALSE(text.contains("Infinity") || text.contains("NaN")) << text.toStdString();
-        }
-    }
-
-    PowersIndices window;
 };
 
 TEST_F(PowersIndicesTest, EachContentsNodeOpensItsPageWithItsButtonsAtTheDefaults) {
@@ -132,7 +112,7 @@ TEST_F(PowersIndicesTest, EachContentsNodeOpensItsPageWithItsButtonsAtTheDefault
         EXPECT_TRUE(window.Trigger(2)->isHidden());
 
         // A typed value lasts until a page is opened again.
-        enter(1, "3");
+        enterValue(1, "3");
         EXPECT_EQ(label(1), "3");
         ASSERT_TRUE(OpenContentsNode(std::int16_t(FirstNode + page)));
         EXPECT_EQ(label(1), expected.labels[1]);
@@ -163,42 +143,42 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
     };
     for (const Case& entry : cases) {
         openPage(PowersIndices::PowersPage);
-        enter(entry.typed);
-        SCOPED_TRACE(drawn().texts().join(" | ").toStdString());
+        enterValues(entry.typed);
+        SCOPED_TRACE(picture().texts().join(" | ").toStdString());
         for (const QString& text : entry.shown) {
-            EXPECT_TRUE(drawn().has(text)) << text.toStdString();
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
         }
         for (const QString& text : entry.absent) {
             EXPECT_FALSE(
-                std::any_of(drawn().texts().begin(), drawn().texts().end(),
+                std::any_of(picture().texts().begin(), picture().texts().end(),
                             [&](const QString& drawnText) { return drawnText.startsWith(text); }))
                 << text.toStdString();
         }
-        expectOnlyNumbers();
+        expectNoInvalidNumber();
     }
     EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(PowersIndicesTest, PowersPagePlacesTheWorkingAndTheReciprocal) {
     openPage(PowersIndices::PowersPage);
-    EXPECT_TRUE(drawn().textAt("n = 7", 100, 70));
-    EXPECT_TRUE(drawn().textAt("= " + Factors("7", 4), 100, 100));
-    EXPECT_TRUE(drawn().textAt("=  2401", 100, 130));
-    EXPECT_EQ(drawn().text("=  2401").fontSize, 8 + 1);
-    const DrawRecord exponent = drawn().row(drawn().rowY(66)).at(0);
+    EXPECT_TRUE(picture().textAt("n = 7", 100, 70));
+    EXPECT_TRUE(picture().textAt("= " + Factors("7", 4), 100, 100));
+    EXPECT_TRUE(picture().textAt("=  2401", 100, 130));
+    EXPECT_EQ(picture().text("=  2401").fontSize, 8 + 1);
+    const DrawRecord exponent = picture().row(picture().rowY(66)).at(0);
     EXPECT_EQ(exponent.text, "4");
     CurrentPicture = window.Picture1();
-    EXPECT_EQ(exponent.from.x(), TextEnd(drawn().text("n = 7"))) << "the exponent of n = 7";
+    EXPECT_EQ(exponent.from.x(), TextEnd(picture().text("n = 7"))) << "the exponent of n = 7";
 
-    enter(1, "-3");
-    EXPECT_TRUE(drawn().fraction("1", Factors("7", 3), 100, 10, 100));
-    EXPECT_TRUE(drawn().fraction("1", "343", 140, 10, 200));
-    EXPECT_TRUE(drawn().textAt("Decimal =  .00291545189504373", 100, 180));
+    enterValue(1, "-3");
+    EXPECT_TRUE(picture().fraction("1", Factors("7", 3), 100, 10, 100));
+    EXPECT_TRUE(picture().fraction("1", "343", 140, 10, 200));
+    EXPECT_TRUE(picture().textAt("Decimal =  .00291545189504373", 100, 180));
 
     // The base's label shows the base as the page writes it.
-    enter(0, "2.5");
+    enterValue(0, "2.5");
     EXPECT_EQ(label(0), "2.50");
-    EXPECT_TRUE(drawn().fraction("1", Factors("2.50", 3), 100, 10, 100));
+    EXPECT_TRUE(picture().fraction("1", Factors("2.50", 3), 100, 10, 100));
 }
 
 TEST_F(PowersIndicesTest, TypedIndicesAreLimitedToNine) {
@@ -222,10 +202,10 @@ TEST_F(PowersIndicesTest, TypedIndicesAreLimitedToNine) {
         SCOPED_TRACE(entry.typed.text.toStdString());
         openPage(entry.page);
         messages.clear();
-        enter(entry.typed.index, entry.typed.text);
+        enterValue(entry.typed.index, entry.typed.text);
         EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{Restricted + entry.limit});
         EXPECT_EQ(label(entry.typed.index), entry.label);
-        EXPECT_TRUE(drawn().has(entry.shown)) << drawn().texts().join(" | ").toStdString();
+        EXPECT_TRUE(picture().has(entry.shown)) << picture().texts().join(" | ").toStdString();
     }
 }
 
@@ -242,30 +222,30 @@ TEST_F(PowersIndicesTest, FractionalIndicesPageDrawsTheRootAndItsValue) {
     };
     for (const Case& entry : cases) {
         openPage(PowersIndices::FractionalIndicesPage);
-        enter(entry.typed);
-        SCOPED_TRACE(drawn().texts().join(" | ").toStdString());
-        EXPECT_TRUE(drawn().textAt(entry.value, 150, 170));
-        EXPECT_TRUE(drawn().textAt(entry.index, 160, 121)) << "the root's index";
-        EXPECT_TRUE(drawn().fraction("1", entry.index, 83, 8, 150));
-        EXPECT_TRUE(drawn().has("Index = " + entry.index));
+        enterValues(entry.typed);
+        SCOPED_TRACE(picture().texts().join(" | ").toStdString());
+        EXPECT_TRUE(picture().textAt(entry.value, 150, 170));
+        EXPECT_TRUE(picture().textAt(entry.index, 160, 121)) << "the root's index";
+        EXPECT_TRUE(picture().fraction("1", entry.index, 83, 8, 150));
+        EXPECT_TRUE(picture().has("Index = " + entry.index));
     }
-    EXPECT_TRUE(drawn().fraction("1", "2", 255, 6));
-    EXPECT_TRUE(drawn().fraction("1", "3", 289, 6));
+    EXPECT_TRUE(picture().fraction("1", "2", 255, 6));
+    EXPECT_TRUE(picture().fraction("1", "3", 289, 6));
     EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(PowersIndicesTest, FractionalIndicesPageHoldsTheIndexAtLeastOne) {
     openPage(PowersIndices::FractionalIndicesPage);
-    enter(1, "0");
+    enterValue(1, "0");
 
     EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{AtLeast + "1"});
     EXPECT_EQ(label(1), "1");
-    EXPECT_TRUE(drawn().textAt("= 7", 150, 170));
+    EXPECT_TRUE(picture().textAt("= 7", 150, 170));
 
     // Elsewhere the index 0 is a power like any other.
     openPage(PowersIndices::PowersPage);
     messages.clear();
-    enter(1, "0");
+    enterValue(1, "0");
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(label(1), "0");
 }
@@ -302,24 +282,24 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
     };
     for (const Case& entry : cases) {
         openPage(entry.page);
-        enter(entry.typed);
-        SCOPED_TRACE(drawn().texts().join(" | ").toStdString());
+        enterValues(entry.typed);
+        SCOPED_TRACE(picture().texts().join(" | ").toStdString());
         for (const QString& text : entry.shown) {
-            EXPECT_TRUE(drawn().has(text)) << text.toStdString();
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
         }
         if (entry.value.isEmpty()) {
             EXPECT_TRUE(rowTexts(200).isEmpty());
         } else {
-            EXPECT_TRUE(drawn().textAt(entry.value, 150, 200));
+            EXPECT_TRUE(picture().textAt(entry.value, 150, 200));
         }
-        expectOnlyNumbers();
+        expectNoInvalidNumber();
     }
 
     openPage(PowersIndices::DividingPage);
-    EXPECT_TRUE(drawn().fraction("1", Factors("7", 3), 160, 10, 150));
-    EXPECT_TRUE(drawn().textAt("Subtract the indices.", 20, 270));
-    enter({{0, "0"}, {1, "-9"}});
-    EXPECT_TRUE(drawn().fraction("1", Factors("0", 16), 160, 10, 150));
+    EXPECT_TRUE(picture().fraction("1", Factors("7", 3), 160, 10, 150));
+    EXPECT_TRUE(picture().textAt("Subtract the indices.", 20, 270));
+    enterValues({{0, "0"}, {1, "-9"}});
+    EXPECT_TRUE(picture().fraction("1", Factors("0", 16), 160, 10, 150));
 }
 
 TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
@@ -331,30 +311,30 @@ TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
     }
     EXPECT_EQ(rowTexts(100).mid(0, 2), QStringList({"n4", "= 6"}));
     EXPECT_EQ(rowTexts(98).value(0), "(-3)");
-    EXPECT_TRUE(drawn().textAt("3", 200, 40)) << "the numerator starts at 200";
-    EXPECT_TRUE(drawn().fraction(QStringLiteral("81 \u00D7 25"),
-                                 QStringLiteral("32768 \u00F7 0.005"), 100, 10, 180));
-    EXPECT_TRUE(drawn().fraction("2025", "7077888", 145, 10, 180));
-    EXPECT_TRUE(drawn().textAt("= .0002861023", 180, 190)) << "2025 / 7077888";
-    EXPECT_TRUE(drawn().textAt("n1", 50, 270));
+    EXPECT_TRUE(picture().textAt("3", 200, 40)) << "the numerator starts at 200";
+    EXPECT_TRUE(picture().fraction(QStringLiteral("81 \u00D7 25"),
+                                   QStringLiteral("32768 \u00F7 0.005"), 100, 10, 180));
+    EXPECT_TRUE(picture().fraction("2025", "7077888", 145, 10, 180));
+    EXPECT_TRUE(picture().textAt("= .0002861023", 180, 190)) << "2025 / 7077888";
+    EXPECT_TRUE(picture().textAt("n1", 50, 270));
 
     // The numerator moves right when the lower indices are both negative and i1 is not.
-    enter({{0, "4"}, {2, "-2"}, {3, "-3"}});
-    EXPECT_TRUE(drawn().textAt("3", 210, 40));
-    enter(0, "-4");
-    EXPECT_TRUE(drawn().textAt("3", 200, 40));
+    enterValues({{0, "4"}, {2, "-2"}, {3, "-3"}});
+    EXPECT_TRUE(picture().textAt("3", 210, 40));
+    enterValue(0, "-4");
+    EXPECT_TRUE(picture().textAt("3", 200, 40));
 
     // The upper row of the rule moves down with the enlargement.
     EnlargeLevel = 3;
     window.results();
-    EXPECT_TRUE(drawn().textAt("n1", 50, 276));
-    EXPECT_TRUE(drawn().textOnRow("i1", 271));
-    EXPECT_TRUE(drawn().textAt("n3", 50, 295));
+    EXPECT_TRUE(picture().textAt("n1", 50, 276));
+    EXPECT_TRUE(picture().textOnRow("i1", 271));
+    EXPECT_TRUE(picture().textAt("n3", 50, 295));
 }
 
 TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
     openPage(PowersIndices::StandardFormPage);
-    enter(0, "7");
+    enterValue(0, "7");
     window.Trigger(1)->click();
 
     EXPECT_EQ(window.Trigger(1)->text(), "Index Values");
@@ -370,7 +350,7 @@ TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
     TheInputForm().Cancel()->click();
 
     // The bases keep their sign; n1 is written unrounded, the others with two decimals.
-    enter({{0, "2.5"}, {1, "2.5"}, {3, "-2"}});
+    enterValues({{0, "2.5"}, {1, "2.5"}, {3, "-2"}});
     EXPECT_EQ(rowTexts(10).value(1), "= 2.5");
     EXPECT_EQ(rowTexts(40).value(1), "= 2.50");
     EXPECT_EQ(rowTexts(100).value(1), "= (-2)");
@@ -402,12 +382,12 @@ TEST_F(PowersIndicesTest, StandardFormPageLeavesOutEachLineThatCannotBeFormed) {
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.base.text.toStdString());
         openPage(PowersIndices::StandardFormPage);
-        enter(entry.base.index, entry.base.text);
-        EXPECT_EQ(bool(drawn().textAt("=", 180, 100)), entry.powers);
-        EXPECT_EQ(bool(drawn().textAt("=", 180, 145)), entry.products);
+        enterValue(entry.base.index, entry.base.text);
+        EXPECT_EQ(bool(picture().textAt("=", 180, 100)), entry.powers);
+        EXPECT_EQ(bool(picture().textAt("=", 180, 145)), entry.products);
         EXPECT_EQ(!rowTexts(190).isEmpty(), entry.result);
-        EXPECT_TRUE(drawn().has("n1")) << "the rest of the page is drawn";
-        expectOnlyNumbers();
+        EXPECT_TRUE(picture().has("n1")) << "the rest of the page is drawn";
+        expectNoInvalidNumber();
     }
 }
 
