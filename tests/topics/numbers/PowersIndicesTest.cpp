@@ -7,6 +7,7 @@
 #include "toolkit/WindowSizing.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -144,15 +145,15 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
     for (const Case& entry : cases) {
         openPage(PowersIndices::PowersPage);
         enterValues(entry.typed);
-        SCOPED_TRACE(picture().texts().join(" | ").toStdString());
+        const QStringList drawn = picture().texts();
+        SCOPED_TRACE(drawn.join(" | ").toStdString());
         for (const QString& text : entry.shown) {
-            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+            EXPECT_TRUE(drawn.contains(text)) << text.toStdString();
         }
         for (const QString& text : entry.absent) {
-            EXPECT_FALSE(
-                std::any_of(picture().texts().begin(), picture().texts().end(),
-                            [&](const QString& drawnText) { return drawnText.startsWith(text); }))
-                << text.toStdString();
+            EXPECT_FALSE(std::any_of(drawn.begin(), drawn.end(), [&](const QString& drawnText) {
+                return drawnText.startsWith(text);
+            })) << text.toStdString();
         }
         expectNoInvalidNumber();
     }
