@@ -403,4 +403,12 @@ std::optional<double> TextAsNumber(const QString& text) {
     return value;
 }
 
+double ShownNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith("(-")) {
+        return LeadingNumber(trimmed.mid(1));
+    }
+    return LeadingNumber(text);
+}
+
 } // namespace quorinth

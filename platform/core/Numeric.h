@@ -106,4 +106,9 @@ double LeadingNumber(const QString& text);
 // nothing when the text holds no number or anything besides it.
 std::optional<double> TextAsNumber(const QString& text);
 
+// The number a shown number text spells, as the formatters write it: a negative value in brackets,
+// "(-24)" or "(-.25)", reads as that negative number; any other text as LeadingNumber reads it.
+// Windows read their labels and shown values back through it.
+double ShownNumber(const QString& text);
+
 } // namespace quorinth

@@ -245,6 +245,16 @@ TEST(LeadingNumber, ReadsTheNumberTheTextBeginsWith) {
     }
 }
 
+TEST(ShownNumber, ReadsBracketedNegativesAsTheFormattersWriteThem) {
+    const ReadCase cases[] = {
+        {"(-24)", -24}, {" (-7.33)", -7.33}, {"(-.25)", -0.25}, {"1.60", 1.6}, {"-3", -3},
+        {"", 0},        {"12 hours", 12},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(ShownNumber(QString::fromUtf8(text)), value) << text;
+    }
+}
+
 TEST(LeadingNumber, HugeNumbersReadAsInfinity) {
     EXPECT_EQ(LeadingNumber("1E999"), Infinity);
     EXPECT_EQ(LeadingNumber("-1e400"), -Infinity);
