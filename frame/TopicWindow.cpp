@@ -374,7 +374,7 @@ void TopicWindow::createValuePairs(QFrame& panel) {
     inputLabels_.clear();
     const ValuePairLayout& layout = design_.valueLayout;
     for (int index = 0; index < design_.valuePairs; ++index) {
-        const int left = ValueLeft + layout.step * index;
+        const int left = layout.left + layout.step * index;
         auto* button = new QPushButton(&panel);
         button->setFont(arial(false));
         button->setGeometry(pixels(left, SelectButtonTop, layout.buttonWidth, ButtonHeight));

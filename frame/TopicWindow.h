@@ -78,8 +78,9 @@ public:
     };
 
     // Where the value pairs stand and how wide they are, in twips: SelectButton(i) and
-    // InputLabel(i) at ValueLeft + step × i.
+    // InputLabel(i) at left + step × i within the panel.
     struct ValuePairLayout {
+        int left = TopicWindowGeometry::ValueLeft;
         int step = TopicWindowGeometry::ValueStep;
         int buttonWidth = TopicWindowGeometry::ButtonWidth;
         int labelWidth = TopicWindowGeometry::ButtonWidth;

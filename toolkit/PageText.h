@@ -4,6 +4,7 @@
 // example box that shows a sum by hand and in the equation editor.
 
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 
 namespace quorinth {
@@ -21,5 +22,10 @@ struct ExampleLine {
 // The lines at x, each in the example colour (8), size 8, not bold; a line that cannot be printed
 // is skipped.
 void DrawExample(int x, std::initializer_list<ExampleLine> lines);
+
+// A line that is a stacked fraction after its label and " = ", then the text 10 units right of the
+// fraction's end; without a label, the text alone at x. A piece that cannot be printed is skipped.
+void DrawFormula(int x, int y, int size, std::int32_t colour, bool bold, const QString& label,
+                 const QString& numerator, const QString& denominator, const QString& text);
 
 } // namespace quorinth

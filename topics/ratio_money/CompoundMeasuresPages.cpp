@@ -79,20 +79,6 @@ struct CompoundMeasures::MeasurePage {
     bool averageSpeedRule = false; // the rule of average speed
 };
 
-namespace {
-
-void DrawFormula(int x, int y, int size, std::int32_t colour, bool bold, const QString& label,
-                 const QString& numerator, const QString& denominator, const QString& text) {
-    if (label.isEmpty()) {
-        RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
-        return;
-    }
-    RESUME_NEXT(PrintFractionAt(x, y, size, label, colour, true, numerator, denominator, bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), y, text, colour, size, bold));
-}
-
-} // namespace
-
 void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
     RESUME_NEXT(setWorkingHeight(WorkingHeight));
     RESUME_NEXT(PrintTextWidth(50, 20, page.heading, page.headingColour, 8, Bold));
