@@ -16,6 +16,7 @@
 #include "topics/numbers/Roots.h"
 #include "topics/ratio_money/CompoundMeasures.h"
 #include "topics/ratio_money/Percentages.h"
+#include "topics/ratio_money/PersonalFinance.h"
 #include "topics/ratio_money/RatioMaths.h"
 #include "topics/shapes/Volume.h"
 
@@ -38,6 +39,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new NumberTypes,
         new Percentages,
         new PowersIndices,
+        new PersonalFinance,
         new RatioMaths,
         new RatioMaths(RatioMaths::Edition::Ratio),
         new Roots,

@@ -1,0 +1,373 @@
+#include "topics/ratio_money/PersonalFinance.h"
+
+#include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/SharedState.h"
+
+#include <QPushButton>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int PersonalFinanceSlot = 116;
+const QString Times = QStringLiteral("\u00D7");
+
+class PersonalFinanceTest : public TopicPageTest<PersonalFinance> {
+protected:
+    // The window draws unstretched.
+    DrawingRecord drawn() const { return DrawingRecord(*window.Picture1(), 1.0f); }
+
+    // The page shows these value buttons and labels, the window's other pairs hidden.
+    void expectOffered(const std::vector<QString>& buttons, const std::vector<QString>& labels) {
+        for (int index = 0; index < 8; ++index) {
+            SCOPED_TRACE(index);
+            const bool offered = index < int(buttons.size());
+            EXPECT_EQ(window.SelectButton(index)->isVisible(), offered);
+            if (offered) {
+                EXPECT_EQ(window.SelectButton(index)->text(), buttons[index]);
+                EXPECT_EQ(label(index), labels[index]);
+            }
+        }
+    }
+
+    void expectDrawn(const std::vector<QString>& texts) const {
+        const DrawingRecord record = drawn();
+        for (const QString& text : texts) {
+            EXPECT_TRUE(record.has(text))
+                << text.toStdString() << "; texts: " << record.texts().join(" | ").toStdString();
+        }
+    }
+
+    void expectWorking(const std::vector<QString>& texts) const {
+        const DrawingRecord record = working();
+        for (const QString& text : texts) {
+            EXPECT_TRUE(record.has(text))
+                << text.toStdString() << "; texts: " << record.texts().join(" | ").toStdString();
+        }
+    }
+};
+
+TEST_F(PersonalFinanceTest, EveryPageOffersItsValuesAndWorksItsDefaults) {
+    struct Case {
+        int page;
+        QString title;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
+        int workingHeight;
+        std::vector<QString> picture;
+        std::vector<QString> working;
+    };
+    const Case cases[] = {
+        {PersonalFinance::WagesPage,
+         "Wages and Salaries.",
+         {"Salary", "Deductions", "Basic hrs.", "Hourly rate", "Std OT hrs.", "Std OT rate",
+          "High OT hrs.", "High OT rate"},
+         {"\u00A317500.00", "\u00A3230.67", "37.50", "\u00A35.90", "7", "1.50", "5", "2"},
+         234,
+         {"Annual Salary = \u00A317500.00", "= \u00A31458.33",
+          "Net monthly income = Gross monthly Income - deductions = \u00A31227.66",
+          "No. hours in a basic working week = 37.50", "Normal hourly rate = \u00A35.90",
+          "No. hours overtime @ standard overtime rate = 7",
+          "Standard overtime rate = " + Times + "1.50",
+          "No. hours overtime @ higher overtime rate = 5", "Higher overtime rate = " + Times + "2",
+          "Normal weekly wage = basic Hours " + Times + " normal hourly rate = \u00A3221.25",
+          "Overtime at std. rate = standard overtime rate " + Times + " hours " + Times +
+              " normal hourly rate = \u00A361.95",
+          "Overtime at higher rate = higher overtime rate " + Times + " hours " + Times +
+              " normal hourly rate = \u00A359.00",
+          "\u00A3342.20", "Total wage for week ="},
+         {"Nett monthly income = 1458.33 - 230.67 = \u00A31227.66",
+          "Normal weekly wage = 37.50 " + Times + " \u00A35.90 = \u00A3221.25",
+          "Overtime pay at standard rate = 1.50 " + Times + " 7 " + Times +
+              " \u00A35.90 = \u00A361.95",
+          "Total wage for week = 221.25 + 61.95 + 59 = \u00A3342.20"}},
+        {PersonalFinance::VatPage,
+         "VAT (Value Added Tax).",
+         {"Product Cost", "VAT Rate %"},
+         {"\u00A3125.30", "17.50"},
+         100,
+         {"VAT is charged at 17.50%", "VAT = \u00A321.93",
+          "Total cost = Cost of product or service + VAT = \u00A3147.23"},
+         {Times + " 17.50 = \u00A321.93", "Total cost = 125.30 + 21.93 = \u00A3147.23"}},
+        {PersonalFinance::HirePurchasePage,
+         "Hire Purchase and Credit.",
+         {"Cash Price", "Deposit %", "Repayment", "Months"},
+         {"\u00A31475.00", "12.50", "\u00A386.33", "24"},
+         167,
+         {"No. of Monthly Repayments = 24", Times + " percentage deposit = \u00A3184.38",
+          "Credit price = deposit + total of repayments = \u00A32256.30",
+          "Saving for cash payment = credit price - cash price = \u00A3781.29"},
+         {"Total of repayments = 24 " + Times + " 86.33 = \u00A32071.92",
+          "Saving for cash payment = 2256.30 - 1475 = \u00A3781.29"}},
+        {PersonalFinance::SimpleInterestPage,
+         "Simple Interest.",
+         {"Principal", "Rate %", "Years"},
+         {"\u00A315000.00", "4.50", "8"},
+         100,
+         {"= \u00A35400.00", "End of year 8. = principal + simple interest = \u00A320400.00"},
+         {"End of year 8. = 15000 + 5400 = \u00A320400.00"}},
+        {PersonalFinance::CurrencyPage,
+         "Foreign Currency Conversion.",
+         {"\u00A3 Sterling", "Exch. Rate"},
+         {"\u00A3250.00", "1.60"},
+         100,
+         {"US dollar exchange rate 1.60",
+          "US Dollars = Sterling " + Times + " exchange rate = $400", "= \u00A3250.00"},
+         {"US Dollars = 250 " + Times + " 1.60 = $400"}},
+        {PersonalFinance::IncomeTaxPage,
+         "Income Tax.",
+         {"Income ", "Allowances", "Low tax %", "Low tax band", "High tax %"},
+         {"\u00A31200.00", "\u00A34768.00", "23", "\u00A39200.00", "40"},
+         200,
+         {"Annual income = monthly income " + Times + " 12 = \u00A314400.00",
+          "Taxable income = annual income - personal allowance = \u00A39632.00",
+          Times + " lower tax rate = \u00A31019.36", Times + " Higher tax rate = \u00A32080.00",
+          "Tax payable per annum = tax @ 23% + tax @ 40% = \u00A33099.36"},
+         {"Taxable income = 14400 -  4768 = \u00A39632.00",
+          "Tax payable per annum = 1019.36 + 2080 = \u00A33099.36"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        ClearRecordedSkips();
+        window.results();
+        EXPECT_EQ(RecordedSkips(), std::vector<std::string>{}) << "every statement draws";
+        EXPECT_EQ(window.caption(), "PERSONAL FINANCE:   " + entry.title);
+        EXPECT_EQ(ToolbarMask[PersonalFinanceSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
+        expectOffered(entry.buttons, entry.labels);
+        EXPECT_EQ(window.Calcbox()->height(), entry.workingHeight);
+        expectDrawn(entry.picture);
+        expectWorking(entry.working);
+        expectNoInvalidNumber();
+    }
+}
+
+TEST_F(PersonalFinanceTest, TheEightPairsStandSideBySide) {
+    openPage(PersonalFinance::WagesPage);
+    const int step = window.SelectButton(1)->x() - window.SelectButton(0)->x();
+    for (int index = 0; index < 8; ++index) {
+        SCOPED_TRACE(index);
+        // Twips become whole pixels one control at a time.
+        EXPECT_NEAR(window.SelectButton(index)->width(), step, 1);
+        EXPECT_EQ(window.InputLabel(index)->x(), window.SelectButton(index)->x());
+        EXPECT_NEAR(window.SelectButton(index)->x(), window.SelectButton(0)->x() + step * index, 4);
+    }
+    EXPECT_LE(window.SelectButton(7)->geometry().right(), window.Panel3D1()->width());
+    EXPECT_EQ(window.Trigger(0), nullptr) << "no action buttons";
+}
+
+TEST_F(PersonalFinanceTest, FractionsShowTheSumsWithTheirNumbers) {
+    openPage(PersonalFinance::WagesPage);
+    EXPECT_TRUE(drawn().fraction("Annual Salary", "12", 50, 8, 50));
+    EXPECT_TRUE(working().fraction("17500", "12", 25, 8, 10));
+    openPage(PersonalFinance::VatPage);
+    EXPECT_TRUE(working().fraction("125.30", "100", 25, 8, 10));
+    openPage(PersonalFinance::SimpleInterestPage);
+    EXPECT_TRUE(working().fraction("15000 " + Times + " 4.50 " + Times + " 8", "100", 25, 8, 10));
+    openPage(PersonalFinance::CurrencyPage);
+    EXPECT_TRUE(drawn().fraction("$400", "1.60", 300, 8, 50)) << "the check does not divide";
+    openPage(PersonalFinance::IncomeTaxPage);
+    EXPECT_TRUE(drawn().fraction("taxable income - (lower tax band - personal allowances)", "100",
+                                 290, 8, 70));
+    EXPECT_TRUE(working().fraction("9200 - 4768", "100", 85, 8, 10));
+    EXPECT_TRUE(working().fraction("9632 - 4432", "100", 120, 8, 10));
+}
+
+TEST_F(PersonalFinanceTest, TheTaxBandsPartitionTheTaxableIncome) {
+    struct Case {
+        std::vector<std::pair<int, QString>> typed;
+        std::vector<QString> picture;
+        std::pair<QString, QString> numerators; // of the lower and the higher rate's fractions
+        QString total;
+    };
+    const Case cases[] = {
+        // The taxable income does not fill the lower band.
+        {{{0, "500"}},
+         {"Taxable income = annual income - personal allowance = \u00A31232.00",
+          Times + " lower tax rate = \u00A3283.36", Times + " Higher tax rate =",
+          "Tax payable per annum = tax @ 23% + tax @ 40% = \u00A3283.36"},
+         {"1232", "0"},
+         "Tax payable per annum = 283.36 + 0 = \u00A3283.36"},
+        // It fills the band exactly.
+        {{{0, "800"}, {1, "4800"}, {3, "9600"}},
+         {Times + " lower tax rate = \u00A31104.00", Times + " Higher tax rate ="},
+         {"9600 - 4800", "0"},
+         "Tax payable per annum = 1104 + 0 = \u00A31104.00"},
+        // Allowances above the band leave it empty: everything is taxed at the higher rate.
+        {{{1, "10000"}},
+         {Times + " lower tax rate =", Times + " Higher tax rate = \u00A31760.00"},
+         {"0", "4400"},
+         "Tax payable per annum = 0 + 1760 = \u00A31760.00"},
+        // No income: nothing is taxable and nothing is negative.
+        {{{0, "0"}},
+         {"Annual income = monthly income " + Times + " 12 =",
+          "Taxable income = annual income - personal allowance =",
+          "Tax payable per annum = tax @ 23% + tax @ 40% ="},
+         {"0", "0"},
+         "Tax payable per annum = 0 + 0 ="},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.total.toStdString());
+        openPage(PersonalFinance::IncomeTaxPage);
+        for (const auto& [index, typed] : entry.typed) {
+            enterValue(index, typed);
+        }
+        expectDrawn(entry.picture);
+        EXPECT_TRUE(working().fraction(entry.numerators.first, "100", 85, 8, 10));
+        EXPECT_TRUE(working().fraction(entry.numerators.second, "100", 120, 8, 10));
+        EXPECT_EQ(working().texts().last(), entry.total);
+    }
+}
+
+TEST_F(PersonalFinanceTest, TypedValuesAreWorkedAsTheyAreShown) {
+    struct Case {
+        int page;
+        int index;
+        double stored;
+        std::vector<QString> picture;
+        std::vector<QString> working;
+    };
+    const Case cases[] = {
+        // No overtime: both pays read 0.00 and the total is the weekly wage.
+        {PersonalFinance::WagesPage,
+         4,
+         0,
+         {"Overtime at std. rate = standard overtime rate " + Times + " hours " + Times +
+          " normal hourly rate = 0.00"},
+         {"Overtime pay at standard rate = 1.50 " + Times + " 0 " + Times + " \u00A35.90 = 0.00"}},
+        // Overtime hours are worked as shown, to two decimals.
+        {PersonalFinance::WagesPage,
+         4,
+         7.333,
+         {"No. hours overtime @ standard overtime rate = 7.33"},
+         {"Overtime pay at standard rate = 1.50 " + Times + " 7.33 " + Times +
+          " \u00A35.90 = \u00A364.87"}},
+        {PersonalFinance::VatPage,
+         1,
+         0,
+         {"VAT =", "Total cost = Cost of product or service + VAT = \u00A3125.30"},
+         {"Total cost = 125.30 + 0 = \u00A3125.30"}},
+        // A negative saving is shown as it is.
+        {PersonalFinance::HirePurchasePage,
+         0,
+         5000,
+         {"Saving for cash payment = credit price - cash price = \u00A3-2303.08"},
+         {"Saving for cash payment = 2696.92 - 5000 = \u00A3-2303.08"}},
+        {PersonalFinance::HirePurchasePage,
+         3,
+         -24,
+         {"No. of Monthly Repayments = (-24)"},
+         {"Total of repayments = (-24) " + Times + " 86.33 = \u00A3-2071.92"}},
+        {PersonalFinance::SimpleInterestPage,
+         2,
+         -8,
+         {"= \u00A3-5400.00"},
+         {"End of year (-8). = 15000 + (-5400) = \u00A39600.00"}},
+        // The rate is shown as it is used.
+        {PersonalFinance::CurrencyPage,
+         1,
+         1.627,
+         {"US dollar exchange rate 1.627",
+          "US Dollars = Sterling " + Times + " exchange rate = $406.75"},
+         {"US Dollars = 250 " + Times + " 1.627 = $406.75"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        storeValue(entry.index, entry.stored);
+        expectDrawn(entry.picture);
+        expectWorking(entry.working);
+    }
+    EXPECT_TRUE(drawn().fraction("$406.75", "1.627", 300, 8, 50));
+}
+
+TEST_F(PersonalFinanceTest, SumsBeyondASinglesRangeAreLeftEmpty) {
+    openPage(PersonalFinance::WagesPage);
+    storeValue(0, 3e38);
+    storeValue(3, 3e38);
+    expectDrawn({"Annual Salary = " + FormatMoney(3e38f),
+                 "Normal weekly wage = basic Hours " + Times + " normal hourly rate ="});
+    openPage(PersonalFinance::HirePurchasePage);
+    storeValue(2, 3e38);
+    storeValue(3, 100);
+    expectWorking({"Total of repayments = 100 " + Times + " " + FormatValue(3e38f, 0) + " ="});
+    expectNoInvalidNumber();
+}
+
+TEST_F(PersonalFinanceTest, OnlyTheRatesAreLimited) {
+    struct Case {
+        int page;
+        int index;
+    };
+    const Case rates[] = {
+        {PersonalFinance::VatPage, 1},
+        {PersonalFinance::HirePurchasePage, 1},
+        {PersonalFinance::SimpleInterestPage, 1},
+        {PersonalFinance::IncomeTaxPage, 2},
+        {PersonalFinance::IncomeTaxPage, 4},
+    };
+    for (const Case& entry : rates) {
+        SCOPED_TRACE(entry.page * 10 + entry.index);
+        openPage(entry.page);
+        messages.clear();
+        enterValue(entry.index, "150");
+        EXPECT_EQ(label(entry.index), "100");
+        EXPECT_EQ(RangeMessageTexts(messages),
+                  std::vector<QString>{
+                      "Your input value is out of range and has been restricted to 100"});
+        messages.clear();
+        enterValue(entry.index, "100");
+        EXPECT_TRUE(messages.messages().empty());
+    }
+    openPage(PersonalFinance::VatPage);
+    enterValue(1, "150");
+    expectDrawn({"Total cost = Cost of product or service + VAT = \u00A3250.60"});
+
+    messages.clear();
+    openPage(PersonalFinance::WagesPage);
+    enterValue(0, "1000000");
+    expectDrawn({"Annual Salary = \u00A31000000.00"});
+    openPage(PersonalFinance::CurrencyPage);
+    enterValue(1, "0");
+    expectDrawn({"US dollar exchange rate 0", "= \u00A3250.00"});
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(PersonalFinanceTest, OpeningAPageResetsOnlyItsOwnValues) {
+    // Draws a page without setting it up, as its values stand.
+    const auto drawAsItStands = [this](int page) {
+        TopicPage[PersonalFinanceSlot] = page;
+        window.results();
+    };
+    openPage(PersonalFinance::VatPage);
+    drawAsItStands(PersonalFinance::HirePurchasePage);
+    EXPECT_TRUE(drawn().has("Cash Price of product =")) << "a page not yet opened holds 0";
+
+    openPage(PersonalFinance::VatPage);
+    enterValue(1, "20");
+    openPage(PersonalFinance::HirePurchasePage);
+    enterValue(0, "2000");
+    openPage(PersonalFinance::VatPage);
+    EXPECT_EQ(label(1), "17.50");
+
+    // Closing and reopening the window keeps the other pages' values.
+    window.unload();
+    window.show();
+    drawAsItStands(PersonalFinance::HirePurchasePage);
+    EXPECT_TRUE(drawn().has("Cash Price of product = \u00A32000.00"));
+    openPage(PersonalFinance::HirePurchasePage);
+    EXPECT_TRUE(drawn().has("Cash Price of product = \u00A31475.00"));
+}
+
+TEST_F(PersonalFinanceTest, ShowCalculationsShowsTheWorkingOfEveryPage) {
+    for (int page = PersonalFinance::WagesPage; page <= PersonalFinance::IncomeTaxPage; ++page) {
+        expectCalculationsShowWorking(page);
+    }
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,308 @@
+// The drawers of the Personal Finance window. Each page draws its example on the picture and then
+// the same sums with their numbers in the working. A sum beyond a single's range is 0 for the
+// drawing, so its money text is empty.
+
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/ratio_money/PersonalFinance.h"
+
+#include <algorithm>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr int WorkingColour = 9;
+
+QString Money(float value) {
+    return FormatMoney(value);
+}
+
+// A value as the page's labels show it: whole numbers bare, others with two decimals.
+QString Shown(float value) {
+    return FormatRounded(value);
+}
+
+// A number as the working writes it: two decimals, whole numbers bare.
+QString Plain(float value) {
+    return FormatValue(value, False);
+}
+
+// A sum as the page holds it, or 0 when it lies beyond a single's range.
+float Sum(double value) {
+    float held = 0;
+    RESUME_NEXT(held = ToSingle(value));
+    return held;
+}
+
+// The value the text shows: what a sum that takes a value as it is shown works with.
+float ReadBack(const QString& shown) {
+    return Sum(ShownNumber(shown));
+}
+
+// An overtime pay as the wages page shows it: "0.00" for no pay.
+QString PayText(float pay) {
+    return pay == 0 ? QStringLiteral("0.00") : Money(pay);
+}
+
+// The exchange rate as it is used: to two decimals, or with every decimal it has when two would
+// show another rate.
+QString RateText(float rate) {
+    return float(ShownNumber(Shown(rate))) == rate ? Shown(rate) : FormatUnrounded(rate);
+}
+
+void Print(int x, int y, const QString& text, std::int32_t colour, int size = 8, bool bold = Bold) {
+    RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
+}
+
+// A line of the working: at the left edge, in the working's colour and size, not bold.
+void Working(int y, const QString& text) {
+    Print(10, y, text, WorkingColour, 8, NotBold);
+}
+
+void WorkingFormula(int y, const QString& label, const QString& numerator,
+                    const QString& denominator, const QString& text) {
+    DrawFormula(10, y, 8, WorkingColour, NotBold, label, numerator, denominator, text);
+}
+
+} // namespace
+
+void PersonalFinance::Wagessub() {
+    const double monthlySalary = double(AnnualSalary) / 12;
+    const float grossMonthly = Sum(monthlySalary);
+    const float netMonthly = Sum(monthlySalary - MonthlyDeductions);
+    const float weeklyWage = Sum(double(BasicHours) * HourlyRate);
+    const float standardHours = ReadBack(Shown(StandardOvertimeHours));
+    const float standardPay = Sum(double(standardHours) * StandardOvertimeRate * HourlyRate);
+    const float higherHours = ReadBack(Shown(HigherOvertimeHours));
+    const float higherPay = Sum(double(higherHours) * HigherOvertimeRate * HourlyRate);
+    const float total = Sum(double(weeklyWage) + standardPay + higherPay);
+
+    RESUME_NEXT(setWorkingHeight(234));
+    Print(50, 20, "Annual Salary = " + Money(AnnualSalary), 9);
+    DrawFormula(50, 50, 8, 9, Bold, "Gross monthy income", "Annual Salary", "12",
+                " = " + Money(grossMonthly));
+    Print(50, 80, "Net monthly income = Gross monthly Income - deductions = " + Money(netMonthly),
+          9);
+    RESUME_NEXT(DrawDivider(110, 6));
+    Print(50, 130, "No. hours in a basic working week = " + Shown(BasicHours), 12);
+    Print(50, 150, "Normal hourly rate = " + Money(HourlyRate), 12);
+    Print(50, 170, "No. hours overtime @ standard overtime rate = " + Shown(StandardOvertimeHours),
+          2);
+    Print(50, 190, "Standard overtime rate = " + Times + Shown(StandardOvertimeRate), 2);
+    Print(50, 210, "No. hours overtime @ higher overtime rate = " + Shown(HigherOvertimeHours), 5);
+    Print(50, 230, "Higher overtime rate = " + Times + Shown(HigherOvertimeRate), 5);
+    RESUME_NEXT(PrintRightWidth(540, 270,
+                                "Normal weekly wage = basic Hours " + Times +
+                                    " normal hourly rate = " + Money(weeklyWage),
+                                12, 8, Bold));
+    RESUME_NEXT(PrintRightWidth(540, 290,
+                                "Overtime at std. rate = standard overtime rate " + Times +
+                                    " hours " + Times +
+                                    " normal hourly rate = " + PayText(standardPay),
+                                2, 8, Bold));
+    RESUME_NEXT(PrintRightWidth(540, 310,
+                                "Overtime at higher rate = higher overtime rate " + Times +
+                                    " hours " + Times +
+                                    " normal hourly rate = " + PayText(higherPay),
+                                5, 8, Bold));
+    std::int16_t totalWidth = 0;
+    RESUME_NEXT(totalWidth = PrintRightWidth(540, 335, Money(total), 1, 8, Bold));
+    RESUME_NEXT(PrintRightWidth(535 - totalWidth, 335, "Total wage for week = ", 1, 8, Bold));
+    RESUME_NEXT(DrawLine(12, 540, 330, 0, -totalWidth, 0, 1, ""));
+    Print(50, 380,
+          "Excluding deductions made for National Insurance, Income Tax etc, by the employer.", 0,
+          7, NotBold);
+
+    beginWorking();
+    WorkingFormula(25, "Gross monthy income", Plain(AnnualSalary), "12",
+                   " = " + Money(grossMonthly));
+    Working(50, "Nett monthly income = " + Plain(grossMonthly) + " - " + Plain(MonthlyDeductions) +
+                    " = " + Money(netMonthly));
+    RESUME_NEXT(DrawLine(0, 10, 80, 0, 400, 0, WorkingColour, ""));
+    Working(100, "Normal weekly wage = " + Shown(BasicHours) + " " + Times + " " +
+                     Money(HourlyRate) + " = " + Money(weeklyWage));
+    Working(125, "Overtime pay at standard rate = " + Shown(StandardOvertimeRate) + " " + Times +
+                     " " + Shown(StandardOvertimeHours) + " " + Times + " " + Money(HourlyRate) +
+                     " = " + PayText(standardPay));
+    Working(150, "Overtime pay at higher rate = " + Shown(HigherOvertimeRate) + " " + Times + " " +
+                     Shown(HigherOvertimeHours) + " " + Times + " " + Money(HourlyRate) + " = " +
+                     PayText(higherPay));
+    Working(175, "Total wage for week = " + Plain(weeklyWage) + " + " + Plain(standardPay) + " + " +
+                     Plain(higherPay) + " = " + Money(total));
+}
+
+void PersonalFinance::VATsub() {
+    // The stored results keep their last values when a sum cannot be held.
+    RESUME_NEXT(VatAmount = ToSingle(double(ProductCost) / 100 * VatRate));
+    RESUME_NEXT(TotalCost = ToSingle(double(ProductCost) + VatAmount));
+
+    RESUME_NEXT(setWorkingHeight(100));
+    RESUME_NEXT(DrawDivider(25, 11));
+    Print(50, 50, "Cost of product or service = " + Money(ProductCost), 1);
+    Print(50, 75, "VAT is charged at " + Shown(VatRate) + "%", 12);
+    RESUME_NEXT(DrawDivider(115, 11));
+    DrawFormula(50, 180, 8, 9, Bold, "Amount of VAT to be added", "Cost of product or service",
+                "100", Times + " VAT rate");
+    Print(212, 220, "VAT = " + Money(VatAmount), 9);
+    Print(50, 260, "Total cost = Cost of product or service + VAT = " + Money(TotalCost), 2);
+    RESUME_NEXT(DrawDivider(330, 11));
+
+    beginWorking();
+    WorkingFormula(25, "Amount of VAT to be added", Plain(ProductCost), "100",
+                   Times + " " + Plain(VatRate) + " = " + Money(VatAmount));
+    Working(60, "Total cost = " + Plain(ProductCost) + " + " + Plain(VatAmount) + " = " +
+                    Money(TotalCost));
+}
+
+void PersonalFinance::HirePurchasesub() {
+    const float deposit = Sum(double(CashPrice) / 100 * DepositPercent);
+    const float repayments = Sum(double(RepaymentMonths) * MonthlyRepayment);
+    const float creditPrice = Sum(double(deposit) + repayments);
+    const float saving = Sum(double(creditPrice) - CashPrice);
+    const float months = ReadBack(Shown(RepaymentMonths));
+
+    RESUME_NEXT(setWorkingHeight(167));
+    RESUME_NEXT(DrawDivider(25, 14));
+    Print(50, 50, "Cash Price of product = " + Money(CashPrice), 4);
+    Print(50, 75, "Percentage Deposit = " + Shown(DepositPercent) + "%", 5);
+    Print(50, 100, "Monthly Repayment = " + Money(MonthlyRepayment), 6);
+    Print(50, 125, "No. of Monthly Repayments = " + Shown(RepaymentMonths), 3);
+    RESUME_NEXT(DrawDivider(160, 14));
+    DrawFormula(50, 200, 10, 9, Bold, "Deposit", "cash price of product", "100",
+                Times + " percentage deposit = " + Money(deposit));
+    Print(50, 240,
+          "Total of repayments = No. months " + Times + " repayment = " + Money(repayments), 2, 10);
+    Print(50, 280, "Credit price = deposit + total of repayments = " + Money(creditPrice), 12, 10);
+    Print(50, 320, "Saving for cash payment = credit price - cash price = " + Money(saving), 1, 10);
+    RESUME_NEXT(DrawDivider(360, 14));
+
+    beginWorking();
+    WorkingFormula(25, "Deposit", Plain(CashPrice), "100",
+                   Times + " " + Plain(DepositPercent) + " = " + Money(deposit));
+    Working(50, "Total of repayments = " + Plain(months) + " " + Times + " " +
+                    Plain(MonthlyRepayment) + " = " + Money(repayments));
+    Working(75, "Credit price = " + Plain(deposit) + " + " + Plain(repayments) + " = " +
+                    Money(creditPrice));
+    Working(100, "Saving for cash payment = " + Plain(creditPrice) + " - " + Plain(CashPrice) +
+                     " = " + Money(saving));
+}
+
+void PersonalFinance::SimpleInterestsub() {
+    const float years = ReadBack(Shown(InvestmentYears));
+    const float interest = Sum(years * (double(InvestedPrincipal) * InterestRate) / 100);
+    const float amount = Sum(double(interest) + InvestedPrincipal);
+
+    RESUME_NEXT(setWorkingHeight(100));
+    RESUME_NEXT(DrawDivider(25, 13));
+    Print(50, 50, "Amount Invested (Principal) = " + Money(InvestedPrincipal), 1);
+    Print(50, 75, "Interest per annum (Rate) = " + Shown(InterestRate) + "%", 2);
+    Print(50, 100, "Period of Investment (Years) = " + Shown(InvestmentYears), 3);
+    RESUME_NEXT(DrawDivider(125, 13));
+    DrawFormula(100, 180, 10, 12, Bold, "Simple Interest",
+                "Principal " + Times + " Rate " + Times + " Years", "100", " = " + Money(interest));
+    Print(100, 240,
+          "End of year " + Shown(InvestmentYears) +
+              ". = principal + simple interest = " + Money(amount),
+          5, 10);
+    RESUME_NEXT(DrawDivider(295, 13));
+
+    beginWorking();
+    WorkingFormula(25, "Simple Interest",
+                   Plain(InvestedPrincipal) + " " + Times + " " + Plain(InterestRate) + " " +
+                       Times + " " + Plain(InvestmentYears),
+                   "100", " = " + Money(interest));
+    Working(60, "End of year " + Shown(InvestmentYears) + ". = " + Plain(InvestedPrincipal) +
+                    " + " + Plain(interest) + " = " + Money(amount));
+}
+
+void PersonalFinance::CurrencyConversionsub() {
+    const float dollars = Sum(double(SterlingAmount) * ExchangeRate);
+    const QString rate = RateText(ExchangeRate);
+
+    RESUME_NEXT(setWorkingHeight(100));
+    RESUME_NEXT(DrawDivider(25, 10));
+    Print(50, 50, "Currency in Sterling = " + Money(SterlingAmount), 3);
+    Print(50, 75, "US dollar exchange rate " + rate, 9);
+    RESUME_NEXT(DrawDivider(115, 10));
+    Print(100, 150, "US Dollars = Sterling " + Times + " exchange rate = $" + Shown(dollars), 4,
+          10);
+    RESUME_NEXT(DrawDivider(250, 10));
+    // The check shows the amount entered; it does not divide.
+    DrawFormula(50, 300, 8, 0, NotBold, "Check from US dollars back to sterling",
+                "$" + Plain(dollars), rate, " = " + Money(SterlingAmount));
+
+    beginWorking();
+    Working(25, "US Dollars = " + Plain(SterlingAmount) + " " + Times + " " + rate + " = $" +
+                    Shown(dollars));
+}
+
+void PersonalFinance::IncomeTaxsub() {
+    RESUME_NEXT(AnnualIncome = ToSingle(double(MonthlyIncome) * 12));
+    // The taxable income is cut into two bands: the lower rate taxes its first (band -
+    // allowances), since the band counts from gross income, and the higher rate the rest.
+    const float taxable = Sum(std::max(0.0, double(AnnualIncome) - TaxAllowances));
+    const float band = ReadBack(TwoDecimalText(LowerTaxBand));
+    const float lowerBand = Sum(std::max(0.0, double(band) - TaxAllowances));
+    const float lowerPart = std::min(taxable, lowerBand);
+    const float higherPart = Sum(double(taxable) - lowerPart);
+    const float lowerTax = Sum(double(lowerPart) / 100 * LowerTaxRate);
+    const float higherTax = Sum(double(higherPart) / 100 * HigherTaxRate);
+    const float payable = Sum(double(lowerTax) + higherTax);
+    const QString lowerLabel = "Tax @ " + Shown(LowerTaxRate) + "%";
+    const QString higherLabel = "Tax @ " + Shown(HigherTaxRate) + "%";
+
+    RESUME_NEXT(setWorkingHeight(200));
+    RESUME_NEXT(DrawDivider(10, 7));
+    Print(50, 20, "Monthly Income = " + Money(MonthlyIncome), 4);
+    Print(50, 50, "Personal Tax Allowance = " + Money(TaxAllowances), 3);
+    Print(50, 80, "Lower Tax Rate = " + Shown(LowerTaxRate) + "%", 9);
+    Print(50, 110, "Lower Tax Band = " + Money(LowerTaxBand), 9);
+    Print(50, 140, "Higher Tax Rate = " + Shown(HigherTaxRate) + "%", 6);
+    RESUME_NEXT(DrawDivider(165, 7));
+    Print(70, 190, "Annual income = monthly income " + Times + " 12 = " + Money(AnnualIncome), 5);
+    Print(70, 220, "Taxable income = annual income - personal allowance = " + Money(taxable), 1);
+    DrawFormula(70, 250, 8, 12, Bold, lowerLabel, "lower tax band - personal allowances", "100",
+                Times + " lower tax rate = " + Money(lowerTax));
+    DrawFormula(70, 290, 8, 2, Bold, higherLabel,
+                "taxable income - (lower tax band - personal allowances)", "100",
+                Times + " Higher tax rate = " + Money(higherTax));
+    Print(70, 320,
+          "Tax payable per annum = tax @ " + Shown(LowerTaxRate) + "% + tax @ " +
+              Shown(HigherTaxRate) + "% = " + Money(payable),
+          0);
+    RESUME_NEXT(DrawDivider(360, 7));
+
+    // The numerators name the part of the taxable income each rate taxes.
+    QString lowerNumerator = Plain(taxable);
+    if (lowerPart == lowerBand) {
+        lowerNumerator =
+            lowerBand == 0 ? QStringLiteral("0") : Plain(band) + " - " + Plain(TaxAllowances);
+    }
+    QString higherNumerator = QStringLiteral("0");
+    if (higherPart != 0) {
+        higherNumerator =
+            lowerBand == 0 ? Plain(taxable) : Plain(taxable) + " - " + Plain(lowerBand);
+    }
+
+    beginWorking();
+    Working(25, "Annual income = " + Plain(MonthlyIncome) + " " + Times +
+                    " 12 = " + Money(AnnualIncome));
+    Working(50, "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) + " = " +
+                    Money(taxable));
+    WorkingFormula(85, lowerLabel, lowerNumerator, "100",
+                   Times + " " + Plain(LowerTaxRate) + " = " + Money(lowerTax));
+    WorkingFormula(120, higherLabel, higherNumerator, "100",
+                   Times + " " + Plain(HigherTaxRate) + " = " + Money(higherTax));
+    Working(150, "Tax payable per annum = " + Plain(lowerTax) + " + " + Plain(higherTax) + " = " +
+                     Money(payable));
+}
+
+} // namespace quorinth
