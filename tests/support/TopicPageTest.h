@@ -41,8 +41,9 @@ protected:
     QString label(int index) const { return window.InputLabel(index)->caption(); }
 
     // The page shows value buttons with these captions and labels, the window's other value
-    // buttons hidden, and the one action button "Equation Editor".
-    void expectOffered(const std::vector<QString>& buttons, const std::vector<QString>& labels) {
+    // buttons hidden.
+    void expectValuesOffered(const std::vector<QString>& buttons,
+                             const std::vector<QString>& labels) {
         for (int index = 0; window.SelectButton(index); ++index) {
             SCOPED_TRACE(index);
             const bool offered = index < int(buttons.size());
@@ -52,6 +53,11 @@ protected:
                 EXPECT_EQ(label(index), labels[index]);
             }
         }
+    }
+
+    // The values as expectValuesOffered, and the one action button "Equation Editor".
+    void expectOffered(const std::vector<QString>& buttons, const std::vector<QString>& labels) {
+        expectValuesOffered(buttons, labels);
         EXPECT_TRUE(window.Trigger(0)->isVisible());
         EXPECT_EQ(window.Trigger(0)->text(), "Equation Editor");
         EXPECT_FALSE(window.Trigger(1)->isVisible());

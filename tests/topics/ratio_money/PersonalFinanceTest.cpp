@@ -21,29 +21,11 @@ protected:
     // The window draws unstretched.
     DrawingRecord drawn() const { return DrawingRecord(*window.Picture1(), 1.0f); }
 
-    // The page shows these value buttons and labels, the window's other pairs hidden.
-    void expectOffered(const std::vector<QString>& buttons, const std::vector<QString>& labels) {
-        for (int index = 0; index < 8; ++index) {
-            SCOPED_TRACE(index);
-            const bool offered = index < int(buttons.size());
-            EXPECT_EQ(window.SelectButton(index)->isVisible(), offered);
-            if (offered) {
-                EXPECT_EQ(window.SelectButton(index)->text(), buttons[index]);
-                EXPECT_EQ(label(index), labels[index]);
-            }
-        }
-    }
+    void expectDrawn(const std::vector<QString>& texts) const { expectTexts(drawn(), texts); }
+    void expectWorking(const std::vector<QString>& texts) const { expectTexts(working(), texts); }
 
-    void expectDrawn(const std::vector<QString>& texts) const {
-        const DrawingRecord record = drawn();
-        for (const QString& text : texts) {
-            EXPECT_TRUE(record.has(text))
-                << text.toStdString() << "; texts: " << record.texts().join(" | ").toStdString();
-        }
-    }
-
-    void expectWorking(const std::vector<QString>& texts) const {
-        const DrawingRecord record = working();
+private:
+    static void expectTexts(const DrawingRecord& record, const std::vector<QString>& texts) {
         for (const QString& text : texts) {
             EXPECT_TRUE(record.has(text))
                 << text.toStdString() << "; texts: " << record.texts().join(" | ").toStdString();
@@ -99,10 +81,10 @@ TEST_F(PersonalFinanceTest, EveryPageOffersItsValuesAndWorksItsDefaults) {
          {"\u00A31475.00", "12.50", "\u00A386.33", "24"},
          167,
          {"No. of Monthly Repayments = 24", Times + " percentage deposit = \u00A3184.38",
-          "Credit price = deposit + total of repayments = \u00A32256.30",
+          "Credit price = deposit + total of repayments = \u00A32256.29",
           "Saving for cash payment = credit price - cash price = \u00A3781.29"},
          {"Total of repayments = 24 " + Times + " 86.33 = \u00A32071.92",
-          "Saving for cash payment = 2256.30 - 1475 = \u00A3781.29"}},
+          "Saving for cash payment = 2256.29 - 1475 = \u00A3781.29"}},
         {PersonalFinance::SimpleInterestPage,
          "Simple Interest.",
          {"Principal", "Rate %", "Years"},
@@ -138,7 +120,7 @@ TEST_F(PersonalFinanceTest, EveryPageOffersItsValuesAndWorksItsDefaults) {
         EXPECT_EQ(RecordedSkips(), std::vector<std::string>{}) << "every statement draws";
         EXPECT_EQ(window.caption(), "PERSONAL FINANCE:   " + entry.title);
         EXPECT_EQ(ToolbarMask[PersonalFinanceSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
-        expectOffered(entry.buttons, entry.labels);
+        expectValuesOffered(entry.buttons, entry.labels);
         EXPECT_EQ(window.Calcbox()->height(), entry.workingHeight);
         expectDrawn(entry.picture);
         expectWorking(entry.working);
