@@ -173,6 +173,12 @@ private:
             return;
         case ExpressionKind::Binary:
             compile(*expression.left);
+            if (expression.right->kind == ExpressionKind::Literal) {
+                const std::int32_t right = constant(expression.right->literal);
+                place_ = expression.place;
+                put(Op::BinaryConstant, std::int32_t(expression.op), right);
+                return;
+            }
             compile(*expression.right);
             place_ = expression.place;
             put(Op::Binary, std::int32_t(expression.op));

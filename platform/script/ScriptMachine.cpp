@@ -3,6 +3,7 @@
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptSyntax.h"
 
+#include <limits>
 #include <utility>
 
 namespace quorinth {
@@ -61,6 +62,78 @@ ScriptValue Apply(Operator op, const ScriptValue& left, const ScriptValue& right
         break;
     }
     return {};
+}
+
+bool IsWhole(const ScriptValue& value) {
+    return value.type() == ScriptType::Integer || value.type() == ScriptType::Long;
+}
+
+// The whole number in the narrowest of Integer (when both operands were), Long and Double.
+ScriptValue WholeResult(bool integers, std::int64_t result) {
+    if (integers && result >= -32768 && result <= 32767) {
+        return ScriptValue::Integer(std::int16_t(result));
+    }
+    if (result >= std::numeric_limits<std::int32_t>::min() &&
+        result <= std::numeric_limits<std::int32_t>::max()) {
+        return ScriptValue::Long(std::int32_t(result));
+    }
+    return ScriptValue::Double(double(result));
+}
+
+// The common case of two Integer or Long operands, worked in whole numbers without the general
+// conversions; gives false for every other case, which Apply then works.
+bool ApplyToWholes(Operator op, ScriptValue& left, const ScriptValue& right) {
+    if (!IsWhole(left) || !IsWhole(right)) {
+        return false;
+    }
+    const std::int64_t a = left.whole();
+    const std::int64_t b = right.whole();
+    const bool integers = left.type() == ScriptType::Integer && right.type() == ScriptType::Integer;
+    switch (op) {
+    case Operator::Add:
+        left = WholeResult(integers, a + b);
+        return true;
+    case Operator::Subtract:
+        left = WholeResult(integers, a - b);
+        return true;
+    case Operator::Multiply:
+        left = WholeResult(integers, a * b);
+        return true;
+    case Operator::Modulo:
+        if (b == 0) {
+            RaiseScriptError(DivisionByZero);
+        }
+        // In 32 bits, which divide faster; x Mod -1 is 0 and must not overflow.
+        left = WholeResult(integers, b == -1 ? 0 : std::int32_t(a) % std::int32_t(b));
+        return true;
+    case Operator::Equal:
+        left = ScriptValue::Boolean(a == b);
+        return true;
+    case Operator::NotEqual:
+        left = ScriptValue::Boolean(a != b);
+        return true;
+    case Operator::Less:
+        left = ScriptValue::Boolean(a < b);
+        return true;
+    case Operator::Greater:
+        left = ScriptValue::Boolean(a > b);
+        return true;
+    case Operator::LessEqual:
+        left = ScriptValue::Boolean(a <= b);
+        return true;
+    case Operator::GreaterEqual:
+        left = ScriptValue::Boolean(a >= b);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Replaces the left operand with the result.
+void ApplyBinary(Operator op, ScriptValue& left, const ScriptValue& right) {
+    if (!ApplyToWholes(op, left, right)) {
+        left = Apply(op, left, right);
+    }
 }
 
 // True while a For counter has not passed its limit in the step's direction.
@@ -195,11 +268,14 @@ ScriptValue ScriptMachine::execute(std::size_t bottom) {
             stack_.back() = Operator(instruction.a) == Operator::Not ? Not(stack_.back())
                                                                      : Negate(stack_.back());
             break;
-        case Op::Binary: {
-            const ScriptValue right = pop();
-            stack_.back() = Apply(Operator(instruction.a), stack_.back(), right);
+        case Op::Binary:
+            ApplyBinary(Operator(instruction.a), stack_[stack_.size() - 2], stack_.back());
+            stack_.pop_back();
             break;
-        }
+        case Op::BinaryConstant:
+            ApplyBinary(Operator(instruction.a), stack_.back(),
+                        frame.block->constants[std::size_t(instruction.b)]);
+            break;
         case Op::Jump:
             frame.next = std::size_t(instruction.a);
             break;

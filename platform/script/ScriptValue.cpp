@@ -355,6 +355,15 @@ ScriptValue Logical(LogicalOperator op, const ScriptValue& left, const ScriptVal
 }
 
 std::int32_t ToLong(const ScriptValue& value) {
+    switch (value.type()) {
+    case ScriptType::Empty:
+    case ScriptType::Boolean:
+    case ScriptType::Integer:
+    case ScriptType::Long:
+        return value.whole();
+    default:
+        break;
+    }
     const double rounded = RoundHalfEven(value.toDouble());
     if (!Fits(rounded, std::numeric_limits<std::int32_t>::min(),
               std::numeric_limits<std::int32_t>::max())) {

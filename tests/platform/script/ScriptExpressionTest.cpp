@@ -75,6 +75,28 @@ TEST(ScriptExpressions, IntegersWidenInsteadOfOverflowing) {
     EXPECT_EQ(engine.Eval("7 \\ 2").type(), ScriptType::Integer);
     EXPECT_EQ(engine.Eval("4 / 2").type(), ScriptType::Double);
     EXPECT_EQ(engine.Eval("\"1\" + \"2\"").type(), ScriptType::String);
+
+    // Whole operands held in variables, with a constant and without.
+    engine.ExecuteStatement("i = 32767: j = 2: k = -2147483647: m = -1");
+    const struct {
+        const char* expression;
+        ScriptType type;
+        double value;
+    } cases[] = {
+        {"i + 1", ScriptType::Long, 32768},
+        {"i * j", ScriptType::Long, 65534},
+        {"i - j", ScriptType::Integer, 32765},
+        {"k - 2", ScriptType::Double, -2147483649.0},
+        {"k * k", ScriptType::Double, 4611686014132420609.0},
+        {"k Mod m", ScriptType::Long, 0},
+        {"i Mod j", ScriptType::Integer, 1},
+        {"-7 Mod j", ScriptType::Integer, -1},
+    };
+    for (const auto& [expression, type, value] : cases) {
+        const ScriptValue result = engine.Eval(expression);
+        EXPECT_EQ(result.type(), type) << expression;
+        EXPECT_DOUBLE_EQ(result.toDouble(), value) << expression;
+    }
 }
 
 TEST(ScriptExpressions, ComparisonsGiveTruthValues) {
