@@ -171,7 +171,15 @@ ScriptValue UBound(Arguments arguments, BuiltinState&) {
 ScriptValue InputBox(Arguments arguments, BuiltinState& state) {
     const QString title = arguments.size() > 1 ? arguments[1].toText() : QString();
     const QString initial = arguments.size() > 2 ? arguments[2].toText() : QString();
-    return Text(state.host->inputBox(arguments[0].toText(), title, initial));
+    QElapsedTimer waiting;
+    waiting.start();
+    const std::optional<QString> answer =
+        state.host->inputBox(arguments[0].toText(), title, initial);
+    state.watch.exclude(waiting.elapsed());
+    if (!answer) {
+        ScriptWatch::interrupt();
+    }
+    return Text(*answer);
 }
 
 const Builtin Builtins[] = {

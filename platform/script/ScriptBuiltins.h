@@ -4,6 +4,7 @@
 // clock, the random stream and the input box. None reaches files, processes or objects.
 
 #include "platform/script/ScriptHost.h"
+#include "platform/script/ScriptWatch.h"
 
 #include <span>
 
@@ -13,6 +14,7 @@ namespace quorinth {
 struct BuiltinState {
     ScriptHost* host = nullptr;
     std::optional<float> lastRandom; // Rnd(0) repeats it
+    ScriptWatch watch;
 };
 
 // The built-in's number, or -1 when no built-in has the name (in small letters).

@@ -22,7 +22,7 @@ struct CachedCode {
 struct ScriptControl::Engine {
     ScriptHost host = ScriptHost::Defaults();
     ScriptScope scope;
-    BuiltinState builtins{&host, {}};
+    BuiltinState builtins{&host, {}, {}};
     ScriptMachine machine{scope, builtins};
     ScriptError error;
     QStringList addedProcedures;
@@ -33,6 +33,7 @@ struct ScriptControl::Engine {
     // Runs one call of the interface, keeping its failure as the error object.
     template <typename Work> auto guarded(Work work) {
         error = {};
+        builtins.watch.start();
         try {
             return work();
         } catch (const ScriptFailure& failure) {
@@ -58,7 +59,9 @@ struct ScriptControl::Engine {
     }
 };
 
-ScriptControl::ScriptControl() : engine_(std::make_unique<Engine>()) {}
+ScriptControl::ScriptControl() : engine_(std::make_unique<Engine>()) {
+    engine_->builtins.watch.setStopRequest(&engine_->host.stopRequested);
+}
 
 ScriptControl::~ScriptControl() = default;
 
@@ -150,6 +153,14 @@ ScriptValue ScriptControl::Global(const QString& name) {
         }
         return engine.scope.globals[std::size_t(slot)];
     });
+}
+
+void ScriptControl::SetTimeout(int milliseconds) {
+    engine_->builtins.watch.setTimeout(milliseconds);
+}
+
+int ScriptControl::Timeout() const {
+    return engine_->builtins.watch.timeout();
 }
 
 const ScriptError& ScriptControl::Error() const {

@@ -2,7 +2,8 @@
 
 // Our script engine for the language VBScript, as the editors and the BASIC window use it: one
 // instance per window, never shared and never reset. Every call is synchronous on the caller's
-// thread; a failing call throws ScriptFailure and leaves the same error in Error().
+// thread; a failing call throws ScriptFailure and leaves the same error in Error(). No call runs
+// past its time-out, and the host can stop a run through its stop request.
 //
 //     ScriptControl engine;
 //     engine.ExecuteStatement("Public a, b");
@@ -54,6 +55,11 @@ public:
     // is undefined.
     void SetGlobal(const QString& name, const ScriptValue& value);
     ScriptValue Global(const QString& name);
+
+    // How long one call may run, in milliseconds (10000 unless set); time in the input box does
+    // not count. A call past it ends with error 18 and a description naming the time-out.
+    void SetTimeout(int milliseconds);
+    int Timeout() const;
 
     // The failure of the last call; Number 0 when it succeeded.
     const ScriptError& Error() const;

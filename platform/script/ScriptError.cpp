@@ -18,10 +18,16 @@ QString ScriptErrorDescription(int number) {
         return QStringLiteral("Division by zero");
     case TypeMismatch:
         return QStringLiteral("Type mismatch");
+    case OutOfStringSpace:
+        return QStringLiteral("Out of string space");
+    case ScriptInterrupted:
+        return QStringLiteral("User interrupt occurred");
     case OutOfStackSpace:
         return QStringLiteral("Out of stack space");
     case SubOrFunctionNotDefined:
         return QStringLiteral("Sub or Function not defined");
+    case CannotCreateObject:
+        return QStringLiteral("ActiveX component can't create object");
     case ObjectRequired:
         return QStringLiteral("Object required");
     case ObjectLacksMember:

@@ -16,7 +16,10 @@ ScriptHost ScriptHost::Defaults() {
         return float(*seed) / float(0x1000000);
     };
     host.randomize = [](std::optional<double>) {};
-    host.inputBox = [](const QString&, const QString&, const QString&) { return QString(); };
+    host.inputBox = [](const QString&, const QString&, const QString&) {
+        return std::optional<QString>(QString());
+    };
+    host.stopRequested = [] { return false; };
     return host;
 }
 

@@ -21,12 +21,16 @@ struct ScriptHost {
     std::function<float()> random;
     // Randomize: the stream is seeded again, from the given number or else from the clock.
     std::function<void(std::optional<double> seed)> randomize;
-    // InputBox: shows the modal box and gives the typed text, "" on Cancel.
-    std::function<QString(const QString& prompt, const QString& title, const QString& initial)>
+    // InputBox: shows the modal box and gives the typed text, "" on Cancel, and nothing when
+    // the user stops the program there.
+    std::function<std::optional<QString>(const QString& prompt, const QString& title,
+                                         const QString& initial)>
         inputBox;
+    // Asked about every 50 ms while a script runs: true ends the run with User interrupt.
+    std::function<bool()> stopRequested;
 
     // Plain defaults for tests: the system clock, the language's own fixed sequence of random
-    // fractions, a Randomize that changes nothing and an input box that answers "".
+    // fractions, a Randomize that changes nothing, an input box that answers "" and no stop.
     static ScriptHost Defaults();
 };
 

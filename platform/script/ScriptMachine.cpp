@@ -277,16 +277,16 @@ ScriptValue ScriptMachine::execute(std::size_t bottom) {
                         frame.block->constants[std::size_t(instruction.b)]);
             break;
         case Op::Jump:
-            frame.next = std::size_t(instruction.a);
+            jump(std::size_t(instruction.a));
             break;
         case Op::JumpIfFalse:
             if (!pop().toBoolean()) {
-                frame.next = std::size_t(instruction.a);
+                jump(std::size_t(instruction.a));
             }
             break;
         case Op::JumpIfTrue:
             if (pop().toBoolean()) {
-                frame.next = std::size_t(instruction.a);
+                jump(std::size_t(instruction.a));
             }
             break;
         case Op::ForStart:
@@ -354,6 +354,14 @@ ScriptValue ScriptMachine::execute(std::size_t bottom) {
     }
 }
 
+void ScriptMachine::jump(std::size_t target) {
+    Frame& frame = frames_.back();
+    if (target < frame.next) {
+        builtins_.watch.step();
+    }
+    frame.next = target;
+}
+
 void ScriptMachine::forStart(const Instruction& instruction) {
     ScriptValue step = pop();
     ScriptValue limit = pop();
@@ -374,7 +382,7 @@ void ScriptMachine::forNext(const Instruction& instruction) {
     ScriptValue& counter = variable(instruction);
     counter = Add(counter, locals_[limits + 1]);
     if (Within(counter, locals_[limits], locals_[limits + 1])) {
-        frames_.back().next = std::size_t(instruction.b);
+        jump(std::size_t(instruction.b));
     }
 }
 
@@ -390,6 +398,7 @@ void ScriptMachine::call(const Instruction& instruction) {
     if (frames_.size() >= MaxScriptCallDepth) {
         RaiseScriptError(OutOfStackSpace);
     }
+    builtins_.watch.step();
     const std::size_t localBase = locals_.size();
     locals_.resize(localBase + std::size_t(callee->localCount));
     const std::size_t first = stack_.size() - count;

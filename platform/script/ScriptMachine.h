@@ -38,6 +38,8 @@ private:
     ScriptValue& variable(const Instruction& instruction);
     ScriptValue& referred(const ScriptValue& reference);
     ScriptValue& element(const Instruction& instruction, std::size_t* place = nullptr);
+    // Every backward jump is a step of the watch, so no loop runs past the time-out.
+    void jump(std::size_t target);
     void forStart(const Instruction& instruction);
     void forNext(const Instruction& instruction);
     void call(const Instruction& instruction);

@@ -1,0 +1,109 @@
+#include "platform/script/ScriptProgramFixture.h"
+
+#include <QThread>
+
+namespace quorinth {
+namespace {
+
+// The engine with a short time-out, as the tests need it.
+class ScriptLimits : public ScriptProgram {
+protected:
+    ScriptLimits() { engine.SetTimeout(200); }
+
+    // The error of running the program, with its place.
+    ScriptError errorOf(const QString& program) {
+        try {
+            run(program);
+        } catch (const ScriptFailure& failure) {
+            return failure.error();
+        }
+        return {};
+    }
+
+    // The engine still runs a program normally.
+    void expectWorking() {
+        shown.clear();
+        EXPECT_EQ(run("Sub Main()\r\nShow 6 * 7\r\nEnd Sub"), "42");
+        EXPECT_EQ(engine.Error().Number, 0);
+    }
+};
+
+const QString TimedOut = "Script timed out: the program ran for more than 0.2 seconds.";
+
+TEST_F(ScriptLimits, EndlessProgramsTimeOutAtTheirLoop) {
+    EXPECT_EQ(engine.Timeout(), 200);
+    const struct {
+        QString program;
+        int line;
+    } cases[] = {
+        {"Sub Main()\r\n Do\r\n Loop\r\nEnd Sub", 2},
+        {"Sub Main()\r\n While True\r\n x = x + 1\r\n Wend\r\nEnd Sub", 2},
+        {"Sub Main()\r\n For i = 1 To 2\r\n i = 1\r\n Next\r\nEnd Sub", 2},
+        {"Sub Main()\r\n Do Until x = -1\r\n x = x + 1 Mod 7\r\n Loop\r\nEnd Sub", 2},
+        {"Rem every call counts as a step\r\nRem\r\nRem\r\n"
+         "Function G(n)\r\n G = n\r\nEnd Function\r\n"
+         "Sub Main()\r\n Do\r\n x = G(1)\r\n Loop\r\nEnd Sub",
+         9},
+    };
+    for (const auto& [program, line] : cases) {
+        const ScriptError error = errorOf(program);
+        EXPECT_EQ(error.Number, 18) << program.toStdString();
+        EXPECT_EQ(error.Description, TimedOut) << program.toStdString();
+        EXPECT_EQ(error.Line, line) << program.toStdString();
+        expectWorking();
+    }
+}
+
+TEST_F(ScriptLimits, EveryCallOfTheEngineIsTimed) {
+    engine.AddCode("Function Forever()\r\n Do\r\n Loop\r\nEnd Function");
+    const std::function<void()> calls[] = {
+        [&] { engine.Eval("Forever()"); },
+        [&] { engine.ExecuteStatement("Do: Loop"); },
+        [&] { engine.AddCode("x = Forever()"); },
+        [&] { engine.Run("Forever"); },
+    };
+    for (const auto& call : calls) {
+        EXPECT_THROW(call(), ScriptFailure);
+        EXPECT_EQ(engine.Error().Number, 18);
+        EXPECT_EQ(engine.Error().Description, TimedOut);
+    }
+    expectWorking();
+}
+
+TEST_F(ScriptLimits, TheHostStopsAnEndlessInputLoop) {
+    const QString program = "Sub Main()\r\n Do\r\n x = InputBox(\"Next\")\r\n Loop\r\nEnd Sub";
+    int polls = 0;
+    engine.Host().stopRequested = [&] { return ++polls == 2; };
+    const ScriptError stopped = errorOf(program);
+    EXPECT_EQ(stopped.Number, 18);
+    EXPECT_EQ(stopped.Description, "User interrupt occurred");
+    EXPECT_EQ(stopped.Line, 2);
+    EXPECT_EQ(polls, 2);
+    engine.Host().stopRequested = {};
+    expectWorking();
+
+    // The box's own stop answer ends the run at the box.
+    int boxes = 0;
+    engine.Host().inputBox = [&](const QString&, const QString&, const QString&) {
+        return ++boxes < 3 ? std::optional<QString>("") : std::nullopt;
+    };
+    const ScriptError answered = errorOf(program);
+    EXPECT_EQ(answered.Number, 18);
+    EXPECT_EQ(answered.Description, "User interrupt occurred");
+    EXPECT_EQ(answered.Line, 3);
+    EXPECT_EQ(boxes, 3);
+}
+
+TEST_F(ScriptLimits, TimeInTheInputBoxDoesNotCount) {
+    engine.Host().inputBox = [](const QString&, const QString&, const QString&) {
+        QThread::msleep(60);
+        return std::optional<QString>("1");
+    };
+    EXPECT_EQ(
+        run("Sub Main()\r\n For i = 1 To 5\r\n n = n + Len(InputBox(\"n\"))\r\n Next\r\n Show n\r\n"
+            "End Sub"),
+        "5");
+}
+
+} // namespace
+} // namespace quorinth
