@@ -87,6 +87,11 @@ private:
         }
     }
 
+    void failUndefinedCall(const QString& name) {
+        const auto [number, named] = UndefinedCallError(name);
+        fail(number, named);
+    }
+
     std::int32_t temporary() { return code_->localCount++; }
 
     // --- Names
@@ -190,7 +195,11 @@ private:
         Resolved resolved = resolve(expression.name, expression.bracketed);
         if (resolved.kind == NameKind::Undefined) {
             if (mode_ != Mode::Program) {
-                fail(expression.bracketed ? TypeMismatch : VariableUndefined, expression.spelling);
+                if (expression.bracketed) {
+                    failUndefinedCall(expression.spelling);
+                } else {
+                    fail(VariableUndefined, expression.spelling);
+                }
                 return;
             }
             resolved = expression.bracketed
@@ -270,7 +279,7 @@ private:
             break;
         default:
             place_ = target.place;
-            fail(TypeMismatch, target.spelling);
+            failUndefinedCall(target.spelling);
             return;
         }
         place_ = target.place;

@@ -2,6 +2,7 @@
 
 #include "platform/script/ScriptCompiler.h"
 #include "platform/script/ScriptMachine.h"
+#include "platform/script/ScriptMemory.h"
 #include "platform/script/ScriptParser.h"
 
 #include <QHash>
@@ -20,6 +21,8 @@ struct CachedCode {
 } // namespace
 
 struct ScriptControl::Engine {
+    // First, so that it outlives every array that counts towards it.
+    ScriptMemory memory;
     ScriptHost host = ScriptHost::Defaults();
     ScriptScope scope;
     BuiltinState builtins{&host, {}, {}};
@@ -33,6 +36,7 @@ struct ScriptControl::Engine {
     // Runs one call of the interface, keeping its failure as the error object.
     template <typename Work> auto guarded(Work work) {
         error = {};
+        const ScriptMemory::Use use(memory);
         builtins.watch.start();
         try {
             return work();

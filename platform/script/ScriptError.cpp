@@ -92,6 +92,14 @@ QString ScriptErrorDescription(int number) {
 ScriptFailure::ScriptFailure(ScriptError error)
     : StatementFailed(error.Description.toStdString()), error_(std::move(error)) {}
 
+UndefinedCall UndefinedCallError(const QString& name) {
+    if (name.compare(u"CreateObject", Qt::CaseInsensitive) == 0 ||
+        name.compare(u"GetObject", Qt::CaseInsensitive) == 0) {
+        return {CannotCreateObject, {}};
+    }
+    return {TypeMismatch, name};
+}
+
 void RaiseScriptError(int number, const QString& name) {
     QString description = ScriptErrorDescription(number);
     if (!name.isEmpty()) {

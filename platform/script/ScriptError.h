@@ -74,6 +74,14 @@ private:
     ScriptError error_;
 };
 
+// The error of calling a procedure that no script defines: Type mismatch naming it, or for the
+// calls that would make an object, ActiveX component can't create object, since scripts make none.
+struct UndefinedCall {
+    int number;
+    QString named; // the name the description ends with, if any
+};
+UndefinedCall UndefinedCallError(const QString& name);
+
 // Throws the error with its description; a name, when given, follows it as ": 'name'".
 [[noreturn]] void RaiseScriptError(int number, const QString& name = {});
 

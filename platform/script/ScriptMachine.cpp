@@ -1,8 +1,10 @@
 #include "platform/script/ScriptMachine.h"
 
 #include "platform/script/ScriptError.h"
+#include "platform/script/ScriptMemory.h"
 #include "platform/script/ScriptSyntax.h"
 
+#include <QSet>
 #include <limits>
 #include <utility>
 
@@ -354,10 +356,43 @@ ScriptValue ScriptMachine::execute(std::size_t bottom) {
     }
 }
 
+void ScriptMachine::step() {
+    builtins_.watch.step();
+    ScriptMemory* memory = ScriptMemory::current();
+    if (memory && memory->censusDue()) {
+        memory->counted(heldTextBytes());
+    }
+}
+
+qint64 ScriptMachine::heldTextBytes() const {
+    QSet<const QChar*> seen;
+    qint64 bytes = 0;
+    std::vector<const ScriptValue*> pending;
+    const auto hold = [&pending](const std::vector<ScriptValue>& values) {
+        for (const ScriptValue& value : values) {
+            pending.push_back(&value);
+        }
+    };
+    hold(scope_.globals);
+    hold(locals_);
+    hold(stack_);
+    while (!pending.empty()) {
+        const ScriptValue& value = *pending.back();
+        pending.pop_back();
+        if (value.type() == ScriptType::String && !seen.contains(value.text().constData())) {
+            seen.insert(value.text().constData());
+            bytes += value.text().size() * 2;
+        } else if (value.type() == ScriptType::Array) {
+            hold(value.array()->elements());
+        }
+    }
+    return bytes;
+}
+
 void ScriptMachine::jump(std::size_t target) {
     Frame& frame = frames_.back();
     if (target < frame.next) {
-        builtins_.watch.step();
+        step();
     }
     frame.next = target;
 }
@@ -389,7 +424,9 @@ void ScriptMachine::forNext(const Instruction& instruction) {
 void ScriptMachine::call(const Instruction& instruction) {
     const CodeBlock* callee = scope_.procedures[std::size_t(instruction.a)].get();
     if (!callee) {
-        RaiseScriptError(TypeMismatch, scope_.procedureNames[std::size_t(instruction.a)]);
+        const auto [number, named] =
+            UndefinedCallError(scope_.procedureNames[std::size_t(instruction.a)]);
+        RaiseScriptError(number, named);
     }
     const auto count = std::size_t(instruction.b);
     if (count != callee->byValue.size()) {
@@ -398,7 +435,7 @@ void ScriptMachine::call(const Instruction& instruction) {
     if (frames_.size() >= MaxScriptCallDepth) {
         RaiseScriptError(OutOfStackSpace);
     }
-    builtins_.watch.step();
+    step();
     const std::size_t localBase = locals_.size();
     locals_.resize(localBase + std::size_t(callee->localCount));
     const std::size_t first = stack_.size() - count;

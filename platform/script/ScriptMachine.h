@@ -38,11 +38,16 @@ private:
     ScriptValue& variable(const Instruction& instruction);
     ScriptValue& referred(const ScriptValue& reference);
     ScriptValue& element(const Instruction& instruction, std::size_t* place = nullptr);
-    // Every backward jump is a step of the watch, so no loop runs past the time-out.
+    // Every backward jump is a step, so no loop runs past the time-out or the memory bound.
     void jump(std::size_t target);
+    // Advances the watch, and takes the census of strings when it is due.
+    void step();
+    // The bytes of the distinct strings the engine holds.
+    qint64 heldTextBytes() const;
     void forStart(const Instruction& instruction);
     void forNext(const Instruction& instruction);
     void call(const Instruction& instruction);
+
     void dim(const Instruction& instruction);
     ScriptValue pop();
     std::span<const ScriptValue> top(std::size_t count) const;

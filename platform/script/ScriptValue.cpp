@@ -2,6 +2,7 @@
 
 #include "platform/core/Numeric.h"
 #include "platform/script/ScriptError.h"
+#include "platform/script/ScriptMemory.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -209,7 +210,26 @@ ScriptArray::ScriptArray(std::vector<int> upperBounds) : upperBounds_(std::move(
     for (const int bound : upperBounds_) {
         count *= std::size_t(bound) + 1;
     }
+    account(count);
     elements_.resize(count);
+}
+
+ScriptArray::ScriptArray(const ScriptArray& other) : upperBounds_(other.upperBounds_) {
+    account(other.elements_.size());
+    elements_ = other.elements_;
+}
+
+ScriptArray::~ScriptArray() {
+    if (memory_) {
+        memory_->removeArray(qint64(elements_.size() * sizeof(ScriptValue)));
+    }
+}
+
+void ScriptArray::account(std::size_t elements) {
+    memory_ = ScriptMemory::current();
+    if (memory_) {
+        memory_->addArray(qint64(elements * sizeof(ScriptValue)));
+    }
 }
 
 std::size_t ScriptArray::place(std::span<const ScriptValue> subscripts) const {
@@ -229,7 +249,7 @@ std::size_t ScriptArray::place(std::span<const ScriptValue> subscripts) const {
 
 ScriptValue Add(const ScriptValue& left, const ScriptValue& right) {
     if (IsText(left) && (IsText(right) || right.isEmpty())) {
-        return ScriptValue::String(left.text() + right.text());
+        return ScriptValue::String(JoinedText(left.text(), right.text()));
     }
     if (left.isEmpty() && IsText(right)) {
         return right;
@@ -295,7 +315,7 @@ ScriptValue Negate(const ScriptValue& value) {
 }
 
 ScriptValue Concatenate(const ScriptValue& left, const ScriptValue& right) {
-    return ScriptValue::String(left.toText() + right.toText());
+    return ScriptValue::String(JoinedText(left.toText(), right.toText()));
 }
 
 int Compare(const ScriptValue& left, const ScriptValue& right) {

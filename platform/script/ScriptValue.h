@@ -13,6 +13,7 @@
 namespace quorinth {
 
 class ScriptArray;
+class ScriptMemory;
 
 enum class ScriptType : std::uint8_t {
     Empty,
@@ -79,16 +80,24 @@ private:
 // A fixed array of one or more dimensions, each from 0 to its upper bound.
 class ScriptArray {
 public:
+    // Its elements count towards the memory of the engine whose call makes it.
     explicit ScriptArray(std::vector<int> upperBounds);
+    ScriptArray(const ScriptArray& other);
+    ScriptArray& operator=(const ScriptArray&) = delete;
+    ~ScriptArray();
 
     const std::vector<int>& upperBounds() const { return upperBounds_; }
     // The element's place from its subscripts; Subscript out of range when one lies outside.
     std::size_t place(std::span<const ScriptValue> subscripts) const;
     ScriptValue& at(std::size_t place) { return elements_[place]; }
+    const std::vector<ScriptValue>& elements() const { return elements_; }
 
 private:
+    void account(std::size_t elements);
+
     std::vector<int> upperBounds_;
     std::vector<ScriptValue> elements_;
+    ScriptMemory* memory_ = nullptr;
 };
 
 // The operators of the language.

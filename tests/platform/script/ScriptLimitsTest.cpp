@@ -105,5 +105,62 @@ TEST_F(ScriptLimits, TimeInTheInputBoxDoesNotCount) {
         "5");
 }
 
+TEST_F(ScriptLimits, RunawayMemoryEndsWithItsError) {
+    const std::pair<QString, int> cases[] = {
+        {"Sub Main()\r\n s = \"x\": Do: s = s & s: Loop\r\nEnd Sub", 14},
+        {"Sub Main()\r\n s = \"x\": Do: s = s + s: Loop\r\nEnd Sub", 14},
+        // Arrays of 1 Mi elements, each within bounds, add up past the engine's memory.
+        {"Dim a(1048576)\r\nSub Main()\r\n Dim b(1048576), c(1048576), d(1048576), e(1048576)\r\n"
+         "End Sub",
+         7},
+        // Strings of 4 Mi characters, each within bounds, add up too.
+        {"Dim a(100)\r\nSub Main()\r\n s = Chr(65): Do While Len(s) < 4194304: s = s & s: Loop\r\n"
+         " For i = 0 To 100: a(i) = s & i: Next\r\nEnd Sub",
+         7},
+    };
+    for (const auto& [program, number] : cases) {
+        EXPECT_EQ(errorOf(program).Number, number) << program.toStdString();
+        expectWorking();
+    }
+}
+
+TEST_F(ScriptLimits, DeeplyNestedBlocksFailToCompile) {
+    const QString blocks =
+        QString("If True Then\r\n").repeated(100000) + QString("End If\r\n").repeated(100000);
+    EXPECT_THROW(engine.AddCode(blocks), ScriptFailure);
+    EXPECT_EQ(engine.Error().Number, 28);
+    const QString calls = QString("Len(").repeated(100000) + "1" + QString(100000, u')');
+    EXPECT_THROW(engine.AddCode("x = " + calls), ScriptFailure);
+    EXPECT_EQ(engine.Error().Number, 28);
+    expectWorking();
+}
+
+TEST_F(ScriptLimits, ScriptsCreateNoObjectsAndRunNoText) {
+    const struct {
+        QString statement;
+        int number;
+        QString description;
+    } cases[] = {
+        {"x = CreateObject(\"WScript.Shell\")", 429, "ActiveX component can't create object"},
+        {"x = GetObject(\"x\")", 429, "ActiveX component can't create object"},
+        {"Execute \"x = 1\"", 13, "Type mismatch: 'Execute'"},
+        {"ExecuteGlobal \"x = 1\"", 13, "Type mismatch: 'ExecuteGlobal'"},
+        {"x = Eval(\"1\")", 13, "Type mismatch: 'Eval'"},
+        {"x = GetRef(\"Main\")", 13, "Type mismatch: 'GetRef'"},
+        {"x = LoadPicture(\"a.bmp\")", 13, "Type mismatch: 'LoadPicture'"},
+        {"SetLocale 1033", 13, "Type mismatch: 'SetLocale'"},
+        {"Shell \"ls\"", 13, "Type mismatch: 'Shell'"},
+    };
+    for (const auto& [statement, number, description] : cases) {
+        EXPECT_THROW(engine.ExecuteStatement(statement), ScriptFailure) << statement.toStdString();
+        EXPECT_EQ(engine.Error().Number, number) << statement.toStdString();
+        EXPECT_EQ(engine.Error().Description, description) << statement.toStdString();
+    }
+    for (const QString program : {"Class C\r\nEnd Class", "With x\r\nEnd With", "Set x = y"}) {
+        EXPECT_THROW(engine.AddCode(program), ScriptFailure) << program.toStdString();
+        EXPECT_EQ(engine.Error().Number, 1002) << program.toStdString();
+    }
+}
+
 } // namespace
 } // namespace quorinth
