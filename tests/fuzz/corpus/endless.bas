@@ -1,0 +1,4 @@
+START
+Do
+Loop
+FINISH
