@@ -70,16 +70,21 @@ bool IsWhole(const ScriptValue& value) {
     return value.type() == ScriptType::Integer || value.type() == ScriptType::Long;
 }
 
-// The whole number in the narrowest of Integer (when both operands were), Long and Double.
-ScriptValue WholeResult(bool integers, std::int64_t result) {
+// Makes `left`, an Integer or Long operand, the whole result in place: the narrowest of Integer
+// (when both operands were), Long and Double that holds it.
+void SetWholeResult(ScriptValue& left, bool integers, std::int64_t result) {
     if (integers && result >= -32768 && result <= 32767) {
-        return ScriptValue::Integer(std::int16_t(result));
+        left.setWhole(ScriptType::Integer, std::int32_t(result));
+    } else if (result >= std::numeric_limits<std::int32_t>::min() &&
+               result <= std::numeric_limits<std::int32_t>::max()) {
+        left.setWhole(ScriptType::Long, std::int32_t(result));
+    } else {
+        left = ScriptValue::Double(double(result));
     }
-    if (result >= std::numeric_limits<std::int32_t>::min() &&
-        result <= std::numeric_limits<std::int32_t>::max()) {
-        return ScriptValue::Long(std::int32_t(result));
-    }
-    return ScriptValue::Double(double(result));
+}
+
+void SetTruth(ScriptValue& left, bool truth) {
+    left.setWhole(ScriptType::Boolean, truth ? -1 : 0);
 }
 
 // The common case of two Integer or Long operands, worked in whole numbers without the general
@@ -93,38 +98,38 @@ bool ApplyToWholes(Operator op, ScriptValue& left, const ScriptValue& right) {
     const bool integers = left.type() == ScriptType::Integer && right.type() == ScriptType::Integer;
     switch (op) {
     case Operator::Add:
-        left = WholeResult(integers, a + b);
+        SetWholeResult(left, integers, a + b);
         return true;
     case Operator::Subtract:
-        left = WholeResult(integers, a - b);
+        SetWholeResult(left, integers, a - b);
         return true;
     case Operator::Multiply:
-        left = WholeResult(integers, a * b);
+        SetWholeResult(left, integers, a * b);
         return true;
     case Operator::Modulo:
         if (b == 0) {
             RaiseScriptError(DivisionByZero);
         }
         // In 32 bits, which divide faster; x Mod -1 is 0 and must not overflow.
-        left = WholeResult(integers, b == -1 ? 0 : std::int32_t(a) % std::int32_t(b));
+        SetWholeResult(left, integers, b == -1 ? 0 : std::int32_t(a) % std::int32_t(b));
         return true;
     case Operator::Equal:
-        left = ScriptValue::Boolean(a == b);
+        SetTruth(left, a == b);
         return true;
     case Operator::NotEqual:
-        left = ScriptValue::Boolean(a != b);
+        SetTruth(left, a != b);
         return true;
     case Operator::Less:
-        left = ScriptValue::Boolean(a < b);
+        SetTruth(left, a < b);
         return true;
     case Operator::Greater:
-        left = ScriptValue::Boolean(a > b);
+        SetTruth(left, a > b);
         return true;
     case Operator::LessEqual:
-        left = ScriptValue::Boolean(a <= b);
+        SetTruth(left, a <= b);
         return true;
     case Operator::GreaterEqual:
-        left = ScriptValue::Boolean(a >= b);
+        SetTruth(left, a >= b);
         return true;
     default:
         return false;
@@ -140,6 +145,10 @@ void ApplyBinary(Operator op, ScriptValue& left, const ScriptValue& right) {
 
 // True while a For counter has not passed its limit in the step's direction.
 bool Within(const ScriptValue& counter, const ScriptValue& limit, const ScriptValue& step) {
+    if (IsWhole(counter) && IsWhole(limit) && IsWhole(step)) {
+        return step.whole() >= 0 ? counter.whole() <= limit.whole()
+                                 : counter.whole() >= limit.whole();
+    }
     const double value = counter.toDouble();
     return step.toDouble() >= 0 ? value <= limit.toDouble() : value >= limit.toDouble();
 }
@@ -415,7 +424,7 @@ void ScriptMachine::forStart(const Instruction& instruction) {
 void ScriptMachine::forNext(const Instruction& instruction) {
     const std::size_t limits = frames_.back().localBase + std::size_t(instruction.c);
     ScriptValue& counter = variable(instruction);
-    counter = Add(counter, locals_[limits + 1]);
+    ApplyBinary(Operator::Add, counter, locals_[limits + 1]);
     if (Within(counter, locals_[limits], locals_[limits + 1])) {
         jump(std::size_t(instruction.b));
     }

@@ -62,6 +62,13 @@ public:
     // The value as a condition.
     bool toBoolean() const;
 
+    // Makes a Boolean, Integer or Long value another of these in place, for the engine's whole-
+    // number arithmetic (such a value holds no text or array).
+    void setWhole(ScriptType type, std::int32_t value) {
+        type_ = type;
+        whole_ = value;
+    }
+
     // The parts as held, for the engine.
     std::int32_t whole() const { return whole_; }
     double number() const { return number_; }
