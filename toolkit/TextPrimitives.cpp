@@ -183,18 +183,6 @@ std::int16_t SubSupWidth(const PictureBox& surface, const SubSupText& pieces) {
 
 } // namespace
 
-QString StripBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ') {
-        ++first;
-    }
-    while (end > first && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.mid(first, end - first);
-}
-
 void SetTextFont(std::int16_t size, bool bold) {
     SetFont(CurrentSurface(), ComicTypeface, PointSize(size), bold);
 }

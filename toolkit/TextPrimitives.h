@@ -22,6 +22,8 @@
 // marker without ")" throws StatementFailed, a refused colour the surface's error. All are thrown
 // before anything is printed; the caller skips the statement.
 
+#include "platform/core/Blanks.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -98,8 +100,5 @@ void SetTextFont(std::int16_t size, bool bold);
 // The width PrintSubSup would hand back for the text, without printing it; leaves the font of
 // SetTextFont(size, bold) set.
 std::int16_t MeasureSubSup(const QString& text, std::int16_t size, bool bold);
-
-// The text without its leading and trailing blanks (other white space stays).
-QString StripBlanks(const QString& text);
 
 } // namespace quorinth

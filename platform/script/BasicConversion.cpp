@@ -1,5 +1,7 @@
 #include "platform/script/BasicConversion.h"
 
+#include "platform/core/Blanks.h"
+
 #include <QStringList>
 #include <optional>
 
@@ -33,19 +35,6 @@ std::optional<qsizetype> PositionOf(const QString& text, QChar wanted, qsizetype
     return text.indexOf(wanted, from - 1) + 1;
 }
 
-// Only the blank counts: tabs, CR and LF stay.
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ') {
-        ++first;
-    }
-    while (end > first && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.mid(first, end - first);
-}
-
 bool HoldsOperator(const QString& text) {
     for (const QChar character : text) {
         if (character == u'*' || character == u'/' || character == u'+' || character == u'-' ||
@@ -75,7 +64,7 @@ QString ConvertInputLine(const QString& line) {
 }
 
 QString ConvertPrintLine(const QString& line) {
-    QString text = TrimBlanks(line);
+    QString text = StripBlanks(line);
     const qsizetype length = text.size();
     const qsizetype blank = text.indexOf(u' ') + 1;
     if (HoldsOperator(text)) {
@@ -86,7 +75,7 @@ QString ConvertPrintLine(const QString& line) {
 }
 
 QString ConvertLetLine(const QString& line) {
-    QString text = TrimBlanks(line);
+    QString text = StripBlanks(line);
     const QString whole = text;
     const qsizetype length = text.size();
     const qsizetype blank = text.indexOf(u' ') + 1;
@@ -103,13 +92,13 @@ QString ConvertToScript(const QString& text) {
     if (text.contains(QStringLiteral("Main()"))) {
         return text;
     }
-    const QString trimmed = TrimBlanks(text);
+    const QString trimmed = StripBlanks(text);
     if (trimmed.isEmpty()) {
         return {};
     }
     QStringList lines = trimmed.split(QStringLiteral("\r\n"));
     for (QString& line : lines) {
-        QString statement = TrimBlanks(line);
+        QString statement = StripBlanks(line);
         if (statement.contains(QStringLiteral("START"))) {
             line = QStringLiteral("Sub Main()");
         }
