@@ -1,6 +1,8 @@
 #include "platform/script/BasicConversion.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace quorinth {
 namespace {
@@ -18,6 +20,14 @@ void ExpectConversions(std::initializer_list<Conversion> cases) {
         EXPECT_EQ(
             script.count(QStringLiteral("\r\n")),
             conversion.program.isEmpty() ? 0 : conversion.program.count(QStringLiteral("\r\n")) + 1)
+            << conversion.program.toStdString();
+    }
+}
+
+void ExpectEachLine(std::span<const Conversion> cases,
+                    const std::function<QString(const QString&)>& convert) {
+    for (const Conversion& conversion : cases) {
+        EXPECT_EQ(convert(conversion.program).toStdString(), conversion.script.toStdString())
             << conversion.program.toStdString();
     }
 }
@@ -58,11 +68,8 @@ TEST(BasicConversion, InputLinesAssignAnInputBox) {
         // The later LET step works on the input box line and drops its assignment.
         {"INPUT LET me, X", " InputBox(\"LET me\")"},
     };
-    for (const Conversion& conversion : cases) {
-        EXPECT_EQ(ConvertToScript(conversion.program).toStdString(),
-                  (conversion.script + "\r\n").toStdString())
-            << conversion.program.toStdString();
-    }
+    // Whole one-line programs, so the later steps of the conversion work on them too.
+    ExpectEachLine(cases, [](const QString& line) { return ConvertToScript(line).chopped(2); });
 }
 
 TEST(BasicConversion, LetLinesBecomeAssignments) {
@@ -75,10 +82,7 @@ TEST(BasicConversion, LetLinesBecomeAssignments) {
         {"REM Note the LET Statement is optional, but can make the program easier to read.",
          "REM Note the LET Statement is optional, but can make the program easier to read."},
     };
-    for (const Conversion& conversion : cases) {
-        EXPECT_EQ(ConvertLetLine(conversion.program).toStdString(), conversion.script.toStdString())
-            << conversion.program.toStdString();
-    }
+    ExpectEachLine(cases, ConvertLetLine);
 }
 
 TEST(BasicConversion, PrintLinesCallShow) {
@@ -92,11 +96,7 @@ TEST(BasicConversion, PrintLinesCallShow) {
         {"REM PRINT this", "SHOW PRINT this"},
         {"X = PRINT", "SHOW RINT"},
     };
-    for (const Conversion& conversion : cases) {
-        EXPECT_EQ(ConvertPrintLine(conversion.program).toStdString(),
-                  conversion.script.toStdString())
-            << conversion.program.toStdString();
-    }
+    ExpectEachLine(cases, ConvertPrintLine);
 }
 
 } // namespace
