@@ -201,6 +201,9 @@ bool TopicWindow::results() {
             }
         }
     }
+    if (design_.drawingEndsWorking) {
+        CalcInTopic = False;
+    }
     updateCaptionPanel();
     return true;
 }

@@ -106,6 +106,9 @@ public:
         // Proc_1 ends by clearing CalcInTopic, after its drawing: working that "Show
         // calculations." added to the picture lasts until the page is set up again.
         bool setUpEndsWorking = false;
+        // results clears CalcInTopic after the drawer: working that "Show calculations." added to
+        // the picture shows for that one drawing, and any later drawing leaves it out.
+        bool drawingEndsWorking = false;
         // False for a window of one page whose TopicPage entry holds a counter of its own: it
         // always shows page 0.
         bool slotHoldsPage = true;
