@@ -6,6 +6,7 @@
 
 #include "topics/algebra_rules/Algebra0.h"
 #include "topics/algebra_rules/AlgebraRules.h"
+#include "topics/algebra_rules/Laws.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/number_systems/NumberSystems.h"
@@ -34,6 +35,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new BinaryNumbers,
         new CompoundMeasures,
         new Fractions,
+        new Laws,
         new NumberConversion,
         new NumberSystems,
         new NumberTypes,

@@ -1,0 +1,272 @@
+#include "topics/algebra_rules/Laws.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/InputKinds.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/algebra_rules/AlgebraTexts.h"
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr std::int32_t SmallColour = 8;
+constexpr int RowX = 200;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Divided = QStringLiteral(" \u00F7 ");
+
+// The three text styles of the pages.
+void Heading(int y, const QString& text, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(20, y, text, colour, 14, Bold));
+}
+void Body(int x, int y, const QString& text, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(x, y, text, colour, 10, Bold));
+}
+void Small(int x, int y, const QString& text, int decoration = NoDecoration) {
+    RESUME_NEXT(PrintTextWidth(x, y, text, SmallColour, 8, NotBold, decoration));
+}
+
+// A text printed right after the last one, 5 units on, at its own height.
+void Follower(int y, const QString& text, std::int32_t colour, int size = 10, bool bold = Bold) {
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), y, text, colour, size, bold));
+}
+
+// A section: its heading, the divider under it in the heading's colour, and its law line.
+void Section(int headingY, int dividerY, const QString& heading, std::int32_t headingColour,
+             const QString& law, std::int32_t lawColour) {
+    Heading(headingY, heading, headingColour);
+    RESUME_NEXT(DrawDivider(std::int16_t(dividerY), headingColour));
+    Body(20, dividerY + 5, law, lawColour);
+}
+
+// The introduction lines at the top left.
+void Introduction(const QString& first, const QString& second = {}) {
+    Small(20, 15, first);
+    if (!second.isEmpty()) {
+        Small(20, 25, second);
+    }
+}
+
+// The example box: values to try and two expressions for the equation editor.
+void ExampleBox(const QString& values, const QString& first, const QString& second) {
+    Small(450, 200, "Example.", Underlined);
+    Small(450, 220, values);
+    Small(450, 240, "Equation Editor.", Underlined);
+    Small(450, 260, first);
+    Small(450, 280, second);
+}
+
+// The note on "<>" at the foot of the pages that use it.
+void NotEqualNote() {
+    RESUME_NEXT(PrintTextWidth(20, 297, "<>", SmallColour, 10, NotBold));
+    Follower(300, "means NOT equal to.", SmallColour, 7, NotBold);
+}
+
+// A result as the page shows it: "?" until "Show calculations.", then the value, or the word for
+// one that does not exist or does not fit a single.
+QString Result(const WorkedValue& worked) {
+    return CalcInTopic ? worked.text(FormatRounded) : QStringLiteral("?");
+}
+QString Result(double value) {
+    return Result(Worked(value));
+}
+
+// dividend ÷ divisor ÷ divisor2, worked left to right.
+WorkedValue Quotient(double dividend, double divisor, double divisor2) {
+    const WorkedValue first = WorkedQuotient(dividend, divisor);
+    return first.value ? WorkedQuotient(*first.value, divisor2) : first;
+}
+
+// A worked row: its text at x and the result as a follower.
+void WorkedRow(int y, const QString& text, std::int32_t colour, const QString& result,
+               std::int32_t resultColour) {
+    Body(RowX, y, text, colour);
+    Follower(y, result, resultColour);
+}
+
+} // namespace
+
+Laws::Laws()
+    : TopicWindow(
+          {.name = "Laws",
+           .title = "LAWS",
+           .actions = {"Equation Editor"},
+           .working = WorkingShown::InPictureSetUpAgain,
+           .drawingEndsWorking = true,
+           .pages = {
+               {.title = "Associative Laws.",
+                .draw = [this] { DrawAssociativeLaws(); },
+                .notes = {"The associative law applies to addition and multiplication.",
+                          "Associative means the values being added or multiplied can be grouped "
+                          "in any convenient way.",
+                          "The inclusion of brackets in the equation has no effect on the answer. "
+                          "The use of brackets does however, make the equation more readable. "
+                          "When performing these calculations the content of the brackets is "
+                          "usually carried out first.",
+                          "The result is then added or multiplied by the value of the variable "
+                          "outside the brackets."}},
+               {.title = "Non Associative Laws.",
+                .draw = [this] { DrawNonAssociativeLaws(); },
+                .notes = {"The non-associative law applies to subtraction and division.",
+                          "The inclusion of brackets is important as it affects the answer. The "
+                          "content of the brackets must be carried out first.",
+                          "The two examples use exactly the same values for the variables, but "
+                          "give a quite different answer depending upon where the brackets are "
+                          "placed."}},
+               {.title = "Commutative Laws.",
+                .draw = [this] { DrawCommutativeLaws(); },
+                .notes = {"The commutative law is applied to number addition and multiplication.",
+                          "This simply means that the values can be added or multiplied in any "
+                          "order, the answer will always be the same.",
+                          "If you wish to change the order in which the calculations are made, it "
+                          "requires the inclusion of parenthesis or brackets. Expressions "
+                          "contained within the brackets are then carried out first."}},
+               {.title = "Non Commutative Laws.",
+                .draw = [this] { DrawNonCommutativeLaws(); },
+                .notes = {"The non-commutative law applies to subtraction and division.",
+                          "The expressions shown as examples will not give the same answer, "
+                          "because the variables a, b and c, appear in a different order for each "
+                          "expression.",
+                          "Care must be taken when writing expressions which contain subtraction "
+                          "or division signs.",
+                          "When using a calculator, ensure you input your values in the correct "
+                          "order."}},
+               {.title = "Distributive Laws.",
+                .draw = [this] { DrawDistributiveLaws(); },
+                .notes = {"Applying the distributive law is to expand the equation.",
+                          "Each of the variables within the brackets is first multiplied by the "
+                          "value of the variable outside.",
+                          "The individual sums are then added.",
+                          "The distributive law of multiplication means that multiplying a sum or "
+                          "difference by a factor is equivalent to multiplying each term of the "
+                          "sum or difference by that factor."}},
+           }}) {
+    // The same three values, mask and action on every page.
+    for (int page = 0; page < int(pages().size()); ++page) {
+        PageDesign& row = pageRow(page);
+        row.toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
+        row.values = {memberValue("Variable a", InputKindName::Integer, VarA, FormatRounded),
+                      memberValue("Variable b", InputKindName::Integer, VarB, FormatRounded),
+                      memberValue("Variable c", InputKindName::Integer, VarC, FormatRounded)};
+    }
+}
+
+void Laws::prepareOnLoad() {
+    VarA = 12;
+    VarB = 3;
+    VarC = 4;
+}
+
+void Laws::drawVariables(std::int32_t colour) const {
+    Body(350, 20, "Variable a = " + FormatRounded(VarA), colour);
+    Body(350, 40, "Variable b = " + FormatRounded(VarB), colour);
+    Body(350, 60, "Variable c = " + FormatRounded(VarC), colour);
+}
+
+void Laws::DrawAssociativeLaws() {
+    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    Introduction("No matter where brackets are placed", "the result is always the same.");
+    drawVariables(4);
+    const QString sum = Result(double(VarA) + VarB + VarC);
+    Section(62, 90, "Addition.", 6, "a + (b + c) = (a + b) + c", 5);
+    WorkedRow(110, A + " + (" + B + " + " + C + ") = ", 2, sum, 2);
+    WorkedRow(150, "(" + A + " + " + B + ") + " + C + " = ", 12, sum, 12);
+    const QString product = Result(double(VarA) * VarB * VarC);
+    Section(162, 190, "Multiplication.", 9, "a(bc) = (ab)c", 6);
+    WorkedRow(210, A + Times + "(" + B + Times + C + ") = ", 1, product, 1);
+    WorkedRow(250, "(" + A + Times + B + ")" + Times + C + " = ", 5, product, 5);
+    ExampleBox("a = 55 : b = 63 : c = 25", "a + (b + c)", "(a" + Times + "b)" + Times + "c");
+}
+
+void Laws::DrawNonAssociativeLaws() {
+    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    Introduction("The placing of brackets affect the result.",
+                 "Variables inside the brackets are calculated first.");
+    drawVariables(4);
+    NotEqualNote();
+    Section(62, 90, "Subtraction.", 6, "a - (b - c) <> (a - b) - c", 5);
+    WorkedRow(110, A + " - (" + B + " - " + C + ") = ", 2,
+              Result(double(VarA) - (double(VarB) - VarC)), 2);
+    WorkedRow(150, "(" + A + " - " + B + ") - " + C + " = ", 12, Result(double(VarA) - VarB - VarC),
+              12);
+    Section(162, 190, "Division.", 9,
+            "a" + Divided + "(b" + Divided + "c) <> (a" + Divided + "b)" + Divided + "c", 6);
+    const WorkedValue inner = WorkedQuotient(VarB, VarC);
+    WorkedRow(210, A + Divided + "(" + B + Divided + C + ") = ", 1,
+              Result(inner.value ? WorkedQuotient(VarA, *inner.value) : inner), 1);
+    WorkedRow(250, "(" + A + Divided + B + ")" + Divided + C + " = ", 5,
+              Result(Quotient(VarA, VarB, VarC)), 5);
+    ExampleBox("a = 5 : b = 8 : c = 9", "a - (b - c)", "(a / b) / c");
+}
+
+void Laws::DrawCommutativeLaws() {
+    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    Introduction("Numbers can be added or multiplied in any order.");
+    drawVariables(5);
+    const QString sum = Result(double(VarA) + VarB + VarC);
+    Section(62, 90, "Addition.", 6, "a + b + c = c + b + a = a + c + b", 12);
+    WorkedRow(120, A + " + " + B + " + " + C + " = ", 2, sum, 9);
+    WorkedRow(140, C + " + " + B + " + " + A + " = ", 2, sum, 9);
+    WorkedRow(160, A + " + " + C + " + " + B + " = ", 2, sum, 9);
+    const QString product = Result(double(VarA) * VarB * VarC);
+    Section(162, 190, "Multiplication.", 3,
+            "a" + Times + "b" + Times + "c = c" + Times + "b" + Times + "a = a" + Times + "c" +
+                Times + "b",
+            4);
+    WorkedRow(220, A + Times + B + Times + C + " = ", 1, product, 12);
+    WorkedRow(240, C + Times + B + Times + A + " = ", 1, product, 12);
+    WorkedRow(260, A + Times + C + Times + B + " = ", 1, product, 12);
+    ExampleBox("a = 15 : b = 17 : c = 3", "c + a + b", "a" + Times + "c" + Times + "b");
+}
+
+void Laws::DrawNonCommutativeLaws() {
+    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    Introduction("Subtraction and Division must only be.", "carried out in the stated order.");
+    drawVariables(4);
+    Section(62, 90, "Subtraction.", 6, "a - b - c <> c - a - b", 4);
+    WorkedRow(110, A + " - " + B + " - " + C + " = ", 2, Result(double(VarA) - VarB - VarC), 9);
+    WorkedRow(130, C + " - " + B + " - " + A + " = ", 2, Result(double(VarC) - VarA - VarB), 9);
+    Section(162, 190, "Division.", 3,
+            "a" + Divided + "b" + Divided + "c <> c" + Divided + "b" + Divided + "a", 5);
+    WorkedRow(210, A + Divided + B + Divided + C + " = ", 1, Result(Quotient(VarA, VarB, VarC)),
+              12);
+    WorkedRow(230, C + Divided + B + Divided + A + " = ", 1, Result(Quotient(VarC, VarB, VarA)),
+              12);
+    NotEqualNote();
+    ExampleBox("a = 9 : b = 23 : c = 16", "c - b - a", "a / c / b");
+}
+
+// The worked rows write a, b and c by FormatValue and, with the working, show the expansion
+// before the result.
+void Laws::DrawDistributiveLaws() {
+    const QString A = AlgebraValue(VarA), B = AlgebraValue(VarB), C = AlgebraValue(VarC);
+    Introduction("Numbers inside the brackets are multiplied",
+                 "by the number outside the brackets.");
+    drawVariables(9);
+    Section(60, 90, "Multiplication and Addition.", 6, "a(b + c) = ab + ac", 12);
+    Body(20, 115, "(b + c)a = ba + ca", 1);
+    const QString result = Result((double(VarB) + VarC) * VarA);
+    const auto row = [&result](int y, const QString& text, const QString& expansion,
+                               std::int32_t colour) {
+        Body(100, y, text, colour);
+        if (CalcInTopic) {
+            Follower(y, expansion, colour);
+        }
+        Follower(y, result, colour);
+    };
+    row(150,
+        A + Times + "(" + B + " + " + C + " ) = ", A + Times + B + " + " + A + Times + C + " = ",
+        12);
+    row(180, "(" + B + " + " + C + ")" + Times + A + " = ",
+        B + Times + A + " + " + C + Times + A + " = ", 1);
+    ExampleBox("a = 75 : b = 18 : c = 92", "a" + Times + "(b + c)",
+               "a" + Times + "b + a" + Times + "c");
+}
+
+} // namespace quorinth
