@@ -66,6 +66,7 @@ BinaryArithmetic::BinaryArithmetic()
                                         Reading::AsTyped, {{SignedIntegerLimit, AtMost}})},
                 .offsetX = PageOffset},
                {.title = "Decimal to BCD.",
+                .draw = [this] { DrawBcd(); },
                 .notes = {"Binary coded decimal (BCD) writes each decimal digit, the 1's, 10's, "
                           "100's and so on, as its own four bits; the four-bit codes of 10 to 15 "
                           "are redundant states.",

@@ -54,6 +54,7 @@ private:
     void DrawSignMagnitude();
     void DrawOnesComplement();
     void DrawTwosComplement();
+    void DrawBcd();
 
     // The page values; every Proc_1 puts all seven back to their defaults.
     float SignedDecimal = 0; // pages 0 and 1

@@ -1,6 +1,7 @@
 // The drawers of the Binary Arithmetic pages: a signed decimal number as sign and magnitude (page
 // 0) and with its ones complement (page 1), and the twos complement of a signed whole number in
-// eight binary columns (page 2).
+// eight binary columns (page 2), and a whole number in pure binary and in binary coded decimal
+// (page 3).
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
@@ -10,6 +11,7 @@
 #include "topics/binary/BaseConversion.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryStrings.h"
+#include "topics/binary/HexTable.h"
 
 #include <QPoint>
 #include <cmath>
@@ -157,6 +159,31 @@ void PrintWorkingRow(const WorkingRow& row, const QString& signBit) {
     RESUME_NEXT(PrintBinaryDigits(DigitsRight, row.y, row.digits, row.colour));
 }
 
+// The four binary digits of a decimal digit or of 10 to 15.
+QString FourBitCode(int value) {
+    return HexTable()[value].right(4);
+}
+
+// Page 3: the sixteen four-bit codes beside the working; 10 to 15 are no decimal digit.
+void PrintCodeTable() {
+    constexpr int FirstRedundant = 10;
+    constexpr std::int32_t RedundantColour = 8;
+    RESUME_NEXT(PrintTextWidth(490, 20, "Dec", 9, SmallSize, NotBold));
+    RESUME_NEXT(PrintTextWidth(530, 20, "Binary", 2, SmallSize, NotBold));
+    for (int code = 0; code < 16; ++code) {
+        const bool redundant = code >= FirstRedundant;
+        const auto y = std::int16_t(40 + 10 * code);
+        std::int16_t width = 0;
+        RESUME_NEXT(PrintRight(505, y, ListingText(float(code)), redundant ? RedundantColour : 9,
+                               SmallSize, width));
+        RESUME_NEXT(PrintRightArial(560, y, FourBitCode(code), redundant ? RedundantColour : 2,
+                                    SmallSize, width));
+    }
+    RESUME_NEXT(
+        PrintTextWidth(450, 210, "Decimal 10 - 15 are", RedundantColour, SmallSize, NotBold));
+    RESUME_NEXT(PrintTextWidth(450, 225, "redundant states.", RedundantColour, SmallSize, NotBold));
+}
+
 } // namespace
 
 void BinaryArithmetic::DrawSignMagnitude() {
@@ -218,6 +245,32 @@ void BinaryArithmetic::DrawTwosComplement() {
     PrintWorkingRow({195, "Restore sign bit", true, twos, 8}, signBit);
     RESUME_NEXT(PrintTextWidth(220, 240, "Sign Bit", SignColour, SmallSize, Bold));
     PrintWorkingRow({255, "2's Complement Number", true, twos, 8, 80, 9}, signBit);
+}
+
+void BinaryArithmetic::DrawBcd() {
+    static constexpr int LabelX[] = {60, 160, 255, 350, 445};
+    const QString valueText = ListingText(BcdValue);
+    const QString digits = valueText.trimmed();
+    const qsizetype count = digits.size();
+
+    PrintCodeTable();
+    RESUME_NEXT(PrintTextWidth(30, 30, "Decimal Number = " + valueText, 9, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        30, 50, "Binary Equivalent = " + QString::number(qint64(BcdValue), 2), 2, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "Binary Coded Decimal.", 8, SmallSize, Bold));
+    QString bcd;
+    for (qsizetype k = 0; k < count; ++k) {
+        const int column = 90 * int(k + 1);
+        const QString code = FourBitCode(digits[k].digitValue());
+        bcd += u' ' + code;
+        RESUME_NEXT(PrintTextWidth(column - 20, 120, code, 0, SmallSize, Bold));
+        RESUME_NEXT(PrintTextWidth(LabelX[k], 82, PlaceLabels[PlaceLabels.size() - count + k], 12,
+                                   SmallSize, Bold));
+        RESUME_NEXT(PrintTextWidth(column - 5, 68, digits.mid(k, 1), 1, SmallSize, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(30, 150, "Binary for each decimal digit 0 - 9 found from table.", 5,
+                               SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(80, 250, "BCD coded = " + bcd, 6, LargeSize, Bold));
 }
 
 } // namespace quorinth

@@ -386,5 +386,68 @@ TEST_F(BinaryArithmeticTest, TwosComplementRuleAndAdditionRules) {
     EXPECT_FALSE(drew("1 + 1 + 1 = 1 carry 1"));
 }
 
+// Page 3: each digit over its place label and its four-bit code, the labels the last of the five.
+TEST_F(BinaryArithmeticTest, BcdWritesEachDigitAsItsFourBitCodeUnderItsPlace) {
+    struct Case {
+        QString typed;
+        QString binary;
+        QString codes;
+    };
+    const Case cases[] = {
+        {"45679", "1011001001101111", "0100 0101 0110 0111 1001"},
+        {"0", "0", "0000"},
+        {"99999", "11000011010011111", "1001 1001 1001 1001 1001"},
+        {"10", "1010", "0001 0000"},
+        {"100", "1100100", "0001 0000 0000"},
+        {"1000", "1111101000", "0001 0000 0000 0000"},
+        {"10000", "10011100010000", "0001 0000 0000 0000 0000"},
+    };
+    const int labelX[] = {60, 160, 255, 350, 445};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        showValue(BinaryArithmetic::BcdPage, entry.typed);
+        EXPECT_TRUE(drewAt("Decimal Number =  " + entry.typed, 30, 30));
+        EXPECT_TRUE(drewAt("Binary Equivalent = " + entry.binary, 30, 50));
+        EXPECT_TRUE(drewAt("BCD coded =  " + entry.codes, 80, 250));
+        const QStringList codes = entry.codes.split(u' ');
+        const qsizetype count = entry.typed.size();
+        for (qsizetype k = 0; k < count; ++k) {
+            SCOPED_TRACE(k);
+            const double column = 90.0 * double(k + 1);
+            EXPECT_TRUE(drewAt(entry.typed.mid(k, 1), column - 5, 68));
+            EXPECT_TRUE(drewAt(codes[k], column - 20, 120));
+            EXPECT_TRUE(drewAt(BinaryArithmetic::PlaceLabels[5 - count + k], labelX[k], 82));
+        }
+        for (qsizetype k = 0; k < 5 - count; ++k) {
+            EXPECT_FALSE(drew(BinaryArithmetic::PlaceLabels[k])) << "a place the value lacks";
+        }
+    }
+}
+
+TEST_F(BinaryArithmeticTest, BcdCodeTableMarksTenToFifteenRedundant) {
+    openPage(BinaryArithmetic::BcdPage);
+    const QString codes[] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+                             "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+    for (int code = 0; code < 16; ++code) {
+        SCOPED_TRACE(code);
+        const double y = drawn().rowY(40 + 10 * code);
+        const QColor numberColour = ColourFromNumber(code < 10 ? 9 : 8);
+        const QColor codeColour = ColourFromNumber(code < 10 ? 2 : 8);
+        bool number = false;
+        bool binary = false;
+        for (const DrawRecord& item : drawn().row(y)) {
+            if (item.text == QString::number(code) && item.colour == numberColour) {
+                number = true;
+            }
+            if (item.text == codes[code] && item.colour == codeColour && item.fontName == "Arial") {
+                binary = true;
+            }
+        }
+        EXPECT_TRUE(number);
+        EXPECT_TRUE(binary);
+    }
+    EXPECT_TRUE(drewAt("redundant states.", 450, 225));
+}
+
 } // namespace
 } // namespace quorinth
