@@ -77,6 +77,7 @@ BinaryArithmetic::BinaryArithmetic()
                                         Reading::Magnitude, {{BcdLimit, AtMost}})},
                 .offsetX = PageOffset},
                {.title = "Binary Addition.",
+                .draw = [this] { DrawBinaryAddition(); },
                 .notes = {"In binary addition the larger string is written above the smaller one "
                           "and the addition rules are applied to each pair of digits, starting "
                           "with the right-most pair.",
@@ -87,6 +88,7 @@ BinaryArithmetic::BinaryArithmetic()
                 .values = operandValues(AdditionLimit),
                 .offsetX = PageOffset},
                {.title = "Binary Subtraction.",
+                .draw = [this] { DrawBinarySubtraction(); },
                 .notes = {"With the 2's complement method a microprocessor subtracts by "
                           "'adding'.",
                           "First the 2's complement of the number to be subtracted is found; it "

@@ -55,6 +55,8 @@ private:
     void DrawOnesComplement();
     void DrawTwosComplement();
     void DrawBcd();
+    void DrawBinaryAddition();
+    void DrawBinarySubtraction();
 
     // The page values; every Proc_1 puts all seven back to their defaults.
     float SignedDecimal = 0; // pages 0 and 1

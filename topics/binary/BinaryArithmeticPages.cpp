@@ -1,7 +1,8 @@
 // The drawers of the Binary Arithmetic pages: a signed decimal number as sign and magnitude (page
 // 0) and with its ones complement (page 1), and the twos complement of a signed whole number in
 // eight binary columns (page 2), and a whole number in pure binary and in binary coded decimal
-// (page 3).
+// (page 3), and the sum and the difference of two whole numbers worked in binary columns (pages 4
+// and 5).
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
@@ -184,6 +185,63 @@ void PrintCodeTable() {
     RESUME_NEXT(PrintTextWidth(450, 225, "redundant states.", RedundantColour, SmallSize, NotBold));
 }
 
+// Pages 4 and 5: the two operands, the larger first; on a tie the first typed.
+struct Operands {
+    float larger;
+    float smaller;
+
+    Operands(float a, float b) : larger(b > a ? b : a), smaller(b > a ? a : b) {}
+    QString largerText() const { return ListingText(larger); }
+    QString smallerText() const { return ListingText(smaller); }
+};
+
+// The column sum of two binary strings of one length, worked from the right: the sum digits,
+// with a "1" in front when the leftmost column carries, and the carry out of each column ("1",
+// or noCarry where there is none), the last belonging to the rightmost column.
+struct ColumnSum {
+    QString result;
+    QString carries;
+};
+
+ColumnSum AddColumns(const QString& top, const QString& bottom, QChar noCarry) {
+    ColumnSum sum;
+    bool carry = false;
+    for (qsizetype column = top.size() - 1; column >= 0; --column) {
+        const int total = int(top[column] == u'1') + int(bottom[column] == u'1') + int(carry);
+        carry = total >= 2;
+        sum.result.prepend(total % 2 == 1 ? u'1' : u'0');
+        sum.carries.prepend(carry ? u'1' : noCarry);
+    }
+    if (carry) {
+        sum.result.prepend(u'1');
+    }
+    return sum;
+}
+
+// The rules and the heading of the decimal check at the right of pages 4 and 5.
+void PrintRulesAndCheckHeading() {
+    PrintAdditionRules(15, 1, 5);
+    RESUME_NEXT(PrintTextWidth(450, 135, "Decimal Check", 0, SmallSize, Bold));
+}
+
+// Pages 4 and 5: a decimal check line ending at x 500.
+void PrintCheckLine(int y, const QString& text) {
+    RESUME_NEXT(PrintRightWidth(500, y, text, 0, SmallSize, Bold));
+}
+
+// Pages 4 and 5: an operand's binary digits with its decimal value beside "Binary".
+void PrintOperandRow(int labelX, int y, const QString& decimalText, const QString& digits,
+                     std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(labelX, y, "Binary", 8, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(120, y, " (" + decimalText + ")", 12, SmallSize, Bold));
+    RESUME_NEXT(PrintBinaryDigits(300, y, digits, colour));
+}
+
+// A rule from x 300 eighty units to the left, under or over a row of digits.
+void DrawDigitRule(int y, std::int32_t colour) {
+    RESUME_NEXT(DrawLine(SolidLine, 300, y, False, -80, 0, colour, ""));
+}
+
 } // namespace
 
 void BinaryArithmetic::DrawSignMagnitude() {
@@ -271,6 +329,94 @@ void BinaryArithmetic::DrawBcd() {
     RESUME_NEXT(PrintTextWidth(30, 150, "Binary for each decimal digit 0 - 9 found from table.", 5,
                                SmallSize, Bold));
     RESUME_NEXT(PrintTextWidth(80, 250, "BCD coded = " + bcd, 6, LargeSize, Bold));
+}
+
+void BinaryArithmetic::DrawBinaryAddition() {
+    constexpr qsizetype MinimumDigits = 4;
+    const Operands operands(NumberA, NumberB);
+    const QString larger =
+        QString::number(qint64(operands.larger), 2).rightJustified(MinimumDigits, u'0');
+    const QString smaller =
+        QString::number(qint64(operands.smaller), 2).rightJustified(MinimumDigits, u'0');
+    const QString bottom = smaller.rightJustified(larger.size(), u'0');
+    const ColumnSum sum = AddColumns(larger, bottom, u'0');
+
+    PrintRulesAndCheckHeading();
+    // The check keeps the order typed.
+    PrintCheckLine(150, ListingText(NumberA));
+    PrintCheckLine(165, "+" + ListingText(NumberB));
+    RESUME_NEXT(DrawLine(SolidLine, 500, 180, False, -50, 0, 0, ""));
+    std::int16_t sumWidth = 0;
+    RESUME_NEXT(sumWidth =
+                    PrintRightWidth(500, 185, ListingText(NumberA + NumberB), 0, SmallSize, Bold));
+    RESUME_NEXT(DrawLine(SolidLine, 500, 180, False, -sumWidth, 0, 0, ""));
+
+    RESUME_NEXT(PrintTextWidth(
+        50, 30, "Decimal Addition   " + operands.largerText() + " + " + operands.smallerText(), 0,
+        SmallSize, Bold));
+    PrintOperandRow(60, 50, operands.largerText(), larger, 6);
+    PrintOperandRow(60, 70, operands.smallerText(), smaller, 2);
+    RESUME_NEXT(PrintBinaryDigits(300, 125, larger, 6));
+    RESUME_NEXT(PrintBinaryDigits(300, 140, bottom, 2));
+    DrawDigitRule(160, 0);
+    DrawDigitRule(88, 8);
+    RESUME_NEXT(PrintBinaryDigits(300, 91, sum.result, 9));
+    DrawDigitRule(105, 8);
+    RESUME_NEXT(PrintBinaryDigits(300, 170, sum.result, 9));
+    // Each carry stands under the next column to the left; a carry of 0 in white, unseen.
+    int x = 291;
+    for (qsizetype column = sum.carries.size() - 1; column >= 0; --column) {
+        x -= 9;
+        const bool carried = sum.carries[column] == u'1';
+        RESUME_NEXT(
+            PrintTextWidth(x, 185, sum.carries.mid(column, 1), carried ? 4 : 15, SmallSize, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(10, 125, "1st Binary number.", 6, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(10, 140, "2nd Binary number.", 2, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(10, 170, "Addition Result.", 9, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(10, 185, "Carry digits.", 4, SmallSize, Bold));
+}
+
+// The values are at most 255, so both operands fit the eight columns.
+void BinaryArithmetic::DrawBinarySubtraction() {
+    constexpr int ByteWidth = 8;
+    const Operands operands(NumberA, NumberB);
+    const QString larger = DecimalToBinary(operands.largerText(), ByteWidth);
+    const QString smaller = DecimalToBinary(operands.smallerText(), ByteWidth);
+    const QString complement = BinaryIncrement(OnesComplement(smaller));
+    const ColumnSum sum = AddColumns(larger, complement, u' ');
+    const QString difference = ListingText(operands.larger - operands.smaller);
+
+    PrintRulesAndCheckHeading();
+    PrintCheckLine(150, operands.largerText());
+    PrintCheckLine(165, "-" + operands.smallerText());
+    RESUME_NEXT(DrawLine(SolidLine, 500, 180, False, -40, 0, 0, ""));
+    PrintCheckLine(185, difference);
+
+    RESUME_NEXT(PrintTextWidth(
+        50, 30, "Decimal Subtraction  " + operands.largerText() + " - " + operands.smallerText(), 0,
+        SmallSize, Bold));
+    PrintOperandRow(40, 50, operands.largerText(), larger, 6);
+    PrintOperandRow(40, 70, operands.smallerText(), smaller, 2);
+
+    RESUME_NEXT(PrintTextWidth(10, 115, "Add ", 0, SmallSize, Bold));
+    RESUME_NEXT(PrintBinaryDigits(300, 135, larger, 6));
+    RESUME_NEXT(PrintTextWidth(30, 135, "Binary.  " + (" (" + operands.largerText() + ")"), 6,
+                               SmallSize, Bold));
+    RESUME_NEXT(PrintBinaryDigits(300, 150, complement, 2));
+    RESUME_NEXT(PrintTextWidth(
+        30, 150, "2's Complement.   " + (" (" + operands.smallerText() + ")"), 2, SmallSize, Bold));
+    DrawDigitRule(172, 0);
+    RESUME_NEXT(PrintBinaryDigits(300, 175, sum.result, 9));
+    RESUME_NEXT(PrintTextWidth(30, 175, "Addition Result.", 9, SmallSize, Bold));
+    RESUME_NEXT(PrintBinaryDigits(291, 190, sum.carries, 4));
+    RESUME_NEXT(PrintTextWidth(30, 190, "Carry digits.", 4, SmallSize, Bold));
+
+    RESUME_NEXT(PrintTextWidth(30, 225, "Discard carry bit.", 5, SmallSize, Bold));
+    RESUME_NEXT(PrintBinaryDigits(300, 225, sum.result.mid(1), 5));
+    std::int16_t width = 0;
+    RESUME_NEXT(width = PrintTextWidth(355, 225, " = " + difference, 5, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(355 + width, 228, "10", 5, 7, Bold));
 }
 
 } // namespace quorinth

@@ -86,6 +86,51 @@ protected:
         }
         return row;
     }
+    // The single characters on the row at the logical y from x from up to x to, left to right,
+    // with their logical x.
+    std::vector<std::pair<double, DrawRecord>> charactersOnRow(double y, double from,
+                                                               double to) const {
+        std::vector<std::pair<double, DrawRecord>> found;
+        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+            const double x = item.from.x() - Offset;
+            if (x >= from && x < to && item.text.size() == 1) {
+                found.emplace_back(x, item);
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        return found;
+    }
+    // Pages 4 and 5: a row of digits ending at x 300, read left to right; each 9 units apart.
+    QString columnDigits(double y) const {
+        const auto characters = charactersOnRow(y, 150, 300);
+        QString digits;
+        for (const auto& [x, item] : characters) {
+            EXPECT_EQ(int(292 - x) % 9, 0) << "a column every 9 units, y " << y;
+            digits += item.text;
+        }
+        if (!characters.empty()) {
+            EXPECT_EQ(characters.back().first, 292) << "the last digit at x 292, y " << y;
+        }
+        return digits;
+    }
+    // Whether the text is drawn on the row at the logical y.
+    bool drewOnRow(const QString& text, double y) const {
+        for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
+            if (item.text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void enterOperands(int page, const QString& a, const QString& b) {
+        openPage(page);
+        ClearRecordedSkips();
+        EnterTopicValue(window, 0, a);
+        EnterTopicValue(window, 1, b);
+        EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+    }
+
     // Page 2: the sign bit printed on the row, or nothing.
     std::optional<QString> signOnRow(double y) const {
         for (const DrawRecord& item : drawn().row(drawn().rowY(y))) {
@@ -447,6 +492,133 @@ TEST_F(BinaryArithmeticTest, BcdCodeTableMarksTenToFifteenRedundant) {
         EXPECT_TRUE(binary);
     }
     EXPECT_TRUE(drewAt("redundant states.", 450, 225));
+}
+
+// Page 4: the larger value on top whatever the order typed, the check in the order typed.
+TEST_F(BinaryArithmeticTest, BinaryAdditionSumsTheColumnsWithTheirCarries) {
+    struct Case {
+        QString a;
+        QString b;
+        QString top;
+        QString smaller;
+        QString bottom;
+        QString result;
+        std::vector<double> carryX; // the carries of 1
+        QString sum;
+    };
+    const Case cases[] = {
+        {"251",
+         "37",
+         "11111011",
+         "100101",
+         "00100101",
+         "100100000",
+         {282, 273, 264, 255, 246, 237, 228, 219},
+         "288"},
+        {"8", "25", "11001", "1000", "01000", "100001", {255, 246}, "33"},
+        {"37",
+         "251",
+         "11111011",
+         "100101",
+         "00100101",
+         "100100000",
+         {282, 273, 264, 255, 246, 237, 228, 219},
+         "288"},
+        {"1", "1", "0001", "0001", "0001", "0010", {282}, "2"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.a + " + " + entry.b).toStdString());
+        enterOperands(BinaryArithmetic::BinaryAdditionPage, entry.a, entry.b);
+        const bool swapped = entry.b.toInt() > entry.a.toInt();
+        const QString larger = swapped ? entry.b : entry.a;
+        const QString smaller = swapped ? entry.a : entry.b;
+        EXPECT_TRUE(drewAt("Decimal Addition    " + larger + " +  " + smaller, 50, 30));
+        EXPECT_TRUE(drewAt("( " + larger + ")", 120, 50));
+        EXPECT_TRUE(drewAt("( " + smaller + ")", 120, 70));
+        EXPECT_EQ(columnDigits(50), entry.top);
+        EXPECT_EQ(columnDigits(70), entry.smaller);
+        EXPECT_EQ(columnDigits(125), entry.top);
+        EXPECT_EQ(columnDigits(140), entry.bottom);
+        EXPECT_EQ(columnDigits(91), entry.result);
+        EXPECT_EQ(columnDigits(170), entry.result);
+
+        EXPECT_TRUE(drewOnRow(entry.a, 150));
+        EXPECT_TRUE(drewOnRow("+ " + entry.b, 165));
+        EXPECT_TRUE(drewOnRow(entry.sum, 185));
+
+        // One carry per column, under the next column to the left; those of 0 in white.
+        const auto carries = charactersOnRow(185, 150, 300);
+        ASSERT_EQ(carries.size(), std::size_t(entry.top.size()));
+        std::vector<double> ones;
+        for (const auto& [x, item] : carries) {
+            const bool one = item.text == "1";
+            EXPECT_EQ(item.colour, ColourFromNumber(one ? 4 : 15)) << x;
+            if (one) {
+                ones.insert(ones.begin(), x);
+            }
+        }
+        EXPECT_EQ(ones, entry.carryX);
+        EXPECT_EQ(carries.back().first, 282);
+    }
+    const QString rules[] = {
+        "Binary Addition Rules.", "0 + 0 = 0", "0 + 1 = 1", "1 + 0 = 1", "1 + 1 = 0 carry 1",
+        "1 + 1 + 1 = 1 carry 1"};
+    for (int line = 0; line < 6; ++line) {
+        EXPECT_EQ(colourAt(rules[line], 430, 20 + 15 * line), ColourFromNumber(1));
+    }
+    EXPECT_TRUE(drewAt("Decimal Check", 450, 135));
+}
+
+// Page 5 adds the twos complement of the smaller value to the larger and drops the last carry.
+TEST_F(BinaryArithmeticTest, BinarySubtractionAddsTheTwosComplementAndDiscardsTheCarry) {
+    struct Case {
+        QString a;
+        QString b;
+        QString larger;
+        QString smaller;
+        QString complement;
+        QString result;
+        QString carries; // blanks where no carry
+        QString difference;
+    };
+    const Case cases[] = {
+        {"251", "37", "11111011", "00100101", "11011011", "111010110", "11111 11", "214"},
+        {"37", "251", "11111011", "00100101", "11011011", "111010110", "11111 11", "214"},
+        {"37", "37", "00100101", "00100101", "11011011", "100000000", "11111111", "0"},
+        {"255", "1", "11111111", "00000001", "11111111", "111111110", "11111111", "254"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.a + " - " + entry.b).toStdString());
+        enterOperands(BinaryArithmetic::BinarySubtractionPage, entry.a, entry.b);
+        const bool swapped = entry.b.toInt() > entry.a.toInt();
+        const QString larger = swapped ? entry.b : entry.a;
+        const QString smaller = swapped ? entry.a : entry.b;
+        EXPECT_TRUE(drewAt("Decimal Subtraction   " + larger + " -  " + smaller, 50, 30));
+        EXPECT_EQ(columnDigits(50), entry.larger);
+        EXPECT_EQ(columnDigits(70), entry.smaller);
+        EXPECT_EQ(columnDigits(135), entry.larger);
+        EXPECT_TRUE(drewAt("Binary.   ( " + larger + ")", 30, 135));
+        EXPECT_EQ(columnDigits(150), entry.complement);
+        EXPECT_TRUE(drewAt("2's Complement.    ( " + smaller + ")", 30, 150));
+        EXPECT_EQ(columnDigits(175), entry.result);
+        EXPECT_EQ(columnDigits(225), entry.result.mid(1));
+
+        // The carries stand under the next column to the left: the rightmost at x 283.
+        QString carries(8, u' ');
+        for (const auto& [x, item] : charactersOnRow(190, 150, 300)) {
+            carries[7 - (283 - int(x)) / 9] = item.text[0];
+        }
+        EXPECT_EQ(carries, entry.carries);
+
+        EXPECT_TRUE(drewOnRow(larger, 150));
+        EXPECT_TRUE(drewOnRow("- " + smaller, 165));
+        EXPECT_TRUE(drewOnRow(entry.difference, 185));
+        EXPECT_TRUE(drewAt("=  " + entry.difference, 355, 225));
+        const DrawRecord base = drawn().text("10");
+        EXPECT_EQ(base.from.y(), drawn().rowY(228));
+        EXPECT_GT(base.from.x(), 355 + Offset);
+        EXPECT_LT(base.fontSize, drawn().text("=  " + entry.difference).fontSize);
+    }
 }
 
 } // namespace
