@@ -97,6 +97,7 @@ BinaryArithmetic::BinaryArithmetic()
                 .values = operandValues(SubtractionLimit),
                 .offsetX = PageOffset},
                {.title = "Floating Point Binary Numbers.",
+                .draw = [this] { DrawFloatingPoint(); },
                 .notes = {"Floating point numbers overcome the limited range of a register, say "
                           "the -32768 to +32767 of a 16-bit register, as a calculator does with a "
                           "mantissa and an exponent.",
@@ -104,7 +105,8 @@ BinaryArithmetic::BinaryArithmetic()
                           "mantissa becomes a fractional binary number and the binary point "
                           "floats to the front of the number. Avoid negative values here.",
                           "Normalisation strips the leading zeros of the mantissa by shifting it "
-                          "to the left, and the exponent is reduced by the same number of places.",
+                          "to the left; the exponent, a power of ten, keeps its bits, and the "
+                          "shift is recorded as a power of two.",
                           "Follow the process through and compare it with the values of a "
                           "calculator. Fractional binary numbers can be worked by hand or with the "
                           "decimal to binary topic."},

@@ -57,6 +57,9 @@ private:
     void DrawBcd();
     void DrawBinaryAddition();
     void DrawBinarySubtraction();
+    void DrawFloatingPoint();
+    // The first bits of the fraction of a value below 1, from the value itself.
+    static QString FractionToBinary(float value);
 
     // The page values; every Proc_1 puts all seven back to their defaults.
     float SignedDecimal = 0; // pages 0 and 1

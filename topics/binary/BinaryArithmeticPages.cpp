@@ -2,10 +2,11 @@
 // 0) and with its ones complement (page 1), and the twos complement of a signed whole number in
 // eight binary columns (page 2), and a whole number in pure binary and in binary coded decimal
 // (page 3), and the sum and the difference of two whole numbers worked in binary columns (pages 4
-// and 5).
+// and 5), and a decimal mantissa and exponent in two floating point registers (page 6).
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -242,6 +243,89 @@ void DrawDigitRule(int y, std::int32_t colour) {
     RESUME_NEXT(DrawLine(SolidLine, 300, y, False, -80, 0, colour, ""));
 }
 
+// Page 6: the bits a register holds, nine of the mantissa and five of the exponent.
+constexpr qsizetype MantissaBits = 9;
+constexpr int ExponentBits = 5;
+constexpr int LargestExponent = 31;
+const QString Times = QString(QChar(0x00D7));
+
+// A sign bit and the bits of a magnitude, in twos complement when negative.
+QString SignedBits(bool negative, const QString& bits) {
+    return negative ? BinaryIncrement(OnesComplement(bits)).left(bits.size()) : bits;
+}
+
+// Page 6: the sixteen cells of a register with its top at y: the mantissa's sign cell and nine
+// fraction cells, the exponent's sign cell and five cells, black edges, an outline, and the binary
+// point after the mantissa's sign.
+void DrawRegister(int y) {
+    constexpr int CellSize = 20;
+    for (int cell = 0; cell < 10; ++cell) {
+        const int x = 121 + CellSize * cell;
+        RESUME_NEXT(
+            DrawLine(SolidLine, x, y, False, CellSize, CellSize, cell == 0 ? 11 : 10, "BF"));
+        RESUME_NEXT(DrawLine(SolidLine, x, y, False, 0, CellSize, 0, "BF"));
+    }
+    for (int cell = 0; cell < 6; ++cell) {
+        const int x = 320 + CellSize * cell;
+        RESUME_NEXT(
+            DrawLine(SolidLine, x, y, False, CellSize, CellSize, cell == 0 ? 14 : 13, "BF"));
+        RESUME_NEXT(DrawLine(SolidLine, x, y, False, 0, CellSize, 0, "BF"));
+    }
+    RESUME_NEXT(DrawLine(SolidLine, 121, y, False, 320, CellSize, 0, "B"));
+    RESUME_NEXT(DrawSmallDot(140, y + 10, 0));
+}
+
+// Page 6: the bits in a register's cells on the row y. An exponent the five bits cannot hold
+// shows "too large" over its cells.
+void PrintRegisterBits(int y, const QString& mantissaSign, const QString& mantissa, int exponent) {
+    RESUME_NEXT(PrintTextWidth(126, y, mantissaSign, 0, SmallSize, Bold));
+    for (int k = 1; k <= MantissaBits; ++k) {
+        RESUME_NEXT(PrintTextWidth(20 * k + 128, y, mantissa.mid(k - 1, 1), 0, SmallSize, Bold));
+    }
+    const bool negative = exponent < 0;
+    RESUME_NEXT(PrintTextWidth(326, y, negative ? "1" : "0", 0, SmallSize, Bold));
+    if (exponent > LargestExponent) {
+        RESUME_NEXT(PrintTextWidth(348, y, "too large", 0, SmallSize, Bold));
+        return;
+    }
+    const QString bits =
+        SignedBits(negative, DecimalToBinary(QString::number(exponent), ExponentBits));
+    for (int k = 1; k <= ExponentBits; ++k) {
+        RESUME_NEXT(PrintTextWidth(20 * k + 328, y, bits.mid(k - 1, 1), 0, SmallSize, Bold));
+    }
+}
+
+// Page 6: the braces, words and arrows that name the parts of the first register.
+void PrintRegisterLegends() {
+    RESUME_NEXT(DrawCommands(146, 214, "c0 f5 r75 f5 e5 r75 e5"));
+    RESUME_NEXT(PrintTextWidth(190, 225, "Mantissa 10-bits", 4, SmallSize, NotBold));
+    RESUME_NEXT(PrintTextWidth(160, 238, "(Fractional 2's complement)", 4, SmallSize, NotBold));
+    RESUME_NEXT(PrintTextWidth(110, 253, "Binary point", 0, SmallSize, NotBold));
+    RESUME_NEXT(DrawLine(SolidLine, 140, 215, False, 0, 35, 0, ""));
+    RESUME_NEXT(DrawArrowUp(140, 215, 0, 6));
+    RESUME_NEXT(PrintTextWidth(65, 237, "Sign bit", 0, SmallSize, NotBold));
+    RESUME_NEXT(DrawLine(SolidLine, 115, 212, False, -20, 20, 0, ""));
+    RESUME_NEXT(DrawWedge(115, 212, 213, 0, 8));
+    RESUME_NEXT(PrintTextWidth(310, 253, "Sign bit", 0, SmallSize, NotBold));
+    RESUME_NEXT(DrawLine(SolidLine, 330, 215, False, 0, 35, 0, ""));
+    RESUME_NEXT(DrawArrowUp(330, 215, 0, 6));
+    RESUME_NEXT(PrintTextWidth(350, 225, "Exponent 6-bits", 1, SmallSize, NotBold));
+    RESUME_NEXT(PrintTextWidth(360, 238, "(Integer 2's complement)", 1, SmallSize, NotBold));
+    RESUME_NEXT(DrawCommands(346, 214, "c0 f5 r35 f5 e5 r35 e5"));
+}
+
+// Page 6: the table of the first five binary fractions.
+void PrintFractionTable() {
+    static const QString decimals[] = {"0.5", "0.25", "0.125", "0.0625", "0.03125"};
+    static const QString binaries[] = {"= .1", "= .01", "= .001", "= .0001", "= .00001"};
+    RESUME_NEXT(
+        PrintTextWidth(400, 4, "Decimal to Fractional Binary.", 0, SmallSize, NotBold, Underlined));
+    for (int row = 0; row < 5; ++row) {
+        RESUME_NEXT(PrintTextWidth(430, 20 + 12 * row, decimals[row], 0, SmallSize, NotBold));
+        RESUME_NEXT(PrintTextWidth(490, 20 + 12 * row, binaries[row], 0, SmallSize, NotBold));
+    }
+}
+
 } // namespace
 
 void BinaryArithmetic::DrawSignMagnitude() {
@@ -417,6 +501,73 @@ void BinaryArithmetic::DrawBinarySubtraction() {
     std::int16_t width = 0;
     RESUME_NEXT(width = PrintTextWidth(355, 225, " = " + difference, 5, SmallSize, Bold));
     RESUME_NEXT(PrintTextWidth(355 + width, 228, "10", 5, 7, Bold));
+}
+
+QString BinaryArithmetic::FractionToBinary(float value) {
+    return FractionBits(value - std::trunc(value), MantissaBits).leftJustified(MantissaBits, u'0');
+}
+
+// The mantissa is scaled below 1 by tens, raising the power-of-ten exponent, and converted from
+// its value. Normalising shifts its bits over their leading zeros; as a binary shift cannot lower
+// a power of ten, the shift is written beside the second register as a power of two and the
+// exponent bits stay.
+void BinaryArithmetic::DrawFloatingPoint() {
+    const float typed = ToSingle(MantissaValue);
+    const bool negative = typed < 0;
+    const QString sign = negative ? "-" : "";
+    const QString mantissaSign = negative ? "1" : "0";
+    float mantissa = std::abs(typed);
+    int exponent = int(RoundHalfEven(ExponentValue));
+    const QString mantissaText = ListingText(mantissa).trimmed();
+    const QString ordinary = ShortText(mantissaText.toDouble() * std::pow(10.0, double(exponent)));
+    auto exponentText = [&exponent] { return QString::number(exponent); };
+
+    PrintFractionTable();
+    RESUME_NEXT(PrintTextWidth(30, 10, "Mantissa = " + sign + mantissaText, 4, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 30, "Exponent = " + exponentText(), 1, SmallSize, Bold));
+    std::int16_t width = Bold;
+    RESUME_NEXT(PrintSubSup(30, 50,
+                            "Standard form = " + sign + mantissaText + " " + Times + " 10sup(" +
+                                exponentText() + ")",
+                            6, SmallSize, width));
+    RESUME_NEXT(PrintTextWidth(30, 70, "Ordinary form = " + sign + ordinary, 9, SmallSize, Bold));
+
+    while (mantissa >= 1) {
+        mantissa = mantissa / 10.0f;
+        ++exponent;
+    }
+    const QString scaledText = ShortText(mantissa);
+    std::int16_t lineWidth = 0;
+    RESUME_NEXT(lineWidth =
+                    PrintTextWidth(30, 90, "Decimal floating point mantissa = " + sign + scaledText,
+                                   4, SmallSize, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(32 + lineWidth, 90, ", exponent = " + exponentText(), 1, SmallSize, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 112, "Check", 8, SmallSize, NotBold, Underlined));
+    width = Bold;
+    RESUME_NEXT(PrintSubSup(30, 130,
+                            sign + scaledText + " " + Times + " 10sup(" + exponentText() + ")", 8,
+                            SmallSize, width));
+    RESUME_NEXT(PrintTextWidth(100 + width, 130, " = " + sign + ordinary, 8, SmallSize, Bold));
+
+    RESUME_NEXT(PrintTextWidth(120, 170,
+                               "Convert mantissa and exponent to binary and add sign bits.", 0,
+                               SmallSize, NotBold));
+    DrawRegister(190);
+    PrintRegisterLegends();
+    const QString bits = SignedBits(negative, FractionToBinary(mantissa));
+    PrintRegisterBits(193, mantissaSign, bits, exponent);
+
+    RESUME_NEXT(PrintTextWidth(120, 275, "Normalised.", 0, SmallSize, NotBold));
+    DrawRegister(290);
+    const qsizetype shift = bits.contains(u'1') ? bits.indexOf(u'1') : 0;
+    PrintRegisterBits(293, mantissaSign, bits.mid(shift).leftJustified(MantissaBits, u'0'),
+                      exponent);
+    if (shift > 0) {
+        std::int16_t shiftWidth = Bold;
+        RESUME_NEXT(PrintSubSup(450, 293, Times + " 2sup(-" + QString::number(shift) + ")", 0,
+                                SmallSize, shiftWidth));
+    }
 }
 
 } // namespace quorinth

@@ -621,5 +621,147 @@ TEST_F(BinaryArithmeticTest, BinarySubtractionAddsTheTwosComplementAndDiscardsTh
     }
 }
 
+// Page 6: a register's cells read from the row at the logical y: the mantissa's sign and nine
+// bits, the exponent's sign and five bits.
+struct RegisterBits {
+    QString mantissaSign;
+    QString mantissa;
+    QString exponentSign;
+    QString exponent;
+    bool operator==(const RegisterBits&) const = default;
+};
+
+void PrintTo(const RegisterBits& bits, std::ostream* out) {
+    *out << bits.mantissaSign.toStdString() << " " << bits.mantissa.toStdString() << " / "
+         << bits.exponentSign.toStdString() << " " << bits.exponent.toStdString();
+}
+
+// The mantissa is converted from its value and normalising keeps the power-of-ten exponent,
+// writing the shift as a power of two beside the second register.
+TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsAPowerOfTwo) {
+    struct Case {
+        QString mantissa;
+        QString exponent;
+        QString shown; // the mantissa's number text
+        QString scaled;
+        QString scaledExponent;
+        RegisterBits first;
+        RegisterBits normalised;
+        QString shift; // empty: nothing shifted
+    };
+    const Case cases[] = {
+        {"233.678",
+         "9",
+         "233.678",
+         "0.233678",
+         "12",
+         {"0", "001110111", "0", "01100"},
+         {"0", "111011100", "0", "01100"},
+         "-2"},
+        {"-233.678",
+         "9",
+         "-233.678",
+         "-0.233678",
+         "12",
+         {"1", "110001001", "0", "01100"},
+         {"1", "110001001", "0", "01100"},
+         ""},
+        {"233.678",
+         "-12",
+         "233.678",
+         "0.233678",
+         "-9",
+         {"0", "001110111", "1", "10111"},
+         {"0", "111011100", "1", "10111"},
+         "-2"},
+        {"0.05",
+         "1",
+         ".05",
+         "0.05",
+         "1",
+         {"0", "000011001", "0", "00001"},
+         {"0", "110010000", "0", "00001"},
+         "-4"},
+        {"0",
+         "9",
+         "0",
+         "0",
+         "9",
+         {"0", "000000000", "0", "01001"},
+         {"0", "000000000", "0", "01001"},
+         ""},
+        {"999",
+         "0",
+         "999",
+         "0.999",
+         "3",
+         {"0", "111111111", "0", "00011"},
+         {"0", "111111111", "0", "00011"},
+         ""},
+    };
+    auto registerOnRow = [this](double y) {
+        RegisterBits bits;
+        for (const auto& [x, item] : charactersOnRow(y, 120, 440)) {
+            if (x == 126) {
+                bits.mantissaSign = item.text;
+            } else if (x < 320) {
+                bits.mantissa += item.text;
+            } else if (x == 326) {
+                bits.exponentSign = item.text;
+            } else {
+                bits.exponent += item.text;
+            }
+        }
+        return bits;
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.mantissa + " E " + entry.exponent).toStdString());
+        openPage(BinaryArithmetic::FloatingPointPage);
+        ClearRecordedSkips();
+        EnterTopicValue(window, 0, entry.mantissa);
+        EnterTopicValue(window, 1, entry.exponent);
+        EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+        EXPECT_TRUE(drewAt("Mantissa = " + entry.shown, 30, 10));
+        EXPECT_TRUE(drewAt("Exponent = " + entry.exponent, 30, 30));
+        EXPECT_TRUE(drewAt("Decimal floating point mantissa = " + entry.scaled, 30, 90));
+        EXPECT_TRUE(drewOnRow(", exponent = " + entry.scaledExponent, 90));
+        EXPECT_EQ(registerOnRow(193), entry.first);
+        EXPECT_EQ(registerOnRow(293), entry.normalised);
+        if (entry.shift.isEmpty()) {
+            EXPECT_FALSE(drew(QStringLiteral("\u00D7 2")));
+        } else {
+            EXPECT_TRUE(drewAt(QStringLiteral("\u00D7 2"), 450, 293));
+            const DrawRecord power = drawn().text(entry.shift);
+            EXPECT_GT(power.from.x(), 450 + Offset);
+            EXPECT_LT(power.from.y(), drawn().rowY(293));
+        }
+    }
+}
+
+TEST_F(BinaryArithmeticTest, FloatingPointWritesTheNumberInStandardAndOrdinaryForm) {
+    openPage(BinaryArithmetic::FloatingPointPage);
+    EXPECT_TRUE(drewAt(QStringLiteral("Standard form = 233.678 \u00D7 10"), 30, 50));
+    EXPECT_TRUE(drewAt("Ordinary form = 233678000000", 30, 70));
+    EXPECT_TRUE(drewOnRow("= 233678000000", 130));
+    EXPECT_TRUE(drawn().text("Check").underline);
+    EXPECT_TRUE(drawn().text("Decimal to Fractional Binary.").underline);
+    EXPECT_TRUE(drewAt("= .00001", 490, 68));
+    EXPECT_TRUE(drewAt("Mantissa 10-bits", 190, 225));
+    EXPECT_TRUE(drewAt("Normalised.", 120, 275));
+    ToolbarAction(NotesButton);
+    EXPECT_TRUE(NotesText[3].endsWith("the shift is recorded as a power of two."));
+}
+
+// An exponent the five bits cannot hold is not cut to its low bits.
+TEST_F(BinaryArithmeticTest, FloatingPointShowsAnExponentBeyondFiveBitsAsTooLarge) {
+    openPage(BinaryArithmetic::FloatingPointPage);
+    EnterTopicValue(window, 0, "100000000000000000000000");
+    EnterTopicValue(window, 1, "12");
+    EXPECT_TRUE(drewAt("too large", 348, 193));
+    EXPECT_TRUE(drewAt("too large", 348, 293));
+    EXPECT_TRUE(charactersOnRow(193, 340, 440).empty()) << "no low bits";
+    EXPECT_TRUE(charactersOnRow(293, 340, 440).empty()) << "no low bits";
+}
+
 } // namespace
 } // namespace quorinth
