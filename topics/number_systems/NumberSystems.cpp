@@ -249,6 +249,7 @@ NumberSystems::NumberSystems()
                 .values = limitedPair("Value a", "Value b", InputKindName::PositiveDecimal,
                                       FormatUnrounded, valueA_, valueB_)},
                {.title = "Directed Numbers.",
+                .draw = [this] { DirectedNumberssub(); },
                 .notes = {"A directed number carries a (+) or (-) sign; a number written without "
                           "a sign is taken as positive.",
                           "A negative value has the opposite sign to a like positive amount. A "
@@ -259,6 +260,7 @@ NumberSystems::NumberSystems()
                                       valueA_, valueB_),
                 .offsetX = 100},
                {.title = "Finding Next Number in a Sequence.",
+                .draw = [this] { Sequencesub(); },
                 .notes = {QStringLiteral(
                               "A sequence is a list of numbers that follows a pattern. Some "
                               "sequences occur again and again: square numbers (a number "

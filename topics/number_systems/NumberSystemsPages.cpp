@@ -1,7 +1,9 @@
 // The Number Systems pages beyond the written methods: signed decimal multiplication and division
-// in their four sign combinations, each with a worked check.
+// in their four sign combinations, each with a worked check; directed numbers on bars and a number
+// line; the terms of an arithmetic sequence and their sum.
 
 #include "platform/core/Numeric.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/SharedState.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr bool Bold = true;
 constexpr bool NotBold = false;
+// DrawLine's second point: a displacement from the first.
+constexpr std::int16_t Relative = 0;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Divided = QStringLiteral(" \u00F7");
 
@@ -189,6 +193,143 @@ void NumberSystems::DrawFurtherDivision() {
                 QStringLiteral("(-a) \u00F7 +b  =  (-c)"),
                 "Like signs answer (+). Unlike signs answer (-)."},
                8);
+}
+
+namespace {
+
+// "+" before a value greater than 0, nothing before 0 or a negative value (written in brackets).
+QString SignPrefix(float value) {
+    return value > 0 ? QStringLiteral("+") : QString();
+}
+
+// The number line's x of a value from -100 to 100, where its marker text starts.
+float NumberLineX(float value) {
+    const float position = 230 + 2.5f * value; // single precision, as the value is held
+    return float(RoundHalfEven(position));
+}
+
+} // namespace
+
+void NumberSystems::DirectedNumberssub() {
+    const float x = valueA_;
+    const float y = valueB_;
+    const bool adding = directedAddition_ != 0;
+    const QString textX = FormatRounded(x);
+    const QString textY = FormatRounded(y);
+
+    RESUME_NEXT(DrawLine(2, 195, 110, Relative, 0, 40, 0, "B"));
+    RESUME_NEXT(DrawLine(0, 50, 150, Relative, 300, 0, 0, ""));
+    RESUME_NEXT(PrintTextWidth(195, 155, "0", 0, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(40, 155, "-n", 0, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(350, 155, "+n", 0, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(400, 60, "y = " + SignPrefix(y) + textY, 12, 8, Bold));
+
+    const float result = ToSingle(adding ? double(x) + y : double(x) - y);
+    const QString textResult = FormatRounded(result);
+    RESUME_NEXT(
+        PrintTextWidth(450, 150, adding ? "Addition" : "Subtraction", 6, 10, Bold, Underlined));
+    RESUME_NEXT(PrintTextWidth(0, 200,
+                               "Answer = " + SignPrefix(x) + textX + (adding ? " + " : " - ") +
+                                   SignPrefix(y) + textY + " = " + SignPrefix(result) + textResult,
+                               9, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(400, 80, "Answer = " + textResult, 9, 8, Bold));
+
+    // Bars to scale, the longest 120 units; with both values 0 there is no scale and the bars
+    // keep no length.
+    float lengthX = 0;
+    float lengthY = 0;
+    float lengthResult = 0;
+    const double magnitudes = std::abs(double(x)) + std::abs(double(y));
+    if (magnitudes > 0) {
+        const float scale = ToSingle(120 / magnitudes);
+        lengthX = ToSingle(double(scale) * x);
+        lengthY = ToSingle(double(scale) * y);
+        lengthResult = ToSingle(adding ? double(lengthX) + lengthY : double(lengthX) - lengthY);
+    }
+    RESUME_NEXT(DrawLine(0, 195, 110, Relative, lengthX, 10, 4, "BF"));
+    RESUME_NEXT(DrawLine(0, 195, 120, Relative, lengthY, 10, 12, "BF"));
+    RESUME_NEXT(DrawLine(0, 195, 130, Relative, lengthResult, 10, 9, "BF"));
+
+    const std::array<std::pair<QString, int>, 3> key = {{{"x", 4}, {"y", 12}, {"Answer", 9}}};
+    for (int row = 0; row < int(key.size()); ++row) {
+        RESUME_NEXT(
+            DrawLine(0, 250, float(168 + 15 * row), Relative, 10, 10, key[row].second, "BF"));
+        RESUME_NEXT(
+            PrintTextWidth(280, 168 + 15 * row, key[row].first, key[row].second, 8, NotBold));
+    }
+
+    RESUME_NEXT(DrawLine(0, -20, 287, Relative, 520, 0, 0, ""));
+    RESUME_NEXT(PrintTextWidth(-20, 290, "More Negative.", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(420, 290, "More Positive.", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(320, 302, "Number Line.", 8, 8, NotBold, Underlined));
+    for (int value = -100; value <= 100; value += 20) {
+        RESUME_NEXT(PrintTextWidth(225 + value * 5 / 2, 275, FormatValue(float(value), False), 8, 8,
+                                   NotBold));
+    }
+
+    RESUME_NEXT(
+        PrintTextWidth(int(NumberLineX(x)), 220, "x = " + SignPrefix(x) + textX, 1, 8, NotBold));
+    RESUME_NEXT(DrawLine(0, NumberLineX(x) - 2, 235, Relative, 0, 40, 1, ""));
+    RESUME_NEXT(
+        PrintTextWidth(int(NumberLineX(y)), 240, "y = " + SignPrefix(y) + textY, 4, 8, NotBold));
+    RESUME_NEXT(DrawLine(0, NumberLineX(y) - 2, 255, Relative, 0, 20, 4, ""));
+
+    RESUME_NEXT(PrintTextWidth(-25, 30, "Number Rules.", 6, 8, Bold, Underlined));
+    const std::array<QString, 4> rules = {"x + (+y) = x + y", "x - (+y) = x - y",
+                                          "x + (-y) = x - y", "x - (-y) = x + y"};
+    for (int line = 0; line < int(rules.size()); ++line) {
+        RESUME_NEXT(PrintTextWidth(-25, 45 + 13 * line, rules[line], 6, 8, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(225, 10, "Examples.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(225, 30, "25 + 15", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(225, 45, "18 - (-18)", 8, 8, NotBold));
+}
+
+void NumberSystems::Sequencesub() {
+    const float difference = termDifference_;
+    const QString differenceText = FormatValue(difference, False);
+    RESUME_NEXT(
+        PrintTextWidth(500, 20, "First Term = " + FormatValue(firstTerm_, False), 6, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(500, 40, "Common Difference = " + differenceText, 9, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(500, 60, "No. of Terms = " + FormatValue(float(termCount_), False),
+                               3, 8, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 20, "Arithmetic Sequence or Progression.", 1, 10, Bold, Underlined));
+
+    float term = firstTerm_;
+    float sum = 0;
+    for (std::int16_t i = 1; i <= termCount_; ++i) {
+        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90, FormatValue(term, False), 12, 12, NotBold));
+        sum = ToSingle(double(sum) + term);
+        const float previous = term;
+        term = ToSingle(double(term) + difference);
+        if (i < termCount_) {
+            RESUME_NEXT(PrintTextWidth(80 * i + 10, 11 * i + 120,
+                                       FormatValue(previous, False) + " + " + differenceText +
+                                           " = " + FormatValue(term, False),
+                                       8, 7, NotBold));
+        }
+    }
+    RESUME_NEXT(PrintTextWidth(80 * (termCount_ + 1) + 10, 90, "...", 12, 12, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(100, 200, "Sum of the terms = " + FormatValue(sum, False), 2, 12, NotBold));
+
+    RESUME_NEXT(PrintTextWidth(20, 235, "Arithmetic Sequences.", 0, 8, Bold, Underlined));
+    const std::array<std::pair<QString, int>, 4> examples = {
+        {{"A.  3, 6, 9, 12, 15 ...", 12},
+         {"B.  9, 5, 1, (-3),(-7) ...", 2},
+         {"C.  (-5), (-10), (-15), (-20), (-25) ...", 9},
+         {"D.  0.5, 0.7, 0.9, 1.1, 1.3 ...", 5}}};
+    const std::array<QString, 4> known = {
+        "Square    1, 4, 9, 16, 25, ...", "Cube      1, 8, 27, 64, 125,  ...",
+        "Triangle  1, 3, 6, 10, 15 ...", "Prime     2, 3, 5, 7, 11, 13, 17, ..."};
+    RESUME_NEXT(PrintTextWidth(420, 235, "Known sequences of numbers.", 6, 8, Bold, Underlined));
+    for (int line = 0; line < 4; ++line) {
+        RESUME_NEXT(PrintTextWidth(20, 250 + 15 * line, examples[line].first, examples[line].second,
+                                   8, Bold));
+        RESUME_NEXT(PrintTextWidth(420, 250 + 15 * line, known[line], 6, 8, Bold));
+    }
 }
 
 } // namespace quorinth

@@ -623,7 +623,12 @@ TEST_F(NumberSystemsTest, FurtherDivisionWorksTheFourSignsAndWhatIsLeftOver) {
                                   // when b is whole
     };
     const Case cases[] = {
-        {"63.2", "51.723", "1.2218935", "1", "11.48", {"63200", "51723", "= 1.2218935", "3", "1000"}},
+        {"63.2",
+         "51.723",
+         "1.2218935",
+         "1",
+         "11.48",
+         {"63200", "51723", "= 1.2218935", "3", "1000"}},
         {"63.2", "0.5", "126.4", "126", "0.20", {"632", "5", "= 126.4", "1", "10"}},
         {"63.2", "5", "12.64", "12", "3.20", {}},
         {"0", "51.723", "0", "0", "0", {"0", "51723", "= 0", "3", "1000"}},
@@ -1079,6 +1084,156 @@ TEST_F(NumberSystemsTest, MatrixMultiplicationNotesStateTheRuleTheRightWayRound)
                                       "number of rows of the second"));
     EXPECT_TRUE(
         NotesText[2].contains("the rows of the first matrix and the columns of the second"));
+}
+
+// Page 9 draws 100 units right of its logical x.
+constexpr double DirectedOffset = 100;
+
+TEST_F(NumberSystemsTest, DirectedNumbersWriteTheAnswerAndMarkTheValuesOnTheNumberLine) {
+    struct Case {
+        QString x, y;
+        bool adding;
+        QString answerLine, answer, xText, yText;
+        double xMarker, yMarker; // the markers' left edges on the number line
+    };
+    const Case cases[] = {
+        {"63.2", "51.723", false, "Answer = +63.20 - +51.72 = +11.48", "Answer = 11.48",
+         "x = +63.20", "y = +51.72", 388, 359},
+        {"63.2", "51.723", true, "Answer = +63.20 + +51.72 = +114.92", "Answer = 114.92",
+         "x = +63.20", "y = +51.72", 388, 359},
+        {"-5", "0", false, "Answer = (-5) - 0 = (-5)", "Answer = (-5)", "x = (-5)", "y = 0", 218,
+         230},
+        {"-100", "100", true, "Answer = (-100) + +100 = 0", "Answer = 0", "x = (-100)", "y = +100",
+         -20, 480},
+        // Half a unit goes to the even position.
+        {"0.2", "0.6", false, "Answer = +0.20 - +0.60 = (-0.40)", "Answer = (-0.40)", "x = +0.20",
+         "y = +0.60", 230, 232},
+    };
+    openPage(NumberSystems::DirectedNumbersPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.answerLine.toStdString());
+        if ((window.Trigger(1)->text() == "Subtract") != entry.adding) {
+            window.Trigger(1)->click();
+        }
+        enterValue(0, entry.x);
+        enterValue(1, entry.y);
+
+        EXPECT_EQ(window.Trigger(1)->text(), entry.adding ? "Subtract" : "Add");
+        EXPECT_TRUE(
+            picture().textAt(entry.adding ? "Addition" : "Subtraction", DirectedOffset + 450, 150));
+        EXPECT_TRUE(picture().textAt(entry.answerLine, DirectedOffset, 200));
+        EXPECT_TRUE(picture().textAt(entry.answer, DirectedOffset + 400, 80));
+        EXPECT_TRUE(picture().textAt(entry.xText, DirectedOffset + 400, 40));
+        EXPECT_TRUE(picture().textAt(entry.yText, DirectedOffset + 400, 60));
+        EXPECT_TRUE(picture().textAt(entry.xText, DirectedOffset + entry.xMarker, 220));
+        EXPECT_TRUE(picture().textAt(entry.yText, DirectedOffset + entry.yMarker, 240));
+        EXPECT_TRUE(working().texts().empty());
+    }
+}
+
+TEST_F(NumberSystemsTest, TheMarkersOfTheEndValuesEndOnTheirScaleLabels) {
+    openPage(NumberSystems::DirectedNumbersPage);
+    enterValue(0, "-100");
+    enterValue(1, "100");
+    for (const auto& [label, labelX] : {std::pair<QString, double>{"(-100)", -25}, {"100", 475}}) {
+        EXPECT_TRUE(picture().textAt(label, DirectedOffset + labelX, 275));
+    }
+    std::vector<double> markerEnds;
+    for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+        if (line.from.x() == line.to.x() && std::abs(line.to.y() - 275 * Stretch) < 0.01) {
+            markerEnds.push_back(line.to.x() - DirectedOffset);
+        }
+    }
+    EXPECT_EQ(markerEnds, (std::vector<double>{-22, 478}));
+}
+
+TEST_F(NumberSystemsTest, DirectedNumberBarsAreDrawnToScaleWithTheirSigns) {
+    struct Case {
+        QString x, y;
+        bool adding;
+        std::vector<double> lengths; // x, y and the answer
+    };
+    const Case cases[] = {
+        {"30", "-10", true, {90, -30, 60}},
+        {"30", "-10", false, {90, -30, 120}},
+        {"-25", "-25", true, {-60, -60, -120}},
+        // No scale can be formed: the bars keep no length.
+        {"0", "0", true, {0, 0, 0}},
+    };
+    openPage(NumberSystems::DirectedNumbersPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.x + (entry.adding ? " + " : " - ") + entry.y).toStdString());
+        if ((window.Trigger(1)->text() == "Subtract") != entry.adding) {
+            window.Trigger(1)->click();
+        }
+        enterValue(0, entry.x);
+        enterValue(1, entry.y);
+        std::vector<double> lengths;
+        for (const double top : {110.0, 120.0, 130.0}) {
+            for (const DrawRecord& box : picture().of(DrawKind::Box)) {
+                if (box.fill && std::abs(box.from.y() - top * Stretch) < 0.01 &&
+                    box.from.x() == DirectedOffset + 195) {
+                    EXPECT_FALSE(std::isnan(box.to.x()));
+                    lengths.push_back(box.to.x() - box.from.x());
+                }
+            }
+        }
+        ASSERT_EQ(lengths.size(), entry.lengths.size());
+        for (std::size_t bar = 0; bar < lengths.size(); ++bar) {
+            EXPECT_NEAR(lengths[bar], entry.lengths[bar], 1e-3);
+        }
+    }
+}
+
+TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
+    struct Case {
+        QString first, difference, count;
+        QStringList terms, steps;
+        QString sum;
+    };
+    const Case cases[] = {
+        {"-7",
+         "3",
+         "5",
+         {"(-7)", "(-4)", "(-1)", "2", "5"},
+         {"(-7) + 3 = (-4)", "(-4) + 3 = (-1)", "(-1) + 3 = 2", "2 + 3 = 5"},
+         "(-5)"},
+        {"4", "0", "3", {"4", "4", "4"}, {"4 + 0 = 4", "4 + 0 = 4"}, "12"},
+        {"10",
+         "-2.5",
+         "3",
+         {"10", "7.50", "5"},
+         {"10 + (-2.50) = 7.50", "7.50 + (-2.50) = 5"},
+         "22.50"},
+        // The sum adds the terms as held, not as written.
+        {"0.333", "0", "3", {"0.33", "0.33", "0.33"}, {"0.33 + 0 = 0.33", "0.33 + 0 = 0.33"}, "1"},
+    };
+    openPage(NumberSystems::SequencePage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.terms.join(", ").toStdString());
+        enterValue(0, entry.first);
+        enterValue(1, entry.difference);
+        enterValue(2, entry.count);
+
+        for (int i = 1; i <= entry.terms.size(); ++i) {
+            EXPECT_TRUE(picture().textAt(entry.terms[i - 1], 80 * i + 10, 90));
+        }
+        for (int i = 1; i <= entry.steps.size(); ++i) {
+            EXPECT_TRUE(picture().textAt(entry.steps[i - 1], 80 * i + 10, 11 * i + 120));
+        }
+        EXPECT_EQ(picture().count(entry.steps.front()), entry.steps.count(entry.steps.front()));
+        EXPECT_TRUE(picture().textAt("...", 80 * (entry.terms.size() + 1) + 10, 90));
+        EXPECT_TRUE(picture().textAt("Sum of the terms = " + entry.sum, 100, 200));
+        EXPECT_TRUE(picture().textAt("No. of Terms = " + entry.count, 500, 60));
+        EXPECT_TRUE(working().texts().empty());
+    }
+}
+
+TEST_F(NumberSystemsTest, EightTermsPutTheClosingDotsBeyondThePicture) {
+    openPage(NumberSystems::SequencePage);
+    enterValue(2, "8");
+    EXPECT_TRUE(picture().textAt("...", 730, 90));
+    EXPECT_TRUE(picture().textAt("Sum of the terms = 28", 100, 200));
 }
 
 } // namespace
