@@ -192,6 +192,7 @@ NumberSystems::NumberSystems()
                         followCountMode();
                     }},
                {.title = "Further Addition.",
+                .draw = [this] { FurtherAdditionsub(); },
                 .notes = {"The sum of two positive numbers is greater than either of them.",
                           "When one of the values is negative the result is less obvious, and a "
                           "bar chart drawn to scale makes it clear.",
@@ -203,6 +204,7 @@ NumberSystems::NumberSystems()
                           "associative (they can be grouped in any way)."},
                 .values = xyValues(valueX_, valueY_)},
                {.title = "Further Subtraction.",
+                .draw = [this] { FurtherSubtractionsub(); },
                 .notes = {"Predicting the result of subtracting mixed positive and negative "
                           "values needs the rules of subtraction: subtraction is not commutative, "
                           "and the grouping matters.",

@@ -7,7 +7,7 @@
 //
 // The drawers of the written methods are in WrittenArithmetic.cpp, those of the temperature
 // flowchart and the matrices in FlowchartAndMatrices.cpp, the others in NumberSystemsPages.cpp.
-// Pages 4 to 6 have no drawer yet and draw nothing.
+// Page 4 has no drawer yet and draws nothing.
 
 #include "frame/TopicWindow.h"
 
@@ -78,6 +78,8 @@ private:
     // (NumberSystemsPages.cpp)
     void DrawFurtherMultiplication();
     void DrawFurtherDivision();
+    void FurtherAdditionsub();
+    void FurtherSubtractionsub();
     void DirectedNumberssub();
     void Sequencesub();
     // (FlowchartAndMatrices.cpp)

@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <tuple>
 
 namespace quorinth {
 
@@ -22,6 +24,7 @@ constexpr bool Bold = true;
 constexpr bool NotBold = false;
 // DrawLine's second point: a displacement from the first.
 constexpr std::int16_t Relative = 0;
+constexpr std::int16_t Absolute = -1;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Divided = QStringLiteral(" \u00F7");
 
@@ -202,6 +205,32 @@ QString SignPrefix(float value) {
     return value > 0 ? QStringLiteral("+") : QString();
 }
 
+// An underlined heading at (x, y) and the lines under it, step units apart, size 8.
+void PrintLines(int x, int y, int step, int colour, bool bold,
+                std::initializer_list<QString> lines) {
+    int lineY = y;
+    for (const QString& line : lines) {
+        RESUME_NEXT(PrintTextWidth(x, lineY, line, colour, 8, bold,
+                                   lineY == y ? Underlined : NoDecoration));
+        lineY += step;
+    }
+}
+
+// The scale that fits bars of the values into length units: length over the sum of their
+// magnitudes. With every value 0 there is none, and the bars keep no length (0).
+float BarScale(float length, std::initializer_list<float> values) {
+    double magnitudes = 0;
+    for (const float value : values) {
+        magnitudes += std::abs(double(value));
+    }
+    return magnitudes > 0 && std::isfinite(magnitudes) ? ToSingle(length / magnitudes) : 0;
+}
+
+// A bar's signed length at the scale, in single precision.
+float BarLength(float scale, float value) {
+    return ToSingle(double(scale) * value);
+}
+
 // The number line's x of a value from -100 to 100, where its marker text starts.
 float NumberLineX(float value) {
     const float position = 230 + 2.5f * value; // single precision, as the value is held
@@ -209,6 +238,101 @@ float NumberLineX(float value) {
 }
 
 } // namespace
+
+void NumberSystems::FurtherAdditionsub() {
+    const float x = valueX_;
+    const float y = valueY_;
+    float result = 0;
+    RESUME_NEXT(result = ToSingle(double(x) + y));
+    const QString textX = FormatRounded(x);
+    const QString textY = FormatRounded(y);
+    RESUME_NEXT(PrintTextWidth(50, 10, "Value x = " + textX, 9, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 30, "Value y = " + textY, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 50, "Sum = " + textX + " + " + textY, 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 70, "= " + FormatRounded(result), 2, 10, Bold));
+
+    float scale = 0;
+    RESUME_NEXT(scale = BarScale(80, {x, y}));
+    RESUME_NEXT(DrawLine(0, 275, 175, Relative, 200, 0, 8, ""));
+    const std::array<std::tuple<int, float, int, QString, int>, 3> bars = {
+        {{300, BarLength(scale, x), 9, "x", 315},
+         {350, BarLength(scale, y), 12, "y", 365},
+         {400, BarLength(scale, result), 2, "x + y", 406}}};
+    for (const auto& [left, height, colour, label, labelX] : bars) {
+        RESUME_NEXT(
+            DrawLine(0, float(left), 175, Absolute, float(left + 40), 175 - height, colour, "BF"));
+    }
+    for (const auto& [left, height, colour, label, labelX] : bars) {
+        RESUME_NEXT(PrintTextWidth(labelX, int(RoundHalfEven(165 - double(height) / 2)), label, 15,
+                                   8, Bold));
+    }
+
+    RESUME_NEXT(DrawLine(0, 275, 75, Relative, 0, 200, 0, ""));
+    RESUME_NEXT(DrawArrowUp(275, 75, 0, 7));
+    RESUME_NEXT(DrawArrowDown(275, 275, 0, 7));
+    RESUME_NEXT(PrintTextWidth(260, 85, "+", 0, 10, NotBold));
+    RESUME_NEXT(PrintTextWidth(260, 255, "-", 0, 10, NotBold));
+
+    PrintLines(
+        20, 250, 15, 6, Bold,
+        {"Rules for Addition.", "x + y = n", "(-x) + (-y) = -n", "(-x) + y same as (-x) - (-y)"});
+    RESUME_NEXT(PrintTextWidth(400, 282, "To add more than two values select: ", 0, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(400, 295, "Toolbox, Adding Positive and Negative Values.", 0, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(25, 110, "Examples.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(25, 130, "5.25 + 5.25", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(25, 145, "5.25 + (-5.25)", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(25, 160, "Equation Editor.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(25, 175, "x + y", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(25, 188, "apply your own values to x and y", 8, 7, NotBold));
+}
+
+void NumberSystems::FurtherSubtractionsub() {
+    const float x = valueX_;
+    const float y = valueY_;
+    float result = 0;
+    RESUME_NEXT(result = ToSingle(double(x) - y));
+    const QString textX = FormatRounded(x);
+    const QString textY = FormatRounded(y);
+    const QString textResult = FormatRounded(result);
+
+    RESUME_NEXT(DrawLine(2, 195, 70, Relative, 0, 40, 8, ""));
+    RESUME_NEXT(DrawLine(0, 50, 110, Relative, 300, 0, 8, ""));
+    RESUME_NEXT(PrintTextWidth(30, 115, "-n", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(192, 115, "0", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(352, 115, "+n", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(300, 210, "Value x = " + textX, 5, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(300, 230, "Value y = " + textY, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(300, 270, "= " + textResult, 9, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(350, 295, "Check   " + textResult + " + " + textY + " = " + textX, 1,
+                               8, NotBold));
+
+    float scale = 0;
+    RESUME_NEXT(scale = BarScale(220, {x, y, result}));
+    const std::array<std::tuple<float, int, QString>, 3> bars = {
+        {{BarLength(scale, x), 5, textX},
+         {BarLength(scale, y), 12, textY},
+         {BarLength(scale, result), 9, textResult}}};
+    for (int bar = 0; bar < int(bars.size()); ++bar) {
+        const auto& [length, colour, label] = bars[bar];
+        const float top = float(70 + 10 * bar);
+        RESUME_NEXT(DrawLine(2, 195 + length, top, Relative, 0, 60, 7, ""));
+        RESUME_NEXT(DrawLine(0, 195, top, Relative, length, 10, colour, "BF"));
+        RESUME_NEXT(PrintTextWidth(int(RoundHalfEven(195 + double(length))), 128 + 12 * bar, label,
+                                   colour, 8, Bold));
+    }
+
+    PrintLines(-70, 250, 15, 3, Bold,
+               {"Rules for Subtraction.", "x - (-y) = n", "(-x) - y = -n",
+                "(-x) - (-y) same as (-x) + y"});
+    RESUME_NEXT(PrintTextWidth(-60, 5, "To subtract more values select: Toolbox,", 0, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(-60, 18, "Subtracting Positive and Negative Values.", 0, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(-25, 180, "Examples.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(-25, 200, "18.75 - 18.75", 8, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(-25, 215, "18.75 - (-18.75)", 8, 8, NotBold));
+}
 
 void NumberSystems::DirectedNumberssub() {
     const float x = valueA_;
@@ -237,16 +361,12 @@ void NumberSystems::DirectedNumberssub() {
 
     // Bars to scale, the longest 120 units; with both values 0 there is no scale and the bars
     // keep no length.
-    float lengthX = 0;
-    float lengthY = 0;
-    float lengthResult = 0;
-    const double magnitudes = std::abs(double(x)) + std::abs(double(y));
-    if (magnitudes > 0) {
-        const float scale = ToSingle(120 / magnitudes);
-        lengthX = ToSingle(double(scale) * x);
-        lengthY = ToSingle(double(scale) * y);
-        lengthResult = ToSingle(adding ? double(lengthX) + lengthY : double(lengthX) - lengthY);
-    }
+    float scale = 0;
+    RESUME_NEXT(scale = BarScale(120, {x, y}));
+    const float lengthX = BarLength(scale, x);
+    const float lengthY = BarLength(scale, y);
+    const float lengthResult =
+        ToSingle(adding ? double(lengthX) + lengthY : double(lengthX) - lengthY);
     RESUME_NEXT(DrawLine(0, 195, 110, Relative, lengthX, 10, 4, "BF"));
     RESUME_NEXT(DrawLine(0, 195, 120, Relative, lengthY, 10, 12, "BF"));
     RESUME_NEXT(DrawLine(0, 195, 130, Relative, lengthResult, 10, 9, "BF"));

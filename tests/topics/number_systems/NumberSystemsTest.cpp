@@ -1086,6 +1086,85 @@ TEST_F(NumberSystemsTest, MatrixMultiplicationNotesStateTheRuleTheRightWayRound)
         NotesText[2].contains("the rows of the first matrix and the columns of the second"));
 }
 
+// The filled bars that start at the picture x, each by its far corner: the picture x and the
+// logical y.
+std::vector<QPointF> FilledBarEnds(const DrawingRecord& record, double pictureX) {
+    std::vector<QPointF> ends;
+    for (const DrawRecord& box : record.of(DrawKind::Box)) {
+        if (box.fill && box.from.x() == pictureX) {
+            ends.push_back({box.to.x(), box.to.y() / Stretch});
+        }
+    }
+    return ends;
+}
+
+TEST_F(NumberSystemsTest, FurtherAdditionWritesTheSumAndScalesItsBarsToTheValues) {
+    struct Case {
+        QString x, y, valueX, valueY, result;
+        std::vector<double> heights; // x, y and the sum; positive upwards
+    };
+    const Case cases[] = {
+        {"23.6", "13.5", "23.60", "13.50", "37.10", {50.889, 29.111, 80}},
+        {"5.25", "-5.25", "5.25", "(-5.25)", "0", {40, -40, 0}},
+        {"-30", "-10", "(-30)", "(-10)", "(-40)", {-60, -20, -80}},
+        // The bar and the sum use the value as held, not as written.
+        {"1.23456", "0", "1.23", "0", "1.23", {80, 0, 80}},
+        // No scale can be formed: the bars keep no length.
+        {"0", "0", "0", "0", "0", {0, 0, 0}},
+    };
+    openPage(NumberSystems::FurtherAdditionPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.x + " + " + entry.y).toStdString());
+        enterValue(0, entry.x);
+        enterValue(1, entry.y);
+
+        EXPECT_TRUE(picture().textAt("Value x = " + entry.valueX, 50, 10));
+        EXPECT_TRUE(picture().textAt("Value y = " + entry.valueY, 50, 30));
+        EXPECT_TRUE(picture().textAt("Sum = " + entry.valueX + " + " + entry.valueY, 50, 50));
+        EXPECT_TRUE(picture().textAt("= " + entry.result, 50, 70));
+        for (int bar = 0; bar < 3; ++bar) {
+            const std::vector<QPointF> ends = FilledBarEnds(picture(), 300 + 50 * bar);
+            ASSERT_EQ(ends.size(), 1u);
+            EXPECT_EQ(ends[0].x(), 340 + 50 * bar);
+            EXPECT_NEAR(175 - ends[0].y(), entry.heights[bar], 1e-3);
+        }
+        EXPECT_TRUE(picture().textAt("x + y", 406, RoundHalfEven(165 - entry.heights[2] / 2)));
+        EXPECT_TRUE(working().texts().empty());
+    }
+}
+
+TEST_F(NumberSystemsTest, FurtherSubtractionChecksTheDifferenceAndScalesItsBarsFromZero) {
+    // Page 6 draws 85 units right of its logical x.
+    constexpr double offset = 85;
+    struct Case {
+        QString x, y, check;
+        std::vector<double> lengths; // x, y and the difference; positive to the right
+        QString difference;
+        double differenceLabelX; // the end of its bar
+    };
+    const Case cases[] = {
+        {"23.6", "13.5", "Check   10.10 + 13.50 = 23.60", {110, 62.924, 47.076}, "10.10", 242},
+        {"-10", "10", "Check   (-20) + 10 = (-10)", {-55, 55, -110}, "(-20)", 85},
+        {"0", "0", "Check   0 + 0 = 0", {0, 0, 0}, "0", 195},
+    };
+    openPage(NumberSystems::FurtherSubtractionPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.check.toStdString());
+        enterValue(0, entry.x);
+        enterValue(1, entry.y);
+
+        EXPECT_TRUE(picture().textAt(entry.check, offset + 350, 295));
+        const std::vector<QPointF> ends = FilledBarEnds(picture(), offset + 195);
+        ASSERT_EQ(ends.size(), 3u);
+        for (int bar = 0; bar < 3; ++bar) {
+            EXPECT_NEAR(ends[bar].x() - offset - 195, entry.lengths[bar], 1e-3);
+            EXPECT_NEAR(ends[bar].y(), 80 + 10 * bar, 1e-3);
+        }
+        EXPECT_TRUE(picture().textAt(entry.difference, offset + entry.differenceLabelX, 152));
+        EXPECT_TRUE(working().texts().empty());
+    }
+}
+
 // Page 9 draws 100 units right of its logical x.
 constexpr double DirectedOffset = 100;
 
