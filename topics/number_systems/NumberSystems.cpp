@@ -169,6 +169,7 @@ NumberSystems::NumberSystems()
                         dividend_ = 45656;
                     }},
                {.title = PlaceValueTitles[0],
+                .draw = [this] { PlaceValuesub(); },
                 .notes = {"Integers are whole numbers, positive, negative or zero; natural "
                           "numbers are used for counting and so are positive. A decimal number "
                           "has a whole part, built on the figures 0 to 9 and powers of ten, and a "

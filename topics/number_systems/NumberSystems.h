@@ -7,7 +7,6 @@
 //
 // The drawers of the written methods are in WrittenArithmetic.cpp, those of the temperature
 // flowchart and the matrices in FlowchartAndMatrices.cpp, the others in NumberSystemsPages.cpp.
-// Page 4 has no drawer yet and draws nothing.
 
 #include "frame/TopicWindow.h"
 
@@ -78,6 +77,11 @@ private:
     // (NumberSystemsPages.cpp)
     void DrawFurtherMultiplication();
     void DrawFurtherDivision();
+    void PlaceValuesub();
+    void DrawPlaceValues();
+    void DrawDecimalParts();
+    // Eight steps of a random size from 1 to 9 counted from 0, down when negative.
+    void DrawCount(bool negative);
     void FurtherAdditionsub();
     void FurtherSubtractionsub();
     void DirectedNumberssub();

@@ -1,11 +1,13 @@
 // The Number Systems pages beyond the written methods: signed decimal multiplication and division
-// in their four sign combinations, each with a worked check; directed numbers on bars and a number
+// in their four sign combinations, each with a worked check; place values, decimal parts and
+// counting in steps; directed numbers on bars and a number
 // line; the terms of an arithmetic sequence and their sum.
 
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/NumberSystems.h"
@@ -238,6 +240,106 @@ float NumberLineX(float value) {
 }
 
 } // namespace
+
+void NumberSystems::PlaceValuesub() {
+    // What the next click of Trigger(0) shows, by the display drawn now.
+    const std::array<QString, 4> nextDisplay = {"Decimal Parts", "Positive Integer", "Neg. Integer",
+                                                "Units, Tens etc"};
+    if (countMode_ == 0) {
+        DrawPlaceValues();
+    } else if (countMode_ == 1) {
+        DrawDecimalParts();
+    } else {
+        DrawCount(countMode_ == 3);
+    }
+    pageRow(PlaceValuePage).actions = QStringList{nextDisplay.at(countMode_)};
+    captionActions();
+    const std::array<std::pair<QString, int>, 4> summary = {
+        {{"Units,    Tens,    Hundreds, .....Millions", 1},
+         {"Decimal Numbers 0,  1.1,  3.25,  5.625,  9.4,.....n", 4},
+         {"Positive Integers 1,  2,  3,  4,  ......n", 9},
+         {"Negative Integers -1,  -2,  -3,  -4,  ......-n", 12}}};
+    for (int line = 0; line < int(summary.size()); ++line) {
+        RESUME_NEXT(PrintTextWidth(20, 245 + 15 * line, summary[line].first, summary[line].second,
+                                   8, Bold));
+    }
+}
+
+void NumberSystems::DrawPlaceValues() {
+    struct Column {
+        std::int16_t multiplier;
+        int colour;
+        QString heading;
+        int headingX, rightEdge;
+        QString label;
+        int labelX;
+    };
+    const std::array<Column, 4> columns = {{
+        {1, 1, "Units.", 70, 90, "n", 80},
+        {10, 2, "Tens.", 160, 185, QStringLiteral("n \u00D7 10"), 165},
+        {100, 3, "Hundreds.", 250, 280, QStringLiteral("n \u00D7 100"), 255},
+        {1000, 4, "Thousands.", 350, 390, QStringLiteral("n \u00D7 1000"), 355},
+    }};
+    RESUME_NEXT(DrawLine(0, 30, 5, Relative, 460, 200, 7, "BFS"));
+    RESUME_NEXT(PrintTextWidth(200, 10, "n = 1 to 10", 1, 10, Bold));
+    for (const Column& column : columns) {
+        RESUME_NEXT(PrintTextWidth(column.headingX, 30, column.heading, column.colour, 8, Bold));
+        for (std::int16_t n = 1; n <= 10; ++n) {
+            const std::int16_t value = ToInt16(double(n) * column.multiplier);
+            RESUME_NEXT(PrintRightWidth(column.rightEdge, 40 + 10 * n, QString::number(value),
+                                        column.colour, 8, Bold));
+        }
+        RESUME_NEXT(PrintTextWidth(column.labelX, 160, column.label, column.colour, 8, Bold));
+    }
+}
+
+void NumberSystems::DrawDecimalParts() {
+    struct Column {
+        int divisor;
+        int colour;
+        QString heading;
+        int headingX, columnX;
+    };
+    const std::array<Column, 3> columns = {{
+        {10, 12, "Decimal Parts (tenths)", 10, 50},
+        {100, 9, "Decimal Parts (hundredths)", 170, 225},
+        {1000, 2, "Decimal Parts (thousandths)", 355, 400},
+    }};
+    RESUME_NEXT(DrawLine(0, -20, 5, Relative, 590, 200, 11, "BFS"));
+    RESUME_NEXT(PrintTextWidth(200, 10, "n = 1 to 10", 4, 10, Bold));
+    for (const Column& column : columns) {
+        RESUME_NEXT(PrintTextWidth(column.headingX, 30, column.heading, column.colour, 8, Bold));
+        for (int n = 1; n <= 10; ++n) {
+            RESUME_NEXT(PrintTextWidth(column.columnX, 40 + 10 * n,
+                                       ListingText(double(n) / column.divisor).trimmed(),
+                                       column.colour, 8, Bold));
+        }
+        RESUME_NEXT(PrintFractionAt(column.columnX, 160, 8, QString(), column.colour, true, "n",
+                                    QString::number(column.divisor), Bold));
+    }
+}
+
+void NumberSystems::DrawCount(bool negative) {
+    const int colour = negative ? 12 : 9;
+    Randomize();
+    const std::int16_t step = ToInt16(RandomWhole(9));
+    const QString stepText = QString::number(step);
+    if (negative) {
+        RESUME_NEXT(
+            PrintTextWidth(140, 50, "Integer Count value = (-" + stepText + ")", 5, 10, Bold));
+    } else {
+        RESUME_NEXT(PrintTextWidth(140, 50, "Integer count value =  " + stepText, 2, 10, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(20, 90, "0", colour, 10, Bold));
+    float countTotal = 0;
+    int x = 30;
+    for (int count = 1; count <= 8; ++count) {
+        countTotal += negative ? -step : step;
+        const QString text =
+            negative ? FormatRounded(countTotal) : ListingText(countTotal).trimmed();
+        RESUME_NEXT(x += PrintTextWidth(x, 90, text + ", ", colour, 10, Bold));
+    }
+}
 
 void NumberSystems::FurtherAdditionsub() {
     const float x = valueX_;

@@ -144,7 +144,11 @@ TEST_F(NumberSystemsTest, EveryPageSetsUpItsValuesActionsAndToolbar) {
          WithCalculations,
          {{"Value a", "17"}, {"Value b", "45656"}},
          {editor}},
-        {4, "NUMBER SYSTEMS:   Units, Tens, Hundreds etc.", WithoutCalculations, {}, {"Count"}},
+        {4,
+         "NUMBER SYSTEMS:   Units, Tens, Hundreds etc.",
+         WithoutCalculations,
+         {},
+         {"Decimal Parts"}},
         {5,
          "NUMBER SYSTEMS:   Further Addition.",
          WithoutCalculations,
@@ -1084,6 +1088,98 @@ TEST_F(NumberSystemsTest, MatrixMultiplicationNotesStateTheRuleTheRightWayRound)
                                       "number of rows of the second"));
     EXPECT_TRUE(
         NotesText[2].contains("the rows of the first matrix and the columns of the second"));
+}
+
+// Page 4 draws 70 units right of its logical x.
+constexpr double PlaceValueOffset = 70;
+
+TEST_F(NumberSystemsTest, CountCaptionsItsButtonByTheDisplayItsNextClickShows) {
+    openPage(NumberSystems::PlaceValuePage);
+    EXPECT_EQ(window.Trigger(0)->text(), "Decimal Parts");
+    const QString captions[] = {"Positive Integer", "Neg. Integer", "Units, Tens etc",
+                                "Decimal Parts"};
+    for (const QString& caption : captions) {
+        window.Trigger(0)->click();
+        EXPECT_EQ(window.Trigger(0)->text(), caption);
+    }
+    EXPECT_TRUE(picture().has("Thousands.")) << "four clicks come back to the place values";
+}
+
+TEST_F(NumberSystemsTest, PlaceValuesEndAtTenThousandOnTheThousandsColumnsRightEdge) {
+    openPage(NumberSystems::PlaceValuePage);
+    CurrentPicture = window.Picture1();
+    for (const auto& [text, rightEdge, y] : {std::tuple<QString, double, double>{"1", 90, 50},
+                                             {"100", 185, 140},
+                                             {"1000", 280, 140},
+                                             {"10000", 390, 140}}) {
+        SCOPED_TRACE(text.toStdString());
+        bool found = false;
+        for (const DrawRecord& item : picture().row(picture().rowY(y))) {
+            if (item.text == text) {
+                found = true;
+                EXPECT_NEAR(TextEnd(item), PlaceValueOffset + rightEdge, 1);
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_TRUE(working().texts().empty());
+}
+
+TEST_F(NumberSystemsTest, DecimalPartsAreWrittenWithoutALeadingZero) {
+    openPage(NumberSystems::PlaceValuePage);
+    window.Trigger(0)->click();
+    const std::pair<double, QStringList> columns[] = {
+        {50, {".1", ".9", "1"}}, {225, {".01", ".09", ".1"}}, {400, {".001", ".009", ".01"}}};
+    for (const auto& [x, texts] : columns) {
+        EXPECT_TRUE(picture().textAt(texts[0], PlaceValueOffset + x, 50));
+        EXPECT_TRUE(picture().textAt(texts[1], PlaceValueOffset + x, 130));
+        EXPECT_TRUE(picture().textAt(texts[2], PlaceValueOffset + x, 140));
+    }
+}
+
+TEST_F(NumberSystemsTest, EveryCountingDrawingTakesANewStepAndCountsEightTimesFromZero) {
+    struct Case {
+        int clicks; // from the place values
+        int step;
+        QString stepLine;
+        QStringList row; // each text ends in ", "; the record keeps no trailing blank
+    };
+    const Case cases[] = {
+        {2, 7, "Integer count value =  7", {"7,", "14,", "21,", "28,", "35,", "42,", "49,", "56,"}},
+        {2, 9, "Integer count value =  9", {"9,", "18,", "27,", "36,", "45,", "54,", "63,", "72,"}},
+        {3,
+         9,
+         "Integer Count value = (-9)",
+         {"(-9),", "(-18),", "(-27),", "(-36),", "(-45),", "(-54),", "(-63),", "(-72),"}},
+        {3,
+         1,
+         "Integer Count value = (-1)",
+         {"(-1),", "(-2),", "(-3),", "(-4),", "(-5),", "(-6),", "(-7),", "(-8),"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.stepLine.toStdString());
+        openPage(NumberSystems::PlaceValuePage);
+        for (int click = 0; click < entry.clicks; ++click) {
+            window.Trigger(0)->click();
+        }
+        // A redraw of the same display, as a resize, print or copy makes, counts again.
+        QueueRandomFractions({FractionForWhole(entry.step, 9)});
+        window.results();
+
+        EXPECT_TRUE(picture().textAt(entry.stepLine, PlaceValueOffset + 140, 50));
+        EXPECT_TRUE(picture().textAt("0", PlaceValueOffset + 20, 90));
+        CurrentPicture = window.Picture1();
+        double x = PlaceValueOffset + 30;
+        QStringList row;
+        for (const DrawRecord& item : picture().row(picture().rowY(90))) {
+            if (item.from.x() >= x) {
+                EXPECT_NEAR(item.from.x(), x, 1) << "side by side";
+                row << item.text;
+                x = TextEnd(item);
+            }
+        }
+        EXPECT_EQ(row, entry.row);
+    }
 }
 
 // The filled bars that start at the picture x, each by its far corner: the picture x and the
