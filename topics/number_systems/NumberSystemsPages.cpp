@@ -218,6 +218,19 @@ void PrintLines(int x, int y, int step, int colour, bool bold,
     }
 }
 
+// The axis of horizontal bars: a dotted mark of zero 40 high ending at the axis (box "" a line,
+// "B" a box of no width) at x 195, the axis from x 50 to 350 at y, and "-n", "0" and "+n" at the
+// x positions given, 5 below it.
+void DrawSignAxis(int y, int colour, bool bold, const char* markBox,
+                  const std::array<int, 3>& labelXs) {
+    RESUME_NEXT(DrawLine(2, 195, float(y - 40), Relative, 0, 40, colour, markBox));
+    RESUME_NEXT(DrawLine(0, 50, float(y), Relative, 300, 0, colour, ""));
+    const std::array<QString, 3> labels = {"-n", "0", "+n"};
+    for (int label = 0; label < 3; ++label) {
+        RESUME_NEXT(PrintTextWidth(labelXs[label], y + 5, labels[label], colour, 8, bold));
+    }
+}
+
 // The scale that fits bars of the values into length units: length over the sum of their
 // magnitudes. With every value 0 there is none, and the bars keep no length (0).
 float BarScale(float length, std::initializer_list<float> values) {
@@ -398,11 +411,7 @@ void NumberSystems::FurtherSubtractionsub() {
     const QString textY = FormatRounded(y);
     const QString textResult = FormatRounded(result);
 
-    RESUME_NEXT(DrawLine(2, 195, 70, Relative, 0, 40, 8, ""));
-    RESUME_NEXT(DrawLine(0, 50, 110, Relative, 300, 0, 8, ""));
-    RESUME_NEXT(PrintTextWidth(30, 115, "-n", 8, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(192, 115, "0", 8, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(352, 115, "+n", 8, 8, NotBold));
+    DrawSignAxis(110, 8, NotBold, "", {30, 192, 352});
     RESUME_NEXT(PrintTextWidth(300, 210, "Value x = " + textX, 5, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 230, "Value y = " + textY, 12, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold));
@@ -443,11 +452,7 @@ void NumberSystems::DirectedNumberssub() {
     const QString textX = FormatRounded(x);
     const QString textY = FormatRounded(y);
 
-    RESUME_NEXT(DrawLine(2, 195, 110, Relative, 0, 40, 0, "B"));
-    RESUME_NEXT(DrawLine(0, 50, 150, Relative, 300, 0, 0, ""));
-    RESUME_NEXT(PrintTextWidth(195, 155, "0", 0, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(40, 155, "-n", 0, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(350, 155, "+n", 0, 8, Bold));
+    DrawSignAxis(150, 0, Bold, "B", {40, 195, 350});
     RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(400, 60, "y = " + SignPrefix(y) + textY, 12, 8, Bold));
 
