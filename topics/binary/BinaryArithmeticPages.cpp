@@ -8,6 +8,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/binary/BaseConversion.h"
@@ -247,7 +248,6 @@ void DrawDigitRule(int y, std::int32_t colour) {
 constexpr qsizetype MantissaBits = 9;
 constexpr int ExponentBits = 5;
 constexpr int LargestExponent = 31;
-const QString Times = QString(QChar(0x00D7));
 
 // A sign bit and the bits of a magnitude, in twos complement when negative.
 QString SignedBits(bool negative, const QString& bits) {

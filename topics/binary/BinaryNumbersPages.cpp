@@ -7,6 +7,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/binary/BaseConversion.h"
@@ -42,8 +43,6 @@ constexpr int SumLineY = 280;
 constexpr int SumLineLeft = 150;
 constexpr int SumColour = 12;
 constexpr int White = 15;
-
-const QString TimesSign = QString(QChar(0x00D7));
 
 // A number as the pages write it without a formatter: " 62", "-1".
 QString NumberText(double value) {
@@ -244,7 +243,7 @@ DoublingRows DrawDoublingRows(float f, int integerRowsY) {
         }
         const int y = rows.end.y;
         RESUME_NEXT(PrintRightWidth(95, y, TwoDecimalText(row->fraction), 2, RowSize, Bold));
-        RESUME_NEXT(PrintTextWidth(105, y, " " + TimesSign + " 2 = ", 12, RowSize, Bold));
+        RESUME_NEXT(PrintTextWidth(105, y, " " + Times + " 2 = ", 12, RowSize, Bold));
         RESUME_NEXT(PrintTextWidth(145, y, TwoDecimalText(row->doubled), 6, RowSize, Bold));
         RESUME_NEXT(rows.end.right =
                         BinaryX + PrintTextWidth(BinaryX, y, "Binary " + BitText(row->bit), 4,
@@ -739,7 +738,7 @@ void BinaryNumbers::SimpleBinDecsub() {
         const int product = weight * digit[0].digitValue();
         const int row = y + PlaceTextDrop;
         RESUME_NEXT(PrintTextWidth(50, row, digit, 9, ResultSize, Bold));
-        RESUME_NEXT(PrintTextWidth(100, row, digit + " " + TimesSign, 0, ResultSize, Bold));
+        RESUME_NEXT(PrintTextWidth(100, row, digit + " " + Times, 0, ResultSize, Bold));
         RESUME_NEXT(PrintRightWidth(190, row, NumberText(weight) + "   = ", 0, ResultSize, Bold));
         RESUME_NEXT(PrintRightWidth(220, row, NumberText(product), SumColour, ResultSize, Bold));
         SkipFailure([&] {

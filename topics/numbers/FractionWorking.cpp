@@ -35,8 +35,8 @@ QString ValueText(double value) {
 
 // The line under the converted fractions: "n1 = n1 × 8 : n2 = n2 × 5".
 QString MultiplierLine(double k1, double k2) {
-    return "n1 = n1 " + TimesSign + " " + ShortText(static_cast<float>(k1)) + " : n2 = n2 " +
-           TimesSign + " " + ShortText(static_cast<float>(k2));
+    return "n1 = n1 " + Times + " " + ShortText(static_cast<float>(k1)) + " : n2 = n2 " + Times +
+           " " + ShortText(static_cast<float>(k2));
 }
 
 void RefuseNegativeResult() {

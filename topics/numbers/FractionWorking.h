@@ -8,16 +8,13 @@
 // with StatementFailed; what it drew so far stays and the calling page goes on with its next step.
 
 #include "toolkit/Arithmetic.h"
+#include "toolkit/PageText.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 namespace quorinth {
-
-// The multiplication sign and the division sign.
-inline const QString TimesSign = QString(QChar(0x00D7));
-inline const QString DivideSign = QString(QChar(0x00F7));
 
 // Texts, weights and current position for the pages of the window.
 namespace fraction_text {

@@ -64,7 +64,7 @@ Fractions::Fractions()
                      "For adding, the denominators must be made the same.",
                      "Find the lowest common denominator of d1 and d2, starting from their product "
                      "d1 " +
-                         TimesSign +
+                         Times +
                          " d2 and dividing above and below the line. Each numerator is multiplied "
                          "as its denominator is, so the fraction keeps its value.",
                      "An improper result becomes a mixed number by dividing the numerator by the "

@@ -163,7 +163,7 @@ void Fractions::DrawProperImproperPage() {
         }
     }
     PrintTextWidth(150, 180,
-                   "Check. " + Short(checkNumerator) + " " + DivideSign + " " +
+                   "Check. " + Short(checkNumerator) + " " + Divide + " " +
                        Short(digits.simplePower) + " = " + digits.text,
                    8, 8, Plain);
     PrintTextWidth(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, Bold);
@@ -285,29 +285,29 @@ void Fractions::drawSumPage(const SumStyle& style) {
 void Fractions::DrawMultiplicationPage() {
     drawProductPage({.dividerColour = 4,
                      .valueColour = 4,
-                     .sign = " " + TimesSign + " ",
-                     .formulaSign = TimesSign,
+                     .sign = " " + Times + " ",
+                     .formulaSign = Times,
                      .invertsSecond = false,
-                     .formulaNumerator = "n1 " + TimesSign + " n2",
-                     .formulaDenominator = "d1 " + TimesSign + " d2",
+                     .formulaNumerator = "n1 " + Times + " n2",
+                     .formulaDenominator = "d1 " + Times + " d2",
                      .formulaNote = "n = numerator : d = denominator.",
                      .formulaNoteY = 295,
-                     .examples = {{0, "", "9", "15"}, {10, TimesSign, "8", "2"}},
-                     .typedExample = "(9 / 15) " + TimesSign + " (8 / 2)"});
+                     .examples = {{0, "", "9", "15"}, {10, Times, "8", "2"}},
+                     .typedExample = "(9 / 15) " + Times + " (8 / 2)"});
 }
 
 void Fractions::DrawDivisionPage() {
     drawProductPage({.dividerColour = 12,
                      .valueColour = 1,
-                     .sign = DivideSign,
-                     .formulaSign = DivideSign,
+                     .sign = Divide,
+                     .formulaSign = Divide,
                      .invertsSecond = true,
-                     .formulaNumerator = "n1 " + TimesSign + " d2",
-                     .formulaDenominator = "d1 " + TimesSign + " n2",
+                     .formulaNumerator = "n1 " + Times + " d2",
+                     .formulaDenominator = "d1 " + Times + " n2",
                      .formulaNote = "Invert n2, d2 and multiply.",
                      .formulaNoteY = 285,
-                     .examples = {{0, "", "25", "12"}, {10, DivideSign, "1", "6"}},
-                     .typedExample = "(25 / 12) " + DivideSign + " (1 / 6)"});
+                     .examples = {{0, "", "25", "12"}, {10, Divide, "1", "6"}},
+                     .typedExample = "(25 / 12) " + Divide + " (1 / 6)"});
 }
 
 void Fractions::drawProductPage(const ProductStyle& style) {
@@ -319,7 +319,7 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     // Multiplying, or dividing by the second fraction turned over.
     const double upper[] = {double(n1), double(style.invertsSecond ? d2 : n2)};
     const double lower[] = {double(d1), double(style.invertsSecond ? n2 : d2)};
-    const QString times = " " + TimesSign + " ";
+    const QString times = " " + Times + " ";
     Fraction(200, 70, 10, "", 9, true, ValueText(upper[0]) + times + ValueText(upper[1]),
              ValueText(lower[0]) + times + ValueText(lower[1]), Bold);
     const double numerator = upper[0] * upper[1];
@@ -390,7 +390,7 @@ void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
     Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), Bold);
-    PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + DivideSign + " " + ValueText(d1), 12, 10,
+    PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + Divide + " " + ValueText(d1), 12, 10,
                    Bold);
     SkipFailure([this] {
         const auto quotient = static_cast<float>(CheckedDivide(n1, d1));
@@ -407,13 +407,12 @@ void Fractions::DrawDecimalsPage() {
 
 void Fractions::DrawPercentagesPage() {
     DrawDividers(200, 11);
-    const QString timesHundred = " " + TimesSign + " 100";
+    const QString timesHundred = " " + Times + " 100";
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 2, 7));
     Fraction(200, 50, 10, "", 2, false, OperandText(n1), OperandText(d1), Bold);
     PrintTextWidth(CurrentX() + 10, 50, timesHundred, 2, 10, Bold);
     PrintTextWidth(200, 100,
-                   "=  (" + ValueText(n1) + " " + DivideSign + " " + ValueText(d1) + ")" +
-                       timesHundred,
+                   "=  (" + ValueText(n1) + " " + Divide + " " + ValueText(d1) + ")" + timesHundred,
                    13, 10, Bold);
     SkipFailure([this] {
         const float percentage = static_cast<float>(CheckedDivide(n1, d1)) * 100;

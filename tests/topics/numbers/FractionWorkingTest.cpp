@@ -35,7 +35,7 @@ TEST_F(FractionWorkingTest, OperandsAreConvertedToTheLowestCommonDenominator) {
         double common;
         QString scaled1, scaled2, commonText, multipliers;
     };
-    const QString times = TimesSign;
+    const QString times = Times;
     const Case cases[] = {
         {2, 5, 1, 8, 40, "16", "5", "40", "n1 = n1 " + times + " 8 : n2 = n2 " + times + " 5"},
         {1, 101, 1, 103, 10403, "103", "101", "10403",
@@ -68,7 +68,7 @@ TEST_F(FractionWorkingTest, ASubtractionThatWouldGoNegativeIsRefused) {
     EXPECT_EQ(messages.messages()[0].text,
               "The values input have produced an error and cannot be calculated.");
     EXPECT_TRUE(drawn.textAt("Calculation error.", 200, 70));
-    EXPECT_FALSE(drawn.has("n1 = n1 " + TimesSign + " 5 : n2 = n2 " + TimesSign + " 8"));
+    EXPECT_FALSE(drawn.has("n1 = n1 " + Times + " 5 : n2 = n2 " + Times + " 8"));
 
     messages.clear();
     const auto equal = ToCommonDenominator(5, 2, 2, 5, 5, "-");

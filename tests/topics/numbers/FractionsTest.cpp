@@ -21,8 +21,6 @@ namespace quorinth {
 namespace {
 
 constexpr int FractionsSlot = 62;
-const QString Times = TimesSign;
-const QString Divide = DivideSign;
 
 class FractionsTest : public WindowTest {
 protected:
