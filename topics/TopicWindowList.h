@@ -7,6 +7,7 @@
 #include "topics/algebra_rules/Algebra0.h"
 #include "topics/algebra_rules/AlgebraRules.h"
 #include "topics/algebra_rules/Laws.h"
+#include "topics/algebra_rules/MathematicalRules.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/number_systems/NumberSystems.h"
@@ -36,6 +37,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new CompoundMeasures,
         new Fractions,
         new Laws,
+        new MathematicalRules,
         new NumberConversion,
         new NumberSystems,
         new NumberTypes,
