@@ -8,6 +8,7 @@
 #include "topics/algebra_rules/AlgebraRules.h"
 #include "topics/algebra_rules/Laws.h"
 #include "topics/algebra_rules/MathematicalRules.h"
+#include "topics/algebra_rules/Simplifying.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/number_systems/NumberSystems.h"
@@ -47,6 +48,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new RatioMaths,
         new RatioMaths(RatioMaths::Edition::Ratio),
         new Roots,
+        new Simplifying,
         new Volume,
     };
     return windows;
