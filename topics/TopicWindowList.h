@@ -4,6 +4,7 @@
 // its header below and one line in CreateTopicWindows. The contents dispatch finds each window by
 // its name, and the page benchmark and the window contract test take every window from here.
 
+#include "topics/algebra_equations/Algebra1Maths.h"
 #include "topics/algebra_rules/Algebra0.h"
 #include "topics/algebra_rules/AlgebraRules.h"
 #include "topics/algebra_rules/Laws.h"
@@ -32,6 +33,7 @@ namespace quorinth {
 inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
         new Algebra0,
+        new Algebra1Maths,
         new AlgebraRules,
         new BinaryArithmetic,
         new BinaryNumbers,
