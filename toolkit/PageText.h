@@ -11,6 +11,10 @@ namespace quorinth {
 
 inline const QString Times = QStringLiteral("\u00D7");
 inline const QString Divide = QStringLiteral("\u00F7");
+inline const QString Squared = QStringLiteral("\u00B2");
+inline const QString DegreeSign = QStringLiteral("\u00B0");
+// The angle sign of the triangle and circle figures.
+inline const QString AngleSign = QStringLiteral("\u00F8");
 
 // One line of an example box: a heading is underlined.
 struct ExampleLine {

@@ -10,6 +10,7 @@
 #include "topics/algebra_rules/Laws.h"
 #include "topics/algebra_rules/MathematicalRules.h"
 #include "topics/algebra_rules/Simplifying.h"
+#include "topics/angles_triangles/TriangleRatios.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/number_systems/NumberSystems.h"
@@ -51,6 +52,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new RatioMaths(RatioMaths::Edition::Ratio),
         new Roots,
         new Simplifying,
+        new TriangleRatios,
         new Volume,
     };
     return windows;

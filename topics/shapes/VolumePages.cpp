@@ -32,7 +32,6 @@ constexpr float Pi = 3.1415927f;
 constexpr float HalfTurn = std::numbers::pi_v<float>;
 constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
-const QString Squared = QStringLiteral("\u00B2");
 const QString Cubed = QStringLiteral("\u00B3");
 
 // The units per centimetre that make the two measures span the given length on the picture; 0

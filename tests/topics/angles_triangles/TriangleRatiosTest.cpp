@@ -1,0 +1,330 @@
+#include "topics/angles_triangles/TriangleRatios.h"
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/SharedState.h"
+
+#include <QLineF>
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+const QString Angle = QStringLiteral("angle \u00F8");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Degree = QStringLiteral("\u00B0");
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString GreaterThan = "Your input value is out of range and must be greater than ";
+
+class TriangleRatiosTest : public TopicPageTest<TriangleRatios> {
+protected:
+    // The whole window draws at stretch 1.
+    DrawingRecord page() const { return DrawingRecord(*window.Picture1(), 1.0f); }
+
+    // The lines of the picture in a colour, in the order drawn.
+    std::vector<QLineF> linesIn(std::int32_t colour) const {
+        std::vector<QLineF> found;
+        for (const DrawRecord& item : page().of(DrawKind::Line)) {
+            if (item.colour == ColourFromNumber(colour)) {
+                found.emplace_back(item.from, item.to);
+            }
+        }
+        return found;
+    }
+
+    bool hasLine(std::int32_t colour, QPointF from, QPointF to) const {
+        for (const QLineF& line : linesIn(colour)) {
+            if (QLineF(line.p1(), from).length() < 0.01 && QLineF(line.p2(), to).length() < 0.01) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The x where the working's text after a fraction at (10, y) starts.
+    static double afterFraction(const QString& label, bool equals, const QString& numerator,
+                                const QString& denominator) {
+        return 10 +
+               MeasureFraction(8, label, equals ? True : False, numerator, denominator, false) + 10;
+    }
+
+    // The vertical line, with its two names, that stands in for a triangle without adjacent side.
+    void expectUprightSide() const {
+        EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
+        EXPECT_TRUE(page().textAt("hypotenuse", 130, 130));
+        EXPECT_TRUE(page().textAt("opposite", 130, 150));
+        EXPECT_FALSE(page().has("side opposite")) << "no labelled triangle";
+    }
+};
+
+TEST_F(TriangleRatiosTest, EveryPageOffersItsValuesAtTheDefaults) {
+    struct Case {
+        int page;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
+        std::vector<QString> kinds;
+    };
+    const std::vector<QString> lengths = {"Length.", "Length."};
+    const std::vector<QString> lengthAndAngle = {"Length.", "Positive Angle."};
+    const Case cases[] = {
+        {TriangleRatios::PythagorasPage, {"opposite", "adjacent"}, {"3cm", "4cm"}, lengths},
+        {TriangleRatios::SinePage, {"opposite", "hypotenuse"}, {"3cm", "5cm"}, lengths},
+        {TriangleRatios::CosinePage, {"adjacent", "hypotenuse"}, {"4cm", "5cm"}, lengths},
+        {TriangleRatios::TangentPage, {"opposite", "adjacent"}, {"3cm", "4cm"}, lengths},
+        {TriangleRatios::OppositeBySinePage,
+         {"hypotenuse", Angle},
+         {"5cm", " 60\u00B0"},
+         lengthAndAngle},
+        {TriangleRatios::AdjacentByCosinePage,
+         {"hypotenuse", Angle},
+         {"5cm", " 60\u00B0"},
+         lengthAndAngle},
+        {TriangleRatios::OppositeByTangentPage,
+         {"adjacent", Angle},
+         {"4cm", " 60\u00B0"},
+         lengthAndAngle},
+        {TriangleRatios::TangentPropertiesPage,
+         {"Radius", Angle},
+         {"80cm", " 60\u00B0"},
+         lengthAndAngle},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        expectOffered(entry.buttons, entry.labels);
+        for (int index = 0; index < 2; ++index) {
+            window.SelectButton(index)->click();
+            EXPECT_EQ(InputKindInDialog(), entry.kinds[index]) << index;
+            TheInputForm().Cancel()->click();
+        }
+        EXPECT_EQ(ToolbarMask[window.TopicSlot()], 15);
+        EXPECT_EQ(DrawStretchY, 1.0f);
+    }
+}
+
+TEST_F(TriangleRatiosTest, PythagorasDrawsTheSquaresOnTheThreeSides) {
+    openPage(TriangleRatios::PythagorasPage);
+    EXPECT_TRUE(page().textAt("opposite = 3cm", 30, 25));
+    EXPECT_TRUE(page().textAt("adjacent = 4cm", 30, 45));
+    EXPECT_TRUE(page().textAt("hypotenuse = 5cm", 30, 65));
+
+    // The three sides span 300 units: squares of 100, 75 and 125.
+    const std::vector<DrawRecord> boxes = page().of(DrawKind::Box);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].from, QPointF(220, 200));
+    EXPECT_EQ(boxes[0].to, QPointF(320, 300));
+    EXPECT_EQ(boxes[1].from, QPointF(320, 200));
+    EXPECT_EQ(boxes[1].to, QPointF(395, 125));
+    // The square on the hypotenuse lies outside the triangle, above and left of it.
+    EXPECT_TRUE(hasLine(9, {320, 125}, {220, 200}));
+    EXPECT_TRUE(hasLine(9, {320, 125}, {245, 25}));
+    EXPECT_TRUE(hasLine(9, {220, 200}, {145, 100}));
+    EXPECT_TRUE(hasLine(9, {145, 100}, {245, 25}));
+
+    const QStringList working = DrawingRecord(*window.Calcbox(), 1.0f).texts();
+    ASSERT_GE(working.size(), 3);
+    EXPECT_EQ(working[0], "a" + Squared + " = 5" + Squared + " - 4" + Squared + " = 9");
+    EXPECT_EQ(working[1], "b" + Squared + " = 5" + Squared + " - 3" + Squared + " = 16");
+    EXPECT_EQ(working[2], "c" + Squared + " = 3" + Squared + " + 4" + Squared + " = 25");
+    EXPECT_TRUE(this->working().has("= 3"));
+    EXPECT_EQ(window.Calcbox()->height(), 200);
+}
+
+TEST_F(TriangleRatiosTest, PythagorasWithoutAdjacentSideTurnsTheSquareToTheLeft) {
+    openPage(TriangleRatios::PythagorasPage);
+    enterValue(1, "0");
+    EXPECT_TRUE(page().has("hypotenuse = 3cm"));
+    // k = 300 / 6: the vertical side of 150 from (220, 200); its square lies to its left.
+    EXPECT_TRUE(hasLine(9, {220, 50}, {70, 50}));
+    EXPECT_TRUE(hasLine(9, {220, 200}, {70, 200}));
+    EXPECT_TRUE(hasLine(9, {70, 200}, {70, 50}));
+}
+
+TEST_F(TriangleRatiosTest, PythagorasWithBothSidesZeroCollapsesIntoTheCorner) {
+    openPage(TriangleRatios::PythagorasPage);
+    enterValue(0, "0");
+    ClearRecordedSkips();
+    enterValue(1, "0");
+    EXPECT_TRUE(page().has("hypotenuse = 0cm"));
+    // The figure, left of the formulae with their root signs.
+    for (const DrawKind kind : {DrawKind::Line, DrawKind::Box}) {
+        for (const DrawRecord& item : page().of(kind)) {
+            if (item.from.x() > 500) {
+                continue;
+            }
+            EXPECT_EQ(item.from, QPointF(220, 200));
+            EXPECT_EQ(item.to, QPointF(220, 200));
+        }
+    }
+    EXPECT_EQ(working().texts().first(),
+              "a" + Squared + " = 0" + Squared + " - 0" + Squared + " = 0");
+    expectNoInvalidNumber();
+}
+
+TEST_F(TriangleRatiosTest, TheLabelledTriangleSpansItsSidesAndMarksTheAngle) {
+    // Opposite 3 and adjacent 4 span 350 units: 150 up and 200 across.
+    openPage(TriangleRatios::TangentPage);
+    EXPECT_TRUE(hasLine(2, {250, 260}, {450, 260}));
+    EXPECT_TRUE(hasLine(12, {450, 260}, {450, 110}));
+    EXPECT_TRUE(hasLine(9, {450, 110}, {250, 260}));
+    EXPECT_TRUE(page().textAt("side opposite", 455, 179));
+    EXPECT_TRUE(page().textAt(Angle, 455, 191));
+    EXPECT_TRUE(page().has("side adjacent"));
+    EXPECT_TRUE(page().has("to " + Angle));
+    EXPECT_TRUE(page().has("longest side"));
+    // The sign stands over the end of a white line of 40 along the bisector (18.43 degrees).
+    EXPECT_TRUE(page().textAt(QStringLiteral("\u00F8"), 288, 237));
+    const std::vector<DrawRecord> arcs = page().of(DrawKind::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].from, QPointF(250, 260));
+    EXPECT_NEAR(arcs[0].radius, 200.0 / 3, 1e-3);
+    EXPECT_NEAR(arcs[0].startAngle, 0.017453292, 1e-6);
+    EXPECT_NEAR(arcs[0].endAngle, 36.8699 * 0.017453292, 1e-4);
+    EXPECT_EQ(arcs[0].colour, ColourFromNumber(3));
+}
+
+TEST_F(TriangleRatiosTest, TheSinePageWorksOutTheRatioAndTheAngle) {
+    openPage(TriangleRatios::SinePage);
+    EXPECT_TRUE(page().textAt("opposite = 3cm", 30, 30));
+    EXPECT_TRUE(page().textAt("hypotenuse = 5cm", 30, 50));
+    EXPECT_TRUE(page().textAt(Angle + " = 36.87" + Degree, 30, 70));
+    EXPECT_TRUE(page().fraction("opposite", "hypotenuse", 320, 8, 460));
+    EXPECT_TRUE(page().fraction("opposite", "hypotenuse", 370, 8, 460));
+    EXPECT_TRUE(hasLine(2, {250, 260}, {450, 260})) << "the adjacent side worked out as 4";
+
+    EXPECT_TRUE(working().fraction("3", "5", 25, 8));
+    EXPECT_TRUE(working().textAt("= 0.60", afterFraction("Sin \u00F8", true, "3", "5"), 25));
+    EXPECT_TRUE(working().textAt("From trigonometric tables or using calculator.", 10, 50));
+    EXPECT_TRUE(working().textAt(Angle + " = Sin", 10, 75));
+    EXPECT_TRUE(working().has("-1"));
+    EXPECT_TRUE(working().textOnRow("= 36.87" + Degree, 75, 100));
+}
+
+TEST_F(TriangleRatiosTest, TheCosinePageWorksOutTheOppositeSide) {
+    openPage(TriangleRatios::CosinePage);
+    EXPECT_TRUE(page().textAt("adjacent = 4cm", 30, 30));
+    EXPECT_TRUE(page().textAt(Angle + " = 36.87" + Degree, 30, 70));
+    EXPECT_TRUE(hasLine(12, {450, 260}, {450, 110})) << "the opposite side worked out as 3";
+    EXPECT_TRUE(page().fraction("adjacent", "hypotenuse", 320, 8, 460));
+    EXPECT_TRUE(working().textAt("= 0.80", afterFraction("Cos \u00F8", true, "4", "5"), 25));
+}
+
+TEST_F(TriangleRatiosTest, TheTangentPageShowsOnlyTheInverseAndTheThirdAngle) {
+    openPage(TriangleRatios::TangentPage);
+    EXPECT_TRUE(page().textAt(Angle + " = 36.87" + Degree, 30, 70));
+    EXPECT_TRUE(page().fraction("opposite", "adjacent", 370, 8, 460));
+    EXPECT_FALSE(page().fraction("opposite", "adjacent", 320, 8, 460));
+    EXPECT_TRUE(working().textAt("From trigonometric tables or using calculator.", 10, 25));
+    EXPECT_TRUE(working().fraction("3", "4", 50, 8));
+    EXPECT_TRUE(working().textAt("Third angle = 180 - (36.87 + 90) = 53.13", 10, 75));
+}
+
+TEST_F(TriangleRatiosTest, TheChecksHoldASideByTheOtherAndTheAngleByThePage) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;   // the value label afterwards
+        QString message; // empty: none
+    };
+    const QString right = " 90" + Degree;
+    const Case cases[] = {
+        {TriangleRatios::SinePage, 0, "7", "5cm", Restricted + "5cm"},
+        {TriangleRatios::SinePage, 1, "2", "3cm", GreaterThan + "3cm"},
+        {TriangleRatios::SinePage, 0, "5", "5cm", ""},
+        {TriangleRatios::SinePage, 1, "3", "3cm", ""},
+        {TriangleRatios::CosinePage, 0, "6", "5cm", Restricted + "5cm"},
+        {TriangleRatios::CosinePage, 1, "1", "4cm", GreaterThan + "4cm"},
+        {TriangleRatios::TangentPage, 0, "900", "9m", ""},
+        {TriangleRatios::OppositeBySinePage, 1, "95", right, Restricted + right},
+        {TriangleRatios::OppositeBySinePage, 1, "90", right, ""},
+        {TriangleRatios::AdjacentByCosinePage, 1, "95", right, Restricted + right},
+        {TriangleRatios::OppositeByTangentPage, 1, "90", " 89" + Degree,
+         Restricted + " 89" + Degree},
+        {TriangleRatios::TangentPropertiesPage, 1, "80", " 75" + Degree,
+         Restricted + " 75" + Degree},
+        {TriangleRatios::TangentPropertiesPage, 1, "75", " 75" + Degree, ""},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page * 10 + entry.index);
+        openPage(entry.page);
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const std::vector<QString> expected =
+            entry.message.isEmpty() ? std::vector<QString>{} : std::vector{entry.message};
+        EXPECT_EQ(RangeMessageTexts(messages), expected);
+    }
+
+    // The clamped value is the one drawn.
+    openPage(TriangleRatios::SinePage);
+    enterValue(0, "7");
+    EXPECT_TRUE(page().has("opposite = 5cm"));
+}
+
+TEST_F(TriangleRatiosTest, AZeroAdjacentSideStandsUpright) {
+    // The sine page with the opposite side equal to the hypotenuse.
+    openPage(TriangleRatios::SinePage);
+    enterValue(0, "5");
+    expectUprightSide();
+    EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
+    EXPECT_TRUE(working().textAt("= 1", afterFraction("Sin \u00F8", true, "5", "5"), 25));
+
+    // The cosine page with no adjacent side: the opposite side is the hypotenuse.
+    openPage(TriangleRatios::CosinePage);
+    enterValue(0, "0");
+    expectUprightSide();
+    EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
+
+    // The tangent page takes 90 degrees, never the angle of an earlier drawing.
+    openPage(TriangleRatios::TangentPage);
+    enterValue(1, "0");
+    expectUprightSide();
+    EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
+    EXPECT_TRUE(working().textAt("Third angle = 180 - (90 + 90) = 0", 10, 75));
+    enterValue(0, "0");
+    EXPECT_TRUE(page().has(Angle + " =  0" + Degree));
+    expectNoInvalidNumber();
+}
+
+TEST_F(TriangleRatiosTest, AZeroHypotenuseLeavesTheRatioOutOfTheWorking) {
+    openPage(TriangleRatios::SinePage);
+    enterValue(0, "0");
+    enterValue(1, "0");
+    EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
+    EXPECT_TRUE(working().fraction("0", "0", 25, 8));
+    EXPECT_EQ(working().texts(), QStringList({"Sin \u00F8 =", "0", "0",
+                                              "From trigonometric tables or using calculator."}))
+        << "no ratio, and no inverse of it";
+    expectNoInvalidNumber();
+}
+
+TEST_F(TriangleRatiosTest, TheDrawersOverwriteWorkedValuesAndReopeningRestoresTheDefaults) {
+    openPage(TriangleRatios::CosinePage);
+    enterValue(0, "3");
+    // The opposite side worked out as 4 carries over to a redraw; the label keeps what was typed.
+    EXPECT_EQ(label(0), "3cm");
+    window.results();
+    EXPECT_TRUE(hasLine(12, {400, 260}, {400, 60}));
+
+    openPage(TriangleRatios::TangentPropertiesPage);
+    enterValue(0, "50");
+    enterValue(1, "30");
+    for (int page = 0; page < 8; ++page) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        EXPECT_EQ(label(0),
+                  QStringList({"3cm", "3cm", "4cm", "3cm", "5cm", "5cm", "4cm", "80cm"})[page]);
+        EXPECT_EQ(label(1), QStringList({"4cm", "5cm", "5cm", "4cm", " 60\u00B0", " 60\u00B0",
+                                         " 60\u00B0", " 60\u00B0"})[page]);
+    }
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,202 @@
+#include "topics/angles_triangles/TriangleRatios.h"
+
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/CheckInputRange.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/InputKinds.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <array>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+// The range modes of the checks between values.
+constexpr std::int16_t AtMost = -1;
+constexpr std::int16_t AtLeast = 0;
+
+// The largest angles the pages take: the side-finding pages stop at a right angle, the tangent of
+// page 6 one degree short of it (where it has no value), the tangent page where its figure still
+// fits the picture.
+constexpr double RightAngleLimit = 90;
+constexpr double TangentLimit = 89;
+constexpr double TangentPointLimit = 75;
+
+// The labelled triangle: the vertex of the angle, and the span of its two shorter sides.
+constexpr std::int16_t VertexX = 250;
+constexpr std::int16_t VertexY = 260;
+constexpr float TriangleSpan = 350;
+
+const QString Angle = "angle " + AngleSign;
+
+// The notes of the three ratio pages, and of the three side-finding pages.
+const std::array<QString, 4> RatioNotes = {
+    "In trigonometry either acute angle of a right angle triangle can be found from the lengths "
+    "of at least two of its sides. The sides are named by the way they stand to the angle " +
+        AngleSign + ".",
+    "An acute angle is measured between zero and ninety degrees.",
+    "Sin, Cos and Tan are the three ratios which can be applied to a right angle triangle.",
+    "One angle of a right angled triangle is always 90" + DegreeSign +
+        " and the three angles add up to 180" + DegreeSign +
+        ", so the third angle is found by adding 90 to the known angle and taking the sum from "
+        "180.",
+};
+
+const std::array<QString, 4> SideFindingNotes = {
+    "The trigonometric ratios also work the other way: when one side and one angle of a right "
+    "angle triangle are known, the other two sides and the third angle can be found.",
+    "Whether Sin, Cos or Tan is used depends on what is already known. A more complex shape with "
+    "straight sides is broken into smaller triangles, each one is worked out in turn and the "
+    "results are put together.",
+    "To find the hypotenuse, first calculate the adjacent and opposite sides, then apply the "
+    "Pythagorean theorem.",
+    "Sin, Cos and Tan are trigonometric functions that return a numeric value for angles from 0" +
+        DegreeSign + " to 90" + DegreeSign + ".",
+};
+
+} // namespace
+
+TriangleRatios::TriangleRatios()
+    : TopicWindow(
+          {.name = "TriangleRatios",
+           .title = "TRIANGLE RATIOS",
+           .stretch = 1.0f,
+           .actions = {"Equation Editor"},
+           .drawsWorking = true,
+           .pages = {
+               {.title = "Pythagorean Theorem.",
+                .draw = [this] { DrawPythagoras(); },
+                .notes = {"The Pythagorean theorem is a quick and easy way to find the length of "
+                          "a side of a right angle triangle from the other two, and it is used "
+                          "extensively in engineering.",
+                          "Any side length can be found by transposing the formula.",
+                          {},
+                          {}},
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("opposite", Opposite), sideValue("adjacent", Adjacent)}},
+               {.title = "Sine",
+                .draw = [this] { DrawSineRatio(); },
+                .notes = RatioNotes,
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("opposite", Opposite, Hypotenuse, AtMost),
+                           sideValue("hypotenuse", Hypotenuse, Opposite, AtLeast)}},
+               {.title = "Cosine",
+                .draw = [this] { DrawCosineRatio(); },
+                .notes = RatioNotes,
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("adjacent", Adjacent, Hypotenuse, AtMost),
+                           sideValue("hypotenuse", Hypotenuse, Adjacent, AtLeast)}},
+               {.title = "Tangent",
+                .draw = [this] { DrawTangentRatio(); },
+                .notes = RatioNotes,
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("opposite", Opposite), sideValue("adjacent", Adjacent)}},
+               {.title = "Find Length of Opposite Side using Sin.",
+                .notes = SideFindingNotes,
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("hypotenuse", Hypotenuse),
+                           angleValue(TriangleAngle, RightAngleLimit)}},
+               {.title = "Find Length of Adjacent Side using Cos.",
+                .notes = SideFindingNotes,
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("hypotenuse", Hypotenuse),
+                           angleValue(TriangleAngle, RightAngleLimit)}},
+               {.title = "Find Length of Opposite side using Tan.",
+                .notes = SideFindingNotes,
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("adjacent", Adjacent),
+                           angleValue(TriangleAngle, TangentLimit)}},
+               {.title = "Tangent Properties.",
+                .notes = {"Two lines drawn from one point to touch a circle, each at one point "
+                          "of its circumference, are always of equal length.",
+                          "A line from the point C where the tangents meet to the centre of the "
+                          "circle exactly bisects the angle between the two tangent lines.",
+                          "The radius meets each tangent at 90" + DegreeSign +
+                              ", so with the radius of the circle and the angle at the centre "
+                              "known, the distance d can be calculated.",
+                          {}},
+                .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
+                .values = {sideValue("Radius", TangentRadius),
+                           angleValue(TriangleAngle, TangentPointLimit)}},
+           }}) {}
+
+TopicWindow::PageValue TriangleRatios::sideValue(const QString& name, float& side) {
+    return {name, InputKindName::Length, [&side] { return FormatLength(side); },
+            [&side](double typed) { side = ToSingle(std::fabs(typed)); }};
+}
+
+TopicWindow::PageValue TriangleRatios::sideValue(const QString& name, float& side,
+                                                 const float& otherSide, std::int16_t mode) {
+    return {name, InputKindName::Length, [&side] { return FormatLength(side); },
+            [&side, &otherSide, mode](double typed) {
+                side = ToSingle(std::fabs(typed));
+                CheckInputRange(side, otherSide, mode);
+            }};
+}
+
+TopicWindow::PageValue TriangleRatios::angleValue(float& angle, double limit) {
+    return {Angle, InputKindName::PositiveAngle, [&angle] { return FormatAngle(angle); },
+            [&angle, limit](double typed) {
+                angle = ToSingle(std::fabs(typed));
+                CheckInputRange(angle, limit, AtMost);
+            }};
+}
+
+void TriangleRatios::setDefaults() {
+    Opposite = 3;
+    Adjacent = 4;
+    Hypotenuse = 5;
+    TriangleAngle = 60;
+    TangentRadius = 80;
+}
+
+void TriangleRatios::takeAngleFromSides() {
+    TriangleAngle = ToSingle(std::atan2(double(Opposite), double(Adjacent)) / RadiansPerDegree);
+}
+
+void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
+    if (Adjacent == 0) {
+        return;
+    }
+    TriangleAngle = ToSingle(std::atan(double(Opposite) / Adjacent) / RadiansPerDegree);
+    const float k = TriangleSpan / (std::fabs(Adjacent) + std::fabs(Opposite));
+    const float w = k * Adjacent;
+    const float h = k * Opposite;
+
+    DrawLine(SolidLine, VertexX, VertexY, 0, w, 0, AdjacentColour, "");
+    DrawLine(SolidLine, VertexX + w, VertexY, 0, 0, -h, OppositeColour, "");
+    const PictureBox& surface = CurrentSurface();
+    DrawLine(SolidLine, float(surface.currentX()), float(surface.currentY()), -1, VertexX, VertexY,
+             HypotenuseColour, "");
+
+    const float middle = VertexY - h / 2;
+    PrintTextWidth(ToInt16(w + 255), ToInt16(middle - 6), "side opposite", OppositeColour, 8,
+                   false);
+    PrintTextWidth(ToInt16(w + 255), ToInt16(middle + 6), Angle, OppositeColour, 8, false);
+    PrintCentred(ToInt16(w / 2 + 250), 265, "side adjacent", AdjacentColour, 8, False,
+                 NoDecoration);
+    PrintCentred(ToInt16(w / 2 + 250), 277, "to " + Angle, AdjacentColour, 8, False, NoDecoration);
+    PrintRightWidth(ToInt16(w / 2 + 246), ToInt16(middle - 22), "hypotenuse", HypotenuseColour, 8,
+                    false);
+    PrintRightWidth(ToInt16(w / 2 + 246), ToInt16(middle - 10), "longest side", HypotenuseColour, 8,
+                    false);
+
+    // A white line out along the bisector carries the current position to the angle sign.
+    DrawPolarLine(SolidLine, VertexX, VertexY, ToInt16(w / 5), TriangleAngle / 2, 15, False);
+    PrintTextWidth(ToInt16(surface.currentX()), ToInt16(surface.currentY() - 10), AngleSign, colour,
+                   8, false);
+    if (TriangleAngle != 0) {
+        DrawCircle(0, VertexX, VertexY, w / 3, colour, RadiansPerDegree,
+                   TriangleAngle * RadiansPerDegree);
+    }
+}
+
+} // namespace quorinth

@@ -1,0 +1,107 @@
+#pragma once
+
+// The Triangle Ratios topic window: right-angled triangles on eight pages. Pythagoras with the
+// squares on the three sides; the sine, cosine and tangent ratios, which work out the third side
+// and the angle from two sides; finding a side from one side and the angle; and the two tangents
+// drawn to a circle from a point outside it.
+//
+// The drawers overwrite the values they work out (a side, the angle, the distance of the tangent
+// page) at every redraw, so the figure and the window's values agree, while the value labels keep
+// what the user typed until the page is set up again.
+
+#include "frame/TopicWindow.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace quorinth {
+
+class TriangleRatios : public TopicWindow {
+    Q_OBJECT
+
+public:
+    TriangleRatios();
+
+    // The pages, in contents order.
+    enum Page {
+        PythagorasPage = 0,
+        SinePage = 1,
+        CosinePage = 2,
+        TangentPage = 3,
+        OppositeBySinePage = 4,
+        AdjacentByCosinePage = 5,
+        OppositeByTangentPage = 6,
+        TangentPropertiesPage = 7,
+    };
+
+private:
+    // The colours of the sides, wherever they are drawn or named.
+    static constexpr std::int32_t OppositeColour = 12;
+    static constexpr std::int32_t AdjacentColour = 2;
+    static constexpr std::int32_t HypotenuseColour = 9;
+    // The colour of the side of that name.
+    static std::int32_t SideColour(const QString& name);
+
+    void setDefaults() override;
+
+    // A side typed on a page: its magnitude, stored as a single.
+    static PageValue sideValue(const QString& name, float& side);
+    // The same, then held by the other side's current value: at most it (mode −1) or at least it
+    // (mode 0), with the range message.
+    static PageValue sideValue(const QString& name, float& side, const float& otherSide,
+                               std::int16_t mode);
+    // The angle typed on a page: its magnitude, held to at most limit degrees with the range
+    // message.
+    static PageValue angleValue(float& angle, double limit);
+
+    void DrawPythagoras();
+    void DrawSineRatio();
+    void DrawCosineRatio();
+    void DrawTangentRatio();
+
+    // The labelled right triangle of pages 1 to 6: the angle taken from the sides, the two sides
+    // together 350 units long, the angle's vertex at (250, 260) with its sign and arc in the given
+    // colour. A zero adjacent side has no angle to take: nothing is drawn and the angle stays.
+    void DrawRightTriangle(std::int32_t colour);
+    // TriangleAngle from the two sides, the direction of (Adjacent, Opposite): 90 degrees for a
+    // zero adjacent side beside a non-zero opposite one, 0 when both are 0.
+    void takeAngleFromSides();
+    // The ratio pages' texts of the two given values and the angle: a given value as its name and
+    // length in its colour.
+    void printGivenSide(int y, const QString& name, float side, std::int32_t colour);
+    void printAngle(std::int32_t colour);
+    // In place of the triangle when the adjacent side is 0: the opposite side and the hypotenuse
+    // as one vertical line with their names.
+    void drawUprightSide();
+
+    // What sets a ratio page apart: its colour (of the angle, the arc and the formulae), the
+    // function, the two sides of the ratio (the page's given values, by name), and whether the
+    // ratio stands beside its inverse.
+    struct RatioDesign {
+        std::int32_t colour;
+        QString function;
+        QString numerator;
+        QString denominator;
+        bool showsRatio;
+        // The angle is 90 degrees whenever the adjacent side works out as 0, even with no sides.
+        bool rightAngleWhenUpright;
+    };
+    // A ratio page up to its example: the given sides, the third side from workOutThirdSide,
+    // the triangle (or the upright side), the angle and the formulae of the ratio.
+    void drawRatioFigure(const RatioDesign& design, const std::function<void()>& workOutThirdSide);
+    float numeratorSide(const RatioDesign& design) const;
+    float denominatorSide(const RatioDesign& design) const;
+    // The working of the sine and cosine pages: the ratio of the two sides and the angle its
+    // inverse gives. A zero denominator has no ratio: the lines that show it are left out.
+    void drawRatioWorking(const RatioDesign& design);
+
+    // The values, lengths in centimetres and the angle in degrees; every Proc_1 puts them back to
+    // the defaults.
+    float Opposite = 0;
+    float Adjacent = 0;
+    float Hypotenuse = 0;
+    float TriangleAngle = 0;
+    float TangentRadius = 0;
+};
+
+} // namespace quorinth

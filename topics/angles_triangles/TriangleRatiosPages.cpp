@@ -1,0 +1,331 @@
+// The drawers of the Triangle Ratios window: Pythagoras with the squares on the sides, and the
+// sine, cosine and tangent ratios with the labelled right triangle.
+//
+// A side or ratio that cannot be worked out (a root of a negative number, a division by a zero
+// side) fails its statement and leaves its value as it was; the rest of the page is still drawn.
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/angles_triangles/TriangleRatios.h"
+
+#include <QPoint>
+#include <cmath>
+#include <functional>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr std::int16_t WithEquals = True;
+
+// Calcbox is this many pixels high at the base size: the Pythagoras working has six lines.
+constexpr int PythagorasWorkingHeight = 200;
+constexpr int WorkingHeight = 148;
+constexpr std::int32_t WorkingColour = 9;
+
+// The colours of the ratio pages' triangle, angle and formulae.
+constexpr std::int32_t SineColour = 5;
+constexpr std::int32_t CosineColour = 6;
+constexpr std::int32_t TangentColour = 3;
+
+// The right-angle corner of the Pythagoras figure, where the angle's vertex stands.
+constexpr std::int16_t CornerX = 220;
+constexpr std::int16_t CornerY = 200;
+// The three sides of the Pythagoras figure span this many units together.
+constexpr float PythagorasSpan = 300;
+
+const QString Angle = "angle " + AngleSign;
+const QString TablesNote = "From trigonometric tables or using calculator.";
+
+// A number of a worked sum: two decimals, whole numbers bare.
+QString Plain(float value) {
+    return FormatValue(value, False);
+}
+
+// The square of a side, worked in double precision.
+double SquareOf(float side) {
+    return double(side) * side;
+}
+
+// The side whose square is given; the root of a negative number fails the statement.
+float SideFromSquare(double square) {
+    if (square < 0) {
+        throw StatementFailed("Invalid procedure call or argument");
+    }
+    return ToSingle(std::sqrt(square));
+}
+
+// One side over another in single precision; a zero denominator fails the statement.
+float Ratio(float numerator, float denominator) {
+    if (denominator == 0) {
+        throw StatementFailed("Division by zero");
+    }
+    return numerator / denominator;
+}
+
+// The current position of the picture, rounded to whole units.
+QPoint RoundedCurrentPoint() {
+    const PictureBox& surface = CurrentSurface();
+    return {ToInt16(surface.currentX()), ToInt16(surface.currentY())};
+}
+
+void PrintSubSupText(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
+    std::int16_t weight = bold ? True : False;
+    PrintSubSup(ToInt16(x), ToInt16(y), text, colour, ToInt16(size), weight);
+}
+
+void PrintRoot(int x, int y, int size, const QString& label, std::int32_t colour,
+               const QString& radicand, bool bold) {
+    std::int16_t weight = bold ? True : False;
+    PrintSquareRoot(ToInt16(x), ToInt16(y), ToInt16(size), label, colour, WithEquals, radicand,
+                    weight);
+}
+
+// "Sin", a raised "-1" and "(" as the label of an inverse ratio.
+QString Inverse(const QString& function) {
+    return function + "sup(-1)(";
+}
+
+// The ratio at (460, 320) when the page shows it, and its inverse at (460, 370) closed by ")".
+void DrawRatioFormulas(std::int32_t colour, const QString& function, const QString& numerator,
+                       const QString& denominator, bool showsRatio) {
+    if (showsRatio) {
+        RESUME_NEXT(PrintFractionAt(460, 320, 8, function + " " + AngleSign, colour, true,
+                                    numerator, denominator, Bold));
+    }
+    RESUME_NEXT(PrintFractionAt(460, 370, 8, Angle + " = " + Inverse(function), colour, false,
+                                numerator, denominator, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, ")", colour, 8, Bold));
+}
+
+// A line of the working.
+void PrintWorking(int x, int y, const QString& text) {
+    PrintTextWidth(x, y, text, WorkingColour, 8, NotBold);
+}
+
+} // namespace
+
+void TriangleRatios::printGivenSide(int y, const QString& name, float side, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(30, y, name + " = " + FormatLength(side), colour, 8, Bold));
+}
+
+void TriangleRatios::printAngle(std::int32_t colour) {
+    RESUME_NEXT(
+        PrintTextWidth(30, 70, Angle + " = " + FormatAngle(TriangleAngle), colour, 8, Bold));
+}
+
+void TriangleRatios::DrawPythagoras() {
+    RESUME_NEXT(setWorkingHeight(PythagorasWorkingHeight));
+    printGivenSide(25, "opposite", Opposite, OppositeColour);
+    printGivenSide(45, "adjacent", Adjacent, AdjacentColour);
+    RESUME_NEXT(Hypotenuse = SideFromSquare(SquareOf(Adjacent) + SquareOf(Opposite)));
+    printGivenSide(65, "hypotenuse", Hypotenuse, HypotenuseColour);
+    takeAngleFromSides();
+
+    // With every side 0 the scale stays 0 and the figure collapses into its corner.
+    float k = 0;
+    RESUME_NEXT(k = Ratio(PythagorasSpan,
+                          std::fabs(Adjacent) + std::fabs(Opposite) + std::fabs(Hypotenuse)));
+    const float a = k * Adjacent;
+    const float o = k * Opposite;
+    const float c = k * Hypotenuse;
+
+    // The square on the adjacent side hangs below it, the one on the opposite side stands right
+    // of it, and the one on the hypotenuse lies outside the triangle, turned by the angle.
+    RESUME_NEXT(DrawLine(SolidLine, CornerX, CornerY, 0, a, a, AdjacentColour, "B"));
+    RESUME_NEXT(DrawLine(SolidLine, CornerX + a, CornerY, 0, o, -o, OppositeColour, "B"));
+    RESUME_NEXT(DrawLine(SolidLine, CornerX + a, CornerY, 0, 0, -o, OppositeColour, ""));
+    QPoint top;
+    RESUME_NEXT(top = RoundedCurrentPoint());
+    RESUME_NEXT(DrawLine(SolidLine, top.x(), top.y(), -1, CornerX, CornerY, HypotenuseColour, ""));
+    QPoint far;
+    RESUME_NEXT(DrawPolarLine(SolidLine, ToInt16(top.x()), ToInt16(top.y()), ToInt16(c),
+                              TriangleAngle + 90, HypotenuseColour, False));
+    RESUME_NEXT(far = RoundedCurrentPoint());
+    RESUME_NEXT(DrawPolarLine(SolidLine, CornerX, CornerY, ToInt16(c), TriangleAngle + 90,
+                              HypotenuseColour, False));
+    SkipFailure([&] {
+        const PictureBox& surface = CurrentSurface();
+        DrawLine(SolidLine, float(surface.currentX()), float(surface.currentY()), -1, far.x(),
+                 far.y(), HypotenuseColour, "");
+    });
+
+    RESUME_NEXT(PrintTextWidth(ToInt16(CornerX + a + 5), ToInt16(CornerY - o / 2), "opposite",
+                               OppositeColour, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(ToInt16(a / 2 + CornerX), 205, "adjacent", AdjacentColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(ToInt16(a / 4 + CornerX), ToInt16(CornerY - o / 2), "hypotenuse",
+                               HypotenuseColour, 8, NotBold));
+
+    RESUME_NEXT(PrintTextWidth(20, 340, "The square on the hypotenuse equals the", 0, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 355, "sum of the squares of the other two sides.", 0, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(550, 40, "a" + Squared + " = c" + Squared + " - b" + Squared,
+                               OppositeColour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(550, 60, "b" + Squared + " = c" + Squared + " - a" + Squared,
+                               AdjacentColour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(550, 80, "c" + Squared + " = a" + Squared + " + b" + Squared,
+                               HypotenuseColour, 10, Bold));
+    RESUME_NEXT(
+        PrintRoot(550, 230, 10, "a", OppositeColour, "c" + Squared + " - b" + Squared, Bold));
+    RESUME_NEXT(
+        PrintRoot(550, 270, 10, "b", AdjacentColour, "c" + Squared + " - a" + Squared, Bold));
+    RESUME_NEXT(
+        PrintRoot(550, 310, 10, "c", HypotenuseColour, "a" + Squared + " + b" + Squared, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 380, "a = opposite", OppositeColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(250, 380, "b = adjacent", AdjacentColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(350, 380, "c = hypotenuse", HypotenuseColour, 8, Bold));
+    DrawExample(25, {{220, "Example.", true},
+                     {240, "a = 1.25cm : b = 2.6cm"},
+                     {265, "Equation Editor.", true},
+                     {285, "Sqr(a^2 + b^2)"}});
+
+    beginWorking();
+    const QString opposite = Plain(Opposite);
+    const QString adjacent = Plain(Adjacent);
+    const QString hypotenuse = Plain(Hypotenuse);
+    const auto difference = [](const QString& minuend, const QString& subtrahend) {
+        return minuend + Squared + " - " + subtrahend + Squared;
+    };
+    const auto sum = [](const QString& first, const QString& second) {
+        return first + Squared + " + " + second + Squared;
+    };
+    RESUME_NEXT(PrintWorking(10, 15,
+                             "a" + Squared + " = " + difference(hypotenuse, adjacent) + " = " +
+                                 Worked(SquareOf(Opposite)).text(Plain)));
+    RESUME_NEXT(PrintWorking(10, 40,
+                             "b" + Squared + " = " + difference(hypotenuse, opposite) + " = " +
+                                 Worked(SquareOf(Adjacent)).text(Plain)));
+    RESUME_NEXT(PrintWorking(10, 65,
+                             "c" + Squared + " = " + sum(opposite, adjacent) + " = " +
+                                 Worked(SquareOf(Hypotenuse)).text(Plain)));
+    RESUME_NEXT(
+        PrintRoot(10, 90, 8, "a", WorkingColour, difference(hypotenuse, adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 90, " = " + opposite));
+    RESUME_NEXT(
+        PrintRoot(10, 115, 8, "b", WorkingColour, difference(hypotenuse, opposite), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 115, " = " + adjacent));
+    RESUME_NEXT(PrintRoot(10, 140, 8, "c", WorkingColour, sum(opposite, adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + hypotenuse));
+}
+
+void TriangleRatios::drawUprightSide() {
+    RESUME_NEXT(DrawLine(SolidLine, 150, 200, 0, 0, -100, HypotenuseColour, ""));
+    RESUME_NEXT(PrintTextWidth(130, 130, "hypotenuse", HypotenuseColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(130, 150, "opposite", OppositeColour, 8, NotBold));
+}
+
+void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
+    const QString& function = design.function;
+    const float numerator = numeratorSide(design);
+    const float denominator = denominatorSide(design);
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, function + " " + AngleSign, WorkingColour, true,
+                                Plain(numerator), Plain(denominator), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + Plain(Ratio(numerator, denominator))));
+    RESUME_NEXT(PrintWorking(10, 50, TablesNote));
+    // The inverse and the angle it gives stand or fall with the ratio.
+    SkipFailure([&] {
+        PrintSubSupText(
+            10, 75, Angle + " = " + Inverse(function) + Plain(Ratio(numerator, denominator)) + ")",
+            WorkingColour, 8, NotBold);
+        PrintWorking(RightOfLast(10), 75, " = " + FormatAngle(TriangleAngle));
+    });
+}
+
+void TriangleRatios::drawRatioFigure(const RatioDesign& design,
+                                     const std::function<void()>& workOutThirdSide) {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    printGivenSide(30, design.numerator, numeratorSide(design), SideColour(design.numerator));
+    printGivenSide(50, design.denominator, denominatorSide(design), SideColour(design.denominator));
+    RESUME_NEXT(workOutThirdSide());
+    RESUME_NEXT(DrawRightTriangle(design.colour));
+    takeAngleFromSides();
+    if (Adjacent == 0) {
+        // The triangle stands up as one vertical side.
+        if (design.rightAngleWhenUpright) {
+            TriangleAngle = 90;
+        }
+        drawUprightSide();
+    }
+    printAngle(design.colour);
+    DrawRatioFormulas(design.colour, design.function, design.numerator, design.denominator,
+                      design.showsRatio);
+}
+
+std::int32_t TriangleRatios::SideColour(const QString& name) {
+    if (name == "opposite") {
+        return OppositeColour;
+    }
+    return name == "adjacent" ? AdjacentColour : HypotenuseColour;
+}
+
+float TriangleRatios::numeratorSide(const RatioDesign& design) const {
+    return design.numerator == "adjacent" ? Adjacent : Opposite;
+}
+
+float TriangleRatios::denominatorSide(const RatioDesign& design) const {
+    return design.denominator == "adjacent" ? Adjacent : Hypotenuse;
+}
+
+void TriangleRatios::DrawSineRatio() {
+    const RatioDesign sine{SineColour, "Sin", "opposite", "hypotenuse", true, true};
+    drawRatioFigure(
+        sine, [this] { Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)); });
+    DrawExample(25, {{220, "Example.", true},
+                     {240, "opposite (a) = 5.6cm"},
+                     {260, "hypotenuse (c) = 8.95cm"},
+                     {285, "Equation Editor.", true},
+                     {305, "adjacent (b) = Sqr(c^2 - a^2)"},
+                     {325, "Angle = Atn(a / b) " + Times + " 57.3"}});
+
+    beginWorking();
+    drawRatioWorking(sine);
+}
+
+void TriangleRatios::DrawCosineRatio() {
+    const RatioDesign cosine{CosineColour, "Cos", "adjacent", "hypotenuse", true, false};
+    drawRatioFigure(
+        cosine, [this] { Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)); });
+    DrawExample(25, {{220, "Example.", true},
+                     {240, "adjacent (b) = 27cm"},
+                     {260, "hypotenuse (c) = 45cm"},
+                     {285, "Equation Editor.", true},
+                     {305, "opposite (a) = Sqr(c^2 - b^2)"},
+                     {325, "Angle = Atn(a / b) " + Times + " 57.3"}});
+
+    beginWorking();
+    drawRatioWorking(cosine);
+}
+
+void TriangleRatios::DrawTangentRatio() {
+    const RatioDesign tangent{TangentColour, "tan", "opposite", "adjacent", false, false};
+    drawRatioFigure(
+        tangent, [this] { Hypotenuse = SideFromSquare(SquareOf(Opposite) + SquareOf(Adjacent)); });
+    DrawExample(25, {{220, "Example.", true},
+                     {240, "opposite (a) = 5m"},
+                     {260, "adjacent (b) = 7.5m"},
+                     {285, "Equation Editor.", true},
+                     {305, "Angle = Atn(a / b) " + Times + " 57.3"}});
+
+    beginWorking();
+    RESUME_NEXT(PrintWorking(10, 25, TablesNote));
+    RESUME_NEXT(PrintFractionAt(10, 50, 8, Angle + " = tansup(-1) (", WorkingColour, false,
+                                Plain(Opposite), Plain(Adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + FormatAngle(TriangleAngle)));
+    RESUME_NEXT(PrintWorking(10, 75,
+                             "Third angle = 180 - (" + Plain(TriangleAngle) +
+                                 " + 90) = " + Plain(180 - (TriangleAngle + 90))));
+}
+
+} // namespace quorinth
