@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 #include <QValueAxis>
@@ -85,6 +86,7 @@ ChartControl::ChartControl(QWidget* parent)
     categoryAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     valueAxis_->setLabelFormat(QStringLiteral("%g"));
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->viewport()->installEventFilter(this);
     resize(DefaultSize);
     view_->resize(DefaultSize);
     rebuild();
@@ -135,6 +137,18 @@ void ChartControl::setSeriesPenColor(int series, const QColor& colour) {
         penColours_.resize(index + 1);
     }
     penColours_[index] = colour;
+    rebuildSeries();
+}
+
+void ChartControl::setSeriesPenLine(int series, Qt::PenStyle style, double width) {
+    if (series < 1) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(series - 1);
+    if (index >= penLines_.size()) {
+        penLines_.resize(index + 1);
+    }
+    penLines_[index] = PenLine{style, width};
     rebuildSeries();
 }
 
@@ -201,6 +215,14 @@ void ChartControl::resizeEvent(QResizeEvent* event) {
     view_->setGeometry(rect());
 }
 
+bool ChartControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == view_->viewport() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        emit clicked();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ChartControl::resizeSeries(int columns) {
     seriesValues_.resize(static_cast<std::size_t>(columns),
                          std::vector<std::optional<double>>(rowLabels_.size()));
@@ -234,6 +256,10 @@ void ChartControl::rebuildSeries() {
             penColours_[series] = pen.color();
         }
         pen.setColor(penColours_[series]);
+        if (series < penLines_.size() && penLines_[series]) {
+            pen.setStyle(penLines_[series]->style);
+            pen.setWidthF(penLines_[series]->width);
+        }
         lines_[series]->setPen(pen);
         QList<QPointF> points;
         const auto& values = seriesValues_[series];

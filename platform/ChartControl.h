@@ -48,6 +48,9 @@ public:
     // its pen colour through new data and counts; until one is set it has the chart's own colour.
     QColor seriesPenColor(int series) const;
     void setSeriesPenColor(int series, const QColor& colour);
+    // The line of a series' pen: its style and its width in pixels, kept like the colour (also for
+    // a series not yet shown). Until one is set a series has the chart's own line.
+    void setSeriesPenLine(int series, Qt::PenStyle style, double width);
 
     // The x axis's category scale. Automatic scaling labels about ten rows; otherwise a label
     // stands at every divisionsPerLabel-th row and a tick at every divisionsPerTick-th, counted
@@ -76,8 +79,13 @@ public:
     // The Qt Charts model behind the control, for reading only.
     const QChart& chart() const { return *chart_; }
 
+signals:
+    // The user clicked the chart (released the left mouse button over it).
+    void clicked();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void resizeSeries(int columns);
@@ -99,6 +107,11 @@ private:
     std::vector<QString> rowLabels_;
     std::vector<std::vector<std::optional<double>>> seriesValues_; // [series - 1][row]
     std::vector<QColor> penColours_;                               // [series - 1]; invalid: unset
+    struct PenLine {
+        Qt::PenStyle style;
+        double width;
+    };
+    std::vector<std::optional<PenLine>> penLines_; // [series - 1]; empty: the chart's own
     bool categoryScaleAuto_ = true;
     int divisionsPerLabel_ = 1;
     int divisionsPerTick_ = 1;

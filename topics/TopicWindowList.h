@@ -13,6 +13,7 @@
 #include "topics/angles_triangles/TriangleRatios.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/graphs_curves/Graphing.h"
 #include "topics/number_systems/NumberSystems.h"
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/NumberConversion.h"
@@ -40,6 +41,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new BinaryNumbers,
         new CompoundMeasures,
         new Fractions,
+        new Graphing,
         new Laws,
         new MathematicalRules,
         new NumberConversion,

@@ -1,8 +1,11 @@
 #include "platform/ChartControl.h"
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QValueAxis>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,6 +123,40 @@ TEST(ChartControl, ColourOfASeriesNotYetShownAppliesWhenItAppears) {
     control.setColumnCount(3);
 
     EXPECT_EQ(Lines(control)[2]->pen().color(), QColor(5, 13, 168));
+}
+
+TEST(ChartControl, SeriesPenLinesHoldThroughNewDataAndForSeriesNotYetShown) {
+    ChartControl control;
+    control.setSeriesPenLine(1, Qt::SolidLine, 1.0);
+    control.setSeriesPenLine(3, Qt::DashLine, 3.0);
+    control.setChartData(WeeklyTable());
+    control.setColumnCount(3);
+
+    const auto lines = Lines(control);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0]->pen().style(), Qt::SolidLine);
+    EXPECT_EQ(lines[0]->pen().widthF(), 1.0);
+    EXPECT_EQ(lines[2]->pen().style(), Qt::DashLine);
+    EXPECT_EQ(lines[2]->pen().widthF(), 3.0);
+}
+
+TEST(ChartControl, ALeftClickOnTheChartIsReported) {
+    ChartControl control;
+    control.show();
+    int clicks = 0;
+    QObject::connect(&control, &ChartControl::clicked, [&clicks] { ++clicks; });
+    QWidget* viewport = control.findChild<QChartView*>()->viewport();
+
+    const auto release = [viewport](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), button,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+
+    release(Qt::RightButton);
+    EXPECT_EQ(clicks, 0);
+    release(Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 ChartTable NumberedRows(int rows) {

@@ -1,0 +1,312 @@
+#include "topics/graphs_curves/Graphing.h"
+
+#include "platform/ChartControl.h"
+#include "platform/PictureBox.h"
+#include "platform/UpDownControl.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Theory.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int GraphingSlot = 73;
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString GreaterThan = "Your input value is out of range and must be greater than ";
+
+// The lines of a colour in the record, in the order drawn.
+std::vector<DrawRecord> LinesOf(const DrawingRecord& record, std::int32_t colour) {
+    std::vector<DrawRecord> lines;
+    for (const DrawRecord& line : record.of(DrawKind::Line)) {
+        if (line.colour == ColourFromNumber(colour)) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+class GraphingTest : public TopicPageTest<Graphing> {
+protected:
+    // Every Graphing page draws at stretch 1.
+    DrawingRecord picture() const { return DrawingRecord(*window.Picture1(), 1.0f); }
+
+    // The red line of pages 0 and 1, the one line drawn in colour 12.
+    DrawRecord valueLine() const {
+        const std::vector<DrawRecord> lines = LinesOf(picture(), 12);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? DrawRecord{} : lines.front();
+    }
+
+    bool rotationControlsShown() const {
+        const bool shown = window.UpDown1(0)->isVisible();
+        EXPECT_EQ(window.UpDown1(1)->isVisible(), shown);
+        EXPECT_EQ(window.Label1()->isVisible(), shown);
+        EXPECT_EQ(window.Label2()->isVisible(), shown);
+        return shown;
+    }
+};
+
+TEST_F(GraphingTest, HorizontalGraphDrawsTheLineYEqualsNOnTheValueGrid) {
+    openPage(Graphing::HorizontalGraphPage);
+
+    EXPECT_EQ(window.caption(), "GRAPHING:   Horizontal Graph: y = n.");
+    expectValuesOffered({"Value n"}, {"(-85)"});
+    const DrawRecord line = valueLine();
+    EXPECT_EQ(line.from, QPointF(110, 266)); // x 50 on the grid, 60 units further on the picture
+    EXPECT_EQ(line.to, QPointF(590, 266));
+    const DrawRecord value = picture().text("y = (-85)");
+    EXPECT_EQ(value.from, QPointF(70, 340));
+    EXPECT_EQ(value.fontSize, 10 + 1 + EnlargeLevel);
+    EXPECT_TRUE(value.bold);
+    EXPECT_EQ(value.colour, ColourFromNumber(4));
+    EXPECT_TRUE(picture().textAt("0", 110, 310));
+    EXPECT_TRUE(picture().textAt("800", 590, 310));
+    EXPECT_TRUE(working().textAt("n = (-85)", 10, 15));
+    EXPECT_TRUE(working().textAt("y = (-85)", 10, 40));
+}
+
+TEST_F(GraphingTest, VerticalGraphDrawsTheLineXEqualsN) {
+    openPage(Graphing::VerticalGraphPage);
+
+    EXPECT_EQ(window.caption(), "GRAPHING:   Vertical Graph: x = n.");
+    expectValuesOffered({"Value n"}, {"35"});
+    const DrawRecord line = valueLine();
+    EXPECT_EQ(line.from, QPointF(372, 308));
+    EXPECT_EQ(line.to, QPointF(372, 18));
+    EXPECT_TRUE(picture().textAt("x = 35", 70, 340));
+    EXPECT_TRUE(picture().textAt("-400", 110, 310));
+    EXPECT_TRUE(picture().textAt("400", 590, 310));
+    EXPECT_TRUE(picture().has("Values of n"));
+    EXPECT_TRUE(working().textAt("x = 35", 10, 40));
+}
+
+TEST_F(GraphingTest, TheLinesFollowTheTypedNUpToTheGridsEdges) {
+    struct Case {
+        int page;
+        QString typed;
+        QPointF lineStart; // on the picture, 60 units right of the grid
+        QString value;
+    };
+    const Case cases[] = {
+        {Graphing::HorizontalGraphPage, "2.5", {110, 161}, "y = 2.50"},
+        {Graphing::HorizontalGraphPage, "120", {110, 20}, "y = 120"},
+        {Graphing::HorizontalGraphPage, "-120", {110, 308}, "y = (-120)"},
+        {Graphing::HorizontalGraphPage, "-85.5", {110, 266.6}, "y = (-85.50)"},
+        {Graphing::VerticalGraphPage, "400", {591, 308}, "x = 400"},
+        {Graphing::VerticalGraphPage, "-400", {111, 308}, "x = (-400)"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(0, entry.typed);
+        EXPECT_NEAR(valueLine().from.x(), entry.lineStart.x(), 1e-3);
+        EXPECT_NEAR(valueLine().from.y(), entry.lineStart.y(), 1e-3);
+        EXPECT_TRUE(picture().has(entry.value));
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(GraphingTest, ValuesBeyondAPagesLimitsAreClampedAndReported) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QString message;
+    };
+    const Case cases[] = {
+        {Graphing::HorizontalGraphPage, 0, "150", "120", Restricted + "120"},
+        {Graphing::VerticalGraphPage, 0, "-500", "(-400)", Restricted + "(-400)"},
+        {Graphing::DiagonalsPage, 1, "250", "100", Restricted + "100"},
+        // A range beyond 16 bits is limited as any other.
+        {Graphing::StraightLinePage, 2, "40000", "100", Restricted + "100"},
+        {Graphing::PointGradientPage, 1, "-12.5", "(-12)", Restricted + "(-12)"},
+        {Graphing::CurveGradientPage, 0, "13", "12", Restricted + "12"},
+        {Graphing::DistanceTimePage, 0, "800", "900", GreaterThan + "900"},
+        {Graphing::DistanceTimePage, 1, "2000", "1700", Restricted + "1700"},
+        {Graphing::DistanceTimePage, 3, "300", "240", Restricted + "240"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{entry.message});
+    }
+    openPage(Graphing::HorizontalGraphPage);
+    enterValue(0, "150");
+    EXPECT_EQ(valueLine().from.y(), 20);
+}
+
+TEST_F(GraphingTest, EachPageShowsItsControlsAndToolbar) {
+    const std::vector<std::vector<QString>> buttons = {
+        {"Value n"},
+        {"Value n"},
+        {"Value N", QStringLiteral("\u00B1   x range")},
+        {"Value m", "Value c", QStringLiteral("\u00B1   x range")},
+        {"Value a", QStringLiteral("\u00B1   x range")},
+        {"Value a", "Value b", "Value c", QStringLiteral("\u00B1   x range")},
+        {"Value m", "Value c", QStringLiteral("\u00B1   x range")},
+        {"Horizontal x", "Vertical y"},
+        {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2"},
+        {"Start time", "End time", "Start miles", "End miles"},
+    };
+    const std::vector<std::vector<QString>> labels = {
+        {"(-85)"},
+        {"35"},
+        {"(-4.50)", "100"},
+        {"0.45", "(-4)", "100"},
+        {"5.60", "100"},
+        {"3.20", "6", "(-4)", "100"},
+        {"0.45", "(-4)", "100"},
+        {"6.50", "(-3)"},
+        {"5", "(-5)", "7.70", "(-1)"},
+        {"1300", "1400", "125", "163"},
+    };
+    for (int page = 0; page < 10; ++page) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        const bool chartPage =
+            page >= Graphing::DiagonalsPage && page <= Graphing::SimultaneousPage;
+        EXPECT_EQ(window.MSChart1()->isVisible(), chartPage);
+        EXPECT_EQ(rotationControlsShown(), page == Graphing::PointGradientPage);
+        EXPECT_EQ(ToolbarMask[GraphingSlot],
+                  chartPage ? MaskNotes | MaskCalc : MaskPrint | MaskCopy | MaskNotes | MaskCalc);
+        expectValuesOffered(buttons[page], labels[page]);
+        EXPECT_FALSE(window.Trigger(0));
+    }
+}
+
+TEST_F(GraphingTest, EverySetUpStartsFromTheDefaults) {
+    openPage(Graphing::StraightLinePage);
+    enterValue(0, "2");
+    enterValue(2, "50");
+    openPage(Graphing::DiagonalsPage);
+    expectValuesOffered({"Value N", QStringLiteral("\u00B1   x range")}, {"(-4.50)", "100"});
+
+    enterValue(0, "3");
+    window.unload();
+    openPage(Graphing::DiagonalsPage);
+    EXPECT_EQ(label(0), "(-4.50)");
+}
+
+TEST_F(GraphingTest, TheRotationArrowsTurnTheLineAndRedraw) {
+    struct Case {
+        int arrows;
+        bool up;
+        float angle;
+    };
+    const Case cases[] = {{0, true, 66}, {0, false, 46}, {1, true, 57}, {1, false, 55}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.angle);
+        openPage(Graphing::PointGradientPage);
+        window.setCaption("");
+        UpDownControl& arrows = *window.UpDown1(entry.arrows);
+        (entry.up ? arrows.upButton() : arrows.downButton())->click();
+        EXPECT_EQ(window.LineAngle(), entry.angle);
+        EXPECT_EQ(window.caption(), "GRAPHING:   Gradient of a Point on a Curve.");
+    }
+}
+
+TEST_F(GraphingTest, TheChartCoversMostOfThePictureAndAClickOnItHidesTheFloatingWindows) {
+    openPage(Graphing::DiagonalsPage);
+    const ChartControl& chart = *window.MSChart1();
+    EXPECT_EQ(chart.parentWidget(), window.Picture1());
+    EXPECT_EQ(chart.pos(), QPoint(50, 0));
+    EXPECT_EQ(chart.width(), qRound(0.85 * window.Picture1()->width()));
+    EXPECT_EQ(chart.height(), window.Picture1()->height());
+
+    Theory::instance().show();
+    CalcForm::instance().show();
+    QWidget* viewport = chart.findChild<QChartView*>()->viewport();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 20), QPointF(20, 20),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    EXPECT_FALSE(Theory::instance().isVisible());
+    EXPECT_FALSE(CalcForm::instance().isVisible());
+    Theory::instance().unload();
+}
+
+TEST_F(GraphingTest, TheValueGridHasItsLinesScaleAndTitle) {
+    openPage(Graphing::HorizontalGraphPage);
+    const DrawingRecord record = picture();
+    std::vector<DrawRecord> vertical;
+    std::vector<DrawRecord> horizontal;
+    for (const DrawRecord& line : record.of(DrawKind::Line)) {
+        const bool grey = line.colour == ColourFromNumber(7) || line.colour == ColourFromNumber(8);
+        if (grey && line.from.x() == line.to.x()) {
+            vertical.push_back(line);
+        } else if (grey && line.from.y() == line.to.y()) {
+            horizontal.push_back(line);
+        }
+    }
+    ASSERT_EQ(vertical.size(), 41u);
+    for (int k = 0; k < 41; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(vertical[k].from, QPointF(111 + 12 * k, 20));
+        EXPECT_EQ(vertical[k].to, QPointF(111 + 12 * k, 308));
+        EXPECT_EQ(vertical[k].colour, ColourFromNumber(k > 0 && k % 5 == 0 ? 8 : 7));
+    }
+    ASSERT_EQ(horizontal.size(), 25u);
+    EXPECT_EQ(horizontal.front().from, QPointF(110, 20));
+    EXPECT_EQ(horizontal.back().to, QPointF(591, 308));
+
+    for (const auto& [text, y] : {std::pair{"120", 10}, {"0", 154}, {"-120", 298}}) {
+        const std::vector<DrawRecord> row = record.row(y);
+        const auto label = std::find_if(row.begin(), row.end(),
+                                        [&](const DrawRecord& item) { return item.text == text; });
+        ASSERT_NE(label, row.end()) << text;
+        CurrentPicture = window.Picture1();
+        EXPECT_EQ(TextEnd(*label), 105) << text; // ending at x 45 on the grid
+    }
+    EXPECT_TRUE(record.textAt("V", 70, 110));
+    EXPECT_TRUE(record.textAt("s", 70, 110 + 10 * 5));
+    EXPECT_TRUE(record.textAt("y", 70, 110 + 10 * 10));
+}
+
+TEST_F(GraphingTest, TheXYGridsAxesCrossAtItsOrigin) {
+    openPage(Graphing::PointGradientPage);
+    CurrentPicture = window.Picture1();
+    window.Picture1()->cls();
+    window.DrawXYGrid();
+
+    const std::vector<DrawRecord> axes = LinesOf(picture(), 8);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].from, QPointF(295, 15));
+    EXPECT_EQ(axes[0].to, QPointF(295, 313));
+    EXPECT_EQ(axes[1].from, QPointF(148, 164));
+    EXPECT_EQ(axes[1].to, QPointF(443, 164));
+    EXPECT_EQ(LinesOf(picture(), 7).size(), 50u);
+    EXPECT_TRUE(picture().textAt("+x", 447, 156));
+    EXPECT_TRUE(picture().textAt("-y", 292, 310));
+}
+
+TEST(GraphingVerticalText, AnEmptyTextLeavesYWhereItWas) {
+    std::int16_t y = 110;
+    Graphing::DrawVerticalText(10, y, "", 4, true);
+    EXPECT_EQ(y, 110);
+}
+
+TEST_F(GraphingTest, NotesAndCalculationsFollowThePage) {
+    openPage(Graphing::VerticalGraphPage);
+    window.TheoryButton();
+    EXPECT_EQ(NotesText[4], "Open the Graph Editor to explore this topic further.");
+    expectCalculationsShowWorking(Graphing::HorizontalGraphPage);
+    expectCalculationsShowWorking(Graphing::VerticalGraphPage);
+}
+
+} // namespace
+} // namespace quorinth
