@@ -88,7 +88,7 @@ std::int16_t slotOf(const TopicWindow::Design& design) {
 
 const TopicWindow::Design& checked(const TopicWindow::Design& design) {
     if (design.valuePairs < 0 || design.valuePairs > MaxValuePairs || design.actionButtons < 0 ||
-        design.actionButtons > int(ActionButtonLefts.size()) ||
+        design.actionButtons > int(design.actionLefts.size()) ||
         design.actions.size() > design.actionButtons) {
         throw std::logic_error("more controls than a topic window has room for in " +
                                design.name.toStdString());
@@ -406,8 +406,8 @@ void TopicWindow::createActionButtons(QFrame& panel) {
     for (int index = 0; index < design_.actionButtons; ++index) {
         auto* trigger = new QPushButton(&panel);
         trigger->setFont(arial(false));
-        trigger->setGeometry(
-            pixels(ActionButtonLefts.at(index), ActionButtonTop, ButtonWidth, ButtonHeight));
+        trigger->setGeometry(pixels(design_.actionLefts.at(index), ActionButtonTop,
+                                    design_.actionWidth, ButtonHeight));
         connect(trigger, &QPushButton::clicked, this, [this, index] { Trigger_Click(index); });
         triggers_.emplace_back(trigger);
     }

@@ -96,7 +96,11 @@ public:
         float stretch = 1.28f; // DrawStretchY while a page draws
         int valuePairs = 4;    // SelectButton(i) and InputLabel(i), 0 to 8
         ValuePairLayout valueLayout{};
-        int actionButtons = 3;     // Trigger(0) to Trigger(2), 0 to 3
+        int actionButtons = 3; // Trigger(0) to Trigger(2), 0 to 3
+        // Where the action buttons stand in the panel (left edges, Trigger(0) first) and how wide
+        // they are, in twips.
+        std::array<int, 3> actionLefts = TopicWindowGeometry::ActionButtonLefts;
+        int actionWidth = TopicWindowGeometry::ButtonWidth;
         QStringList actions{};     // captions of the action buttons shown on every page;
                                    // the others are hidden
         bool drawsWorking = false; // results clears Calcbox before drawing

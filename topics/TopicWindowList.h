@@ -25,6 +25,7 @@
 #include "topics/ratio_money/PersonalFinance.h"
 #include "topics/ratio_money/RatioMaths.h"
 #include "topics/shapes/Volume.h"
+#include "topics/statistics/DataAnalysis.h"
 
 #include <span>
 
@@ -40,6 +41,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new BinaryArithmetic,
         new BinaryNumbers,
         new CompoundMeasures,
+        new DataAnalysis,
         new Fractions,
         new Graphing,
         new Laws,

@@ -1,0 +1,111 @@
+#pragma once
+
+// The "DATA ANALYSIS" topic window: thirteen pages of statistics and probability on random data:
+// frequency distributions and averages, standard deviation, pie charts, probability with coins,
+// coloured balls and dice, quartiles, cumulative frequency and box plots, continuous even
+// distributions, sampling, correlation, moving averages and seasonality.
+//
+// The window's frame (page table, values and their limits, action buttons, notes) is in
+// DataAnalysis.cpp; each page's drawer is in a source unit of its own (FrequencyPage.cpp, ...).
+//
+// The window's state lives in plain members: it outlives the closing of the window, and what
+// neither the loading nor a page's set-up resets keeps its value (the pointer game, the rounding
+// choice of page 8, the data of pages 0, 6 and 7).
+
+#include "frame/TopicWindow.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quorinth {
+
+class DataAnalysis : public TopicWindow {
+    Q_OBJECT
+
+public:
+    // The pages, by TopicPage(78).
+    enum Page {
+        FrequencyPage = 0,
+        StdDeviationPage = 1,
+        PieChartPage = 2,
+        ProbTreePage = 3,
+        ProbAdditionPage = 4,
+        ProbMultiplyPage = 5,
+        QuartilesPage = 6,
+        CumFrequencyPage = 7,
+        EvenDistributionPage = 8,
+        SamplingPage = 9,
+        CorrelationPage = 10,
+        MovingAveragePage = 11,
+        SeasonalityPage = 12,
+    };
+
+    DataAnalysis();
+
+    // Hides the notes, calculations and chart windows.
+    void Picture1_Click() override;
+
+protected:
+    void setDefaults() override;
+    void triggerClicked(int page, int index) override;
+    void prepareOnLoad() override;
+
+    // The actions of the action buttons that make new random data.
+    void makeFrequencyData();
+    void makeEvenRandoms();
+    void makeCorrelationPairs();
+    // One turn of page 4's pointer game, drawn onto the page as it stands.
+    void pointerTurn();
+
+    // The rows whose action captions follow the window's toggles, and the current page's action
+    // buttons captioned from its row.
+    void followToggles();
+    void captionActions();
+
+    // The page drawers.
+    void Frequencysub();
+
+    // Page 0: the working of the average CycleChoice names, on Calcbox.
+    void drawMeanWorking(float valueSum, float frequencySum, float productSum);
+    void drawMedianWorking(float mean);
+    void drawModeWorking();
+
+    // The window's state, as every page reads it. Whole numbers and flags are 16-bit (flags True
+    // or False), counts and limits the user types are singles.
+    std::int16_t CycleChoice = 0; // page 0: the average worked (1 to 3); page 3: the coins
+    std::array<std::int16_t, 1001> DataValues{}; // pages 0 (1..100), 6 (0..47) and 7 (1..1000)
+    std::array<std::int16_t, 11> Frequencies{};  // page 0: of 0 to 9; page 7: of the classes
+    std::int32_t ModeValue = 0;                  // page 0, set at every drawing
+    std::array<std::int16_t, 9> BallColours{};   // page 4: 1 for a red ball
+    std::int16_t RedBallCount = 0;               // page 4
+    std::int16_t PointerAngle = 0;               // page 4's pointer game
+    std::int16_t PointerBall = 0;
+    std::int16_t HitCount = 0;
+    std::int16_t PointerTries = 0;
+    float DiceCount = 0;         // page 5
+    std::int16_t DiceValue = 0;  // page 5, 1 to 6
+    std::int16_t ThrowCount = 0; // page 5's running score
+    std::int16_t SuccessCount = 0;
+    std::int16_t ResetScore = False; // page 5: the next drawing clears the score
+    float MinRange = 0;              // page 6; MaxRange also page 7
+    float MaxRange = 0;
+    std::int16_t QuartileNewValues = True;     // page 6: the next drawing draws new values
+    std::int16_t QuartileArrangeNext = False;  // page 6: the next drawing is the quartile view
+    std::array<std::int16_t, 11> ClassUpper{}; // page 7
+    std::array<std::int16_t, 11> ClassLower{};
+    std::array<std::int16_t, 11> CumulativeFrequency{};
+    float LowerValue = 0; // page 8
+    float UpperValue = 0;
+    std::int16_t RoundedValues = False;  // page 8: the whole-number method
+    std::array<float, 21> EvenRandoms{}; // page 8, positions 1 to 20
+    float ValueCount = 0;                // pages 9 and 10
+    float Tolerance = 0;                 // page 9
+    std::int16_t ShowScatter = False;    // page 10
+    std::array<float, 25> XValues{};     // page 10, positions 1 to 24
+    std::array<float, 25> YValues{};
+    float WeekCount = 0; // page 11
+    float PointCount = 0;
+    float QuarterCount = 0; // page 12
+};
+
+} // namespace quorinth
