@@ -3,6 +3,7 @@
 #include "frame/MDIForm1.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "tools/ToolWindows.h"
 #include "topics/TopicWindowList.h"
 
 #include <QIcon>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorinth.svg")));
     quorinth::InstallFontSubstitutions();
     quorinth::CreateTopicWindows();
+    quorinth::RegisterToolWindows();
 
     quorinth::MDIForm1 frame;
     frame.MDIForm_Load();

@@ -257,6 +257,7 @@ void MDIForm1::editor_Click(int index) {
     if (!editor) {
         return; // not built yet
     }
+    OutputStyle = 0;
     editor->show();
     editor->bringToFront();
 }

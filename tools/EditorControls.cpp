@@ -1,0 +1,83 @@
+#include "tools/EditorControls.h"
+
+#include "toolkit/ValueLabel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+namespace quorinth {
+
+QColor PaletteColour(int number) {
+    static const std::array<QColor, 16> palette{
+        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
+    return palette.at(std::size_t(number));
+}
+
+QFrame* MakePanel(QWidget& parent, const QRect& twips) {
+    auto* panel = new QFrame(&parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(twips);
+    return panel;
+}
+
+QPushButton* MakeButton(QWidget& parent, const QString& caption, const QRect& twips) {
+    auto* button = new QPushButton(caption, &parent);
+    button->setGeometry(twips);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget& parent, const QString& text, const QRect& twips) {
+    auto* label = new QLabel(&parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(twips);
+    return label;
+}
+
+QLabel* MakeResultLabel(QWidget& parent, const QRect& twips, const QFont& font) {
+    QLabel* label = MakeLabel(parent, QString(), twips);
+    label->setFont(font);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetBackground(*label, Qt::white);
+    return label;
+}
+
+QLineEdit* MakeTextBox(QWidget& parent, const QRect& twips, const QFont& font) {
+    auto* box = new QLineEdit(&parent);
+    box->setGeometry(twips);
+    box->setFont(font);
+    return box;
+}
+
+ValueLabel* MakeValueLabel(QWidget& parent, int index, const QRect& twips, const QColor& back,
+                           const QColor& text) {
+    auto* label = new ValueLabel(index, &parent);
+    label->setGeometry(twips);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetBackground(*label, back);
+    SetTextColour(*label, text);
+    return label;
+}
+
+void SetBackground(QWidget& widget, const QColor& colour) {
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget.setPalette(palette);
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget.setPalette(palette);
+}
+
+} // namespace quorinth

@@ -1,0 +1,46 @@
+#pragma once
+
+// The controls the editors build alike: buttons, labels, boxes and value pairs placed in twips,
+// labels that show their text as plain text, and the palette colours of the editors' rows.
+
+#include "platform/Twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace quorinth {
+
+class ValueLabel;
+
+// The colours the editors name: value labels light cyan, the sixteen classic palette colours.
+inline const QColor LightCyan(128, 255, 255);
+QColor PaletteColour(int number);
+
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                 TwipsToPixels(height));
+}
+
+QFrame* MakePanel(QWidget& parent, const QRect& twips);
+QPushButton* MakeButton(QWidget& parent, const QString& caption, const QRect& twips);
+// A label showing its text as plain text, never as markup.
+QLabel* MakeLabel(QWidget& parent, const QString& text, const QRect& twips);
+// A white label with a border: where an editor shows a result.
+QLabel* MakeResultLabel(QWidget& parent, const QRect& twips, const QFont& font);
+QLineEdit* MakeTextBox(QWidget& parent, const QRect& twips, const QFont& font);
+// A bordered value label in the given colours.
+ValueLabel* MakeValueLabel(QWidget& parent, int index, const QRect& twips, const QColor& back,
+                           const QColor& text = Qt::black);
+
+void SetBackground(QWidget& widget, const QColor& colour);
+void SetTextColour(QWidget& widget, const QColor& colour);
+
+} // namespace quorinth

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the equation, graph and algebra editors (and the BASIC window) share of the script engine:
+// each loaded window owns one engine, made here with the tools' host, and shows the values its
+// expressions give as number texts.
+
+#include "platform/script/ScriptControl.h"
+
+#include <QString>
+#include <memory>
+
+namespace quorinth {
+
+// The host the tool windows give their engines: Rnd draws from the run's one random stream and
+// Randomize lets it go on; the clock is the system's; the input box answers "".
+ScriptHost ToolScriptHost();
+
+// A fresh engine for a tool window: the tools' host and a time-out of 10000 ms.
+std::unique_ptr<ScriptControl> MakeToolEngine();
+
+// The number text of an expression's value: a number with a blank before it when it is not
+// negative and no 0 before the point (" .5", "-2.5", " 1E+50"), Empty as " 0", a truth value
+// "True" or "False", a text as itself and a date as its short text.
+QString ResultText(const ScriptValue& value);
+
+} // namespace quorinth
