@@ -6,18 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 
 namespace quorinth {
-
-QColor PaletteColour(int number) {
-    static const std::array<QColor, 16> palette{
-        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
-        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
-        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
-    return palette.at(std::size_t(number));
-}
 
 QFrame* MakePanel(QWidget& parent, const QRect& twips) {
     auto* panel = new QFrame(&parent);

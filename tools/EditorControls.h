@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls the editors build alike: buttons, labels, boxes and value pairs placed in twips,
-// labels that show their text as plain text, and the palette colours of the editors' rows.
+// and labels that show their text as plain text.
 
 #include "platform/Twips.h"
 
@@ -20,9 +20,8 @@ namespace quorinth {
 
 class ValueLabel;
 
-// The colours the editors name: value labels light cyan, the sixteen classic palette colours.
+// The value labels' light cyan.
 inline const QColor LightCyan(128, 255, 255);
-QColor PaletteColour(int number);
 
 inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
