@@ -4,6 +4,7 @@
 // worked in double held as a single, or the word for one that does not exist or does not fit, so
 // that nothing infinite reaches a formatter.
 
+#include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
 
@@ -25,6 +26,51 @@ inline std::optional<float> FittingSingle(double value) {
 // A result worked in double, written by format, or "undefined" or "too large".
 inline QString ResultText(double value, QString (*format)(float) = AlgebraValue) {
     return Worked(value).text(format);
+}
+
+// The texts that stand for the letters of a worked row: the values as the page shows them, and
+// for "a'" the shown text of a read back as a number and written again (none when it does not
+// fit a single).
+struct LetterTexts {
+    QString a;
+    QString b;
+    QString c;
+    std::optional<QString> aReadBack{};
+};
+
+// The texts as the page shows its values (FormatDecimal rounded), each made once; a' from a's text.
+inline LetterTexts ShownLetters(float a, float b, float c) {
+    LetterTexts texts{FormatDecimal(a, -1), FormatDecimal(b, -1), FormatDecimal(c, -1)};
+    if (const std::optional<float> readBack = FittingSingle(ShownNumber(texts.a))) {
+        texts.aReadBack = AlgebraValue(*readBack);
+    }
+    return texts;
+}
+
+// A worked row from its pattern: each of the letters a, b and c becomes its text, "a'" the text
+// of a read back, and every other character stays. A pattern that needs a' when there is none
+// fails the statement.
+inline QString WithLetters(const QString& pattern, const LetterTexts& texts) {
+    QString row;
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+        const QChar letter = pattern[at];
+        if (letter == u'a' && at + 1 < pattern.size() && pattern[at + 1] == u'\'') {
+            if (!texts.aReadBack) {
+                throw StatementFailed("a's shown text does not read back as a single");
+            }
+            row += *texts.aReadBack;
+            ++at;
+        } else if (letter == u'a') {
+            row += texts.a;
+        } else if (letter == u'b') {
+            row += texts.b;
+        } else if (letter == u'c') {
+            row += texts.c;
+        } else {
+            row += letter;
+        }
+    }
+    return row;
 }
 
 } // namespace quorinth

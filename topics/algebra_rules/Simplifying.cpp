@@ -39,52 +39,18 @@ struct Row {
     QString text;
 };
 
-// The texts of a, b and c as the page shows them, each made once per drawing.
-struct ShownValues {
-    QString a;
-    QString b;
-    QString c;
-};
-
-ShownValues Shown(float a, float b, float c) {
-    return {FormatRounded(a), FormatRounded(b), FormatRounded(c)};
-}
-
-// A working row: the template with each of the letters a, b and c replaced by the value's text
-// and every other character kept. "a'" stands for the shown text of a read back as a number and
-// written again; one that does not fit a single fails the row.
-QString Filled(const QString& pattern, const ShownValues& shown) {
-    QString text;
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-        const QChar letter = pattern[at];
-        if (letter == u'a' && at + 1 < pattern.size() && pattern[at + 1] == u'\'') {
-            text += AlgebraValue(ToSingle(ShownNumber(shown.a)));
-            ++at;
-        } else if (letter == u'a') {
-            text += shown.a;
-        } else if (letter == u'b') {
-            text += shown.b;
-        } else if (letter == u'c') {
-            text += shown.c;
-        } else {
-            text += letter;
-        }
-    }
-    return text;
-}
-
-void PrintRow(const Row& row, const ShownValues& shown) {
+void PrintRow(const Row& row, const LetterTexts& shown) {
     const bool working = row.style == RowStyle::Working || row.style == RowStyle::WorkingNote;
     if (working && !CalcInTopic) {
         return;
     }
-    const QString text = row.style == RowStyle::Working ? Filled(row.text, shown) : row.text;
+    const QString text = row.style == RowStyle::Working ? WithLetters(row.text, shown) : row.text;
     PrintTextWidth(row.x, row.y, text, row.colour, row.size,
                    row.style == RowStyle::Heading ? Bold : NotBold);
 }
 
 // The two dividers in the page's colour, then the rows in order; a row that fails is left out.
-void DrawRows(std::int32_t colour, int lowerDivider, const ShownValues& shown,
+void DrawRows(std::int32_t colour, int lowerDivider, const LetterTexts& shown,
               const std::vector<Row>& rows) {
     RESUME_NEXT(DrawDivider(50, colour));
     RESUME_NEXT(DrawDivider(std::int16_t(lowerDivider), colour));
@@ -174,7 +140,7 @@ void Simplifying::prepareOnLoad() {
 }
 
 void Simplifying::DrawBrackets1() {
-    const ShownValues shown = Shown(VarA, VarB, VarC);
+    const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const double a = VarA, c = VarC;
     DrawRows(
         12, 230, shown,
@@ -199,7 +165,7 @@ void Simplifying::DrawBrackets1() {
 }
 
 void Simplifying::DrawBrackets2() {
-    const ShownValues shown = Shown(VarA, VarB, VarC);
+    const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const double a = VarA, b = VarB;
     DrawRows(
         1, 230, shown,
@@ -225,7 +191,7 @@ void Simplifying::DrawBrackets2() {
 
 // Page 2 refers to the rules of the pages before it instead of printing them.
 void Simplifying::DrawBrackets3() {
-    const ShownValues shown = Shown(VarA, VarB, VarC);
+    const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const double c = VarC;
     DrawRows(
         5, 255, shown,
@@ -279,7 +245,7 @@ void Simplifying::DrawBracketRules() {
 }
 
 void Simplifying::DrawFactorising1() {
-    const ShownValues shown = Shown(VarA, VarB, VarC);
+    const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const double a = VarA, b = VarB;
     DrawRows(11, 230, shown,
              {{150, 10, 6, 10, RowStyle::Heading, "a = " + shown.a},
@@ -294,7 +260,7 @@ void Simplifying::DrawFactorising1() {
 }
 
 void Simplifying::DrawFactorising2() {
-    const ShownValues shown = Shown(VarA, VarB, VarC);
+    const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const double a = VarA, b = VarB;
     DrawRows(9, 230, shown,
              {{150, 15, 4, 10, RowStyle::Heading, "a = " + shown.a},
@@ -310,7 +276,7 @@ void Simplifying::DrawFactorising2() {
 }
 
 void Simplifying::DrawFactorising3() {
-    const ShownValues shown = Shown(VarA, VarB, VarC);
+    const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const double a = VarA, b = VarB, c = VarC;
     DrawRows(7, 230, shown,
              {{150, 15, 1, 10, RowStyle::Heading, "a = " + shown.a},
