@@ -5,6 +5,7 @@
 // its name, and the page benchmark and the window contract test take every window from here.
 
 #include "topics/algebra_equations/Algebra1Maths.h"
+#include "topics/algebra_equations/Algebra2.h"
 #include "topics/algebra_rules/Algebra0.h"
 #include "topics/algebra_rules/AlgebraRules.h"
 #include "topics/algebra_rules/Laws.h"
@@ -37,6 +38,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
         new Algebra0,
         new Algebra1Maths,
+        new Algebra2,
         new AlgebraRules,
         new BinaryArithmetic,
         new BinaryNumbers,
