@@ -4,6 +4,7 @@
 // readers of its picture and working.
 
 #include "platform/PictureBox.h"
+#include "platform/Printer.h"
 #include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
@@ -83,6 +84,18 @@ protected:
                     << text.toStdString();
             }
         }
+    }
+
+    // Prints through the toolbar; the pictures the printout holds (the page, and its working
+    // while the toolbar offers the calculations).
+    static int printedPictures() {
+        PrinterCapture printer;
+        ToolbarAction(PrintButton);
+        int pictures = 0;
+        for (const PrintedItem& item : printer.documents().at(0).items) {
+            pictures += item.kind == PrintItem::Kind::Picture;
+        }
+        return pictures;
     }
 
     // "Show calculations." on the page shows the window's working.

@@ -1,7 +1,6 @@
 #include "topics/algebra_equations/Algebra1Maths.h"
 
 #include "platform/MessageBox.h"
-#include "platform/Printer.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
@@ -219,16 +218,7 @@ TEST_F(Algebra1MathsTest, TypedValueLastsThroughRedrawsUntilThePageIsChosenAgain
     enterValue(0, "2");
     window.Form_Resize();
     EXPECT_TRUE(picture().has("Result when a is '2' = 20"));
-    {
-        PrinterCapture printer;
-        ToolbarAction(PrintButton);
-        ASSERT_EQ(printer.documents().size(), 1u);
-        int pictures = 0;
-        for (const PrintedItem& item : printer.documents()[0].items) {
-            pictures += item.kind == PrintItem::Kind::Picture;
-        }
-        EXPECT_EQ(pictures, 2); // the page and its working
-    }
+    EXPECT_EQ(printedPictures(), 2); // the page and its working
     EXPECT_TRUE(picture().has("Result when a is '2' = 20"));
     EXPECT_TRUE(working().has("60 + (-40) = 20"));
 

@@ -2,7 +2,6 @@
 
 #include "frame/Contents.h"
 #include "platform/Clipboard.h"
-#include "platform/Printer.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ToolbarAction.h"
@@ -197,16 +196,7 @@ TEST_F(Algebra2Test, TypedValueLastsUntilAPageIsOpened) {
     enterValue(2, "9");
     window.Form_Resize();
     EXPECT_TRUE(picture().has("Variable c = 9"));
-    {
-        PrinterCapture printer;
-        ToolbarAction(PrintButton);
-        ASSERT_EQ(printer.documents().size(), 1u);
-        int pictures = 0;
-        for (const PrintedItem& item : printer.documents()[0].items) {
-            pictures += item.kind == PrintItem::Kind::Picture;
-        }
-        EXPECT_EQ(pictures, 2); // the page and its working
-    }
+    EXPECT_EQ(printedPictures(), 2); // the page and its working
     EXPECT_TRUE(picture().has("Variable c = 9"));
     EXPECT_EQ(label(2), "9");
 

@@ -1,6 +1,5 @@
 #include "topics/algebra_rules/AlgebraRules.h"
 
-#include "platform/Printer.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ToolbarAction.h"
@@ -86,15 +85,6 @@ TEST_F(AlgebraRulesTest, NegativeValueIsTakenAsItsMagnitude) {
 // A value change or "Next Example" leaves the empty working picture out of a printout until the
 // window is activated again.
 TEST_F(AlgebraRulesTest, PrintoutLeavesTheWorkingPictureOutAfterAChange) {
-    const auto printedPictures = [] {
-        PrinterCapture printer;
-        ToolbarAction(PrintButton);
-        int pictures = 0;
-        for (const PrintedItem& item : printer.documents().at(0).items) {
-            pictures += item.kind == PrintItem::Kind::Picture;
-        }
-        return pictures;
-    };
     showRules();
     EXPECT_EQ(printedPictures(), 2);
     nextExample();
