@@ -4,6 +4,7 @@
 // its header below and one line in CreateTopicWindows. The contents dispatch finds each window by
 // its name, and the page benchmark and the window contract test take every window from here.
 
+#include "topics/algebra_equations/Algebra1.h"
 #include "topics/algebra_equations/Algebra1Maths.h"
 #include "topics/algebra_equations/Algebra2.h"
 #include "topics/algebra_rules/Algebra0.h"
@@ -37,6 +38,7 @@ namespace quorinth {
 inline std::span<TopicWindow* const> CreateTopicWindows() {
     static TopicWindow* const windows[] = {
         new Algebra0,
+        new Algebra1,
         new Algebra1Maths,
         new Algebra2,
         new AlgebraRules,

@@ -149,26 +149,31 @@ TopicWindow::PageDesign Algebra1Pages::row(Drawing drawing) {
                 .values = allFour};
     case Drawing::FormulaTransformation:
         return {.title = "Formula Transformation.",
+                .draw = [this] { DrawFormulaTransformation(); },
                 .notes = FormulaTransformationNotes,
                 .toolbar = WithWorking,
                 .values = {side("Side a", VarA), side("Side b", VarB)}};
     case Drawing::Addition:
         return {.title = "Algebra Addition.",
+                .draw = [this] { DrawAlgebraAddition(); },
                 .notes = TermsNotes,
                 .toolbar = WithWorking,
                 .values = aAndB};
     case Drawing::Subtraction:
         return {.title = "Algebra Subtraction.",
+                .draw = [this] { DrawAlgebraSubtraction(); },
                 .notes = TermsNotes,
                 .toolbar = WithWorking,
                 .values = {variable("Variable b", VarB)}};
     case Drawing::AdditionSubtraction:
         return {.title = "Algebra Addition and Subtraction.",
+                .draw = [this] { DrawAlgebraAdditionSubtraction(); },
                 .notes = TermsNotes,
                 .toolbar = WithWorking,
                 .values = {variable("Variable a", VarA)}};
     case Drawing::SubtractionAddition:
         return {.title = "Algebra Subtraction and Addition.",
+                .draw = [this] { DrawAlgebraSubtractionAddition(); },
                 .notes = TermsNotes,
                 .toolbar = WithWorking,
                 .values = aAndB};

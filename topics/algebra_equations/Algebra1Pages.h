@@ -60,6 +60,17 @@ private:
     void DrawChangingSigns();
     void DrawBracketRulesPanel();
 
+    // The formula transformation page (FormulaTransformationPage.cpp).
+    void DrawFormulaTransformation();
+
+    // The terms pages (TermsPages.cpp): one layout, driven by each page's example.
+    struct TermsExample;
+    void DrawAlgebraAddition();
+    void DrawAlgebraSubtraction();
+    void DrawAlgebraAdditionSubtraction();
+    void DrawAlgebraSubtractionAddition();
+    void drawTerms(const TermsExample& example);
+
     WorkingStyle style_;
 
     // The values the value buttons edit; every Proc_1 puts them back to the defaults.

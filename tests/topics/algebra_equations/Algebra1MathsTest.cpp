@@ -195,6 +195,202 @@ TEST_F(Algebra1MathsTest, BracketRulesPanelStandsBesideTheSigns) {
     EXPECT_EQ(record.of(DrawKind::Line).size(), 3u); // the three dividers
 }
 
+TEST_F(Algebra1MathsTest, FormulaTransformationPageMakesCAndThenBTheSubject) {
+    openPage(Algebra1Maths::FormulaTransformationPage);
+    const DrawingRecord record = picture();
+    expectPlaced(record, {{"Area of rectangle c = length side a" + Times + "length side b", 270, 25,
+                           0, 8, true},
+                          {"Example 1. Transpose the formula to make c the subject.", 20, 5, 1, 8},
+                          {"5).", 50, 152, 8, 8, false},
+                          {"c = a" + Times + "b", 100, 150, 1},
+                          {"Example 2. Now to make b the subject.", 20, 175, 4, 8},
+                          {"Divide L.H.S and R.H.S by a and cancel.", 275, 240, 0, 8, false}});
+    EXPECT_TRUE(record.fraction("c", "b", 30, 10, 100));
+    EXPECT_TRUE(record.fraction("a" + Times + "b", "a", 240, 10, 92));
+    EXPECT_TRUE(record.fraction("c", "a", 270, 10, 100));
+    // Each example's last line ends with the area and the sides of the rectangle, 20 apart.
+    const auto lastLine = [&record](double y) {
+        QStringList texts;
+        for (const DrawRecord& item : record.row(record.rowY(y))) {
+            if (item.from.x() >= 275) {
+                texts << item.text;
+            }
+        }
+        return texts;
+    };
+    const QString area = QStringLiteral("Area c = 54cm\u00B2");
+    EXPECT_EQ(lastLine(150), QStringList({area, "Side a = 9cm", "Side b = 6cm"}));
+    EXPECT_EQ(lastLine(270), QStringList({"Side b = 6cm", area, "Side a = 9cm"}));
+    EXPECT_TRUE(record.textAt("Side a = 9cm", TextEnd(record.text(area)) + 20, 150));
+
+    const DrawingRecord worked = working();
+    EXPECT_TRUE(worked.fraction("54", "6", 30, 8, 10));
+    EXPECT_TRUE(worked.textAt("4).  9" + Times + "6 = 54", 10, 120));
+    EXPECT_TRUE(worked.textAt("5).  54 = 9" + Times + "6", 10, 150));
+    EXPECT_TRUE(worked.textAt("1).  9" + Times + "6 = 54", 10, 190));
+    EXPECT_TRUE(worked.fraction("9" + Times + "6", "9", 220, 8, 10));
+    EXPECT_TRUE(worked.fraction("54", "9", 220, 8, 40));
+    EXPECT_TRUE(worked.fraction("54", "9", 250, 8, 10));
+    EXPECT_EQ(window.Calcbox()->height(), 300);
+}
+
+TEST_F(Algebra1MathsTest, FormulaTransformationPageWorksTheTypedSides) {
+    struct Case {
+        QString sideA;
+        QString sideB;
+        QString area;
+        QString product;
+        QString fractionOver; // the last fraction's denominator
+    };
+    const Case cases[] = {
+        {"9", "9", QStringLiteral("Area c = 81cm\u00B2"), "4).  9" + Times + "9 = 81", "9"},
+        {"2.5", "6", QStringLiteral("Area c = 15cm\u00B2"), "4).  2.50" + Times + "6 = 15", "2.50"},
+        {"0", "6", QStringLiteral("Area c = 0cm\u00B2"), "4).  0" + Times + "6 = 0", "0"},
+    };
+    openPage(Algebra1Maths::FormulaTransformationPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.sideA.toStdString());
+        ClearRecordedSkips();
+        enterValue(0, entry.sideA);
+        enterValue(1, entry.sideB);
+        EXPECT_TRUE(RecordedSkips().empty());
+        EXPECT_TRUE(picture().textAt(entry.area, 275, 150));
+        EXPECT_TRUE(working().textAt(entry.product, 10, 120));
+        EXPECT_TRUE(
+            working().fraction(entry.product.section(" = ", 1), entry.fractionOver, 250, 8));
+    }
+    EXPECT_TRUE(picture().has("Side a = 0cm"));
+}
+
+// The strokes rise 10 units over the width of the value they strike (measured by printing it
+// below the working's lower edge), start where the working's texts and fractions end and move left
+// by the scale level.
+TEST_F(Algebra1MathsTest, StrokesStrikeTheCancelledValuesAtEveryLevel) {
+    for (const float level : {0.0f, 2.0f}) {
+        SCOPED_TRACE(level);
+        EnlargeLevel = level;
+        openPage(Algebra1Maths::FormulaTransformationPage);
+        const DrawingRecord worked = working();
+        CurrentPicture = window.Calcbox();
+        const auto widthOf = [&worked](const QString& text) {
+            for (const DrawRecord& item : worked.row(300)) {
+                if (item.text == text) {
+                    return TextEnd(item) - item.from.x();
+                }
+            }
+            ADD_FAILURE() << "no measuring print of " << text.toStdString();
+            return 0.0;
+        };
+        const double widthB = widthOf("6");
+        const double widthA = widthOf("9");
+        std::vector<DrawRecord> strokes;
+        for (const DrawRecord& line : worked.of(DrawKind::Line)) {
+            if (line.colour == ColourFromNumber(12) && line.from.y() != line.to.y()) {
+                strokes.push_back(line);
+            }
+        }
+        ASSERT_EQ(strokes.size(), 4u);
+        const double textEnd = TextEnd(worked.text("3).  9" + Times + "6 ="));
+        double fractionEnd = 0;
+        for (const DrawRecord& item : worked.row(90)) {
+            if (item.text == Times.trimmed() + " 6") {
+                fractionEnd = item.from.x() - 10;
+            }
+        }
+        // The bars of the fractions at y 220 lie at 220 + f - 1, f = 8 - level / 2 (rounded).
+        const double barY = 220 + RoundHalfEven(8 - level / 2) - 1;
+        const double secondBarEnd = [&worked, barY] {
+            std::vector<double> ends;
+            for (const DrawRecord& bar : worked.of(DrawKind::Line)) {
+                if (bar.from.y() == bar.to.y() && std::abs(bar.from.y() - barY) < 0.01) {
+                    ends.push_back(bar.to.x());
+                }
+            }
+            return ends.size() == 2 ? ends[1] : 0.0;
+        }();
+        const QPointF starts[] = {
+            {RoundHalfEven(textEnd + (fractionEnd - textEnd - widthB) / 2 + 5 - level), 109},
+            {RoundHalfEven(fractionEnd + 21 - level), 102},
+            {32 - level, 224},
+            {RoundHalfEven((secondBarEnd - widthA - 70) / 2 + 32 - level), 239}};
+        const double widths[] = {widthB, widthB, widthA, widthA};
+        for (int index = 0; index < 4; ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(strokes[index].from, starts[index]);
+            EXPECT_EQ(strokes[index].to, starts[index] + QPointF(widths[index], -10));
+        }
+        // The working is given its height anew at every drawing: redraws never let it grow.
+        const int height = window.Calcbox()->height();
+        EXPECT_EQ(height, level < 1 ? 300 : 600);
+        window.results();
+        window.results();
+        EXPECT_EQ(window.Calcbox()->height(), height);
+    }
+}
+
+TEST_F(Algebra1MathsTest, TermsPagesWorkTheirExpressionOnThePictureAndInTheWorking) {
+    struct Page {
+        int page;
+        QString result;
+        std::int32_t resultColour;
+        QString firstWorking;
+        bool boldExample;
+        QString lastComment;
+        bool showsA;
+        bool showsB;
+    };
+    const Page pages[] = {
+        {Algebra1Maths::AdditionPage, "= 102", 9,
+         "= (8" + Times + "9 ) + (1" + Times + "6) + (4" + Times + "6)", true, "", true, true},
+        {Algebra1Maths::SubtractionPage, "= (-12)", 9, "= (7" + Times + "6) - (9" + Times + "6)",
+         true, "apply sign rules to multiplication.", false, true},
+        {Algebra1Maths::AdditionSubtractionPage, "= 63", 9,
+         "= (8" + Times + "9 ) + (3" + Times + "9 ) - (4" + Times + "9)", true,
+         "apply sign rules to multiplication.", true, false},
+        {Algebra1Maths::SubtractionAdditionPage, "= 87", 5,
+         "= (7" + Times + "9 ) - (2" + Times + "6) + (4" + Times + "9)", false,
+         "apply sign rules to multiplication before subtracting.", true, true},
+    };
+    for (const Page& entry : pages) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        const DrawingRecord record = picture();
+        expectPlaced(record, {{entry.result, 120, 180, entry.resultColour},
+                              {"Example.", 50, 60, 8, 8, entry.boldExample}});
+        EXPECT_EQ(record.has("Variable a = 9"), entry.showsA);
+        EXPECT_EQ(record.has("Variable b = 6"), entry.showsB);
+        if (!entry.lastComment.isEmpty()) {
+            EXPECT_TRUE(
+                record.textAt(entry.lastComment, TextEnd(record.text(entry.result)) + 40, 180));
+        }
+        EXPECT_TRUE(working().textAt(entry.firstWorking, 10, 25));
+        EXPECT_TRUE(working().textAt(entry.result, 10, 100));
+        EXPECT_EQ(window.Calcbox()->height(), 134);
+    }
+    // The addition page has two fixed lines in place of the comment on step 3.
+    openPage(Algebra1Maths::AdditionPage);
+    EXPECT_TRUE(picture().textAt("Carry out calculation as mixed variables", 220, 149));
+    EXPECT_TRUE(picture().textAt("cannot be simplified further.", 220, 160));
+}
+
+TEST_F(Algebra1MathsTest, TermsPagesWriteTypedValuesAsTheyAreShown) {
+    openPage(Algebra1Maths::AdditionSubtractionPage);
+    enterValue(0, "-2");
+    EXPECT_TRUE(working().textAt(
+        "= (8" + Times + "(-2) ) + (3" + Times + "(-2) ) - (4" + Times + "(-2))", 10, 25));
+    EXPECT_TRUE(picture().has("= (-14)"));
+
+    openPage(Algebra1Maths::AdditionPage);
+    enterValue(0, "2.25");
+    EXPECT_TRUE(picture().has("Variable a = 2.25"));
+    EXPECT_TRUE(working().textAt("= 8" + Times + "2.25 + 5" + Times + "6", 10, 75));
+
+    openPage(Algebra1Maths::SubtractionPage);
+    enterValue(0, "-0.25");
+    EXPECT_TRUE(picture().has("= 0.50"));
+    EXPECT_TRUE(working().textAt("= -2" + Times + "(-0.25)", 10, 75));
+}
+
 TEST_F(Algebra1MathsTest, SidesAreHeldToNine) {
     openPage(Algebra1Maths::FormulaTransformationPage);
     {
@@ -214,22 +410,21 @@ TEST_F(Algebra1MathsTest, SidesAreHeldToNine) {
 }
 
 TEST_F(Algebra1MathsTest, TypedValueLastsThroughRedrawsUntilThePageIsChosenAgain) {
-    openPage(Algebra1Maths::LikeTermsPage);
+    openPage(Algebra1Maths::AdditionPage);
     enterValue(0, "2");
     window.Form_Resize();
-    EXPECT_TRUE(picture().has("Result when a is '2' = 20"));
+    EXPECT_TRUE(picture().has("Variable a = 2"));
     EXPECT_EQ(printedPictures(), 2); // the page and its working
-    EXPECT_TRUE(picture().has("Result when a is '2' = 20"));
-    EXPECT_TRUE(working().has("60 + (-40) = 20"));
+    EXPECT_TRUE(picture().has("= 46"));
+    EXPECT_TRUE(working().has("= 46"));
 
-    openPage(Algebra1Maths::LikeTermsPage);
+    openPage(Algebra1Maths::AdditionPage);
     EXPECT_EQ(label(0), "9");
-    EXPECT_TRUE(picture().has("Result when a is '9' = 90"));
+    EXPECT_TRUE(picture().has("= 102"));
 }
 
 TEST_F(Algebra1MathsTest, CalculationsWindowShowsTheWorkingOfThePage) {
-    for (const int page : {Algebra1Maths::LikeTermsPage, Algebra1Maths::UnlikeTermsPage,
-                           Algebra1Maths::ChangingSignsPage}) {
+    for (int page = 0; page < 8; ++page) {
         expectCalculationsShowWorking(page);
         EXPECT_EQ(CalcInTopic, False);
     }

@@ -1,0 +1,167 @@
+// The formula transformation page of the Algebra 1 windows: the area of a rectangle, c = a × b,
+// transposed to make c and then b the subject, with the working on Calcbox striking the cancelled
+// values through.
+
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "toolkit/Theory.h"
+#include "topics/algebra_equations/Algebra1Pages.h"
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr bool WithEquals = true;
+constexpr bool WithoutEquals = false;
+
+// Calcbox's height at the base size, in pixels.
+constexpr int FormulaWorkingHeight = 300;
+
+// The colours of the working and of the strokes through its cancelled values.
+constexpr std::int32_t WorkingColour = 9;
+constexpr std::int32_t StrokeColour = 12;
+// A stroke rises this many units over the width of the value it strikes.
+constexpr float StrokeRise = 10;
+
+const QString TimesSign = " " + Times + " ";
+const QString Squared = QStringLiteral("\u00B2");
+
+void Text(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
+    RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
+}
+
+// A piece of a row 'gap' units right of where the last one ended.
+void Follow(int gap, int y, const QString& text, std::int32_t colour, int size, bool bold) {
+    RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y, text, colour, size, bold));
+}
+
+// A comment beside a step.
+void Comment(int y, const QString& text) {
+    Text(275, y, text, 0, 8, NotBold);
+}
+
+// The step numbers "1)." to "count)." at x 50, one every 30 units from y.
+void StepNumbers(int y, int count) {
+    for (int step = 1; step <= count; ++step) {
+        Text(50, y + 30 * (step - 1), FormatValue(float(step), False) + ").", 8, 8, NotBold);
+    }
+}
+
+// A stroke through a cancelled value of the given width, its start rounded to a whole unit.
+void Stroke(double x, float y, float width) {
+    RESUME_NEXT(DrawSegment(float(RoundHalfEven(x)), y, width, StrokeRise, StrokeColour));
+}
+
+} // namespace
+
+void Algebra1Pages::DrawFormulaTransformation() {
+    RESUME_NEXT(CalcForm::instance().setCaption(caption()));
+    RESUME_NEXT(Theory::instance().setCaption(caption()));
+    RESUME_NEXT(setWorkingHeight(FormulaWorkingHeight));
+    const float area = VarA * VarB;
+    const QString areaText = "Area c = " + FormatLength(area) + Squared;
+    const QString sideA = "Side a = " + FormatLength(VarA);
+    const QString sideB = "Side b = " + FormatLength(VarB);
+
+    // Example 1: c made the subject.
+    Text(270, 25, "Area of rectangle c = length side a" + TimesSign + "length side b", 0, 8, Bold);
+    StepNumbers(32, 5);
+    Text(20, 5, "Example 1. Transpose the formula to make c the subject.", 1, 8, Bold);
+    RESUME_NEXT(PrintFractionAt(100, 30, 10, "a", 12, WithEquals, "c", "b", Bold));
+    for (const auto& [y, colour, comment] : {std::tuple{60, 9, "Multiply L.H.S and R.H.S by b."},
+                                             std::tuple{90, 2, "Cancel variables b on R.H.S."}}) {
+        Text(100, y, "a" + TimesSign + "b = ", colour, 10, Bold);
+        RESUME_NEXT(
+            PrintFractionAt(RightOfLast(0), y, 10, "", colour, WithoutEquals, "c", "b", Bold));
+        Follow(10, y, Times + " b", colour, 10, Bold);
+        Comment(y, comment);
+    }
+    Text(100, 120, "a" + TimesSign + "b = c", 5, 10, Bold);
+    Comment(120, "Rewrite with the subject on the L.H.S.");
+    Text(100, 150, "c = a" + TimesSign + "b", 1, 10, Bold);
+    Text(275, 150, areaText, 1, 8, NotBold);
+    Follow(20, 150, sideA, 8, 8, NotBold);
+    Follow(20, 150, sideB, 8, 8, NotBold);
+    RESUME_NEXT(DrawDivider(170, 2));
+
+    // Example 2: b made the subject.
+    StepNumbers(212, 3);
+    Text(20, 175, "Example 2. Now to make b the subject.", 4, 8, Bold);
+    Text(100, 210, "a" + TimesSign + "b = c", 5, 10, Bold);
+    Comment(210, "From line 4. above.");
+    RESUME_NEXT(
+        PrintFractionAt(92, 240, 10, "", 3, WithoutEquals, "a" + TimesSign + "b", "a", Bold));
+    RESUME_NEXT(PrintFractionAt(RightOfLast(10), 240, 10, "", 3, WithEquals, "c", "a", Bold));
+    Comment(240, "Divide L.H.S and R.H.S by a and cancel.");
+    RESUME_NEXT(PrintFractionAt(100, 270, 10, "b", 4, WithEquals, "c", "a", Bold));
+    Text(275, 270, sideB, 4, 8, NotBold);
+    Follow(20, 270, areaText, 8, 8, NotBold);
+    Follow(20, 270, sideA, 8, 8, NotBold);
+
+    beginWorking();
+    const QString A = FormatValue(VarA, False), B = FormatValue(VarB, False),
+                  C = FormatValue(area, False);
+    const QString product = A + TimesSign + B;
+    const auto working = [](int y, const QString& text) {
+        Text(10, y, text, WorkingColour, 8, NotBold);
+    };
+    const auto fraction = [](int x, int y, const QString& label, bool equals,
+                             const QString& numerator, const QString& denominator) {
+        return PrintFractionAt(x, y, 8, label, WorkingColour, equals, numerator, denominator,
+                               NotBold);
+    };
+
+    // The widths of the cancelled values, measured by printing them below the working's lower
+    // edge, where they do not show.
+    float widthB = 0;
+    float widthA = 0;
+    if (style_.strikesCancelled) {
+        RESUME_NEXT(widthB = PrintTextWidth(10, 300, B, 14, 8, NotBold));
+        RESUME_NEXT(widthA = PrintTextWidth(10, 300, A, 14, 8, NotBold));
+    }
+
+    RESUME_NEXT(fraction(10, 30, "1).  " + A, WithEquals, C, B));
+    working(60, "2).  " + product + " = ");
+    RESUME_NEXT(fraction(RightOfLast(0), 60, "", WithoutEquals, C, B));
+    Follow(10, 60, Times + " " + B, WorkingColour, 8, NotBold);
+    working(90, "3).  " + product + " = ");
+    // Step 3 cancels b: the ends of its text (E1) and of its fraction (E2) place the strokes.
+    SkipFailure([&] {
+        const std::int16_t textEnd = RightOfLast(0);
+        const std::int16_t fractionEnd = fraction(textEnd, 90, "", WithoutEquals, C, B);
+        Follow(10, 90, Times + " " + B, WorkingColour, 8, NotBold);
+        if (style_.strikesCancelled) {
+            Stroke((textEnd + (fractionEnd - textEnd - widthB) / 2.0) + 5 - EnlargeLevel, 109,
+                   widthB);
+            Stroke(fractionEnd + 21.0 - EnlargeLevel, 102, widthB);
+        }
+    });
+    working(120, "4).  " + product + " = " + C);
+    working(150, "5).  " + C + " = " + product);
+    RESUME_NEXT(DrawLine(0, 10, 180, 0, 390, 0, StrokeColour, ""));
+
+    working(190, "1).  " + product + " = " + C);
+    RESUME_NEXT(fraction(10, 220, "2).  ", WithoutEquals, product, A));
+    // Step 2 cancels a: the end of its second fraction (E3) places the lower stroke.
+    SkipFailure([&] {
+        const std::int16_t end = fraction(RightOfLast(10), 220, "", WithEquals, C, A);
+        if (style_.strikesCancelled) {
+            Stroke(32.0 - EnlargeLevel, 224, widthA);
+            Stroke((end - widthA - 70) / 2.0 + 32 - EnlargeLevel, 239, widthA);
+        }
+    });
+    RESUME_NEXT(fraction(10, 250, "3).   " + B, WithEquals, C, A));
+}
+
+} // namespace quorinth
