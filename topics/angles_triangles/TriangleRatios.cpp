@@ -100,21 +100,25 @@ TriangleRatios::TriangleRatios()
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values = {sideValue("opposite", Opposite), sideValue("adjacent", Adjacent)}},
                {.title = "Find Length of Opposite Side using Sin.",
+                .draw = [this] { DrawOppositeBySine(); },
                 .notes = SideFindingNotes,
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values = {sideValue("hypotenuse", Hypotenuse),
-                           angleValue(TriangleAngle, RightAngleLimit)}},
+                           angleValue(EnteredAngle, RightAngleLimit)}},
                {.title = "Find Length of Adjacent Side using Cos.",
+                .draw = [this] { DrawAdjacentByCosine(); },
                 .notes = SideFindingNotes,
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values = {sideValue("hypotenuse", Hypotenuse),
-                           angleValue(TriangleAngle, RightAngleLimit)}},
+                           angleValue(EnteredAngle, RightAngleLimit)}},
                {.title = "Find Length of Opposite side using Tan.",
+                .draw = [this] { DrawOppositeByTangent(); },
                 .notes = SideFindingNotes,
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values = {sideValue("adjacent", Adjacent),
-                           angleValue(TriangleAngle, TangentLimit)}},
+                           angleValue(EnteredAngle, TangentLimit)}},
                {.title = "Tangent Properties.",
+                .draw = [this] { DrawTangentProperties(); },
                 .notes = {"Two lines drawn from one point to touch a circle, each at one point "
                           "of its circumference, are always of equal length.",
                           "A line from the point C where the tangents meet to the centre of the "
@@ -125,7 +129,7 @@ TriangleRatios::TriangleRatios()
                           {}},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values = {sideValue("Radius", TangentRadius),
-                           angleValue(TriangleAngle, TangentPointLimit)}},
+                           angleValue(EnteredAngle, TangentPointLimit)}},
            }}) {}
 
 TopicWindow::PageValue TriangleRatios::sideValue(const QString& name, float& side) {
@@ -155,6 +159,7 @@ void TriangleRatios::setDefaults() {
     Adjacent = 4;
     Hypotenuse = 5;
     TriangleAngle = 60;
+    EnteredAngle = 60;
     TangentRadius = 80;
 }
 
@@ -193,7 +198,8 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
     DrawPolarLine(SolidLine, VertexX, VertexY, ToInt16(w / 5), TriangleAngle / 2, 15, False);
     PrintTextWidth(ToInt16(surface.currentX()), ToInt16(surface.currentY() - 10), AngleSign, colour,
                    8, false);
-    if (TriangleAngle != 0) {
+    // The arc starts at 1 degree: a smaller angle has none rather than one the long way round.
+    if (TriangleAngle > 1) {
         DrawCircle(0, VertexX, VertexY, w / 3, colour, RadiansPerDegree,
                    TriangleAngle * RadiansPerDegree);
     }

@@ -58,6 +58,10 @@ private:
     void DrawSineRatio();
     void DrawCosineRatio();
     void DrawTangentRatio();
+    void DrawOppositeBySine();
+    void DrawAdjacentByCosine();
+    void DrawOppositeByTangent();
+    void DrawTangentProperties();
 
     // The labelled right triangle of pages 1 to 6: the angle taken from the sides, the two sides
     // together 350 units long, the angle's vertex at (250, 260) with its sign and arc in the given
@@ -70,9 +74,9 @@ private:
     // length in its colour.
     void printGivenSide(int y, const QString& name, float side, std::int32_t colour);
     void printAngle(std::int32_t colour);
-    // In place of the triangle when the adjacent side is 0: the opposite side and the hypotenuse
-    // as one vertical line with their names.
-    void drawUprightSide();
+    // In place of the triangle when the adjacent side is 0: the hypotenuse and the other side as
+    // one vertical line, with their names at the given heights.
+    void drawUprightSide(const QString& side = "opposite", int hypotenuseY = 130, int sideY = 150);
 
     // What sets a ratio page apart: its colour (of the angle, the arc and the formulae), the
     // function, the two sides of the ratio (the page's given values, by name), and whether the
@@ -95,6 +99,24 @@ private:
     // inverse gives. A zero denominator has no ratio: the lines that show it are left out.
     void drawRatioWorking(const RatioDesign& design);
 
+    // What sets a side-finding page apart: its colour (of the angle and the triangle), the
+    // function and its value for an angle in radians, the given side and the side found, by name.
+    struct SideFindingDesign {
+        std::int32_t colour;
+        QString function;
+        double (*value)(double radians);
+        QString given;
+        QString found;
+    };
+    // A side-finding page up to its example: the given side and the angle, the sides from
+    // workOutSides, the found side, the triangle and the rule.
+    void drawSideFindingFigure(const SideFindingDesign& design,
+                               const std::function<void()>& workOutSides);
+    float givenSide(const SideFindingDesign& design) const;
+    float foundSide(const SideFindingDesign& design) const;
+    // The function's value at the angle and the found side as the given side times it.
+    void drawSideFindingWorking(const SideFindingDesign& design);
+
     // The values, lengths in centimetres and the angle in degrees; every Proc_1 puts them back to
     // the defaults.
     float Opposite = 0;
@@ -102,6 +124,10 @@ private:
     float Hypotenuse = 0;
     float TriangleAngle = 0;
     float TangentRadius = 0;
+    // The angle typed on pages 4 to 7. Each of their drawings starts from it, so a redraw shows
+    // the same page although the drawing overwrites TriangleAngle with the angle taken back from
+    // the sides.
+    float EnteredAngle = 0;
 };
 
 } // namespace quorinth

@@ -109,6 +109,30 @@ void DrawRatioFormulas(std::int32_t colour, const QString& function, const QStri
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, ")", colour, 8, Bold));
 }
 
+// An angle in degrees in radians, by the single-precision factor.
+double Radians(float degrees) {
+    return double(degrees) * RadiansPerDegree;
+}
+
+double Sine(double radians) {
+    return std::sin(radians);
+}
+
+double Cosine(double radians) {
+    return std::cos(radians);
+}
+
+double Tangent(double radians) {
+    return std::tan(radians);
+}
+
+// The tangent page's circle: its centre X and its drawn radius, whatever the radius typed.
+constexpr std::int16_t CentreX = 150;
+constexpr std::int16_t CentreY = 150;
+constexpr float DrawnRadius = 80;
+// The tangents run on this far beyond their contact points.
+constexpr std::int16_t TangentRunOn = 40;
+
 // A line of the working.
 void PrintWorking(int x, int y, const QString& text) {
     PrintTextWidth(x, y, text, WorkingColour, 8, NotBold);
@@ -220,10 +244,10 @@ void TriangleRatios::DrawPythagoras() {
     RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + hypotenuse));
 }
 
-void TriangleRatios::drawUprightSide() {
+void TriangleRatios::drawUprightSide(const QString& side, int hypotenuseY, int sideY) {
     RESUME_NEXT(DrawLine(SolidLine, 150, 200, 0, 0, -100, HypotenuseColour, ""));
-    RESUME_NEXT(PrintTextWidth(130, 130, "hypotenuse", HypotenuseColour, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(130, 150, "opposite", OppositeColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(130, hypotenuseY, "hypotenuse", HypotenuseColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(130, sideY, side, SideColour(side), 8, NotBold));
 }
 
 void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
@@ -326,6 +350,192 @@ void TriangleRatios::DrawTangentRatio() {
     RESUME_NEXT(PrintWorking(10, 75,
                              "Third angle = 180 - (" + Plain(TriangleAngle) +
                                  " + 90) = " + Plain(180 - (TriangleAngle + 90))));
+}
+
+float TriangleRatios::givenSide(const SideFindingDesign& design) const {
+    return design.given == "adjacent" ? Adjacent : Hypotenuse;
+}
+
+float TriangleRatios::foundSide(const SideFindingDesign& design) const {
+    return design.found == "adjacent" ? Adjacent : Opposite;
+}
+
+void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
+                                           const std::function<void()>& workOutSides) {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    TriangleAngle = EnteredAngle;
+    printGivenSide(30, design.given, givenSide(design), HypotenuseColour);
+    RESUME_NEXT(
+        PrintTextWidth(30, 50, "angle = " + FormatAngle(TriangleAngle), design.colour, 8, Bold));
+    workOutSides();
+    printGivenSide(70, design.found, foundSide(design), SideColour(design.found));
+    RESUME_NEXT(DrawRightTriangle(design.colour));
+    RESUME_NEXT(PrintTextWidth(420, 340,
+                               design.found + " = " + design.function + " " + AngleSign + " " +
+                                   Times + " " + design.given,
+                               SideColour(design.found), 8, Bold));
+}
+
+void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
+    const QString opening = design.function + " (" + Plain(TriangleAngle) + ")";
+    RESUME_NEXT(
+        PrintWorking(10, 25, opening + " = " + ListingText(design.value(Radians(TriangleAngle)))));
+    RESUME_NEXT(PrintWorking(10, 60,
+                             opening + " " + Times + " " + Plain(givenSide(design)) + " = " +
+                                 FormatLength(foundSide(design))));
+}
+
+void TriangleRatios::DrawOppositeBySine() {
+    const SideFindingDesign sine{SineColour, "Sin", Sine, "hypotenuse", "opposite"};
+    drawSideFindingFigure(sine, [this] {
+        RESUME_NEXT(Opposite = ToSingle(Hypotenuse * Sine(Radians(TriangleAngle))));
+        RESUME_NEXT(Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)));
+    });
+    if (Adjacent == 0) {
+        // At a right angle the opposite side is the hypotenuse.
+        drawUprightSide();
+    }
+    DrawExample(25, {{220, "Example.", true},
+                     {240, "hypotenuse (c) = 50cm"},
+                     {260, "angle (x) = 25" + DegreeSign},
+                     {285, "Equation Editor.", true},
+                     {305, "Opposite (a) = Sin(x / 57.3) " + Times + " c"}});
+
+    beginWorking();
+    drawSideFindingWorking(sine);
+}
+
+void TriangleRatios::DrawAdjacentByCosine() {
+    const SideFindingDesign cosine{CosineColour, "Cos", Cosine, "hypotenuse", "adjacent"};
+    drawSideFindingFigure(cosine, [this] {
+        RESUME_NEXT(Adjacent = ToSingle(Hypotenuse * Cosine(Radians(TriangleAngle))));
+        RESUME_NEXT(Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)));
+        // The angle is taken back from the sides; without a hypotenuse the sides stand upright.
+        if (Adjacent != 0) {
+            takeAngleFromSides();
+        } else {
+            TriangleAngle = 90;
+            drawUprightSide("adjacent", 150, 205);
+        }
+    });
+    DrawExample(25, {{220, "Example.", true},
+                     {240, "hypotenuse (c) = 1.3cm"},
+                     {260, "angle (x) = 15" + DegreeSign},
+                     {285, "Equation Editor.", true},
+                     {305, "adjacent (b) = Cos(x / 57.3) " + Times + " c"}});
+
+    beginWorking();
+    drawSideFindingWorking(cosine);
+}
+
+void TriangleRatios::DrawOppositeByTangent() {
+    const SideFindingDesign tangent{TangentColour, "Tan", Tangent, "adjacent", "opposite"};
+    drawSideFindingFigure(tangent, [this] {
+        RESUME_NEXT(Opposite = ToSingle(Adjacent * Tangent(Radians(TriangleAngle))));
+    });
+    DrawExample(25, {{220, "Example.", true},
+                     {240, "adjacent (b) = 45cm"},
+                     {260, "angle (x) = 75" + DegreeSign},
+                     {285, "Equation Editor.", true},
+                     {305, "Opposite (a) = Tan(x / 57.3) " + Times + " b"}});
+
+    beginWorking();
+    drawSideFindingWorking(tangent);
+}
+
+void TriangleRatios::DrawTangentProperties() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    TriangleAngle = EnteredAngle;
+    const float a = 90 - TriangleAngle; // the angle at C between CX and each tangent
+    RESUME_NEXT(DrawCircle(0, CentreX, CentreY, DrawnRadius, 3));
+    RESUME_NEXT(
+        PrintTextWidth(420, 20, AngleSign + " = " + Plain(TriangleAngle) + DegreeSign, 4, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(420, 40, "a = " + Plain(a) + DegreeSign, 1, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(420, 230, "Radius = " + FormatLength(TangentRadius), 2, 8, Bold));
+
+    // C lies on the horizontal through X, drawn at D; the true distance d follows the radius.
+    float drawnDistance = 0;
+    RESUME_NEXT(drawnDistance = ToSingle(DrawnRadius / Sine(Radians(a))));
+    RESUME_NEXT(Hypotenuse = ToSingle(TangentRadius / Sine(Radians(a))));
+    const QString distanceText = "d = " + FormatLength(Hypotenuse);
+    RESUME_NEXT(PrintTextWidth(420, 255, distanceText, 12, 8, Bold));
+
+    std::int16_t pointC = 0;
+    RESUME_NEXT(DrawLine(SolidLine, CentreX, CentreY, 0, drawnDistance, 0, 8, ""));
+    RESUME_NEXT(pointC = ToInt16(CurrentSurface().currentX()));
+
+    // The upper radius to T1 and the tangent's run-on beyond it to P1.
+    QPoint contact;
+    QPoint upperEnd;
+    RESUME_NEXT(DrawPolarLine(SolidLine, CentreX, CentreY, DrawnRadius, TriangleAngle, 2, False));
+    RESUME_NEXT(contact = RoundedCurrentPoint());
+    RESUME_NEXT(DrawPolarLine(SolidLine, contact.x(), contact.y(), TangentRunOn, TriangleAngle + 90,
+                              15, False));
+    RESUME_NEXT(upperEnd = RoundedCurrentPoint());
+
+    // The angles at X and C above the line XC. The arc at X starts at 1 degree: a smaller angle
+    // has none rather than one the long way round.
+    const float arcRadius = DrawnRadius / 3;
+    if (TriangleAngle > 1) {
+        RESUME_NEXT(DrawCircle(0, CentreX, CentreY, arcRadius, 4, RadiansPerDegree,
+                               TriangleAngle * RadiansPerDegree));
+    }
+    RESUME_NEXT(PrintTextWidth(155, 140, "+" + AngleSign, 4, 8, NotBold));
+    RESUME_NEXT(DrawCircle(0, pointC, CentreY, arcRadius, 1, (180 - a) * RadiansPerDegree,
+                           180 * RadiansPerDegree));
+    RESUME_NEXT(PrintTextWidth(pointC - 20, 140, "+ a", 1, 8, NotBold));
+
+    // The lower radius to T2 and the run-on to P2.
+    QPoint lowerEnd;
+    RESUME_NEXT(DrawPolarLine(SolidLine, CentreX, CentreY, DrawnRadius, -TriangleAngle, 2, False));
+    RESUME_NEXT(contact = RoundedCurrentPoint());
+    RESUME_NEXT(DrawPolarLine(SolidLine, contact.x(), contact.y(), TangentRunOn,
+                              270 - TriangleAngle, 0, False));
+    RESUME_NEXT(lowerEnd = RoundedCurrentPoint());
+
+    // The angles below the line XC; an angle of 0 has no arc at X.
+    if (TriangleAngle > 0) {
+        RESUME_NEXT(DrawCircle(0, CentreX, CentreY, arcRadius, 4, (a + 270) * RadiansPerDegree, 0));
+    }
+    RESUME_NEXT(PrintTextWidth(157, 148, "-" + AngleSign, 4, 8, NotBold));
+    RESUME_NEXT(DrawCircle(0, pointC, 152, arcRadius, 1, 180 * RadiansPerDegree,
+                           (a + 180) * RadiansPerDegree));
+    RESUME_NEXT(PrintTextWidth(pointC - 20, 148, "- a", 1, 8, NotBold));
+
+    // The dimension of d below the figure.
+    RESUME_NEXT(DrawLine(DotLine, CentreX, 153, 0, 0, 100, 8, ""));
+    RESUME_NEXT(DrawLine(DotLine, pointC, 153, 0, 0, 100, 8, ""));
+    std::int16_t dimensionY = 0;
+    RESUME_NEXT(dimensionY = ToInt16(CurrentSurface().currentY()));
+    RESUME_NEXT(DrawHorizontalDimension(CentreX, dimensionY, ToInt16(drawnDistance / 2 - 1), 12,
+                                        "d", True, True));
+
+    // The tangents from their run-on ends to C, over the run-on lines.
+    for (const QPoint& end : {upperEnd, lowerEnd}) {
+        RESUME_NEXT(
+            DrawLine(SolidLine, end.x(), end.y(), -1, CentreX + drawnDistance, CentreY, 5, ""));
+    }
+    RESUME_NEXT(PrintTextWidth(130, 140, "X", 9, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(pointC + 20, 140, "C", 9, 10, Bold));
+
+    RESUME_NEXT(PrintTextWidth(20, 345, "Two tangent lines are drawn from point C", 5, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 360, "The angles and line lengths either side of", 5, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 375, "line X to C will always be equal.", 5, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(420, 80, "Increasing angle " + AngleSign, 4, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(420, 95, "also increases d.", 4, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(420, 305, Angle + " + angle a = 90" + DegreeSign, 4, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(420, 280, "a = 90 - " + AngleSign, 1, 8, Bold));
+    RESUME_NEXT(PrintFractionAt(420, 340, 8, "d", 4, true, "Radius.", "Sin(a)", Bold));
+    DrawExample(525, {{130, "Example.", true},
+                      {150, "Radius (b) = 100cm"},
+                      {170, "angle (a) = 45" + DegreeSign},
+                      {195, "Equation Editor.", true},
+                      {215, "distance (d) = b / Sin(a / 57.3)"}});
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, Plain(TangentRadius),
+                                "Sin(" + Plain(a) + ")", NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + FormatLength(Hypotenuse)));
 }
 
 } // namespace quorinth

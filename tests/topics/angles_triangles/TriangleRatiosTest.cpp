@@ -326,5 +326,118 @@ TEST_F(TriangleRatiosTest, TheDrawersOverwriteWorkedValuesAndReopeningRestoresTh
     }
 }
 
+TEST_F(TriangleRatiosTest, TheSideFindingPagesWorkOutTheSideFromTheAngle) {
+    struct Case {
+        int page;
+        QString given;   // at (30, 30)
+        QString found;   // at (30, 70)
+        QString rule;    // at (420, 340)
+        QString example; // at (25, 240)
+        QString working; // at (10, 60)
+        QString opening; // the start of the working's first line
+    };
+    const QString times = QStringLiteral(" \u00D7 ");
+    const Case cases[] = {
+        {TriangleRatios::OppositeBySinePage, "hypotenuse = 5cm", "opposite = 4.33cm",
+         "opposite = Sin \u00F8" + times + "hypotenuse", "hypotenuse (c) = 50cm",
+         "Sin (60)" + times + "5 = 4.33cm", "Sin (60) =  .866"},
+        {TriangleRatios::AdjacentByCosinePage, "hypotenuse = 5cm", "adjacent = 2.50cm",
+         "adjacent = Cos \u00F8" + times + "hypotenuse", "hypotenuse (c) = 1.3cm",
+         "Cos (60)" + times + "5 = 2.50cm", "Cos (60) =  .5"},
+        {TriangleRatios::OppositeByTangentPage, "adjacent = 4cm", "opposite = 6.93cm",
+         "opposite = Tan \u00F8" + times + "adjacent", "adjacent (b) = 45cm",
+         "Tan (60)" + times + "4 = 6.93cm", "Tan (60) =  1.73205"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_TRUE(page().textAt(entry.given, 30, 30));
+        EXPECT_TRUE(page().textAt("angle =  60" + Degree, 30, 50));
+        EXPECT_TRUE(page().textAt(entry.found, 30, 70));
+        EXPECT_TRUE(page().textAt(entry.rule, 420, 340));
+        EXPECT_TRUE(page().textAt("Example.", 25, 220));
+        EXPECT_TRUE(page().textAt(entry.example, 25, 240));
+        EXPECT_TRUE(page().textAt("Equation Editor.", 25, 285));
+        EXPECT_TRUE(page().has("side opposite")) << "the labelled triangle";
+        ASSERT_EQ(working().texts().size(), 2);
+        EXPECT_TRUE(working().texts()[0].startsWith(entry.opening))
+            << working().texts()[0].toStdString();
+        EXPECT_TRUE(working().textAt(entry.working, 10, 60));
+        EXPECT_EQ(label(1), " 60" + Degree) << "the label keeps the angle typed";
+        const QStringList drawn = page().texts() + working().texts();
+        window.results();
+        EXPECT_EQ(page().texts() + working().texts(), drawn)
+            << "a redraw starts from the angle typed";
+    }
+}
+
+TEST_F(TriangleRatiosTest, TheSideFindingPagesAtTheirLimits) {
+    // The sine at a right angle: the opposite side is the hypotenuse and stands upright.
+    openPage(TriangleRatios::OppositeBySinePage);
+    enterValue(1, "90");
+    EXPECT_TRUE(page().has("opposite = 5cm"));
+    expectUprightSide();
+
+    // The cosine at a right angle: a tiny adjacent side, the triangle a vertical side of 350.
+    openPage(TriangleRatios::AdjacentByCosinePage);
+    enterValue(1, "90");
+    const std::vector<QLineF> opposite = linesIn(12);
+    ASSERT_FALSE(opposite.empty());
+    EXPECT_NEAR(opposite[0].x1(), 250, 0.01);
+    EXPECT_NEAR(opposite[0].length(), 350, 0.01);
+
+    // The cosine without a hypotenuse: 90 degrees and its own vertical line.
+    enterValue(0, "0");
+    EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
+    EXPECT_TRUE(page().textAt("hypotenuse", 130, 150));
+    EXPECT_TRUE(page().textAt("adjacent", 130, 205));
+    EXPECT_TRUE(working().texts().first().startsWith("Cos (90) = "));
+
+    // The tangent stops one degree short of a right angle.
+    openPage(TriangleRatios::OppositeByTangentPage);
+    enterValue(1, "90");
+    EXPECT_TRUE(page().has("opposite = 2.29m"));
+    // Without an adjacent side there is no opposite side and no triangle.
+    enterValue(0, "0");
+    EXPECT_TRUE(page().has("opposite = 0cm"));
+    EXPECT_FALSE(page().has("side opposite"));
+    expectNoInvalidNumber();
+}
+
+TEST_F(TriangleRatiosTest, TheTangentPageDrawsTheTwoTangentsFromC) {
+    openPage(TriangleRatios::TangentPropertiesPage);
+    EXPECT_TRUE(page().textAt("\u00F8 = 60" + Degree, 420, 20));
+    EXPECT_TRUE(page().textAt("a = 30" + Degree, 420, 40));
+    EXPECT_TRUE(page().textAt("Radius = 80cm", 420, 230));
+    EXPECT_TRUE(page().textAt("d = 1.60m", 420, 255));
+    EXPECT_TRUE(page().textAt("X", 130, 140));
+    EXPECT_TRUE(page().textAt("C", 330, 140)) << "C drawn 160 from X";
+    EXPECT_TRUE(page().textAt("Example.", 525, 130));
+    EXPECT_TRUE(page().fraction("Radius.", "Sin(a)", 340, 8, 420));
+    EXPECT_TRUE(working().fraction("80", "Sin(30)", 25, 8));
+    EXPECT_TRUE(working().textAt("= 1.60m", afterFraction("d", true, "80", "Sin(30)"), 25));
+
+    // The circle keeps its drawn radius; only d follows the radius typed.
+    enterValue(0, "50");
+    const std::vector<DrawRecord> circles = page().of(DrawKind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].radius, 80);
+    EXPECT_TRUE(page().has("d = 1m"));
+
+    enterValue(1, "75");
+    EXPECT_TRUE(page().textAt("C", 479, 140)) << "C at x 459";
+
+    // At 0 degrees C lies on the circle and the tangents make one vertical line through it.
+    enterValue(0, "80");
+    enterValue(1, "0");
+    EXPECT_TRUE(page().has("d = 80cm"));
+    EXPECT_TRUE(page().textAt("C", 250, 140));
+    EXPECT_TRUE(hasLine(5, {230, 110}, {230, 150}));
+    EXPECT_TRUE(hasLine(5, {230, 190}, {230, 150}));
+    for (const DrawRecord& arc : page().of(DrawKind::Arc)) {
+        EXPECT_NE(arc.from, QPointF(150, 150)) << "no arc for an angle of 0 at X";
+    }
+}
+
 } // namespace
 } // namespace quorinth
