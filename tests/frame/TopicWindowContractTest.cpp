@@ -1,12 +1,13 @@
 // The contract every registered topic window keeps, checked over the one list of windows: its
 // page table agrees with the chapter table, every page opens through the contents dispatch and
-// draws without a skipped statement (a page with a drawer draws something), the notes follow the
-// page, every value button asks for a known kind, the action buttons show what the page designs
-// and open the editors they name, and print and copy work.
+// draws without a skipped statement (a page with a drawer draws something or fills its chart), the
+// notes follow the page, every value button asks for a known kind, the action buttons show what
+// the page designs and open the editors they name, and print and copy work.
 
 #include "frame/Contents.h"
 #include "frame/ContentsTree.h"
 #include "frame/TopicWindow.h"
+#include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "support/DrawingRecord.h"
@@ -84,7 +85,10 @@ void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
     window.results();
     EXPECT_TRUE(RecordedSkips().empty()) << "skipped: " << RecordedSkips().front();
     if (design.draw) {
-        EXPECT_FALSE(window.Picture1()->record().empty());
+        // A page draws on its picture, or fills the chart it shows over the picture.
+        const ChartControl* chart = window.MSChart1();
+        const bool chartFilled = chart && chart->isVisible() && chart->rowCount() > 0;
+        EXPECT_TRUE(!window.Picture1()->record().empty() || chartFilled);
     }
 
     // Notes follow the page, paragraph 4 of another window's notes included.

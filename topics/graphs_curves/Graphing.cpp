@@ -7,6 +7,7 @@
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 
 #include <QFrame>
@@ -16,7 +17,6 @@ namespace quorinth {
 
 namespace {
 
-const QString SquaredSign = QStringLiteral("\u00B2");
 const QString XRangeCaption = QStringLiteral("\u00B1   x range");
 
 // Range modes of CheckInputRange: the magnitude at most the limit, or at least it.
@@ -101,7 +101,7 @@ Graphing::Graphing()
                 .notes = {"For the equation y = n the value of y always equals n, whatever the "
                           "value of x.",
                           "So every value of y is shifted up or down by the amount n.",
-                          "For example, in y = x" + SquaredSign +
+                          "For example, in y = x" + Squared +
                               " + n with n = 0, y is x squared across the \u00B1x scale; n = -5 "
                               "moves every value down by 5. In y = 2x + n, n = 3 lifts the whole "
                               "graph by 3.",
@@ -128,6 +128,7 @@ Graphing::Graphing()
                 .offsetX = 60,
                 .defaults = [this] { ValueN = 35; }},
                {.title = "Diagonals Graph: y = x  and  y = Nx",
+                .draw = [this] { ChartDiagonals(); },
                 .notes = {"The chart shows two lines. On the first, y = x, coloured red, y "
                           "equals x everywhere.",
                           "The two values can be compared at any point along the line.",
@@ -137,6 +138,7 @@ Graphing::Graphing()
                 .toolbar = MaskNotes | MaskCalc,
                 .values = {DecimalValue("Value N", ValueN), XRangeValue(XRange)}},
                {.title = "Straight Line Graph: y = mx + c",
+                .draw = [this] { ChartStraightLine(); },
                 .notes = {"Graphs of linear equations are pictures of formulae.",
                           "x and y are the horizontal and vertical variables.",
                           "m and c are constants: m is the gradient of the line, and c the point "
@@ -145,17 +147,19 @@ Graphing::Graphing()
                 .toolbar = MaskNotes | MaskCalc,
                 .values = {DecimalValue("Value m", ValueM), DecimalValue("Value c", ValueC),
                            XRangeValue(XRange)}},
-               {.title = "Quadratic Equation Graph: y = ax" + SquaredSign,
+               {.title = "Quadratic Equation Graph: y = ax" + Squared,
+                .draw = [this] { ChartQuadratic(); },
                 .notes = {"A quadratic graph is a symmetrical curve; the constant a stays the "
                           "same throughout.",
                           "The calculations button shows how the values are derived: in y = ax" +
-                              SquaredSign + " each x is first squared and then multiplied by a.",
+                              Squared + " each x is first squared and then multiplied by a.",
                           "A negative a curves the line the other way.",
                           "The Graph Editor plots any textbook equation over a wide range of x."},
                 .toolbar = MaskNotes | MaskCalc,
                 .values = {DecimalValue("Value a", ValueN), XRangeValue(XRange)},
                 .defaults = [this] { ValueN = 5.6f; }},
-               {.title = "Quadratic Equation Graph: y = ax" + SquaredSign + " + bx + c",
+               {.title = "Quadratic Equation Graph: y = ax" + Squared + " + bx + c",
+                .draw = [this] { ChartQuadraticFull(); },
                 .notes = {"a, b and c are constants, and x and y the plotting positions. The "
                           "vertex is the most positive or most negative point of the curve; y is "
                           "often called the function of x.",
@@ -171,6 +175,7 @@ Graphing::Graphing()
                            DecimalValue("Value c", ValueC), XRangeValue(XRange)},
                 .defaults = [this] { ValueN = 3.2f; }},
                {.title = "Simultaneous Linear Equations: y = -x, y = mx + c",
+                .draw = [this] { ChartSimultaneous(); },
                 .notes = {"Simultaneous linear equations need one solution that satisfies both "
                           "equations at once.",
                           "The point where the two lines intersect on the graph is the answer.",
@@ -182,7 +187,7 @@ Graphing::Graphing()
                 .values = {DecimalValue("Value m", ValueM), DecimalValue("Value c", ValueC),
                            XRangeValue(XRange)}},
                {.title = "Gradient of a Point on a Curve.",
-                .notes = {"The function here is y = -8 + x" + SquaredSign +
+                .notes = {"The function here is y = -8 + x" + Squared +
                               ": plotting y against \u00B1x squared gives the curve shown.",
                           "The constant -8 places the curve in the centre of the grid. The rate "
                           "of change grows on the steeper slopes, which is the subject of "
@@ -191,7 +196,8 @@ Graphing::Graphing()
                           "rotate it like a ruler for the best fit, without crossing the curve. "
                           "Read the horizontal and vertical values off to get the gradient.",
                           "The method applies to any shape, for example a sine wave changing "
-                          "throughout 360\u00B0."},
+                          "throughout 360" +
+                              DegreeSign + "."},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values =
                     {WithinValue("Horizontal x", InputKindName::Decimal, ValueX1, GridSquaresLimit),

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace quorinth {
 
@@ -80,6 +82,29 @@ private:
     static void DrawValueScale(int first);
     // The working of pages 0 and 1: n and the line's equation, variable = n.
     void DrawLineWorking(const QString& variable, const QString& n);
+
+    void ChartDiagonals();
+    void ChartStraightLine();
+    void ChartQuadratic();
+    void ChartQuadraticFull();
+    void ChartSimultaneous();
+    // One line of a chart: its colour code and its y at each x.
+    struct ChartLine {
+        std::int16_t colour;
+        std::function<double(double x)> y;
+    };
+    // Fills the chart with one row for each whole x from -XRange to XRange, labelled with x, and
+    // one series per line; a y beyond single precision leaves a gap.
+    void FillLinesChart(const QString& title, const std::vector<ChartLine>& lines);
+    // One row of the working table of the quadratic pages: its heading, colour and term of x.
+    struct TableRow {
+        QString heading;
+        std::int32_t colour;
+        std::function<double(double x)> term;
+    };
+    // The terms for 13 positive x, the rows one under the other and each column 12 units lower
+    // than the one before, with the two notes at notesY.
+    void DrawPositiveXTable(const std::vector<TableRow>& rows, int notesY);
 
     // The values the value buttons edit; every Proc_1 puts them back to the defaults.
     float ValueN = 0;       // n on pages 0 and 1, N on page 2, a on pages 4 and 5

@@ -1,6 +1,7 @@
 #include "topics/graphs_curves/Graphing.h"
 
 #include "platform/ChartControl.h"
+#include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDownControl.h"
 #include "support/DrawingRecord.h"
@@ -8,14 +9,18 @@
 #include "support/TopicTestSupport.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/FillChart.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QMouseEvent>
+#include <QPen>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace quorinth {
@@ -24,6 +29,8 @@ namespace {
 constexpr int GraphingSlot = 73;
 const QString Restricted = "Your input value is out of range and has been restricted to ";
 const QString GreaterThan = "Your input value is out of range and must be greater than ";
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral(" \u00D7 ");
 
 // The lines of a colour in the record, in the order drawn.
 std::vector<DrawRecord> LinesOf(const DrawingRecord& record, std::int32_t colour) {
@@ -46,6 +53,20 @@ protected:
         const std::vector<DrawRecord> lines = LinesOf(picture(), 12);
         EXPECT_EQ(lines.size(), 1u);
         return lines.empty() ? DrawRecord{} : lines.front();
+    }
+
+    const ChartControl& chart() const { return *window.MSChart1(); }
+
+    // The chart's row of x, its rows running from -XRange.
+    int chartRow(int x) const { return x + (chart().rowCount() - 1) / 2; }
+
+    // The values of a series of the chart at the given x.
+    std::vector<std::optional<double>> seriesAt(int series, std::initializer_list<int> xs) const {
+        std::vector<std::optional<double>> values;
+        for (const int x : xs) {
+            values.push_back(chart().value(series, chartRow(x)));
+        }
+        return values;
     }
 
     bool rotationControlsShown() const {
@@ -306,6 +327,194 @@ TEST_F(GraphingTest, NotesAndCalculationsFollowThePage) {
     EXPECT_EQ(NotesText[4], "Open the Graph Editor to explore this topic further.");
     expectCalculationsShowWorking(Graphing::HorizontalGraphPage);
     expectCalculationsShowWorking(Graphing::VerticalGraphPage);
+}
+
+TEST_F(GraphingTest, DiagonalsChartRunsOverEveryWholeXOfTheRange) {
+    openPage(Graphing::DiagonalsPage);
+
+    EXPECT_EQ(window.caption(), "GRAPHING:   Diagonals Graph: y = x  and  y = Nx");
+    ASSERT_EQ(chart().rowCount(), 201);
+    EXPECT_EQ(chart().rowLabel(0), "-100");
+    EXPECT_EQ(chart().rowLabel(100), " 0");
+    EXPECT_EQ(chart().rowLabel(200), " 100");
+    EXPECT_EQ(chart().divisionsPerLabel(), 20);
+    EXPECT_EQ(chart().columnCount(), 2);
+    EXPECT_EQ(seriesAt(1, {-100, 7, 100}), (std::vector<std::optional<double>>{-100, 7, 100}));
+    EXPECT_EQ(seriesAt(2, {-100, 7, 100}), (std::vector<std::optional<double>>{450, -31.5, -450}));
+    EXPECT_EQ(chart().seriesPenColor(1), *ChartColourOfCode(12));
+    EXPECT_EQ(chart().seriesPenColor(2), *ChartColourOfCode(9));
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Equation 3.    y = x  and  y = Nx");
+    EXPECT_EQ(chart().axisTitle(ChartAxis::Y), "");
+    EXPECT_EQ(chart().chart().series().front()->property("pen").value<QPen>().widthF(), 1.0);
+
+    EXPECT_TRUE(working().textAt("y = x", 10, 25));
+    EXPECT_TRUE(working().textAt("N = (-4.50)", 10, 50));
+    EXPECT_TRUE(working().textAt("y = (-4.50)" + Times + "x", 10, 75));
+    EXPECT_EQ(working().of(DrawKind::Text).front().colour, ColourFromNumber(9));
+}
+
+TEST_F(GraphingTest, TheRangeSetsTheRowsAndTheirLabels) {
+    struct Case {
+        double typed;
+        int rows;
+        int labelStep;
+    };
+    const Case cases[] = {{10, 21, 1}, {0, 1, 1}, {12.5, 25, 2}, {13.5, 29, 3}, {25, 51, 5}};
+    openPage(Graphing::DiagonalsPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed);
+        storeValue(1, entry.typed);
+        EXPECT_EQ(chart().rowCount(), entry.rows);
+        EXPECT_EQ(chart().divisionsPerLabel(), entry.labelStep);
+        EXPECT_EQ(chart().rowLabel(entry.rows / 2), " 0");
+    }
+}
+
+TEST_F(GraphingTest, StraightLineChartsMxPlusCTitledByTheSignOfM) {
+    openPage(Graphing::StraightLinePage);
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Equation 4.   y = mx + c");
+    EXPECT_EQ(chart().seriesPenColor(1), *ChartColourOfCode(6));
+    EXPECT_TRUE(working().textAt("m = 0.45", 10, 25));
+    EXPECT_TRUE(working().textAt("c = (-4)", 10, 50));
+    EXPECT_TRUE(working().textAt("y = (0.45" + Times + "x) + (-4)", 10, 75));
+
+    enterValue(0, "-0.5");
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Equation 4.   y = -mx + c");
+    EXPECT_EQ(seriesAt(1, {-100, 0, 100}), (std::vector<std::optional<double>>{46, -4, -54}));
+    EXPECT_TRUE(working().has("y = ((-0.50)" + Times + "x) + (-4)"));
+}
+
+TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
+    struct Case {
+        int page;
+        std::optional<double> range;
+        QString title;
+        // Texts of the table: wording, logical x and y.
+        std::vector<std::tuple<QString, int, int>> cells;
+    };
+    const Case cases[] = {
+        {Graphing::QuadraticPage,
+         std::nullopt,
+         "Equation 5.    y = ax" + Squared,
+         {{"x values", 10, 20},
+          {"x" + Squared + " values", 10, 60},
+          {"ax" + Squared, 10, 100},
+          {"10", 30, 35},
+          {"130", 510, 179},
+          {"100", 30, 75},
+          {"16900", 510, 219},
+          {"559", 30, 115}, // 5.6 held as a single is just below 5.6
+          {"2239", 70, 127},
+          {"5039", 110, 139},
+          {"Note results have been rounded to avoid overwriting.", 10, 250},
+          {"Only +x values are calculated.", 10, 270}}},
+        {Graphing::QuadraticPage,
+         5,
+         "Equation 5.    y = ax" + Squared,
+         {{"1", 30, 35}, {"13", 510, 179}}},
+        {Graphing::QuadraticFullPage,
+         std::nullopt,
+         "Equation 6.    y = ax" + Squared + " + bx + c",
+         {{"ax" + Squared + " + bx + c", 10, 140},
+          {"10", 30, 35},
+          {"320", 30, 75},
+          {"60", 30, 115},
+          {"376", 30, 155},
+          {"Only +x values are calculated.", 10, 295}}},
+        {Graphing::QuadraticFullPage,
+         25,
+         "Equation 6.    y = ax" + Squared + " + bx + c",
+         {{"2", 30, 35}, {"5", 70, 47}, {"7", 110, 59}, {"10", 150, 71}, {"12", 190, 83}}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        const int rangeIndex = entry.page == Graphing::QuadraticPage ? 1 : 3;
+        if (entry.range) {
+            storeValue(rangeIndex, *entry.range);
+        }
+        EXPECT_EQ(chart().axisTitle(ChartAxis::X), entry.title);
+        for (const auto& [text, x, y] : entry.cells) {
+            EXPECT_TRUE(working().textAt(text, x, y));
+        }
+    }
+    EXPECT_EQ(chart().rowCount(), 51);
+    EXPECT_EQ(seriesAt(1, {-1, 0, 2}), (std::vector<std::optional<double>>{-6.8f, -4, 20.8f}));
+}
+
+TEST_F(GraphingTest, TheSignOfAChoosesTheQuadraticTitle) {
+    openPage(Graphing::QuadraticPage);
+    enterValue(0, "-2");
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Equation 5.    y = -ax" + Squared);
+    EXPECT_EQ(seriesAt(1, {-3, 3}), (std::vector<std::optional<double>>{-18, -18}));
+    enterValue(0, "0");
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Equation 5.    y = ax" + Squared);
+    EXPECT_EQ(seriesAt(1, {-100, 100}), (std::vector<std::optional<double>>{0, 0}));
+
+    openPage(Graphing::QuadraticFullPage);
+    enterValue(0, "-1");
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Equation 6.    y = -ax" + Squared + " + bx + c");
+}
+
+TEST_F(GraphingTest, ValuesBeyondSinglePrecisionLeaveGapsAndReadTooLarge) {
+    openPage(Graphing::QuadraticPage);
+    storeValue(0, 3e38);
+    EXPECT_EQ(seriesAt(1, {0, 1, 2}), (std::vector<std::optional<double>>{0, 3e38f, std::nullopt}));
+    EXPECT_TRUE(working().textAt("too large", 30, 115));
+    expectNoInvalidNumber();
+
+    openPage(Graphing::SimultaneousPage);
+    storeValue(0, -0.99);
+    storeValue(1, 3e38);
+    EXPECT_TRUE(working().has("= (too large,too large)"));
+    expectNoInvalidNumber();
+}
+
+TEST_F(GraphingTest, SimultaneousEquationsMeetWhereTheWorkingSays) {
+    struct Case {
+        QString m;
+        QString c;
+        QString secondDenominator;
+        QString x;
+        QString point;
+    };
+    const Case cases[] = {
+        {"0.45", "-4", "0.45 + 1", "= 2.76", "= (2.76,-2.76)"},
+        {"0", "-4", "0 + 1", "= 4.00", "= (4.00,-4.00)"},
+        {"-2", "0", "(-2) + 1", "= 0.00", "= (0.00,0.00)"},
+        {"-1", "-4", "(-1) + 1", "= undefined", "The lines are parallel and do not intersect."},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.m.toStdString());
+        openPage(Graphing::SimultaneousPage);
+        enterValue(0, entry.m);
+        enterValue(1, entry.c);
+        EXPECT_TRUE(working().fraction("-c", "m + 1", 125, 8, 10, 100));
+        EXPECT_TRUE(working().fraction("-" + label(1), entry.secondDenominator, 125, 9, 60));
+        EXPECT_TRUE(working().textOnRow(entry.x, 125, 100));
+        EXPECT_TRUE(working().textAt("y = -x", 10, 150));
+        EXPECT_TRUE(working().textAt(entry.point, 10, 175));
+        EXPECT_EQ(working().texts().filter("= (").size(), entry.m == "-1" ? 0 : 1);
+    }
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Equation 7.    y = -x   :   y = -mx + c");
+    EXPECT_EQ(seriesAt(2, {-5, 5}), (std::vector<std::optional<double>>{5, -5}));
+}
+
+TEST_F(GraphingTest, ChartPagesLeaveTheClipboardAlone) {
+    ClipboardCapture clipboard;
+    clipboard.setText("the user's");
+    for (int page = Graphing::DiagonalsPage; page <= Graphing::SimultaneousPage; ++page) {
+        openPage(page);
+        window.results();
+    }
+    EXPECT_EQ(clipboard.text(), "the user's");
+    EXPECT_EQ(clipboard.operations().size(), 1u);
+}
+
+TEST_F(GraphingTest, ChartPagesShowTheirWorkingInTheCalculationsWindow) {
+    for (int page = Graphing::DiagonalsPage; page <= Graphing::SimultaneousPage; ++page) {
+        expectCalculationsShowWorking(page);
+    }
 }
 
 } // namespace
