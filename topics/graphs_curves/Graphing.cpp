@@ -187,6 +187,7 @@ Graphing::Graphing()
                 .values = {DecimalValue("Value m", ValueM), DecimalValue("Value c", ValueC),
                            XRangeValue(XRange)}},
                {.title = "Gradient of a Point on a Curve.",
+                .draw = [this] { DrawPointGradient(); },
                 .notes = {"The function here is y = -8 + x" + Squared +
                               ": plotting y against \u00B1x squared gives the curve shown.",
                           "The constant -8 places the curve in the centre of the grid. The rate "
@@ -203,6 +204,7 @@ Graphing::Graphing()
                     {WithinValue("Horizontal x", InputKindName::Decimal, ValueX1, GridSquaresLimit),
                      WithinValue("Vertical y", InputKindName::Decimal, ValueY1, GridSquaresLimit)}},
                {.title = "Gradient of a Curve.",
+                .draw = [this] { DrawCurveGradient(); },
                 .notes = {"The gradient of a curve between two points is the gradient of the "
                           "straight line joining them, not of the curve at either point.",
                           "At one extreme the points are as far apart as possible; at the other "
@@ -227,6 +229,7 @@ Graphing::Graphing()
                         ValueY2 = -1;
                     }},
                {.title = "Distance / Time Graph.",
+                .draw = [this] { DrawDistanceTime(); },
                 .notes = {"Distance can only stay the same or increase, and time always moves "
                           "forward.",
                           "The graph shows travel over a period, for example a salesperson's "

@@ -54,10 +54,11 @@ public:
     float LineAngle() const { return lineAngle; }
 
     // The grids the pages draw on, on CurrentPicture: the value grid of pages 0 and 1 with text at
-    // the top of its vertical axis, and the x-y grid of pages 7 and 8, whose axes cross at
-    // (295, 164). Each sets GridX and GridY.
+    // the top of its vertical axis, the x-y grid of pages 7 and 8, whose axes cross at (295, 164),
+    // and the distance/time grid of page 9. Each sets GridX and GridY.
     void DrawValueGrid(const QString& text);
     void DrawXYGrid();
+    void DrawDistanceTimeGrid();
     // Writes text downwards from (x, y), one character every 10 units; y ends below the text.
     static void DrawVerticalText(std::int16_t x, std::int16_t& y, const QString& text,
                                  std::int32_t colour, bool bold);
@@ -76,8 +77,25 @@ private:
     void showPageControls();
     void turnLine(float degrees);
 
+    // What the value grid and the distance/time grid share: 40 by 24 squares of 12 units, the
+    // title written down the left, the vertical scale from topValue at the top down to
+    // topValue - 240, the axes and their arrowheads.
+    void DrawSquaredGrid(const QString& title, int topValue);
+
     void DrawHorizontalGraph();
     void DrawVerticalGraph();
+    void DrawPointGradient();
+    void DrawCurveGradient();
+    void DrawDistanceTime();
+    // The curve of the gradient pages, y = -8 + 0.12x² in grid squares.
+    static void DrawGradientCurve();
+    // The line through two points extended by its own length beyond each, the points' dots and
+    // their dotted projections onto the dimension lines at y 290 and x 100, and those dimensions
+    // in colour 5, labelled with what the horizontal and vertical distances between the points
+    // stand for.
+    using Measure = float (*)(float distance);
+    static void DrawChordAndDimensions(QPointF first, QPointF second, Measure horizontal,
+                                       Measure vertical);
     // The horizontal scale of pages 0 and 1: nine labels 60 units apart from first, 100 apart.
     static void DrawValueScale(int first);
     // The working of pages 0 and 1: n and the line's equation, variable = n.

@@ -1,5 +1,7 @@
 #include "platform/core/Numeric.h"
+#include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
 #include "toolkit/FillChart.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -37,6 +39,45 @@ QString FlooredValue(double term) {
     return Worked(std::floor(term)).text([](float held) { return FormatValue(held, False); });
 }
 
+// Draw style of the dotted lines.
+constexpr std::int16_t Dotted = 2;
+
+// The working of page 8 is this many pixels high at the base size.
+constexpr int CurveGradientWorkingHeight = 167;
+
+// The x-y grid of pages 7 and 8: its origin and the size of a square, one unit of x or y. The curve
+// lies CurveDepth units below the origin at its lowest.
+constexpr float CurveOriginX = 295;
+constexpr float CurveOriginY = 164;
+constexpr float GridSquare = 12;
+constexpr float CurveDepth = 97;
+// Page 7's triangle is cut from a chord of twice this length through P.
+constexpr std::int16_t ChordHalf = 51;
+// Where the dimensions of pages 8 and 9 stand: along y 290 and up x 100.
+constexpr float DimensionRow = 290;
+constexpr float DimensionColumn = 100;
+// A degree in radians, for the chord's angle.
+constexpr double DegreeInRadians = 0.017453292;
+
+// Page 9: the journey starts at the origin of the distance/time grid at 900; an hour, 100 on the
+// day's clock, is five squares wide.
+constexpr float JourneyStartX = 51;
+constexpr float JourneyStartY = 308;
+constexpr float DayStartTime = 900;
+constexpr float HourWidth = 60;
+
+// Distances on the grids in what they stand for: grid squares on pages 7 and 8, and on page 9
+// hours across (an hour five squares wide) and miles up (ten miles a square).
+float InGridSquares(float distance) {
+    return distance / GridSquare;
+}
+float InHours(float distance) {
+    return distance / HourWidth;
+}
+float InMiles(float distance) {
+    return distance / GridSquare * 10;
+}
+
 // The value grid: the vertical value v lies at y = ValueOriginY - ValueScale × v, 120 at the top
 // grid line and -120 on the base line; its horizontal lines run from x 50.
 constexpr float ValueOriginY = 164;
@@ -56,11 +97,11 @@ void Graphing::DrawVerticalText(std::int16_t x, std::int16_t& y, const QString& 
     }
 }
 
-void Graphing::DrawValueGrid(const QString& text) {
+void Graphing::DrawSquaredGrid(const QString& title, int topValue) {
     GridX = 50;
     GridY = 140;
     std::int16_t titleY = 110;
-    DrawVerticalText(10, titleY, "Values of y", 4, Bold);
+    DrawVerticalText(10, titleY, title, 4, Bold);
     for (int k = 1, line = 0; k <= 481; k += 12, ++line) {
         const bool wholeStep = line > 0 && line % 5 == 0;
         DrawLine(0, GridX + k, GridY - 120, 0, 0, 288, wholeStep ? 8 : 7, "");
@@ -69,13 +110,32 @@ void Graphing::DrawValueGrid(const QString& text) {
         DrawLine(0, GridX, GridY - 130 + k, 0, 481, 0, 7, "");
     }
     for (int k = 0; k <= 240; k += 20) {
-        PrintRightWidth(45, ToInt16(ValueScale * k + 10), QString::number(120 - k), 4, 8, NotBold);
+        PrintRightWidth(45, ToInt16(ValueScale * k + 10), QString::number(topValue - k), 4, 8,
+                        NotBold);
     }
     DrawLine(0, GridX, GridY - 129, 0, 0, 298, 4, "");
     DrawLine(0, GridX, 308, 0, 510, 0, 1, "");
     DrawArrowRight(560, 308, 1, 6);
     DrawArrowUp(GridX, 5, 4, 8);
+}
+
+void Graphing::DrawValueGrid(const QString& text) {
+    DrawSquaredGrid("Values of y", 120);
     PrintRightWidth(GridX - 5, 3, text, 4, 8, NotBold);
+}
+
+void Graphing::DrawDistanceTimeGrid() {
+    DrawSquaredGrid("Distance", 240);
+    for (int hour = 9; hour <= 17; ++hour) {
+        PrintTextWidth(60 * hour - 500, 310, QString::number(hour * 100), 1, 8, NotBold);
+    }
+    PrintTextWidth(200, 210, "A", 1, 8, NotBold);
+    PrintTextWidth(235, 160, "B", 1, 8, NotBold);
+    PrintTextWidth(295, 155, "C", 1, 8, NotBold);
+    PrintTextWidth(420, 80, "D", 1, 8, NotBold);
+    PrintTextWidth(-20, 365, "Distance scale = 10 miles per square.", 4, 8, NotBold);
+    PrintTextWidth(-20, 385, "Time scale 0.2hours (12mins) per square.", 1, 8, NotBold);
+    PrintRightWidth(375, 330, "Time - Hours (working day)", 1, 8, Bold);
 }
 
 void Graphing::DrawXYGrid() {
@@ -264,6 +324,194 @@ void Graphing::ChartSimultaneous() {
     }
     RESUME_NEXT(PrintTextWidth(10, 175, "= (" + TwoDecimals(x) + "," + TwoDecimals(y) + ")", 9, 8,
                                NotBold));
+}
+
+void Graphing::DrawGradientCurve() {
+    QPointF previous(CurveOriginX - 120, CurveOriginY + CurveDepth - 120.0f * 120.0f / 100);
+    for (int u = -120; u <= 120; ++u) {
+        const QPointF point(CurveOriginX + u, CurveOriginY + CurveDepth - float(u * u) / 100);
+        RESUME_NEXT(DrawLine(0, previous.x(), previous.y(), True, point.x(), point.y(), 12, ""));
+        previous = point;
+    }
+}
+
+void Graphing::DrawChordAndDimensions(QPointF first, QPointF second, Measure horizontal,
+                                      Measure vertical) {
+    const QPointF beyondFirst = first + (first - second);
+    const QPointF beyondSecond = second + (second - first);
+    RESUME_NEXT(DrawLine(0, first.x(), first.y(), True, second.x(), second.y(), 1, ""));
+    RESUME_NEXT(DrawLine(0, first.x(), first.y(), True, beyondFirst.x(), beyondFirst.y(), 1, ""));
+    RESUME_NEXT(
+        DrawLine(0, second.x(), second.y(), True, beyondSecond.x(), beyondSecond.y(), 1, ""));
+    RESUME_NEXT(DrawSmallDot(first.x(), first.y(), 4));
+    RESUME_NEXT(DrawSmallDot(second.x(), second.y(), 2));
+    for (const QPointF point : {first, second}) {
+        RESUME_NEXT(DrawLine(Dotted, point.x(), point.y(), True, point.x(), DimensionRow, 8, ""));
+        RESUME_NEXT(
+            DrawLine(Dotted, point.x(), point.y(), True, DimensionColumn, point.y(), 8, ""));
+    }
+    const float across = std::abs(float(first.x() - second.x()));
+    const float down = std::abs(float(first.y() - second.y()));
+    const float left = first.x() >= second.x() ? second.x() : first.x();
+    const float lower = first.y() >= second.y() ? first.y() : second.y();
+    RESUME_NEXT(DrawHorizontalDimension(left, DimensionRow, ToInt16(across / 2), 5,
+                                        FormatValue(horizontal(across), False), True, True));
+    RESUME_NEXT(DrawVerticalDimension(DimensionColumn, lower, (down - 15) / 2, 5, True,
+                                      FormatValue(vertical(down), False), True, True));
+}
+
+void Graphing::DrawPointGradient() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(DrawXYGrid());
+    DrawGradientCurve();
+    if (lineAngle > 360) {
+        lineAngle = 0;
+    } else if (lineAngle < 0) {
+        lineAngle = 360;
+    }
+    RESUME_NEXT(PrintTextWidth(490, 10, "x = " + FormatDecimal(ValueX1, True), 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 35, "y = " + FormatDecimal(ValueY1, True), 1, 10, Bold));
+
+    // P on the grid, and the ends T1 and T2 of a chord through it at the line's angle, found by
+    // white lines the visible line then covers.
+    const float pointY = CurveOriginY - GridSquare * ValueY1;
+    std::int16_t px = 0;
+    std::int16_t py = 0;
+    RESUME_NEXT(px = ToInt16(CurveOriginX + GridSquare * ValueX1));
+    RESUME_NEXT(py = ToInt16(pointY));
+    QPointF t1;
+    QPointF t2;
+    SkipFailure([&] {
+        DrawPolarLine(0, px, py, ChordHalf, lineAngle, 15, False);
+        t1 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
+        DrawPolarLine(0, px, py, ChordHalf, lineAngle + 180, 15, False);
+        t2 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
+    });
+    const QPointF corner(t1.x(), 2 * pointY - t1.y());
+    RESUME_NEXT(DrawLine(Dotted, t1.x(), t1.y(), True, corner.x(), corner.y(), 8, ""));
+    RESUME_NEXT(DrawLine(Dotted, t2.x(), t2.y(), True, corner.x(), corner.y(), 8, ""));
+    RESUME_NEXT(DrawPolarLine(0, px, py, 75, lineAngle, 1, False));
+    RESUME_NEXT(DrawPolarLine(0, px, py, 75, lineAngle + 180, 1, False));
+    RESUME_NEXT(DrawSmallDot(px, py, 1));
+
+    // The legs measured in grid squares, their dimensions outside the triangle by the quarter the
+    // line points into; the gradient rises from 0 to 180 degrees and falls beyond.
+    const float across = std::abs(float(t1.x() - t2.x()));
+    const float down = std::abs(float(t1.y() - t2.y()));
+    const QString acrossText = FormatValue(InGridSquares(across), False);
+    const QString downText = FormatValue(InGridSquares(down), False);
+    const bool rising = lineAngle <= 180;
+    const bool rightward = lineAngle <= 90 || lineAngle > 270;
+    const float horizontalFrom = rightward ? t2.x() : t1.x();
+    const float horizontalY = rising ? t2.y() + 10 : t2.y() - 10;
+    const float verticalX = rightward ? t1.x() + 10 : t1.x() - 10;
+    const float verticalFrom = rising ? t2.y() : t1.y();
+    RESUME_NEXT(DrawHorizontalDimension(horizontalFrom, horizontalY, ToInt16(across / 2), 9,
+                                        acrossText, True, True));
+    RESUME_NEXT(DrawVerticalDimension(verticalX, verticalFrom, down / 2 - 8, 9, True, downText,
+                                      True, True));
+    const WorkedValue ratio = WorkedQuotient(down, across);
+    const QString gradient = ratio.value
+                                 ? QString(rising ? "+" : "-") + FormatValue(*ratio.value, False)
+                                 : UndefinedResult;
+    if (QLabel* angle = Label2()) {
+        angle->setText(FormatAngle(lineAngle));
+    }
+
+    RESUME_NEXT(PrintTextWidth(200, 90, "y = -8 + x" + Squared, 12, 8, NotBold));
+    RESUME_NEXT(PrintFractionAt(20, 370, 8, "Gradient (ratio)", 1, true, "Vertical units",
+                                "Horizontal units", NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, " = " + gradient, 1, 8, NotBold));
+    RESUME_NEXT(PrintFractionAt(555, 200, 8, "Gradient", 1, true, "dy", "dx", NotBold));
+    RESUME_NEXT(PrintTextWidth(555, 230, "d represents change", 0, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(400, 365, "Positive gradient slopes upward, negative", 0, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(400, 380, "slope downward.  Angle is the slope of the line.", 0, 8,
+                               NotBold));
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Gradient", 9, true, downText, acrossText, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + gradient, 9, 8, NotBold));
+}
+
+void Graphing::DrawCurveGradient() {
+    RESUME_NEXT(setWorkingHeight(CurveGradientWorkingHeight));
+    RESUME_NEXT(DrawXYGrid());
+    DrawGradientCurve();
+    const QString x1 = FormatDecimal(ValueX1, True);
+    const QString y1 = FormatDecimal(ValueY1, True);
+    const QString x2 = FormatDecimal(ValueX2, True);
+    const QString y2 = FormatDecimal(ValueY2, True);
+    RESUME_NEXT(PrintTextWidth(490, 10, "x1 = " + x1, 4, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 35, "y1 = " + y1, 4, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 60, "x2 = " + x2, 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 85, "y2 = " + y2, 2, 10, Bold));
+
+    const QPointF first(CurveOriginX + GridSquare * ValueX1, CurveOriginY - GridSquare * ValueY1);
+    const QPointF second(CurveOriginX + GridSquare * ValueX2, CurveOriginY - GridSquare * ValueY2);
+    DrawChordAndDimensions(first, second, InGridSquares, InGridSquares);
+    RESUME_NEXT(PrintRightWidth(ToInt16(first.x() - 10), ToInt16(first.y() - 15),
+                                "(" + x1 + ", " + y1 + ")", 4, 8, NotBold));
+    RESUME_NEXT(PrintRightWidth(ToInt16(second.x() - 10), ToInt16(second.y() - 15),
+                                "(" + x2 + ", " + y2 + ")", 2, 8, NotBold));
+
+    // The chord's angle from the run and the rise, 0 to 90 degrees whichever way it slopes; a
+    // vertical chord stands at 90 degrees, and two equal points make no chord.
+    const bool yFirst = ValueY1 >= ValueY2;
+    const bool xFirst = ValueX1 >= ValueX2;
+    const float rise = yFirst ? ValueY1 - ValueY2 : ValueY2 - ValueY1;
+    const float run = xFirst ? ValueX1 - ValueX2 : ValueX2 - ValueX1;
+    QString angle = UndefinedResult;
+    if (rise != 0 || run != 0) {
+        lineAngle = float(std::atan2(double(rise), double(run)) / DegreeInRadians);
+        angle = FormatAngle(lineAngle);
+    }
+    const QString label = "Gradient of the line = tansup(-1)";
+    RESUME_NEXT(PrintFractionAt(20, 350, 8, label, 6, false, yFirst ? "y1 - y2" : "y2 - y1",
+                                xFirst ? "x1 - x2" : "x2 - x1", NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 350, " = " + angle, 6, 8, NotBold));
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, label, 9, false,
+                                yFirst ? y1 + " - " + y2 : y2 + " - " + y1,
+                                xFirst ? x1 + " - " + x2 : x2 + " - " + x1, NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 65, 8, " = tansup(-1)", 9, false, FormatValue(rise, False),
+                                FormatValue(run, False), NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + angle, 9, 8, NotBold));
+}
+
+void Graphing::DrawDistanceTime() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    RESUME_NEXT(DrawDistanceTimeGrid());
+    RESUME_NEXT(DrawCommands(JourneyStartX, JourneyStartY,
+                             "c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
+
+    // A moment of the day lies (time - 900) / 20 squares right of the origin and miles / 10
+    // squares above it.
+    const auto moment = [](float time, float miles) {
+        const float squaresAcross = (time - DayStartTime) / 20;
+        const float squaresUp = miles / 10;
+        return QPointF(JourneyStartX + GridSquare * squaresAcross,
+                       JourneyStartY - GridSquare * squaresUp);
+    };
+    const QPointF start = moment(ValueX1, ValueY1);
+    const QPointF end = moment(ValueX2, ValueY2);
+    DrawChordAndDimensions(start, end, InHours, InMiles);
+
+    // No time passing gives no speed.
+    const float hours = InHours(std::abs(float(start.x() - end.x())));
+    const float miles = InMiles(std::abs(float(start.y() - end.y())));
+    const WorkedValue speed = WorkedQuotient(miles, hours);
+    const QString result =
+        speed.value ? FormatDecimal(*speed.value, True) + " m.p.h." : UndefinedResult;
+    RESUME_NEXT(PrintFractionAt(320, 370, 8, "Speed", 6, true, "Distance in miles", "Time in hours",
+                                NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, " = " + result, 6, 8, NotBold));
+
+    beginWorking();
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Speed", 9, true, FormatValue(miles, False) + " miles",
+                                FormatValue(hours, False) + " hours", NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
 
 } // namespace quorinth

@@ -517,5 +517,208 @@ TEST_F(GraphingTest, ChartPagesShowTheirWorkingInTheCalculationsWindow) {
     }
 }
 
+// Page 7's line at an angle: the legs, the gradient on the picture and in the working.
+struct GradientCase {
+    float angle;
+    QString across;
+    QString down;
+    QString gradient;
+};
+
+TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
+    openPage(Graphing::PointGradientPage);
+
+    EXPECT_EQ(window.caption(), "GRAPHING:   Gradient of a Point on a Curve.");
+    EXPECT_TRUE(picture().textAt("x = 6.50", 490, 10));
+    EXPECT_TRUE(picture().textAt("y = (-3)", 490, 35));
+    EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 56\u00B0"));
+    // The white chord ends T1 (402, 158) and T2 (344, 242), the dotted legs meeting at C.
+    const std::vector<DrawRecord> white = LinesOf(picture(), 15);
+    ASSERT_EQ(white.size(), 2u);
+    EXPECT_EQ(white[0].from, QPointF(373, 200));
+    const std::vector<DrawRecord> legs = LinesOf(picture(), 8);
+    ASSERT_GE(legs.size(), 2u);
+    const DrawRecord& rise = legs[legs.size() - 2];
+    const DrawRecord& run = legs.back();
+    EXPECT_EQ(rise.from, QPointF(402, 158));
+    EXPECT_EQ(rise.to, QPointF(402, 242));
+    EXPECT_EQ(run.from, QPointF(344, 242));
+    EXPECT_EQ(rise.lineStyle, DotLine);
+    EXPECT_TRUE(picture().has("4.83"));
+    EXPECT_TRUE(picture().has("7"));
+    EXPECT_TRUE(picture().textOnRow("= +1.45", 370, 100));
+    EXPECT_TRUE(picture().has(QStringLiteral("y = -8 + x\u00B2")));
+    EXPECT_TRUE(working().fraction("7", "4.83", 25, 8));
+    EXPECT_TRUE(working().textOnRow("= +1.45", 25, 50));
+    // The curve: 241 strokes from u = -120, the first of no length.
+    const std::vector<DrawRecord> curve = LinesOf(picture(), 12);
+    ASSERT_EQ(curve.size(), 241u);
+    EXPECT_EQ(curve.front().from, curve.front().to);
+    EXPECT_EQ(curve.front().from, QPointF(175, 117));
+    EXPECT_EQ(curve[120].to, QPointF(295, 261));
+    EXPECT_EQ(curve.back().to, QPointF(415, 117));
+}
+
+TEST_F(GraphingTest, TheGradientsSignFollowsTheLinesQuarter) {
+    const GradientCase cases[] = {
+        {45, "6", "6", "= +1"},
+        {135, "6", "6", "= +1"},
+        {225, "6", "6", "= -1"},
+        {0, "8.50", "0", "= +0"},
+        {360, "8.50", "0", "= -0"},
+        {90, "0", "8.50", "= undefined"},
+        {270, "0", "8.50", "= undefined"},
+    };
+    for (const GradientCase& entry : cases) {
+        SCOPED_TRACE(entry.angle);
+        openPage(Graphing::PointGradientPage);
+        // From 56 in steps of 1 and 10 as the arrows turn it.
+        float angle = 56;
+        while (angle != entry.angle) {
+            const float step = std::abs(entry.angle - angle) >= 10 ? 10 : 1;
+            UpDownControl& arrows = *window.UpDown1(step == 10 ? 0 : 1);
+            (entry.angle > angle ? arrows.upButton() : arrows.downButton())->click();
+            angle += entry.angle > angle ? step : -step;
+        }
+        EXPECT_TRUE(picture().has(entry.across));
+        EXPECT_TRUE(picture().has(entry.down));
+        EXPECT_TRUE(picture().textOnRow(entry.gradient, 370, 100));
+        EXPECT_TRUE(working().fraction(entry.down, entry.across, 25, 8));
+        EXPECT_TRUE(working().textOnRow(entry.gradient, 25, 50));
+    }
+}
+
+TEST_F(GraphingTest, TheAngleWrapsAtAFullTurn) {
+    openPage(Graphing::PointGradientPage);
+    UpDownControl& tens = *window.UpDown1(0);
+    UpDownControl& ones = *window.UpDown1(1);
+    for (int step = 0; step < 30; ++step) {
+        tens.upButton()->click(); // 356
+    }
+    EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 356\u00B0"));
+    tens.upButton()->click();
+    EXPECT_EQ(window.LineAngle(), 0);
+    EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 0\u00B0"));
+    ones.downButton()->click();
+    EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 360\u00B0"));
+    ones.upButton()->click();
+    EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 0\u00B0"));
+    for (int step = 0; step < 35; ++step) {
+        tens.upButton()->click(); // 350
+    }
+    tens.upButton()->click();
+    EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 360\u00B0"));
+}
+
+TEST_F(GraphingTest, CurveGradientGivesTheChordsAngle) {
+    openPage(Graphing::CurveGradientPage);
+
+    EXPECT_EQ(window.caption(), "GRAPHING:   Gradient of a Curve.");
+    EXPECT_TRUE(picture().textAt("x1 = 5", 490, 10));
+    EXPECT_TRUE(picture().textAt("y2 = (-1)", 490, 85));
+    EXPECT_TRUE(picture().fraction("y2 - y1", "x2 - x1", 350, 8));
+    EXPECT_TRUE(picture().textOnRow(QStringLiteral("= 55.98\u00B0"), 350, 100));
+    EXPECT_TRUE(working().fraction("(-1) - (-5)", "7.70 - 5", 25, 8));
+    EXPECT_TRUE(working().fraction("4", "2.70", 65, 8));
+    EXPECT_TRUE(working().textOnRow(QStringLiteral("= 55.98\u00B0"), 65, 50));
+    EXPECT_NEAR(window.LineAngle(), 55.98, 0.005);
+    // The chord from (355, 224) to (387.4, 176), extended by its length each way.
+    const std::vector<DrawRecord> chord = LinesOf(picture(), 1);
+    ASSERT_GE(chord.size(), 3u);
+    EXPECT_NEAR(chord[0].from.x(), 355, 1e-3);
+    EXPECT_NEAR(chord[0].to.x(), 387.4, 1e-3);
+    EXPECT_NEAR(chord[1].to.x(), 322.6, 1e-3);
+    EXPECT_NEAR(chord[1].to.y(), 272, 1e-3);
+    EXPECT_NEAR(chord[2].to.y(), 128, 1e-3);
+    EXPECT_TRUE(picture().has("(5, (-5))"));
+    EXPECT_TRUE(picture().has("2.70"));
+    EXPECT_TRUE(picture().has("4"));
+
+    enterValue(0, "7.7");
+    enterValue(1, "-1");
+    enterValue(2, "5");
+    enterValue(3, "-5");
+    EXPECT_TRUE(picture().fraction("y1 - y2", "x1 - x2", 350, 8));
+    EXPECT_TRUE(working().fraction("(-1) - (-5)", "7.70 - 5", 25, 8));
+    EXPECT_TRUE(picture().textOnRow(QStringLiteral("= 55.98\u00B0"), 350, 100));
+}
+
+TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
+    openPage(Graphing::CurveGradientPage);
+    enterValue(0, "3");
+    enterValue(1, "-5");
+    enterValue(2, "3");
+    enterValue(3, "4");
+    EXPECT_EQ(window.LineAngle(), 90);
+    EXPECT_TRUE(picture().textOnRow(QStringLiteral("=  90\u00B0"), 350, 100));
+
+    enterValue(3, "-5");
+    EXPECT_EQ(window.LineAngle(), 90);
+    EXPECT_TRUE(picture().textOnRow("= undefined", 350, 100));
+    EXPECT_TRUE(working().textOnRow("= undefined", 65, 50));
+    expectNoInvalidNumber();
+}
+
+TEST_F(GraphingTest, DistanceTimeGivesTheAverageSpeed) {
+    struct Case {
+        std::vector<QString> typed; // start time, end time, start miles, end miles
+        QString hours;
+        QString miles;
+        QString speed;
+    };
+    const Case cases[] = {
+        {{}, "1", "38", "= 38 m.p.h."},
+        {{"900", "1700", "0", "240"}, "8", "240", "= 30 m.p.h."},
+        {{"1400", "1300", "163", "125"}, "1", "38", "= 38 m.p.h."},
+        {{"1300", "1300", "125", "163"}, "0", "38", "= undefined"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.speed.toStdString());
+        openPage(Graphing::DistanceTimePage);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        EXPECT_TRUE(picture().has(entry.hours));
+        EXPECT_TRUE(picture().has(entry.miles));
+        EXPECT_TRUE(picture().textOnRow(entry.speed, 370, 350));
+        EXPECT_TRUE(working().fraction(entry.miles + " miles", entry.hours + " hours", 25, 8));
+        EXPECT_TRUE(working().textOnRow(entry.speed, 25, 50));
+    }
+    expectNoInvalidNumber();
+}
+
+TEST_F(GraphingTest, DistanceTimeDrawsTheJourneyOnItsGrid) {
+    openPage(Graphing::DistanceTimePage);
+    EXPECT_EQ(window.caption(), "GRAPHING:   Distance / Time Graph.");
+    // The journey from (51, 308), 50 units further right on the picture.
+    const std::vector<DrawRecord> journey = LinesOf(picture(), 12);
+    ASSERT_EQ(journey.size(), 8u);
+    EXPECT_EQ(journey.front().from, QPointF(101, 308));
+    EXPECT_EQ(journey[3].from, QPointF(281, 158)); // standing still from 1200 to 1300
+    EXPECT_EQ(journey[3].to, QPointF(341, 158));
+    EXPECT_EQ(journey.back().to, QPointF(581, 20));
+    // The two moments: 1300 at 125 miles and 1400 at 163 miles.
+    const std::vector<DrawRecord> line = LinesOf(picture(), 1);
+    const auto chord = std::find_if(line.begin(), line.end(), [](const DrawRecord& item) {
+        return item.from == QPointF(341, 158);
+    });
+    ASSERT_NE(chord, line.end());
+    EXPECT_NEAR(chord->to.x(), 401, 1e-3);
+    EXPECT_NEAR(chord->to.y(), 112.4, 1e-3);
+    EXPECT_TRUE(picture().textAt("900", 90, 310));
+    EXPECT_TRUE(picture().textAt("1700", 570, 310));
+    EXPECT_TRUE(picture().textAt("D", 470, 80));
+    EXPECT_TRUE(picture().textAt("D", 60, 110));
+    EXPECT_TRUE(picture().textAt("Distance scale = 10 miles per square.", 30, 365));
+    EXPECT_TRUE(picture().has("240"));
+}
+
+TEST_F(GraphingTest, GradientAndDistancePagesShowTheirNotesAndWorking) {
+    for (int page = Graphing::PointGradientPage; page <= Graphing::DistanceTimePage; ++page) {
+        expectCalculationsShowWorking(page);
+        EXPECT_FALSE(window.pages()[page].notes[3].isEmpty());
+    }
+}
+
 } // namespace
 } // namespace quorinth
