@@ -154,6 +154,7 @@ DataAnalysis::DataAnalysis()
                 .actions = QStringList{RandomValues},
                 .offsetX = 60},
                {.title = "Pie Chart.",
+                .draw = [this] { PieChartsub(); },
                 .notes = {"The random number generator supplies values to show data as a pie "
                           "chart.",
                           QStringLiteral("All the values share one full turn of 360\u00B0, so a "
@@ -171,6 +172,7 @@ DataAnalysis::DataAnalysis()
                         results(); // the page's action: a drawing of new values
                     }},
                {.title = "Probability Tree.",
+                .draw = [this] { ProbTreesub(); },
                 .notes = {"Probability is the likelihood of an event, measured on a scale from 0 "
                           "(impossible) to 1 (certain).",
                           "One, two or three coins may each land heads or tails; the tree shows "

@@ -62,8 +62,15 @@ protected:
     void followToggles();
     void captionActions();
 
-    // The page drawers.
+    // The page drawers (FrequencyPage.cpp, PieAndTreePages.cpp).
     void Frequencysub();
+    void PieChartsub();
+    void ProbTreesub();
+
+    // Page 3: one coin about (x, y), tossed: result 1 for heads, 0 for tails.
+    void TossCoin(std::int16_t x, std::int16_t y, std::int16_t& result);
+    // Page 3: one fork of the tree from its root (x, y), its branches spread up and down.
+    void DrawTreeFork(std::int16_t x, std::int16_t y, std::int16_t spread);
 
     // Page 0: the working of the average CycleChoice names, on Calcbox.
     void drawMeanWorking(float valueSum, float frequencySum, float productSum);

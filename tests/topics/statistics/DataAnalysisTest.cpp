@@ -1,5 +1,4 @@
-#include "topics/statistics/DataAnalysis.h"
-
+#include "DataAnalysisFixture.h"
 #include "frame/Contents.h"
 #include "frame/ContentsTree.h"
 #include "platform/MessageBox.h"
@@ -22,57 +21,6 @@
 
 namespace quorinth {
 namespace {
-
-constexpr int DataAnalysisSlot = 78;
-const QString Restricted = "Your input value is out of range and has been restricted to ";
-const QString GreaterThan = "Your input value is out of range and must be greater than ";
-
-// The window with the state its pages keep between drawings in view.
-class InspectedDataAnalysis : public DataAnalysis {
-public:
-    using DataAnalysis::DataValues;
-    using DataAnalysis::DiceCount;
-    using DataAnalysis::DiceValue;
-    using DataAnalysis::Frequencies;
-    using DataAnalysis::MaxRange;
-    using DataAnalysis::MinRange;
-    using DataAnalysis::PointCount;
-    using DataAnalysis::RoundedValues;
-    using DataAnalysis::WeekCount;
-    using DataAnalysis::XValues;
-    using DataAnalysis::YValues;
-};
-
-class DataAnalysisTest : public TopicPageTest<InspectedDataAnalysis> {
-protected:
-    // Page 0's data made anew from these draws, one for each of the 100 values.
-    void makeFrequencyData(const std::vector<float>& draws) {
-        for (const float draw : draws) {
-            QueueRandomFractions({draw});
-        }
-        window.Trigger(0)->click();
-    }
-
-    // Fifty values 4 and fifty values 5.
-    void makeFoursAndFives() {
-        std::vector<float> draws(50, 0.5f);
-        draws.insert(draws.end(), 50, 0.55f);
-        makeFrequencyData(draws);
-    }
-
-    QString triggerText(int index) const { return window.Trigger(index)->text(); }
-
-    // The colour of page 0's marker dot in front of the formula line at the logical y.
-    QColor markerColour(double y) const {
-        for (const DrawRecord& dot : picture().of(DrawKind::Circle)) {
-            if (std::abs(dot.from.x() - 30) < 1 && std::abs(dot.from.y() - y * 1.28) < 1 &&
-                dot.fill) {
-                return *dot.fill;
-            }
-        }
-        return {};
-    }
-};
 
 TEST_F(DataAnalysisTest, ContentsNodesOpenThePagesWithTheirValuesActionsAndToolbar) {
     struct Case {
