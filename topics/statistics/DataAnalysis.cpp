@@ -138,6 +138,7 @@ DataAnalysis::DataAnalysis()
                         makeFrequencyData();
                     }},
                {.title = "Standard Deviation.",
+                .draw = [this] { StdDeviationsub(); },
                 .notes = {QStringLiteral(
                               "Many measured events plot as a \"Normal Distribution\" curve: about "
                               "68% of the outcomes lie within \u00B11 standard deviation of the "
@@ -305,6 +306,7 @@ DataAnalysis::DataAnalysis()
                 .offsetX = 100,
                 .defaults = [this] { makeEvenRandoms(); }},
                {.title = "Sampling Theory.",
+                .draw = [this] { Samplingsub(); },
                 .notes = {"Sampling judges a whole population from a small part of it.",
                           "A new magazine is sold in 1000 shops; next month's print run is "
                           "predicted from the sales of five to twenty-five shops, the sales "

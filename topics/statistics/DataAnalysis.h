@@ -62,10 +62,21 @@ protected:
     void followToggles();
     void captionActions();
 
-    // The page drawers (FrequencyPage.cpp, PieAndTreePages.cpp).
+    // The page drawers (FrequencyPage.cpp, PieAndTreePages.cpp, NormalCurvePages.cpp).
     void Frequencysub();
     void PieChartsub();
     void ProbTreesub();
+    void StdDeviationsub();
+    void Samplingsub();
+
+    // Pages 1 and 9: a span of n standard deviations from x, half length long, with its ticks.
+    void MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,
+                    const QString& n);
+    // Page 1: the seven steps to a standard deviation, and its working for the twelve values.
+    void drawStdDeviationSteps();
+    void drawStdDeviationWorking(const std::array<float, 13>& values);
+    // Page 9: the curve over the base line y 150, shaded blue within the score's reach.
+    void drawShadedCurve(float boundary);
 
     // Page 3: one coin about (x, y), tossed: result 1 for heads, 0 for tails.
     void TossCoin(std::int16_t x, std::int16_t y, std::int16_t& result);

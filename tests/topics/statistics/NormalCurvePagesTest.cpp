@@ -1,0 +1,223 @@
+// Page 1, the standard deviation, and page 9, sampling theory, under the same normal curve.
+
+#include "DataAnalysisFixture.h"
+#include "support/DrawingRecord.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+#include "topics/statistics/NormalDistribution.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+const QString Squared = QStringLiteral("\u00B2");
+
+class NormalCurvePagesTest : public DataAnalysisTest {
+protected:
+    // Draws that make these values 9r + 1 rounded on page 1, or 10r + 1 rounded on page 9.
+    static void queueValues(const std::vector<int>& values, int range) {
+        for (const int value : values) {
+            QueueRandomFractions({std::min(float(value - 1) / float(range), 0.9999f)});
+        }
+    }
+
+    // Page 1 drawn again with these twelve values.
+    void drawStdDeviation(const std::vector<int>& values) {
+        queueValues(values, 9);
+        window.Trigger(0)->click();
+    }
+
+    // The picture's lines of a colour.
+    std::vector<DrawRecord> lines(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            if (line.colour == ColourFromNumber(colour)) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    // The x of the span ticks: black lines 20 units high, in logical units.
+    std::vector<double> tickXs() const {
+        std::vector<double> xs;
+        for (const DrawRecord& line : lines(0)) {
+            if (line.from.x() == line.to.x() &&
+                std::abs(std::abs(line.to.y() - line.from.y()) - 20 * 1.28) < 1) {
+                xs.push_back(line.from.x() - window.pages()[window.page()].offsetX);
+            }
+        }
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
+};
+
+TEST_F(NormalCurvePagesTest, StandardDeviationOfOnesAndTens) {
+    openPage(DataAnalysis::StdDeviationPage);
+    drawStdDeviation({1, 1, 1, 1, 1, 1, 10, 10, 10, 10, 10, 10});
+    EXPECT_TRUE(picture().textOnRow("10", 280));
+    EXPECT_TRUE(working().textAt("Total = 66", 10, 190));
+    EXPECT_TRUE(working().fraction("66", "12", 250, 8));
+    EXPECT_TRUE(working().textOnRow("= 5.5", 250));
+    EXPECT_EQ(working().count("-4.5"), 6);
+    EXPECT_EQ(working().count("+4.5"), 6);
+    EXPECT_EQ(working().count("20.25"), 12);
+    EXPECT_TRUE(working().textAt("Total = 243", 320, 210));
+    EXPECT_TRUE(working().textOnRow("= 20.25", 240));
+    EXPECT_TRUE(working().textOnRow("= 4.5", 300));
+}
+
+TEST_F(NormalCurvePagesTest, DeviationsAreTakenFromTheRoundedMean) {
+    openPage(DataAnalysis::StdDeviationPage);
+    drawStdDeviation({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 7, 8});
+    EXPECT_TRUE(working().textOnRow("= 5.42", 250));
+    EXPECT_TRUE(working().textOnRow("-0.42", 20 + 12 * 1));
+    EXPECT_TRUE(working().textOnRow("+1.58", 20 + 12 * 11));
+
+    drawStdDeviation(std::vector<int>(12, 3));
+    EXPECT_EQ(working().count("+0"), 12);
+    EXPECT_TRUE(working().textAt("Total = 0", 320, 210));
+    EXPECT_TRUE(working().textOnRow("= 0", 300));
+}
+
+TEST_F(NormalCurvePagesTest, TheCurveIsSymmetricAndItsSpansStandBelowIt) {
+    openPage(DataAnalysis::StdDeviationPage);
+    // The curve's two chains come first among the red lines, the formula's after them.
+    std::vector<DrawRecord> curve = lines(12);
+    ASSERT_GE(curve.size(), 100u);
+    curve.resize(100);
+    constexpr double Offset = 60;
+    EXPECT_EQ(curve[0].from, QPointF(228 + Offset, 150 * 1.28));
+    EXPECT_EQ(curve[50].from, QPointF(528 + Offset, 150 * 1.28));
+    for (int t = 0; t < 50; ++t) {
+        EXPECT_DOUBLE_EQ(curve[t].to.x() - Offset - 378, 378 - (curve[50 + t].to.x() - Offset));
+        EXPECT_DOUBLE_EQ(curve[t].to.y(), curve[50 + t].to.y());
+    }
+    EXPECT_NEAR(curve[0].to.y() / 1.28, 150 - 0.22, 0.01);
+    EXPECT_NEAR(curve[49].to.y() / 1.28, 150 - 99.74, 0.01);
+
+    const std::vector<double> ticks = tickXs();
+    ASSERT_EQ(ticks.size(), 6u);
+    EXPECT_EQ(ticks[0], 258);
+    EXPECT_EQ(ticks[1], 302);
+    EXPECT_EQ(ticks[2], 340);
+    EXPECT_NEAR(ticks[3], 414, 2);
+    EXPECT_NEAR(ticks[4], 452, 2);
+    EXPECT_NEAR(ticks[5], 500, 2);
+    EXPECT_TRUE(picture().has(QStringLiteral("\u00B11\u03C3")));
+}
+
+TEST(TailAreaLookUp, FindsTheRowOfTheShownScore) {
+    struct Case {
+        float z;
+        std::optional<int> row;
+        QString probability;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "0%"},
+        {0.4f, 4, "31.08%"},
+        {1.349f, 13, "80.64%"},
+        {1.35f, 13, "80.64%"},
+        {3.09f, 30, "99.73%"},
+        {3.1f, std::nullopt, ">99.8%"},
+        {7.84f, std::nullopt, ">99.8%"},
+        {std::numeric_limits<float>::infinity(), std::nullopt, ">99.8%"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.z);
+        const TailArea tail = LookUpTailArea(test.z);
+        EXPECT_EQ(tail.row, test.row);
+        EXPECT_EQ(tail.probability, test.probability);
+        if (!test.row) {
+            EXPECT_EQ(tail.area, 0);
+        }
+    }
+}
+
+class SamplingPageTest : public NormalCurvePagesTest {
+protected:
+    void openWithShops(int shops) {
+        openPage(DataAnalysis::SamplingPage);
+        enterValue(0, QString::number(shops));
+    }
+
+    void drawSales(const std::vector<int>& sales) {
+        queueValues(sales, 10);
+        window.Trigger(0)->click();
+    }
+
+    // The strokes under the curve, by colour: width 4 at level 0.
+    int strokes(std::int32_t colour) const {
+        const std::vector<DrawRecord> found = lines(colour);
+        return int(std::count_if(found.begin(), found.end(),
+                                 [](const DrawRecord& line) { return line.penWidth > 1; }));
+    }
+};
+
+TEST_F(SamplingPageTest, AScoreOfPointFourFallsInRowFour) {
+    openWithShops(5);
+    drawSales({1, 11, 1, 11, 6});
+    EXPECT_TRUE(picture().textOnRow("sold", 22 + 12 * 4));
+    EXPECT_TRUE(picture().has("average sales = 6 " + QStringLiteral("\u00B1") + "0.80"));
+    EXPECT_TRUE(working().textOnRow("= 4.47", 30));
+    EXPECT_TRUE(working().textOnRow("= 0.40", 65));
+    EXPECT_TRUE(working().has(QStringLiteral("Using table data for 'P' = 2 \u00D7 0.16 \u00D7 100 "
+                                             "= 31.08")));
+    EXPECT_TRUE(working().has("Probability of sample same as population. = 31.08%"));
+    EXPECT_TRUE(picture().has("Probability (fractional area under curve) = 31.08%"));
+    EXPECT_GT(strokes(2), 0);
+    EXPECT_GT(strokes(9), 0);
+}
+
+TEST_F(SamplingPageTest, AScoreBeyondTheTableReadsAboveNinetyNinePointEight) {
+    openWithShops(24);
+    std::vector<int> sales;
+    for (int k = 0; k < 12; ++k) {
+        sales.insert(sales.end(), {5, 6});
+    }
+    drawSales(sales);
+    EXPECT_TRUE(working().textOnRow("= 7.84", 65));
+    EXPECT_TRUE(working().has("Probability of sample same as population. = >99.8%"));
+    EXPECT_TRUE(working().has(QStringLiteral("Using table data for 'P' = 2 \u00D7 0.50 \u00D7 100 "
+                                             "= 100")));
+    EXPECT_TRUE(picture().has("Probability (fractional area under curve) = >99.8%"));
+    EXPECT_EQ(strokes(2), 0);
+}
+
+TEST_F(SamplingPageTest, EqualSalesHaveNoSpreadAndAScoreTooLarge) {
+    openWithShops(8);
+    drawSales(std::vector<int>(8, 6));
+    EXPECT_TRUE(working().textOnRow("= 0", 30));
+    EXPECT_TRUE(working().textOnRow("= too large", 65));
+    EXPECT_TRUE(working().has("Probability of sample same as population. = >99.8%"));
+    EXPECT_TRUE(picture().has("Probability (fractional area under curve) = >99.8%"));
+    EXPECT_EQ(strokes(2), 0);
+    EXPECT_EQ(strokes(9), 102);
+    expectNoInvalidNumber();
+}
+
+TEST_F(SamplingPageTest, ListsTenShopsAtMost) {
+    struct Case {
+        int shops;
+        int listed;
+        bool more;
+    };
+    for (const Case& test : {Case{24, 10, true}, Case{10, 10, false}, Case{5, 5, false}}) {
+        SCOPED_TRACE(test.shops);
+        openWithShops(test.shops);
+        EXPECT_EQ(picture().count("Shop No."), test.listed);
+        EXPECT_EQ(picture().has("more ..."), test.more);
+    }
+    const QStringList first = picture().texts();
+    window.results();
+    EXPECT_NE(picture().texts(), first) << "every drawing draws a new sample";
+}
+
+} // namespace
+} // namespace quorinth

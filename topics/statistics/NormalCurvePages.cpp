@@ -1,0 +1,329 @@
+// Page 1, the standard deviation of twelve random values under a normal curve, and page 9,
+// sampling theory: the score of a sample of shops looked up under the same curve.
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/DrawCommands.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/PageText.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/statistics/DataAnalysis.h"
+#include "topics/statistics/NormalDistribution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quorinth {
+
+namespace {
+
+constexpr int Size = 8;
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr int WorkingColour = 9;
+constexpr int CurveColour = 12;
+
+const QString Sigma = QStringLiteral("\u03C3");
+const QString PlusMinus = QStringLiteral("\u00B1");
+const QString Mu = QStringLiteral("\u00B5");
+
+// The curve: its left and right feet, three units a step, over the base line.
+constexpr float LeftFoot = 228;
+constexpr float RightFoot = 528;
+constexpr float Step = 3;
+constexpr float BaseLine = 150;
+
+// A value rounded to two decimals, halves to even, as its plain text (7, 5.42, -0.5).
+QString Rounded(double value) {
+    return ShortText(ToSingle(RoundHalfEven(value * 100) / 100));
+}
+
+// A deviation with its sign: "+" for one that is not negative (+1.58, +0).
+QString Signed(float deviation) {
+    return deviation >= 0 ? "+" + Rounded(deviation) : Rounded(deviation);
+}
+
+// The formula of a step: printed by the caller, then its name 10 units right of where it ends.
+void StepName(int y, const QString& name) {
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), y, name, 8, Size, NotBold));
+}
+
+// A root over a fraction without a label, as the pages call it.
+void RootFraction(int x, int y, int size, std::int32_t colour, const QString& numerator,
+                  const QString& denominator) {
+    std::int16_t bold = 0;
+    PrintRootFraction(ToInt16(x), ToInt16(y), ToInt16(size), "", colour, 0, numerator, denominator,
+                      bold);
+}
+
+} // namespace
+
+void DataAnalysis::MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength,
+                              std::int32_t colour, const QString& n) {
+    RESUME_NEXT(DrawLine(0, x, float(y - 15), 0, 0, 20, 0, ""));
+    RESUME_NEXT(
+        DrawHorizontalDimension(x, y, halfLength, colour, PlusMinus + n + Sigma, True, True));
+    const double rightEnd = CurrentSurface().currentX();
+    RESUME_NEXT(DrawLine(0, float(rightEnd), float(y - 15), 0, 0, 20, 0, ""));
+}
+
+void DataAnalysis::StdDeviationsub() {
+    RESUME_NEXT(setWorkingHeight(334));
+    RESUME_NEXT(MarkSDLine(340, 150, 36, 9, "1"));
+    RESUME_NEXT(MarkSDLine(302, 165, 74, 6, "2"));
+    RESUME_NEXT(MarkSDLine(258, 180, 120, 3, "3"));
+    RESUME_NEXT(PrintTextWidth(300, 30, "Normal Distribution Curve", 12, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(330, 60, "Y", 12, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(350, 200, "Values of  X", 0, Size, NotBold));
+
+    // The two chains of the curve, from the feet to the peak.
+    const std::array<float, 51>& h = NormalCurveHeights();
+    for (const float direction : {1.0f, -1.0f}) {
+        const float foot = direction > 0 ? LeftFoot : RightFoot;
+        for (int t = 1; t <= 50; ++t) {
+            RESUME_NEXT(DrawLine(0, foot + direction * Step * float(t - 1), BaseLine - h[t - 1], -1,
+                                 foot + direction * Step * float(t), BaseLine - h[t], CurveColour,
+                                 ""));
+        }
+    }
+
+    Randomize();
+    std::array<float, 13> values{};
+    for (int k = 1; k <= 12; ++k) {
+        values[k] = ToSingle(RoundHalfEven(9 * double(RandomFraction()) + 1));
+    }
+    RESUME_NEXT(PrintTextWidth(40, 265, "Random Data Values.", 8, Size, NotBold, Underlined));
+    for (int k = 1; k <= 12; ++k) {
+        RESUME_NEXT(PrintRightWidth(40 + 40 * ((k - 1) / 3), 280 + 10 * ((k - 1) % 3),
+                                    ListingText(values[k]), 8, Size, NotBold));
+    }
+
+    // The curve's formula: 1 over the root of 2 pi sigma squared, times e to its exponent.
+    SkipFailure([&] {
+        const int afterY = PrintTextWidth(235, 240, "Y = ", CurveColour, Size, NotBold) + 235;
+        DrawLine(0, float(afterY + 5), 248, 0, 70, 0, CurveColour, "");
+    });
+    RESUME_NEXT(PrintTextWidth(288, 232, "1", CurveColour, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(263, 255, "2 " + Times + " pi " + Times + " " + Sigma + Squared,
+                               CurveColour, Size, NotBold));
+    RESUME_NEXT(DrawCommands(252, 270, "c12 f3 m4,-22 r69"));
+    SkipFailure([&] {
+        const int afterE = PrintTextWidth(335, 235, "e ", CurveColour, 9, NotBold) + 335;
+        PrintFractionAt(afterE - 5, 238, Size, "", CurveColour, false, "-(X - M)" + Squared,
+                        "2" + Sigma + Squared, NotBold);
+    });
+
+    RESUME_NEXT(PrintTextWidth(335, 260, "Formula to derive the normal distribution curve.", 0, 7,
+                               NotBold));
+    RESUME_NEXT(PrintTextWidth(312, 278, "Other Symbols used", 8, 7, NotBold, Underlined));
+    RESUME_NEXT(PrintTextWidth(312, 290, Sigma + " (sigma) standard deviation.", 8, 7, NotBold));
+    RESUME_NEXT(PrintTextWidth(312, 300, "N number of values  :  M mean : SUM sum of values.", 8, 7,
+                               NotBold));
+    drawStdDeviationSteps();
+    drawStdDeviationWorking(values);
+}
+
+void DataAnalysis::drawStdDeviationSteps() {
+    constexpr int Formula = 5;
+    const QString totalSquares = "SUM(X - M)" + Squared;
+    const auto number = [](int y, const QString& text) {
+        RESUME_NEXT(PrintTextWidth(5, y, text, 0, Size, Bold));
+    };
+    const auto plain = [&](int step, int y, const QString& formula, const QString& name) {
+        number(y, QString::number(step) + ".");
+        RESUME_NEXT(PrintTextWidth(25, y, formula, Formula, Size, NotBold));
+        StepName(y, name);
+    };
+    plain(1, 12, "SUM(X)", "Sum values.");
+    number(42, "2.");
+    SkipFailure([&] {
+        PrintFractionAt(15, 42, Size, "", Formula, false, "SUM(X)", "N", NotBold);
+        PrintTextWidth(RightOfLast(10), 42, " =  M", Formula, Size, NotBold);
+    });
+    StepName(42, "Mean.");
+    plain(3, 70, "X - M", "Deviations.");
+    plain(4, 95, "(X - M)" + Squared, "Squared.");
+    plain(5, 125, totalSquares, "Total.");
+    number(165, "6.");
+    RESUME_NEXT(PrintFractionAt(15, 165, Size, "", Formula, false, totalSquares, "N", NotBold));
+    StepName(165, "Variance.");
+    number(220, "7.");
+    RESUME_NEXT(RootFraction(20, 220, Size, Formula, totalSquares, "N"));
+    RESUME_NEXT(PrintTextWidth(120, 220, "Standard Deviation.", 8, Size, NotBold));
+}
+
+void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) {
+    beginWorking();
+    const auto row = [](int k) { return 20 + 12 * k; };
+    const auto text = [](int x, int y, const QString& line, bool bold = NotBold) {
+        RESUME_NEXT(PrintTextWidth(x, y, line, WorkingColour, Size, bold));
+    };
+
+    text(20, 15, "1. Total Values", Bold);
+    float total = 0;
+    for (int k = 1; k <= 12; ++k) {
+        text(50, row(k), Rounded(values[k]));
+        total += values[k];
+    }
+    text(10, 190, "Total = " + Rounded(total));
+
+    text(20, 220, "2. Find mean", Bold);
+    const auto mean = ToSingle(RoundHalfEven(double(total) / 12 * 100) / 100);
+    DrawFormula(10, 250, Size, WorkingColour, NotBold, "Mean", Rounded(total), "12",
+                " = " + Rounded(mean));
+
+    text(170, 15, "3. Deviations", Bold);
+    text(320, 15, "4. Deviations" + Squared, Bold);
+    float squares = 0;
+    for (int k = 1; k <= 12; ++k) {
+        const auto deviation = ToSingle(RoundHalfEven((double(values[k]) - mean) * 100) / 100);
+        text(150, row(k), Rounded(values[k]));
+        text(185, row(k), " - ");
+        text(205, row(k), ShortText(mean));
+        text(240, row(k), " = ");
+        RESUME_NEXT(PrintRightWidth(291, row(k), Signed(deviation), WorkingColour, Size, NotBold));
+        const float square = deviation * deviation;
+        RESUME_NEXT(PrintRightWidth(370, row(k), Rounded(square), WorkingColour, Size, NotBold));
+        squares += square;
+    }
+    text(320, 190, "5. Totaled", Bold);
+    text(320, 210, "Total = " + Rounded(squares));
+
+    text(200, 213, "6. Variance", Bold);
+    const float variance = squares / 12;
+    SkipFailure([&] {
+        PrintFractionAt(200, 240, Size, "", WorkingColour, false, Rounded(squares), "12", NotBold);
+        PrintTextWidth(RightOfLast(10), 240, " = " + Rounded(variance), WorkingColour, Size,
+                       NotBold);
+    });
+    text(200, 270, "7. Standard Deviation", Bold);
+    SkipFailure([&] {
+        RootFraction(200, 300, Size, WorkingColour, Rounded(squares), "12");
+        PrintTextWidth(RightOfLast(10), 300, " = " + Rounded(std::sqrt(double(variance))),
+                       WorkingColour, Size, NotBold);
+    });
+}
+
+void DataAnalysis::Samplingsub() {
+    RESUME_NEXT(setWorkingHeight(167));
+    RESUME_NEXT(captionActions());
+
+    const float shops = ValueCount;
+    const auto count = int(std::clamp(shops, 0.0f, 24.0f));
+    Randomize();
+    std::array<std::int16_t, 25> sales{};
+    for (int k = 1; k <= count; ++k) {
+        sales[k] = ToInt16(RoundHalfEven(10 * double(RandomFraction()) + 1));
+    }
+    RESUME_NEXT(PrintTextWidth(10, 5, "Sales at each shop.", 0, Size, Bold));
+    for (int k = 1; k <= std::min(count, 10); ++k) {
+        const int y = 12 * k + 10;
+        RESUME_NEXT(PrintTextWidth(0, y, "Shop No.", 4, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(70, y, ListingText(float(k)), 4, Size, NotBold));
+        RESUME_NEXT(PrintTextWidth(80, y, "sold", 1, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(123, y, ListingText(float(sales[k])), 1, Size, NotBold));
+    }
+    if (count > 10) {
+        RESUME_NEXT(PrintTextWidth(10, 142, "more ...", 4, Size, NotBold));
+    }
+
+    float sum = 0;
+    for (int k = 1; k <= count; ++k) {
+        sum += sales[k];
+    }
+    const float mean = sum / shops;
+    float squares = 0;
+    for (int k = 1; k <= count; ++k) {
+        squares += (sales[k] - mean) * (sales[k] - mean);
+    }
+    const float deviation = std::sqrt(squares / shops);
+    // Equal sales have no spread: the score lies beyond every row of the table.
+    const bool noSpread = deviation == 0;
+    const float score =
+        noSpread ? std::numeric_limits<float>::infinity()
+                 : ToSingle(ShownNumber(
+                       FormatValue(ToSingle(Tolerance * std::sqrt(double(shops)) / deviation), 0)));
+    const QString scoreText = noSpread ? TooLargeResult : FormatValue(score, 0);
+    const TailArea tail = LookUpTailArea(score);
+
+    RESUME_NEXT(MarkSDLine(340, 175, 36, 9, "1"));
+    RESUME_NEXT(MarkSDLine(302, 190, 74, 6, "2"));
+    RESUME_NEXT(MarkSDLine(258, 205, 120, 3, "3"));
+    RESUME_NEXT(PrintTextWidth(300, 30, "Normal Distribution Curve", 9, Size, Bold));
+    drawShadedCurve(noSpread ? -std::numeric_limits<float>::infinity()
+                             : 50 - (50.0f / 30) * 10 * score);
+
+    RESUME_NEXT(
+        PrintTextWidth(10, 170, "No shops sampled = " + FormatValue(shops, 0), 4, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 185, "tolerance = " + FormatValue(Tolerance, 0) + " item(s)", 6,
+                               Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 200,
+                               "average sales = " + FormatValue(mean, 0) + " " + PlusMinus +
+                                   FormatValue(Tolerance, 0).trimmed(),
+                               2, Size, NotBold));
+    RESUME_NEXT(RootFraction(415, 285, 10, CurveColour, " .  (X - " + Mu + ")" + Squared, "N"));
+    RESUME_NEXT(DrawArrowMark(438, 281, CurveColour));
+    RESUME_NEXT(PrintTextWidth(310, 278, "Standard Deviation", CurveColour, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(352, 290, "of sample = ", CurveColour, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(510, 225, "X = sold at individual shop", 0, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(510, 240, Mu + " = average sales all shops", 0, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(510, 255, "N = No. shops sampled", 0, Size, NotBold));
+    SkipFailure([&] {
+        PrintFractionAt(15, 275, Size, "P", WorkingColour, true, "tolerance " + Times + "     N",
+                        "Standard Deviation", NotBold);
+        DrawCommands(RightOfLast(0) - 30 + EnlargeLevel, 275, "c9 m3,3 m5,-8 r10");
+    });
+    RESUME_NEXT(PrintTextWidth(10, 300,
+                               "Probability (fractional area under curve) = " + tail.probability,
+                               WorkingColour, Size, NotBold));
+
+    beginWorking();
+    SkipFailure([&] {
+        std::int16_t bold = 0;
+        PrintRootFraction(10, 30, Size, "Standard Deviation", WorkingColour, True,
+                          FormatValue(squares, 0), FormatValue(shops, 0), bold);
+        PrintTextWidth(RightOfLast(10), 30, " = " + FormatValue(deviation, 0), WorkingColour, Size,
+                       NotBold);
+    });
+    DrawFormula(10, 65, Size, WorkingColour, NotBold, "P",
+                FormatValue(Tolerance, 0) + " " + Times + " " +
+                    FormatValue(ToSingle(std::sqrt(double(shops))), 0),
+                FormatValue(deviation, 0), " = " + scoreText);
+    const float centralHalf = 0.5f - tail.area;
+    RESUME_NEXT(PrintTextWidth(10, 95,
+                               "Using table data for 'P' = 2 " + Times + " " +
+                                   FormatValue(centralHalf, 0) + " " + Times +
+                                   " 100 = " + FormatValue(centralHalf * 2 * 100, 0),
+                               WorkingColour, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 125,
+                               "Probability of sample same as population. = " + tail.probability,
+                               WorkingColour, Size, NotBold));
+}
+
+void DataAnalysis::drawShadedCurve(float boundary) {
+    const std::array<float, 51>& h = NormalCurveHeights();
+    const auto height = [&](int j) { return j == 0 ? BaseLine : BaseLine - h[j - 1]; };
+    // The strokes under the curve: 4 wide at level 0, 5 at level 2.
+    const double strokeWidth = RoundHalfEven(0.5 * EnlargeLevel + 14) - 10;
+    const auto strokeStyle = ToInt16(10 + strokeWidth);
+    for (const float direction : {1.0f, -1.0f}) {
+        const float foot = direction > 0 ? LeftFoot : RightFoot;
+        for (int i = 1; i <= 51; ++i) {
+            const std::int32_t colour = float(i) < boundary ? 2 : 9;
+            const float fromX = foot + direction * Step * float(i - 1);
+            RESUME_NEXT(DrawLine(0, fromX, height(i - 1), -1, foot + direction * Step * float(i),
+                                 height(i), colour, ""));
+            RESUME_NEXT(
+                DrawLine(strokeStyle, fromX, height(i - 1), -1, fromX, BaseLine, colour, ""));
+        }
+    }
+}
+
+} // namespace quorinth
