@@ -75,6 +75,9 @@ public:
         std::optional<float> stretch{};   // DrawStretchY while the page draws, if not the window's
         std::int16_t offsetX = 0;         // DrawOffsetX while the page draws
         std::function<void()> defaults{}; // the page's own defaults, after the window's
+        // Every drawing advances a count the page shows (a throw of the dice), so no two drawings
+        // of the page are alike, even from the same random draws.
+        bool countsDrawings = false;
     };
 
     // Where the value pairs stand and how wide they are, in twips: SelectButton(i) and

@@ -59,7 +59,7 @@ protected:
     void checkPage(TopicWindow& window, int page);
     void checkValues(TopicWindow& window, const TopicWindow::PageDesign& design);
     void checkActions(TopicWindow& window);
-    void checkPrintAndCopy(TopicWindow& window);
+    void checkPrintAndCopy(TopicWindow& window, const TopicWindow::PageDesign& design);
 
     // The stand-in of the tool window an action button of that caption opens, or null.
     BareTopicForm* toolOpenedBy(const QString& action) {
@@ -102,7 +102,7 @@ void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
 
     checkValues(window, design);
     checkActions(window);
-    checkPrintAndCopy(window);
+    checkPrintAndCopy(window, design);
 }
 
 void TopicWindowContractTest::checkValues(TopicWindow& window,
@@ -137,7 +137,8 @@ void TopicWindowContractTest::checkActions(TopicWindow& window) {
     }
 }
 
-void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window) {
+void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window,
+                                                const TopicWindow::PageDesign& design) {
     // A page of random values takes new ones at every drawing, and the copy draws the page twice:
     // from the same seed, its second drawing shows what the second drawing here shows.
     constexpr std::uint32_t Seed = 1;
@@ -153,8 +154,10 @@ void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window) {
     SeedRandomStream(Seed);
     ToolbarAction(CopyButton);
     EXPECT_FALSE(clipboard.image().isNull());
-    EXPECT_EQ(DrawingRecord(*window.Picture1()).texts(), drawn)
-        << "redrawn at its size after the copy";
+    if (!design.countsDrawings) {
+        EXPECT_EQ(DrawingRecord(*window.Picture1()).texts(), drawn)
+            << "redrawn at its size after the copy";
+    }
 }
 
 TEST_F(TopicWindowContractTest, EveryWindowKeepsTheTopicWindowContract) {

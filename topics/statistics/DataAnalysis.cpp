@@ -186,6 +186,7 @@ DataAnalysis::DataAnalysis()
                 .offsetX = 65,
                 .defaults = [this] { CycleChoice = 3; }},
                {.title = "Probability Addition Law.",
+                .draw = [this] { ProbAdditionsub(); },
                 .notes = {"The more tries you have, the better your chance of winning.",
                           "With eight balls, one try gives one chance in eight of a hit, two "
                           "tries two in eight, and so on.",
@@ -196,6 +197,7 @@ DataAnalysis::DataAnalysis()
                 .toolbar = WithCalculations,
                 .offsetX = 65},
                {.title = "Probability Multiplication Law.",
+                .draw = [this] { ProbMultiplysub(); },
                 .notes = {"The probability of the same number turning up on several dice falls "
                           "sharply with every die added: one in six for one die, against one in "
                           "two for a coin.",
@@ -235,7 +237,8 @@ DataAnalysis::DataAnalysis()
                         DiceCount = 2;
                         SuccessCount = 0;
                         ThrowCount = 0;
-                    }},
+                    },
+                .countsDrawings = true},
                {.title = "Quartiles.",
                 .notes = {"Quartiles divide a set of data, in order, into four quarters.",
                           "They are the upper, upper-middle, lower-middle and lower quartiles, "
@@ -437,13 +440,6 @@ void DataAnalysis::makeEvenRandoms() {
 void DataAnalysis::makeCorrelationPairs() {
     FillPairValues(XValues);
     FillPairValues(YValues);
-}
-
-void DataAnalysis::pointerTurn() {
-    // The game's drawing comes with its page; until then a turn only counts.
-    if (PointerTries >= 8) {
-        ShowTriggers(True, True, False);
-    }
 }
 
 void DataAnalysis::followToggles() {

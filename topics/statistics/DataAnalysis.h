@@ -54,7 +54,8 @@ protected:
     void makeFrequencyData();
     void makeEvenRandoms();
     void makeCorrelationPairs();
-    // One turn of page 4's pointer game, drawn onto the page as it stands.
+    // One turn of page 4's pointer game, drawn onto the page as it stands
+    // (ProbabilityLawPages.cpp).
     void pointerTurn();
 
     // The rows whose action captions follow the window's toggles, and the current page's action
@@ -68,6 +69,14 @@ protected:
     void ProbTreesub();
     void StdDeviationsub();
     void Samplingsub();
+    void ProbAdditionsub(); // ProbabilityLawPages.cpp
+    void ProbMultiplysub();
+
+    // Page 4: one ball about (x, y) with its highlights; page 4's ring of eight balls, drawn again
+    // until one is red; page 5: one die showing value pips, its face from x − 16 to x + 56.
+    void DrawBall(std::int16_t x, std::int16_t y, std::int16_t colour);
+    void drawBallRing();
+    void DrawDieFace(std::int16_t x, std::int16_t y, std::int16_t value);
 
     // Pages 1 and 9: a span of n standard deviations from x, half length long, with its ticks.
     void MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,

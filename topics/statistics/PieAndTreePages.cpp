@@ -14,6 +14,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/statistics/FractionRow.h"
 
 #include <algorithm>
 #include <array>
@@ -93,25 +94,6 @@ const std::array<Combinations, 3>& CombinationsOf() {
           {"T T T", 158}}},
     }};
     return tables;
-}
-
-// A row of stacked fractions, each after its label, each starting 10 units right of the last.
-struct FractionTerm {
-    QString label;
-    bool equals;
-    QString numerator;
-    QString denominator;
-};
-
-void DrawFractionRow(int x, int y, std::int32_t colour, std::initializer_list<FractionTerm> terms) {
-    int next = x;
-    for (const FractionTerm& term : terms) {
-        SkipFailure([&] {
-            PrintFractionAt(next, y, Size, term.label, colour, term.equals, term.numerator,
-                            term.denominator, Bold);
-            next = RightOfLast(10);
-        });
-    }
 }
 
 } // namespace
@@ -217,13 +199,13 @@ void DataAnalysis::ProbTreesub() {
     RESUME_NEXT(
         PrintTextWidth(-20, 240, "The probability of tossing one, two or three", 4, Size, Bold));
     RESUME_NEXT(PrintTextWidth(-20, 255, "heads is 0.5, 0.25 and 0.125.", 4, Size, Bold));
-    DrawFractionRow(-20, 275, 4,
+    DrawFractionRow(-20, 275, Size, 4, Bold,
                     {{"One Head, with three coins", true, "1", "8"},
                      {"+", false, "1", "8"},
                      {"+", false, "1", "8"},
                      {"", true, "3", "8"}});
     const QString times = " " + Times + " ";
-    DrawFractionRow(-20, 295, 4,
+    DrawFractionRow(-20, 295, Size, 4, Bold,
                     {{"Three Heads", true, "1", "2"},
                      {times, false, "1", "2"},
                      {times, false, "1", "2"},
