@@ -240,6 +240,7 @@ DataAnalysis::DataAnalysis()
                     },
                 .countsDrawings = true},
                {.title = "Quartiles.",
+                .draw = [this] { Quartilesub(); },
                 .notes = {"Quartiles divide a set of data, in order, into four quarters.",
                           "They are the upper, upper-middle, lower-middle and lower quartiles, "
                           "each with its own range of values.",
@@ -265,6 +266,7 @@ DataAnalysis::DataAnalysis()
                                })},
                 .offsetX = 50},
                {.title = "Cumulative Frequency, Box Plot.",
+                .draw = [this] { CumFrequencysub(); },
                 .notes = {"Cumulative frequency is shown here on random data shaped to simulate "
                           "a normal distribution; its graph makes changes in the data easier to "
                           "see.",

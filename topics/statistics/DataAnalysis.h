@@ -71,12 +71,21 @@ protected:
     void Samplingsub();
     void ProbAdditionsub(); // ProbabilityLawPages.cpp
     void ProbMultiplysub();
+    void Quartilesub(); // QuartileAndCumulativePages.cpp
+    void CumFrequencysub();
 
     // Page 4: one ball about (x, y) with its highlights; page 4's ring of eight balls, drawn again
     // until one is red; page 5: one die showing value pips, its face from x − 16 to x + 56.
     void DrawBall(std::int16_t x, std::int16_t y, std::int16_t colour);
     void drawBallRing();
     void DrawDieFace(std::int16_t x, std::int16_t y, std::int16_t value);
+
+    // Page 6: the quartile view of the sorted values and its working.
+    void drawQuartileView(const QString& heading);
+    // Page 7: the box plot of the sorted values, the class table (the working) and the polygon.
+    void drawBoxPlot();
+    void countClasses(float range);
+    void drawCumulativePolygon(float range);
 
     // Pages 1 and 9: a span of n standard deviations from x, half length long, with its ticks.
     void MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,

@@ -23,6 +23,9 @@ inline const QString GreaterThan = "Your input value is out of range and must be
 // The window with the state its pages keep between drawings in view.
 class InspectedDataAnalysis : public DataAnalysis {
 public:
+    using DataAnalysis::ClassLower;
+    using DataAnalysis::ClassUpper;
+    using DataAnalysis::CumulativeFrequency;
     using DataAnalysis::DataValues;
     using DataAnalysis::DiceCount;
     using DataAnalysis::DiceValue;
