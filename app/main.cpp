@@ -3,6 +3,7 @@
 #include "frame/MDIForm1.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "quiz/AssessmentMaths.h"
 #include "tools/ToolWindows.h"
 #include "topics/TopicWindowList.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     quorinth::InstallFontSubstitutions();
     quorinth::CreateTopicWindows();
     quorinth::RegisterToolWindows();
+    quorinth::RegisterQuizWindow();
 
     quorinth::MDIForm1 frame;
     frame.MDIForm_Load();

@@ -684,6 +684,11 @@ void PictureBox::setDrawStyle(int style) {
     drawStyle_ = style;
 }
 
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    drawingChanged();
+}
+
 void PictureBox::cls() {
     record_.clear();
     current_ = QPointF();
@@ -844,6 +849,10 @@ void PictureBox::paintRecords(QPainter& painter, const QRectF& target, bool cond
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(target);
     painter.fillRect(target, backColour_);
+    if (!picture_.isNull()) {
+        const double pixelSize = target.width() / pixelWidth();
+        painter.drawImage(QRectF(target.topLeft(), QSizeF(picture_.size()) * pixelSize), picture_);
+    }
     const Mapping map(target, scaleWidth(), scaleHeight(), pixelHeight());
     const CondensedItems items =
         condensed ? CondenseThinItems(record_, map, target.toAlignedRect())

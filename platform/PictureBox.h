@@ -117,6 +117,12 @@ public:
     void setBackColor(const QColor& colour);
     QColor backColor() const { return backColour_; }
 
+    // The picture the surface shows on its back colour, under the drawing: an image placed unscaled
+    // at the top-left corner, cut off where the surface ends. Clearing the drawing keeps it; a null
+    // image removes it.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
     // Drawing state.
     void setForeColor(const QColor& colour) { foreColour_ = colour; }
     QColor foreColor() const { return foreColour_; }
@@ -210,6 +216,7 @@ private:
 
     std::optional<LogicalSize> logicalSize_;
     QColor backColour_ = Qt::white;
+    QImage picture_;
     QColor foreColour_ = Qt::black;
     int drawWidth_ = 1;
     int drawStyle_ = SolidLine;

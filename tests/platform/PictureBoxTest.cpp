@@ -279,5 +279,24 @@ TEST_F(PictureBoxTest, ClsForgetsTheDrawingAndThePosition) {
     EXPECT_EQ(QPointF(picture.currentX(), picture.currentY()), QPointF(0, 0));
 }
 
+TEST_F(PictureBoxTest, PictureShowsUnscaledAtTheTopLeftUnderTheDrawingAndOutlastsCls) {
+    picture.resize(40, 30);
+    picture.setBackColor(Qt::black);
+    QImage shown(60, 10, QImage::Format_RGB32);
+    shown.fill(Qt::green);
+    picture.setPicture(shown);
+    picture.line(0, 5, 39, 5, QColor(Qt::red));
+    picture.cls();
+    picture.filledBox(0, 0, 6, 6, QColor(Qt::red));
+
+    const QImage image = picture.image();
+    EXPECT_EQ(image.pixelColor(39, 9), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(39, 10), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::red));
+
+    picture.setPicture(QImage());
+    EXPECT_EQ(picture.image().pixelColor(39, 9), QColor(Qt::black));
+}
+
 } // namespace
 } // namespace quorinth

@@ -1,0 +1,15 @@
+#pragma once
+
+// Figures that the quiz's questions draw on CurrentPicture, in logical units.
+
+#include <cstdint>
+
+namespace quorinth {
+
+// A right triangle with its base corner at (150, 150), its two sides scaled to make 250 units
+// together, the right angle at the lower right and the upright rising from the base's right end;
+// the sides named, and the base angle marked by ø and an arc from 1° to 2° past the angle in
+// colour (no arc for an angle of 0).
+void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour);
+
+} // namespace quorinth

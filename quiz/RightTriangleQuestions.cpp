@@ -1,0 +1,218 @@
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuestionFigures.h"
+#include "quiz/QuestionText.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/SharedState.h"
+
+#include <QLabel>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+// The figures are scaled so that two of their sides make this many units together.
+constexpr float FigureSpan = 250;
+constexpr std::int32_t White = 15;
+constexpr std::int32_t OppositeColour = 12;
+constexpr std::int32_t HypotenuseColour = 11;
+constexpr std::int32_t AdjacentColour = 10;
+
+QString F(float value) {
+    return FormatValue(value, 0);
+}
+
+float Square(float value) {
+    return float(double(value) * value);
+}
+
+float Hypot(float first, float second) {
+    return float(std::sqrt(double(first) * first + double(second) * second));
+}
+
+// Degrees of the angle whose tangent is rise over run.
+float AngleOfSlope(float rise, float run) {
+    return float(std::atan(double(rise) / run) / RadiansPerDegree);
+}
+
+// A right triangle with its base corner at (x, 150): the base in baseColour along a, the upright
+// rising o at its right end, and the hypotenuse back from where the upright ended (the surface's
+// current point, taken in whole units where roundedEnd says so), each side named.
+void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool roundedEnd) {
+    RESUME_NEXT(DrawLine(0, x, 150, False, a, 0, baseColour, ""));
+    RESUME_NEXT(DrawLine(0, x + a, 150, False, 0, -o, OppositeColour, ""));
+    RESUME_NEXT({
+        const PictureBox& surface = CurrentSurface();
+        float endX = float(surface.currentX());
+        float endY = float(surface.currentY() / DrawStretchY);
+        if (roundedEnd) {
+            endX = ToInt16(endX);
+            endY = ToInt16(endY);
+        }
+        DrawLine(0, endX, endY, True, x, 150, HypotenuseColour, "");
+    });
+    RESUME_NEXT(PrintPlain(ToInt16(x + a + 5), ToInt16(150 - o / 2), "opposite", OppositeColour));
+    RESUME_NEXT(PrintPlain(ToInt16(x + a / 2), 155, "adjacent", AdjacentColour));
+    RESUME_NEXT(
+        PrintPlain(ToInt16(x + a / 4), ToInt16(150 - o / 2), "hypotenuse", HypotenuseColour));
+}
+
+} // namespace
+
+void AssessmentMaths::PythagorasQuestion() {
+    questionTitle_ = ":   Pythagorean Theorem.";
+    float opposite = 25;
+    float adjacent = 35;
+    QString oppositeText;
+    QString adjacentText;
+    RESUME_NEXT(oppositeText = RandomValue(ValueKind::Length, opposite));
+    RESUME_NEXT(adjacentText = RandomValue(ValueKind::Length, adjacent));
+    RESUME_NEXT(PrintPlain(30, 25, "opposite = " + oppositeText, OppositeColour));
+    RESUME_NEXT(PrintPlain(30, 40, "adjacent = " + adjacentText, AdjacentColour));
+
+    const float hypotenuse = Hypot(adjacent, opposite);
+    const float scale = FigureSpan / (std::fabs(opposite) + std::fabs(hypotenuse));
+    const float a = adjacent * scale;
+    const float o = opposite * scale;
+    DrawRightTriangle(130, a, o, AdjacentColour, true);
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
+
+    std::int16_t bold = 0;
+    RESUME_NEXT(
+        PrintSquareRoot(20, 165, 8, "c", White, True, "a" + Squared + " + b" + Squared, bold));
+    RESUME_NEXT(PrintPlain(20, 195, "c = hypotenuse : a = opposite : b = adjacent.", White));
+    Label1()->setText("For a right angle triangle where the adjacent is " + adjacentText +
+                      " and the opposite is " + oppositeText +
+                      ". Calculate the length of the hypotenuse.");
+
+    BeginWorking();
+    RESUME_NEXT(PrintPlain(10, 25,
+                           F(hypotenuse) + Squared + " = " + F(adjacent) + Squared + " + " +
+                               F(opposite) + Squared,
+                           White));
+    RESUME_NEXT(PrintPlain(
+        10, 50, F(Square(hypotenuse)) + " = " + F(Square(adjacent)) + " + " + F(Square(opposite)),
+        White));
+    bold = 0;
+    RESUME_NEXT(
+        PrintSquareRoot(10, 75, 8, F(hypotenuse), White, True, F(Square(hypotenuse)), bold));
+}
+
+void AssessmentMaths::SineAngleQuestion() {
+    questionTitle_ = ":   Angle using Sine.";
+    constexpr float DefaultOpposite = 25;
+    constexpr float DefaultHypotenuse = 50;
+    constexpr int MostDraws = 1000;
+    float opposite = 0;
+    float hypotenuse = 0;
+    QString oppositeText;
+    QString hypotenuseText;
+    for (int draw = 0; draw < MostDraws && opposite >= hypotenuse; ++draw) {
+        opposite = DefaultOpposite;
+        hypotenuse = DefaultHypotenuse;
+        RESUME_NEXT(oppositeText = RandomValue(ValueKind::Length, opposite));
+        RESUME_NEXT(hypotenuseText = RandomValue(ValueKind::Length, hypotenuse));
+    }
+    if (opposite >= hypotenuse) {
+        opposite = DefaultOpposite;
+        hypotenuse = DefaultHypotenuse;
+        oppositeText = ValueText(ValueKind::Length, opposite);
+        hypotenuseText = ValueText(ValueKind::Length, hypotenuse);
+    }
+    RESUME_NEXT(PrintPlain(30, 30, "opposite = " + oppositeText, OppositeColour));
+    RESUME_NEXT(PrintPlain(30, 50, "hypotenuse = " + hypotenuseText, HypotenuseColour));
+
+    const float adjacent =
+        float(std::sqrt(double(hypotenuse) * hypotenuse - double(opposite) * opposite));
+    DrawAngleTriangle(opposite, adjacent, White);
+    const float angle = AngleOfSlope(opposite, adjacent);
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Angle, angle, "Angle " + AngleSign));
+
+    const QString sine = "Sin " + AngleSign;
+    const QString inverseSine = AngleSign + " = Sinsup(-1)(";
+    std::int16_t bold = 0;
+    RESUME_NEXT(PrintFraction(10, 160, 8, sine, White, True, "opposite", "hypotenuse", bold));
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 190, 8, "Angle " + inverseSine, White, False, "opposite",
+                              "hypotenuse", bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 190, ")", White));
+    Label1()->setText(
+        "Given the values of hypotenuse = " + hypotenuseText + " and  opposite = " + oppositeText +
+        " for two sides of a right angle triangle. Calculate the angle " + AngleSign + ".");
+
+    BeginWorking();
+    const QString sineText = F(opposite / hypotenuse);
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 25, 8, sine, White, True, F(opposite), F(hypotenuse), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 25, " = " + sineText, White));
+    RESUME_NEXT(PrintPlain(10, 50, "From trigonometric tables or using calculator.", White));
+    bold = 0;
+    RESUME_NEXT(PrintSubSup(10, 75, "angle " + inverseSine + sineText + ")", White, 8, bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 75, " = " + answerText, White));
+}
+
+void AssessmentMaths::CosAdjacentQuestion() {
+    questionTitle_ = ":   Find Adjacent using Cos.";
+    constexpr std::int32_t AngleColour = 14;
+    float hypotenuse = 100;
+    float angle = 45;
+    QString hypotenuseText;
+    QString angleText;
+    RESUME_NEXT(hypotenuseText = RandomValue(ValueKind::Length, hypotenuse));
+    RESUME_NEXT(angleText = RandomValue(ValueKind::Angle, angle));
+    RESUME_NEXT(PrintPlain(30, 30, "hypotenuse = " + hypotenuseText, HypotenuseColour));
+    RESUME_NEXT(PrintPlain(30, 50, "Angle = " + angleText, AngleColour));
+
+    const float adjacent = float(hypotenuse * std::cos(double(angle * RadiansPerDegree)));
+    const float opposite =
+        float(std::sqrt(double(hypotenuse) * hypotenuse - double(adjacent) * adjacent));
+    angle = AngleOfSlope(opposite, adjacent);
+    DrawAngleTriangle(opposite, adjacent, AngleColour);
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, adjacent, "Adjacent"));
+    RESUME_NEXT(
+        PrintPlain(20, 190, "adjacent = Cos " + AngleSign + " " + Times + " hypotenuse.", White));
+    Label1()->setText("Given that the angle " + AngleSign + " for a right angle triangle is " +
+                      angleText + " and the length of the hypotenuse is " + hypotenuseText +
+                      ". Calculate the length of the adjacent side using the Cos scientific "
+                      "function.");
+
+    BeginWorking();
+    RESUME_NEXT(PrintPlain(
+        10, 25, "Cos (" + F(angle) + ") " + Times + " " + F(hypotenuse) + " = " + answerText,
+        White));
+}
+
+void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour) {
+    constexpr float Corner = 150;
+    const float angle = AngleOfSlope(opposite, adjacent);
+    const float scale = FigureSpan / (std::fabs(opposite) + std::fabs(adjacent));
+    const float a = adjacent * scale;
+    const float o = opposite * scale;
+    DrawRightTriangle(Corner, a, o, 2, false);
+
+    RESUME_NEXT(DrawPolarLine(0, Corner, Corner, ToInt16(a / 5), angle / 2, 0, 0));
+    RESUME_NEXT({
+        const PictureBox& surface = CurrentSurface();
+        PrintTextWidth(ToInt16(surface.currentX()), ToInt16(surface.currentY() - 10), AngleSign,
+                       colour, 8, false);
+    });
+    if (angle != 0) {
+        float aspect = 0;
+        RESUME_NEXT(DrawCircle(0, Corner, Corner, a / 3, colour, RadiansPerDegree,
+                               (angle + 2) * RadiansPerDegree, aspect));
+    }
+}
+
+} // namespace quorinth

@@ -1,0 +1,72 @@
+#pragma once
+
+// Steps the quiz's tests take: a quiz window in the frame, questions set at a number, and the
+// random draws that give a question the values a test names.
+
+#include "quiz/AssessmentMaths.h"
+#include "support/WindowTestSupport.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+
+#include <array>
+#include <vector>
+
+namespace quorinth {
+
+// The draw that makes RandomValue turn the default into target (a value it can show).
+inline float FractionForValue(float defaultValue, float target) {
+    const double millionths = defaultValue * 1000000.0;
+    const float lowest = float(millionths - millionths / 2);
+    const float highest = float(millionths + millionths / 2);
+    return float((target * 1000000.0 - lowest) / (highest - lowest + 1));
+}
+
+// The draws of AnswerOptions: the sign pattern (0 to 7), then the choice positions (0 to 3) of the
+// correct answer and the 10, 25 and 50 per cent answers.
+inline void QueueAnswerDraws(int signs, std::array<int, 4> positions) {
+    QueueRandomFractions({FractionForWhole(signs + 1, 8)});
+    std::vector<int> free = {0, 1, 2, 3};
+    for (int answer = 0; answer < 3; ++answer) {
+        const auto found = std::find(free.begin(), free.end(), positions[answer]);
+        const int pick = int(found - free.begin());
+        QueueRandomFractions({FractionForWhole(pick + 1, int(free.size()))});
+        free.erase(found);
+    }
+}
+
+class QuizTest : public WindowTest {
+protected:
+    QuizTest() {
+        TopicPage[AssessmentMaths::TopicSlot] = -1;
+        quiz.show();
+    }
+
+    // Sets question number afresh, as a quiz node's Proc_1 does.
+    void setQuestion(int number) {
+        TopicPage[AssessmentMaths::TopicSlot] = number;
+        quiz.Proc_1();
+    }
+
+    // The captions of the four choices.
+    std::array<QString, 4> choices() const {
+        std::array<QString, 4> texts;
+        for (int index = 0; index < 4; ++index) {
+            texts[index] = quiz.SSOption1(index)->text();
+        }
+        return texts;
+    }
+
+    // The caption of the choice graded correct.
+    QString correctChoice() const {
+        for (int index = 0; index < 4; ++index) {
+            if (quiz.AnswerGrade(index) == AssessmentMaths::Correct) {
+                return quiz.SSOption1(index)->text();
+            }
+        }
+        return {};
+    }
+
+    AssessmentMaths quiz;
+};
+
+} // namespace quorinth

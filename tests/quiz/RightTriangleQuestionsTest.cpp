@@ -1,0 +1,139 @@
+#include "platform/PictureBox.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuestionFigures.h"
+#include "quiz/QuizTestSupport.h"
+#include "support/DrawingRecord.h"
+
+#include <QLabel>
+#include <cmath>
+#include <gmock/gmock.h>
+
+namespace quorinth {
+namespace {
+
+std::vector<std::string> TextsStartingWith(const PictureBox& picture, const QString& start) {
+    std::vector<std::string> found;
+    for (const QString& text : DrawingRecord(picture).texts()) {
+        if (text.startsWith(start)) {
+            found.push_back(text.toStdString());
+        }
+    }
+    return found;
+}
+
+TEST_F(QuizTest, PythagorasWorksWithTheValuesItShows) {
+    QueueRandomFractions({FractionForValue(25, 25), FractionForValue(35, 35)});
+    setQuestion(AssessmentMaths::PythagorasNumber);
+
+    const DrawingRecord figure(*quiz.Picture1());
+    EXPECT_TRUE(figure.textAt("opposite = 25cm", 30, 25));
+    EXPECT_TRUE(figure.textAt("adjacent = 35cm", 30, 40));
+    EXPECT_TRUE(figure.textAt("c = hypotenuse : a = opposite : b = adjacent.", 20, 195));
+    // The hypotenuse closes the triangle from the top of the opposite side to the base corner.
+    const std::vector<DrawRecord> lines = figure.of(DrawKind::Line);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].from, QPointF(130, 192));
+    EXPECT_NEAR(lines[1].from.x(), lines[0].to.x(), 1e-3);
+    EXPECT_EQ(lines[2].to, QPointF(130, 192));
+    EXPECT_NEAR(lines[2].from.x(), lines[1].to.x(), 0.5);
+    EXPECT_NEAR(lines[2].from.y(), lines[1].to.y(), 1);
+    EXPECT_EQ(correctChoice(), "43.01cm");
+    EXPECT_EQ(quiz.Label1()->text(),
+              "For a right angle triangle where the adjacent is 35cm and the opposite is 25cm. "
+              "Calculate the length of the hypotenuse.");
+
+    const DrawingRecord working(*quiz.Calcbox());
+    EXPECT_TRUE(working.textAt("43.01\u00B2 = 35\u00B2 + 25\u00B2", 10, 25));
+    EXPECT_TRUE(working.textAt("1850 = 1225 + 625", 10, 50));
+    EXPECT_TRUE(working.textAt("43.01 =", 10, 75));
+    EXPECT_TRUE(working.textOnRow("1850", 75, 30));
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+// A pair whose opposite side is not shorter than the hypotenuse is drawn again; only the pair
+// that passes is shown.
+TEST_F(QuizTest, SineAngleShowsOnlyAPairWithTheOppositeShorter) {
+    QueueRandomFractions({FractionForValue(25, 37), FractionForValue(50, 26),
+                          FractionForValue(25, 20), FractionForValue(50, 40)});
+    setQuestion(AssessmentMaths::SineAngleNumber);
+
+    const PictureBox& figure = *quiz.Picture1();
+    EXPECT_THAT(TextsStartingWith(figure, "opposite = "), testing::ElementsAre("opposite = 20cm"));
+    EXPECT_THAT(TextsStartingWith(figure, "hypotenuse = "),
+                testing::ElementsAre("hypotenuse = 40cm"));
+    EXPECT_EQ(quiz.Label1()->text(),
+              "Given the values of hypotenuse = 40cm and  opposite = 20cm for two sides of a right "
+              "angle triangle. Calculate the angle \u00F8.");
+
+    const DrawingRecord working(*quiz.Calcbox());
+    EXPECT_TRUE(working.fraction("20", "40", 25, 8));
+    EXPECT_TRUE(working.textOnRow("= 0.50", 25, 30));
+    EXPECT_TRUE(working.textAt("From trigonometric tables or using calculator.", 10, 50));
+    EXPECT_TRUE(working.textOnRow("= " + correctChoice().trimmed(), 75, 30));
+    EXPECT_TRUE(working.has("-1"));
+    EXPECT_EQ(correctChoice(), "30.00\u00B0");
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+TEST_F(QuizTest, SineAngleTakesItsDefaultsWhenNoDrawPasses) {
+    for (int draw = 0; draw < 1000; ++draw) {
+        QueueRandomFractions({0.99f, 0});
+    }
+    setQuestion(AssessmentMaths::SineAngleNumber);
+
+    EXPECT_THAT(TextsStartingWith(*quiz.Picture1(), "opposite = "),
+                testing::ElementsAre("opposite = 25cm"));
+    EXPECT_THAT(TextsStartingWith(*quiz.Picture1(), "hypotenuse = "),
+                testing::ElementsAre("hypotenuse = 50cm"));
+    EXPECT_EQ(correctChoice(), " 30\u00B0");
+}
+
+// The working quotes the angle worked back from the triangle, without a degree sign.
+TEST_F(QuizTest, CosAdjacentWorksFromTheReDerivedAngle) {
+    QueueRandomFractions({FractionForValue(100, 100), FractionForValue(45, 45)});
+    setQuestion(AssessmentMaths::CosAdjacentNumber);
+
+    EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).textAt("hypotenuse = 100cm", 30, 30));
+    EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).textAt("Angle =  45\u00B0", 30, 50));
+    EXPECT_EQ(correctChoice(), "70.71cm");
+    EXPECT_EQ(DrawingRecord(*quiz.Calcbox()).texts(),
+              (QStringList{"Cos (45) \u00D7 100 = 70.71cm",
+                           "Most values are rounded to two decimal places."}));
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+class AngleTriangle : public testing::Test {
+protected:
+    AngleTriangle() {
+        ResetSharedState();
+        picture.resize(385, 273);
+        CurrentPicture = &picture;
+        DrawStretchY = 1.28f;
+    }
+
+    PictureBox picture;
+};
+
+TEST_F(AngleTriangle, MarksItsAngleWithAnArcFromOneDegree) {
+    DrawAngleTriangle(3, 4, 14);
+
+    const std::vector<DrawRecord> arcs = DrawingRecord(picture).of(DrawKind::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    const double angle = std::atan(0.75);
+    EXPECT_EQ(arcs[0].from, QPointF(150, 192));
+    EXPECT_NEAR(arcs[0].radius, 4 * 250.0 / 7 / 3, 1e-3);
+    EXPECT_NEAR(arcs[0].startAngle, 0.017453292, 1e-6);
+    EXPECT_NEAR(arcs[0].endAngle, angle + 2 * 0.017453292, 1e-5);
+    EXPECT_TRUE(DrawingRecord(picture).has("\u00F8"));
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+TEST_F(AngleTriangle, DrawsNoArcForAFlatTriangle) {
+    DrawAngleTriangle(0, 4, 14);
+
+    EXPECT_TRUE(DrawingRecord(picture).of(DrawKind::Arc).empty());
+    EXPECT_TRUE(DrawingRecord(picture).has("adjacent"));
+}
+
+} // namespace
+} // namespace quorinth
