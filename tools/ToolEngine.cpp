@@ -1,20 +1,31 @@
 #include "tools/ToolEngine.h"
 
+#include "frame/MDIForm1.h"
+#include "platform/Clock.h"
+#include "platform/InputBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/RandomStream.h"
 
 namespace quorinth {
 
-ScriptHost ToolScriptHost() {
+ScriptHost ToolScriptHost(std::function<bool()> stopRequested) {
     ScriptHost host = ScriptHost::Defaults();
+    host.clock = [] { return CurrentDateTime(); };
     host.random = [] { return RandomFraction(); };
     host.randomize = [](std::optional<double>) { Randomize(); };
+    host.inputBox = [](const QString& prompt, const QString& title, const QString& initial) {
+        return ShowInputBox(
+            prompt, title.isEmpty() ? QString::fromLatin1(MDIForm1::ProductName) : title, initial);
+    };
+    if (stopRequested) {
+        host.stopRequested = std::move(stopRequested);
+    }
     return host;
 }
 
-std::unique_ptr<ScriptControl> MakeToolEngine() {
+std::unique_ptr<ScriptControl> MakeToolEngine(std::function<bool()> stopRequested) {
     auto engine = std::make_unique<ScriptControl>();
-    engine->Host() = ToolScriptHost();
+    engine->Host() = ToolScriptHost(std::move(stopRequested));
     engine->SetTimeout(10000);
     return engine;
 }

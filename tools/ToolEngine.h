@@ -12,11 +12,13 @@
 namespace quorinth {
 
 // The host the tool windows give their engines: Rnd draws from the run's one random stream and
-// Randomize lets it go on; the clock is the system's; the input box answers "".
-ScriptHost ToolScriptHost();
+// Randomize lets it go on; Date, Time and Now read the clock seam; InputBox shows the input box
+// seam's box, titled by the product name unless the script gives a title. stopRequested, when
+// given, is asked about while a script runs (every 50 ms); true ends the run with User interrupt.
+ScriptHost ToolScriptHost(std::function<bool()> stopRequested = {});
 
 // A fresh engine for a tool window: the tools' host and a time-out of 10000 ms.
-std::unique_ptr<ScriptControl> MakeToolEngine();
+std::unique_ptr<ScriptControl> MakeToolEngine(std::function<bool()> stopRequested = {});
 
 // The number text of an expression's value: a number with a blank before it when it is not
 // negative and no 0 before the point (" .5", "-2.5", " 1E+50"), Empty as " 0", a truth value

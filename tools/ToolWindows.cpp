@@ -1,12 +1,14 @@
 #include "tools/ToolWindows.h"
 
 #include "tools/EquationEditor.h"
+#include "tools/Programming.h"
 
 namespace quorinth {
 
 void RegisterToolWindows() {
     static const Form* const windows[] = {
         new EquationEditor,
+        new Programming,
     };
     (void)windows;
 }

@@ -1,0 +1,107 @@
+#include "platform/InputBox.h"
+
+#include "platform/CaptionBar.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorinth {
+
+namespace {
+
+constexpr int BoxMargin = 12;     // pixels around and between the parts of the box
+constexpr int MinTextWidth = 360; // pixels; a longer prompt wraps
+
+InputBoxHandler& installedHandler() {
+    static InputBoxHandler handler;
+    return handler;
+}
+
+// A modal box with its title in a caption bar of its own, centred on the window that was active.
+// Escape, like Stop, asks to stop.
+InputBoxAnswer showRealInputBox(const InputBoxRequest& request) {
+    QDialog box(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
+    box.setWindowTitle(request.title);
+    auto* border = new QFrame(&box);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* outer = new QVBoxLayout(&box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->addWidget(border);
+
+    auto* prompt = new QLabel(request.prompt);
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    prompt->setMinimumWidth(MinTextWidth);
+    auto* entry = new QLineEdit(request.initial);
+    entry->setObjectName(QStringLiteral("Entry"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QPushButton* stop =
+        buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::DestructiveRole);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
+    body->setSpacing(BoxMargin);
+    body->addWidget(prompt);
+    body->addWidget(entry);
+    body->addWidget(buttons);
+    auto* framed = new QVBoxLayout(border);
+    framed->setContentsMargins(1, 1, 1, 1);
+    framed->setSpacing(0);
+    framed->addWidget(new CaptionBar(box, border));
+    framed->addLayout(body);
+
+    InputBoxAnswer answer; // Stop, Escape or closing the box
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, [&] {
+        answer = entry->text();
+        box.accept();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, [&] {
+        answer = QString();
+        box.accept();
+    });
+    QObject::connect(stop, &QPushButton::clicked, &box, &QDialog::reject);
+    entry->setFocus();
+    box.exec();
+    return answer;
+}
+
+} // namespace
+
+InputBoxAnswer ShowInputBox(const QString& prompt, const QString& title, const QString& initial) {
+    const InputBoxRequest request{prompt, title, initial};
+    const InputBoxHandler& handler = installedHandler();
+    return handler ? handler(request) : showRealInputBox(request);
+}
+
+InputBoxHandler SetInputBoxHandler(InputBoxHandler handler) {
+    InputBoxHandler previous = std::move(installedHandler());
+    installedHandler() = std::move(handler);
+    return previous;
+}
+
+InputBoxCapture::InputBoxCapture() {
+    previous_ = SetInputBoxHandler([this](const InputBoxRequest& request) -> InputBoxAnswer {
+        requests_.push_back(request);
+        if (onRequest) {
+            onRequest(request);
+        }
+        if (answers_.empty()) {
+            return QString();
+        }
+        InputBoxAnswer answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+InputBoxCapture::~InputBoxCapture() {
+    SetInputBoxHandler(std::move(previous_));
+}
+
+} // namespace quorinth

@@ -1,0 +1,8 @@
+START
+
+
+REM..........Your Program Code goes here
+
+
+FINISH
+ 
