@@ -77,4 +77,22 @@ CaptionedWindow::CaptionedWindow(QWidget* parent, Qt::WindowType type, QWidget* 
     layout->addWidget(content);
 }
 
+FramedDialog::FramedDialog(QWidget* parent, const QString& title, int margin)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), body_(new QVBoxLayout) {
+    setWindowTitle(title);
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->addWidget(border);
+    body_->setContentsMargins(margin, margin, margin, margin);
+    body_->setSpacing(margin);
+    auto* framed = new QVBoxLayout(border);
+    framed->setContentsMargins(1, 1, 1, 1);
+    framed->setSpacing(0);
+    framed->addWidget(new CaptionBar(*this, border));
+    framed->addLayout(body_);
+}
+
 } // namespace quorinth

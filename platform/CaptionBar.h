@@ -6,9 +6,12 @@
 // manager's, but a caption bar of its own that shows its title (in the active colours while it is
 // active), moves the window when dragged and carries no button, and a single-line border.
 
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
+
+class QVBoxLayout;
 
 namespace quorinth {
 
@@ -46,6 +49,21 @@ public:
 
 private:
     CaptionBar* captionBar_;
+};
+
+// A modal box of the program's own (a message box, an input box): no title bar of the window
+// manager's but a caption bar showing the box's title, a single-line border, and below them a
+// body with margins of margin pixels, which the caller fills. The box takes the size of its body.
+class FramedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    FramedDialog(QWidget* parent, const QString& title, int margin);
+
+    QVBoxLayout& body() const { return *body_; }
+
+private:
+    QVBoxLayout* body_;
 };
 
 } // namespace quorinth

@@ -3,7 +3,6 @@
 #include "platform/CaptionBar.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,15 +24,7 @@ InputBoxHandler& installedHandler() {
 // A modal box with its title in a caption bar of its own, centred on the window that was active.
 // Escape, like Stop, asks to stop.
 InputBoxAnswer showRealInputBox(const InputBoxRequest& request) {
-    QDialog box(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
-    box.setWindowTitle(request.title);
-    auto* border = new QFrame(&box);
-    border->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* outer = new QVBoxLayout(&box);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    outer->addWidget(border);
-
+    FramedDialog box(QApplication::activeWindow(), request.title, BoxMargin);
     auto* prompt = new QLabel(request.prompt);
     prompt->setTextFormat(Qt::PlainText);
     prompt->setWordWrap(true);
@@ -43,18 +34,9 @@ InputBoxAnswer showRealInputBox(const InputBoxRequest& request) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton* stop =
         buttons->addButton(QStringLiteral("Stop"), QDialogButtonBox::DestructiveRole);
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
-    body->setSpacing(BoxMargin);
-    body->addWidget(prompt);
-    body->addWidget(entry);
-    body->addWidget(buttons);
-    auto* framed = new QVBoxLayout(border);
-    framed->setContentsMargins(1, 1, 1, 1);
-    framed->setSpacing(0);
-    framed->addWidget(new CaptionBar(box, border));
-    framed->addLayout(body);
+    box.body().addWidget(prompt);
+    box.body().addWidget(entry);
+    box.body().addWidget(buttons);
 
     InputBoxAnswer answer; // Stop, Escape or closing the box
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, [&] {

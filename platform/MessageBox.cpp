@@ -69,15 +69,7 @@ MessageAnswer escapeAnswer(MessageButtons buttons) {
 // A modal box with its title in a caption bar of its own and no title-bar button, its text and
 // its answer buttons, centred on the window that was active; Escape gives the escape answer.
 MessageAnswer showRealMessageBox(const MessageRequest& request) {
-    QDialog box(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
-    box.setWindowTitle(request.title);
-    auto* border = new QFrame(&box);
-    border->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* outer = new QVBoxLayout(&box);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    outer->addWidget(border);
-
+    FramedDialog box(QApplication::activeWindow(), request.title, BoxMargin);
     auto* text = new QLabel(request.text);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
@@ -93,16 +85,8 @@ MessageAnswer showRealMessageBox(const MessageRequest& request) {
         message->addWidget(icon);
     }
     message->addWidget(text, 1);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(BoxMargin, BoxMargin, BoxMargin, BoxMargin);
-    body->setSpacing(BoxMargin);
-    body->addLayout(message);
-    body->addWidget(answers);
-    auto* framed = new QVBoxLayout(border);
-    framed->setContentsMargins(1, 1, 1, 1);
-    framed->setSpacing(0);
-    framed->addWidget(new CaptionBar(box, border));
-    framed->addLayout(body);
+    box.body().addLayout(message);
+    box.body().addWidget(answers);
 
     MessageAnswer answer = escapeAnswer(request.buttons);
     QObject::connect(answers, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {

@@ -1,5 +1,7 @@
 #include "platform/InputBox.h"
 
+#include "support/ModalBoxAnswer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,16 +38,7 @@ TEST(RealInputBox, AnswersByTheButtonPressed) {
                 }
             }
             box->findChild<QLineEdit*>()->setText("42");
-            if (!c.press) {
-                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box, &escape);
-                return;
-            }
-            for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-                if (button->text().remove(u'&') == QLatin1String(c.press)) {
-                    button->click();
-                }
-            }
+            AnswerModalBox(c.press);
         });
         EXPECT_EQ(ShowInputBox("<b>Amount</b>", "Quorinth"), c.answer)
             << (c.press ? c.press : "Escape");

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "support/ModalBoxAnswer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,20 +52,7 @@ TEST(RealMessageBox, AnswersWithTheButtonClickedOrTheEscapeAnswer) {
         {MessageButtons::Ok, nullptr, MessageAnswer::Ok},
     };
     for (const Case& c : cases) {
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            if (!c.press) {
-                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box, &escape);
-                return;
-            }
-            for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-                if (button->text().remove(u'&') == QLatin1String(c.press)) {
-                    button->click();
-                }
-            }
-        });
+        QTimer::singleShot(0, [&] { AnswerModalBox(c.press); });
         EXPECT_EQ(ShowMessage("Save changes?", "Quorinth", c.buttons), c.answer)
             << (c.press ? c.press : "Escape");
     }

@@ -1,8 +1,0 @@
-START
-
-
-REM..........Your Program Code goes here
-
-
-FINISH
- 
