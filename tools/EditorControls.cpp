@@ -6,6 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
+
+// The editors' toolbar pictures are compiled into the tools' library; a static library's
+// resources must be registered by hand.
+static void registerEditorIcons() {
+    Q_INIT_RESOURCE(editor_icons);
+}
 
 namespace quorinth {
 
@@ -53,6 +60,22 @@ ValueLabel* MakeValueLabel(QWidget& parent, int index, const QRect& twips, const
     SetBackground(*label, back);
     SetTextColour(*label, text);
     return label;
+}
+
+QToolBar* MakeToolbar(QWidget& parent, int widthTwips, std::initializer_list<ToolbarButton> buttons,
+                      std::function<void(int button)> clicked) {
+    registerEditorIcons();
+    auto* toolbar = new QToolBar(&parent);
+    toolbar->setGeometry(TwipsRect(0, 0, widthTwips, 420));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    int number = 1;
+    for (const ToolbarButton& button : buttons) {
+        QAction* action = toolbar->addAction(QIcon(button.icon), button.text);
+        QObject::connect(action, &QAction::triggered, toolbar,
+                         [clicked, number] { clicked(number); });
+        ++number;
+    }
+    return toolbar;
 }
 
 void SetBackground(QWidget& widget, const QColor& colour) {

@@ -9,11 +9,14 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolBar;
 class QWidget;
 
 namespace quorinth {
@@ -38,6 +41,15 @@ QLineEdit* MakeTextBox(QWidget& parent, const QRect& twips, const QFont& font);
 // A bordered value label in the given colours.
 ValueLabel* MakeValueLabel(QWidget& parent, int index, const QRect& twips, const QColor& back,
                            const QColor& text = Qt::black);
+
+// An editor's own toolbar across the top of its window: buttons numbered from 1, each a text and
+// a picture of editor_icons.qrc (":/editor-icons/notes.svg").
+struct ToolbarButton {
+    QString text;
+    QString icon;
+};
+QToolBar* MakeToolbar(QWidget& parent, int widthTwips, std::initializer_list<ToolbarButton> buttons,
+                      std::function<void(int button)> clicked);
 
 void SetBackground(QWidget& widget, const QColor& colour);
 void SetTextColour(QWidget& widget, const QColor& colour);

@@ -8,13 +8,12 @@
 #include "toolkit/Form.h"
 #include "tools/ExpressionKeypad.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <array>
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 namespace quorinth {
 

@@ -1,5 +1,6 @@
 #include "tools/ToolWindows.h"
 
+#include "tools/AlgebraEditor.h"
 #include "tools/EquationEditor.h"
 #include "tools/Programming.h"
 
@@ -9,6 +10,7 @@ void RegisterToolWindows() {
     static const Form* const windows[] = {
         new EquationEditor,
         new Programming,
+        new AlgebraEditor,
     };
     (void)windows;
 }
