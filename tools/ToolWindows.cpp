@@ -3,6 +3,7 @@
 #include "tools/AlgebraEditor.h"
 #include "tools/EquationEditor.h"
 #include "tools/Programming.h"
+#include "tools/GraphEditor.h"
 
 namespace quorinth {
 
@@ -11,6 +12,7 @@ void RegisterToolWindows() {
         new EquationEditor,
         new Programming,
         new AlgebraEditor,
+        new GraphEditor,
     };
     (void)windows;
 }
