@@ -35,7 +35,6 @@ constexpr std::int32_t StrokeColour = 12;
 constexpr float StrokeRise = 10;
 
 const QString TimesSign = " " + Times + " ";
-const QString Squared = QStringLiteral("\u00B2");
 
 void Text(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));

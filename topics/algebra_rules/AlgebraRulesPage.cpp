@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
@@ -21,7 +22,6 @@ constexpr std::int32_t NotationColour = 5;
 constexpr std::int32_t WorkingColour = 12;
 
 const QString Times = QStringLiteral(" \u00D7 ");
-const QString Squared = QStringLiteral("\u00B2");
 
 // One rule's row: its number label, then the notation and the working, each piece placed a gap
 // right of where the piece before it ended.
