@@ -60,6 +60,24 @@ void DrawLineOrBox(PictureBox& surface, std::int16_t style, QPointF first, QPoin
     }
 }
 
+// Style −1: a line, outline or filled box whose first point lies the step `first` (the first point
+// mapped as a point) from the current position and whose second point lies the step `second`
+// from the first. The line takes the pen colour; the boxes take the colour number as a plain RGB
+// value, never a palette colour.
+void DrawStepsFromCurrentPosition(PictureBox& surface, QPointF first, QPointF second,
+                                  std::int32_t colour, QAnyStringView box) {
+    const QPointF from = QPointF(surface.currentX(), surface.currentY()) + first;
+    const QPointF to = from + second;
+    const QColor rgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    if (box.isEmpty()) {
+        surface.line(from.x(), from.y(), to.x(), to.y());
+    } else if (box == "B") {
+        surface.box(from.x(), from.y(), to.x(), to.y(), rgb);
+    } else if (box == "BF") {
+        surface.filledBox(from.x(), from.y(), to.x(), to.y(), rgb);
+    }
+}
+
 // Modes −2 to −5, −7 and −9 about the centre; their fills take the pen colour.
 void DrawCentredMode(PictureBox& surface, int mode, QPointF centre, float radius, float start,
                      float end, float aspect) {
@@ -188,6 +206,10 @@ void DrawLine(std::int16_t style, float x1, float y1, std::int16_t absolute, flo
     }
     if (absolute == 0 && style == -2) {
         surface.lineBy(x2, stretchedY2);
+        return;
+    }
+    if (absolute == 0 && style == -1) {
+        DrawStepsFromCurrentPosition(surface, first, QPointF(x2, stretchedY2), colour, box);
         return;
     }
     const bool secondIsAbsolute = absolute == -1;

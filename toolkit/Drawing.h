@@ -39,11 +39,13 @@ void SetPenColour(std::int32_t colour);
 
 // A line or box. style: 0 to 6 a line style at width 1, above 10 a solid line of width style − 10,
 // −2 a line from the current position by (x2, y2), −3 a line from the current position to (x2,
-// y2) (both only with absolute 0). absolute −1: (x2, y2) is the second point; any other value:
-// (x2, y2) is a displacement from the first. box: "" a line, "B" an outline, "BF" a filled box,
-// and with a relative second point "BS" and "BFS" the same over a black shadow 2 units down and
-// right; any other text draws nothing. Afterwards the pen is black, solid, width 1, fill
-// transparent, except after styles −2 and −3, which leave the colour.
+// y2), −1 a line or box from the point the step (x1 + DrawOffsetX, y1) from the current position
+// by the step (x2, y2), its line in the pen colour, its "B" outline or "BF" fill in the colour
+// taken as a plain RGB value (the three only with absolute 0). absolute −1: (x2, y2) is the
+// second point; any other value: (x2, y2) is a displacement from the first. box: "" a line, "B"
+// an outline, "BF" a filled box, and with a relative second point "BS" and "BFS" the same over a
+// black shadow 2 units down and right; any other text draws nothing. Afterwards the pen is black,
+// solid, width 1, fill transparent, except after styles −1 to −3, which leave colour and width.
 void DrawLine(std::int16_t style, float x1, float y1, std::int16_t absolute, float x2, float y2,
               std::int32_t colour, QAnyStringView box);
 

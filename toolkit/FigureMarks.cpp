@@ -21,6 +21,9 @@ namespace quorinth {
 namespace {
 
 constexpr std::int16_t LabelSize = 8;
+// DrawPolarLineLabel's style that rubs a line out: white, 10 wide.
+constexpr std::int16_t EraserStyle = 20;
+constexpr std::int32_t White = 15;
 
 float Stretch() {
     if (DrawStretchY == 0) {
@@ -142,7 +145,8 @@ void DrawPolarLine(std::int16_t style, std::int16_t x, std::int16_t y, std::int1
 void DrawPolarLineLabel(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
                         float angle, std::int32_t colour, std::int16_t arrow, const QString& text,
                         std::int16_t& bold) {
-    const QPointF tip = DrawPolarStroke(style, x, y, length, angle, colour);
+    const std::int32_t lineColour = style == EraserStyle ? White : colour;
+    const QPointF tip = DrawPolarStroke(style, x, y, length, angle, lineColour);
     const std::optional<QPoint> logicalTip = LogicalTip(tip);
     if (!logicalTip) {
         return;

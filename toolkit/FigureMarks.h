@@ -37,7 +37,8 @@ void DrawBrace(std::int16_t x, std::int16_t y, std::int16_t length, std::int32_t
 void DrawPolarLine(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
                    float angle, std::int32_t colour, std::int16_t arrow);
 
-// DrawPolarLine with a label in size 8 beside the tip, placed by the angle: 0 after the tip, 90
+// DrawPolarLine with a label in size 8 beside the tip; style 20 draws the line in white, 10 wide
+// (an eraser), the label still in the colour. The label is placed by the angle: 0 after the tip, 90
 // centred above it, 270 centred below it, above 270 after it and lower, above 90 and below 270
 // ending 5 units before it, any other angle after it and higher. bold is in-out: the label's
 // weight in; the width PrintText or PrintRight hands back out (the centred labels at 90 and 270

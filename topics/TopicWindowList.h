@@ -26,6 +26,7 @@
 #include "topics/ratio_money/Percentages.h"
 #include "topics/ratio_money/PersonalFinance.h"
 #include "topics/ratio_money/RatioMaths.h"
+#include "topics/shapes/Geometry.h"
 #include "topics/shapes/Volume.h"
 #include "topics/statistics/DataAnalysis.h"
 
@@ -47,6 +48,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new CompoundMeasures,
         new DataAnalysis,
         new Fractions,
+        new Geometry,
         new Graphing,
         new Laws,
         new MathematicalRules,

@@ -7,6 +7,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace quorinth {
 namespace {
@@ -144,6 +145,39 @@ TEST_F(DrawingTest, LinesFromTheCurrentPositionChainAndKeepTheirColour) {
     EXPECT_EQ(records()[1].to, QPointF(120, 120));
     EXPECT_EQ(records()[2].to, QPointF(200, 100));
     EXPECT_EQ(picture.foreColor(), QColor(0, 0, 255));
+}
+
+TEST_F(DrawingTest, StepStyleStartsAStepFromTheCurrentPositionAndBoxesTakeRgbColours) {
+    DrawOffsetX = 5;
+    DrawStretchY = 2;
+    const struct {
+        const char* box;
+        DrawKind kind;
+        std::optional<QColor> fill;
+    } cases[] = {
+        {"", DrawKind::Line, std::nullopt},
+        {"B", DrawKind::Box, std::nullopt},
+        {"BF", DrawKind::Box, QColor(12, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        picture.cls();
+        picture.setCurrentX(100);
+        picture.setCurrentY(100);
+        DrawLine(-1, 10, 5, 0, 20, 10, 12, c.box);
+
+        ASSERT_EQ(records().size(), 1u);
+        EXPECT_EQ(last().kind, c.kind);
+        EXPECT_EQ(last().from, QPointF(115, 110));
+        EXPECT_EQ(last().to, QPointF(135, 130));
+        // The line takes the pen colour (palette 12, light red); a box the RGB value 12.
+        EXPECT_EQ(last().colour, c.kind == DrawKind::Line ? QColor(255, 0, 0) : QColor(12, 0, 0));
+        EXPECT_EQ(last().fill, c.fill);
+        EXPECT_EQ(picture.foreColor(), QColor(255, 0, 0)) << "the pen colour stays set";
+    }
+    picture.cls();
+    DrawLine(-1, 10, 5, 0, 20, 10, 12, "BS");
+    EXPECT_TRUE(records().empty());
 }
 
 TEST_F(DrawingTest, RefusedLineStyleEndsTheCallWithThePenAsItWas) {

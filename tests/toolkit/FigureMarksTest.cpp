@@ -147,6 +147,19 @@ TEST_F(FigureMarksTest, PolarLabelLineTakesAnRgbColourToo) {
     EXPECT_EQ(textRecord("A").colour, ColourFromNumber(Orange));
 }
 
+TEST_F(FigureMarksTest, PolarLabelStyleTwentyErasesInWhiteAndLabelsInTheColour) {
+    std::int16_t bold = False;
+    DrawPolarLineLabel(20, 100, 100, 40, 0, 12, False, "E", bold);
+
+    const DrawRecord line = records(DrawKind::Line).front();
+    EXPECT_EQ(line.colour, QColor(Qt::white));
+    EXPECT_EQ(line.penWidth, 10);
+    EXPECT_EQ(line.lineStyle, SolidLine);
+    EXPECT_EQ(textRecord("E").colour, ColourFromNumber(12));
+    EXPECT_DOUBLE_EQ(picture.currentX(), 140);
+    EXPECT_DOUBLE_EQ(picture.currentY(), 100);
+}
+
 TEST_F(FigureMarksTest, ArrowFanLeavesPenAndPositionAsItFoundThem) {
     picture.setDrawWidth(2);
     picture.setForeColor(Qt::green);

@@ -1,0 +1,373 @@
+#include "topics/shapes/Geometry.h"
+
+#include "platform/Clipboard.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+
+#include <QPushButton>
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr double Stretch = 1.28;
+constexpr double Degree = 0.017453292;
+constexpr double Tolerance = 0.01;
+
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString GreaterThan = "Your input value is out of range and must be greater than ";
+
+// The picture point of a logical point at the window's stretch.
+QPointF At(double x, double y) {
+    return {x, y * Stretch};
+}
+
+bool Near(const QPointF& a, const QPointF& b) {
+    return std::abs(a.x() - b.x()) < Tolerance && std::abs(a.y() - b.y()) < Tolerance;
+}
+
+// The logical end of a line of the given length and direction from (x, y), true on the picture.
+QPointF RayEnd(double x, double y, double length, double degrees) {
+    return {x + length * std::cos(degrees * Degree),
+            y - length * std::sin(degrees * Degree) / Stretch};
+}
+
+class GeometryTest : public TopicPageTest<Geometry> {
+protected:
+    QString button() const { return window.Trigger(0)->text(); }
+    void click() { window.Trigger(0)->click(); }
+
+    std::vector<DrawRecord> items(DrawKind kind) const { return picture().of(kind); }
+
+    // A line between the logical points, in the colour number and line style.
+    testing::AssertionResult line(QPointF from, QPointF to, std::int32_t colour,
+                                  int style = SolidLine) const {
+        for (const DrawRecord& item : items(DrawKind::Line)) {
+            if (Near(item.from, At(from.x(), from.y())) && Near(item.to, At(to.x(), to.y())) &&
+                item.colour == ColourFromNumber(colour) && item.lineStyle == style) {
+                return testing::AssertionSuccess();
+            }
+        }
+        return testing::AssertionFailure() << "no line (" << from.x() << ", " << from.y()
+                                           << ") to (" << to.x() << ", " << to.y() << ")";
+    }
+
+    // The filled discs of a colour and radius, as their logical centres rounded to whole units.
+    std::vector<QPointF> dots(std::int32_t colour, double radius = 3) const {
+        std::vector<QPointF> found;
+        for (const DrawRecord& item : items(DrawKind::Circle)) {
+            if (item.fill == ColourFromNumber(colour) && item.radius == radius) {
+                found.emplace_back(std::round(item.from.x()), std::round(item.from.y() / Stretch));
+            }
+        }
+        return found;
+    }
+
+    testing::AssertionResult dot(double x, double y, std::int32_t colour, double radius = 3) const {
+        for (const QPointF& centre : dots(colour, radius)) {
+            if (Near(centre, QPointF(x, y))) {
+                return testing::AssertionSuccess();
+            }
+        }
+        return testing::AssertionFailure() << "no dot at (" << x << ", " << y << ")";
+    }
+
+    // A compass arc about the logical centre, from one direction to the other (degrees).
+    testing::AssertionResult arc(double x, double y, double radius, double from, double to,
+                                 std::int32_t colour) const {
+        for (const DrawRecord& item : items(DrawKind::Arc)) {
+            if (Near(item.from, At(x, y)) && item.radius == radius &&
+                std::abs(item.startAngle - from * Degree) < 1e-5 &&
+                std::abs(item.endAngle - to * Degree) < 1e-5 &&
+                item.colour == ColourFromNumber(colour)) {
+                return testing::AssertionSuccess();
+            }
+        }
+        return testing::AssertionFailure()
+               << "no arc about (" << x << ", " << y << ") from " << from << " to " << to;
+    }
+
+    // The strokes of arrowheads, each starting at a tip: the 41 of one arrowhead per tip.
+    int arrowStrokesFrom(double x, double y) const {
+        int strokes = 0;
+        for (const DrawRecord& item : items(DrawKind::Line)) {
+            strokes += Near(item.from, At(x, y)) && QLineF(item.from, item.to).length() < 10;
+        }
+        return strokes;
+    }
+
+    bool showsTexts(const std::vector<QString>& texts, int count) const {
+        for (int index = 0; index < int(texts.size()); ++index) {
+            if (picture().has(texts[index]) != (index < count)) {
+                ADD_FAILURE() << texts[index].toStdString()
+                              << (index < count ? " missing" : " shown");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The picture of the page as the printer receives it.
+    static QImage printedPicture() {
+        PrinterCapture printer;
+        ToolbarAction(PrintButton);
+        for (const PrintedItem& item : printer.documents().at(0).items) {
+            if (item.kind == PrintItem::Kind::Picture) {
+                return item.picture;
+            }
+        }
+        ADD_FAILURE() << "no picture printed";
+        return {};
+    }
+};
+
+const std::vector<QString> BisectLineSteps = {
+    "1. Draw the line to be bisected.",
+    "2. Scribe arcs from A and B.",
+    "3. Draw line J-K.",
+};
+
+TEST_F(GeometryTest, EachClickShowsOneStepMoreAndTheClickAfterTheLastStartsAgain) {
+    openPage(Geometry::BisectLinePage);
+    EXPECT_EQ(button(), "Step 1.");
+    EXPECT_TRUE(showsTexts(BisectLineSteps, 3));
+
+    const struct {
+        QString caption;
+        int blocks;
+    } clicks[] = {{"Step 2.", 1}, {"Step 3.", 2}, {"Step 1.", 3}, {"Step 2.", 1}};
+    for (const auto& next : clicks) {
+        SCOPED_TRACE(next.caption.toStdString());
+        click();
+        EXPECT_EQ(button(), next.caption);
+        EXPECT_TRUE(showsTexts(BisectLineSteps, next.blocks));
+    }
+}
+
+TEST_F(GeometryTest, EveryPageCountsItsStepsAndWrapsAfterTheLast) {
+    const struct {
+        int page;
+        int blocks;
+    } pages[] = {
+        {Geometry::BisectLinePage, 3},
+        {Geometry::PerpendicularPage, 5},
+        {Geometry::DivideLongDistancePage, 4},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        openPage(page.page);
+        EXPECT_EQ(button(), "Step 1.");
+        for (int step = 1; step < page.blocks; ++step) {
+            click();
+            EXPECT_EQ(button(), "Step " + QString::number(step + 1) + ".");
+        }
+        click();
+        EXPECT_EQ(button(), "Step 1.");
+        click();
+        EXPECT_EQ(button(), "Step 2.") << "the click after the last step shows step 1 alone";
+        EXPECT_TRUE(window.Trigger(0)->isVisible());
+        EXPECT_FALSE(window.Trigger(1)->isVisible());
+        EXPECT_FALSE(window.Trigger(2)->isVisible());
+    }
+}
+
+TEST_F(GeometryTest, RedrawsKeepTheStepAndOnlyTheSetUpShowsTheWholeConstruction) {
+    openPage(Geometry::BisectLinePage);
+    const QImage whole = printedPicture();
+    click();
+
+    window.results();
+    window.Form_Resize();
+    EXPECT_NE(printedPicture(), whole) << "the printout shows the step";
+    ClipboardCapture clipboard;
+    ToolbarAction(CopyButton);
+    EXPECT_EQ(button(), "Step 2.");
+    EXPECT_TRUE(showsTexts(BisectLineSteps, 1));
+
+    openPage(Geometry::BisectLinePage);
+    EXPECT_EQ(button(), "Step 1.");
+    EXPECT_TRUE(showsTexts(BisectLineSteps, 3));
+    EXPECT_EQ(printedPicture(), whole);
+}
+
+TEST_F(GeometryTest, BisectingALineDrawsEachStepAtItsPlace) {
+    openPage(Geometry::BisectLinePage);
+    click();
+    // Step 1: the line A-B with its dots and letters, and the legend shown at every step.
+    EXPECT_TRUE(line({330, 150}, {430, 150}, 0));
+    EXPECT_TRUE(line({330, 150}, {230, 150}, 0));
+    EXPECT_EQ(dots(2), (std::vector<QPointF>{{15, 260}, {15, 275}, {430, 150}, {230, 150}}));
+    EXPECT_TRUE(picture().textAt("B", 430, 155));
+    EXPECT_TRUE(picture().textAt("A", 225, 155));
+    EXPECT_EQ(picture().text("A").colour, ColourFromNumber(2));
+    EXPECT_FALSE(picture().text("A").bold);
+    const DrawRecord heading = picture().text("Steps to bisect line A-B");
+    EXPECT_TRUE(heading.bold && heading.underline);
+    EXPECT_EQ(heading.colour, ColourFromNumber(1));
+    for (const auto& [y, legend] : std::vector<std::pair<int, QString>>{
+             {253, "Compasses point,"},
+             {268, "i.e. centre of radius."},
+             {285, "Line lengths are unimportant."},
+             {300, "Choose any convenient radius to scribe the arcs."}}) {
+        EXPECT_TRUE(picture().textAt(legend, 30, y));
+        EXPECT_EQ(picture().text(legend).colour, ColourFromNumber(8));
+    }
+    EXPECT_TRUE(items(DrawKind::Arc).empty());
+
+    click();
+    // Step 2: dotted compass arms and arcs of radius 140 from A and B.
+    const struct {
+        QPointF centre;
+        double direction;
+    } arms[] = {{{230, 150}, 45}, {{430, 150}, 135}, {{230, 150}, 315}, {{430, 150}, 225}};
+    for (const auto& arm : arms) {
+        SCOPED_TRACE(arm.direction);
+        const QPointF end = RayEnd(arm.centre.x(), arm.centre.y(), 140, arm.direction);
+        EXPECT_TRUE(line(arm.centre, end, 6, DotLine));
+        EXPECT_TRUE(
+            arc(arm.centre.x(), arm.centre.y(), 140, arm.direction - 5, arm.direction + 5, 12));
+    }
+    EXPECT_FALSE(picture().has("J"));
+
+    click();
+    // Step 3: J-K through the crossings, with the right-angle mark.
+    EXPECT_TRUE(line({330, 260}, {330, 40}, 1));
+    for (const auto& [letter, y] : {std::pair{"J", 25}, std::pair{"K", 265}}) {
+        const DrawRecord centred = picture().text(letter);
+        EXPECT_NEAR((centred.from.x() + TextEnd(centred)) / 2, 330, 1) << letter;
+        EXPECT_DOUBLE_EQ(centred.from.y(), picture().rowY(y));
+        EXPECT_TRUE(centred.bold);
+    }
+    const std::vector<DrawRecord> boxes = items(DrawKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Near(boxes[0].from, At(330, 150)));
+    EXPECT_TRUE(Near(boxes[0].to, At(342, 160)));
+    EXPECT_EQ(boxes[0].colour, ColourFromNumber(9));
+    EXPECT_FALSE(boxes[0].fill);
+}
+
+TEST_F(GeometryTest, ThePerpendicularDotsOnlyTheConstructedPoints) {
+    openPage(Geometry::PerpendicularPage);
+    EXPECT_TRUE(line({330, 150}, {480, 150}, 0));
+    EXPECT_TRUE(line({330, 150}, {180, 150}, 0));
+    EXPECT_TRUE(picture().textAt("Y", 480, 155));
+    EXPECT_TRUE(picture().textAt("X", 175, 155));
+    // X and Y carry no dot; P, A, B and C do.
+    std::vector<QPointF> centres;
+    for (const std::int32_t colour : {9, 12, 6}) {
+        for (const QPointF& centre : dots(colour)) {
+            centres.push_back(centre);
+        }
+    }
+    EXPECT_EQ(centres, (std::vector<QPointF>{{330, 74}, {230, 150}, {430, 150}, {330, 226}}));
+    EXPECT_EQ(picture().text("P").fontSize, 9 + 1);
+    EXPECT_TRUE(picture().textAt("C", 340, 222));
+
+    EXPECT_TRUE(line({330, 74}, {230, 150}, 6, DotLine));
+    EXPECT_TRUE(line({330, 226}, {430, 150}, 6, DotLine));
+    EXPECT_TRUE(arc(330, 74, 140, 215, 235, 12));
+    EXPECT_TRUE(arc(330, 74, 140, 305, 325, 12));
+    EXPECT_TRUE(arc(230, 150, 140, 305, 325, 6));
+    EXPECT_TRUE(arc(430, 150, 140, 215, 235, 6));
+    // The perpendicular: solid blue above the line, dotted brown below, and its right-angle mark.
+    EXPECT_TRUE(line({330, 150}, {330, 40}, 1));
+    EXPECT_TRUE(line({330, 150}, {330, 260}, 6, DotLine));
+    const std::vector<DrawRecord> boxes = items(DrawKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Near(boxes[0].to, At(342, 140)));
+    EXPECT_EQ(boxes[0].colour, ColourFromNumber(8));
+}
+
+TEST_F(GeometryTest, DividingADistanceStepsThreeIllustrationsTogether) {
+    openPage(Geometry::DivideLongDistancePage);
+    click();
+    // Step 1: the fixed parts and only the subdividing line with its posts.
+    for (const QString& title :
+         {"1. Inside vertical.", "2. Sports Field Running Track.", "3. Subdividing."}) {
+        EXPECT_TRUE(picture().text(title).bold);
+    }
+    EXPECT_TRUE(line({300, 188}, {650, 188}, 0));
+    EXPECT_TRUE(line({650, 160}, {650, 215}, 6));
+    EXPECT_TRUE(items(DrawKind::Arc).empty());
+    EXPECT_EQ(arrowStrokesFrom(450, 180), 0);
+    EXPECT_EQ(picture().count("Overlap"), 0);
+
+    click();
+    click();
+    // Step 3: both sticks and ropes, "Overlap" twice, and the bisection of A-B.
+    EXPECT_TRUE(picture().textAt("Overlap", 180, 158));
+    EXPECT_TRUE(picture().textAt("Overlap", 455, 88));
+    EXPECT_TRUE(arc(300, 48, 200, 350, 10, 12));
+    EXPECT_TRUE(arc(650, 48, 200, 170, 190, 12));
+    EXPECT_TRUE(line({475, 200}, {475, 275}, 1));
+    EXPECT_TRUE(dot(450, 238, 12, 2));
+    EXPECT_TRUE(dot(500, 238, 12, 2));
+    EXPECT_FALSE(picture().has("D"));
+
+    click();
+    // Step 4: the arrows' tips, each with its arrowhead, and the second bisection.
+    const struct {
+        double x;
+        double y;
+    } tips[] = {{450, 180}, {500, 170}, {415, 220}, {365, 230}};
+    for (const auto& tip : tips) {
+        EXPECT_EQ(arrowStrokesFrom(tip.x, tip.y), 41) << tip.x << ", " << tip.y;
+    }
+    EXPECT_TRUE(picture().textAt("Further bisect C-D", 420, 298));
+    EXPECT_TRUE(arc(365, 278, 35, 30, 55, 12));
+    EXPECT_TRUE(arc(415, 278, 35, 210, 240, 12));
+    EXPECT_TRUE(line({390, 240}, {390, 315}, 1));
+}
+
+TEST_F(GeometryTest, TheAngleIsAWholeNumberOfTenToNinetyDegreesEitherSign) {
+    const struct {
+        QString typed;
+        QString label;
+        std::vector<QString> messages;
+    } cases[] = {
+        {"95", " 90\u00B0", {Restricted + " 90\u00B0"}},
+        {"5", " 10\u00B0", {GreaterThan + " 10\u00B0"}},
+        {"0", " 10\u00B0", {GreaterThan + " 10\u00B0"}},
+        {"-50", "-50\u00B0", {}},
+        {"-95", "-90\u00B0", {Restricted + "-90\u00B0"}},
+        {"45.5", " 46\u00B0", {}},
+        {"44.5", " 44\u00B0", {}},
+    };
+    for (const int page :
+         {Geometry::BisectAnglePage, Geometry::RhombusCentrePage, Geometry::RepeatAnglePage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        expectValuesOffered({"Angle \u00F8"}, {" 50\u00B0"});
+        for (const auto& entry : cases) {
+            SCOPED_TRACE(entry.typed.toStdString());
+            messages.clear();
+            enterValue(0, entry.typed);
+            EXPECT_EQ(label(0), entry.label);
+            EXPECT_EQ(RangeMessageTexts(messages), entry.messages);
+        }
+    }
+    openPage(Geometry::BisectAnglePage);
+    EXPECT_EQ(label(0), " 50\u00B0") << "a page change puts the angle back";
+}
+
+TEST_F(GeometryTest, OnlyTheAnglePagesOfferAValue) {
+    for (const int page :
+         {Geometry::BisectLinePage, Geometry::PerpendicularPage, Geometry::DivideLongDistancePage,
+          Geometry::CircleCentrePage, Geometry::Angles30And60Page, Geometry::Angles90And45Page}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        expectValuesOffered({}, {});
+        EXPECT_EQ(ToolbarMask[window.TopicSlot()], 7);
+    }
+}
+
+} // namespace
+} // namespace quorinth
