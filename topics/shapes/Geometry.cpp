@@ -77,6 +77,7 @@ Geometry::Geometry()
                           "previous subdivision; they are never more accurate than the bisections "
                           "before them."}},
                {.title = "Bisecting an Angle.",
+                .draw = construction(*this, 4, &Geometry::DrawBisectAngle),
                 .notes = {"Any acute angle between 0 and 90" + DegreeSign +
                               " can be divided by two, or bisected.",
                           "The angles in the diagram are labelled to explain the construction; in "
@@ -86,6 +87,7 @@ Geometry::Geometry()
                           {}},
                 .values = {angleValue(ConstructionAngle)}},
                {.title = "Finding the Centre of Rhombus.",
+                .draw = construction(*this, 2, &Geometry::DrawRhombusCentre),
                 .notes = {"A rhombus is a parallelogram whose sides are all equal. Its diagonals "
                           "always bisect each other at right angles.",
                           "The diagonals also bisect the corner angles they pass through, so the "
@@ -94,6 +96,7 @@ Geometry::Geometry()
                           {}},
                 .values = {angleValue(ConstructionAngle)}},
                {.title = "Finding the Centre of a Circle.",
+                .draw = construction(*this, 3, &Geometry::DrawCircleCentre),
                 .notes = {"Locating the centre of a circle accurately makes constructions on the "
                           "circle much easier.",
                           "A simple technique is to draw a box around the circle and mark across "
@@ -105,6 +108,7 @@ Geometry::Geometry()
                           "Alternatively, use any angle-bisecting construction, twice or more, at "
                           "right angles to one another."}},
                {.title = "Repeating an angle.",
+                .draw = construction(*this, 7, &Geometry::DrawRepeatAngle),
                 .notes = {"The length of a chord between two points on the circumference stands "
                           "for the angle at the centre, so copying that length with the same "
                           "radius reproduces the angle.",
@@ -113,6 +117,7 @@ Geometry::Geometry()
                           {}},
                 .values = {angleValue(ConstructionAngle)}},
                {.title = "Draw Fixed Angles of 30" + DegreeSign + " and 60" + DegreeSign + ".",
+                .draw = construction(*this, 7, &Geometry::DrawAngles30And60),
                 .notes = {"An equilateral triangle has all its sides equal, and its internal "
                           "angles total 180" +
                               DegreeSign + ".",
@@ -124,6 +129,7 @@ Geometry::Geometry()
                               DegreeSign + " angle.",
                           {}}},
                {.title = "Draw Fixed Angles of 90" + DegreeSign + " and 45" + DegreeSign + ".",
+                .draw = construction(*this, 8, &Geometry::DrawAngles90And45),
                 .notes = {"The semicircle shown spans 180" + DegreeSign +
                               ", made up of three chords of 60" + DegreeSign + " each.",
                           "Taking E to F as the base of a triangle, two arcs give the point G "

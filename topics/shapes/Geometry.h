@@ -52,6 +52,12 @@ private:
     void DrawBisectLine();
     void DrawPerpendicular();
     void DrawDivideLongDistance();
+    void DrawBisectAngle();
+    void DrawRhombusCentre();
+    void DrawCircleCentre();
+    void DrawRepeatAngle();
+    void DrawAngles30And60();
+    void DrawAngles90And45();
 
     // The state every Proc_1 puts back: the angle of pages 3, 4 and 6 in whole degrees, held to
     // 10..90 in magnitude; StepMode −1 while the page is shown step by step (0: the whole

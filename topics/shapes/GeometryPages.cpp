@@ -8,11 +8,13 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/shapes/Geometry.h"
 
 #include <QPoint>
+#include <cmath>
 
 namespace quorinth {
 
@@ -38,6 +40,12 @@ constexpr std::int32_t LightBlue = 9;
 constexpr std::int32_t LightCyan = 11;
 constexpr std::int32_t LightRed = 12;
 constexpr std::int32_t LightMagenta = 13;
+constexpr std::int32_t Yellow = 14;
+
+// The degrees-to-radians factor of the chord, worked in double.
+constexpr double ChordRadiansPerDegree = 0.017453292;
+// DrawCircle's modes: a disc outlined in black.
+constexpr float OutlinedDisc = -3;
 
 // The size of every text but a few larger letters.
 constexpr int TextSize = 8;
@@ -73,9 +81,14 @@ void LineBetween(QPointF from, QPointF to, std::int32_t colour, std::int16_t sty
     RESUME_NEXT(DrawLine(style, from.x(), from.y(), -1, to.x(), to.y(), colour, ""));
 }
 
-// A compass arc, anticlockwise from one direction to the other (degrees).
-void Arc(QPointF centre, float radius, std::int32_t colour, float from, float to) {
-    DrawCircle(Solid, centre.x(), centre.y(), radius, colour, from * RadiansPerDegree,
+// A compass arc, anticlockwise from one direction to the other (degrees), in a line style. An
+// arc that a page works out to start on 0 degrees starts at 0.001 degrees, since a start of 0
+// would draw the whole circle.
+void Arc(QPointF centre, float radius, std::int32_t colour, float from, float to,
+         std::int16_t style = Solid) {
+    constexpr float NearZero = 0.001f;
+    const float start = from == 0 ? NearZero : from;
+    DrawCircle(style, centre.x(), centre.y(), radius, colour, start * RadiansPerDegree,
                to * RadiansPerDegree);
 }
 
@@ -101,6 +114,62 @@ QPoint Ray(std::int16_t style, QPoint from, std::int16_t length, float angle, st
         tip = QPoint(ToInt16(surface.currentX()), ToInt16(surface.currentY()));
     });
     return tip;
+}
+
+// A line of the given length and direction without a label.
+void PolarLine(QPoint from, std::int16_t length, float angle, std::int32_t colour) {
+    RESUME_NEXT(
+        DrawPolarLine(Solid, ToInt16(from.x()), ToInt16(from.y()), length, angle, colour, False));
+}
+
+// A number as it stands in a text: with a blank before it when it is not negative.
+QString Str(double value) {
+    return ListingText(value);
+}
+
+// The angle sign beside the vertex of an angle, and the dotted arc of the angle a about it.
+void MarkAngle(int signX, int signY, QPointF vertex, float a) {
+    Text(signX, signY, AngleSign, Blue, Bold, 10);
+    Arc(vertex, 40, Blue, 0.001f, a, Dotted);
+}
+
+// The chord that spans the angle w (degrees) at the centre of a circle of the given radius: its
+// length, and the whole direction in which it leaves the end of the radius along 0 degrees.
+struct Chord {
+    float length;
+    std::int16_t direction;
+};
+
+Chord ChordOf(double radius, double w) {
+    const double half = w / 2;
+    Chord chord{ToSingle(2 * radius * std::sin(half * ChordRadiansPerDegree)), 0};
+    RESUME_NEXT(chord.direction = ToInt16(90 + half));
+    return chord;
+}
+
+// The chord's length as a ray carries it, a whole number of units.
+std::int16_t RayLength(const Chord& chord) {
+    std::int16_t length = 0;
+    RESUME_NEXT(length = ToInt16(chord.length));
+    return length;
+}
+
+// The base line of the fixed angles, 400 long at the height 275 from x, with its end letters.
+void DrawBaseLine(int x, const QString& left, const QString& right) {
+    constexpr int Length = 400;
+    Line(QPointF(x, 275), Length, 0, Black);
+    Text(x, 280, left, LightBlue, Bold);
+    Text(x + Length, 280, right, LightBlue, Bold);
+}
+
+// The compass arc about P through Q on the base line, from 0 degrees (as near as an arc starts)
+// to the given direction, with the dots and letters of P and Q.
+void DrawCompassFromQ(QPoint p, QPoint q, float to, std::int32_t pColour) {
+    Arc(p, q.x() - p.x(), LightRed, 0.0001f, to);
+    Dot(p, pColour);
+    Text(p.x(), p.y() + 5, "P", pColour, Bold);
+    Dot(q, LightRed);
+    Text(q.x(), q.y() + 5, "Q", LightRed, Bold);
 }
 
 // The bisection of the distance between two marks at the same height: a tick through each mark,
@@ -282,6 +351,307 @@ void Geometry::DrawDivideLongDistance() {
         Ray(Solid, QPoint(300, 220), 115, 0, Magenta, "D", Bold, WithArrow);
         Ray(Solid, QPoint(475, 230), 110, 180, Magenta, "C", Bold, WithArrow);
         DrawBisection(365, 415, 278, "Further bisect C-D", Magenta);
+    }
+}
+
+// Page 3: the angle a between the arms X and Y, equal marks A and B on both arms, arcs from A and
+// B that cross at C, and the bisector O-C.
+void Geometry::DrawBisectAngle() {
+    const float a = ConstructionAngle;
+    const QPoint o(150, 275);
+    constexpr std::int16_t Arm = 300;
+    constexpr std::int16_t Compass = Arm / 2;
+    constexpr std::int16_t Bisector = Arm * 3 / 2;
+
+    MarkAngle(170, 258, o, a);
+    Heading(20, 30, "Steps to bisect an angle of " + Str(ConstructionAngle) + DegreeSign);
+    StepText(20, 50, "1. Draw the lines for the angle to be bisected.");
+
+    QPoint markA;
+    QPoint markB;
+    if (stepShown(0)) {
+        Dot(o, LightBlue);
+        Text(135, 270, "O", LightBlue, Bold);
+        Dot(Ray(Solid, o, Arm, a, Grey, "X " + Str(ConstructionAngle) + DegreeSign, Bold),
+            LightRed);
+        Dot(Ray(Solid, o, Arm, 0, Grey, "Y", Bold), LightRed);
+    }
+    if (stepShown(1)) {
+        StepText(20, 70, "2. Scribe two lines at A and B.");
+        markA = Ray(Solid, o, Compass, a, Magenta, "A", Bold);
+        Dot(markA, Magenta);
+        markB = Ray(Solid, o, Compass, 0, Magenta, "B", Bold);
+        Dot(markB, Magenta);
+        Arc(o, Compass, LightRed, a - 10, a + 10);
+        Arc(o, Compass, LightRed, 350, 10);
+    }
+    if (stepShown(2)) {
+        StepText(20, 90, "3. From points A and B scribe two futher lines.");
+        Arc(markA, Compass, LightBlue, 350, 10);
+        Arc(markB, Compass, LightBlue, a - 10, a + 10);
+    }
+    if (stepShown(3)) {
+        StepText(20, 110, "4. Draw line O - C through intersection.");
+        const double half = ConstructionAngle / 2.0;
+        Dot(Ray(Solid, o, Bisector, float(half), Blue, "C " + Str(half) + DegreeSign, Bold), Blue);
+        Ray(Dotted, markA, Compass, 0, Olive);
+        Ray(Dotted, markB, Compass, a, Olive);
+    }
+}
+
+// Page 4: the rhombus A-B-C-D with the angle a at A, and its diagonals, which cross at the
+// centre.
+void Geometry::DrawRhombusCentre() {
+    const float a = ConstructionAngle;
+    const QPoint cornerA(150, 250);
+    constexpr std::int16_t Side = 450 / 2;
+
+    Heading(20, 30, "Steps to find centre.");
+    StepText(20, 50, "1. Construct the Rhombus.");
+    MarkAngle(170, 233, cornerA, a);
+    stepShown(0);
+
+    Dot(cornerA, LightBlue);
+    Text(135, 245, "A", Black);
+    const QPoint cornerB = Ray(Solid, cornerA, Side, a, Black, "B");
+    Dot(cornerB, LightBlue);
+    const QPoint cornerD = Ray(Solid, cornerA, Side, 0, Black, "D");
+    Dot(cornerD, LightBlue);
+    if (stepDrawn(1)) {
+        LineBetween(cornerB, cornerD, LightRed, Dashed);
+    }
+    const QPoint cornerC = Ray(Solid, cornerB, Side, 0, Black, "C");
+    Dot(cornerC, LightBlue);
+    Ray(Solid, cornerD, Side, a, Black);
+    if (stepShown(1)) {
+        StepText(20, 65, "2. Connect the diagonals.");
+        LineBetween(cornerA, cornerC, LightRed, Dashed);
+    }
+}
+
+// Page 5: a circle boxed in a square whose diagonals cross at its centre, and beside it sketches
+// of the method that bisects the angle between two lines touching a circle.
+void Geometry::DrawCircleCentre() {
+    const QPointF centre(425, 150);
+    constexpr float Radius = 100;
+    // A vertical distance divided by the stretch shows as long as the same horizontal one.
+    const float s = DrawStretchY;
+
+    stepShown(0);
+    Heading(20, 30, "Steps to find centre.");
+    StepText(20, 50, "1. Draw the circle.");
+    DrawCircle(OutlinedDisc, centre.x(), centre.y(), Radius, Yellow);
+    if (stepShown(1)) {
+        StepText(20, 65, "2. Construct a box around the circle.");
+        Line(QPointF(325, 150 - 100 / s), 200, 200 / s, Olive, Solid, "B");
+    }
+    if (stepShown(2)) {
+        StepText(20, 80, "3. Connect the corners to form diagonals.");
+        LineBetween(QPointF(325, 150 + 100 / s), QPointF(525, 150 - 100 / s), LightRed, Dashed);
+        LineBetween(QPointF(525, 150 + 100 / s), QPointF(325, 150 - 100 / s), LightRed, Dashed);
+    }
+
+    DrawCircle(Solid, 100, 280 - 50 / s, 50, Grey);
+    const QPoint corner(50, 280);
+    Line(corner, 0, -100 / s, LightBlue);
+    Line(corner, 100, 0, LightBlue);
+    PolarLine(corner, 150, 45, LightRed);
+    SmallDot(corner, LightRed);
+    const QPoint tangentsMeet(250, 241);
+    Line(tangentsMeet, -180, 0, Green);
+    PolarLine(tangentsMeet, 180, 160, Olive);
+    PolarLine(tangentsMeet, 180, 199, Olive);
+    SmallDot(tangentsMeet, Olive);
+    RESUME_NEXT(
+        PrintTextWidth(50, 295, "Bisecting angles method.", Black, TextSize, NotBold, Underlined));
+}
+
+// Page 6: the angle A-O-B copied onto the line C-D at J: the chord X-Y that spans it at radius 75
+// is carried to Q, and the arc of that radius from Q cuts the arc about J at R.
+void Geometry::DrawRepeatAngle() {
+    const float a = ConstructionAngle;
+    const float half = a / 2;
+    const QPoint o(50, 150);
+    constexpr std::int16_t Arm = 150;
+    constexpr std::int16_t Compass = Arm / 2;
+    const QPoint j(350, 270);
+    const QPoint q(j.x() + Compass, 270);
+
+    Heading(320, 10, "Steps to copy an angle of" + Str(ConstructionAngle) + DegreeSign);
+    StepText(320, 30, "1. Draw the lines for the angle to be copied A-O-B.");
+
+    QPoint x;
+    QPoint y;
+    if (stepShown(0)) {
+        Ray(Solid, o, Arm, half, Black, "A", Bold);
+        Ray(Solid, o, Arm, -half, Black, "B", Bold);
+        Text(35, 145, "O", Black, Bold);
+        Arc(o, 20, LightBlue, 360 - half, half);
+    }
+    if (stepShown(1)) {
+        StepText(320, 45, "2. Draw an arc to determine points X and Y.");
+        x = Ray(Solid, o, Compass, half, Black);
+        Text(x.x() - 10, x.y() - 10, "X", LightBlue, Bold);
+        Dot(x, LightRed);
+        y = Ray(Solid, o, Compass, 360 - half, Black);
+        Text(y.x() - 10, y.y() + 5, "Y", LightBlue, Bold);
+        Dot(y, LightRed);
+        Arc(o, Compass, LightRed, 360 - half, half);
+    }
+    if (stepShown(2)) {
+        StepText(320, 60, "3. Draw line C to D.");
+        Line(QPointF(250, 270), 400, 0, Black);
+        Text(250, 275, "C", LightBlue, Bold);
+        Text(650, 275, "D", LightBlue, Bold);
+    }
+    if (stepShown(3)) {
+        StepText(320, 75, "4. Repeat the O,X radius centred on J, beginning at Q.");
+        Arc(j, Compass, LightRed, 0.0001f, 120);
+        Text(350, 275, "J", Green, Bold);
+        Dot(q, LightRed);
+        Dot(j, Green);
+        Ray(Dotted, j, Compass, half, Grey, {}, NotBold, WithArrow);
+    }
+    if (stepShown(4)) {
+        StepText(320, 90, "5. Using compasses copy the distance X to Y.");
+        LineBetween(x, y, Olive, Dotted);
+        Text(425, 275, "Q", LightRed, Bold);
+    }
+    if (stepShown(5)) {
+        StepText(320, 105, "6. Draw arc using distance X to Y to cut radius at R.");
+        const Chord chord = ChordOf(Compass, a);
+        Ray(Dotted, q, RayLength(chord), chord.direction, Grey, "R", Bold);
+        Arc(q, chord.length, LightRed, chord.direction - 10, chord.direction + 10);
+    }
+    if (stepShown(6)) {
+        StepText(320, 120, "7. Draw line J,K to reproduce original angle.");
+        Ray(Solid, j, Arm, a, LightBlue, "K", Bold);
+    }
+}
+
+// Page 7: a 60 degree angle from the equilateral triangle P-Q-R whose side is the radius, and the
+// 30 degree angle that bisects it through E.
+void Geometry::DrawAngles30And60() {
+    const QPoint p(325, 275);
+    constexpr std::int16_t Compass = 300 / 2;
+    const QPoint q(p.x() + Compass, 275);
+    const QPoint d(p.x() + Compass / 2, 275);
+
+    Heading(30, 10, "Steps to construct 30" + DegreeSign + " and 60" + DegreeSign + " angles.");
+    StepText(30, 30, "1. Begin with a base line A - B.");
+
+    QPoint c;
+    if (stepShown(0)) {
+        DrawBaseLine(225, "A", "B");
+    }
+    if (stepShown(1)) {
+        StepText(30, 45, "2. Draw suitable radius centred on P beginning at Q.");
+        DrawCompassFromQ(p, q, 120, Magenta);
+    }
+    if (stepShown(2)) {
+        StepText(30, 60, "3. Scribe an arc of same radius from Q.");
+        const Chord chord = ChordOf(Compass, 60);
+        const QPoint r = Ray(Dotted, q, RayLength(chord), chord.direction, Olive);
+        Dot(r, LightRed);
+        Text(r.x() - 10, r.y() - 20, "R", LightRed, Bold);
+        Arc(q, chord.length, LightRed, 110, 130);
+    }
+    if (stepShown(3)) {
+        StepText(30, 75, "4. Construct 60" + DegreeSign + " line P-R.");
+        Ray(Solid, p, 300 * 3 / 4, 60, LightBlue, "60" + DegreeSign);
+    }
+    if (stepShown(4)) {
+        StepText(30, 90, "5. Draw arcs C,D from point P.");
+        Arc(p, Compass / 2, Green, 50, 70);
+        c = Ray(Dotted, p, Compass / 2, 60, LightBlue);
+        Arc(p, Compass / 2, Green, 350, 10);
+        Dot(c, Green);
+        Text(c.x() - 10, c.y() - 20, "C", Green, Bold);
+        Dot(d, Green);
+        Text(400, 280, "D", Green, Bold);
+    }
+    if (stepShown(5)) {
+        StepText(30, 105, "6. Scribe arcs at point E from C and D.");
+        Ray(Dotted, c, Compass, 15, Olive);
+        Arc(c, Compass, LightRed, 5, 25);
+        const QPoint e = Ray(Dotted, d, Compass, 45, Olive);
+        Dot(e, Green);
+        Text(e.x() + 10, e.y() - 20, "E", Green, Bold);
+        Arc(d, Compass, LightRed, 35, 55);
+    }
+    if (stepShown(6)) {
+        StepText(30, 120, "7. Join points P and E to bisect 60" + DegreeSign + " angle.");
+        Ray(Solid, p, 300, 30, Green, "30" + DegreeSign);
+    }
+}
+
+// Page 8: on the semicircle about P, the second 60 degree chord E-F and the apex G of the
+// equilateral triangle on it, straight above P: the 90 degree line; then the square P-B-C-A,
+// whose diagonal P-C is the 45 degree line.
+void Geometry::DrawAngles90And45() {
+    const QPoint p(170, 275);
+    constexpr std::int16_t Compass = 300 / 2;
+    const QPoint q(p.x() + Compass, 275);
+    const Chord chord = ChordOf(Compass, 60);
+    const QPoint a(170, 128);
+    const QPoint b(360, 275);
+
+    Heading(450, 10, "Steps to construct 45" + DegreeSign + " and 90" + DegreeSign + " angles.");
+    StepText(450, 30, "1. Begin with a base line J - K.");
+
+    QPoint e;
+    QPoint f;
+    if (stepShown(0)) {
+        DrawBaseLine(70, "J", "K");
+    }
+    if (stepShown(1)) {
+        StepText(450, 45, "2. Draw suitable radius centred on P from Q.");
+        DrawCompassFromQ(p, q, 180, Green);
+    }
+    if (stepShown(2)) {
+        StepText(450, 60, "3. With same radius scribe arcs E and F.");
+        e = Ray(Dotted, q, RayLength(chord), 120, Olive);
+        Arc(q, chord.length, LightRed, 115, 125);
+        Line(e, -chord.length, 0, Olive, Dotted);
+        SkipFailure([&] { f = QPoint(ToInt16(e.x() - chord.length), e.y()); });
+        Arc(e, chord.length, LightRed, 175, 185);
+        Dot(e, LightRed);
+        Dot(f, LightRed);
+        Text(e.x(), e.y() - 20, "E", LightRed, Bold);
+        Text(f.x(), f.y() - 20, "F", LightRed, Bold);
+    }
+    if (stepShown(3)) {
+        StepText(450, 75, "4. Construct intersect G from points E and F.");
+        Ray(Dotted, f, RayLength(chord), 60, Olive);
+        Arc(f, chord.length, LightRed, 55, 65);
+        const QPoint g = Ray(Dotted, e, RayLength(chord), 120, Olive);
+        Text(g.x() + 10, g.y() - 20, "G", LightRed, Bold);
+        Arc(e, chord.length, LightRed, 115, 125);
+    }
+    if (stepShown(4)) {
+        StepText(450, 90, "5. Draw 90" + DegreeSign + " angle, from P through G.");
+        Ray(Solid, p, 300, 90, LightBlue, "90" + DegreeSign);
+    }
+    if (stepShown(5)) {
+        StepText(450, 105, "6. Scribe arcs A and B from point P.");
+        Arc(p, chord.length * 1.25f, Green, 85, 95);
+        Arc(p, (chord.length + 2) * 1.25f, Green, 355, 5);
+        Dot(a, Green);
+        Dot(b, Green);
+        Text(180, 128, "A", Green, Bold);
+        Text(362, 280, "B", Green, Bold);
+    }
+    if (stepShown(6)) {
+        StepText(450, 120, "7. Scribe arcs C from points A and B.");
+        Line(a, 190, 0, Olive, Dotted);
+        Arc(a, 190, Olive, 355, 5);
+        Line(b, 0, -150, Olive, Dotted);
+        Text(370, 100, "C", Olive, Bold);
+        Arc(b, 187, Olive, 85, 95);
+    }
+    if (stepShown(7)) {
+        StepText(450, 135, "8. Draw 45" + DegreeSign + " angle, from P through C.");
+        Ray(Solid, p, 300, 45, Green, "45" + DegreeSign);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "toolkit/ToolbarAction.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -157,9 +158,11 @@ TEST_F(GeometryTest, EveryPageCountsItsStepsAndWrapsAfterTheLast) {
         int page;
         int blocks;
     } pages[] = {
-        {Geometry::BisectLinePage, 3},
-        {Geometry::PerpendicularPage, 5},
-        {Geometry::DivideLongDistancePage, 4},
+        {Geometry::BisectLinePage, 3},         {Geometry::PerpendicularPage, 5},
+        {Geometry::DivideLongDistancePage, 4}, {Geometry::BisectAnglePage, 4},
+        {Geometry::RhombusCentrePage, 2},      {Geometry::CircleCentrePage, 3},
+        {Geometry::RepeatAnglePage, 7},        {Geometry::Angles30And60Page, 7},
+        {Geometry::Angles90And45Page, 8},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);
@@ -196,6 +199,16 @@ TEST_F(GeometryTest, RedrawsKeepTheStepAndOnlyTheSetUpShowsTheWholeConstruction)
     EXPECT_EQ(button(), "Step 1.");
     EXPECT_TRUE(showsTexts(BisectLineSteps, 3));
     EXPECT_EQ(printedPicture(), whole);
+}
+
+TEST_F(GeometryTest, AnAngleChangedInStepModeRedrawsTheSameSteps) {
+    openPage(Geometry::BisectAnglePage);
+    click();
+    enterValue(0, "70");
+    EXPECT_EQ(button(), "Step 2.");
+    EXPECT_TRUE(picture().has("Steps to bisect an angle of  70\u00B0"));
+    EXPECT_TRUE(picture().has("X  70\u00B0"));
+    EXPECT_FALSE(picture().has("2. Scribe two lines at A and B."));
 }
 
 TEST_F(GeometryTest, BisectingALineDrawsEachStepAtItsPlace) {
@@ -290,7 +303,7 @@ TEST_F(GeometryTest, DividingADistanceStepsThreeIllustrationsTogether) {
     openPage(Geometry::DivideLongDistancePage);
     click();
     // Step 1: the fixed parts and only the subdividing line with its posts.
-    for (const QString& title :
+    for (const char* title :
          {"1. Inside vertical.", "2. Sports Field Running Track.", "3. Subdividing."}) {
         EXPECT_TRUE(picture().text(title).bold);
     }
@@ -325,6 +338,196 @@ TEST_F(GeometryTest, DividingADistanceStepsThreeIllustrationsTogether) {
     EXPECT_TRUE(arc(365, 278, 35, 30, 55, 12));
     EXPECT_TRUE(arc(415, 278, 35, 210, 240, 12));
     EXPECT_TRUE(line({390, 240}, {390, 315}, 1));
+}
+
+TEST_F(GeometryTest, TheAngleBisectorHalvesTheAngleAsAFraction) {
+    const struct {
+        QString typed;
+        double half;
+        QString heading;
+        QString bisector;
+    } cases[] = {
+        {"50", 25, "Steps to bisect an angle of  50\u00B0", "C  25\u00B0"},
+        {"45", 22.5, "Steps to bisect an angle of  45\u00B0", "C  22.5\u00B0"},
+        {"-50", -25, "Steps to bisect an angle of -50\u00B0", "C -25\u00B0"},
+    };
+    openPage(Geometry::BisectAnglePage);
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        const DrawRecord heading = picture().text(entry.heading);
+        EXPECT_TRUE(heading.bold && heading.underline);
+        EXPECT_TRUE(picture().text(entry.bisector).bold);
+        EXPECT_TRUE(line({150, 275}, RayEnd(150, 275, 450, entry.half), 1));
+        EXPECT_TRUE(dot(std::round(RayEnd(150, 275, 450, entry.half).x()),
+                        std::round(RayEnd(150, 275, 450, entry.half).y()), 1));
+    }
+    // A negative angle reaches the arcs as it is: the dotted angle arc ends at -50 degrees, which
+    // the surface draws as 50 degrees with the radius to that end.
+    EXPECT_TRUE(arc(150, 275, 40, 0.001, 50, 1));
+    for (const DrawRecord& item : items(DrawKind::Arc)) {
+        if (item.radius == 40) {
+            EXPECT_EQ(item.lineStyle, DotLine);
+            EXPECT_TRUE(item.radiusToEnd);
+        }
+    }
+}
+
+TEST_F(GeometryTest, TheAngleBisectorsArcsFollowTheAngle) {
+    openPage(Geometry::BisectAnglePage);
+    enterValue(0, "90");
+    EXPECT_TRUE(line({150, 275}, RayEnd(150, 275, 300, 90), 8)) << "the arm X is vertical";
+    EXPECT_TRUE(arc(150, 275, 150, 80, 100, 12));
+    EXPECT_TRUE(arc(150, 275, 150, 350, 10, 12));
+    EXPECT_TRUE(arc(300, 275, 150, 80, 100, 9)) << "about B";
+    EXPECT_TRUE(arc(150, 158, 150, 350, 10, 9)) << "about A, the tip of the arm at 150";
+
+    // At 10 degrees the arcs about O and B start on 0 degrees: they are arcs, never whole
+    // circles.
+    enterValue(0, "10");
+    EXPECT_TRUE(arc(150, 275, 150, 0.001, 20, 12));
+    EXPECT_TRUE(arc(300, 275, 150, 0.001, 20, 9));
+    for (const DrawRecord& circle : items(DrawKind::Circle)) {
+        EXPECT_LE(circle.radius, 3) << "only dots are whole circles";
+    }
+}
+
+TEST_F(GeometryTest, TheRhombusIsWholeAtItsFirstStepAndItsDiagonalsComeSecond) {
+    openPage(Geometry::RhombusCentrePage);
+    const auto diagonals = [this] {
+        std::vector<DrawRecord> dashed;
+        for (const DrawRecord& item : items(DrawKind::Line)) {
+            if (item.lineStyle == DashLine) {
+                dashed.push_back(item);
+            }
+        }
+        return dashed;
+    };
+    // B = A + 225 at 50 degrees, as the ray's tip rounds it.
+    const QPointF b = RayEnd(150, 250, 225, 50);
+    const QPointF cornerB(std::round(b.x()), std::round(b.y()));
+
+    click();
+    EXPECT_EQ(button(), "Step 2.");
+    EXPECT_EQ(dots(9),
+              (std::vector<QPointF>{{150, 250}, cornerB, {375, 250}, cornerB + QPointF(225, 0)}));
+    for (const char* letter : {"A", "B", "C", "D"}) {
+        EXPECT_FALSE(picture().text(letter).bold) << letter;
+        EXPECT_EQ(picture().text(letter).colour, ColourFromNumber(0)) << letter;
+    }
+    EXPECT_TRUE(diagonals().empty());
+    EXPECT_FALSE(picture().has("2. Connect the diagonals."));
+
+    click();
+    EXPECT_EQ(button(), "Step 1.");
+    EXPECT_TRUE(line(cornerB, {375, 250}, 12, DashLine));
+    EXPECT_TRUE(line({150, 250}, cornerB + QPointF(225, 0), 12, DashLine));
+    EXPECT_EQ(diagonals().size(), 2u);
+    // B-D comes before the sides B-C and D-C.
+    const std::vector<DrawRecord> lines = items(DrawKind::Line);
+    const auto firstIndexOf = [&](auto matches) {
+        return std::find_if(lines.begin(), lines.end(), matches) - lines.begin();
+    };
+    const auto bd = firstIndexOf([](const DrawRecord& item) { return item.lineStyle == DashLine; });
+    const auto sideBC = firstIndexOf([&](const DrawRecord& item) {
+        return item.lineStyle == SolidLine && Near(item.from, At(cornerB.x(), cornerB.y()));
+    });
+    EXPECT_LT(bd, sideBC);
+
+    click();
+    EXPECT_EQ(button(), "Step 2.");
+    EXPECT_TRUE(diagonals().empty());
+}
+
+TEST_F(GeometryTest, TheCirclesBoxIsSquareOnThePictureAndTheSketchesShowAtEveryStep) {
+    openPage(Geometry::CircleCentrePage);
+    click();
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(picture().textAt("Bisecting angles method.", 50, 295));
+        EXPECT_TRUE(picture().text("Bisecting angles method.").underline);
+        // The yellow disc outlined in black, then the sketch's grey circle.
+        const std::vector<DrawRecord> circles = items(DrawKind::Circle);
+        ASSERT_GE(circles.size(), 3u);
+        EXPECT_EQ(circles[0].fill, ColourFromNumber(14));
+        EXPECT_DOUBLE_EQ(circles[0].radius, 100);
+        EXPECT_EQ(circles[2].colour, ColourFromNumber(8));
+        EXPECT_FALSE(circles[2].fill);
+        EXPECT_NEAR(circles[2].from.y(), 280 * Stretch - 50, Tolerance);
+        EXPECT_EQ(items(DrawKind::Box).size(), step >= 2 ? 1u : 0u);
+        click();
+    }
+    openPage(Geometry::CircleCentrePage);
+    const DrawRecord box = items(DrawKind::Box).at(0);
+    EXPECT_NEAR(box.to.x() - box.from.x(), 200, Tolerance);
+    EXPECT_NEAR(box.to.y() - box.from.y(), 200, Tolerance);
+    EXPECT_NEAR(box.from.y(), 150 * Stretch - 100, Tolerance);
+    EXPECT_TRUE(
+        line(QPointF(325, 150 + 100 / Stretch), QPointF(525, 150 - 100 / Stretch), 12, DashLine));
+}
+
+TEST_F(GeometryTest, TheCopiedAngleCarriesTheChordOfTheAngle) {
+    const struct {
+        QString typed;
+        int rayLength;
+        double chord;
+        double direction;
+    } cases[] = {
+        {"50", 63, 63.39, 115},
+        {"45", 57, 57.40, 112}, // 112.5 rounds to the even 112
+        {"90", 106, 106.07, 135},
+    };
+    const QPointF q(425, 270);
+    const QPointF j(350, 270);
+    openPage(Geometry::RepeatAnglePage);
+    EXPECT_TRUE(picture().has("Steps to copy an angle of 50\u00B0"));
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        const QPointF r = RayEnd(q.x(), q.y(), entry.rayLength, entry.direction);
+        EXPECT_TRUE(line(q, r, 8, DotLine));
+        bool chordArc = false;
+        for (const DrawRecord& item : items(DrawKind::Arc)) {
+            chordArc |= Near(item.from, At(q.x(), q.y())) &&
+                        std::abs(item.radius - entry.chord) < 0.01 &&
+                        std::abs(item.startAngle - (entry.direction - 10) * Degree) < 1e-5;
+        }
+        EXPECT_TRUE(chordArc);
+        // R lies on the arc of radius 75 about J, within its 0 to 120 degrees.
+        const QPointF fromJ = At(r.x(), r.y()) - At(j.x(), j.y());
+        EXPECT_NEAR(std::hypot(fromJ.x(), fromJ.y()), 75, 1);
+        const double direction = std::atan2(-fromJ.y(), fromJ.x()) / Degree;
+        EXPECT_GT(direction, 0);
+        EXPECT_LT(direction, 120);
+        EXPECT_TRUE(line(j, RayEnd(j.x(), j.y(), 150, entry.typed.toDouble()), 9));
+    }
+    EXPECT_TRUE(arc(350, 270, 75, 0.0001, 120, 12));
+}
+
+TEST_F(GeometryTest, TheFixedAnglesStandAtTheirConstructedPoints) {
+    openPage(Geometry::Angles30And60Page);
+    EXPECT_TRUE(dot(400, 174, 12)) << "R, the chord's tip from Q";
+    EXPECT_TRUE(picture().textAt("R", 390, 154));
+    EXPECT_TRUE(arc(475, 275, 150, 110, 130, 12));
+    EXPECT_TRUE(picture().has("60\u00B0"));
+    EXPECT_TRUE(line({325, 275}, RayEnd(325, 275, 300, 30), 2));
+
+    openPage(Geometry::Angles90And45Page);
+    const struct {
+        const char* letter;
+        double x;
+        double y;
+    } points[] = {{"E", 245, 174}, {"F", 95, 174}};
+    for (const auto& point : points) {
+        EXPECT_TRUE(dot(point.x, point.y, 12)) << point.letter;
+        EXPECT_TRUE(picture().textAt(point.letter, point.x, point.y - 20)) << point.letter;
+    }
+    EXPECT_TRUE(picture().textAt("G", 180, 53)) << "G = (170, 73), straight above P";
+    EXPECT_TRUE(line({245, 174}, {95, 174}, 6, DotLine));
+    EXPECT_TRUE(line({170, 275}, RayEnd(170, 275, 300, 90), 9));
+    EXPECT_TRUE(line({170, 275}, RayEnd(170, 275, 300, 45), 2));
+    EXPECT_TRUE(arc(170, 275, 187.5, 85, 95, 2));
+    EXPECT_TRUE(arc(170, 275, 190, 355, 5, 2));
 }
 
 TEST_F(GeometryTest, TheAngleIsAWholeNumberOfTenToNinetyDegreesEitherSign) {
