@@ -370,6 +370,7 @@ void TopicWindow::createWidgets(QWidget& client) {
 
     createValuePairs(*panel_);
     createActionButtons(*panel_);
+    addPanelControls(*panel_);
 }
 
 void TopicWindow::createValuePairs(QFrame& panel) {

@@ -185,6 +185,9 @@ protected:
     static void showToolWindow(const QString& name);
     // What a window does at loading before its first Proc_1 (most windows nothing).
     virtual void prepareOnLoad() {}
+    // Controls of the window's own in the lower panel, beside the value pairs and action buttons
+    // (most windows none); built at every loading.
+    virtual void addPanelControls(QFrame& panel) {}
 
     // Helpers for the drawers.
 

@@ -12,6 +12,7 @@
 #include "topics/algebra_rules/Laws.h"
 #include "topics/algebra_rules/MathematicalRules.h"
 #include "topics/algebra_rules/Simplifying.h"
+#include "topics/angles_triangles/AnglesParallel.h"
 #include "topics/angles_triangles/TriangleRatios.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
@@ -43,6 +44,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new Algebra1Maths,
         new Algebra2,
         new AlgebraRules,
+        new AnglesParallel,
         new BinaryArithmetic,
         new BinaryNumbers,
         new CompoundMeasures,

@@ -94,7 +94,8 @@ void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
     // Notes follow the page, paragraph 4 of another window's notes included.
     NotesText[4] = "left by another window";
     ToolbarAction(NotesButton);
-    EXPECT_FALSE(design.notes[0].isEmpty());
+    EXPECT_EQ(design.notes[0].isEmpty(), (design.toolbar & MaskNotes) == 0)
+        << "a page with the notes button has notes, one without has none";
     for (int paragraph = 1; paragraph <= 4; ++paragraph) {
         EXPECT_EQ(NotesText[paragraph], design.notes[paragraph - 1]) << paragraph;
     }
