@@ -312,6 +312,16 @@ TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QStri
 }
 
 TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QString& kind,
+                                                float& value, ValueFormat format,
+                                                std::function<void(float&)> check) {
+    return {name, kind, [&value, format] { return format(value); },
+            [&value, check](double typed) {
+                value = ToSingle(typed);
+                check(value);
+            }};
+}
+
+TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QString& kind,
                                                 std::int16_t& value, ValueFormat format) {
     return {name, kind, [&value, format] { return format(value); },
             [&value](double typed) { value = WholeWithin(typed); }};

@@ -135,6 +135,10 @@ public:
                                  ValueFormat format);
     static PageValue memberValue(const QString& name, const QString& kind, std::int16_t& value,
                                  ValueFormat format);
+    // A single held in a member that the page's range check then holds within its limits (check
+    // clamps it and reports the clamped value, see CheckInputRange).
+    static PageValue memberValue(const QString& name, const QString& kind, float& value,
+                                 ValueFormat format, std::function<void(float&)> check);
 
     const Design& design() const { return design_; }
     // The page table.

@@ -50,28 +50,19 @@ QRect Pixels(const QRect& twips) {
                  TwipsToPixels(twips.height()));
 }
 
-// A value of the window's own that the page's range check then holds within its limits.
-TopicWindow::PageValue CheckedValue(const QString& name, const QString& kind, float& value,
-                                    std::function<void(float&)> check) {
-    return {name, kind, [&value] { return FormatRounded(value); },
-            [&value, check](double typed) {
-                value = ToSingle(typed);
-                check(value);
-            }};
-}
-
 TopicWindow::PageValue WithinValue(const QString& name, const QString& kind, float& value,
                                    double limit) {
-    return CheckedValue(name, kind, value,
-                        [limit](float& held) { CheckInputRange(held, limit, AtMost); });
+    return TopicWindow::memberValue(name, kind, value, FormatRounded,
+                                    [limit](float& held) { CheckInputRange(held, limit, AtMost); });
 }
 
 // A time of page 9's working day: the upper limit first, then the lower one.
 TopicWindow::PageValue TimeValue(const QString& name, float& time) {
-    return CheckedValue(name, InputKindName::PositiveDecimal, time, [](float& held) {
-        CheckInputRange(held, DayEnd, AtMost);
-        CheckInputRange(held, DayStart, BeyondOrAt);
-    });
+    return TopicWindow::memberValue(name, InputKindName::PositiveDecimal, time, FormatRounded,
+                                    [](float& held) {
+                                        CheckInputRange(held, DayEnd, AtMost);
+                                        CheckInputRange(held, DayStart, BeyondOrAt);
+                                    });
 }
 
 // The x range of the chart pages: the typed value rounded to a whole number (a half to the even

@@ -352,11 +352,7 @@ NumberSystems::NumberSystems()
 TopicWindow::PageValue NumberSystems::checkedValue(const QString& name, const QString& kind,
                                                    float& value, ValueFormat format,
                                                    std::function<void(float&)> check) {
-    return {name, kind, [&value, format] { return format(value); },
-            [&value, check](double typed) {
-                value = ToSingle(typed);
-                check(value);
-            }};
+    return memberValue(name, kind, value, format, std::move(check));
 }
 
 std::vector<TopicWindow::PageValue> NumberSystems::xyValues(float& x, float& y) {
