@@ -17,6 +17,7 @@
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/graphs_curves/Graphing.h"
+#include "topics/graphs_curves/SlopeTranslation.h"
 #include "topics/number_systems/NumberSystems.h"
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/NumberConversion.h"
@@ -63,6 +64,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new RatioMaths,
         new RatioMaths(RatioMaths::Edition::Ratio),
         new Roots,
+        new SlopeTranslation,
         new Simplifying,
         new TriangleRatios,
         new Volume,

@@ -39,6 +39,17 @@ public:
         return found;
     }
 
+    // The lines drawn in a colour number, in the order drawn.
+    std::vector<DrawRecord> lines(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& line : of(DrawKind::Line)) {
+            if (line.colour == ColourFromNumber(colour)) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
     // The texts in the order drawn, as items and as their wording.
     std::vector<DrawRecord> textItems() const { return of(DrawKind::Text); }
     QStringList texts() const {

@@ -37,6 +37,19 @@ protected:
         window.results();
     }
 
+    // Typing the value on the page, opened afresh, leaves the label and shows the range messages
+    // (titled "Input range limited.") given.
+    void expectTypedValue(int page, int index, const QString& typed, const QString& shown,
+                          const std::vector<QString>& rangeMessages) {
+        SCOPED_TRACE(page);
+        SCOPED_TRACE(typed.toStdString());
+        openPage(page);
+        messages.clear();
+        enterValue(index, typed);
+        EXPECT_EQ(label(index), shown);
+        EXPECT_EQ(RangeMessageTexts(messages), rangeMessages);
+    }
+
     DrawingRecord picture() const { return DrawingRecord(*window.Picture1()); }
     DrawingRecord working() const { return DrawingRecord(*window.Calcbox(), 1.0f); }
     QString label(int index) const { return window.InputLabel(index)->caption(); }

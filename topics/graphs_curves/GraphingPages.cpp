@@ -1,4 +1,5 @@
 #include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -56,8 +57,6 @@ constexpr std::int16_t ChordHalf = 51;
 // Where the dimensions of pages 8 and 9 stand: along y 290 and up x 100.
 constexpr float DimensionRow = 290;
 constexpr float DimensionColumn = 100;
-// A degree in radians, for the chord's angle.
-constexpr double DegreeInRadians = 0.017453292;
 
 // Page 9: the journey starts at the origin of the distance/time grid at 900; an hour, 100 on the
 // day's clock, is five squares wide.
@@ -463,7 +462,7 @@ void Graphing::DrawCurveGradient() {
     const float run = xFirst ? ValueX1 - ValueX2 : ValueX2 - ValueX1;
     QString angle = UndefinedResult;
     if (rise != 0 || run != 0) {
-        lineAngle = float(std::atan2(double(rise), double(run)) / DegreeInRadians);
+        lineAngle = float(std::atan2(double(rise), double(run)) / RadiansPerDegree);
         angle = FormatAngle(lineAngle);
     }
     const QString label = "Gradient of the line = tansup(-1)";

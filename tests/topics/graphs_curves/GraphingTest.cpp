@@ -32,17 +32,6 @@ const QString GreaterThan = "Your input value is out of range and must be greate
 const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral(" \u00D7 ");
 
-// The lines of a colour in the record, in the order drawn.
-std::vector<DrawRecord> LinesOf(const DrawingRecord& record, std::int32_t colour) {
-    std::vector<DrawRecord> lines;
-    for (const DrawRecord& line : record.of(DrawKind::Line)) {
-        if (line.colour == ColourFromNumber(colour)) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 class GraphingTest : public TopicPageTest<Graphing> {
 protected:
     // Every Graphing page draws at stretch 1.
@@ -50,7 +39,7 @@ protected:
 
     // The red line of pages 0 and 1, the one line drawn in colour 12.
     DrawRecord valueLine() const {
-        const std::vector<DrawRecord> lines = LinesOf(picture(), 12);
+        const std::vector<DrawRecord> lines = picture().lines(12);
         EXPECT_EQ(lines.size(), 1u);
         return lines.empty() ? DrawRecord{} : lines.front();
     }
@@ -139,34 +128,16 @@ TEST_F(GraphingTest, TheLinesFollowTheTypedNUpToTheGridsEdges) {
 }
 
 TEST_F(GraphingTest, ValuesBeyondAPagesLimitsAreClampedAndReported) {
-    struct Case {
-        int page;
-        int index;
-        QString typed;
-        QString label;
-        QString message;
-    };
-    const Case cases[] = {
-        {Graphing::HorizontalGraphPage, 0, "150", "120", Restricted + "120"},
-        {Graphing::VerticalGraphPage, 0, "-500", "(-400)", Restricted + "(-400)"},
-        {Graphing::DiagonalsPage, 1, "250", "100", Restricted + "100"},
-        // A range beyond 16 bits is limited as any other.
-        {Graphing::StraightLinePage, 2, "40000", "100", Restricted + "100"},
-        {Graphing::PointGradientPage, 1, "-12.5", "(-12)", Restricted + "(-12)"},
-        {Graphing::CurveGradientPage, 0, "13", "12", Restricted + "12"},
-        {Graphing::DistanceTimePage, 0, "800", "900", GreaterThan + "900"},
-        {Graphing::DistanceTimePage, 1, "2000", "1700", Restricted + "1700"},
-        {Graphing::DistanceTimePage, 3, "300", "240", Restricted + "240"},
-    };
-    for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.page);
-        SCOPED_TRACE(entry.typed.toStdString());
-        openPage(entry.page);
-        messages.clear();
-        enterValue(entry.index, entry.typed);
-        EXPECT_EQ(label(entry.index), entry.label);
-        EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{entry.message});
-    }
+    expectTypedValue(Graphing::HorizontalGraphPage, 0, "150", "120", {Restricted + "120"});
+    expectTypedValue(Graphing::VerticalGraphPage, 0, "-500", "(-400)", {Restricted + "(-400)"});
+    expectTypedValue(Graphing::DiagonalsPage, 1, "250", "100", {Restricted + "100"});
+    // A range beyond 16 bits is limited as any other.
+    expectTypedValue(Graphing::StraightLinePage, 2, "40000", "100", {Restricted + "100"});
+    expectTypedValue(Graphing::PointGradientPage, 1, "-12.5", "(-12)", {Restricted + "(-12)"});
+    expectTypedValue(Graphing::CurveGradientPage, 0, "13", "12", {Restricted + "12"});
+    expectTypedValue(Graphing::DistanceTimePage, 0, "800", "900", {GreaterThan + "900"});
+    expectTypedValue(Graphing::DistanceTimePage, 1, "2000", "1700", {Restricted + "1700"});
+    expectTypedValue(Graphing::DistanceTimePage, 3, "300", "240", {Restricted + "240"});
     openPage(Graphing::HorizontalGraphPage);
     enterValue(0, "150");
     EXPECT_EQ(valueLine().from.y(), 20);
@@ -304,13 +275,13 @@ TEST_F(GraphingTest, TheXYGridsAxesCrossAtItsOrigin) {
     window.Picture1()->cls();
     window.DrawXYGrid();
 
-    const std::vector<DrawRecord> axes = LinesOf(picture(), 8);
+    const std::vector<DrawRecord> axes = picture().lines(8);
     ASSERT_EQ(axes.size(), 2u);
     EXPECT_EQ(axes[0].from, QPointF(295, 15));
     EXPECT_EQ(axes[0].to, QPointF(295, 313));
     EXPECT_EQ(axes[1].from, QPointF(148, 164));
     EXPECT_EQ(axes[1].to, QPointF(443, 164));
-    EXPECT_EQ(LinesOf(picture(), 7).size(), 50u);
+    EXPECT_EQ(picture().lines(7).size(), 50u);
     EXPECT_TRUE(picture().textAt("+x", 447, 156));
     EXPECT_TRUE(picture().textAt("-y", 292, 310));
 }
@@ -533,10 +504,10 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     EXPECT_TRUE(picture().textAt("y = (-3)", 490, 35));
     EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 56\u00B0"));
     // The white chord ends T1 (402, 158) and T2 (344, 242), the dotted legs meeting at C.
-    const std::vector<DrawRecord> white = LinesOf(picture(), 15);
+    const std::vector<DrawRecord> white = picture().lines(15);
     ASSERT_EQ(white.size(), 2u);
     EXPECT_EQ(white[0].from, QPointF(373, 200));
-    const std::vector<DrawRecord> legs = LinesOf(picture(), 8);
+    const std::vector<DrawRecord> legs = picture().lines(8);
     ASSERT_GE(legs.size(), 2u);
     const DrawRecord& rise = legs[legs.size() - 2];
     const DrawRecord& run = legs.back();
@@ -551,7 +522,7 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     EXPECT_TRUE(working().fraction("7", "4.83", 25, 8));
     EXPECT_TRUE(working().textOnRow("= +1.45", 25, 50));
     // The curve: 241 strokes from u = -120, the first of no length.
-    const std::vector<DrawRecord> curve = LinesOf(picture(), 12);
+    const std::vector<DrawRecord> curve = picture().lines(12);
     ASSERT_EQ(curve.size(), 241u);
     EXPECT_EQ(curve.front().from, curve.front().to);
     EXPECT_EQ(curve.front().from, QPointF(175, 117));
@@ -623,7 +594,7 @@ TEST_F(GraphingTest, CurveGradientGivesTheChordsAngle) {
     EXPECT_TRUE(working().textOnRow(QStringLiteral("= 55.98\u00B0"), 65, 50));
     EXPECT_NEAR(window.LineAngle(), 55.98, 0.005);
     // The chord from (355, 224) to (387.4, 176), extended by its length each way.
-    const std::vector<DrawRecord> chord = LinesOf(picture(), 1);
+    const std::vector<DrawRecord> chord = picture().lines(1);
     ASSERT_GE(chord.size(), 3u);
     EXPECT_NEAR(chord[0].from.x(), 355, 1e-3);
     EXPECT_NEAR(chord[0].to.x(), 387.4, 1e-3);
@@ -691,14 +662,14 @@ TEST_F(GraphingTest, DistanceTimeDrawsTheJourneyOnItsGrid) {
     openPage(Graphing::DistanceTimePage);
     EXPECT_EQ(window.caption(), "GRAPHING:   Distance / Time Graph.");
     // The journey from (51, 308), 50 units further right on the picture.
-    const std::vector<DrawRecord> journey = LinesOf(picture(), 12);
+    const std::vector<DrawRecord> journey = picture().lines(12);
     ASSERT_EQ(journey.size(), 8u);
     EXPECT_EQ(journey.front().from, QPointF(101, 308));
     EXPECT_EQ(journey[3].from, QPointF(281, 158)); // standing still from 1200 to 1300
     EXPECT_EQ(journey[3].to, QPointF(341, 158));
     EXPECT_EQ(journey.back().to, QPointF(581, 20));
     // The two moments: 1300 at 125 miles and 1400 at 163 miles.
-    const std::vector<DrawRecord> line = LinesOf(picture(), 1);
+    const std::vector<DrawRecord> line = picture().lines(1);
     const auto chord = std::find_if(line.begin(), line.end(), [](const DrawRecord& item) {
         return item.from == QPointF(341, 158);
     });

@@ -1,0 +1,322 @@
+#include "topics/graphs_curves/SlopeTranslation.h"
+
+#include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+
+#include <QPushButton>
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int SlopeSlot = 74;
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString Degrees = QStringLiteral("\u00B0");
+
+double Length(const DrawRecord& line) {
+    return std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
+}
+
+class SlopeTranslationTest : public TopicPageTest<SlopeTranslation> {
+protected:
+    // The boxes of a colour, in the order drawn.
+    std::vector<DrawRecord> boxes(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& box : picture().of(DrawKind::Box)) {
+            if (box.colour == ColourFromNumber(colour)) {
+                found.push_back(box);
+            }
+        }
+        return found;
+    }
+
+    void enterValues(const std::vector<QString>& typed) {
+        for (int index = 0; index < int(typed.size()); ++index) {
+            enterValue(index, typed[index]);
+        }
+    }
+};
+
+TEST_F(SlopeTranslationTest, ElevationShowsThePositiveGradientAndItsAngle) {
+    openPage(SlopeTranslation::ElevationPage);
+
+    EXPECT_EQ(window.caption(), "SLOPE and TRANSLATION:   Positive Gradient or Elevation.");
+    expectValuesOffered({"distance AB", "distance BC"}, {"20cm", "15cm"});
+    EXPECT_EQ(ToolbarMask[SlopeSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
+    EXPECT_TRUE(picture().textAt("distance AB = 20cm", 30, 30));
+    EXPECT_TRUE(picture().textAt("height BC = 15cm", 30, 50));
+    EXPECT_TRUE(picture().textAt("Positive Gradient n = +0.75", 30, 70));
+    EXPECT_TRUE(picture().has("(Gradient) = 36.87" + Degrees));
+    // The legs share 400 picture units: AB 228.57 along, BC 171.43 up.
+    const DrawRecord ab = picture().lines(5).front();
+    EXPECT_EQ(ab.from, QPointF(350, 256));
+    EXPECT_NEAR(Length(ab), 228.57, 0.01);
+    const DrawRecord bc = picture().lines(9).front();
+    EXPECT_NEAR(bc.from.x(), 578.57, 0.01);
+    EXPECT_NEAR(bc.from.y() - bc.to.y(), 171.43, 0.01);
+    const DrawRecord ca = picture().lines(2).front();
+    EXPECT_EQ(ca.to, QPointF(350, 256));
+    EXPECT_TRUE(picture().has(QStringLiteral("\u00F8")));
+    EXPECT_EQ(picture().of(DrawKind::Arc).size(), 1u);
+
+    EXPECT_TRUE(working().fraction("15", "20", 25, 8));
+    EXPECT_TRUE(working().textOnRow("= 0.75", 25, 50));
+    EXPECT_EQ(working().textsAfter("Angle of slope (elevation) = tan", 2),
+              (std::vector<QString>{"-1", "(0.75) = 36.87" + Degrees}));
+}
+
+TEST_F(SlopeTranslationTest, DepressionShowsTheNegativeGradientAndItsAngle) {
+    openPage(SlopeTranslation::DepressionPage);
+
+    EXPECT_EQ(window.caption(), "SLOPE and TRANSLATION:   Negative Gradient or Depression.");
+    EXPECT_TRUE(picture().textAt("Negative gradient = (-0.75)", 30, 70));
+    EXPECT_TRUE(picture().has("Gradient = -36.87" + Degrees));
+    EXPECT_TRUE(picture().fraction("height BC", "distance AB", 275, 8));
+    // BC hangs down from B.
+    const DrawRecord bc = picture().lines(3).front();
+    EXPECT_NEAR(bc.to.y() - bc.from.y(), 171.43, 0.01);
+    EXPECT_TRUE(working().fraction("15", "20", 25, 8));
+    EXPECT_TRUE(working().textOnRow(") = (-0.75)", 25, 50));
+    EXPECT_EQ(working().textsAfter("Angle of slope (depression) = tan", 2),
+              (std::vector<QString>{"-1", "(-0.75) = -36.87" + Degrees}));
+}
+
+TEST_F(SlopeTranslationTest, TheGradientAndAngleFollowTheDistances) {
+    struct Case {
+        int page;
+        QString ab;
+        QString bc;
+        QString gradient; // the gradient line
+        QString angle;    // the end of the angle line
+        size_t arcs;
+    };
+    const Case cases[] = {
+        {SlopeTranslation::ElevationPage, "15", "15", "Positive Gradient n = +1",
+         "(Gradient) =  45" + Degrees, 1},
+        // No height: gradient 0, and the arc runs on round from 1 degree.
+        {SlopeTranslation::ElevationPage, "20", "0", "Positive Gradient n = +0",
+         "(Gradient) =  0" + Degrees, 1},
+        // A vertical rise has no gradient.
+        {SlopeTranslation::ElevationPage, "0", "5", "Positive Gradient n = undefined",
+         "(Gradient) =  90" + Degrees, 1},
+        {SlopeTranslation::DepressionPage, "0", "5", "Negative gradient = undefined",
+         "Gradient = -90" + Degrees, 1},
+        // No distances at all: no gradient, no angle, no arc.
+        {SlopeTranslation::ElevationPage, "0", "0", "Positive Gradient n = undefined",
+         "(Gradient) = undefined", 0},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.gradient.toStdString());
+        openPage(entry.page);
+        enterValues({entry.ab, entry.bc});
+        ClearRecordedSkips();
+        window.results();
+        for (const std::string& skip : RecordedSkips()) {
+            ADD_FAILURE() << skip;
+        }
+        EXPECT_TRUE(picture().textAt(entry.gradient, 30, 70));
+        EXPECT_TRUE(picture().has(entry.angle));
+        EXPECT_EQ(picture().of(DrawKind::Arc).size(), entry.arcs);
+        expectNoInvalidNumber();
+    }
+    // Collapsed onto A.
+    const DrawRecord ab = picture().lines(5).front();
+    EXPECT_EQ(ab.from, ab.to);
+}
+
+TEST_F(SlopeTranslationTest, EqualLegsGiveOneAndFortyFiveDegrees) {
+    openPage(SlopeTranslation::ElevationPage);
+    enterValues({"15", "15"});
+    EXPECT_NEAR(Length(picture().lines(5).front()), 200, 1e-3);
+    EXPECT_NEAR(Length(picture().lines(9).front()), 200, 1e-3);
+    EXPECT_TRUE(working().textOnRow("= 1", 25, 50));
+}
+
+TEST_F(SlopeTranslationTest, LineSlopeWorksOutTheSignedSlope) {
+    openPage(SlopeTranslation::LineSlopePage);
+
+    expectValuesOffered({"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2"},
+                        {"5", "(-6)", "(-3)", "6"});
+    EXPECT_TRUE(picture().textAt("x1 = 5", 490, 10));
+    EXPECT_TRUE(picture().textAt("y1 = (-6)", 490, 35));
+    EXPECT_TRUE(picture().textAt("x2 = (-3)", 490, 60));
+    EXPECT_TRUE(picture().textAt("y2 = 6", 490, 85));
+    EXPECT_TRUE(picture().has("5,(-6)"));
+    EXPECT_TRUE(picture().has("(-3),6"));
+    EXPECT_TRUE(picture().textAt("Slope of line = -1.50", 430, 275));
+    EXPECT_TRUE(working().textAt("Vertical distance = 6 to (-6) = 12", 10, 25));
+    EXPECT_TRUE(working().textAt("Horizontal distance = (-3) to 5 = 8", 10, 50));
+    EXPECT_TRUE(working().fraction("12", "8", 75, 8));
+    EXPECT_TRUE(working().textOnRow("= -1.50", 75, 50));
+
+    struct Case {
+        std::vector<QString> typed;
+        QString slope;
+    };
+    const Case cases[] = {
+        {{"1", "1", "4", "7"}, "+2"},
+        {{"4", "7", "1", "1"}, "+2"},
+        {{"1", "7", "4", "1"}, "-2"},
+        {{"4", "1", "1", "7"}, "-2"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed[0].toStdString() + entry.typed[1].toStdString());
+        enterValues(entry.typed);
+        EXPECT_TRUE(picture().textAt("Slope of line = " + entry.slope, 430, 275));
+        EXPECT_TRUE(working().textOnRow("= " + entry.slope, 75, 50));
+    }
+}
+
+TEST_F(SlopeTranslationTest, AVerticalLineHasNoSlope) {
+    openPage(SlopeTranslation::LineSlopePage);
+    enterValues({"2", "1", "2", "5"});
+    EXPECT_TRUE(picture().textAt("Slope of line = undefined", 430, 275));
+    EXPECT_TRUE(working().textAt("Horizontal distance = 2 to 2 = 0", 10, 50));
+    EXPECT_TRUE(working().fraction("4", "0", 75, 8));
+    EXPECT_TRUE(working().textOnRow("= undefined", 75, 50));
+    expectNoInvalidNumber();
+}
+
+TEST_F(SlopeTranslationTest, ValuesBeyondTheirLimitsAreClampedAndReported) {
+    expectTypedValue(SlopeTranslation::CoordinatesPage, 0, "15", "12", {Restricted + "12"});
+    expectTypedValue(SlopeTranslation::CoordinatesPage, 1, "-20", "(-12)", {Restricted + "(-12)"});
+    expectTypedValue(SlopeTranslation::LineSlopePage, 2, "9", "9", {});
+    expectTypedValue(SlopeTranslation::LineSlopePage, 3, "-13", "(-12)", {Restricted + "(-12)"});
+    expectTypedValue(SlopeTranslation::TranslationPage, 2, "7", "5", {Restricted + "5"});
+    expectTypedValue(SlopeTranslation::TranslationPage, 4, "9", "8", {Restricted + "8"});
+    // Beyond 16 bits, a start or size is limited as any other.
+    expectTypedValue(SlopeTranslation::TranslationPage, 0, "40000", "12", {Restricted + "12"});
+    expectTypedValue(SlopeTranslation::ReflectionPage, 3, "40000", "5", {Restricted + "5"});
+    // A negative box size is its magnitude.
+    openPage(SlopeTranslation::TranslationPage);
+    storeValue(2, -3);
+    EXPECT_TRUE(picture().has("Box width = 3"));
+}
+
+TEST_F(SlopeTranslationTest, CoordinatesPlaceTheDotInSquaresFromTheOrigin) {
+    openPage(SlopeTranslation::CoordinatesPage);
+
+    EXPECT_EQ(window.caption(), "SLOPE and TRANSLATION:   X-Y Coordinates.");
+    EXPECT_EQ(ToolbarMask[SlopeSlot], MaskPrint | MaskCopy | MaskNotes);
+    // The page lies 40 units right: the grid's axes cross at the picture point (335, 167).
+    const std::vector<DrawRecord> axes = picture().lines(8);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].from.x(), 335);
+    EXPECT_NEAR(axes[1].from.y(), 167, 1e-3);
+    EXPECT_TRUE(picture().textAt("x = 5", 530, 30));
+    EXPECT_TRUE(picture().textAt("y = (-6)", 530, 60));
+    const std::vector<DrawRecord> dots = picture().of(DrawKind::Circle);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0].from.x(), 336 + 5 * 12);
+    EXPECT_NEAR(dots[0].from.y(), 167 + 6 * 12, 1.5);
+    EXPECT_TRUE(picture().has("5,(-6)"));
+    // The projections from each axis to the dot.
+    const std::vector<DrawRecord> projections = picture().lines(1);
+    ASSERT_EQ(projections.size(), 2u);
+    EXPECT_EQ(projections[0].from.x(), 336);
+    EXPECT_EQ(projections[0].to.x(), 396);
+    EXPECT_NEAR(projections[1].to.y() - projections[1].from.y(), 72, 1e-3);
+    EXPECT_TRUE(picture().find("A")->underline);
+}
+
+TEST_F(SlopeTranslationTest, TheGridsSquaresAreTwelvePictureUnitsEachWay) {
+    for (int page : {SlopeTranslation::LineSlopePage, SlopeTranslation::TranslationPage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        std::vector<DrawRecord> horizontal;
+        for (const DrawRecord& line : picture().lines(7)) {
+            if (line.from.y() == line.to.y()) {
+                horizontal.push_back(line);
+            }
+        }
+        ASSERT_EQ(horizontal.size(), 25u);
+        EXPECT_EQ(picture().lines(7).size(), 50u);
+        for (size_t line = 1; line < horizontal.size(); ++line) {
+            EXPECT_NEAR(horizontal[line].from.y() - horizontal[line - 1].from.y(), 12, 1e-3);
+        }
+        EXPECT_NEAR(picture().lines(8)[1].from.y(), 167, 1e-3);
+    }
+}
+
+TEST_F(SlopeTranslationTest, TranslationMovesTheBoxByTheTranslation) {
+    openPage(SlopeTranslation::TranslationPage);
+
+    expectValuesOffered(
+        {"Start x", "Start y", "Box width", "Box height", "Translated x1", "Translated y1"},
+        {"(-9)", "(-7)", "4", "2", "(-3)", "6"});
+    EXPECT_EQ(ToolbarMask[SlopeSlot], MaskPrint | MaskCopy | MaskNotes);
+    EXPECT_TRUE(picture().textAt("Translated Position  x + x1 = (-12)", 410, 140));
+    EXPECT_TRUE(picture().textAt("Translated Position  y + y1 = (-1)", 410, 160));
+    const DrawRecord blue = boxes(9).front();
+    EXPECT_NEAR(blue.from.x(), 196 - 9 * 12, 1e-3);
+    EXPECT_NEAR(blue.from.y(), 130.1 * 1.28 + 7 * 12, 1e-3);
+    EXPECT_NEAR(blue.to.x() - blue.from.x(), 48, 1e-3);
+    EXPECT_NEAR(blue.to.y() - blue.from.y(), 24, 1e-3);
+    const DrawRecord red = boxes(4).front();
+    EXPECT_NEAR(red.from.x(), 196 - 12 * 12, 1e-3);
+    EXPECT_NEAR(red.from.y(), 130.1 * 1.28 + 1 * 12, 1e-3);
+    EXPECT_TRUE(picture().has("(-9),(-7)"));
+    EXPECT_TRUE(picture().has("(-12),(-1)"));
+
+    enterValue(4, "0");
+    enterValue(5, "0");
+    EXPECT_EQ(boxes(4).front().from, boxes(9).front().from);
+}
+
+TEST_F(SlopeTranslationTest, ReflectionMirrorsTheBoxInBothAxes) {
+    openPage(SlopeTranslation::ReflectionPage);
+
+    expectValuesOffered({"Start x", "Start y", "Box width", "Box height"},
+                        {"(-9)", "(-7)", "4", "2"});
+    EXPECT_TRUE(picture().textAt("+y - (-y) Mirror line = 9,(-7)", 410, 100));
+    EXPECT_TRUE(picture().textAt("(-x) - x Mirror line = (-9),7", 410, 120));
+    // Across the vertical axis, its top-right corner at (9, -7).
+    const DrawRecord acrossY = boxes(12).front();
+    EXPECT_EQ(acrossY.lineStyle, DotLine);
+    EXPECT_NEAR(acrossY.to.x(), 196 + 9 * 12, 1e-3);
+    EXPECT_NEAR(acrossY.from.y(), 130 * 1.28 + 7 * 12, 1e-3);
+    // Across the horizontal axis, its bottom-left corner at (-9, 7).
+    const DrawRecord acrossX = boxes(2).front();
+    EXPECT_NEAR(acrossX.from.x(), 196 - 9 * 12, 1e-3);
+    EXPECT_NEAR(acrossX.to.y(), 130 * 1.28 - 7 * 12, 1e-3);
+    EXPECT_TRUE(picture().has("9,(-7)"));
+    EXPECT_TRUE(picture().has("(-9),7"));
+}
+
+TEST_F(SlopeTranslationTest, TypedValuesLastUntilAPageIsOpenedAgain) {
+    openPage(SlopeTranslation::LineSlopePage);
+    enterValue(0, "2");
+    window.Form_Resize();
+    EXPECT_TRUE(picture().textAt("x1 = 2", 490, 10));
+    ToolbarAction(ScaleUpButton);
+    EXPECT_TRUE(picture().textAt("x1 = 2", 490, 10));
+    ToolbarAction(ScaleDownButton);
+
+    openPage(SlopeTranslation::LineSlopePage);
+    EXPECT_EQ(label(0), "5");
+    EXPECT_TRUE(picture().textAt("x1 = 5", 490, 10));
+}
+
+TEST_F(SlopeTranslationTest, NotesAndCalculationsFollowThePage) {
+    openPage(SlopeTranslation::ElevationPage);
+    window.TheoryButton();
+    EXPECT_TRUE(NotesText[3].endsWith(QStringLiteral("The angle \u00F8 = tan-1(BC/AB).")));
+    openPage(SlopeTranslation::TranslationPage);
+    window.TheoryButton();
+    EXPECT_FALSE(NotesText[3].isEmpty());
+    EXPECT_TRUE(NotesText[4].isEmpty());
+    for (int page : {SlopeTranslation::ElevationPage, SlopeTranslation::DepressionPage,
+                     SlopeTranslation::LineSlopePage}) {
+        expectCalculationsShowWorking(page);
+    }
+}
+
+} // namespace
+} // namespace quorinth

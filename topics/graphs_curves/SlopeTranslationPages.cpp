@@ -1,0 +1,348 @@
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/graphs_curves/SlopeTranslation.h"
+
+#include <cmath>
+#include <optional>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr std::int16_t Dotted = 2;
+
+// The working of pages 0, 1 and 3 is drawn this many pixels high at the base size.
+constexpr int WorkingHeight = 148;
+
+// One coordinate unit is one grid square, 12 picture units each way.
+constexpr float GridSquare = 12;
+// The grid's left edge on pages 2 and 3, and on pages 4 and 5.
+constexpr std::int16_t CentredGrid = 150;
+constexpr std::int16_t LeftGrid = 50;
+// The grid point of (0, 0) on pages 2 to 4 (the last on the grid drawn from LeftGrid) and on
+// page 5.
+const QPointF CentredOrigin(296, 130.1);
+const QPointF LeftOrigin(196, 130.1);
+const QPointF ReflectionOrigin(196, 130);
+
+// The legs of the triangle of pages 0 and 1 always measure this much together on the picture.
+constexpr double LegsLength = 400;
+
+// The grid point of the coordinates (x, y): a unit is a square, y upwards.
+QPointF GridPoint(QPointF origin, float x, float y) {
+    return {origin.x() + GridSquare * x, origin.y() - GridSquare * y / DrawStretchY};
+}
+
+// A cross of two lines 10 units long in colour 13 over the point, the vertical one starting
+// `above` units over it.
+void DrawCross(QPointF point, float above = 5) {
+    RESUME_NEXT(DrawLine(0, point.x() - 5, point.y(), 0, 10, 0, 13, ""));
+    RESUME_NEXT(DrawLine(0, point.x(), point.y() - above, 0, 0, 10, 13, ""));
+}
+
+// A box of the given size in squares with its top-left corner at the point.
+void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_t height,
+             std::int32_t colour, const char* box) {
+    RESUME_NEXT(DrawLine(style, corner.x(), corner.y(), 0, GridSquare * width,
+                         GridSquare * height / DrawStretchY, colour, box));
+}
+
+void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(ToInt16(point.x()), ToInt16(point.y()), text, colour, 8, NotBold));
+}
+
+// PrintSubSup with the bold flag taken by value.
+void PrintRaised(int x, int y, const QString& text, std::int32_t colour, bool bold) {
+    std::int16_t flag = bold ? True : False;
+    PrintSubSup(ToInt16(x), ToInt16(y), text, colour, 8, flag);
+}
+
+} // namespace
+
+void SlopeTranslation::DrawCoordinateGrid(const std::int16_t& x0) {
+    for (int k = 1; k <= 289; k += 12) {
+        RESUME_NEXT(DrawLine(0, x0 + k, 18, 0, 0, 288 / DrawStretchY, 7, ""));
+    }
+    for (int d = 10; d <= 298; d += 12) {
+        RESUME_NEXT(DrawLine(0, x0, d / DrawStretchY + 10, 0, 288, 0, 7, ""));
+    }
+    RESUME_NEXT(DrawLine(0, x0 + 145, 15, 0, 0, 298 / DrawStretchY, 8, ""));
+    RESUME_NEXT(DrawLine(0, x0 - 2, 167 / DrawStretchY, 0, 295, 0, 8, ""));
+    RESUME_NEXT(PrintTextWidth(x0 + 145, 3, "+y", 4, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(x0 + 145, 248, "-y", 4, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(x0 - 18, 125, "-x", 1, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(x0 + 297, 125, "+x", 1, 8, NotBold));
+}
+
+void SlopeTranslation::DrawElevation() {
+    DrawSlopeTriangle(false);
+}
+
+void SlopeTranslation::DrawDepression() {
+    DrawSlopeTriangle(true);
+}
+
+// The triangle ABC: AB the distance, BC the height, both drawn to share 400 picture units, the
+// gradient BC / AB and the angle at A. A vertical rise (AB 0) has no gradient and an angle of 90
+// degrees; with no distance at all there is neither, and the triangle collapses onto A.
+void SlopeTranslation::DrawSlopeTriangle(bool depression) {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    const std::int32_t headlineColour = depression ? 1 : 12;
+    RESUME_NEXT(PrintTextWidth(30, 30, "distance AB = " + FormatLength(DistanceAB), headlineColour,
+                               10, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 50, "height BC = " + FormatLength(DistanceBC),
+                               depression ? 3 : 9, 10, Bold));
+
+    const double sign = depression ? -1 : 1;
+    const QString gradient = WorkedQuotient(sign * DistanceBC, DistanceAB).text(FormatRounded);
+    std::optional<float> angle;
+    if (DistanceAB != 0 || DistanceBC != 0) {
+        angle = float(std::atan2(double(DistanceBC), double(DistanceAB)) / RadiansPerDegree);
+    }
+    const QString angleText = angle ? FormatAngle(float(sign) * *angle) : UndefinedResult;
+    const double together = double(DistanceAB) + DistanceBC;
+    const double scale = together != 0 ? LegsLength / together : 0;
+    const float across = float(scale * DistanceAB);
+    const float rise = float(scale * DistanceBC) / DrawStretchY;
+
+    const QPointF a(350, depression ? 110 : 200);
+    RESUME_NEXT(PrintTextWidth(a.x() - 15, a.y() - 10, "A", 4, 8, Bold));
+    RESUME_NEXT(DrawLine(0, a.x(), a.y(), 0, across, 0, depression ? 1 : 5, ""));
+    RESUME_NEXT(DrawHorizontalDimension(350, depression ? 100 : 210, ToInt16(across / 2), 4,
+                                        "distance", True, True));
+    RESUME_NEXT(PrintTextWidth(ToInt16(a.x() + across + 7), a.y() - 10, "B", 4, 8, Bold));
+    QPointF c = a;
+    SkipFailure([&] {
+        DrawLine(0, a.x() + across, a.y(), 0, 0, depression ? rise : -rise, depression ? 3 : 9, "");
+        const PictureBox& surface = CurrentSurface();
+        c = QPointF(surface.currentX() - DrawOffsetX, surface.currentY() / DrawStretchY);
+    });
+    RESUME_NEXT(DrawVerticalDimension(c.x() + 20, depression ? a.y() + rise + 5 : 200, rise / 2 - 6,
+                                      9, False, "height", True, True));
+    RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), depression ? 12 : 2, ""));
+    RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(c.y()), "C", 4, 8, Bold));
+    if (angle) {
+        if (depression) {
+            RESUME_NEXT(DrawCircle(0, a.x(), a.y(), 40, 6, (360 - *angle) * RadiansPerDegree, 0));
+        } else {
+            RESUME_NEXT(
+                DrawCircle(0, a.x(), a.y(), 40, 6, RadiansPerDegree, *angle * RadiansPerDegree));
+        }
+        SkipFailure([&] {
+            DrawPolarLine(0, ToInt16(a.x()), ToInt16(a.y()), 20, float(sign) * *angle / 2, 15,
+                          False);
+            const PictureBox& surface = CurrentSurface();
+            PrintTextWidth(ToInt16(surface.currentX() + 10), ToInt16(surface.currentY() - 7),
+                           AngleSign, 6, 8, NotBold);
+        });
+    }
+
+    const std::int32_t textColour = depression ? 12 : 2;
+    if (depression) {
+        RESUME_NEXT(PrintTextWidth(30, 70, "Negative gradient = " + gradient, 12, 10, Bold));
+    } else {
+        const QString shown = angle && DistanceAB != 0 ? "+" + gradient : gradient;
+        RESUME_NEXT(PrintTextWidth(30, 70, "Positive Gradient n = " + shown, 2, 10, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(20, 235, "Gradient is the slope of line (AC) expressed as n.",
+                               textColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 250,
+                               depression ? "A negative gradient or depression slopes downwards."
+                                          : "A positive gradient or elevation slopes upwards.",
+                               textColour, 8, Bold));
+    if (depression) {
+        RESUME_NEXT(PrintFractionAt(20, 275, 8, "Gradient = -(", 12, false, "height BC",
+                                    "distance AB", Bold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(5), 275, ")", 12, 8, Bold));
+        RESUME_NEXT(
+            PrintRaised(20, 300, "Angle of slope = tansup(-1)Gradient = " + angleText, 5, Bold));
+    } else {
+        RESUME_NEXT(
+            PrintFractionAt(20, 280, 8, "Gradient", 2, true, "height BC", "distance AB", Bold));
+        RESUME_NEXT(PrintRaised(
+            20, 300, "Angle of slope (elevation) = tansup(-1)(Gradient) = " + angleText, 4, Bold));
+    }
+    RESUME_NEXT(PrintTextWidth(25, 110, "Example.", 8, 8, NotBold, Underlined));
+    RESUME_NEXT(
+        PrintTextWidth(25, 130, depression ? "distance = 50m" : "distance = 100m", 8, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(25, 145, depression ? "height = 75m" : "height = 30m", 8, 8, NotBold));
+
+    beginWorking();
+    const QString height = FormatValue(DistanceBC, False);
+    const QString distance = FormatValue(DistanceAB, False);
+    if (depression) {
+        RESUME_NEXT(
+            PrintFractionAt(10, 25, 8, "Gradient = -(", 9, false, height, distance, NotBold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(5), 25, ") = " + gradient, 9, 8, NotBold));
+        RESUME_NEXT(PrintRaised(
+            10, 50, "Angle of slope (depression) = tansup(-1)" + gradient + " = " + angleText, 9,
+            NotBold));
+    } else {
+        RESUME_NEXT(PrintFractionAt(10, 25, 8, "Gradient", 9, true, height, distance, NotBold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, "= " + gradient, 9, 8, NotBold));
+        RESUME_NEXT(PrintRaised(
+            10, 50, "Angle of slope (elevation) = tansup(-1)(" + gradient + ") = " + angleText, 9,
+            NotBold));
+    }
+}
+
+// The line through (x1, y1) and (x2, y2) and its slope with the sign of its direction; a vertical
+// line (x1 = x2) has no slope.
+void SlopeTranslation::DrawLineSlope() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    DrawCoordinateGrid(CentredGrid);
+    const QString x1 = FormatDecimal(CoordX1, True);
+    const QString y1 = FormatDecimal(CoordY1, True);
+    const QString x2 = FormatDecimal(CoordX2, True);
+    const QString y2 = FormatDecimal(CoordY2, True);
+    RESUME_NEXT(PrintTextWidth(490, 10, "x1 = " + x1, 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 35, "y1 = " + y1, 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 60, "x2 = " + x2, 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 85, "y2 = " + y2, 1, 10, Bold));
+
+    const float rise = std::abs(CoordY2 - CoordY1);
+    const float run = std::abs(CoordX2 - CoordX1);
+    const bool rising = (CoordX2 >= CoordX1) == (CoordY2 >= CoordY1);
+    const QString sign = rising ? "+" : "-";
+    const std::optional<float> slope = WorkedQuotient(rise, run).value;
+    const QString result =
+        slope ? sign + FormatDecimal(*slope, True) : WorkedQuotient(rise, run).word;
+
+    const QPointF first = GridPoint(CentredOrigin, CoordX1, CoordY1);
+    const QPointF second = GridPoint(CentredOrigin, CoordX2, CoordY2);
+    PrintAt(first + QPointF(5, -10), x1 + "," + y1, 2);
+    PrintAt(second + QPointF(5, -10), x2 + "," + y2, 1);
+    RESUME_NEXT(DrawLine(0, first.x(), first.y(), True, second.x(), second.y(), 12, ""));
+    RESUME_NEXT(PrintTextWidth(430, 275, "Slope of line = " + result, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        20, 280, "Slope is found from the vertical to horizontal relationship.", 6, 8, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 295, "Slope = distances y1 to y2 " + Divide + " x1 to x2", 6, 8, Bold));
+
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "Vertical distance = " + y2 + " to " + y1 + " = " + FormatValue(rise, False), 9, 8,
+        NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 50, "Horizontal distance = " + x2 + " to " + x1 + " = " + FormatValue(run, False), 9, 8,
+        NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 75, 8, "Slope = " + sign, 9, false, FormatValue(rise, False),
+                                FormatValue(run, False), NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 75, " = " + result, 9, 8, NotBold));
+}
+
+void SlopeTranslation::DrawCoordinates() {
+    DrawCoordinateGrid(CentredGrid);
+    const QString x = FormatDecimal(CoordX1, True);
+    const QString y = FormatDecimal(CoordY1, True);
+    RESUME_NEXT(PrintTextWidth(490, 30, "x = " + x, 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 60, "y = " + y, 4, 10, Bold));
+    const QPointF point = GridPoint(CentredOrigin, CoordX1, CoordY1);
+    RESUME_NEXT(DrawLine(Dotted, CentredOrigin.x(), point.y(), 0, GridSquare * CoordX1, 0, 1, ""));
+    RESUME_NEXT(DrawLine(Dotted, point.x(), CentredOrigin.y(), 0, 0,
+                         -GridSquare * CoordY1 / DrawStretchY, 1, ""));
+    RESUME_NEXT(DrawSmallDot(RoundHalfEven(point.x()), RoundHalfEven(point.y()), 12));
+    PrintAt(point + QPointF(5, -10), x + "," + y, 12);
+    for (const auto& [letter, corner] : {std::pair{"A", QPoint(450, 15)},
+                                         {"B", QPoint(130, 15)},
+                                         {"C", QPoint(130, 225)},
+                                         {"D", QPoint(450, 225)}}) {
+        RESUME_NEXT(PrintTextWidth(corner.x(), corner.y(), letter, 8, 12, Bold, Underlined));
+    }
+    RESUME_NEXT(PrintTextWidth(
+        20, 295, "Any location can be specified by just two positive or negative coordinates.", 12,
+        8, Bold));
+}
+
+void SlopeTranslation::DrawStartBox(QPointF origin, std::int32_t sizeColour) {
+    const QString startX = FormatDecimal(StartX, True);
+    const QString startY = FormatDecimal(StartY, True);
+    RESUME_NEXT(PrintTextWidth(410, 20, "Start position x = " + startX, 9, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(410, 40, "Start position y = " + startY, 9, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(410, 60, "Box height = " + FormatDecimal(BoxHeight, True),
+                               sizeColour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(410, 80, "Box width = " + FormatDecimal(BoxWidth, True), sizeColour,
+                               8, Bold));
+    const QPointF start = GridPoint(origin, StartX, StartY);
+    DrawBox(0, start, BoxWidth, BoxHeight, 9, "BF");
+    DrawCross(start);
+    PrintAt(start, startX + "," + startY, 14);
+}
+
+void SlopeTranslation::DrawTranslation() {
+    DrawCoordinateGrid(LeftGrid);
+    DrawStartBox(LeftOrigin, 4);
+    RESUME_NEXT(PrintTextWidth(410, 100, "Translated amount x1 = " + FormatDecimal(CoordX2, True),
+                               12, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(410, 120, "Translated amount y1 = " + FormatDecimal(CoordY2, True),
+                               12, 8, Bold));
+    const float movedX = StartX + CoordX2;
+    const float movedY = StartY + CoordY2;
+    const QPointF moved = GridPoint(LeftOrigin, movedX, movedY);
+    DrawBox(0, moved, BoxWidth, BoxHeight, 4, "BF");
+    DrawCross(moved);
+    RESUME_NEXT(PrintTextWidth(
+        410, 140, "Translated Position  x + x1 = " + FormatDecimal(movedX, True), 2, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        410, 160, "Translated Position  y + y1 = " + FormatDecimal(movedY, True), 2, 8, Bold));
+    PrintAt(moved, FormatValue(movedX, False) + "," + FormatValue(movedY, False), 14);
+    const QString plusMinus = QStringLiteral("\u00B1");
+    RESUME_NEXT(
+        PrintTextWidth(350, 260, "All the points are translated to other points", 6, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(350, 274, "in the same direction by the same amount.", 6, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(350, 288,
+                               "Where " + plusMinus + "x and " + plusMinus +
+                                   "y indicate x and y positions on a grid.",
+                               6, 8, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(350, 302, "Blue box is the original. Red translated position.", 6, 8, Bold));
+}
+
+// The box and its images in the two axes: across the vertical axis its top-right corner lies on
+// the image of the start, across the horizontal axis its bottom-left corner.
+void SlopeTranslation::DrawReflection() {
+    DrawCoordinateGrid(LeftGrid);
+    DrawStartBox(ReflectionOrigin, 5);
+    const QString startX = FormatDecimal(StartX, True);
+    const QString startY = FormatDecimal(StartY, True);
+    const float width = GridSquare * BoxWidth;
+    const float height = GridSquare * BoxHeight / DrawStretchY;
+
+    const QPointF acrossY = GridPoint(ReflectionOrigin, -StartX, StartY);
+    const QPointF acrossYCorner = acrossY - QPointF(width, 0);
+    DrawBox(Dotted, acrossYCorner, BoxWidth, BoxHeight, 12, "B");
+    DrawCross(acrossY);
+    PrintAt(acrossYCorner, FormatValue(-StartX, False) + "," + startY, 12);
+    RESUME_NEXT(PrintTextWidth(
+        410, 100, "+y - (-y) Mirror line = " + FormatDecimal(-StartX, True) + "," + startY, 12, 8,
+        Bold));
+
+    const QPointF acrossX = GridPoint(ReflectionOrigin, StartX, -StartY);
+    const QPointF acrossXCorner = acrossX - QPointF(0, height);
+    DrawBox(Dotted, acrossXCorner, BoxWidth, BoxHeight, 2, "B");
+    DrawCross(acrossX, 3);
+    PrintAt(acrossXCorner, startX + "," + FormatValue(-StartY, False), 2);
+    RESUME_NEXT(PrintTextWidth(
+        410, 120, "(-x) - x Mirror line = " + startX + "," + FormatValue(-StartY, False), 2, 8,
+        Bold));
+    const QString plusMinus = QStringLiteral("\u00B1");
+    RESUME_NEXT(
+        PrintTextWidth(350, 280, "Reflection is a mirror image of object or shape.", 4, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        350, 295, "Axes " + plusMinus + "x and " + plusMinus + "y form the mirror lines.", 4, 8,
+        Bold));
+}
+
+} // namespace quorinth
