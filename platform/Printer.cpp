@@ -3,11 +3,14 @@
 #include "platform/Twips.h"
 #include "platform/core/Errors.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 namespace quorinth {
 
@@ -18,13 +21,42 @@ PrintHandler& installedHandler() {
     return handler;
 }
 
-void printOnDefaultPrinter(const PrintPage& page) {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull()) {
-        throw StatementFailed("there is no default printer");
+PrintDialogHandler& installedDialogHandler() {
+    static PrintDialogHandler handler;
+    return handler;
+}
+
+void printOnSystemPrinter(const PrintDocument& document) {
+    if (!document.outputFile.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(document.outputFile);
+        PrintDocumentOn(printer, document);
+        return;
     }
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    PrintPageOn(printer, page);
+    const QPrinterInfo chosen = document.printerName.isEmpty()
+                                    ? QPrinterInfo::defaultPrinter()
+                                    : QPrinterInfo::printerInfo(document.printerName);
+    if (chosen.isNull()) {
+        throw StatementFailed("there is no such printer");
+    }
+    QPrinter printer(chosen, QPrinter::HighResolution);
+    PrintDocumentOn(printer, document);
+}
+
+std::optional<PrintChoice> showRealPrintDialog() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    PrintChoice choice;
+    choice.printerName = printer.outputFileName().isEmpty() ? printer.printerName() : QString();
+    choice.outputFile = printer.outputFileName();
+    choice.copies = std::max(1, printer.copyCount());
+    choice.printableHeight =
+        int(std::lround(printer.pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch));
+    return choice;
 }
 
 // Maps twips onto the printer's own pixels, so text and pictures are drawn at its full resolution.
@@ -87,10 +119,12 @@ QImage renderPicture(const PrintItem& item) {
 // A started document cannot be taken back on every printer (a spooler may send what it has when
 // the document ends), so each picture is painted onto an image first: one that fails stops the
 // document before the printer starts it.
-void paintPicturesOnImages(const PrintPage& page) {
-    for (const PrintItem& item : page.items()) {
-        if (item.kind == PrintItem::Kind::Picture) {
-            renderPicture(item);
+void paintPicturesOnImages(const PrintDocument& document) {
+    for (const PrintPage& page : document.pages) {
+        for (const PrintItem& item : page.items()) {
+            if (item.kind == PrintItem::Kind::Picture) {
+                renderPicture(item);
+            }
         }
     }
 }
@@ -113,24 +147,49 @@ void PrintPage::paintPicture(const QRect& area, PaintRoutine paint) {
     items_.push_back({PrintItem::Kind::Picture, area, {}, {}, std::move(paint)});
 }
 
+int PrintLineHeight(const PrintFont& font) {
+    // An image at 1440 dots to the inch measures in twips.
+    static const QImage twipsDevice = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = int(std::lround(TwipsPerInch / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    QFont measured(font.family);
+    measured.setPointSizeF(font.pointSize);
+    measured.setBold(font.bold);
+    measured.setItalic(font.italic);
+    return int(std::lround(QFontMetricsF(measured, &twipsDevice).height()));
+}
+
 void SendToPrinter(const PrintPage& page) {
+    SendToPrinter(PrintDocument{{page}, {}, {}});
+}
+
+void SendToPrinter(const PrintDocument& document) {
     const PrintHandler& handler = installedHandler();
     if (handler) {
-        handler(page);
+        handler(document);
     } else {
-        printOnDefaultPrinter(page);
+        printOnSystemPrinter(document);
     }
 }
 
-void PrintPageOn(QPrinter& printer, const PrintPage& page) {
-    paintPicturesOnImages(page);
+void PrintDocumentOn(QPrinter& printer, const PrintDocument& document) {
+    paintPicturesOnImages(document);
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw StatementFailed("the printer could not start a document");
     }
     try {
-        drawItems(painter, printer, page);
+        for (std::size_t page = 0; page < document.pages.size(); ++page) {
+            if (page > 0 && !printer.newPage()) {
+                throw StatementFailed("the printer could not start a new page");
+            }
+            drawItems(painter, printer, document.pages[page]);
+        }
     } catch (...) {
         printer.abort();
         painter.end();
@@ -148,28 +207,56 @@ PrintHandler SetPrintHandler(PrintHandler handler) {
 }
 
 PrinterCapture::PrinterCapture(Device device) : device_(device) {
-    previous_ = SetPrintHandler([this](const PrintPage& page) { print(page); });
+    previous_ = SetPrintHandler([this](const PrintDocument& document) { print(document); });
 }
 
 PrinterCapture::~PrinterCapture() {
     SetPrintHandler(std::move(previous_));
 }
 
-void PrinterCapture::print(const PrintPage& page) {
+void PrinterCapture::print(const PrintDocument& document) {
     if (device_ == Device::NoPrinter) {
         throw StatementFailed("there is no default printer");
     }
-    PrintedDocument document;
-    document.pdfPath =
+    PrintedDocument printed;
+    printed.printerName = document.printerName;
+    printed.pdfPath =
         folder_.filePath(QStringLiteral("printout-%1.pdf").arg(documents_.size() + 1));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(document.pdfPath);
-    PrintPageOn(printer, page);
-    for (const PrintItem& item : page.items()) {
-        document.items.push_back(recordOf(item));
+    printer.setOutputFileName(printed.pdfPath);
+    PrintDocumentOn(printer, document);
+    for (const PrintPage& page : document.pages) {
+        std::vector<PrintedItem>& items = printed.pages.emplace_back();
+        for (const PrintItem& item : page.items()) {
+            items.push_back(recordOf(item));
+            printed.items.push_back(items.back());
+        }
     }
-    documents_.push_back(std::move(document));
+    documents_.push_back(std::move(printed));
+}
+
+std::optional<PrintChoice> ShowPrintDialog() {
+    const PrintDialogHandler& handler = installedDialogHandler();
+    return handler ? handler() : showRealPrintDialog();
+}
+
+PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler) {
+    PrintDialogHandler previous = std::move(installedDialogHandler());
+    installedDialogHandler() = std::move(handler);
+    return previous;
+}
+
+PrintDialogCapture::PrintDialogCapture(std::optional<PrintChoice> answer)
+    : answer_(std::move(answer)) {
+    previous_ = SetPrintDialogHandler([this] {
+        ++shown_;
+        return answer_;
+    });
+}
+
+PrintDialogCapture::~PrintDialogCapture() {
+    SetPrintDialogHandler(std::move(previous_));
 }
 
 } // namespace quorinth

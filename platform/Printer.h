@@ -1,9 +1,10 @@
 #pragma once
 
 // The printer goes through one seam: the program prints to the system's default printer without a
-// dialog, tests to a PDF file. A page is composed first and then sent as one document, so a
-// failure never leaves half a page printed. Positions and sizes are in twips (1440 to the inch)
-// from the top-left corner of the printable area.
+// dialog, or to the printer chosen in the print dialog, tests to a PDF file. A document (one page
+// or several) is composed first and then sent whole, so a failure never leaves half a page
+// printed. Positions and sizes are in twips (1440 to the inch) from the top-left corner of the
+// printable area.
 
 #include <QColor>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -63,15 +65,28 @@ private:
     std::vector<PrintItem> items_;
 };
 
-// Sends the page to the printer in use as a document of its own. Throws StatementFailed when there
-// is no printer or the printer fails; the document is then abandoned and nothing is printed.
+// The height of a line of text in the font, in twips: how far a printed line moves down.
+int PrintLineHeight(const PrintFont& font);
+
+// Pages sent as one document, to the named printer (the default one when the name is empty), or
+// to a PDF file when outputFile is set.
+struct PrintDocument {
+    std::vector<PrintPage> pages;
+    QString printerName;
+    QString outputFile;
+};
+
+// Sends the page to the default printer as a document of its own.
 void SendToPrinter(const PrintPage& page);
+// Sends the document. Throws StatementFailed when there is no such printer or the printer fails;
+// the document is then abandoned and nothing is printed.
+void SendToPrinter(const PrintDocument& document);
 
-// Paints the page onto a printer that is ready to start a document (the real one, or a PDF file)
+// Paints the pages onto a printer that is ready to start a document (the real one, or a PDF file)
 // and ends the document. Throws StatementFailed, abandoning the document, when the printer fails.
-void PrintPageOn(QPrinter& printer, const PrintPage& page);
+void PrintDocumentOn(QPrinter& printer, const PrintDocument& document);
 
-using PrintHandler = std::function<void(const PrintPage&)>;
+using PrintHandler = std::function<void(const PrintDocument&)>;
 
 // Replaces where pages go; an empty handler restores the system's default printer. Returns the
 // old handler.
@@ -88,7 +103,9 @@ struct PrintedItem {
 
 struct PrintedDocument {
     QString pdfPath;
-    std::vector<PrintedItem> items;
+    QString printerName;
+    std::vector<PrintedItem> items;              // of every page, in order
+    std::vector<std::vector<PrintedItem>> pages; // the items of each page
 };
 
 // For tests: while it lives every page goes to a PDF file of its own in a temporary folder and is
@@ -106,12 +123,46 @@ public:
     const std::vector<PrintedDocument>& documents() const { return documents_; }
 
 private:
-    void print(const PrintPage& page);
+    void print(const PrintDocument& document);
 
     Device device_;
     QTemporaryDir folder_;
     std::vector<PrintedDocument> documents_;
     PrintHandler previous_;
+};
+
+// What the user chose in the print dialog.
+struct PrintChoice {
+    QString printerName;         // empty: the default printer
+    QString outputFile;          // set when the user prints to a file
+    int copies = 1;              // each copy is printed as a document of its own
+    int printableHeight = 15840; // twips: the height of the page's printable area
+};
+
+// Shows the print dialog (or hands it to the installed handler): the choice, or nothing on
+// Cancel.
+std::optional<PrintChoice> ShowPrintDialog();
+
+using PrintDialogHandler = std::function<std::optional<PrintChoice>()>;
+
+// Replaces the handler; an empty handler restores the real dialog. Returns the old one.
+PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler);
+
+// For tests: answers every print dialog with the given choice (Cancel when it is empty) and counts
+// the dialogs shown.
+class PrintDialogCapture {
+public:
+    explicit PrintDialogCapture(std::optional<PrintChoice> answer = PrintChoice{});
+    ~PrintDialogCapture();
+    PrintDialogCapture(const PrintDialogCapture&) = delete;
+    PrintDialogCapture& operator=(const PrintDialogCapture&) = delete;
+
+    int shown() const { return shown_; }
+
+private:
+    std::optional<PrintChoice> answer_;
+    int shown_ = 0;
+    PrintDialogHandler previous_;
 };
 
 } // namespace quorinth

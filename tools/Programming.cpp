@@ -7,6 +7,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TopicState.h"
 #include "tools/PaneTextBox.h"
+#include "tools/ProgrammingTexts.h"
 #include "tools/ToolEngine.h"
 
 #include <QAction>
@@ -29,8 +30,6 @@ static void registerProgrammingResources() {
 namespace quorinth {
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 constexpr std::array<const char*, 9> ToolbarTexts{
     "Open", "Save As", "Print Program", "Print Run", "Cut", "Copy", "Paste", "Program", "Notes"};
@@ -87,16 +86,6 @@ QFont arialFont(double points) {
     return font;
 }
 
-QString standardTitle() {
-    return QString::fromLatin1(MDIForm1::ProductName);
-}
-
-// A sample program as its resource holds it; entry 0 is empty.
-QString sampleText(int entry) {
-    QFile file(QStringLiteral(":/tools/samples/%1").arg(entry));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
-
 PaneTextBox* makePane(QWidget& parent, const QRect& place, const QString& text) {
     auto* pane = new PaneTextBox(&parent);
     pane->setGeometry(place);
@@ -145,6 +134,16 @@ bool within(const QWidget* widget, const QWidget* area) {
 }
 
 } // namespace
+
+QString StandardTitle() {
+    return QString::fromLatin1(MDIForm1::ProductName);
+}
+
+QString SampleText(int entry) {
+    QFile file(QStringLiteral(":/tools/samples/%1").arg(entry));
+    return entry >= 1 && file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll())
+                                                        : QString();
+}
 
 // What holds while a program runs: the hourglass, RUN turned into Stop, and a filter over the
 // whole program that lets through only Escape (which asks the program to stop), the Stop button
@@ -214,7 +213,7 @@ QAction* Programming::toolbarButton(int button) const {
 void Programming::createWidgets(QWidget& client) {
     client.setFont(arialFont(8.25));
     createToolbar(client);
-    program_ = makePane(client, twipsRect(1560, 480, 10695, 5295), "Programming Pane." + CrLf);
+    program_ = makePane(client, twipsRect(1560, 480, 10695, 5295), InitialProgramText);
     program_->setObjectName(QStringLiteral("Program"));
     program_->setLineWrapMode(QPlainTextEdit::NoWrap);
     program_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -318,7 +317,10 @@ void Programming::Form_Resize() {
 }
 
 bool Programming::Form_QueryUnload() {
-    return !running_;
+    if (running_) {
+        return false;
+    }
+    return program_->text() == openedText_ || AskSaveProgram();
 }
 
 void Programming::Form_Unload() {
@@ -334,6 +336,18 @@ void Programming::showPanes(bool panes) {
 
 void Programming::Toolbar1_ButtonClick(int button) {
     switch (button) {
+    case OpenButton:
+        OpenProgram();
+        break;
+    case SaveAsButton:
+        SaveProgramAs();
+        break;
+    case PrintProgramButton:
+        PrintWithDialog(0);
+        break;
+    case PrintRunButton:
+        PrintWithDialog(-1);
+        break;
     case ProgramButton:
         showPanes(true);
         break;
@@ -351,7 +365,9 @@ void Programming::Combo1_Click() {
         return;
     }
     showPanes(true);
-    program_->setText(sampleText(entry));
+    if (AskSaveProgram()) {
+        program_->setText(SampleText(entry));
+    }
 }
 
 void Programming::RunButton_Click() {
@@ -410,7 +426,7 @@ void Programming::reportFailure(const ScriptError& error) {
 }
 
 void Programming::reportOtherFailure(int number, const QString& description) {
-    ShowMessage("ERROR # " + QString::number(number) + CrLf + description, standardTitle());
+    ShowMessage("ERROR # " + QString::number(number) + CrLf + description, StandardTitle());
 }
 
 // Asked by the engine while a program runs: the window's events are handled, so that the Stop

@@ -6,6 +6,7 @@
 // the lower pane. A notes page can take the place of both panes. While a program runs the window
 // takes no input but Escape and its Stop button, and neither it nor the frame can be closed.
 
+#include "platform/Printer.h"
 #include "platform/script/ScriptControl.h"
 #include "toolkit/Form.h"
 #include "tools/PaneTextBox.h"
@@ -67,6 +68,30 @@ public:
     void Form_Unload() override;
 
     void Toolbar1_ButtonClick(int button);
+
+    // Program files: a double quote, the program text as the pane holds it, a double quote and
+    // CR LF, one byte a character in Windows-1252, at most MaxProgramFileSize bytes.
+    static constexpr qint64 MaxProgramFileSize = 1024 * 1024;
+    // The program as last read from a file; empty until a file is opened.
+    const QString& OpenedText() const { return openedText_; }
+    // "Save As": false when nothing was saved (Cancel, a refusal or a failure, each but Cancel
+    // with its message).
+    bool SaveProgramAs();
+    // "Open": asks to save a changed program first; a Cancel there, a cancelled dialog or a file
+    // refused with its message leaves the pane as it was.
+    void OpenProgram();
+    // Asks whether to save the program unless it is the initial text or an unchanged sample.
+    // False when the user cancels, or answers Yes and the program is not saved.
+    bool AskSaveProgram();
+    // The program text of a file's text: the record's opening quote and its closing quote with
+    // the line end after it taken off; a text of another shape as it is, its line ends CR LF.
+    static QString UnquoteLoadedProgram(const QString& text);
+
+    // Printing: Source 0 prints the program pane, any other the run pane. PrintWithDialog asks
+    // for the printer and the number of copies and prints each copy as a document; PrintCode
+    // prints one, and returns false after showing its message when the printer fails.
+    void PrintWithDialog(int source);
+    bool PrintCode(int source, const PrintChoice& choice = {});
     // The sample the user chose in Combo1.
     void Combo1_Click();
     // RUN, or Stop while a program runs.
@@ -82,6 +107,10 @@ private:
     void createToolbar(QWidget& client);
     void FillProgrammingNotes();
     void showPanes(bool panes);
+    QString fileFolder() const;
+    std::optional<QString> chooseFile(bool saving);
+    std::optional<QString> readProgramFile(const QString& path);
+    PrintDocument composePrintout(int source, const PrintChoice& choice) const;
     enum class RunEnd { Finished, Failed, MissingMain };
     RunEnd runProgram();
     void reportFailure(const ScriptError& error);
@@ -102,6 +131,9 @@ private:
     // outlives the output object it calls.
     std::unique_ptr<ProgramClass> Output;
     std::unique_ptr<ScriptControl> engine_;
+    QString openedText_;
+    // The folder of the last file opened or saved in this run.
+    QString lastFolder_;
     bool running_ = false;
     bool stopRequested_ = false;
 };

@@ -61,7 +61,7 @@ TEST(Printer, APrinterThatCannotStartOrAPictureThatCannotBePaintedPrintsNothing)
     QPrinter unreachable(QPrinter::HighResolution);
     unreachable.setOutputFormat(QPrinter::PdfFormat);
     unreachable.setOutputFileName(unwritable);
-    EXPECT_THROW(PrintPageOn(unreachable, captionAndPicture()), StatementFailed);
+    EXPECT_THROW(PrintDocumentOn(unreachable, {{captionAndPicture()}, {}, {}}), StatementFailed);
 
     const QString path = folder.filePath("printout.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -71,7 +71,7 @@ TEST(Printer, APrinterThatCannotStartOrAPictureThatCannotBePaintedPrintsNothing)
     page.paintPicture(QRect(0, 0, 15, 15), [](QPainter&, const QRectF&) {
         throw StatementFailed("the picture cannot be painted");
     });
-    EXPECT_THROW(PrintPageOn(printer, page), StatementFailed);
+    EXPECT_THROW(PrintDocumentOn(printer, {{page}, {}, {}}), StatementFailed);
     EXPECT_FALSE(QFile::exists(path)) << "the printer never started the document";
 }
 

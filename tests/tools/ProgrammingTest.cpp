@@ -1,6 +1,7 @@
 #include "tools/Programming.h"
 
 #include "platform/Clock.h"
+#include "platform/FileDialog.h"
 #include "platform/InputBox.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/FormHost.h"
@@ -57,6 +58,7 @@ protected:
         QApplication::sendEvent(&widget, &escape);
     }
 
+    FileDialogCapture files;
     Programming window;
     InputBoxCapture inputs;
 };
@@ -339,6 +341,7 @@ TEST_F(ProgrammingTest, TheRunPaneHoldsAtMostFourMebiCharacters) {
 TEST_F(ProgrammingTest, ClosingAndReopeningStartsAfresh) {
     runProgram("Total = 41\r\nSTART\r\nPRINT Total + 1\r\nFINISH");
     window.Toolbar1_ButtonClick(Programming::NotesButton);
+    messages.queueAnswer(MessageAnswer::No); // not saved
     ASSERT_TRUE(window.unload());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window.ScriptControl1(), nullptr);
