@@ -75,21 +75,10 @@ const QString NotesClosing = QStringLiteral(
     "statement and function of the language. Quorinth runs the part of it that the buttons and "
     "the samples use, without objects or files.");
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
-
-QFont arialFont(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
-
 PaneTextBox* makePane(QWidget& parent, const QRect& place, const QString& text) {
     auto* pane = new PaneTextBox(&parent);
     pane->setGeometry(place);
-    pane->setFont(arialFont(9));
+    pane->setFont(ArialFont(9));
     pane->setText(text);
     return pane;
 }
@@ -195,7 +184,8 @@ private:
 };
 
 Programming::Programming()
-    : Form(QStringLiteral("Programming"), QStringLiteral("BASIC Programming.")) {
+    : Form(QStringLiteral("Programming"), QStringLiteral("BASIC Programming.")),
+      lineEntry_([this](const QString& line) { setInputLabelCaption(line); }) {
     registerProgrammingResources();
     setSize(FixedWidth, FixedHeight);
 }
@@ -211,24 +201,25 @@ QAction* Programming::toolbarButton(int button) const {
 }
 
 void Programming::createWidgets(QWidget& client) {
-    client.setFont(arialFont(8.25));
+    client.setFont(ArialFont(8.25));
     createToolbar(client);
-    program_ = makePane(client, twipsRect(1560, 480, 10695, 5295), InitialProgramText);
+    createStatementButtons(client);
+    program_ = makePane(client, TwipsRect(1560, 480, 10695, 5295), InitialProgramText);
     program_->setObjectName(QStringLiteral("Program"));
     program_->setLineWrapMode(QPlainTextEdit::NoWrap);
     program_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     program_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    runProg_ = makePane(client, twipsRect(1560, 5880, 10695, 4125), "Run Pane." + CrLf);
+    runProg_ = makePane(client, TwipsRect(1560, 5880, 10695, 4125), "Run Pane." + CrLf);
     runProg_->setObjectName(QStringLiteral("RunProg"));
     runProg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    convertProg_ = makePane(client, twipsRect(1560, 5160, 10635, 405), QString());
+    convertProg_ = makePane(client, TwipsRect(1560, 5160, 10635, 405), QString());
     convertProg_->setObjectName(QStringLiteral("ConvertProg"));
     convertProg_->hide();
 
     label1_ = new QLabel(QStringLiteral("Notes."), &client);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(twipsRect(1560, 480, 10695, 9615));
-    label1_->setFont(arialFont(11.25));
+    label1_->setGeometry(TwipsRect(1560, 480, 10695, 9615));
+    label1_->setFont(ArialFont(11.25));
     label1_->setAutoFillBackground(true);
     label1_->setPalette(QPalette(Qt::black, Qt::white));
     label1_->setTextFormat(Qt::PlainText);
@@ -238,16 +229,16 @@ void Programming::createWidgets(QWidget& client) {
 
     runButton_ = new QPushButton(QStringLiteral("RUN"), &client);
     runButton_->setObjectName(QStringLiteral("RunButton"));
-    runButton_->setGeometry(twipsRect(120, 6240, 1305, 525));
+    runButton_->setGeometry(TwipsRect(120, 6240, 1305, 525));
     runButton_->setToolTip(QStringLiteral("Executes the program."));
     connect(runButton_, &QPushButton::clicked, this,
             [this] { RunEventHandler([this] { RunButton_Click(); }); });
 
-    panel1_ = makePanel(client, twipsRect(120, 6840, 1335, 3255),
+    panel1_ = makePanel(client, TwipsRect(120, 6840, 1335, 3255),
                         QStringLiteral("Apply the powerful features of VBScript to your project."));
     panel1_->setObjectName(QStringLiteral("SSPanel1"));
     panel2_ =
-        makePanel(client, twipsRect(12360, 7680, 1695, 2415), QStringLiteral("BASIC Programming."));
+        makePanel(client, TwipsRect(12360, 7680, 1695, 2415), QStringLiteral("BASIC Programming."));
     panel2_->setObjectName(QStringLiteral("SSPanel2"));
 }
 
@@ -274,6 +265,8 @@ void Programming::createToolbar(QWidget& client) {
 }
 
 void Programming::Form_Load() {
+    statementKind_ = 0;
+    clipText_.clear();
     Output = std::make_unique<ProgramClass>(*runProg_);
     engine_ = MakeToolEngine([this] { return pollForStop(); });
     // What the program showed stands in the run pane before it asks for input.
@@ -324,6 +317,7 @@ bool Programming::Form_QueryUnload() {
 }
 
 void Programming::Form_Unload() {
+    lineEntry_.unload();
     engine_.reset();
     Output.reset();
 }
@@ -347,6 +341,15 @@ void Programming::Toolbar1_ButtonClick(int button) {
         break;
     case PrintRunButton:
         PrintWithDialog(-1);
+        break;
+    case CutButton:
+        CutProgramSelection();
+        break;
+    case CopyButton:
+        CopyProgramSelection();
+        break;
+    case PasteButton:
+        PasteClipText();
         break;
     case ProgramButton:
         showPanes(true);

@@ -9,12 +9,15 @@
 #include "platform/Printer.h"
 #include "platform/script/ScriptControl.h"
 #include "toolkit/Form.h"
+#include "tools/InputTextForm.h"
 #include "tools/PaneTextBox.h"
 #include "tools/ProgramClass.h"
 
 #include <QComboBox>
 #include <QPointer>
 #include <QToolBar>
+#include <cstdint>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -69,6 +72,36 @@ public:
 
     void Toolbar1_ButtonClick(int button);
 
+    // The statement and function buttons, by their indexes (null for an index without a button).
+    QPushButton* StateMents(int index) const;
+    QPushButton* Functions(int index) const;
+    // The hidden label through which program lines are handed over.
+    using Form::InputLabel;
+    QLabel* InputLabel() const { return loadedControl(inputLabel_); }
+    // The program line dialog.
+    InputTextForm& lineEntry() { return lineEntry_; }
+    // The last statement button clicked (0 before the first), and the window's clip text.
+    std::int16_t StatementKind() const { return statementKind_; }
+    const QString& ClipText() const { return clipText_; }
+
+    // A statement button: a block goes in at once, any other opens the line dialog with the
+    // statement's keyword and example.
+    void StateMents_Click(int index);
+    // A function button inserts its text at the caret.
+    void Functions_Click(int index);
+    void ShowLineEntry();
+    // Writes InputLabel's caption; every write hands the caption over as StatementKind asks: a
+    // SUB or FUNCTION line as a block at the end of the program, a block button's block or any
+    // other line at the caret.
+    void setInputLabelCaption(const QString& caption);
+    // Inserts the text before the selection, the caret ending just after the text.
+    void InsertAtCaret(const QString& text);
+    // "Cut", "Copy" and "Paste": the selection goes to the window's clip text and the clipboard's
+    // text; Paste inserts the clip text only.
+    void CutProgramSelection();
+    void CopyProgramSelection();
+    void PasteClipText();
+
     // Program files: a double quote, the program text as the pane holds it, a double quote and
     // CR LF, one byte a character in Windows-1252, at most MaxProgramFileSize bytes.
     static constexpr qint64 MaxProgramFileSize = 1024 * 1024;
@@ -105,6 +138,8 @@ private:
     class RunScope;
 
     void createToolbar(QWidget& client);
+    void createStatementButtons(QWidget& client);
+    void InputLabel_Change();
     void FillProgrammingNotes();
     void showPanes(bool panes);
     QString fileFolder() const;
@@ -131,6 +166,12 @@ private:
     // outlives the output object it calls.
     std::unique_ptr<ProgramClass> Output;
     std::unique_ptr<ScriptControl> engine_;
+    std::map<int, QPointer<QPushButton>> statementButtons_;
+    std::map<int, QPointer<QPushButton>> functionButtons_;
+    QPointer<QLabel> inputLabel_;
+    InputTextForm lineEntry_;
+    std::int16_t statementKind_ = 0;
+    QString clipText_;
     QString openedText_;
     // The folder of the last file opened or saved in this run.
     QString lastFolder_;

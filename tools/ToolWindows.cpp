@@ -2,8 +2,8 @@
 
 #include "tools/AlgebraEditor.h"
 #include "tools/EquationEditor.h"
-#include "tools/Programming.h"
 #include "tools/GraphEditor.h"
+#include "tools/Programming.h"
 
 namespace quorinth {
 
