@@ -74,7 +74,7 @@ TEST_F(ProgrammingButtonsTest, ADialogLineGoesInAtTheCaretOrAsASubOrFunctionBloc
     EXPECT_TRUE(dialog().Label1()->text().startsWith(
         "Note: Line formatting and Syntax of Statements.  Upper and Lower Case, spaces, "
         "brackets and comma separations and \"\" around strings"));
-    clickKeys({24}); // F
+    clickKeys({15}); // F
     dialog().Check1()->setChecked(true);
     clickKeys({27, 27}); // o, o
     select(1, 0);
