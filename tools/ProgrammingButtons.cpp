@@ -2,6 +2,7 @@
 // InputLabel, and cut, copy and paste with the window's own clip text.
 
 #include "platform/Clipboard.h"
+#include "platform/core/Blanks.h"
 #include "tools/Programming.h"
 #include "tools/ProgrammingTexts.h"
 
@@ -14,18 +15,21 @@ namespace {
 
 constexpr int ButtonHeight = 375;
 
-struct Statement {
+// A button of a table: its index, caption, place (twips) and tool tip, and its text: for a
+// statement button the dialog's keyword (null for a block that goes in at once) and the example,
+// for a function button the text it inserts.
+struct ButtonRow {
     int index;
     const char* caption;
     int left;
     int top;
     int width;
     const char* tip;
-    const char* keyword; // the dialog's keyword; null for a block that goes in at once
-    const char* example;
+    const char* text;
+    const char* example = nullptr;
 };
 
-const Statement StatementRows[] = {
+const ButtonRow StatementRows[] = {
     {0, "INPUT", 120, 480, 1335, "Displays a dialog box for user to enter text. ", "INPUT",
      "INPUT user message, variable name or value. There are no quotation marks around the "
      "'user message'."},
@@ -62,17 +66,7 @@ const Statement StatementRows[] = {
      "RIGHT(variable name, no characters)"},
 };
 
-struct Function {
-    int index;
-    const char* caption;
-    int left;
-    int top;
-    int width;
-    const char* tip;
-    const char* inserted;
-};
-
-const Function FunctionRows[] = {
+const ButtonRow FunctionRows[] = {
     {0, "ABS", 12360, 480, 495, "Returns the absolute value of number.", "ABS(  )"},
     {1, "ATN", 12960, 480, 495, "Returns the arctangent of value.", "ATN(  )"},
     {2, "COS", 13560, 480, 495, "Returns the cosine of the angle.", "COS(  )"},
@@ -153,45 +147,33 @@ const QString LineEntryHint = QStringLiteral(
     "comma separations and \"\" around strings where shown. You can use both Keyboard or Button "
     "Click for entry.");
 
-template <typename Row> QPushButton* makeButton(QWidget& parent, const Row& row) {
-    auto* button = new QPushButton(QString::fromLatin1(row.caption), &parent);
-    button->setGeometry(TwipsRect(row.left, row.top, row.width, ButtonHeight));
-    button->setToolTip(QString::fromLatin1(row.tip));
-    button->setFocusPolicy(Qt::NoFocus); // the caret stays in the program pane
-    return button;
-}
-
-QString withoutBlanksAtEnds(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ') {
-        ++start;
+// Makes the buttons of a table, named by the array's name and their indexes, each clicked
+// through click.
+template <typename Row, std::size_t Count>
+void makeButtons(QWidget& parent, Programming& window, const Row (&rows)[Count],
+                 const QString& arrayName, std::map<int, QPointer<QPushButton>>& buttons,
+                 void (Programming::*click)(int)) {
+    for (const Row& row : rows) {
+        auto* button = new QPushButton(QString::fromLatin1(row.caption), &parent);
+        button->setGeometry(TwipsRect(row.left, row.top, row.width, ButtonHeight));
+        button->setToolTip(QString::fromLatin1(row.tip));
+        button->setFocusPolicy(Qt::NoFocus); // the caret stays in the program pane
+        button->setObjectName(arrayName + QString::number(row.index));
+        const int index = row.index;
+        QObject::connect(button, &QPushButton::clicked, &window, [&window, click, index] {
+            RunEventHandler([&window, click, index] { (window.*click)(index); });
+        });
+        buttons[index] = button;
     }
-    while (end > start && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.mid(start, end - start);
 }
 
 } // namespace
 
 void Programming::createStatementButtons(QWidget& client) {
-    for (const Statement& statement : StatementRows) {
-        const int index = statement.index;
-        QPushButton* button = makeButton(client, statement);
-        button->setObjectName(QStringLiteral("StateMents%1").arg(index));
-        connect(button, &QPushButton::clicked, this,
-                [this, index] { RunEventHandler([this, index] { StateMents_Click(index); }); });
-        statementButtons_[index] = button;
-    }
-    for (const Function& function : FunctionRows) {
-        const int index = function.index;
-        QPushButton* button = makeButton(client, function);
-        button->setObjectName(QStringLiteral("Functions%1").arg(index));
-        connect(button, &QPushButton::clicked, this,
-                [this, index] { RunEventHandler([this, index] { Functions_Click(index); }); });
-        functionButtons_[index] = button;
-    }
+    makeButtons(client, *this, StatementRows, QStringLiteral("StateMents"), statementButtons_,
+                &Programming::StateMents_Click);
+    makeButtons(client, *this, FunctionRows, QStringLiteral("Functions"), functionButtons_,
+                &Programming::Functions_Click);
     inputLabel_ = new QLabel(&client);
     inputLabel_->setObjectName(QStringLiteral("InputLabel"));
     inputLabel_->hide();
@@ -215,12 +197,12 @@ void Programming::StateMents_Click(int index) {
     }
     const auto statement =
         std::find_if(std::begin(StatementRows), std::end(StatementRows),
-                     [index](const Statement& row) { return row.index == index; });
+                     [index](const ButtonRow& row) { return row.index == index; });
     if (statement == std::end(StatementRows)) {
         return;
     }
     ShowLineEntry();
-    const QString keyword = QString::fromLatin1(statement->keyword);
+    const QString keyword = QString::fromLatin1(statement->text);
     lineEntry_.Input_Value_Box()->setTitle(keyword);
     lineEntry_.Message()->setText(
         ShownCaption("EXAMPLE : " + QString::fromLatin1(statement->example)));
@@ -240,7 +222,7 @@ void Programming::setInputLabelCaption(const QString& caption) {
 
 // Every write of the caption hands it over, also a write of the caption it already holds.
 void Programming::InputLabel_Change() {
-    const QString line = withoutBlanksAtEnds(inputLabel_->text());
+    const QString line = StripBlanks(inputLabel_->text());
     switch (statementKind_) {
     case DoUntilBlock:
     case ForBlock:
@@ -261,9 +243,9 @@ void Programming::InputLabel_Change() {
 }
 
 void Programming::Functions_Click(int index) {
-    for (const Function& function : FunctionRows) {
+    for (const ButtonRow& function : FunctionRows) {
         if (function.index == index) {
-            InsertAtCaret(QString::fromLatin1(function.inserted));
+            InsertAtCaret(QString::fromLatin1(function.text));
         }
     }
 }

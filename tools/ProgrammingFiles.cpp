@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Windows1252.h"
+#include "platform/core/Blanks.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/PrintTopic.h"
 #include "tools/Programming.h"
@@ -24,19 +25,6 @@ constexpr int SampleCount = 13;
 
 const QString FileTypeName = QStringLiteral("KZR Text Files");
 const QString NotAProgramFile = QStringLiteral("This file is not a BASIC program file.");
-
-// Blanks only, as the program's texts are trimmed.
-QString withoutBlanksAtEnds(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ') {
-        ++start;
-    }
-    while (end > start && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 QString withoutTrailingBlanks(QString text) {
     while (text.endsWith(u' ')) {
@@ -277,8 +265,8 @@ PrintDocument Programming::composePrintout(int source, const PrintChoice& choice
     printout.printAt(6500, 1550,
                      "Date: " + system.toString(now.date(), QLocale::ShortFormat) +
                          "    Time: " + system.toString(now.time(), QLocale::ShortFormat));
-    const QString body = source == 0 ? withoutBlanksAtEnds(program_->text())
-                                     : CrLf + withoutBlanksAtEnds(runProg_->text());
+    const QString body =
+        source == 0 ? StripBlanks(program_->text()) : CrLf + StripBlanks(runProg_->text());
     printout.moveTo(2100);
     for (QString line : body.split(CrLf)) {
         if (line.contains(QStringLiteral("REM"))) {
