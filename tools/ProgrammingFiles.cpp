@@ -110,10 +110,14 @@ private:
 
 } // namespace
 
+// The folder used last in this run, else the documents folder (or the home folder, where there
+// is none).
 QString Programming::fileFolder() const {
-    return !lastFolder_.isEmpty()
-               ? lastFolder_
-               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!lastFolder_.isEmpty()) {
+        return lastFolder_;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 std::optional<QString> Programming::chooseFile(bool saving) {

@@ -63,8 +63,8 @@ protected:
 TEST_F(ProgrammingFilesTest, SavingAndOpeningGivesTheProgramBackExactly) {
     window.Program()->setText("START\r\nFINISH");
     saveAs("first.KZR");
-    EXPECT_EQ(files.requests()[0].folder,
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(files.requests()[0].folder, QDir(documents).exists() ? documents : QDir::homePath());
     EXPECT_EQ(bytesOf("first.KZR"), QByteArray::fromHex("2253544152540d0a46494e495348220d0a"));
     messages.queueAnswer(MessageAnswer::No); // not saved again before the first Open
     for (int round = 0; round < 3; ++round) {
