@@ -118,6 +118,12 @@ bool isUserInput(QEvent::Type type) {
     }
 }
 
+// Tool tips and pop-ups close themselves; that is no input of the user's.
+bool closesItself(const QWidget& widget, const QEvent& event) {
+    const Qt::WindowType type = widget.windowType();
+    return event.type() == QEvent::Close && (type == Qt::ToolTip || type == Qt::Popup);
+}
+
 bool within(const QWidget* widget, const QWidget* area) {
     return area && (widget == area || area->isAncestorOf(widget));
 }
@@ -161,7 +167,7 @@ protected:
         // Events for a window reach its widgets next, and are looked at there.
         if (!widget || !isUserInput(event->type()) ||
             within(widget, QApplication::activeModalWidget()) ||
-            within(widget, window_.RunButton())) {
+            within(widget, window_.RunButton()) || closesItself(*widget, *event)) {
             return false;
         }
         if (event->type() == QEvent::KeyPress &&
