@@ -288,6 +288,7 @@ DataAnalysis::DataAnalysis()
                     })},
                 .offsetX = 100},
                {.title = "Continuous Even Distribution.",
+                .draw = [this] { EvenDistributionsub(); },
                 .notes = {"Simulations often need random data with a continuous even "
                           "distribution, every value of a range being equally likely.",
                           "Random values from zero to one come from a built-in function of a "
@@ -331,6 +332,7 @@ DataAnalysis::DataAnalysis()
                 .offsetX = 30,
                 .defaults = [this] { ValueCount = 24; }},
                {.title = "Correlation Analysis.",
+                .draw = [this] { Correlationsub(); },
                 .notes = {"Correlation measures how closely two variables, the X and Y values of "
                           "the table, are related: positively or negatively.",
                           "A positive correlation lies between 0 and 1, 1 being an exact linear "

@@ -73,6 +73,8 @@ protected:
     void ProbMultiplysub();
     void Quartilesub(); // QuartileAndCumulativePages.cpp
     void CumFrequencysub();
+    void EvenDistributionsub(); // EvenAndCorrelationPages.cpp
+    void Correlationsub();
 
     // Page 4: one ball about (x, y) with its highlights; page 4's ring of eight balls, drawn again
     // until one is red; page 5: one die showing value pips, its face from x − 16 to x + 56.
@@ -86,6 +88,9 @@ protected:
     void drawBoxPlot();
     void countClasses(float range);
     void drawCumulativePolygon(float range);
+
+    // Page 10: the scatter graph of the first pairs.
+    void drawScatterGraph(int pairs);
 
     // Pages 1 and 9: a span of n standard deviations from x, half length long, with its ticks.
     void MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,

@@ -29,11 +29,13 @@ public:
     using DataAnalysis::DataValues;
     using DataAnalysis::DiceCount;
     using DataAnalysis::DiceValue;
+    using DataAnalysis::EvenRandoms;
     using DataAnalysis::Frequencies;
     using DataAnalysis::MaxRange;
     using DataAnalysis::MinRange;
     using DataAnalysis::PointCount;
     using DataAnalysis::RoundedValues;
+    using DataAnalysis::ShowScatter;
     using DataAnalysis::WeekCount;
     using DataAnalysis::XValues;
     using DataAnalysis::YValues;

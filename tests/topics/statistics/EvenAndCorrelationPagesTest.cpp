@@ -1,0 +1,193 @@
+// Page 8, the continuous even distribution, and page 10, correlation analysis.
+
+#include "DataAnalysisFixture.h"
+#include "support/DrawingRecord.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+
+class EvenAndCorrelationPagesTest : public DataAnalysisTest {
+protected:
+    // Page 8's numbers made anew, each the draw given.
+    void makeEvenRandoms(float draw) {
+        for (int i = 0; i < 20; ++i) {
+            QueueRandomFractions({draw});
+        }
+        window.Trigger(0)->click();
+    }
+
+    // The dots of the page: their picture y and colour.
+    std::vector<DrawRecord> dots(double radius) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& circle : picture().of(DrawKind::Circle)) {
+            if (circle.radius == radius && circle.fill) {
+                found.push_back(circle);
+            }
+        }
+        return found;
+    }
+
+    // The value dots of page 8, without the method's mark.
+    std::vector<DrawRecord> valueDots() const {
+        std::vector<DrawRecord> found = dots(3);
+        std::erase_if(found, [](const DrawRecord& dot) { return dot.from.x() == 70; });
+        return found;
+    }
+
+    // Page 10's pairs made anew from draws giving these X and Y (the rest at their lowest).
+    void makePairs(const std::vector<float>& xs, const std::vector<float>& ys) {
+        for (const std::vector<float>* values : {&xs, &ys}) {
+            for (int i = 1; i <= 24; ++i) {
+                const float value = i <= int(values->size()) ? (*values)[i - 1] : float(i);
+                QueueRandomFractions({(value - float(i)) / 10});
+            }
+        }
+        window.Trigger(0)->click();
+    }
+};
+
+TEST_F(EvenAndCorrelationPagesTest, BothMethodsOnTheSameNumbers) {
+    openPage(DataAnalysis::EvenDistributionPage);
+    if (window.RoundedValues != 0) {
+        window.Trigger(1)->click();
+    }
+    makeEvenRandoms(0.5f);
+    for (const DrawRecord& dot : valueDots()) {
+        EXPECT_NEAR(dot.from.y(), 130 * 1.28, 1e-3);
+        EXPECT_EQ(dot.fill, ColourFromNumber(12));
+    }
+    EXPECT_EQ(valueDots().size(), 20u);
+    EXPECT_EQ(working().count("(50 - (-25) ) " + Times + "  .5 + (-25)"), 20);
+    EXPECT_TRUE(working().textOnRow("12.5", 20));
+    EXPECT_EQ(triggerText(1), "Rounded Values");
+    EXPECT_EQ(dots(3).front().from.x(), -30 + 100) << "the mark beside the first formula";
+    EXPECT_NEAR(dots(3).front().from.y(), 282 * 1.28, 1e-3);
+
+    window.Trigger(1)->click();
+    for (const DrawRecord& dot : valueDots()) {
+        EXPECT_NEAR(dot.from.y(), 129 * 1.28, 1e-3);
+        EXPECT_EQ(dot.fill, ColourFromNumber(9));
+    }
+    EXPECT_EQ(working().count("(50 + 1 - (-25) ) " + Times + "  .5 + (-25)"), 20);
+    EXPECT_TRUE(working().textOnRow("13", 20));
+    EXPECT_EQ(triggerText(1), "Actual Values");
+    EXPECT_NEAR(dots(3).front().from.y(), 297 * 1.28, 1e-3);
+    window.Trigger(1)->click();
+}
+
+TEST_F(EvenAndCorrelationPagesTest, LimitsEitherWayRoundAndEqual) {
+    openPage(DataAnalysis::EvenDistributionPage);
+    enterValue(0, "10");
+    enterValue(1, "0");
+    struct Case {
+        float draw;
+        QString continuous;
+        QString whole;
+    };
+    // v = 10 − 10r; w = Int(10 − 9r).
+    for (const Case& test : {Case{0, "10", "10"}, Case{0.5f, "5", "5"}, Case{0.9999f, "0", "1"}}) {
+        SCOPED_TRACE(test.draw);
+        makeEvenRandoms(test.draw);
+        const bool whole = window.RoundedValues != 0;
+        EXPECT_TRUE(working().textOnRow(whole ? test.whole : test.continuous, 20));
+        window.Trigger(1)->click();
+        EXPECT_TRUE(working().textOnRow(whole ? test.continuous : test.whole, 20));
+    }
+
+    enterValue(0, "7");
+    enterValue(1, "7");
+    const std::vector<DrawRecord> level = valueDots();
+    EXPECT_TRUE(std::all_of(level.begin(), level.end(), [&](const DrawRecord& dot) {
+        return dot.from.y() == level.front().from.y();
+    }));
+}
+
+TEST_F(EvenAndCorrelationPagesTest, RedrawsKeepTheTwentyNumbers) {
+    openPage(DataAnalysis::EvenDistributionPage);
+    const auto numbers = window.EvenRandoms;
+    const QStringList drawn = working().texts();
+    window.Form_Resize();
+    window.results();
+    EXPECT_EQ(window.EvenRandoms, numbers);
+    EXPECT_EQ(working().texts(), drawn);
+    window.Trigger(0)->click();
+    EXPECT_NE(window.EvenRandoms, numbers);
+}
+
+TEST_F(EvenAndCorrelationPagesTest, TheTableListsTenPairsAtMostAndSumsThemAll) {
+    struct Case {
+        QString pairs;
+        int rows;
+        double sumsY;
+        bool more;
+    };
+    openPage(DataAnalysis::CorrelationPage);
+    for (const Case& test : {Case{"5", 5, 107, false}, Case{"10", 10, 167, false},
+                             Case{"11", 10, 179, true}, Case{"24", 10, 179, true}}) {
+        SCOPED_TRACE(test.pairs.toStdString());
+        enterValue(0, test.pairs);
+        EXPECT_TRUE(picture().textAt("A", 40 + 65, 37));
+        const QString last = QString(QChar(64 + test.rows));
+        EXPECT_TRUE(picture().textAt(last, 40 + 65, 12 * test.rows + 25));
+        EXPECT_FALSE(picture().has(QString(QChar(65 + test.rows))));
+        EXPECT_EQ(picture().has("more ..."), test.more);
+        if (test.more) {
+            EXPECT_TRUE(picture().textAt("more ...", 40 + 65, 159));
+        }
+        float sumX = 0;
+        for (int i = 1; i <= test.pairs.toInt(); ++i) {
+            sumX += window.XValues[i];
+        }
+        EXPECT_TRUE(picture().textOnRow(FormatValue(sumX, 0), test.sumsY));
+    }
+}
+
+TEST_F(EvenAndCorrelationPagesTest, ACoefficientKeepsItsSign) {
+    openPage(DataAnalysis::CorrelationPage);
+    makePairs({1, 2, 3, 4, 5}, {10, 9, 8, 7, 6});
+    EXPECT_TRUE(picture().textOnRow("15", 107));
+    EXPECT_TRUE(picture().textOnRow("40", 107));
+    EXPECT_TRUE(picture().textOnRow("110", 107));
+    EXPECT_TRUE(picture().textOnRow("= (-1)", 250));
+    EXPECT_TRUE(working().textOnRow("= (-1)", 35));
+    EXPECT_TRUE(working().has("SUM X + Y = 15 + 40 = 55"));
+}
+
+TEST_F(EvenAndCorrelationPagesTest, EqualValuesLeaveTheCoefficientUndefined) {
+    openPage(DataAnalysis::CorrelationPage);
+    makePairs({5, 5, 5, 5, 5}, {1, 2, 3, 4, 5});
+    EXPECT_TRUE(picture().textOnRow("= undefined", 250));
+    EXPECT_TRUE(working().textOnRow("= undefined", 35));
+    expectNoInvalidNumber();
+}
+
+TEST_F(EvenAndCorrelationPagesTest, TheScatterPointsStandOnTheirScale) {
+    openPage(DataAnalysis::CorrelationPage);
+    makePairs({1, 2, 3, 4, 5}, {9, 9, 9, 9, 9.5f});
+    const QStringList without = picture().texts();
+    window.Trigger(1)->click();
+    EXPECT_EQ(triggerText(1), "Clear Scatter");
+    const std::vector<DrawRecord> points = dots(2);
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points[0].from.x(), 190 + 65);
+    EXPECT_NEAR(points[0].from.y(), 237 * 1.28, 1e-3);
+    EXPECT_TRUE(picture().textOnRow("9", 237, 200));
+    EXPECT_EQ(points[4].from.x(), 222 + 65);
+    window.Trigger(1)->click();
+    EXPECT_EQ(triggerText(1), "Show Scatter");
+    EXPECT_EQ(picture().texts(), without);
+    EXPECT_TRUE(dots(2).empty());
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,279 @@
+// Page 8, random values between two limits by the continuous and the whole-number method, and
+// page 10, the correlation coefficient of the window's X and Y pairs. Both redraw numbers the
+// window's actions made: their drawers draw none.
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/DrawCommands.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/statistics/DataAnalysis.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace quorinth {
+
+namespace {
+
+constexpr int Size = 8;
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr int WorkingColour = 9;
+
+// A value as the correlation table writes it: rounded to two decimals, as its short text.
+QString TableText(float value) {
+    return ShortText(ToSingle(RoundHalfEven(double(value) * 100) / 100));
+}
+
+QString Shown(float value) {
+    return FormatValue(value, 0);
+}
+
+// The sums of the correlation over the first N pairs, and r: empty when all X or all Y are
+// equal, which leaves no spread to divide by.
+struct CorrelationSums {
+    float x = 0;
+    float y = 0;
+    float xSquares = 0;
+    float ySquares = 0;
+    float products = 0;
+    float pairSums = 0;
+    float pairSquares = 0;
+    float numerator = 0;
+    std::optional<float> r;
+};
+
+CorrelationSums SumsOf(const std::array<float, 25>& xs, const std::array<float, 25>& ys,
+                       float count) {
+    CorrelationSums sums;
+    const int pairs = int(std::clamp(count, 0.0f, 24.0f));
+    for (int i = 1; i <= pairs; ++i) {
+        sums.x += xs[i];
+        sums.y += ys[i];
+        sums.xSquares += xs[i] * xs[i];
+        sums.ySquares += ys[i] * ys[i];
+        sums.products += xs[i] * ys[i];
+        sums.pairSums += xs[i] + ys[i];
+        sums.pairSquares += (xs[i] + ys[i]) * (xs[i] + ys[i]);
+    }
+    // All X or all Y alike leave no spread; the sums in single precision may not show it exactly.
+    const auto allAlike = [pairs](const std::array<float, 25>& values) {
+        return std::all_of(values.begin() + 1, values.begin() + pairs + 1,
+                           [&](float value) { return value == values[1]; });
+    };
+    sums.numerator = count * sums.products - sums.x * sums.y;
+    if (pairs == 0 || allAlike(xs) || allAlike(ys)) {
+        return sums;
+    }
+    const double spread = (double(count * sums.xSquares) - double(sums.x * sums.x)) *
+                          (double(count * sums.ySquares) - double(sums.y * sums.y));
+    if (spread > 0) {
+        sums.r = ToSingle(double(sums.numerator) / std::sqrt(spread));
+    }
+    return sums;
+}
+
+} // namespace
+
+void DataAnalysis::EvenDistributionsub() {
+    RESUME_NEXT(setWorkingHeight(347));
+    RESUME_NEXT(CurrentSurface().setToolTip(
+        QStringLiteral("Click 'Calculations Toolbar' button for each method.")));
+    const bool whole = RoundedValues != 0;
+    RESUME_NEXT(DrawDot(-30, whole ? 297 : 282, 3));
+    RESUME_NEXT(captionActions());
+    RESUME_NEXT(
+        PrintTextWidth(-70, 60, "Lower Value = " + FormatRounded(LowerValue), 1, Size, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(-70, 40, "Upper Value = " + FormatRounded(UpperValue), 4, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(-20, 275,
+                               "(upper value - lower value) " + Times + " RND + lower value = n",
+                               12, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        -20, 290, "(upper value + 1 - lower value) " + Times + " RND + lower value = n", 9, Size,
+        Bold));
+    RESUME_NEXT(
+        PrintTextWidth(0, 303, "Includes both end points for rounded down values.", 8, 6, NotBold));
+    RESUME_NEXT(PrintTextWidth(380, 20, "20 Random Data Values", 12, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(60, 150, "n", 0, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(420, 170, "Values", 0, Size, NotBold));
+    for (int i = 1; i <= 21; ++i) {
+        RESUME_NEXT(
+            PrintRightWidth(100, 10 * i + 40, ListingText(float((11 - i) * 5)), 0, 6, NotBold));
+        RESUME_NEXT(DrawLine(0, 100, float(10 * i + 45), -1, 430, float(10 * i + 45), 7, ""));
+    }
+
+    // Each number by the method in use: v = lower + (upper − lower) r, or w = Int(lower +
+    // (upper + 1 − lower) r).
+    std::array<float, 21> values{};
+    for (int i = 1; i <= 20; ++i) {
+        values[i] = whole ? std::floor(LowerValue + (UpperValue + 1 - LowerValue) * EvenRandoms[i])
+                          : LowerValue + (UpperValue - LowerValue) * EvenRandoms[i];
+        RESUME_NEXT(PrintTextWidth(15 * i + 97, 160, ListingText(float(i)), 0, 6, NotBold));
+        RESUME_NEXT(DrawDot(float(15 * i + 100), float(RoundHalfEven(155 - 2 * values[i])),
+                            whole ? 9 : 12));
+    }
+
+    beginWorking();
+    for (int i = 1; i <= 20; ++i) {
+        const int y = 5 + 15 * i;
+        const QString random =
+            ListingText(ToSingle(RoundHalfEven(double(EvenRandoms[i]) * 100) / 100));
+        SkipFailure([&] {
+            PrintTextWidth(10, y,
+                           "(" + Shown(UpperValue) + (whole ? " + 1 - " : " - ") +
+                               Shown(LowerValue) + " ) " + Times + " " + random + " + " +
+                               Shown(LowerValue),
+                           WorkingColour, Size, NotBold);
+            PrintTextWidth(RightOfLast(10), y, " = ", WorkingColour, Size, NotBold);
+            const QString result =
+                whole ? ShortText(values[i])
+                      : ShortText(ToSingle(RoundHalfEven(double(values[i]) * 100) / 100));
+            PrintRightWidth(RightOfLast(whole ? 40 : 60), y, result, WorkingColour, Size, NotBold);
+        });
+    }
+}
+
+void DataAnalysis::Correlationsub() {
+    RESUME_NEXT(setWorkingHeight(167));
+    RESUME_NEXT(
+        CurrentSurface().setToolTip(QStringLiteral("To best see 'X,Y' relationships make N = 5 ")));
+    RESUME_NEXT(captionActions());
+
+    struct Column {
+        QString header;
+        int headerX;
+        std::int32_t colour;
+        int right;
+    };
+    const std::array<Column, 7> columns = {{{"X", 100, 1, 115},
+                                            {"Y", 160, 2, 175},
+                                            {"X" + Squared, 220, 3, 235},
+                                            {"Y" + Squared, 280, 4, 295},
+                                            {"X " + Times + " Y", 335, 5, 365},
+                                            {"X + Y", 400, 0, 430},
+                                            {"(X + Y)" + Squared, 460, 0, 493}}};
+    RESUME_NEXT(PrintTextWidth(3, 20, "Variable Pair", 12, Size, Bold));
+    for (const Column& column : columns) {
+        RESUME_NEXT(PrintTextWidth(column.headerX, 20, column.header, column.colour, Size, Bold));
+    }
+    const CorrelationSums sums = SumsOf(XValues, YValues, ValueCount);
+    const QString rText = sums.r ? Shown(*sums.r) : UndefinedResult;
+
+    const int pairs = int(std::clamp(ValueCount, 0.0f, 24.0f));
+    const int rows = std::min(pairs, 10);
+    for (int i = 1; i <= rows; ++i) {
+        const int y = 12 * i + 25;
+        const float x = XValues[i];
+        const float yValue = YValues[i];
+        RESUME_NEXT(PrintTextWidth(40, y, QString(QChar(64 + i)), 12, Size, Bold));
+        const std::array<QString, 7> entries = {TableText(x),
+                                                TableText(yValue),
+                                                TableText(x * x),
+                                                TableText(yValue * yValue),
+                                                TableText(x * yValue),
+                                                TableText(x + yValue),
+                                                TableText((x + yValue) * (x + yValue))};
+        for (int c = 0; c < 7; ++c) {
+            RESUME_NEXT(
+                PrintRightWidth(columns[c].right, y, entries[c], columns[c].colour, Size, NotBold));
+        }
+    }
+    int next = rows + 1;
+    if (pairs > 10) {
+        ++next;
+        RESUME_NEXT(PrintTextWidth(40, 12 * next + 15, "more ...", 12, Size, NotBold));
+    }
+    RESUME_NEXT(DrawArrowMark(46, ToInt16(12 * next + 37), 12));
+    const std::array<float, 7> totals = {sums.x,          sums.y,        sums.xSquares,
+                                         sums.ySquares,   sums.products, sums.pairSums,
+                                         sums.pairSquares};
+    for (int c = 0; c < 7; ++c) {
+        RESUME_NEXT(PrintRightWidth(columns[c].right, 12 * next + 35, Shown(totals[c]),
+                                    columns[c].colour, Size, NotBold));
+    }
+
+    DrawOffsetX = 0;
+    SkipFailure([&] {
+        std::int16_t bold = 0;
+        PrintRootFractionFixed(
+            20, 250, Size, "r", WorkingColour, True,
+            "(N " + Times + " SUM(X " + Times + " Y)) - (SUM(X) " + Times + " SUM(Y))",
+            "(N " + Times + " SUM(X" + Squared + ") - (SUM(X))" + Squared + ") " + Times + " (N " +
+                Times + " SUM(Y" + Squared + ") - (SUM(Y))" + Squared + ")",
+            bold);
+        PrintTextWidth(RightOfLast(10), 250, " = " + rText, WorkingColour, Size, NotBold);
+    });
+    RESUME_NEXT(PrintTextWidth(20, 283, "Check.", 0, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(33, 300,
+                               "SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)" + Squared + " + SUM(Y)" +
+                                   Squared + " + 2 " + Times + " SUM(X " + Times +
+                                   " Y) = SUM(X + Y)" + Squared,
+                               0, Size, NotBold));
+    DrawOffsetX = 65;
+    RESUME_NEXT(DrawArrowMark(385, 223, 6));
+    RESUME_NEXT(PrintTextWidth(390, 220, "Sum of values", 6, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(377, 235, "N = No. pairs of observations", 6, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(377, 250, "r is the correlation coefficient", 6, Size, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(377, 265, "when r = 1 there is a linear relationship,", 6, Size, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(377, 280, "and where r = 0 the values are random.", 6, Size, NotBold));
+    if (ShowScatter != 0) {
+        drawScatterGraph(pairs);
+    }
+
+    beginWorking();
+    const QString count = Shown(ValueCount);
+    SkipFailure([&] {
+        std::int16_t bold = 0;
+        PrintRootFractionFixed(10, 35, Size, "r", WorkingColour, True,
+                               "(" + count + " " + Times + " " + Shown(sums.products) + ") - ( " +
+                                   Shown(sums.x) + " " + Times + " " + Shown(sums.y) + ") ",
+                               "((" + count + " " + Times + " " + Shown(sums.xSquares) + ") - " +
+                                   Shown(sums.x) + " " + Squared + ") " + Times + " ((" + count +
+                                   " " + Times + " " + Shown(sums.ySquares) + ") - " +
+                                   Shown(sums.y) + Squared + ")",
+                               bold);
+        PrintTextWidth(RightOfLast(10), 35, " = " + rText, WorkingColour, Size, NotBold);
+    });
+    RESUME_NEXT(PrintTextWidth(10, 80,
+                               "SUM X + Y = " + Shown(sums.x) + " + " + Shown(sums.y) + " = " +
+                                   Shown(sums.x + sums.y),
+                               WorkingColour, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 105,
+                               "SUM (X + Y)" + Squared + " = " + Shown(sums.xSquares) + " + " +
+                                   Shown(sums.ySquares) + " + (2 " + Times + " " +
+                                   Shown(sums.products) + ") = " + Shown(sums.pairSquares),
+                               WorkingColour, Size, NotBold));
+}
+
+void DataAnalysis::drawScatterGraph(int pairs) {
+    RESUME_NEXT(DrawLine(0, 150, 80, 0, 350, 230, 11, "BFS"));
+    RESUME_NEXT(DrawCommands(180, 100, "c0 d190, r300"));
+    RESUME_NEXT(PrintTextWidth(153, 190, "Y", 2, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(320, 299, "X", 1, Size, NotBold));
+    for (int k = 12; k >= 0; --k) {
+        RESUME_NEXT(PrintRightWidth(177, 285 - 16 * k, QString::number(3 * k), 8, 7, NotBold));
+    }
+    for (int k = 0; k <= 12; ++k) {
+        RESUME_NEXT(PrintTextWidth(180 + 24 * k, 290, QString::number(3 * k), 8, 7, NotBold));
+    }
+    // 8 units to one of X and 16/3 to one of Y, as the scales stand.
+    constexpr double UnitsPerY = 16.0 / 3;
+    for (int i = 1; i <= pairs; ++i) {
+        RESUME_NEXT(DrawSmallDot(float(RoundHalfEven(182 + 8 * double(XValues[i]))),
+                                 float(RoundHalfEven(285 - UnitsPerY * YValues[i])), 12));
+    }
+}
+
+} // namespace quorinth
