@@ -29,6 +29,7 @@ constexpr std::array<int, 3> ActionLefts = {8640, 6840, 5040};
 constexpr int ActionWidth = 1815;
 
 constexpr std::int32_t WithCalculations = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
+constexpr std::int32_t WithGraph = WithCalculations | MaskGraph;
 
 const QString RandomValues = QStringLiteral("Random Values");
 const QString NewValues = QStringLiteral("New Values");
@@ -349,6 +350,7 @@ DataAnalysis::DataAnalysis()
                 .offsetX = 65,
                 .defaults = [this] { ValueCount = 5; }},
                {.title = "Moving Average.",
+                .draw = [this] { MovingAveragesub(); },
                 .notes = {"A moving average smooths out irregularities in the data so that a "
                           "trend is easier to see.",
                           "Consecutive observations, called 'points', are averaged and the "
@@ -358,7 +360,7 @@ DataAnalysis::DataAnalysis()
                           "approaches the overall mean.",
                           "It is tedious by hand, but revealing when done every month and "
                           "plotted."},
-                .toolbar = WithCalculations,
+                .toolbar = WithGraph,
                 .values = {SingleValue("Weeks", InputKindName::PositiveInteger, WeekCount,
                                        [this](double typed) {
                                            StoreWithin(WeekCount, typed,
@@ -373,6 +375,7 @@ DataAnalysis::DataAnalysis()
                                        })},
                 .offsetX = 20},
                {.title = "Seasonality.",
+                .draw = [this] { Seasonalitysub(); },
                 .notes = {"Seasons influence what happens between successive periods, weeks or "
                           "quarters: ice cream sales and television viewing are examples.",
                           "A trend over more than a year shows periods above and below the "
@@ -383,7 +386,7 @@ DataAnalysis::DataAnalysis()
                           "The trend line is drawn, and the deviation of each period from it is "
                           "tabulated and averaged in the calculations window, giving a "
                           "correction factor for each period."},
-                .toolbar = WithCalculations,
+                .toolbar = WithGraph,
                 .values = {BoundedValue("No. Quarters", InputKindName::PositiveInteger,
                                         QuarterCount, MostQuarters, FewestQuarters)},
                 .offsetX = 0},

@@ -14,8 +14,10 @@
 
 #include "frame/TopicWindow.h"
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quorinth {
 
@@ -75,6 +77,8 @@ protected:
     void CumFrequencysub();
     void EvenDistributionsub(); // EvenAndCorrelationPages.cpp
     void Correlationsub();
+    void MovingAveragesub(); // ChartPages.cpp
+    void Seasonalitysub();
 
     // Page 4: one ball about (x, y) with its highlights; page 4's ring of eight balls, drawn again
     // until one is red; page 5: one die showing value pips, its face from x − 16 to x + 56.
@@ -91,6 +95,21 @@ protected:
 
     // Page 10: the scatter graph of the first pairs.
     void drawScatterGraph(int pairs);
+
+    // Pages 11 and 12: the chart window's legend, captioned with the page, and its chart of two
+    // series over the labelled rows 0 to rows.size() − 1. Leaves CurrentForm on the chart window,
+    // which results points back at this window.
+    struct ChartSeries {
+        QString legend;
+        std::int32_t legendColour;
+        int legendX;
+        std::int16_t code; // the series' colour code
+        std::vector<float> values;
+    };
+    void fillChartWindow(const QStringList& rowLabels, const ChartSeries& first,
+                         const ChartSeries& second, const QString& xTitle);
+    // Page 12: the deviations by year and quarter on Calcbox, with the quarters' mean factors.
+    void drawSeasonalFactors(const std::vector<float>& deviations);
 
     // Pages 1 and 9: a span of n standard deviations from x, half length long, with its ticks.
     void MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,

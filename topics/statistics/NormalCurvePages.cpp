@@ -217,6 +217,9 @@ void DataAnalysis::Samplingsub() {
 
     const float shops = ValueCount;
     const auto count = int(std::clamp(shops, 0.0f, 24.0f));
+    if (count < 1) {
+        return; // no shop to sample: the page's limits never leave it so
+    }
     Randomize();
     std::array<std::int16_t, 25> sales{};
     for (int k = 1; k <= count; ++k) {

@@ -72,8 +72,13 @@ TEST_F(DataAnalysisTest, ContentsNodesOpenThePagesWithTheirValuesActionsAndToolb
          {"Weeks", "No points"},
          {"20", "5"},
          {"New Values"},
-         withCalculations},
-        {12, "Seasonality.", {"No. Quarters"}, {"12"}, {"Random Values"}, withCalculations},
+         withCalculations | MaskGraph},
+        {12,
+         "Seasonality.",
+         {"No. Quarters"},
+         {"12"},
+         {"Random Values"},
+         withCalculations | MaskGraph},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.page);

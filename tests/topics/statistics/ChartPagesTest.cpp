@@ -1,0 +1,236 @@
+// Page 11, the moving average, and page 12, seasonality, with the chart window they fill.
+
+#include "DataAnalysisFixture.h"
+#include "platform/ChartControl.h"
+#include "platform/Clipboard.h"
+#include "support/DrawingRecord.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FillChart.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/Plotform.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+class ChartPagesTest : public DataAnalysisTest {
+protected:
+    ~ChartPagesTest() override { Plotform::instance().unload(); }
+
+    static ChartControl& chart() { return *Plotform::instance().MSChart1(); }
+    static DrawingRecord legend() { return DrawingRecord(*Plotform::instance().Picture1(), 1); }
+
+    // The draws of page 11's data for weeks 0 to 20: 0.4 on odd weeks, 0 on even ones, and the
+    // example week's draw.
+    static std::vector<float> weeklyDraws(int weeks) {
+        std::vector<float> draws;
+        for (int week = 0; week <= weeks; ++week) {
+            draws.push_back(week % 2 == 1 ? 0.4f : 0.0f);
+        }
+        return draws;
+    }
+
+    // Page 11 drawn again from the draws, and the data they give.
+    std::vector<float> drawWeeks(int weeks, float exampleDraw = 0) {
+        std::vector<float> data;
+        for (const float draw : weeklyDraws(weeks)) {
+            QueueRandomFractions({draw});
+            data.push_back(25 * draw + float(data.size()) / float(weeks));
+        }
+        QueueRandomFractions({exampleDraw});
+        window.Trigger(0)->click();
+        return data;
+    }
+
+    // The picture rows of the averages printed: colour 2, not bold.
+    std::vector<double> averageRows() const {
+        std::vector<double> rows;
+        for (const DrawRecord& item : picture().textItems()) {
+            if (item.colour == ColourFromNumber(2) && !item.bold) {
+                rows.push_back(item.from.y());
+            }
+        }
+        return rows;
+    }
+
+    // The moving average of the P weeks ending at week w, as the page sums them.
+    static float average(const std::vector<float>& data, int week, int points) {
+        float sum = 0;
+        for (int day = week - points + 1; day <= week; ++day) {
+            sum += data[day];
+        }
+        return sum / float(points);
+    }
+};
+
+TEST_F(ChartPagesTest, MovingAveragesOfFivePointsStandOnTheirMiddleWeeks) {
+    EnlargeLevel = 2;
+    openPage(DataAnalysis::MovingAveragePage);
+    ClipboardCapture clipboard;
+    const std::vector<float> data = drawWeeks(20);
+    EXPECT_TRUE(clipboard.operations().empty()) << "drawing leaves the clipboard alone";
+    EXPECT_EQ(EnlargeLevel, 2);
+
+    EXPECT_TRUE(picture().textOnRow("20", 12 * 20 + 20));
+    const std::vector<double> rows = averageRows();
+    ASSERT_EQ(rows.size(), 16u);
+    EXPECT_EQ(rows.front(), picture().rowY(50)) << "between the rows of weeks 2 and 3";
+    EXPECT_EQ(rows.back(), picture().rowY(230));
+
+    ASSERT_EQ(chart().rowCount(), 21);
+    EXPECT_EQ(chart().rowLabel(0), "0");
+    EXPECT_EQ(chart().rowLabel(20), "20");
+    EXPECT_EQ(chart().value(2, 0), 0.0);
+    for (int week = 0; week <= 20; ++week) {
+        SCOPED_TRACE(week);
+        EXPECT_NEAR(*chart().value(1, week), data[week], 1e-5);
+        if (week >= 3 && week <= 18) {
+            EXPECT_NEAR(*chart().value(2, week), average(data, week + 2, 5), 1e-5);
+        } else if (week > 0) {
+            EXPECT_NEAR(*chart().value(2, week), data[week], 1e-5);
+        }
+    }
+    EXPECT_EQ(chart().seriesPenColor(1), *ChartColourOfCode(1));
+    EXPECT_EQ(chart().seriesPenColor(2), *ChartColourOfCode(2));
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Weeks");
+    for (const QString& text : {"Weekly data", "Moving average"}) {
+        EXPECT_EQ(legend().text(text).fontSize, 9) << "the legend keeps the base size";
+    }
+    EXPECT_EQ(Plotform::instance().caption(), window.caption());
+    EXPECT_FALSE(Plotform::instance().isVisible());
+    EXPECT_EQ(CurrentForm, &window);
+}
+
+TEST_F(ChartPagesTest, AnEvenNumberOfPointsPutsAveragesOnWholeWeeks) {
+    openPage(DataAnalysis::MovingAveragePage);
+    enterValue(1, "6");
+    const std::vector<float> data = drawWeeks(20);
+    const std::vector<double> rows = averageRows();
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows.front(), picture().rowY(12 * 3 + 20));
+    EXPECT_EQ(rows.back(), picture().rowY(12 * 17 + 20));
+    for (int week = 3; week <= 17; ++week) {
+        EXPECT_NEAR(*chart().value(2, week), average(data, week + 3, 6), 1e-5) << week;
+    }
+}
+
+TEST_F(ChartPagesTest, TheExampleWeekFollowsTheRunningSumRule) {
+    openPage(DataAnalysis::MovingAveragePage);
+    struct Case {
+        QString points;
+        float draw;
+        int week;
+    };
+    for (const Case& test : {Case{"5", 0, 5}, Case{"5", 0.5f, 12}, Case{"20", 0.9f, 20}}) {
+        SCOPED_TRACE(test.week);
+        enterValue(1, test.points);
+        const int points = test.points.toInt();
+        const std::vector<float> data = drawWeeks(20, test.draw);
+        const auto sum = [&](int week) {
+            float total = 0;
+            for (int day = week - points + 1; day <= week; ++day) {
+                total += data[day];
+            }
+            return total;
+        };
+        const int k = test.week;
+        const QString expected = "Sum for week " + FormatValue(float(k), 0) + " = " +
+                                 FormatValue(sum(k - 1), 0) + " + (" + FormatValue(data[k], 0) +
+                                 " - " + FormatValue(data[k - points], 0) +
+                                 ") = " + FormatValue(sum(k), 0);
+        EXPECT_TRUE(working().has(expected)) << expected.toStdString();
+        EXPECT_NEAR(sum(k - 1) + data[k] - data[k - points], sum(k), 1e-4);
+    }
+    EXPECT_EQ(averageRows().size(), 1u) << "one window of twenty weeks";
+}
+
+TEST_F(ChartPagesTest, SeasonalityOfTwelveQuarters) {
+    openPage(DataAnalysis::SeasonalityPage);
+    EXPECT_TRUE(picture().textOnRow("66", 176));
+    EXPECT_TRUE(picture().textOnRow("506", 176));
+    for (const QString& year : {"2000", "2001", "2002"}) {
+        EXPECT_TRUE(picture().has(year));
+        EXPECT_TRUE(working().has(year));
+    }
+    EXPECT_FALSE(working().has("2003"));
+    ASSERT_EQ(chart().rowCount(), 12);
+    for (int t = 0; t < 12; ++t) {
+        EXPECT_EQ(chart().rowLabel(t), QString::number(t % 4 + 1));
+    }
+    EXPECT_EQ(chart().seriesPenColor(1), *ChartColourOfCode(6));
+    EXPECT_EQ(chart().seriesPenColor(2), *ChartColourOfCode(3));
+    EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Quarters");
+    // The first series the deviations, the second the trend: they add up to the data.
+    const std::vector<DrawRecord> dataColumn = [&] {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& item : picture().textItems()) {
+            if (item.colour == ColourFromNumber(12) && !item.bold &&
+                item.from.y() < picture().rowY(176)) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }();
+    ASSERT_EQ(dataColumn.size(), 12u);
+    for (int t = 0; t < 12; ++t) {
+        EXPECT_NEAR(*chart().value(1, t) + *chart().value(2, t), dataColumn[t].text.toDouble(),
+                    1e-4)
+            << t;
+    }
+}
+
+TEST_F(ChartPagesTest, EvenQuartersLieOnTheirTrend) {
+    openPage(DataAnalysis::SeasonalityPage);
+    enterValue(0, "4");
+    QueueRandomFractions({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    window.Trigger(0)->click();
+    for (const QString& value : {"0.5", "1", "1.5", "2"}) {
+        EXPECT_TRUE(picture().has(value)) << value.toStdString();
+    }
+    EXPECT_TRUE(picture().textOnRow("= 0.50", 290));
+    EXPECT_TRUE(working().textOnRow("= 0.50", 35));
+    EXPECT_TRUE(working().textOnRow("= 0.50", 75));
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(chart().value(1, t), 0.0) << t;
+    }
+    EXPECT_EQ(working().row(180).size(), 5u); // the year and four deviations
+    for (const DrawRecord& item : working().row(200)) {
+        EXPECT_TRUE(item.text == "Qrt. Avg." || item.text == "0") << item.text.toStdString();
+    }
+}
+
+TEST_F(ChartPagesTest, TheFactorsAverageEachQuartersDeviations) {
+    openPage(DataAnalysis::SeasonalityPage);
+    enterValue(0, "5");
+    // Quarter 1's factor, under its head on the second year's row: the mean of two deviations.
+    const auto firstQuarter = float((*chart().value(1, 0) + *chart().value(1, 4)) / 2);
+    EXPECT_TRUE(working().textOnRow(FormatValue(firstQuarter, 0), 215, 100));
+    EXPECT_TRUE(working().textOnRow(FormatValue(float(*chart().value(1, 4)), 0), 195, 100));
+    EXPECT_TRUE(working().textAt("Qrt. Avg.", 15, 215));
+
+    enterValue(0, "16");
+    EXPECT_TRUE(working().textAt("Qrt. Avg.", 15, 245));
+    EXPECT_TRUE(working().textAt("(seasonal correction factors)", 200, 265));
+}
+
+TEST_F(ChartPagesTest, APrintoutCarriesTheChartAndShowGraphShowsIt) {
+    openPage(DataAnalysis::SeasonalityPage);
+    EXPECT_EQ(ToolbarMask[DataAnalysisSlot],
+              MaskPrint | MaskCopy | MaskNotes | MaskCalc | MaskGraph);
+    EXPECT_EQ(printedPictures(), 3); // the page, its working and the chart
+    ToolbarAction(GraphButton);
+    EXPECT_TRUE(Plotform::instance().isVisible());
+    window.Picture1_Click();
+    EXPECT_FALSE(Plotform::instance().isVisible());
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,316 @@
+// Page 11, the moving average of random weekly data, and page 12, the seasonality of random
+// quarterly data about its trend line; both fill the chart window with two series.
+
+#include "platform/ChartControl.h"
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/FillChart.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/PageText.h"
+#include "toolkit/Plotform.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/statistics/DataAnalysis.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace quorinth {
+
+namespace {
+
+constexpr int Size = 8;
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr int WorkingColour = 9;
+
+// A value rounded to two decimals as its short text (7, 15.2, -0.35).
+QString Rounded(float value) {
+    return ShortText(ToSingle(RoundHalfEven(double(value) * 100) / 100));
+}
+
+QString Shown(float value) {
+    return FormatValue(value, 0);
+}
+
+float RoundedToCents(double value) {
+    return ToSingle(RoundHalfEven(value * 100) / 100);
+}
+
+} // namespace
+
+void DataAnalysis::fillChartWindow(const QStringList& rowLabels, const ChartSeries& first,
+                                   const ChartSeries& second, const QString& xTitle) {
+    Plotform& chartWindow = Plotform::instance();
+    chartWindow.ensureLoaded();
+    CurrentPicture = chartWindow.Picture1();
+    DrawStretchY = 1;
+    DrawOffsetX = 0;
+    chartWindow.setCaption(caption());
+    RESUME_NEXT(CurrentSurface().cls());
+    // The legend at the base size whatever the scale: the strip is measured in pixels.
+    const float level = std::exchange(EnlargeLevel, 0.0f);
+    for (const ChartSeries* series : {&first, &second}) {
+        RESUME_NEXT(PrintTextWidth(series->legendX, 2, series->legend, series->legendColour, Size,
+                                   NotBold));
+    }
+    EnlargeLevel = level;
+
+    ChartTable table;
+    for (int row = 0; row < rowLabels.size(); ++row) {
+        const auto at = [row](const std::vector<float>& values) {
+            return row < int(values.size()) ? QVariant(double(values[row])) : QVariant();
+        };
+        table.push_back({QVariant(), rowLabels[row], at(first.values), at(second.values)});
+    }
+    CurrentForm = &chartWindow;
+    RESUME_NEXT(FillChart(table, {0, first.code, second.code, 0}, ToInt16(rowLabels.size() - 1), 3,
+                          xTitle, "Data"));
+}
+
+void DataAnalysis::MovingAveragesub() {
+    RESUME_NEXT(setWorkingHeight(148));
+    RESUME_NEXT(CurrentSurface().setToolTip(QString()));
+    RESUME_NEXT(captionActions());
+    const int weeks = int(std::clamp(WeekCount, 0.0f, 50.0f));
+    const int points = int(std::clamp(PointCount, 0.0f, 50.0f));
+    if (points < 1 || points > weeks) {
+        return; // no whole window of weeks: the page's limits never leave it so
+    }
+    const float half = PointCount / 2;
+
+    Randomize();
+    std::vector<float> data(weeks + 1);
+    for (int week = 0; week <= weeks; ++week) {
+        data[week] = 25 * RandomFraction() + float(week) / WeekCount;
+    }
+    RESUME_NEXT(PrintTextWidth(50, 5, "Week", 9, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(115, 5, "Data", 1, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(180, 5, "Sum", 12, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(237, 5, "Moving", 2, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(237, 17, "average", 2, Size, Bold));
+    std::vector<float> averages(data);
+    averages[0] = 0;
+    for (int week = 1; week <= weeks; ++week) {
+        RESUME_NEXT(PrintRightWidth(70, 12 * week + 20, Shown(float(week)), 9, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(140, 12 * week + 20, Rounded(data[week]), 1, Size, NotBold));
+    }
+    // The sum of the weeks ending at each week from one before the first window (weeks 0 to
+    // P − 1, for the example's running-sum rule), and each window's average at its middle week:
+    // for an odd P the later of the two middle weeks.
+    std::vector<float> sums(weeks + 1);
+    for (int week = points - 1; week <= weeks; ++week) {
+        for (int day = week - points + 1; day <= week; ++day) {
+            sums[week] += data[day];
+        }
+        if (week < points) {
+            continue;
+        }
+        RESUME_NEXT(PrintRightWidth(205, 12 * week + 20, Rounded(sums[week]), 12, Size, NotBold));
+        const float middle = float(week) - half;
+        averages[std::size_t(std::ceil(middle))] = sums[week] / PointCount;
+        RESUME_NEXT(PrintRightWidth(270, int(RoundHalfEven(12 * middle + 20)),
+                                    Rounded(sums[week] / PointCount), 2, Size, NotBold));
+    }
+
+    RESUME_NEXT(
+        DrawBrace(220, 34, ToInt16(RoundHalfEven(6 * PointCount - 18)), 2, "", "", "", False));
+    RESUME_NEXT(DrawVerticalDimension(160, 12 * PointCount + 18, 6 * PointCount - 15, 12, False,
+                                      Shown(PointCount) + " weeks", True, False));
+    RESUME_NEXT(
+        PrintTextWidth(157, int(RoundHalfEven(12 * PointCount + 17)), " = ", 12, Size, Bold));
+
+    DrawOffsetX = 100;
+    RESUME_NEXT(PrintTextWidth(280, 105, "Example.", 6, 10, Bold, Underlined));
+    const auto example = int(
+        std::clamp(RoundHalfEven(double((WeekCount - PointCount) * RandomFraction() + PointCount)),
+                   double(points), double(weeks)));
+    const auto shownWeek = [](int week) { return Shown(float(week)); };
+    RESUME_NEXT(PrintTextWidth(
+        280, 130, "Sum for week " + shownWeek(example) + " = Sum for wk." + shownWeek(example - 1),
+        6, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(280, 145,
+                               "+ (Data wk. " + shownWeek(example) + " - Data wk. " +
+                                   shownWeek(example - points) + ")",
+                               6, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(280, 160, " = " + Shown(sums[example]), 6, Size, NotBold));
+
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(10, 25,
+                               "Sum for week " + shownWeek(example) + " = " +
+                                   Shown(sums[example - 1]) + " + (" + Shown(data[example]) +
+                                   " - " + Shown(data[example - points]) +
+                                   ") = " + Shown(sums[example]),
+                               WorkingColour, Size, NotBold));
+
+    QStringList labels;
+    for (int week = 0; week <= weeks; ++week) {
+        labels << QString::number(week);
+    }
+    fillChartWindow(labels, {"Weekly data", 1, 100, 1, data},
+                    {"Moving average", 2, 240, 2, averages}, "Weeks");
+}
+
+void DataAnalysis::Seasonalitysub() {
+    RESUME_NEXT(setWorkingHeight(300));
+    RESUME_NEXT(captionActions());
+    const int quarters = int(std::clamp(QuarterCount, 0.0f, 16.0f));
+    const float count = QuarterCount;
+    if (quarters < 4) {
+        return; // too few quarters to fit a trend: the page's limits never leave so few
+    }
+    std::vector<float> data(quarters);
+    for (int t = 0; t < quarters; ++t) {
+        data[t] = RoundedToCents(double(RandomFraction()) * (t % 4 + 1));
+    }
+
+    struct Column {
+        QString header;
+        int headerX;
+        std::int32_t colour;
+    };
+    static const std::array<Column, 8> columns = {{{"Year", 26, 9},
+                                                   {"Qtr.", 91, 1},
+                                                   {"Data 'Y'", 143, 12},
+                                                   {"Quarters 'X'", 212, 5},
+                                                   {"X " + Times + " Y", 331, 4},
+                                                   {"X" + Squared, 416, 2},
+                                                   {"Trend 't'", 494, 3},
+                                                   {"Deviations 'Y - t'", 559, 6}}};
+    for (const Column& column : columns) {
+        RESUME_NEXT(PrintTextWidth(column.headerX, 5, column.header, column.colour, Size, Bold));
+    }
+    float sumY = 0;
+    float sumXY = 0;
+    float sumX = 0;
+    float sumXSquares = 0;
+    for (int t = 0; t < quarters; ++t) {
+        const int y = 12 * t + 22;
+        const auto x = float(t);
+        if (t % 4 == 0) {
+            RESUME_NEXT(PrintTextWidth(26, y, "200" + QString::number(t / 4), 9, Size, NotBold));
+        }
+        RESUME_NEXT(PrintTextWidth(97, y, Shown(float(t % 4 + 1)), 1, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(175, y, Rounded(data[t]), 12, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(260, y, Shown(x), 5, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(364, y, Rounded(x * data[t]), 4, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(429, y, Shown(x * x), 2, Size, NotBold));
+        sumY += data[t];
+        sumXY += x * data[t];
+        sumX += x;
+        sumXSquares += x * x;
+    }
+    const int sumRow = 12 * quarters + 32;
+    RESUME_NEXT(PrintRightWidth(175, sumRow, Rounded(sumY), 12, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(260, sumRow, Shown(sumX), 5, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(364, sumRow, Rounded(sumXY), 4, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(429, sumRow, Shown(sumXSquares), 2, Size, NotBold));
+    RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
+
+    // The least-squares trend, m and c each rounded to cents at once; with four quarters or more
+    // the denominator is never 0.
+    const float numerator = count * sumXY - sumX * sumY;
+    const double denominator = double(count) * sumXSquares - double(sumX) * sumX;
+    const float slope = RoundedToCents(numerator / denominator);
+    const float constant = RoundedToCents((sumY - slope * sumX) / count);
+    std::vector<float> trend(quarters);
+    std::vector<float> deviations(quarters);
+    for (int t = 0; t < quarters; ++t) {
+        trend[t] = slope * float(t) + constant;
+        deviations[t] = data[t] - trend[t];
+        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, Rounded(trend[t]), 3, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, Rounded(deviations[t]), 6, Size, NotBold));
+    }
+    RESUME_NEXT(PrintTextWidth(220, 245, "Trend line 't' = mx + c", 3, Size, NotBold));
+
+    // The example quarter: the last of three draws stands.
+    Randomize();
+    int example = int(std::floor(2 * RandomFraction()));
+    example = int(std::floor(3 * RandomFraction()));
+    example = int(std::floor(4 * RandomFraction()));
+    const QString exampleValue = Rounded(slope * float(example) + constant);
+    RESUME_NEXT(PrintTextWidth(420, 245,
+                               "Year 2000, Qrt." + Shown(float(example + 1)) + " = m " + Times +
+                                   " x + c = " + exampleValue,
+                               3, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(20, 265, "where", 0, Size, NotBold));
+    DrawFormula(20, 290, Size, 0, NotBold, "m",
+                "(N " + Times + " SUM( X " + Times + " Y)) - (SUM(X) " + Times + " SUM(Y))",
+                "(N " + Times + " SUM(X" + Squared + ") - (SUM(X))" + Squared + ")",
+                " = " + Shown(slope));
+    RESUME_NEXT(PrintTextWidth(345, 290, "and", 0, Size, NotBold));
+    SkipFailure([&] {
+        PrintFractionAt(385, 290, Size, "c = ", 0, false, "SUM(Y) - m " + Times + " SUM(X)", "N",
+                        NotBold);
+        PrintTextWidth(RightOfLast(10), 290, " = " + Shown(constant), 0, Size, NotBold);
+    });
+
+    beginWorking();
+    const QString n = Shown(count);
+    DrawFormula(10, 35, Size, WorkingColour, NotBold, "m",
+                "(" + n + " " + Times + " " + Shown(sumXY) + " ) - ( " + Shown(sumX) + " " + Times +
+                    " " + Shown(sumY) + " )",
+                "(" + n + " " + Times + " " + Shown(sumXSquares) + ") - " + Shown(sumX) + Squared,
+                " = " + Shown(slope));
+    DrawFormula(10, 75, Size, WorkingColour, NotBold, "c",
+                " " + Shown(sumY) + " - (" + Shown(slope) + " " + Times + " " + Shown(sumX) + ")",
+                n, " = " + Shown(constant));
+    RESUME_NEXT(PrintTextWidth(10, 100, "Example.", WorkingColour, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 120,
+                               "Year 2000, Qrt." + Shown(float(example + 1)) + " = " +
+                                   Shown(slope) + " " + Times + " " + Shown(float(example)) +
+                                   " + " + Shown(constant) + " = " + exampleValue,
+                               WorkingColour, Size, NotBold));
+    drawSeasonalFactors(deviations);
+
+    QStringList labels;
+    for (int t = 0; t < quarters; ++t) {
+        labels << QString::number(t % 4 + 1);
+    }
+    fillChartWindow(labels, {"Deviations", 6, 250, 6, deviations}, {"Trend line", 3, 50, 3, trend},
+                    "Quarters");
+}
+
+void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
+    RESUME_NEXT(PrintTextWidth(95, 148, "Deviations 'Y - t' are the quarterly correction factors.",
+                               WorkingColour, Size, NotBold));
+    for (int q = 1; q <= 4; ++q) {
+        RESUME_NEXT(PrintTextWidth(100 * q + 35, 165, "Qrt." + Shown(float(q)), WorkingColour, Size,
+                                   NotBold));
+    }
+    std::array<float, 5> totals{};
+    std::array<int, 5> counts{};
+    const int quarters = int(deviations.size());
+    const int lastYear = std::max(quarters - 1, 0) / 4;
+    for (int t = 0; t < quarters; ++t) {
+        const int year = t / 4;
+        const int q = t % 4 + 1;
+        if (q == 1) {
+            RESUME_NEXT(PrintTextWidth(15, 15 * year + 180, "200" + QString::number(year),
+                                       WorkingColour, Size, NotBold));
+        }
+        RESUME_NEXT(PrintRightWidth(100 * q + 70, 15 * year + 180, Shown(deviations[t]),
+                                    WorkingColour, Size, NotBold));
+        totals[q] += deviations[t];
+        ++counts[q];
+    }
+    RESUME_NEXT(PrintTextWidth(15, 15 * lastYear + 200, "Qrt. Avg.", WorkingColour, Size, NotBold));
+    for (int q = 1; q <= 4; ++q) {
+        if (counts[q] > 0) {
+            RESUME_NEXT(PrintRightWidth(100 * q + 70, 15 * lastYear + 200,
+                                        Shown(totals[q] / float(counts[q])), WorkingColour, Size,
+                                        NotBold));
+        }
+    }
+    RESUME_NEXT(PrintTextWidth(200, 15 * lastYear + 220, "(seasonal correction factors)",
+                               WorkingColour, Size, NotBold));
+}
+
+} // namespace quorinth
