@@ -16,6 +16,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <algorithm>
 #include <array>
@@ -26,23 +27,7 @@ namespace quorinth {
 
 namespace {
 
-constexpr int Size = 8;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-constexpr int WorkingColour = 9;
-
-// A value rounded to two decimals as its short text (7, 15.2, -0.35).
-QString Rounded(float value) {
-    return ShortText(ToSingle(RoundHalfEven(double(value) * 100) / 100));
-}
-
-QString Shown(float value) {
-    return FormatValue(value, 0);
-}
-
-float RoundedToCents(double value) {
-    return ToSingle(RoundHalfEven(value * 100) / 100);
-}
+using namespace StatisticsText;
 
 } // namespace
 
@@ -100,7 +85,7 @@ void DataAnalysis::MovingAveragesub() {
     averages[0] = 0;
     for (int week = 1; week <= weeks; ++week) {
         RESUME_NEXT(PrintRightWidth(70, 12 * week + 20, Shown(float(week)), 9, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(140, 12 * week + 20, Rounded(data[week]), 1, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(140, 12 * week + 20, CentsText(data[week]), 1, Size, NotBold));
     }
     // The sum of the weeks ending at each week from one before the first window (weeks 0 to
     // P − 1, for the example's running-sum rule), and each window's average at its middle week:
@@ -113,11 +98,11 @@ void DataAnalysis::MovingAveragesub() {
         if (week < points) {
             continue;
         }
-        RESUME_NEXT(PrintRightWidth(205, 12 * week + 20, Rounded(sums[week]), 12, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(205, 12 * week + 20, CentsText(sums[week]), 12, Size, NotBold));
         const float middle = float(week) - half;
         averages[std::size_t(std::ceil(middle))] = sums[week] / PointCount;
         RESUME_NEXT(PrintRightWidth(270, int(RoundHalfEven(12 * middle + 20)),
-                                    Rounded(sums[week] / PointCount), 2, Size, NotBold));
+                                    CentsText(sums[week] / PointCount), 2, Size, NotBold));
     }
 
     RESUME_NEXT(
@@ -168,7 +153,7 @@ void DataAnalysis::Seasonalitysub() {
     }
     std::vector<float> data(quarters);
     for (int t = 0; t < quarters; ++t) {
-        data[t] = RoundedToCents(double(RandomFraction()) * (t % 4 + 1));
+        data[t] = ToCents(double(RandomFraction()) * (t % 4 + 1));
     }
 
     struct Column {
@@ -198,9 +183,9 @@ void DataAnalysis::Seasonalitysub() {
             RESUME_NEXT(PrintTextWidth(26, y, "200" + QString::number(t / 4), 9, Size, NotBold));
         }
         RESUME_NEXT(PrintTextWidth(97, y, Shown(float(t % 4 + 1)), 1, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(175, y, Rounded(data[t]), 12, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(175, y, CentsText(data[t]), 12, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(260, y, Shown(x), 5, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(364, y, Rounded(x * data[t]), 4, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(364, y, CentsText(x * data[t]), 4, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(429, y, Shown(x * x), 2, Size, NotBold));
         sumY += data[t];
         sumXY += x * data[t];
@@ -208,9 +193,9 @@ void DataAnalysis::Seasonalitysub() {
         sumXSquares += x * x;
     }
     const int sumRow = 12 * quarters + 32;
-    RESUME_NEXT(PrintRightWidth(175, sumRow, Rounded(sumY), 12, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(175, sumRow, CentsText(sumY), 12, Size, NotBold));
     RESUME_NEXT(PrintRightWidth(260, sumRow, Shown(sumX), 5, Size, NotBold));
-    RESUME_NEXT(PrintRightWidth(364, sumRow, Rounded(sumXY), 4, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(364, sumRow, CentsText(sumXY), 4, Size, NotBold));
     RESUME_NEXT(PrintRightWidth(429, sumRow, Shown(sumXSquares), 2, Size, NotBold));
     RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
 
@@ -218,15 +203,15 @@ void DataAnalysis::Seasonalitysub() {
     // the denominator is never 0.
     const float numerator = count * sumXY - sumX * sumY;
     const double denominator = double(count) * sumXSquares - double(sumX) * sumX;
-    const float slope = RoundedToCents(numerator / denominator);
-    const float constant = RoundedToCents((sumY - slope * sumX) / count);
+    const float slope = ToCents(numerator / denominator);
+    const float constant = ToCents((sumY - slope * sumX) / count);
     std::vector<float> trend(quarters);
     std::vector<float> deviations(quarters);
     for (int t = 0; t < quarters; ++t) {
         trend[t] = slope * float(t) + constant;
         deviations[t] = data[t] - trend[t];
-        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, Rounded(trend[t]), 3, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, Rounded(deviations[t]), 6, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, CentsText(trend[t]), 3, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, CentsText(deviations[t]), 6, Size, NotBold));
     }
     RESUME_NEXT(PrintTextWidth(220, 245, "Trend line 't' = mx + c", 3, Size, NotBold));
 
@@ -235,7 +220,7 @@ void DataAnalysis::Seasonalitysub() {
     int example = int(std::floor(2 * RandomFraction()));
     example = int(std::floor(3 * RandomFraction()));
     example = int(std::floor(4 * RandomFraction()));
-    const QString exampleValue = Rounded(slope * float(example) + constant);
+    const QString exampleValue = CentsText(slope * float(example) + constant);
     RESUME_NEXT(PrintTextWidth(420, 245,
                                "Year 2000, Qrt." + Shown(float(example + 1)) + " = m " + Times +
                                    " x + c = " + exampleValue,

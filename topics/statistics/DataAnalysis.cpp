@@ -9,6 +9,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TopicState.h"
 #include "toolkit/ValueLabel.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -99,7 +100,7 @@ TopicWindow::PageValue BoundedValue(const QString& name, const QString& kind, fl
 void FillPairValues(std::array<float, 25>& values) {
     Randomize();
     for (int i = 1; i <= 24; ++i) {
-        values[i] = ToSingle(RoundHalfEven((double(RandomFraction()) * 10 + i) * 100) / 100);
+        values[i] = StatisticsText::ToCents(double(RandomFraction()) * 10 + i);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <algorithm>
 #include <array>
@@ -24,19 +25,7 @@ namespace quorinth {
 
 namespace {
 
-constexpr int Size = 8;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-constexpr int WorkingColour = 9;
-
-// A value as the correlation table writes it: rounded to two decimals, as its short text.
-QString TableText(float value) {
-    return ShortText(ToSingle(RoundHalfEven(double(value) * 100) / 100));
-}
-
-QString Shown(float value) {
-    return FormatValue(value, 0);
-}
+using namespace StatisticsText;
 
 // The sums of the correlation over the first N pairs, and r: empty when all X or all Y are
 // equal, which leaves no spread to divide by.
@@ -126,8 +115,7 @@ void DataAnalysis::EvenDistributionsub() {
     beginWorking();
     for (int i = 1; i <= 20; ++i) {
         const int y = 5 + 15 * i;
-        const QString random =
-            ListingText(ToSingle(RoundHalfEven(double(EvenRandoms[i]) * 100) / 100));
+        const QString random = ListingText(ToCents(EvenRandoms[i]));
         SkipFailure([&] {
             PrintTextWidth(10, y,
                            "(" + Shown(UpperValue) + (whole ? " + 1 - " : " - ") +
@@ -135,9 +123,7 @@ void DataAnalysis::EvenDistributionsub() {
                                Shown(LowerValue),
                            WorkingColour, Size, NotBold);
             PrintTextWidth(RightOfLast(10), y, " = ", WorkingColour, Size, NotBold);
-            const QString result =
-                whole ? ShortText(values[i])
-                      : ShortText(ToSingle(RoundHalfEven(double(values[i]) * 100) / 100));
+            const QString result = whole ? ShortText(values[i]) : CentsText(values[i]);
             PrintRightWidth(RightOfLast(whole ? 40 : 60), y, result, WorkingColour, Size, NotBold);
         });
     }
@@ -176,13 +162,13 @@ void DataAnalysis::Correlationsub() {
         const float x = XValues[i];
         const float yValue = YValues[i];
         RESUME_NEXT(PrintTextWidth(40, y, QString(QChar(64 + i)), 12, Size, Bold));
-        const std::array<QString, 7> entries = {TableText(x),
-                                                TableText(yValue),
-                                                TableText(x * x),
-                                                TableText(yValue * yValue),
-                                                TableText(x * yValue),
-                                                TableText(x + yValue),
-                                                TableText((x + yValue) * (x + yValue))};
+        const std::array<QString, 7> entries = {CentsText(x),
+                                                CentsText(yValue),
+                                                CentsText(x * x),
+                                                CentsText(yValue * yValue),
+                                                CentsText(x * yValue),
+                                                CentsText(x + yValue),
+                                                CentsText((x + yValue) * (x + yValue))};
         for (int c = 0; c < 7; ++c) {
             RESUME_NEXT(
                 PrintRightWidth(columns[c].right, y, entries[c], columns[c].colour, Size, NotBold));

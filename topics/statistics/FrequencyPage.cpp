@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <array>
 
@@ -19,13 +20,11 @@ namespace quorinth {
 
 namespace {
 
+using namespace StatisticsText;
+
 constexpr int WorkingHeight = 250;
-constexpr int WorkingColour = 9;
 constexpr int FormulaColour = 6;
-constexpr int Size = 8;
 constexpr int AxisSize = 6;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 
 // A single as the page writes it: its number text.
 QString Number(float value) {

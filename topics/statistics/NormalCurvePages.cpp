@@ -15,6 +15,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/statistics/NormalDistribution.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +25,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr int Size = 8;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-constexpr int WorkingColour = 9;
+using namespace StatisticsText;
+
 constexpr int CurveColour = 12;
 
 const QString Sigma = QStringLiteral("\u03C3");
@@ -40,14 +39,9 @@ constexpr float RightFoot = 528;
 constexpr float Step = 3;
 constexpr float BaseLine = 150;
 
-// A value rounded to two decimals, halves to even, as its plain text (7, 5.42, -0.5).
-QString Rounded(double value) {
-    return ShortText(ToSingle(RoundHalfEven(value * 100) / 100));
-}
-
 // A deviation with its sign: "+" for one that is not negative (+1.58, +0).
 QString Signed(float deviation) {
-    return deviation >= 0 ? "+" + Rounded(deviation) : Rounded(deviation);
+    return deviation >= 0 ? "+" + CentsText(deviation) : CentsText(deviation);
 }
 
 // The formula of a step: printed by the caller, then its name 10 units right of where it ends.
@@ -169,44 +163,45 @@ void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) 
     text(20, 15, "1. Total Values", Bold);
     float total = 0;
     for (int k = 1; k <= 12; ++k) {
-        text(50, row(k), Rounded(values[k]));
+        text(50, row(k), CentsText(values[k]));
         total += values[k];
     }
-    text(10, 190, "Total = " + Rounded(total));
+    text(10, 190, "Total = " + CentsText(total));
 
     text(20, 220, "2. Find mean", Bold);
-    const auto mean = ToSingle(RoundHalfEven(double(total) / 12 * 100) / 100);
-    DrawFormula(10, 250, Size, WorkingColour, NotBold, "Mean", Rounded(total), "12",
-                " = " + Rounded(mean));
+    const float mean = ToCents(double(total) / 12);
+    DrawFormula(10, 250, Size, WorkingColour, NotBold, "Mean", CentsText(total), "12",
+                " = " + CentsText(mean));
 
     text(170, 15, "3. Deviations", Bold);
     text(320, 15, "4. Deviations" + Squared, Bold);
     float squares = 0;
     for (int k = 1; k <= 12; ++k) {
-        const auto deviation = ToSingle(RoundHalfEven((double(values[k]) - mean) * 100) / 100);
-        text(150, row(k), Rounded(values[k]));
+        const float deviation = ToCents(double(values[k]) - mean);
+        text(150, row(k), CentsText(values[k]));
         text(185, row(k), " - ");
         text(205, row(k), ShortText(mean));
         text(240, row(k), " = ");
         RESUME_NEXT(PrintRightWidth(291, row(k), Signed(deviation), WorkingColour, Size, NotBold));
         const float square = deviation * deviation;
-        RESUME_NEXT(PrintRightWidth(370, row(k), Rounded(square), WorkingColour, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(370, row(k), CentsText(square), WorkingColour, Size, NotBold));
         squares += square;
     }
     text(320, 190, "5. Totaled", Bold);
-    text(320, 210, "Total = " + Rounded(squares));
+    text(320, 210, "Total = " + CentsText(squares));
 
     text(200, 213, "6. Variance", Bold);
     const float variance = squares / 12;
     SkipFailure([&] {
-        PrintFractionAt(200, 240, Size, "", WorkingColour, false, Rounded(squares), "12", NotBold);
-        PrintTextWidth(RightOfLast(10), 240, " = " + Rounded(variance), WorkingColour, Size,
+        PrintFractionAt(200, 240, Size, "", WorkingColour, false, CentsText(squares), "12",
+                        NotBold);
+        PrintTextWidth(RightOfLast(10), 240, " = " + CentsText(variance), WorkingColour, Size,
                        NotBold);
     });
     text(200, 270, "7. Standard Deviation", Bold);
     SkipFailure([&] {
-        RootFraction(200, 300, Size, WorkingColour, Rounded(squares), "12");
-        PrintTextWidth(RightOfLast(10), 300, " = " + Rounded(std::sqrt(double(variance))),
+        RootFraction(200, 300, Size, WorkingColour, CentsText(squares), "12");
+        PrintTextWidth(RightOfLast(10), 300, " = " + CentsText(std::sqrt(double(variance))),
                        WorkingColour, Size, NotBold);
     });
 }

@@ -15,6 +15,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/statistics/FractionRow.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <algorithm>
 #include <array>
@@ -25,10 +26,7 @@ namespace quorinth {
 
 namespace {
 
-constexpr int Size = 8;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-constexpr int WorkingColour = 9;
+using namespace StatisticsText;
 
 const QString Half = QStringLiteral("\u00BD");
 

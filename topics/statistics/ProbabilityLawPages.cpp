@@ -15,6 +15,7 @@
 #include "toolkit/TopicState.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/statistics/FractionRow.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <algorithm>
 #include <array>
@@ -28,10 +29,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr int Size = 8;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-constexpr int WorkingColour = 9;
+using namespace StatisticsText;
+
 constexpr int Balls = 8;
 // A ring without a red ball is drawn again, at most so many times; then ball 1 is made red.
 constexpr int RingAttempts = 1000;

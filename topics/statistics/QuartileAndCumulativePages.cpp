@@ -12,6 +12,7 @@
 #include "toolkit/Toolbar.h"
 #include "toolkit/ValueLabel.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/statistics/StatisticsText.h"
 
 #include <algorithm>
 #include <array>
@@ -22,9 +23,7 @@ namespace quorinth {
 
 namespace {
 
-constexpr int Size = 8;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
+using namespace StatisticsText;
 
 // Page 6's 48 values, in positions 0 to 47.
 constexpr int QuartileValues = 48;
