@@ -31,9 +31,11 @@ public:
     using DataAnalysis::DiceValue;
     using DataAnalysis::EvenRandoms;
     using DataAnalysis::Frequencies;
+    using DataAnalysis::HitCount;
     using DataAnalysis::MaxRange;
     using DataAnalysis::MinRange;
     using DataAnalysis::PointCount;
+    using DataAnalysis::PointerTries;
     using DataAnalysis::RoundedValues;
     using DataAnalysis::ShowScatter;
     using DataAnalysis::WeekCount;

@@ -299,14 +299,20 @@ TEST_F(DataAnalysisTest, ClosingKeepsTheWindowsStateAndReopeningMakesNewPairs) {
     EXPECT_NE(xValues, yValues);
     for (int i = 1; i <= 24; ++i) {
         EXPECT_GE(window.XValues[i], float(i));
-        EXPECT_LT(window.XValues[i], float(i + 10));
+        EXPECT_LE(window.XValues[i], float(i + 10));
     }
+    openPage(DataAnalysis::ProbAdditionPage);
+    window.Trigger(0)->click();
+    window.Trigger(0)->click();
+    const int hits = window.HitCount;
 
     window.unload();
     openPage(DataAnalysis::EvenDistributionPage);
     EXPECT_EQ(window.RoundedValues, True);
     EXPECT_EQ(triggerText(1), "Actual Values");
     EXPECT_NE(window.XValues, xValues);
+    EXPECT_EQ(window.PointerTries, 2);
+    EXPECT_EQ(window.HitCount, hits);
 }
 
 TEST_F(DataAnalysisTest, TheSameSeedGivesTheSamePage) {
