@@ -62,6 +62,84 @@ QVariant CellAt(const ChartRow& row, int column) {
                                                  : QVariant();
 }
 
+Qt::PenStyle PenStyleOfCode(int code) {
+    switch (code) {
+    case 1:
+        return Qt::SolidLine;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    default:
+        return Qt::NoPen;
+    }
+}
+
+struct RowValue {
+    double row;
+    double value;
+};
+
+std::vector<RowValue> PresentValues(const std::vector<std::optional<double>>& values) {
+    std::vector<RowValue> present;
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        if (values[row]) {
+            present.push_back({static_cast<double>(row), *values[row]});
+        }
+    }
+    return present;
+}
+
+// The lines of one kind over the present values, each as its values at the first and last row.
+std::vector<std::pair<double, double>> LinesOfKind(int kind, const std::vector<RowValue>& points,
+                                                   double lastRow) {
+    const auto byValue = [](const RowValue& a, const RowValue& b) { return a.value < b.value; };
+    double mean = 0;
+    for (const RowValue& point : points) {
+        mean += point.value;
+    }
+    mean /= static_cast<double>(points.size());
+    switch (kind) {
+    case ChartControl::StatisticMinimum: {
+        const double low = std::min_element(points.begin(), points.end(), byValue)->value;
+        return {{low, low}};
+    }
+    case ChartControl::StatisticMaximum: {
+        const double high = std::max_element(points.begin(), points.end(), byValue)->value;
+        return {{high, high}};
+    }
+    case ChartControl::StatisticMean:
+        return {{mean, mean}};
+    case ChartControl::StatisticDeviation: {
+        double squares = 0;
+        for (const RowValue& point : points) {
+            squares += (point.value - mean) * (point.value - mean);
+        }
+        const double deviation = std::sqrt(squares / static_cast<double>(points.size()));
+        return {{mean + deviation, mean + deviation}, {mean - deviation, mean - deviation}};
+    }
+    case ChartControl::StatisticTrend: {
+        double meanRow = 0;
+        for (const RowValue& point : points) {
+            meanRow += point.row;
+        }
+        meanRow /= static_cast<double>(points.size());
+        double covariance = 0;
+        double spread = 0;
+        for (const RowValue& point : points) {
+            covariance += (point.row - meanRow) * (point.value - mean);
+            spread += (point.row - meanRow) * (point.row - meanRow);
+        }
+        const double slope = spread > 0 ? covariance / spread : 0;
+        return {{mean - slope * meanRow, mean + slope * (lastRow - meanRow)}};
+    }
+    default:
+        return {};
+    }
+}
+
 // Qt's category axis refuses a label it already holds, so repeated texts (and the blank labels
 // of ticks between labels) are told apart by trailing zero-width spaces, which take no room.
 QString UniqueLabel(QString text, QSet<QString>& used) {
@@ -152,6 +230,41 @@ void ChartControl::setSeriesPenLine(int series, Qt::PenStyle style, double width
     rebuildSeries();
 }
 
+void ChartControl::setSeriesStatistic(int series, int kinds, const QColor& colour, int penStyle) {
+    if (series < 1) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(series - 1);
+    if (index >= statistics_.size()) {
+        statistics_.resize(index + 1);
+    }
+    statistics_[index] = Statistic{kinds, colour, penStyle};
+    rebuildStatisticLines();
+    rebuildValueAxis();
+}
+
+std::vector<ChartControl::StatisticLine> ChartControl::statisticLines(int series) const {
+    std::vector<StatisticLine> lines;
+    if (series < 1 || series > columnCount() || series > static_cast<int>(statistics_.size())) {
+        return lines;
+    }
+    const Statistic& statistic = statistics_[static_cast<std::size_t>(series - 1)];
+    const std::vector<RowValue> points =
+        PresentValues(seriesValues_[static_cast<std::size_t>(series - 1)]);
+    if (points.empty() || statistic.penStyle == 0) {
+        return lines;
+    }
+    for (int kind = StatisticMinimum; kind <= StatisticTrend; kind *= 2) {
+        if (statistic.kinds & kind) {
+            for (const auto& [first, last] : LinesOfKind(kind, points, rowCount() - 1.0)) {
+                lines.push_back(
+                    {first, last, statistic.colour, PenStyleOfCode(statistic.penStyle)});
+            }
+        }
+    }
+    return lines;
+}
+
 void ChartControl::setCategoryScaleAuto(bool automatic) {
     categoryScaleAuto_ = automatic;
     rebuildCategoryAxis();
@@ -230,6 +343,7 @@ void ChartControl::resizeSeries(int columns) {
 
 void ChartControl::rebuild() {
     rebuildSeries();
+    rebuildStatisticLines();
     rebuildCategoryAxis();
     rebuildValueAxis();
 }
@@ -272,6 +386,26 @@ void ChartControl::rebuildSeries() {
     }
 }
 
+void ChartControl::rebuildStatisticLines() {
+    for (QLineSeries* line : statisticSeries_) {
+        chart_->removeSeries(line);
+        delete line;
+    }
+    statisticSeries_.clear();
+    for (int series = 1; series <= columnCount(); ++series) {
+        for (const StatisticLine& statistic : statisticLines(series)) {
+            auto* line = new QLineSeries;
+            chart_->addSeries(line);
+            line->attachAxis(categoryAxis_);
+            line->attachAxis(valueAxis_);
+            line->setPen(QPen(statistic.colour, 1, statistic.style));
+            line->append(0, statistic.firstValue);
+            line->append(rowCount() - 1.0, statistic.lastValue);
+            statisticSeries_.push_back(line);
+        }
+    }
+}
+
 void ChartControl::rebuildCategoryAxis() {
     for (const QString& label : categoryAxis_->categoriesLabels()) {
         categoryAxis_->remove(label);
@@ -300,6 +434,14 @@ void ChartControl::rebuildValueAxis() {
                 low = any ? std::min(low, *value) : *value;
                 high = any ? std::max(high, *value) : *value;
                 any = true;
+            }
+        }
+    }
+    for (int series = 1; series <= columnCount(); ++series) {
+        for (const StatisticLine& line : statisticLines(series)) {
+            for (double value : {line.firstValue, line.lastValue}) {
+                low = std::min(low, value);
+                high = std::max(high, value);
             }
         }
     }

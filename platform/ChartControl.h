@@ -52,6 +52,27 @@ public:
     // a series not yet shown). Until one is set a series has the chart's own line.
     void setSeriesPenLine(int series, Qt::PenStyle style, double width);
 
+    // A series' statistic lines, worked out from its values (gaps left out) and drawn across the
+    // chart in their own colour and pen: kinds is a sum of StatisticKind flags, penStyle the
+    // chart's pen style code (0 none, 1 solid, 2 dashed, 3 dotted, 4 dash-dot). Kept like the
+    // pen colour through new data and counts.
+    enum StatisticKind : int {
+        StatisticMinimum = 1,
+        StatisticMaximum = 2,
+        StatisticMean = 4,
+        StatisticDeviation = 8, // two lines, the mean plus and minus the population deviation
+        StatisticTrend = 16,    // the least-squares straight line over the rows
+    };
+    void setSeriesStatistic(int series, int kinds, const QColor& colour, int penStyle);
+    struct StatisticLine {
+        double firstValue; // at the first row
+        double lastValue;  // at the last row
+        QColor colour;
+        Qt::PenStyle style;
+    };
+    // The statistic lines a series shows now, in the order of the kinds' flags.
+    std::vector<StatisticLine> statisticLines(int series) const;
+
     // The x axis's category scale. Automatic scaling labels about ten rows; otherwise a label
     // stands at every divisionsPerLabel-th row and a tick at every divisionsPerTick-th, counted
     // from the first row (divisions below 1 count as 1). Labels sit on the ticks or between them.
@@ -92,6 +113,7 @@ private:
     void rebuild();
     void rebuildSeries();
     void rebuildCategoryAxis();
+    void rebuildStatisticLines();
     void rebuildValueAxis();
     int labelStep() const;
     int tickStep() const;
@@ -112,6 +134,13 @@ private:
         double width;
     };
     std::vector<std::optional<PenLine>> penLines_; // [series - 1]; empty: the chart's own
+    struct Statistic {
+        int kinds = 0;
+        QColor colour;
+        int penStyle = 0;
+    };
+    std::vector<Statistic> statistics_;         // [series - 1]
+    std::vector<QLineSeries*> statisticSeries_; // drawn, rebuilt with the data
     bool categoryScaleAuto_ = true;
     int divisionsPerLabel_ = 1;
     int divisionsPerTick_ = 1;

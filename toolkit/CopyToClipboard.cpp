@@ -53,6 +53,10 @@ void copyChart() {
 
 void CopyToClipboard() {
     ClearClipboard();
+    if (CurrentForm && CurrentForm->CopyOwnPicture()) {
+        CopySource = CopyPicture;
+        return;
+    }
     switch (CopySource) {
     case CopyPicture:
         copyTopicPicture();

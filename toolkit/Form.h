@@ -117,6 +117,10 @@ public:
     // and the editors are not, and hide the toolbar); and how it shows its working.
     virtual bool sizedAsTopic() const { return true; }
     virtual WorkingShown workingShown() const { return WorkingShown::InCalculationsWindow; }
+    // Whether the toolkit's copy takes a picture of the window's own choosing, whatever CopySource
+    // says: such a window (the graph editor: its chart while it shows, else its Picture1) puts it
+    // on the clipboard and returns true; the others return false.
+    virtual bool CopyOwnPicture() { return false; }
 
     // The named controls; null when the window lacks them or is not loaded (see loadedControl).
     virtual PictureBox* Picture1() const { return nullptr; }

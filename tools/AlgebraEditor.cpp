@@ -272,14 +272,6 @@ void AlgebraEditor::Form_Unload() {
     engine_.reset();
 }
 
-// A caption the window writes itself, with the labels' change handler held off.
-void AlgebraEditor::setValueCaption(int index, const QString& caption) {
-    const std::int16_t ignoring = IgnoreValueChange;
-    IgnoreValueChange = True;
-    inputLabels_[index]->setCaption(caption);
-    IgnoreValueChange = ignoring;
-}
-
 void AlgebraEditor::SetSampleExpressions() {
     for (int row = 0; row < RowCount; ++row) {
         expressionTextBoxes_[row]->setText(SampleExpressions[row]);
@@ -288,7 +280,7 @@ void AlgebraEditor::SetSampleExpressions() {
 
 void AlgebraEditor::SetSampleAlgebraValues() {
     for (int index = 0; index < VariableCount; ++index) {
-        setValueCaption(index, SampleValues[index]);
+        SetCaptionQuietly(*inputLabels_[index], SampleValues[index]);
     }
     for (int index = 0; index < VariableCount; ++index) {
         RESUME_NEXT(engine_->ExecuteStatement(Letters[index] + " = " + SampleValues[index]));
@@ -326,18 +318,12 @@ void AlgebraEditor::EvaluateExpressions() {
 
 // Four passes, each carrying a chain of rows that use one another one row further.
 void AlgebraEditor::RefreshExpressions() {
-    IgnoreValueChange = False;
-    SetMousePointer(MousePointer::Hourglass);
-    DrawOffsetX = 0;
-    DrawStretchY = 1;
-    for (int pass = 0; pass < 4; ++pass) {
-        EvaluateExpressions();
-    }
-    DrawOffsetX = 0;
-    DrawStretchY = 1;
-    CurrentForm = this;
-    SetMousePointer(MousePointer::Default);
-    IgnoreValueChange = True;
+    EvaluateWithHourglass([this] {
+        for (int pass = 0; pass < 4; ++pass) {
+            EvaluateExpressions();
+        }
+        CurrentForm = this;
+    });
 }
 
 void AlgebraEditor::SelectButton_Click(int index) {
@@ -400,7 +386,7 @@ void AlgebraEditor::clearExpressions() {
 
 void AlgebraEditor::zeroValuesAndResults() {
     for (int index = 0; index < VariableCount; ++index) {
-        setValueCaption(index, "0");
+        SetCaptionQuietly(*inputLabels_[index], "0");
     }
     for (int row = 0; row < RowCount; ++row) {
         label4_[row]->setText("0");

@@ -76,7 +76,6 @@ private:
     void clearExpressions();
     void zeroValuesAndResults();
     void colourRows(int chosenRow);
-    void setValueCaption(int index, const QString& caption);
 
     void SelectButton_Click(int index);
     void InputLabel_Change(int index);

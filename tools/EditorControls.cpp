@@ -1,5 +1,6 @@
 #include "tools/EditorControls.h"
 
+#include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
 
 #include <QFrame>
@@ -91,6 +92,13 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget.setPalette(palette);
+}
+
+void SetCaptionQuietly(ValueLabel& label, const QString& caption) {
+    const std::int16_t ignoring = IgnoreValueChange;
+    IgnoreValueChange = True;
+    label.setCaption(caption);
+    IgnoreValueChange = ignoring;
 }
 
 } // namespace quorinth

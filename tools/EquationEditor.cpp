@@ -123,15 +123,7 @@ void EquationEditor::Form_Unload() {
 }
 
 bool EquationEditor::results() {
-    IgnoreValueChange = False;
-    SetMousePointer(MousePointer::Hourglass);
-    DrawOffsetX = 0;
-    DrawStretchY = 1;
-    EvaluateEquation();
-    DrawOffsetX = 0;
-    DrawStretchY = 1;
-    SetMousePointer(MousePointer::Default);
-    IgnoreValueChange = True;
+    EvaluateWithHourglass([this] { EvaluateEquation(); });
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "tools/GraphEditor.h"
 
 #include "platform/ChartControl.h"
+#include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "platform/script/ScriptControl.h"
 #include "toolkit/CheckInputRange.h"
-#include "toolkit/FormHost.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
@@ -15,6 +15,7 @@
 #include "tools/EditorControls.h"
 #include "tools/ToolEngine.h"
 
+#include <QAction>
 #include <QPushButton>
 
 namespace quorinth {
@@ -227,6 +228,7 @@ void GraphEditor::createPicture(QWidget& client) {
     chart_ = new ChartControl(picture1_);
     chart_->setGeometry(TwipsRect(0, 0, 10725, 8070));
     createKeypadFrame(*picture1_);
+    addCopyAction();
 }
 
 void GraphEditor::createKeypadFrame(QWidget& picture) {
@@ -357,23 +359,15 @@ void GraphEditor::Form_Unload() {
     engine_.reset();
 }
 
-// A caption the window writes itself, with the labels' change handler held off.
-void GraphEditor::setValueCaption(int index, const QString& caption) {
-    const std::int16_t ignoring = IgnoreValueChange;
-    IgnoreValueChange = True;
-    inputLabels_[index]->setCaption(caption);
-    IgnoreValueChange = ignoring;
-}
-
 // The x1 and x2 labels show the range the plot uses.
 void GraphEditor::showRanges() {
-    setValueCaption(X1Index, RangeText(RangeX1));
-    setValueCaption(X2Index, RangeText(RangeX2));
+    SetCaptionQuietly(*inputLabels_[X1Index], RangeText(RangeX1));
+    SetCaptionQuietly(*inputLabels_[X2Index], RangeText(RangeX2));
 }
 
 void GraphEditor::SetDefaultGraphValues() {
     for (int index = 0; index < VariableCount; ++index) {
-        setValueCaption(index, Variables[index].defaultCaption);
+        SetCaptionQuietly(*inputLabels_[index], Variables[index].defaultCaption);
     }
     const QStringList statements{"a = -4",    "b = 6",       "c = -4",     "d = 25",   "m = 2",
                                  "n = 5",     "x = 10",      "pi = 3.142", "r = 57.3", "k(0) = 5",
@@ -400,10 +394,6 @@ void GraphEditor::ShowChartOrKeypad() {
 void GraphEditor::FillGraphNotes() {
     label9_->setText(GraphNotes());
 }
-
-void GraphEditor::Replot() {}
-
-void GraphEditor::EvaluateAndPlot() {}
 
 void GraphEditor::SelectButton_Click(int index) {
     CurrentForm = this;
@@ -455,9 +445,9 @@ void GraphEditor::Combo1_Click(int entry) {
 // Every entry puts x back to 10 and the range to -100 to 100 before its own settings; only the
 // expressions, x and the range change, and x reaches the engine through the next plot.
 void GraphEditor::Combo2_Click(int entry) {
-    setValueCaption(XIndex, "10");
-    setValueCaption(X1Index, "-100");
-    setValueCaption(X2Index, "100");
+    SetCaptionQuietly(*inputLabels_[XIndex], "10");
+    SetCaptionQuietly(*inputLabels_[X1Index], "-100");
+    SetCaptionQuietly(*inputLabels_[X2Index], "100");
     RangeX1 = -100;
     RangeX2 = 100;
     if (entry >= 1 && entry <= int(Samples.size())) {
@@ -466,9 +456,9 @@ void GraphEditor::Combo2_Click(int entry) {
             equationTextBoxes_[row]->setText(sample.expressions[row]);
         }
         if (!sample.x.isEmpty()) {
-            setValueCaption(XIndex, sample.x);
-            setValueCaption(X1Index, QString::number(sample.x1));
-            setValueCaption(X2Index, QString::number(sample.x2));
+            SetCaptionQuietly(*inputLabels_[XIndex], sample.x);
+            SetCaptionQuietly(*inputLabels_[X1Index], QString::number(sample.x1));
+            SetCaptionQuietly(*inputLabels_[X2Index], QString::number(sample.x2));
             check1_->setChecked(false);
             RangeX1 = sample.x1;
             RangeX2 = sample.x2;
@@ -500,7 +490,7 @@ void GraphEditor::Clear_Click(int index) {
     if (was == False) {
         clear_[1]->setText("Default Values");
         for (int index = 0; index < VariableCount; ++index) {
-            setValueCaption(index, "0");
+            SetCaptionQuietly(*inputLabels_[index], "0");
         }
         for (const Variable& variable : Variables) {
             if (!variable.prefix.isEmpty()) {
@@ -550,6 +540,27 @@ QImage GraphEditor::copiedPicture() const {
         return chart_->picture();
     }
     return picture1_ ? picture1_->grab().toImage() : QImage();
+}
+
+bool GraphEditor::CopyOwnPicture() {
+    SetClipboardImage(copiedPicture());
+    return true;
+}
+
+// "Copy" in the chart's (and the picture's) context menu and Ctrl+C on them: the frame's toolbar
+// is hidden while the editor is active, so the editor offers its own copy.
+void GraphEditor::addCopyAction() {
+    auto* copy = new QAction("Copy", picture1_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, [this] {
+        ClearClipboard();
+        CopyOwnPicture();
+    });
+    for (QWidget* widget : {static_cast<QWidget*>(picture1_), static_cast<QWidget*>(chart_)}) {
+        widget->addAction(copy);
+        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 }
 
 } // namespace quorinth

@@ -80,6 +80,7 @@ public:
 
     // The picture the toolkit's copy takes: the chart while it shows, else Picture1's.
     QImage copiedPicture() const;
+    bool CopyOwnPicture() override;
 
 protected:
     void createWidgets(QWidget& client) override;
@@ -92,6 +93,7 @@ private:
     void createKeypadFrame(QWidget& picture);
     void createVariablePanel(QWidget& client);
     void createBottomRow(QWidget& client);
+    void addCopyAction();
     void createValuePair(QWidget& panel, int index, const QRect& button, const QRect& label,
                          const QColor& back, const QColor& text);
 
@@ -102,8 +104,9 @@ private:
     void FillGraphNotes();
     void Replot();
     void EvaluateAndPlot();
+    bool evaluateAtX();
+    void plotChart(int sampleStep, int sampleDivisor);
     void showRanges();
-    void setValueCaption(int index, const QString& caption);
 
     void SelectButton_Click(int index);
     void InputLabel_Change(int index);

@@ -4,7 +4,9 @@
 #include "platform/Clock.h"
 #include "platform/InputBox.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/FormHost.h"
 #include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
 
 namespace quorinth {
 
@@ -39,6 +41,18 @@ QString ResultText(const ScriptValue& value) {
     default:
         return ListingText(value.toDouble());
     }
+}
+
+void EvaluateWithHourglass(const std::function<void()>& evaluate) {
+    IgnoreValueChange = False;
+    SetMousePointer(MousePointer::Hourglass);
+    DrawOffsetX = 0;
+    DrawStretchY = 1;
+    evaluate();
+    DrawOffsetX = 0;
+    DrawStretchY = 1;
+    SetMousePointer(MousePointer::Default);
+    IgnoreValueChange = True;
 }
 
 } // namespace quorinth

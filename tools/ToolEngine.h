@@ -7,6 +7,7 @@
 #include "platform/script/ScriptControl.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace quorinth {
@@ -24,5 +25,9 @@ std::unique_ptr<ScriptControl> MakeToolEngine(std::function<bool()> stopRequeste
 // negative and no 0 before the point (" .5", "-2.5", " 1E+50"), Empty as " 0", a truth value
 // "True" or "False", a text as itself and a date as its short text.
 QString ResultText(const ScriptValue& value);
+
+// How the editors evaluate: with value changes taken (IgnoreValueChange 0), the hourglass, no
+// drawing offset and a stretch of 1; afterwards the pointer back and value changes ignored again.
+void EvaluateWithHourglass(const std::function<void()>& evaluate);
 
 } // namespace quorinth

@@ -243,3 +243,68 @@ TEST(ChartControl, PictureOfAHiddenChartHasItsSizeAndShowsTheChart) {
 
 } // namespace
 } // namespace quorinth
+
+namespace quorinth {
+namespace {
+
+// Series 1 holds 1, 3, 2, 6 over four rows; series 2 the same with its second row a gap.
+ChartTable StatisticTable() {
+    return {{"a", 1, 1}, {"b", 3, QVariant()}, {"c", 2, 2}, {"d", 6, 6}};
+}
+
+TEST(ChartControl, StatisticLinesComeFromTheSeriesValuesWithoutItsGaps) {
+    ChartControl control;
+    control.setChartData(StatisticTable());
+    struct Case {
+        int kinds;
+        std::vector<std::pair<double, double>> first;  // series 1
+        std::vector<std::pair<double, double>> second; // series 2: 1, 2, 6 at rows 0, 2, 3
+    };
+    const double deviation = std::sqrt(3.5);
+    const double deviation2 = std::sqrt(((1 - 3.0) * (1 - 3.0) + 1 + 9) / 3);
+    const Case cases[] = {
+        {ChartControl::StatisticMinimum, {{1, 1}}, {{1, 1}}},
+        {ChartControl::StatisticMaximum, {{6, 6}}, {{6, 6}}},
+        {ChartControl::StatisticMean, {{3, 3}}, {{3, 3}}},
+        {ChartControl::StatisticDeviation,
+         {{3 + deviation, 3 + deviation}, {3 - deviation, 3 - deviation}},
+         {{3 + deviation2, 3 + deviation2}, {3 - deviation2, 3 - deviation2}}},
+        {ChartControl::StatisticTrend, {{0.9, 5.1}}, {{0.5, 5}}}, // slopes 1.4 and 1.5
+        {0, {}, {}},
+    };
+    for (const Case& sample : cases) {
+        control.setSeriesStatistic(1, sample.kinds, Qt::red, 3);
+        control.setSeriesStatistic(2, sample.kinds, Qt::green, 4);
+        for (int series : {1, 2}) {
+            const auto& expected = series == 1 ? sample.first : sample.second;
+            const auto lines = control.statisticLines(series);
+            ASSERT_EQ(lines.size(), expected.size()) << sample.kinds;
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                EXPECT_NEAR(lines[line].firstValue, expected[line].first, 1e-9) << sample.kinds;
+                EXPECT_NEAR(lines[line].lastValue, expected[line].second, 1e-9) << sample.kinds;
+                EXPECT_EQ(lines[line].colour, series == 1 ? QColor(Qt::red) : QColor(Qt::green));
+                EXPECT_EQ(lines[line].style, series == 1 ? Qt::DotLine : Qt::DashDotLine);
+            }
+        }
+        // Drawn as lines of their own, beside the two series.
+        const std::size_t drawn = 2 * (sample.kinds == ChartControl::StatisticDeviation ? 2 : 1);
+        EXPECT_EQ(std::size_t(Lines(control).size()), 2 + (sample.kinds ? drawn : 0));
+    }
+}
+
+TEST(ChartControl, StatisticLinesFollowNewDataAndStretchTheValueAxis) {
+    ChartControl control;
+    control.setSeriesStatistic(1, ChartControl::StatisticDeviation, Qt::blue, 2);
+    control.setChartData({{"a", 0}, {"b", 0}, {"c", 0}, {"d", 10}});
+    const auto lines = control.statisticLines(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LT(lines[1].firstValue, 0); // the mean less the deviation lies below every value
+    EXPECT_LE(ValueAxis(control)->min(), lines[1].firstValue);
+
+    control.setChartData({});
+    EXPECT_TRUE(control.statisticLines(1).empty());
+    EXPECT_EQ(Lines(control).size(), 0);
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,9 +1,11 @@
 #include "tools/GraphEditor.h"
 
 #include "platform/ChartControl.h"
+#include "platform/Clipboard.h"
 #include "platform/script/ScriptControl.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "toolkit/CopyToClipboard.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
@@ -265,6 +267,157 @@ TEST_F(GraphEditorTest, ActivationHidesTheToolbarAndTheSizeIsHeld) {
     editor.setSize(6000, 6000);
     EXPECT_EQ(editor.width(), 14235);
     EXPECT_EQ(editor.height(), 11025);
+}
+
+// The plot.
+
+std::vector<QString> YLabels(const GraphEditor& editor) {
+    return {editor.Label4(0)->text(), editor.Label4(1)->text(), editor.Label4(2)->text()};
+}
+
+TEST_F(GraphEditorTest, TheValuesAtXShowInTheLabelsWithGAndHFromTheArrays) {
+    EXPECT_EQ(YLabels(editor), (std::vector<QString>{" = 2560.00", " = 36824.63", " = 456.00"}));
+    EXPECT_EQ(eval("g"), 108);
+    EXPECT_EQ(eval("h"), 4.7);
+    EXPECT_EQ(eval("x"), 99); // the last sampled x
+
+    editor.Check2()->click(); // "Format y" off: the number texts
+    EXPECT_EQ(YLabels(editor)[0], " =  2560");
+    EXPECT_EQ(YLabels(editor)[2], " =  456");
+    editor.EquationTextBox(1)->clear();
+    editor.ReFreshButton()->click();
+    EXPECT_EQ(YLabels(editor)[1], " =  0");
+
+    enterValue(K2, "30");
+    EXPECT_EQ(eval("g"), 115);
+    enterValue(Q0, "-5.3"); // a bracketed negative counts as itself
+    EXPECT_EQ(label(Q0), "(-5.3)");
+    EXPECT_EQ(eval("h"), 4.7);
+    EXPECT_EQ(editor.Label4(0)->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(GraphEditorTest, RowsLabelsAndSpacingFollowTheRangeAndScale) {
+    ChartControl& chart = *editor.MSChart1();
+    EXPECT_EQ(chart.rowCount(), 200);
+    EXPECT_EQ(chart.rowLabel(0), "-100");
+    EXPECT_EQ(chart.rowLabel(199), " 99");
+    EXPECT_EQ(chart.divisionsPerLabel(), 20);
+    EXPECT_EQ(chart.divisionsPerTick(), 20);
+    EXPECT_FALSE(chart.categoryScaleAuto());
+    EXPECT_TRUE(chart.labelsOnTicks());
+    EXPECT_EQ(chart.axisTitle(ChartAxis::X), "Range x = x1 to x2");
+    EXPECT_EQ(chart.value(1, 0), -25600); // 32 * (-100 * 8)
+    EXPECT_EQ(chart.value(3, 110), 456);  // x = 10, as the label shows
+    EXPECT_EQ(chart.seriesPenColor(1), QColor(0, 0, 255));
+    EXPECT_EQ(chart.seriesPenColor(3), QColor(0, 128, 0));
+
+    editor.Check1()->click(); // "Range x/10"
+    EXPECT_EQ(chart.rowCount(), 2000);
+    EXPECT_EQ(chart.rowLabel(0), "-10");
+    EXPECT_EQ(chart.rowLabel(1), "-9.99");
+    EXPECT_EQ(chart.rowLabel(1999), " 9.99");
+    EXPECT_EQ(chart.divisionsPerLabel(), 200);
+
+    chooseSample(5);
+    EXPECT_EQ(chart.rowCount(), 360);
+    EXPECT_EQ(chart.divisionsPerLabel(), 36);
+    EXPECT_EQ(YLabels(editor)[1], " = 0.00"); // an empty expression: no points of its own
+    EXPECT_FALSE(chart.value(2, 5).has_value());
+
+    enterValue(X1, "0");
+    for (const auto& [x2, spacing] : {std::pair{10, 1}, {11, 1}, {15, 2}, {25, 2}, {35, 4}}) {
+        enterValue(X2, QString::number(x2));
+        EXPECT_EQ(chart.rowCount(), x2);
+        EXPECT_EQ(chart.divisionsPerLabel(), spacing) << x2;
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(GraphEditorTest, ARangeWithoutSamplesEmptiesTheChartAndStillWritesTheLabels) {
+    enterValue(X2, "-200");
+    EXPECT_EQ(editor.MSChart1()->rowCount(), 0);
+    EXPECT_EQ(YLabels(editor)[0], " = 2560.00");
+    enterValue(A, "1");
+    EXPECT_EQ(YLabels(editor)[2], " = -44.00"); // -100 + 60 - 4
+}
+
+TEST_F(GraphEditorTest, AFailingRowStopsThePlotWithItsMessage) {
+    ChartControl& chart = *editor.MSChart1();
+    const auto before = chart.value(1, 0);
+    editor.EquationTextBox(0)->setText("x + 1");
+    editor.EquationTextBox(1)->setText("2 +");
+    editor.EquationTextBox(2)->setText("x");
+    editor.ReFreshButton()->click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, "Expression evaluation error.");
+    EXPECT_EQ(messages.messages()[0].text, "Please re-check your entry for Expression No. 2");
+    EXPECT_EQ(YLabels(editor), (std::vector<QString>{" = 11.00", " = 36824.63", " = 456.00"}));
+    EXPECT_EQ(chart.value(1, 0), before);
+
+    messages.clear();
+    editor.EquationTextBox(1)->setText("1");
+    editor.EquationTextBox(2)->setText("Sqr(");
+    editor.ReFreshButton()->click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Please re-check your entry for ExpressionNo. 3");
+}
+
+TEST_F(GraphEditorTest, ASampleWithoutValueLeavesAGap) {
+    editor.EquationTextBox(0)->setText("1 / x");
+    editor.ReFreshButton()->click();
+    EXPECT_TRUE(messages.messages().empty());
+    ChartControl& chart = *editor.MSChart1();
+    EXPECT_EQ(chart.rowLabel(100), " 0");
+    EXPECT_FALSE(chart.value(1, 100).has_value());
+    EXPECT_EQ(chart.value(1, 101), 1);
+    EXPECT_EQ(chart.value(1, 0), -0.01);
+}
+
+TEST_F(GraphEditorTest, EachStatisticKindDrawsInTheSeriesColourAndPen) {
+    ChartControl& chart = *editor.MSChart1();
+    const struct {
+        QColor colour;
+        Qt::PenStyle style;
+    } looks[] = {{QColor(255, 0, 0), Qt::DotLine},
+                 {QColor(0, 255, 0), Qt::DashDotLine},
+                 {QColor(0, 0, 255), Qt::DashLine}};
+    for (int entry = 1; entry <= 5; ++entry) {
+        editor.Combo1()->setCurrentIndex(entry);
+        emit editor.Combo1()->activated(entry);
+        for (int series = 1; series <= 3; ++series) {
+            const auto lines = chart.statisticLines(series);
+            ASSERT_EQ(lines.size(), entry == 4 ? 2u : 1u) << entry;
+            EXPECT_EQ(lines[0].colour, looks[series - 1].colour);
+            EXPECT_EQ(lines[0].style, looks[series - 1].style);
+        }
+    }
+    EXPECT_EQ(editor.StatLineFlags, 16);
+    editor.Combo1()->setCurrentIndex(0);
+    emit editor.Combo1()->activated(0);
+    EXPECT_TRUE(chart.statisticLines(1).empty());
+}
+
+TEST_F(GraphEditorTest, APlotLeavesTheClipboardAndCopyTakesTheChartOrThePicture) {
+    ClipboardCapture clipboard;
+    editor.ReFreshButton()->click();
+    EXPECT_TRUE(clipboard.operations().empty());
+
+    editor.MSChart1()->actions().at(0)->trigger(); // "Copy" in the chart's menu
+    EXPECT_EQ(editor.MSChart1()->actions().at(0)->text(), "Copy");
+    EXPECT_EQ(clipboard.image().size(), editor.MSChart1()->size());
+
+    editor.Examples()->click(); // the keypad view: Picture1's picture
+    editor.Picture1Panel()->actions().at(0)->trigger();
+    EXPECT_EQ(clipboard.image().size(), editor.Picture1Panel()->size());
+
+    // The toolkit's copy takes the same while the editor is CurrentForm.
+    editor.Examples()->click();
+    CurrentForm = &editor;
+    CopySource = CopyNotes;
+    CopyToClipboard();
+    EXPECT_EQ(clipboard.image().size(), editor.MSChart1()->size());
+    EXPECT_EQ(CopySource, CopyPicture);
 }
 
 } // namespace
