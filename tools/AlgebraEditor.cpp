@@ -187,12 +187,14 @@ void AlgebraEditor::createNotesPanel(QWidget& client) {
 
 void AlgebraEditor::createBottomRow(QWidget& client) {
     label7_ = MakeLabel(client, QString(), TwipsRect(120, BottomTop, 5055, 495));
+    label7_->setFont(QFont("Arial", 7));
     const std::array<QRect, 3> places{TwipsRect(5160, BottomTop, 1575, 495),
                                       TwipsRect(6840, BottomTop, 1575, 495),
                                       TwipsRect(8520, BottomTop, 1455, 495)};
     const std::array<QString, 3> captions{"Clear Expressions", "Clear Values", "Clear All"};
     for (int index = 0; index < 3; ++index) {
         clear_[index] = MakeButton(client, captions[index], places[index]);
+        clear_[index]->setFont(QFont("Arial", 8));
         connect(clear_[index], &QPushButton::clicked, this, [this, index] { Clear_Click(index); });
     }
     QFrame* constants = MakePanel(client, TwipsRect(10080, BottomTop, 2895, 495));

@@ -69,6 +69,9 @@ void EquationEditor::createKeypadFrame(QWidget& picture) {
     keypad_.createKeys(*frame_, 720, *enter_, *equationTextBox_);
     label1_ = MakeLabel(*frame_, QString(), TwipsRect(120, 2460, 7095, 255));
     label5_ = MakeLabel(*frame_, QString(), TwipsRect(120, 2760, 7095, 255));
+    for (QLabel* note : {label1_.data(), label5_.data()}) {
+        note->setFont(QFont("Arial", 7));
+    }
 }
 
 void EquationEditor::createVariables(QWidget& client) {

@@ -172,7 +172,7 @@ void GraphEditor::createToolbar(QWidget& client) {
     combo2_->setGeometry(TwipsRect(5280, 0, 4335, 315));
     connect(combo2_, &QComboBox::activated, this, [this](int entry) { Combo2_Click(entry); });
     check2_ = new QCheckBox("Format y", toolbar_);
-    check2_->setGeometry(TwipsRect(12000, 120, 975, 195));
+    check2_->setGeometry(TwipsRect(12000, 60, 1335, 300));
     check2_->setChecked(true);
     connect(check2_, &QCheckBox::clicked, this, [this] { RESUME_NEXT(EvaluateAndPlot()); });
 }
@@ -253,7 +253,8 @@ void GraphEditor::createVariablePanel(QWidget& client) {
                         single ? LightCyan : Blue, single ? Qt::black : Qt::white);
     }
     check1_ = new QCheckBox("Range x/10", panel);
-    check1_->setGeometry(TwipsRect(120, 4800, 1215, 255));
+    check1_->setGeometry(TwipsRect(120, 4800, 1335, 255));
+    check1_->setFont(Arial(8));
     connect(check1_, &QCheckBox::clicked, this, [this] { RESUME_NEXT(Replot()); });
     QLabel* hint =
         MakeLabel(*panel, "Use x1 and x2 for horizontal shift.", TwipsRect(120, 5160, 1215, 855));
