@@ -89,6 +89,14 @@ QString FormatValue(float value, std::int16_t raw) {
     return WithSign(value, text.trimmed());
 }
 
+QString FormatWhole(std::int64_t value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    const QString digits = QString::number(value);
+    return value < 0 ? Bracketed(digits.mid(1)) : digits;
+}
+
 QString FormatDecimal(float value, std::int16_t rounded) {
     if (OtherOutputStyle()) {
         return {};

@@ -21,6 +21,10 @@ QString FormatValue(float value, std::int16_t raw);
 // value is "(-", its magnitude's text and ")".
 QString FormatDecimal(float value, std::int16_t rounded);
 
+// A whole number from all its digits, as FormatValue writes a whole value that a single holds:
+// "1073676289", "(-3)".
+QString FormatWhole(std::int64_t value);
+
 // The words shown for a result that does not exist (a division by zero) and for one too large to
 // hold.
 inline const QString UndefinedResult = QStringLiteral("undefined");

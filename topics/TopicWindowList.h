@@ -7,6 +7,7 @@
 #include "topics/algebra_equations/Algebra1.h"
 #include "topics/algebra_equations/Algebra1Maths.h"
 #include "topics/algebra_equations/Algebra2.h"
+#include "topics/algebra_equations/LinearEquations.h"
 #include "topics/algebra_rules/Algebra0.h"
 #include "topics/algebra_rules/AlgebraRules.h"
 #include "topics/algebra_rules/Laws.h"
@@ -54,6 +55,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new Geometry,
         new Graphing,
         new Laws,
+        new LinearEquations,
         new MathematicalRules,
         new NumberConversion,
         new NumberSystems,

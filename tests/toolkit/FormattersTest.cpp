@@ -100,6 +100,14 @@ TEST_F(Formatters, FormatDecimalKeepsUpToEightDecimalsUnlessRounded) {
     }
 }
 
+// Every digit of a whole number shows, even where a single would round it.
+TEST_F(Formatters, FormatWholeWritesEveryDigit) {
+    EXPECT_EQ(FormatWhole(1073676289), "1073676289");
+    EXPECT_EQ(FormatWhole(0), "0");
+    EXPECT_EQ(FormatWhole(-3), "(-3)");
+    EXPECT_EQ(FormatWhole(std::numeric_limits<std::int64_t>::min()), "(-9223372036854775808)");
+}
+
 TEST_F(Formatters, FormatAngleWritesWholeDegreesAsListingText) {
     const Case cases[] = {
         {45, " 45°"}, {-45, "-45°"},     {7.5f, "7.50°"},    {-7.5f, "-7.50°"},
