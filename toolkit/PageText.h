@@ -11,6 +11,9 @@ namespace quorinth {
 
 inline const QString Times = QStringLiteral("\u00D7");
 inline const QString Divide = QStringLiteral("\u00F7");
+// The signs as a formula writes them between its terms, a blank on either side.
+inline const QString SpacedTimes = QStringLiteral(" \u00D7 ");
+inline const QString SpacedDivide = QStringLiteral(" \u00F7 ");
 inline const QString Squared = QStringLiteral("\u00B2");
 inline const QString DegreeSign = QStringLiteral("\u00B0");
 // The angle sign of the triangle and circle figures.

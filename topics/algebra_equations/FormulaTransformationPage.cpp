@@ -34,8 +34,6 @@ constexpr std::int32_t StrokeColour = 12;
 // A stroke rises this many units over the width of the value it strikes.
 constexpr float StrokeRise = 10;
 
-const QString TimesSign = " " + Times + " ";
-
 void Text(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
 }
@@ -74,21 +72,22 @@ void Algebra1Pages::DrawFormulaTransformation() {
     const QString sideB = "Side b = " + FormatLength(VarB);
 
     // Example 1: c made the subject.
-    Text(270, 25, "Area of rectangle c = length side a" + TimesSign + "length side b", 0, 8, Bold);
+    Text(270, 25, "Area of rectangle c = length side a" + SpacedTimes + "length side b", 0, 8,
+         Bold);
     StepNumbers(32, 5);
     Text(20, 5, "Example 1. Transpose the formula to make c the subject.", 1, 8, Bold);
     RESUME_NEXT(PrintFractionAt(100, 30, 10, "a", 12, WithEquals, "c", "b", Bold));
     for (const auto& [y, colour, comment] : {std::tuple{60, 9, "Multiply L.H.S and R.H.S by b."},
                                              std::tuple{90, 2, "Cancel variables b on R.H.S."}}) {
-        Text(100, y, "a" + TimesSign + "b = ", colour, 10, Bold);
+        Text(100, y, "a" + SpacedTimes + "b = ", colour, 10, Bold);
         RESUME_NEXT(
             PrintFractionAt(RightOfLast(0), y, 10, "", colour, WithoutEquals, "c", "b", Bold));
         Follow(10, y, Times + " b", colour, 10, Bold);
         Comment(y, comment);
     }
-    Text(100, 120, "a" + TimesSign + "b = c", 5, 10, Bold);
+    Text(100, 120, "a" + SpacedTimes + "b = c", 5, 10, Bold);
     Comment(120, "Rewrite with the subject on the L.H.S.");
-    Text(100, 150, "c = a" + TimesSign + "b", 1, 10, Bold);
+    Text(100, 150, "c = a" + SpacedTimes + "b", 1, 10, Bold);
     Text(275, 150, areaText, 1, 8, NotBold);
     Follow(20, 150, sideA, 8, 8, NotBold);
     Follow(20, 150, sideB, 8, 8, NotBold);
@@ -97,10 +96,10 @@ void Algebra1Pages::DrawFormulaTransformation() {
     // Example 2: b made the subject.
     StepNumbers(212, 3);
     Text(20, 175, "Example 2. Now to make b the subject.", 4, 8, Bold);
-    Text(100, 210, "a" + TimesSign + "b = c", 5, 10, Bold);
+    Text(100, 210, "a" + SpacedTimes + "b = c", 5, 10, Bold);
     Comment(210, "From line 4. above.");
     RESUME_NEXT(
-        PrintFractionAt(92, 240, 10, "", 3, WithoutEquals, "a" + TimesSign + "b", "a", Bold));
+        PrintFractionAt(92, 240, 10, "", 3, WithoutEquals, "a" + SpacedTimes + "b", "a", Bold));
     RESUME_NEXT(PrintFractionAt(RightOfLast(10), 240, 10, "", 3, WithEquals, "c", "a", Bold));
     Comment(240, "Divide L.H.S and R.H.S by a and cancel.");
     RESUME_NEXT(PrintFractionAt(100, 270, 10, "b", 4, WithEquals, "c", "a", Bold));
@@ -111,7 +110,7 @@ void Algebra1Pages::DrawFormulaTransformation() {
     beginWorking();
     const QString A = FormatValue(VarA, False), B = FormatValue(VarB, False),
                   C = FormatValue(area, False);
-    const QString product = A + TimesSign + B;
+    const QString product = A + SpacedTimes + B;
     const auto working = [](int y, const QString& text) {
         Text(10, y, text, WorkingColour, 8, NotBold);
     };

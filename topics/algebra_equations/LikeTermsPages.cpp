@@ -21,9 +21,6 @@ constexpr bool NotBold = false;
 constexpr int LikeTermsWorkingHeight = 167;
 constexpr int SignsWorkingHeight = 134; // the unlike terms and the signs pages
 
-// A blank, the multiplication sign and a blank.
-const QString TimesSign = " " + Times + " ";
-
 // A line of the lesson: size 10 and bold unless told otherwise.
 void Line(int x, int y, const QString& text, std::int32_t colour, int size = 10, bool bold = Bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
@@ -72,21 +69,22 @@ void Algebra1Pages::DrawCombiningLikeTerms() {
     RESUME_NEXT(DrawDivider(40, 12));
     RESUME_NEXT(DrawDivider(190, 12));
     Line(350, 200, "Variable a = " + A, 1);
-    DrawExample(50, {{200, "Examples.", true},
-                     {220, "a = 2 : a = 7.3 : a = -3.5"},
-                     {240, "Equation Editor.", true},
-                     {260, "6" + TimesSign + "a + 3" + TimesSign + "a + 4" + TimesSign + "a + 7" +
-                               TimesSign + "a + 3" + TimesSign + "a + 2" + TimesSign + "a + 5" +
-                               TimesSign + "a"},
-                     {280, "(-8)" + TimesSign + "a + (-5)" + TimesSign + "a + (-4)" + TimesSign +
-                               "a + (-1)" + TimesSign + "a + (-2)" + TimesSign + "a"}});
+    DrawExample(50,
+                {{200, "Examples.", true},
+                 {220, "a = 2 : a = 7.3 : a = -3.5"},
+                 {240, "Equation Editor.", true},
+                 {260, "6" + SpacedTimes + "a + 3" + SpacedTimes + "a + 4" + SpacedTimes + "a + 7" +
+                           SpacedTimes + "a + 3" + SpacedTimes + "a + 2" + SpacedTimes + "a + 5" +
+                           SpacedTimes + "a"},
+                 {280, "(-8)" + SpacedTimes + "a + (-5)" + SpacedTimes + "a + (-4)" + SpacedTimes +
+                           "a + (-1)" + SpacedTimes + "a + (-2)" + SpacedTimes + "a"}});
     Comment(200, 305, "Futher simplification is possible i.e. -1a is normally written as -a.");
 
     beginWorking();
     WorkingLine(20, "6 + 3 + 4 + 7 + 3 + 2 + 5 = 30");
     WorkingLine(45, "(-8) + (-5) + (-4) + (-1) + (-2) = -20");
-    WorkingLine(70, "30" + TimesSign + A + " = " + positive);
-    WorkingLine(95, "(-20)" + TimesSign + A + " = " + ResultText(-20.0 * VarA));
+    WorkingLine(70, "30" + SpacedTimes + A + " = " + positive);
+    WorkingLine(95, "(-20)" + SpacedTimes + A + " = " + ResultText(-20.0 * VarA));
     WorkingLine(120, positive + " + (" + PlainText(-20.0 * VarA) + ") = " + sum);
 }
 
@@ -113,19 +111,19 @@ void Algebra1Pages::DrawCombiningUnlikeTerms() {
                      {240, "b = -12"},
                      {260, "c = -4.5"},
                      {280, "d = 3.2"}});
-    DrawExample(150,
-                {{200, "Equation Editor.", true},
-                 {220, "(-3)" + TimesSign + "a + 7" + TimesSign + "a + (-2)" + TimesSign + "a"},
-                 {240, "(-5)" + TimesSign + "b + (-7)" + TimesSign + "b"},
-                 {260, "9" + TimesSign + "c + 4" + TimesSign + "c + (-5)" + TimesSign + "c + 2" +
-                           TimesSign + "c + 5" + TimesSign + "c"},
-                 {280, "4" + TimesSign + "d + 8" + TimesSign + "d"}});
+    DrawExample(
+        150, {{200, "Equation Editor.", true},
+              {220, "(-3)" + SpacedTimes + "a + 7" + SpacedTimes + "a + (-2)" + SpacedTimes + "a"},
+              {240, "(-5)" + SpacedTimes + "b + (-7)" + SpacedTimes + "b"},
+              {260, "9" + SpacedTimes + "c + 4" + SpacedTimes + "c + (-5)" + SpacedTimes + "c + 2" +
+                        SpacedTimes + "c + 5" + SpacedTimes + "c"},
+              {280, "4" + SpacedTimes + "d + 8" + SpacedTimes + "d"}});
 
     beginWorking();
-    WorkingLine(20, "2" + TimesSign + A + " = " + aSum);
-    WorkingLine(45, "(-12)" + TimesSign + B + " = " + bSum);
-    WorkingLine(70, "15" + TimesSign + C + " = " + cSum);
-    WorkingLine(95, "12" + TimesSign + D + " = " + dSum);
+    WorkingLine(20, "2" + SpacedTimes + A + " = " + aSum);
+    WorkingLine(45, "(-12)" + SpacedTimes + B + " = " + bSum);
+    WorkingLine(70, "15" + SpacedTimes + C + " = " + cSum);
+    WorkingLine(95, "12" + SpacedTimes + D + " = " + dSum);
 }
 
 void Algebra1Pages::DrawChangingSigns() {

@@ -25,9 +25,6 @@ constexpr bool NotBold = false;
 constexpr bool WithEquals = true;
 constexpr bool WithoutEquals = false;
 
-const QString TimesSign = " " + Times + " ";
-const QString DivideSign = " " + Divide + " ";
-
 void Text(int x, int y, const QString& text, std::int32_t colour, int size = 10, bool bold = Bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
 }
@@ -123,7 +120,7 @@ void LinearEquations::DrawEquation1() {
     }
     Text(20, 260, "Equation 1. n1x = Result", 12, 8);
     Text(20, 285, "x is only unknown variable.", 4, 8);
-    SimpleExample("n1 (a) = 55 : x = ?", "a" + TimesSign + "x = result");
+    SimpleExample("n1 (a) = 55 : x = ?", "a" + SpacedTimes + "x = result");
 }
 
 void LinearEquations::DrawEquation2() {
@@ -162,7 +159,7 @@ void LinearEquations::DrawEquation4() {
     After(10, 55, " = " + R, 6);
     NoteAfter(10, 55, "multiply each side by " + A);
     Fraction(140, 90, 10, "", 12, WithoutEquals, "x", A);
-    After(10, 90, TimesSign + A + " = " + R + TimesSign + A, 12);
+    After(10, 90, SpacedTimes + A + " = " + R + SpacedTimes + A, 12);
     NoteAfter(10, 90, "cancel " + A + "s");
     // x ÷ 0 = Result has no solution: no x is divided by 0.
     Text(150, 140,
@@ -171,7 +168,7 @@ void LinearEquations::DrawEquation4() {
          5);
     Fraction(20, 260, 8, "Equation 4.   ", 6, WithoutEquals, "x", "n1");
     After(10, 260, " = Result", 6, 8);
-    Text(20, 285, "Same as n" + TimesSign + "Result.", 3, 8);
+    Text(20, 285, "Same as n" + SpacedTimes + "Result.", 3, 8);
     SimpleExample("n1 (a) = 23 : x = ?", "x / a = result");
 }
 
@@ -227,8 +224,8 @@ void LinearEquations::DrawEquation6() {
     Fraction(100, 45, 10, n1 + "x  - ", 9, WithoutEquals, "x", n2);
     After(10, 45, " = " + N3, 9);
     NoteAfter(10, 50, "Multiply each side by " + n2);
-    Fraction(100, 80, 10, n2 + TimesSign + "(" + n1 + "x -", 5, WithoutEquals, "x", n2);
-    After(5, 80, ") = " + N3 + TimesSign + n2, 5);
+    Fraction(100, 80, 10, n2 + SpacedTimes + "(" + n1 + "x -", 5, WithoutEquals, "x", n2);
+    After(5, 80, ") = " + N3 + SpacedTimes + n2, 5);
     NoteAfter(10, 82, "Calculate each side.");
     Fraction(100, 120, 10, product + "x -", 6, WithoutEquals, n2 + "x", n2);
     After(5, 120, " = " + rightSide, 6);
@@ -236,7 +233,7 @@ void LinearEquations::DrawEquation6() {
     Text(100, 155, product + "x - x = " + productLessOne + "x = " + rightSide, 2);
     Fraction(100, 190, 10, "x", 12, WithEquals, rightSide, productLessOne);
     After(5, 190, " = " + ShortText(float(x)), 12);
-    Text(20, 260, "Equation 6.   n1x -  (x" + DivideSign + "n2) = n3", 9, 8);
+    Text(20, 260, "Equation 6.   n1x -  (x" + SpacedDivide + "n2) = n3", 9, 8);
     MovingRule(280, 295);
 }
 
@@ -256,7 +253,7 @@ void LinearEquations::DrawEquation7() {
     Fraction(140, 50, 10, "", 12, WithoutEquals, "x", n1);
     FractionAfter(10, 50, 10, 12, WithEquals, n2, n3);
     Fraction(140, 90, 10, "", 9, WithoutEquals, P + "x", n1);
-    FractionAfter(10, 90, 10, 6, WithEquals, P + TimesSign + n2, n3);
+    FractionAfter(10, 90, 10, 6, WithEquals, P + SpacedTimes + n2, n3);
     NoteAfter(10, 52, "Multiply by LCM of " + n1 + " and " + n3);
     Text(145, 130, leftFactor + "x = " + rightSide, 2);
     NoteAfter(10, 132, "Divide " + rightSide + " by " + leftFactor);
@@ -265,9 +262,9 @@ void LinearEquations::DrawEquation7() {
     RESUME_NEXT(PrintTextWidth(430, 125, "Check.", 1, 8, NotBold, Underlined));
     Fraction(425, 150, 8, "", 1, WithoutEquals, "x", n1, NotBold);
     FractionAfter(10, 150, 8, 1, WithEquals, n2, n3, NotBold);
-    Fraction(430, 175, 8, "x", 1, WithEquals, n2 + TimesSign + n1, n3, NotBold);
+    Fraction(430, 175, 8, "x", 1, WithEquals, n2 + SpacedTimes + n1, n3, NotBold);
     Text(430, 195, " = " + X, 1, 8, NotBold);
-    Text(20, 245, "Equation 7.   x" + DivideSign + "n1 = n2" + DivideSign + "n3", 12, 8);
+    Text(20, 245, "Equation 7.   x" + SpacedDivide + "n1 = n2" + SpacedDivide + "n3", 12, 8);
     MovingRule(265, 285);
 }
 

@@ -25,7 +25,7 @@ constexpr int CommentSize = 7;
 
 // Replaces each "*" of a template with a blank, the multiplication sign and a blank.
 QString WithTimes(const char* text) {
-    return QString(text).replace("*", " " + Times + " ");
+    return QString(text).replace("*", SpacedTimes);
 }
 
 void Text(int x, int y, const QString& text, std::int32_t colour, int size, bool bold,
