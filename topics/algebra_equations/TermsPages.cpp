@@ -4,7 +4,6 @@
 
 #include "platform/core/Errors.h"
 #include "toolkit/FigureMarks.h"
-#include "toolkit/Formatters.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_equations/Algebra1Pages.h"
@@ -43,7 +42,7 @@ void Comment(int gap, int y, const QString& text) {
 } // namespace
 
 // What a terms page shows: its expression and steps, their colours and the comments' gaps, the
-// example for the equation editor and the working, whose texts hold {a} for a and {b} for b.
+// example for the equation editor and the working, whose letters a and b stand for the values.
 struct Algebra1Pages::TermsExample {
     bool showsA;
     bool showsB;
@@ -83,8 +82,8 @@ void Algebra1Pages::DrawAlgebraAddition() {
         .sampleValues = "a = 7 : b = 3",
         .editorLines = {WithTimes("(8*a) + (1*b) + (4*b)"), WithTimes("(8*a) + (1 + 4)*b"),
                         WithTimes("8*a + 5*b")},
-        .working = {WithTimes(" = (8*{a} ) + (1*{b}) + (4*{b})"),
-                    WithTimes(" = (8*{a} ) + (1 + 4)*{b}"), WithTimes(" = 8*{a} + 5*{b}")},
+        .working = {WithTimes(" = (8*a ) + (1*b) + (4*b)"), WithTimes(" = (8*a ) + (1 + 4)*b"),
+                    WithTimes(" = 8*a + 5*b")},
         .result = [](double a, double b) { return 8 * a + 5 * b; },
     };
     drawTerms(example);
@@ -108,8 +107,7 @@ void Algebra1Pages::DrawAlgebraSubtraction() {
         .fourthComment = "apply sign rules to multiplication.",
         .sampleValues = "b = 12",
         .editorLines = {WithTimes("(7*b) - (9*b)"), WithTimes("(7 - 9)*b"), WithTimes("-2*b")},
-        .working = {WithTimes(" = (7*{b}) - (9*{b})"), WithTimes(" = (7 - 9)*{b}"),
-                    WithTimes(" = -2*{b}")},
+        .working = {WithTimes(" = (7*b) - (9*b)"), WithTimes(" = (7 - 9)*b"), WithTimes(" = -2*b")},
         .result = [](double, double b) { return -2 * b; },
     };
     drawTerms(example);
@@ -134,8 +132,8 @@ void Algebra1Pages::DrawAlgebraAdditionSubtraction() {
         .sampleValues = "a = 7 ",
         .editorLines = {WithTimes("(8*a) + (3*a) - (4*a)"), WithTimes("(8 + 3 - 4)*a"),
                         WithTimes("7*a")},
-        .working = {WithTimes(" = (8*{a} ) + (3*{a} ) - (4*{a})"), WithTimes(" = (8 + 3 - 4)*{a}"),
-                    WithTimes("= 7*{a}")},
+        .working = {WithTimes(" = (8*a ) + (3*a ) - (4*a)"), WithTimes(" = (8 + 3 - 4)*a"),
+                    WithTimes("= 7*a")},
         .result = [](double a, double) { return 7 * a; },
     };
     drawTerms(example);
@@ -160,8 +158,8 @@ void Algebra1Pages::DrawAlgebraSubtractionAddition() {
         .sampleValues = "a = 7 : b = 2 ",
         .editorLines = {WithTimes("(7*a) - (2*b) + (4*a)"), WithTimes("(7 + 4)*a - 2*b"),
                         WithTimes("11*a - 2*b")},
-        .working = {WithTimes(" = (7*{a} ) - (2*{b}) + (4*{a})"),
-                    WithTimes("= (7 + 4)*{a} - 2*{b}"), WithTimes("= 11*{a} - 2*{b}")},
+        .working = {WithTimes(" = (7*a ) - (2*b) + (4*a)"), WithTimes("= (7 + 4)*a - 2*b"),
+                    WithTimes("= 11*a - 2*b")},
         .result = [](double a, double b) { return 7 * a - 2 * b + 4 * a; },
     };
     drawTerms(example);
@@ -169,16 +167,16 @@ void Algebra1Pages::DrawAlgebraSubtractionAddition() {
 
 void Algebra1Pages::drawTerms(const TermsExample& example) {
     RESUME_NEXT(setWorkingHeight(style_.termsHeight));
-    const QString A = FormatRounded(VarA), B = FormatRounded(VarB);
+    const LetterTexts letters = ShownLetters(VarA, VarB, VarC);
     const QString result = " = " + ResultText(example.result(VarA, VarB));
 
     RESUME_NEXT(DrawDivider(40, example.dividerColour));
     RESUME_NEXT(DrawDivider(210, example.dividerColour));
     if (example.showsA) {
-        Text(350, 220, "Variable a = " + A, example.valueColour, 10, Bold);
+        Text(350, 220, "Variable a = " + letters.a, example.valueColour, 10, Bold);
     }
     if (example.showsB) {
-        Text(350, 250, "Variable b = " + B, example.valueColour, 10, Bold);
+        Text(350, 250, "Variable b = " + letters.b, example.valueColour, 10, Bold);
     }
     Text(50, 60, "Example.", 8, 8, example.boldExample);
     Text(135, 60, example.expression, example.expressionColour, 10, Bold);
@@ -203,8 +201,7 @@ void Algebra1Pages::drawTerms(const TermsExample& example) {
 
     beginWorking();
     for (int line = 0; line < 3; ++line) {
-        Text(10, 25 * (line + 1),
-             QString(example.working[line]).replace("{a}", A).replace("{b}", B), 9, 8, NotBold);
+        Text(10, 25 * (line + 1), WithLetters(example.working[line], letters), 9, 8, NotBold);
     }
     Text(10, 100, result, 9, 8, NotBold);
 }
