@@ -48,7 +48,9 @@ private:
     RandomValues drawSuitingValues(std::int16_t top, std::int16_t bottom, std::int32_t colour,
                                    Suits suits, Mend mend);
 
-    // The page drawers (LinearEquationsPages.cpp).
+    // The page drawers (LinearEquationsPages.cpp); x + n1 and x - n1 share one layout.
+    struct OneStep;
+    void drawOneStep(const OneStep& equation);
     void DrawEquation1();
     void DrawEquation2();
     void DrawEquation3();

@@ -13,6 +13,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_equations/LinearEquations.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -123,32 +124,74 @@ void LinearEquations::DrawEquation1() {
     SimpleExample("n1 (a) = 55 : x = ?", "a" + SpacedTimes + "x = result");
 }
 
+// What an equation x + n1 = Result or x - n1 = Result shows: its sign and the sign that undoes
+// it, the note on the step (%1 stands for n1), the colours of its three rows, its name and remark
+// and their colours, the example and the answer.
+struct LinearEquations::OneStep {
+    QString sign;
+    QString inverse;
+    QString note;
+    std::int32_t dividerColour;
+    std::array<std::int32_t, 3> rowColours;
+    QString name;
+    std::int32_t nameColour;
+    QString remark;
+    std::int32_t remarkColour;
+    QString example;
+    QString editor;
+    std::int32_t (*answer)(std::int32_t n1, std::int32_t result);
+};
+
 void LinearEquations::DrawEquation2() {
-    QString A, R;
-    RESUME_NEXT(DrawEquationHeader(A, R));
-    const QString X = FormatWhole(std::int32_t{EquationResult} - EquationN1);
-    Dividers(40, 220, 6);
-    Text(140, 55, "x + " + A + "  = " + R, 9);
-    NoteAfter(10, 55, "subtract " + A + " from each side of equals sign.");
-    Text(140, 90, "x + " + A + " - " + A + " = " + R + " - " + A, 6);
-    Text(140, 130, "x = " + X, 2);
-    Text(20, 260, "Equation 2. x + n1 = Result", 9, 8);
-    Text(20, 285, "There is only one unknown variable", 4, 8);
-    SimpleExample("n1 (a) = 256 : x = ?", "x + a = result");
+    static const OneStep equation = {
+        .sign = " + ",
+        .inverse = " - ",
+        .note = "subtract %1 from each side of equals sign.",
+        .dividerColour = 6,
+        .rowColours = {9, 6, 2},
+        .name = "Equation 2. x + n1 = Result",
+        .nameColour = 9,
+        .remark = "There is only one unknown variable",
+        .remarkColour = 4,
+        .example = "n1 (a) = 256 : x = ?",
+        .editor = "x + a = result",
+        .answer = [](std::int32_t n1, std::int32_t result) { return result - n1; },
+    };
+    drawOneStep(equation);
 }
 
 void LinearEquations::DrawEquation3() {
+    static const OneStep equation = {
+        .sign = " - ",
+        .inverse = " + ",
+        .note = "add %1 to each side.",
+        .dividerColour = 3,
+        .rowColours = {4, 5, 6},
+        .name = "Equation 3. x  - n1 = Result",
+        .nameColour = 4,
+        .remark = "x is equal to n1 subtracted from the result.",
+        .remarkColour = 2,
+        .example = "n1 (a) = 7 : x = ?",
+        .editor = "x - a = result",
+        .answer = [](std::int32_t n1, std::int32_t result) { return result + n1; },
+    };
+    drawOneStep(equation);
+}
+
+// The answer is worked in 32 bits, so no sum or difference of two 16-bit values overflows.
+void LinearEquations::drawOneStep(const OneStep& equation) {
     QString A, R;
     RESUME_NEXT(DrawEquationHeader(A, R));
-    const QString X = FormatWhole(std::int32_t{EquationResult} + EquationN1);
-    Dividers(40, 220, 3);
-    Text(140, 55, "x - " + A + "  = " + R, 4);
-    NoteAfter(10, 55, "add " + A + " to each side.");
-    Text(140, 90, "x - " + A + " + " + A + " = " + R + " + " + A, 5);
-    Text(140, 130, "x = " + X, 6);
-    Text(20, 260, "Equation 3. x  - n1 = Result", 4, 8);
-    Text(20, 285, "x is equal to n1 subtracted from the result.", 2, 8);
-    SimpleExample("n1 (a) = 7 : x = ?", "x - a = result");
+    const QString X = FormatWhole(equation.answer(EquationN1, EquationResult));
+    Dividers(40, 220, equation.dividerColour);
+    Text(140, 55, "x" + equation.sign + A + "  = " + R, equation.rowColours[0]);
+    NoteAfter(10, 55, equation.note.arg(A));
+    Text(140, 90, "x" + equation.sign + A + equation.inverse + A + " = " + R + equation.inverse + A,
+         equation.rowColours[1]);
+    Text(140, 130, "x = " + X, equation.rowColours[2]);
+    Text(20, 260, equation.name, equation.nameColour, 8);
+    Text(20, 285, equation.remark, equation.remarkColour, 8);
+    SimpleExample(equation.example, equation.editor);
 }
 
 void LinearEquations::DrawEquation4() {
