@@ -8,6 +8,7 @@
 #include "toolkit/ValueLabel.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quorinth {
 
@@ -79,6 +80,14 @@ void ReportClampedValue(std::int16_t mode, const QString& text) {
     }
     if (CurrentValueLabel) {
         CurrentValueLabel->setCaption(text);
+    }
+}
+
+void ShowStoredValue(const QString& shown) {
+    if (CurrentValueLabel && CurrentValueLabel->caption() != shown) {
+        const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
+        CurrentValueLabel->setCaption(shown);
+        IgnoreValueChange = ignoring;
     }
 }
 

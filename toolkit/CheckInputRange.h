@@ -30,6 +30,9 @@ void ReportClampedValue(double clamped, std::int16_t mode);
 // shows (a whole number of more digits than a single keeps).
 void ReportClampedValue(std::int16_t mode, const QString& text);
 
+// Writes the value a page stores into CurrentValueLabel where the dialog wrote it otherwise (a
+// whole angle of 44 typed as 44.5), without the label taking it for a typed value.
+void ShowStoredValue(const QString& shown);
 // Checks a numeric variable, storing a clamped value back in its own type (a whole-number type
 // rounds half to even and fails on overflow).
 void CheckInputRange(double& value, double limit, std::int16_t mode);

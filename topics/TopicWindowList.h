@@ -29,6 +29,7 @@
 #include "topics/ratio_money/Percentages.h"
 #include "topics/ratio_money/PersonalFinance.h"
 #include "topics/ratio_money/RatioMaths.h"
+#include "topics/shapes/AreaOccupied.h"
 #include "topics/shapes/Geometry.h"
 #include "topics/shapes/Volume.h"
 #include "topics/statistics/DataAnalysis.h"
@@ -47,6 +48,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new Algebra2,
         new AlgebraRules,
         new AnglesParallel,
+        new AreaOccupied,
         new BinaryArithmetic,
         new BinaryNumbers,
         new CompoundMeasures,

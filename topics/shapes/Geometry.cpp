@@ -6,10 +6,8 @@
 #include "toolkit/InputKinds.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
-#include "toolkit/ValueLabel.h"
 
 #include <QPushButton>
-#include <utility>
 
 namespace quorinth {
 
@@ -162,12 +160,7 @@ TopicWindow::PageValue Geometry::angleValue(std::int16_t& angle) {
                 CheckInputRange(angle, LargestAngle, AtMost);
                 CheckInputRange(angle, SmallestAngle, AtLeast);
                 // The dialog wrote the value as typed; the label shows the whole angle drawn.
-                const QString shown = FormatAngle(angle);
-                if (CurrentValueLabel && CurrentValueLabel->caption() != shown) {
-                    const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
-                    CurrentValueLabel->setCaption(shown);
-                    IgnoreValueChange = ignoring;
-                }
+                ShowStoredValue(FormatAngle(angle));
             }};
 }
 

@@ -1,0 +1,303 @@
+#include "topics/shapes/AreaOccupied.h"
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+
+#include <QPushButton>
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Degree = QStringLiteral("\u00B0");
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString Greater = "Your input value is out of range and must be greater than ";
+
+class AreaOccupiedTest : public TopicPageTest<AreaOccupied> {
+protected:
+    DrawingRecord page() const { return DrawingRecord(*window.Picture1(), 1.0f); }
+
+    // Every item of the picture at finite positions and sizes.
+    void expectFinitePicture() const {
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            EXPECT_TRUE(std::isfinite(item.from.x()) && std::isfinite(item.from.y()) &&
+                        std::isfinite(item.to.x()) && std::isfinite(item.to.y()) &&
+                        std::isfinite(item.radius) && std::isfinite(item.startAngle) &&
+                        std::isfinite(item.endAngle))
+                << item.text.toStdString();
+        }
+    }
+
+    // The arcs of a colour, in the order drawn.
+    std::vector<DrawRecord> arcs(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& arc : page().of(DrawKind::Arc)) {
+            if (arc.colour == ColourFromNumber(colour)) {
+                found.push_back(arc);
+            }
+        }
+        return found;
+    }
+
+    // The solid lines drawn in a colour, in the order drawn.
+    std::vector<DrawRecord> lines(std::int32_t colour, int style = SolidLine) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& line : page().of(DrawKind::Line)) {
+            if (line.colour == ColourFromNumber(colour) && line.lineStyle == style) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+};
+
+double Degrees(double radians) {
+    return radians / RadiansPerDegree;
+}
+
+TEST_F(AreaOccupiedTest, ThePagesOfferTheirMeasuresAtTheDefaults) {
+    struct Case {
+        int page;
+        QString caption;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
+        std::vector<QString> kinds;
+    };
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage,
+         "AREA:   Parallelogram Area.",
+         {"base", "slant height", "angle a"},
+         {"28cm", "14cm", " 60" + Degree},
+         {"Length.", "Length.", "Positive Angle."}},
+        {AreaOccupied::TrapeziumPage,
+         "AREA:   Trapezium Area.",
+         {"base", "height", "top", "angle a"},
+         {"28cm", "19cm", "13cm", " 60" + Degree},
+         {"Length.", "Length.", "Length.", "Positive Angle."}},
+        {AreaOccupied::TrianglePage,
+         "AREA:   Triangle Area.",
+         {"base", "side 1.", "angle " + QStringLiteral("\u00F8")},
+         {"28cm", "14cm", " 60" + Degree},
+         {"Length.", "Length.", "Positive Angle."}},
+        {AreaOccupied::AnnulusPage,
+         "AREA:   Annulus Area.",
+         {"radius Ra", "radius Rb"},
+         {"33cm", "22cm"},
+         {"Length.", "Length."}},
+        {AreaOccupied::CylinderPage,
+         "AREA:   Cylinder Surface Area.",
+         {"radius", "length"},
+         {"10cm", "15cm"},
+         {"Length.", "Length."}},
+        {AreaOccupied::PyramidNetPage,
+         "AREA:   Pyramid Net and Surface Area.",
+         {"base side", "height"},
+         {"28cm", "43cm"},
+         {"Length.", "Length."}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        EXPECT_EQ(window.caption(), entry.caption);
+        expectOffered(entry.buttons, entry.labels);
+        for (int index = 0; index < int(entry.kinds.size()); ++index) {
+            window.SelectButton(index)->click();
+            EXPECT_EQ(InputKindInDialog(), entry.kinds[index]) << index;
+            TheInputForm().Cancel()->click();
+        }
+        EXPECT_EQ(ToolbarMask[window.TopicSlot()], 15);
+        EXPECT_EQ(window.Calcbox()->height(), 148);
+    }
+}
+
+TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
+    openPage(AreaOccupied::ParallelogramPage);
+    const DrawingRecord shown = page();
+    EXPECT_TRUE(shown.textAt("base = 28cm", 20, 110));
+    EXPECT_TRUE(shown.textAt("Area = 339.48cm" + Squared, 20, 130));
+    EXPECT_TRUE(shown.textAt("= 12.12cm", 20, 200));
+    EXPECT_TRUE(shown.textAt("angle a =  60" + Degree, 20, 30));
+    EXPECT_TRUE(shown.textAt("angle b =  120" + Degree, 20, 50));
+    EXPECT_TRUE(shown.textAt("angle c =  60" + Degree, 20, 70));
+    EXPECT_TRUE(shown.textAt("angle d =  120" + Degree, 20, 90));
+    for (const QString& name : {"Square", "Rectangle", "Rhombus", "Rhomboid"}) {
+        EXPECT_TRUE(shown.has(name));
+    }
+    EXPECT_TRUE(shown.textAt("Example.", 285, 5));
+    EXPECT_TRUE(shown.textAt("Equation Editor.", 485, 5));
+    EXPECT_EQ(working().texts(),
+              QStringList({"height = Sin(60) " + Times + " 14 = 12.12cm",
+                           "Area = 28 " + Times + " 12.12 = 339.48cm" + Squared}));
+    EXPECT_TRUE(working().textAt("Area = 28 " + Times + " 12.12 = 339.48cm" + Squared, 10, 60));
+
+    // The drawn figure spans 400 units: dx + height + base.
+    const std::vector<DrawRecord> outline = lines(0);
+    ASSERT_GE(outline.size(), 4u);
+    const QPointF bottomLeft = outline[0].from;
+    const QPointF topLeft = outline[1].to;
+    const QPointF bottomRight = outline[0].to;
+    EXPECT_EQ(bottomLeft, QPointF(250, 240));
+    EXPECT_NEAR((topLeft.x() - 250) + (240 - topLeft.y()) + (bottomRight.x() - 250), 400, 0.01);
+    EXPECT_NEAR(Degrees(std::atan2(240 - topLeft.y(), topLeft.x() - 250)), 60, 0.01);
+}
+
+TEST_F(AreaOccupiedTest, AtNinetyDegreesTheParallelogramIsARectangle) {
+    openPage(AreaOccupied::ParallelogramPage);
+    enterValue(2, "90");
+    const std::vector<DrawRecord> outline = lines(0);
+    ASSERT_GE(outline.size(), 4u);
+    EXPECT_NEAR(outline[1].to.x(), 250, 0.001) << "the left side stands upright";
+    const std::vector<DrawRecord> arcB = arcs(2);
+    ASSERT_EQ(arcB.size(), 1u);
+    EXPECT_NEAR(Degrees(arcB[0].startAngle), 275, 0.001);
+    EXPECT_NEAR(Degrees(arcB[0].endAngle), 359, 0.001);
+}
+
+TEST_F(AreaOccupiedTest, TheTrapeziumPageWorksItsAnglesOutFromTheFigure) {
+    openPage(AreaOccupied::TrapeziumPage);
+    const DrawingRecord shown = page();
+    EXPECT_TRUE(shown.textAt("Area = 389.50cm" + Squared, 420, 40));
+    EXPECT_TRUE(shown.textAt("angle a =  60" + Degree, 20, 40));
+    EXPECT_TRUE(shown.textAt("angle b =  120" + Degree, 20, 60));
+    EXPECT_TRUE(shown.textAt("angle c =  102" + Degree, 20, 80));
+    EXPECT_TRUE(shown.textAt("angle d =  78" + Degree, 20, 100));
+    EXPECT_TRUE(shown.textAt("Example.", 570, 145));
+    EXPECT_EQ(working().texts(), QStringList({"Area = (28 + 13) " + Times + " 0.5 " + Times +
+                                              " 19 = 389.50cm" + Squared}));
+
+    // Base, top and height span 450 units.
+    const std::vector<DrawRecord> outline = lines(0);
+    ASSERT_GE(outline.size(), 4u);
+    EXPECT_EQ(outline[0].from, QPointF(240, 250));
+    EXPECT_NEAR(outline[0].to.x() - 240 + (outline[2].to.x() - outline[2].from.x()) +
+                    (250 - outline[1].to.y()),
+                450, 0.01);
+}
+
+TEST_F(AreaOccupiedTest, ATopLongerThanTheBaseTurnsAngleDObtuse) {
+    openPage(AreaOccupied::TrapeziumPage);
+    enterValue(0, "10");
+    enterValue(2, "30");
+    enterValue(3, "80");
+    const DrawingRecord shown = page();
+    const QString d = shown.texts().filter("angle d = ").value(0);
+    const int angleD = d.mid(QString("angle d = ").size()).chopped(1).trimmed().toInt();
+    EXPECT_GT(angleD, 90) << d.toStdString();
+
+    // The right-hand construction lines fall from the top's right end to the base line, and run
+    // from the bottom-right corner across to their foot.
+    const std::vector<DrawRecord> dotted = lines(11, DotLine);
+    ASSERT_EQ(dotted.size(), 4u);
+    const std::vector<DrawRecord> outline = lines(0);
+    const QPointF topRight = outline[2].to;
+    const QPointF bottomRight = outline[0].to;
+    EXPECT_NEAR(dotted[2].from.x(), topRight.x(), 1e-3);
+    EXPECT_NEAR(dotted[2].to.x(), topRight.x(), 1e-3);
+    EXPECT_NEAR(dotted[2].to.y(), 250, 1e-3);
+    EXPECT_NEAR(dotted[3].from.x(), bottomRight.x(), 1e-3);
+    EXPECT_NEAR(dotted[3].to.x(), topRight.x(), 1e-3);
+}
+
+TEST_F(AreaOccupiedTest, TheAngleAndRadiiAreHeldToTheirPagesLimits) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        std::vector<QString> messages;
+    };
+    const QString d30 = " 30" + Degree;
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage, 2, "20", d30, {Greater + d30}},
+        {AreaOccupied::ParallelogramPage, 2, "100", " 90" + Degree, {Restricted + " 90" + Degree}},
+        {AreaOccupied::TrapeziumPage, 3, "25", d30, {Greater + d30}},
+        {AreaOccupied::TrapeziumPage, 3, "175", " 170" + Degree, {Restricted + " 170" + Degree}},
+        {AreaOccupied::TrianglePage, 2, "120", " 90" + Degree, {Restricted + " 90" + Degree}},
+        {AreaOccupied::TrianglePage, 2, "0", " 0" + Degree, {}},
+        {AreaOccupied::TrianglePage, 2, "44.5", " 44" + Degree, {}},
+        {AreaOccupied::TrianglePage, 2, "45.5", " 46" + Degree, {}},
+        {AreaOccupied::AnnulusPage, 0, "10", "22cm", {Greater + "22cm"}},
+        {AreaOccupied::AnnulusPage, 0, "22", "22cm", {}},
+        {AreaOccupied::AnnulusPage, 1, "40", "33cm", {Restricted + "33cm"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page * 100 + entry.index);
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        EXPECT_EQ(RangeMessageTexts(messages), entry.messages);
+    }
+}
+
+TEST_F(AreaOccupiedTest, OpeningAPageBringsTheDefaultsBackAndARedrawKeepsTypedValues) {
+    openPage(AreaOccupied::PyramidNetPage);
+    EXPECT_EQ(label(1), "43cm");
+    openPage(AreaOccupied::TrapeziumPage);
+    EXPECT_EQ(label(1), "19cm");
+
+    enterValue(0, "40");
+    window.Form_Resize();
+    EXPECT_TRUE(page().has("base = 40cm"));
+    EXPECT_EQ(printedPictures(), 2);
+    EXPECT_TRUE(page().has("base = 40cm"));
+    openPage(AreaOccupied::TrapeziumPage);
+    EXPECT_TRUE(page().has("base = 28cm"));
+}
+
+TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage,
+         {{1, "0"}},
+         {"Area = 0cm" + Squared, "angle a =  60" + Degree, "angle b =  120" + Degree,
+          "angle c =  60" + Degree, "angle d =  120" + Degree}},
+        {AreaOccupied::ParallelogramPage, {{0, "0"}, {1, "0"}}, {"Area = 0cm" + Squared}},
+        {AreaOccupied::TrapeziumPage,
+         {{1, "0"}},
+         {"Area = 0cm" + Squared, "angle c =  180" + Degree, "angle d =  0" + Degree}},
+        {AreaOccupied::TrapeziumPage, {{0, "0"}, {1, "0"}, {2, "0"}}, {"Area = 0cm" + Squared}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (const auto& [index, typed] : entry.typed) {
+            enterValue(index, typed);
+        }
+        for (const QString& text : entry.texts) {
+            EXPECT_TRUE(page().has(text)) << text.toStdString();
+        }
+        expectNoInvalidNumber();
+        expectFinitePicture();
+    }
+
+    // A slant height of 0 lays the figure flat along a base 400 units long.
+    openPage(AreaOccupied::ParallelogramPage);
+    enterValue(1, "0");
+    std::vector<DrawRecord> outline = lines(0);
+    ASSERT_GE(outline.size(), 1u);
+    EXPECT_EQ(outline[0].to, QPointF(650, 240));
+
+    // With base and slant height 0 the figure shrinks to its bottom-left corner.
+    enterValue(0, "0");
+    outline = lines(0);
+    ASSERT_GE(outline.size(), 1u);
+    EXPECT_EQ(outline[0].to, QPointF(250, 240));
+}
+
+} // namespace
+} // namespace quorinth
