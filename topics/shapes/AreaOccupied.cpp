@@ -59,6 +59,7 @@ AreaOccupied::AreaOccupied()
                 .values = {lengthValue("base", BaseLength), lengthValue("height", VerticalHeight),
                            lengthValue("top", TopLength), angleValue("angle a", 170, 30, true)}},
                {.title = "Triangle Area.",
+                .draw = [this] { DrawTriangleArea(); },
                 .notes = {"A triangle is a polygon (a plane shape having three or more sides) "
                           "with three sides.",
                           "The right-angled triangle has one angle of 90" + DegreeSign +
@@ -76,6 +77,7 @@ AreaOccupied::AreaOccupied()
                 .values = {lengthValue("base", BaseLength), lengthValue("side 1.", SideLength),
                            angleValue("angle " + AngleSign, 90, 0, false)}},
                {.title = "Annulus Area.",
+                .draw = [this] { DrawAnnulusArea(); },
                 .notes = {"The surface area of an annulus, or ring, is needed for example for the "
                           "cross-section of a pipe, a tube or a flexible copper cable.",
                           "Work out the area within the outside diameter and subtract the area "
@@ -86,6 +88,7 @@ AreaOccupied::AreaOccupied()
                 .values = {radiusValue("radius Ra", OuterRadius, InnerRadius, AtLeast),
                            radiusValue("radius Rb", InnerRadius, OuterRadius, AtMost)}},
                {.title = "Cylinder Surface Area.",
+                .draw = [this] { DrawCylinderSurfaceArea(); },
                 .notes = {"A cylinder is a solid with a curved surface and two circular bases; "
                           "its height is measured between the base and the top.",
                           "Picture the cylinder as a tube cut along its side and laid flat: it "
@@ -97,6 +100,7 @@ AreaOccupied::AreaOccupied()
                 .values = {lengthValue("radius", CylinderRadius),
                            lengthValue("length", CylinderLength)}},
                {.title = "Pyramid Net and Surface Area.",
+                .draw = [this] { DrawPyramidNet(); },
                 .notes = {"A net is a shape that, cut out and folded, makes a solid object.",
                           "The surface area is the area of one isosceles triangle (a side of the "
                           "pyramid) multiplied by four, added to the area of the base.",

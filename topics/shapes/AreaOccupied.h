@@ -43,6 +43,10 @@ private:
 
     void DrawParallelogramArea();
     void DrawTrapeziumArea();
+    void DrawTriangleArea();
+    void DrawAnnulusArea();
+    void DrawCylinderSurfaceArea();
+    void DrawPyramidNet();
 
     // The measures in centimetres and the angle in whole degrees; every Proc_1 puts them back to
     // the defaults.

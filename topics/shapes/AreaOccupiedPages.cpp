@@ -334,4 +334,279 @@ void AreaOccupied::DrawTrapeziumArea() {
                         " 0.5 " + Times + " " + Plain(VerticalHeight) + " = " + FormatArea(area));
 }
 
+void AreaOccupied::DrawTriangleArea() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr float Px = 225;
+    constexpr float Py = 260;
+    PrintLines({{30, 40, "base = " + FormatLength(BaseLength), 2},
+                {30, 60, "side 1. = " + FormatLength(SideLength), 1},
+                {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
+    VerticalHeight = std::sin(Rad(ShapeAngle)) * SideLength;
+    const float area = BaseLength * VerticalHeight / 2;
+    PrintLines({{30, 100, "height = " + FormatLength(VerticalHeight), 5},
+                {30, 120, "Area = " + FormatArea(area), 12}});
+
+    float k = 0;
+    RESUME_NEXT(k = ScaleFor(250, BaseLength));
+    const float b = k * BaseLength;
+    const float side = k * SideLength;
+
+    // White polar lines carry the current point to the label of side 1 and to the apex.
+    SkipFailure([&] {
+        DrawPolarLine(Solid, Px, Py, Nearest(side / 2), ShapeAngle, White, NoArrow);
+        const QPointF middle = CurrentPoint();
+        PrintRightWidth(Nearest(middle.x() - 10), Nearest(middle.y()), "side 1.", 1, 8, NotBold);
+    });
+    QPointF apex(Px, Py);
+    SkipFailure([&] {
+        DrawPolarLine(Solid, Px, Py, Nearest(side), ShapeAngle, White, NoArrow);
+        apex = CurrentPoint();
+    });
+    const float drawnHeight = float(Py - apex.y());
+    RESUME_NEXT(DrawLine(Dotted, Px, Py, ByStep, b, -drawnHeight, 8, "B"));
+
+    RESUME_NEXT(DrawPolarLine(Solid, Px, Py, Nearest(side), ShapeAngle, 1, NoArrow));
+    RESUME_NEXT(DrawLine(Solid, Px, Py, ByStep, b, 0, 2, ""));
+    RESUME_NEXT(Edge(Solid, apex, {Px + b, Py}, 6));
+    RESUME_NEXT(PrintTextWidth(240, 245, AngleSign, 4, 8, NotBold));
+    RESUME_NEXT(Arc(Px, Py, 30, 4, 1, ShapeAngle));
+    RESUME_NEXT(PrintTextWidth(Nearest(b / 2 + Px - 20), 268, "base", 2, 8, NotBold));
+    RESUME_NEXT(
+        DrawVerticalDimension(500, Py, (drawnHeight - 15) / 2, 5, True, "height", True, True));
+    PrintLines({{450, 270, "Height is also known as", 5, 7, NotBold},
+                {450, 285, "'vertical height'", 5, 7, NotBold}});
+
+    RESUME_NEXT(DrawCommands(220, 380, "c5 u80 m80,80 l80 c12 br15 u15 l15"));
+    NameBelow(260, 383, "Right angle");
+    RESUME_NEXT(DrawCommands(370, 380, "c6 l30 c9 m30,-80 m30,80 c6 l30"));
+    RESUME_NEXT(DrawCircle(0, 340, 380, 20, 12, 0.0001f, Rad(65)));
+    RESUME_NEXT(Arc(400, 380, 20, 12, 115, 180));
+    NameBelow(370, 383, "Isosceles");
+    RESUME_NEXT(DrawPolarLine(Solid, 450, 380, 80, 60, 2, NoArrow));
+    RESUME_NEXT(DrawPolarLine(Solid, 530, 380, 80, 120, 2, NoArrow));
+    RESUME_NEXT(DrawLine(Solid, 450, 380, ByStep, 80, 0, 2, ""));
+    RESUME_NEXT(DrawCircle(0, 450, 380, 20, 12, 0.0001f, Rad(60)));
+    RESUME_NEXT(Arc(530, 380, 20, 12, 120, 180));
+    RESUME_NEXT(Arc(490, 315, 20, 12, 235, 305));
+    NameBelow(490, 383, "Equilateral");
+
+    PrintLines({{20, 245, "height = Sin(" + AngleSign + ") " + Times + " side 1.", 5}});
+    RESUME_NEXT(
+        PrintFractionAt(20, 280, 8, "Area", 12, true, "base " + Times + " height", "2", Bold));
+    PrintLines({{20, 305, "angles are not important.", 12, 7, NotBold}});
+    DrawExample(285, {{5, "Example.", true},
+                      {25, "base (x) 45cm"},
+                      {40, "side 1. (b) 32cm"},
+                      {55, "angle (a) = 49" + DegreeSign}});
+    DrawExample(485, {{5, "Equation Editor.", true},
+                      {25, "y = Sin(a / 57.3) " + Times + " b"},
+                      {45, "Area = (x " + Times + " y) / 2"}});
+
+    beginWorking();
+    WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " + Plain(SideLength) +
+                        " = " + FormatLength(VerticalHeight));
+    DrawFormula(10, 60, 8, 9, NotBold, "Area", By(Plain(BaseLength), Plain(VerticalHeight)), "2",
+                " = " + FormatArea(area));
+}
+
+void AreaOccupied::DrawAnnulusArea() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr float Mx = 400;
+    constexpr float My = 125;
+    const float areaA = float(double(OuterRadius) * OuterRadius * Pi);
+    const float areaB = float(double(InnerRadius) * InnerRadius * Pi);
+    const float ring = areaA - areaB;
+    PrintLines({{20, 40, "Outer radius Ra = " + FormatLength(OuterRadius), 9},
+                {20, 60, "Inner radius Rb = " + FormatLength(InnerRadius), 12},
+                {20, 80, "Area within A = " + FormatArea(areaA), 2},
+                {20, 100, "Area within B = " + FormatArea(areaB), 3},
+                {20, 120, "Annulus area = " + FormatArea(ring), 8}});
+
+    float k = 0;
+    RESUME_NEXT(k = ScaleFor(150, std::fabs(OuterRadius) + std::fabs(InnerRadius)));
+    const float ra = k * OuterRadius;
+    const float rb = k * InnerRadius;
+    RESUME_NEXT(DrawCircle(-2, Mx, My, ra, 10));
+    RESUME_NEXT(DrawCircle(-2, Mx, My, rb, 3));
+    SkipFailure([&] {
+        DrawPolarLine(Solid, Mx, My, Nearest(rb), 40, 12, WithArrow);
+        const QPointF tip = CurrentPoint();
+        PrintTextWidth(Nearest(tip.x() - 10), Nearest(tip.y() + 10), "B", 12, 8, NotBold);
+    });
+    SkipFailure([&] {
+        DrawPolarLine(Solid, Mx, My, Nearest(ra), 145, 9, WithArrow);
+        const QPointF tip = CurrentPoint();
+        PrintTextWidth(Nearest(tip.x() + 1), Nearest(tip.y() + 10), "A", 9, 8, NotBold);
+    });
+
+    PrintLines({{20, 300, "Area bounded by two concentric circles.", 8},
+                {20, 320, "Area enclosed within A = pi " + Times + " Ra" + Squared, 2},
+                {20, 340, "Area enclosed within B = pi " + Times + " Rb" + Squared, 3},
+                {20, 360, "Area of Annulus = Area A - Area B", 8}});
+    DrawExample(520, {{260, "Example.", true},
+                      {280, "Ra (a) = 45cm"},
+                      {300, "Rb (b) = 25cm"},
+                      {320, "pi (c) = 3.142"},
+                      {340, "Equation Editor.", true},
+                      {360, "(c " + Times + " a ^ 2) - (c " + Times + " b ^ 2)"}});
+
+    beginWorking();
+    WorkingLine(25, "Area within A = " + By(Plain(Pi), Plain(OuterRadius)) + Squared + " = " +
+                        Plain(areaA) + "cm" + Squared);
+    WorkingLine(50, "Area within B = " + By(Plain(Pi), Plain(InnerRadius)) + Squared + " = " +
+                        Plain(areaB) + "cm" + Squared);
+    WorkingLine(75,
+                "Annulus area = " + Plain(areaA) + " - " + Plain(areaB) + " = " + FormatArea(ring));
+}
+
+void AreaOccupied::DrawCylinderSurfaceArea() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr float Ex = 400;
+    constexpr float Ey = 250;
+    // The most ellipses the body stacks: the drawn length never exceeds the span of 150.
+    constexpr int MostBodyEllipses = 150;
+    PrintLines({{20, 40, "radius = " + FormatLength(CylinderRadius), 12},
+                {20, 60, "length = " + FormatLength(CylinderLength), 9}});
+    const float end = float(double(CylinderRadius) * CylinderRadius * Pi);
+    const float curved = 2 * Pi * CylinderRadius * CylinderLength;
+    const float total = end + end + curved;
+    PrintLines({{20, 100, "End Area = " + FormatArea(end), 3},
+                {20, 120, "Curved area = " + FormatArea(curved), 6},
+                {20, 140, "Total surface area = " + FormatArea(total), 1}});
+
+    float k = 0;
+    RESUME_NEXT(k = ScaleFor(150, std::fabs(CylinderRadius) + std::fabs(CylinderLength)));
+    const float r = k * CylinderRadius;
+    const float g = k * CylinderLength / DrawStretchY;
+    float aspect = 0.5f;
+    const auto ellipse = [&](float mode, float y, float radius, std::int32_t colour, float from,
+                             float to) {
+        RESUME_NEXT(DrawCircle(mode, Ex, y, radius, colour, from, to, aspect));
+    };
+    for (int i = 1; i <= MostBodyEllipses && i <= g; ++i) {
+        ellipse(-2, Ey - float(i), r, 11, 0, 0);
+    }
+    ellipse(0, Ey, r, 3, Rad(180), 0);
+    ellipse(-2, Ey, r, 11, 0, 0);
+    for (int a = 0; a <= 180; a += 10) {
+        ellipse(0, Ey, r, 11, Rad(float(a)), Rad(float(a + 5)));
+    }
+    ellipse(-3, Ey - g, r, 11, 0, 0);
+    ellipse(0, Ey, r, 8, Rad(180), Rad(360));
+    ellipse(2, Ey, r, 8, Rad(1), Rad(180));
+    ellipse(2, Ey - g, r + 5, 4, 0, 0);
+
+    SkipFailure([&] {
+        DrawLine(Solid, Ex, Ey, ByStep, -r, 0, 12, "");
+        DrawArrowLeft(Nearest(CurrentPoint().x()), Ey, 12, 5);
+        PrintTextWidth(Nearest(CurrentPoint().x() - 45), 245, "radius", 12, 8, NotBold);
+    });
+    RESUME_NEXT(PrintCentred(400, Nearest(Ey - (g + r * 0.5) - 20), "circumference", 4, 8, NotBold,
+                             NoDecoration));
+    RESUME_NEXT(DrawVerticalDimension(Ex + r + 14, Ey, g / 2, 9, False, "length", True, True));
+
+    PrintLines(
+        {{20, 290, "Surface Area = outer surface including ends.", 5},
+         {20, 310, "End area = pi " + Times + " r" + Squared, 3},
+         {20, 330, "Circumference = 2 " + Times + " pi " + Times + " r", 4},
+         {20, 350, "Curved surface = circumference " + Times + " length", 6},
+         {20, 370, "Total surface area = Curved surface + (end surface " + Times + " 2)", 1}});
+    DrawExample(520, {{270, "Example.", true},
+                      {290, "radius (a) = 15cm"},
+                      {310, "length (b) = 20cm"},
+                      {330, "pi (c) = 3.142"}});
+    DrawExample(450, {{5, "Equation Editor.", true},
+                      {25, "((2 " + Times + " c " + Times + " a) " + Times + " b) + ((c " + Times +
+                               " a ^2) " + Times + " 2)"}});
+
+    beginWorking();
+    WorkingLine(25, "End Area = " + By(Plain(Pi), Plain(CylinderRadius)) + Squared + " = " +
+                        Plain(end) + "cm" + Squared);
+    WorkingLine(50, "Curved area = 2 " + Times + " " +
+                        By(Plain(Pi), By(Plain(CylinderRadius), Plain(CylinderLength))) + " = " +
+                        FormatArea(curved));
+    WorkingLine(75, "Total surface area = " + Plain(curved) + " + (" + By(Plain(end), "2") +
+                        ") = " + FormatArea(total));
+}
+
+void AreaOccupied::DrawPyramidNet() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr float Mx = 400;
+    constexpr float My = 160;
+    PrintLines({{20, 30, "base side. = " + FormatLength(BaseLength), 1},
+                {20, 50, "vertical height = " + FormatLength(VerticalHeight), 4}});
+    const float base = BaseLength * BaseLength;
+    PrintLines({{20, 180, "Area base = " + FormatArea(base), 12}});
+    const float triangle = (BaseLength / 2) * VerticalHeight;
+    PrintLines({{20, 200, "Area of triangle a, b, c or d = " + FormatArea(triangle), 2}});
+    // The surface area as its two-decimal text shows it.
+    const float surface = float(ShownNumber(Plain(base + triangle * 4)));
+    PrintLines({{20, 220, "Surface area = " + FormatArea(surface), 5}});
+
+    float k = 0;
+    RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));
+    const float b = k * BaseLength;
+    const float h = k * VerticalHeight;
+    const float half = b / 2;
+    RESUME_NEXT(DrawLine(Dotted, Mx - half, My - half, ByStep, b, b, 9, "B"));
+
+    // One side triangle folded out from the middle of a base edge: a white guide line outwards
+    // finds its apex, then a second one half as long places its letter.
+    struct Fold {
+        QPointF middle;
+        QPointF outwards;
+        QPointF corner1;
+        QPointF corner2;
+        QString letter;
+        int letterRaise;
+    };
+    const Fold folds[] = {
+        {{Mx, My - half}, {0, -h}, {Mx - half, My - half}, {Mx + half, My - half}, "a", 0},
+        {{Mx, My + half}, {0, h}, {Mx - half, My + half}, {Mx + half, My + half}, "c", 5},
+        {{Mx - half, My}, {-h, 0}, {Mx - half, My + half}, {Mx - half, My - half}, "b", 5},
+        {{Mx + half, My}, {h, 0}, {Mx + half, My + half}, {Mx + half, My - half}, "d", 5},
+    };
+    const auto guide = [](const Fold& fold, double share) {
+        DrawLine(Solid, float(fold.middle.x()), float(fold.middle.y()), ByStep,
+                 float(fold.outwards.x() * share), float(fold.outwards.y() * share), White, "");
+        return CurrentPoint();
+    };
+    for (const Fold& fold : folds) {
+        const bool upright = fold.outwards.x() == 0;
+        QPointF apex = fold.middle;
+        SkipFailure([&] {
+            const QPointF end = guide(fold, 1);
+            if (upright) {
+                apex.setY(end.y());
+            } else {
+                apex.setX(end.x());
+            }
+        });
+        RESUME_NEXT(Edge(Solid, fold.corner1, apex, 0));
+        RESUME_NEXT(Edge(Solid, fold.corner2, apex, 0));
+        SkipFailure([&] {
+            const QPointF at = guide(fold, 0.5);
+            PrintCentred(Nearest(at.x()), Nearest(at.y() - fold.letterRaise), fold.letter, 9, 8,
+                         NotBold, NoDecoration);
+        });
+    }
+
+    PrintLines({{20, 330, "Surface area = base area + individual triangle areas.", 5},
+                {20, 350, "base area = base side" + Squared, 9},
+                {20, 370, "Triangle area = (base side " + Divide + " 2) " + Times + " height", 2}});
+    DrawExample(550, {{290, "Example.", true},
+                      {310, "base (b) = 15cm"},
+                      {330, "height (a) = 20cm"},
+                      {360, "Equation Editor.", true},
+                      {380, "b * b + b / 2 * a * 4"}});
+
+    beginWorking();
+    WorkingLine(15, "Area base = " + By(Plain(BaseLength), Plain(BaseLength)) + " = " +
+                        FormatArea(base));
+    WorkingLine(40, "Area triangle a, b, c or d = (" + Plain(BaseLength) + " " + Divide + " 2) " +
+                        Times + " " + Plain(VerticalHeight) + " = " + FormatArea(triangle));
+    WorkingLine(65, "Surface area = " + Plain(base) + " + (" + By(Plain(triangle), "4") +
+                        ") = " + FormatArea(surface));
+}
+
 } // namespace quorinth

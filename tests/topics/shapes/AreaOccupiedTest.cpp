@@ -299,5 +299,158 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
     EXPECT_EQ(outline[0].to, QPointF(250, 240));
 }
 
+TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangle) {
+    openPage(AreaOccupied::TrianglePage);
+    const DrawingRecord shown = page();
+    EXPECT_TRUE(shown.textAt("height = 12.12cm", 30, 100));
+    EXPECT_TRUE(shown.textAt("Area = 169.74cm" + Squared, 30, 120));
+    EXPECT_TRUE(shown.textAt("Example.", 285, 5));
+    for (const QString& name : {"Right angle", "Isosceles", "Equilateral"}) {
+        EXPECT_TRUE(shown.has(name));
+    }
+    ASSERT_FALSE(working().texts().isEmpty());
+    EXPECT_EQ(working().texts().first(), "height = Sin(60) " + Times + " 14 = 12.12cm");
+    EXPECT_TRUE(working().fraction("28 " + Times + " 12.12", "2", 60, 8, 10));
+    EXPECT_EQ(working().texts().last(), "= 169.74cm" + Squared);
+
+    // The base is 250 long; the dotted rectangle reaches the apex, about 108 above the corner.
+    const std::vector<DrawRecord> boxes = page().of(DrawKind::Box);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].lineStyle, DotLine);
+    EXPECT_EQ(std::abs(boxes[0].to.x() - boxes[0].from.x()), 250);
+    EXPECT_NEAR(std::abs(boxes[0].to.y() - boxes[0].from.y()), 108, 0.5);
+
+    // The page's worked-out height is the window's: the pyramid net page shows its default again.
+    enterValue(1, "20");
+    EXPECT_TRUE(page().has("height = 17.32cm"));
+
+    // At 90 degrees side 1 stands on the rectangle's left edge.
+    enterValue(2, "90");
+    const std::vector<DrawRecord> sides = lines(1);
+    ASSERT_FALSE(sides.empty());
+    const DrawRecord box = page().of(DrawKind::Box).at(0);
+    EXPECT_EQ(sides[0].from.x(), 225);
+    EXPECT_NEAR(sides[0].to.x(), 225, 1e-3);
+    EXPECT_EQ(std::min(box.from.x(), box.to.x()), 225);
+    EXPECT_EQ(std::min(box.from.y(), box.to.y()), sides[0].to.y());
+}
+
+TEST_F(AreaOccupiedTest, TheAnnulusPageShowsTheRingBetweenItsDiscs) {
+    openPage(AreaOccupied::AnnulusPage);
+    const DrawingRecord shown = page();
+    EXPECT_TRUE(shown.textAt("Area within A = 3421.19cm" + Squared, 20, 80));
+    EXPECT_TRUE(shown.textAt("Area within B = 1520.53cm" + Squared, 20, 100));
+    EXPECT_TRUE(shown.textAt("Annulus area = 1900.66cm" + Squared, 20, 120));
+    const std::vector<DrawRecord> discs = page().of(DrawKind::Circle);
+    ASSERT_EQ(discs.size(), 2u);
+    EXPECT_NEAR(discs[0].radius, 90, 1e-3);
+    EXPECT_NEAR(discs[1].radius, 60, 1e-3);
+    EXPECT_TRUE(shown.has("A"));
+    EXPECT_TRUE(shown.has("B"));
+
+    // The working keeps cm² where the picture turns to m².
+    enterValue(0, "120");
+    EXPECT_TRUE(page().has("Area within A = 4.52m" + Squared));
+    ASSERT_FALSE(working().texts().isEmpty());
+    EXPECT_EQ(working().texts().first(),
+              "Area within A = 3.14 " + Times + " 120" + Squared + " = 45238.93cm" + Squared);
+
+    enterValue(0, "22");
+    EXPECT_TRUE(page().has("Annulus area = 0cm" + Squared));
+}
+
+TEST_F(AreaOccupiedTest, TheCylinderPageStacksItsBodyOverTheDrawnLength) {
+    openPage(AreaOccupied::CylinderPage);
+    const DrawingRecord shown = page();
+    EXPECT_TRUE(shown.textAt("End Area = 314.16cm" + Squared, 20, 100));
+    EXPECT_TRUE(shown.textAt("Curved area = 942.48cm" + Squared, 20, 120));
+    EXPECT_TRUE(shown.textAt("Total surface area = 1570.80cm" + Squared, 20, 140));
+    EXPECT_TRUE(shown.textAt("radius", 295, 245)) << "beside the arrowhead's point";
+    ASSERT_EQ(working().texts().size(), 3);
+    EXPECT_EQ(working().texts()[2],
+              "Total surface area = 942.48 + (314.16 " + Times + " 2) = 1570.80cm" + Squared);
+
+    // The drawn radius and length: the black outline of the upper end.
+    const auto drawn = [this] {
+        double radius = 0;
+        double length = 0;
+        for (const DrawRecord& ellipse : page().of(DrawKind::Circle)) {
+            if (!ellipse.fill && ellipse.colour == ColourFromNumber(0)) {
+                radius = ellipse.radiusX();
+                length = 250 - ellipse.from.y();
+            }
+        }
+        return std::pair(radius, length);
+    };
+    const std::pair<double, double> defaults = drawn();
+    EXPECT_NEAR(defaults.first, 60, 1e-3);
+    EXPECT_NEAR(defaults.second, 90, 1e-3);
+
+    enterValue(0, "30");
+    enterValue(1, "120");
+    const std::pair<double, double> tall = drawn();
+    EXPECT_NEAR(tall.first, 30, 1e-3);
+    EXPECT_NEAR(tall.second, 120, 1e-3);
+
+    enterValue(0, "100");
+    enterValue(1, "100");
+    EXPECT_TRUE(page().has("End Area = 3.14m" + Squared));
+    EXPECT_EQ(working().texts().first(),
+              "End Area = 3.14 " + Times + " 100" + Squared + " = 31415.93cm" + Squared);
+}
+
+TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
+    openPage(AreaOccupied::PyramidNetPage);
+    const DrawingRecord shown = page();
+    EXPECT_TRUE(shown.textAt("Area base = 784cm" + Squared, 20, 180));
+    EXPECT_TRUE(shown.textAt("Area of triangle a, b, c or d = 602cm" + Squared, 20, 200));
+    EXPECT_TRUE(shown.textAt("Surface area = 3192cm" + Squared, 20, 220));
+    EXPECT_EQ(working().texts().last(),
+              "Surface area = 784 + (602 " + Times + " 4) = 3192cm" + Squared);
+
+    // Base side and triangle height span 200 units.
+    enterValue(0, "15");
+    enterValue(1, "20");
+    const DrawRecord square = page().of(DrawKind::Box).at(0);
+    const double b = std::abs(square.to.x() - square.from.x());
+    EXPECT_NEAR(b, 85.71, 0.01);
+    const std::vector<DrawRecord> sides = lines(0);
+    ASSERT_EQ(sides.size(), 8u);
+    EXPECT_NEAR(square.from.y() - sides[0].to.y(), 114.29, 0.01) << "the apex of triangle a";
+    for (const QString& letter : {"a", "b", "c", "d"}) {
+        EXPECT_TRUE(page().has(letter));
+    }
+}
+
+TEST_F(AreaOccupiedTest, ZeroMeasuresShrinkTheLaterFiguresToTheirAnchors) {
+    struct Case {
+        int page;
+        std::vector<int> zeroed;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {AreaOccupied::TrianglePage, {0}, {"Area = 0cm" + Squared}},
+        {AreaOccupied::AnnulusPage,
+         {1, 0},
+         {"Area within A = 0cm" + Squared, "Annulus area = 0cm" + Squared}},
+        {AreaOccupied::CylinderPage,
+         {0, 1},
+         {"End Area = 0cm" + Squared, "Total surface area = 0cm" + Squared}},
+        {AreaOccupied::PyramidNetPage, {0, 1}, {"Surface area = 0cm" + Squared}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (int index : entry.zeroed) {
+            enterValue(index, "0");
+        }
+        for (const QString& text : entry.texts) {
+            EXPECT_TRUE(page().has(text)) << text.toStdString();
+        }
+        expectNoInvalidNumber();
+        expectFinitePicture();
+    }
+}
+
 } // namespace
 } // namespace quorinth
