@@ -183,6 +183,13 @@ QColor ColourFromNumber(std::int32_t colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+QColor PaletteColour(std::int32_t colour) {
+    if (colour < 0 || colour >= static_cast<std::int32_t>(Palette.size())) {
+        throw StatementFailed("invalid palette colour");
+    }
+    return QColor(Palette[static_cast<std::size_t>(colour)]);
+}
+
 void SetPenColour(std::int32_t colour) {
     CurrentSurface().setForeColor(ColourFromNumber(colour));
 }
@@ -253,6 +260,15 @@ void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour,
                 float endAngle) {
     float aspect = 1;
     DrawCircle(mode, x, y, radius, colour, startAngle, endAngle, aspect);
+}
+
+void DrawFilledCircle(std::int32_t fill, float x, float y, float radius, std::int32_t colour,
+                      float startAngle, float endAngle) {
+    PictureBox& surface = CurrentSurface();
+    surface.setFillColor(PaletteColour(fill));
+    surface.setFillStyle(FillStyle::Solid);
+    DrawCircle(0, x, y, radius, colour, startAngle, endAngle);
+    surface.setFillStyle(FillStyle::Transparent);
 }
 
 void DrawSegment(float x, float y, float dx, float dy, std::int32_t colour) {

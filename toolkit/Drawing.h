@@ -37,6 +37,10 @@ QColor ColourFromNumber(std::int32_t colour);
 // The pen colour of CurrentPicture from a colour number.
 void SetPenColour(std::int32_t colour);
 
+// A colour 0 to 15 of the classic palette, as a fill takes it: 7 is light grey, where a pen of
+// colour 7 is the button face. Any other number throws StatementFailed.
+QColor PaletteColour(std::int32_t colour);
+
 // A line or box. style: 0 to 6 a line style at width 1, above 10 a solid line of width style − 10,
 // −2 a line from the current position by (x2, y2), −3 a line from the current position to (x2,
 // y2), −1 a line or box from the point the step (x1 + DrawOffsetX, y1) from the current position
@@ -60,6 +64,11 @@ void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour,
 // The same with aspect 1.
 void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour,
                 float startAngle = 0, float endAngle = 0);
+
+// DrawCircle in mode 0 with its inside filled in the palette colour fill: a disc, or with
+// negative angles a filled pie. The fill style is transparent again afterwards.
+void DrawFilledCircle(std::int32_t fill, float x, float y, float radius, std::int32_t colour,
+                      float startAngle = 0, float endAngle = 0);
 
 // A solid line of width 1 from (x, y) to (x + dx, y − dy): dy counts upwards.
 void DrawSegment(float x, float y, float dx, float dy, std::int32_t colour);

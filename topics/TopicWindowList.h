@@ -14,6 +14,7 @@
 #include "topics/algebra_rules/MathematicalRules.h"
 #include "topics/algebra_rules/Simplifying.h"
 #include "topics/angles_triangles/AnglesParallel.h"
+#include "topics/angles_triangles/CircleAngles.h"
 #include "topics/angles_triangles/TriangleRatios.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
@@ -51,6 +52,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new AreaOccupied,
         new BinaryArithmetic,
         new BinaryNumbers,
+        new CircleAngles,
         new CompoundMeasures,
         new DataAnalysis,
         new Fractions,

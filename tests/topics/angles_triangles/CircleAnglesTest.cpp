@@ -1,0 +1,366 @@
+#include "topics/angles_triangles/CircleAngles.h"
+
+#include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+
+#include <QRegularExpression>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+
+class CircleAnglesTest : public TopicPageTest<CircleAngles> {
+protected:
+    // The whole number of degrees a text such as "Minor segment angle  57°" ends with.
+    int degreesAfter(const QString& label) const {
+        const QRegularExpression pattern("^" + QRegularExpression::escape(label) + "\\s*(-?\\d+)" +
+                                         Degree + "$");
+        for (const QString& text : picture().texts()) {
+            if (const QRegularExpressionMatch match = pattern.match(text); match.hasMatch()) {
+                return match.captured(1).toInt();
+            }
+        }
+        ADD_FAILURE() << "no text " << label.toStdString();
+        return -1;
+    }
+
+    // The arcs, sectors and circles of the picture drawn in a colour.
+    std::vector<DrawRecord> roundItemsIn(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if ((item.kind == DrawKind::Arc || item.kind == DrawKind::Sector ||
+                 item.kind == DrawKind::Circle) &&
+                item.colour == ColourFromNumber(colour)) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+
+    // The next drawings of the random sector find no sweep wide enough in all their attempts.
+    static void queueFailingSectors() {
+        for (int attempt = 0; attempt < CircleAngles::MaxSectorAttempts; ++attempt) {
+            QueueRandomFractions({0.5f, 0.5f, 0.0f});
+        }
+    }
+};
+
+TEST_F(CircleAnglesTest, EveryPageSetsUpItsValuesActionButtonAndToolbar) {
+    struct Case {
+        int page;
+        std::vector<QString> buttons;
+        std::vector<QString> labels;
+        QString action; // empty: no action button
+        std::int32_t mask;
+    };
+    const QString editor = "Equation Editor";
+    const QString next = "Next Example";
+    const Case cases[] = {
+        {CircleAngles::RadiusPage, {"Diameter"}, {"2.64m"}, editor, 15},
+        {CircleAngles::CircleAreaPage, {"Radius"}, {"55cm"}, editor, 15},
+        {CircleAngles::ChordPage, {"Radius", "Angle"}, {"25cm", " 35" + Degree}, editor, 15},
+        {CircleAngles::TangentPage, {}, {}, next, 7},
+        {CircleAngles::ArcPage, {}, {}, next, 7},
+        {CircleAngles::ArcLengthPage, {}, {}, next, 15},
+        {CircleAngles::SegmentPage, {}, {}, next, 7},
+        {CircleAngles::SegmentAreaPage, {}, {}, next, 15},
+        {CircleAngles::SectorAreaPage, {}, {}, next, 15},
+        {CircleAngles::CircleTheoremPage, {"angle a"}, {" 48" + Degree}, "", 15},
+        {CircleAngles::CircumferenceAnglePage,
+         {"Start angle", "End angle"},
+         {" 50" + Degree, " 285" + Degree},
+         "",
+         15},
+        {CircleAngles::SubtendedAnglePage,
+         {"Start angle", "End angle"},
+         {" 50" + Degree, " 285" + Degree},
+         "",
+         15},
+        {CircleAngles::CyclicQuadrilateralPage,
+         {"Position A", "Position B", "Position C", "Position D"},
+         {" 35" + Degree, " 105" + Degree, " 173" + Degree, " 264" + Degree},
+         editor,
+         15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        openPage(c.page);
+        expectValuesOffered(c.buttons, c.labels);
+        EXPECT_EQ(window.Trigger(0)->isVisible(), !c.action.isEmpty());
+        if (!c.action.isEmpty()) {
+            EXPECT_EQ(window.Trigger(0)->text(), c.action);
+        }
+        EXPECT_FALSE(window.Trigger(1)->isVisible());
+        EXPECT_EQ(ToolbarMask[window.TopicSlot()], c.mask);
+    }
+}
+
+TEST_F(CircleAnglesTest, RadiusPageHalvesTheDiameter) {
+    openPage(CircleAngles::RadiusPage);
+    EXPECT_TRUE(picture().textAt("Diameter = 2.64m", 50, 40));
+    EXPECT_TRUE(picture().textAt("Radius = 1.32m", 50, 60));
+    EXPECT_TRUE(working().fraction("264", "2", 25, 8));
+    EXPECT_TRUE(working().textOnRow("= 1.32m", 25));
+
+    enterValue(0, "0");
+    EXPECT_TRUE(picture().has("Diameter = 0cm"));
+    EXPECT_TRUE(picture().has("Radius = 0cm"));
+    EXPECT_TRUE(working().textOnRow("= 0cm", 25));
+}
+
+TEST_F(CircleAnglesTest, AreaPageWorksFromTheRadius) {
+    openPage(CircleAngles::CircleAreaPage);
+    EXPECT_TRUE(picture().has("Radius = 55cm"));
+    EXPECT_TRUE(picture().has("Diameter = 1.10m"));
+    EXPECT_TRUE(picture().has("Area = 9503.32cm" + Squared));
+    EXPECT_TRUE(working().textAt("Area =  3.141593 \u00D7  55 \u00D7  55", 10, 25));
+    EXPECT_TRUE(working().textOnRow("= 9503.32cm" + Squared, 25));
+
+    enterValue(0, "-10");
+    EXPECT_TRUE(picture().has("Radius = 10cm")) << "the magnitude is stored";
+}
+
+TEST_F(CircleAnglesTest, PagesZeroAndOneTurnTheirDiameterToARandomWholeDirection) {
+    openPage(CircleAngles::RadiusPage);
+    QueueRandomFractions({0.25f});
+    window.results();
+    // The first arrow, at the direction drawn, ends 100 units straight above the centre.
+    const std::vector<DrawRecord> lines = picture().of(DrawKind::Line);
+    bool upright = false;
+    for (const DrawRecord& line : lines) {
+        upright = upright || (line.colour == ColourFromNumber(10) && line.from.x() == 500 &&
+                              std::abs(line.to.x() - 500) < 0.01 &&
+                              std::abs(line.from.y() - line.to.y() - 100) < 0.01);
+    }
+    EXPECT_TRUE(upright);
+}
+
+TEST_F(CircleAnglesTest, ChordPageHoldsTheAngleToAHalfTurn) {
+    openPage(CircleAngles::ChordPage);
+    EXPECT_TRUE(picture().textAt("Length of chord = 15.04cm", 20, 230));
+    EXPECT_TRUE(working().fraction("35", "2", 25, 8));
+    EXPECT_TRUE(working().textOnRow(") \u00D7 25 \u00D7 2 = 15.04cm", 25));
+
+    MessageCapture messages;
+    enterValue(1, "200");
+    EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{Restricted + " 180" + Degree});
+    EXPECT_EQ(label(1), " 180" + Degree);
+    EXPECT_TRUE(picture().has("Length of chord = 50cm"));
+    EXPECT_TRUE(picture().has("angle \u00F8 =  180" + Degree));
+
+    enterValue(1, "0");
+    EXPECT_TRUE(picture().has("Length of chord = 0cm"));
+}
+
+TEST_F(CircleAnglesTest, CircleTheoremAngleIsHeldBelowARightAngle) {
+    openPage(CircleAngles::CircleTheoremPage);
+    MessageCapture messages;
+    enterValue(0, "95");
+    EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{Restricted + " 89" + Degree});
+    EXPECT_EQ(label(0), " 89" + Degree);
+}
+
+TEST_F(CircleAnglesTest, ATypedValueLastsUntilThePageIsSetUpAgain) {
+    openPage(CircleAngles::RadiusPage);
+    enterValue(0, "300");
+    EXPECT_TRUE(picture().has("Diameter = 3m"));
+    openPage(CircleAngles::CircleAreaPage);
+    openPage(CircleAngles::RadiusPage);
+    EXPECT_TRUE(picture().has("Diameter = 2.64m"));
+
+    enterValue(0, "300");
+    window.unload();
+    openPage(CircleAngles::RadiusPage);
+    EXPECT_TRUE(picture().has("Diameter = 2.64m"));
+    EXPECT_EQ(label(0), "2.64m");
+}
+
+TEST_F(CircleAnglesTest, NextExampleDrawsANewContactPoint) {
+    openPage(CircleAngles::TangentPage);
+    QueueRandomFractions({0.25f});
+    window.Trigger(0)->click();
+    EXPECT_TRUE(picture().textAt("Contact point.  90" + Degree, 20, 50));
+    QueueRandomFractions({0.5f});
+    window.Trigger(0)->click();
+    EXPECT_TRUE(picture().has("Contact point.  180" + Degree));
+}
+
+TEST_F(CircleAnglesTest, ArcPageNeverDrawsAWholeCircleForAnArc) {
+    openPage(CircleAngles::ArcPage);
+    // A start of 0 and an end of 90.
+    QueueRandomFractions({0.0f, 0.5f});
+    window.results();
+    EXPECT_TRUE(picture().has("Minor arc angle  90" + Degree));
+    EXPECT_TRUE(picture().has("Major arc angle  270" + Degree));
+    const std::vector<DrawRecord> dotted = roundItemsIn(1);
+    ASSERT_EQ(dotted.size(), 1u);
+    EXPECT_EQ(dotted[0].kind, DrawKind::Sector);
+    const std::vector<DrawRecord> minor = roundItemsIn(12);
+    ASSERT_EQ(minor.size(), 1u);
+    EXPECT_EQ(minor[0].kind, DrawKind::Arc);
+    EXPECT_NEAR(minor[0].endAngle - minor[0].startAngle, 90 * RadiansPerDegree, 1e-3);
+
+    // No sweep at all: the texts say so and no arc is drawn.
+    QueueRandomFractions({0.5f, 0.0f});
+    window.results();
+    EXPECT_TRUE(picture().has("Minor arc angle  0" + Degree));
+    EXPECT_TRUE(picture().has("Major arc angle  360" + Degree));
+    EXPECT_TRUE(roundItemsIn(1).empty());
+    EXPECT_TRUE(roundItemsIn(12).empty());
+}
+
+TEST_F(CircleAnglesTest, ArcLengthPageWritesItsMeasures) {
+    openPage(CircleAngles::ArcLengthPage);
+    // Radius 123; start 0, end 90.
+    QueueRandomFractions({0.47f, 0.0f, 0.5f});
+    window.results();
+    EXPECT_TRUE(picture().has("Radius. = 1.23m"));
+    EXPECT_TRUE(picture().has("Circumference = 7.73m"));
+    EXPECT_TRUE(picture().has("Arc angle \u00F8 =  90" + Degree));
+    EXPECT_TRUE(picture().has("Arc length = 1.93m"));
+    EXPECT_TRUE(working().fraction("90", "360", 30, 8));
+
+    // The start lies below 359 whatever is drawn, so the arc is never negative.
+    QueueRandomFractions({0.0f, 0.9999f, 0.9999f});
+    window.results();
+    EXPECT_GE(degreesAfter("Arc angle \u00F8 ="), 0);
+    EXPECT_FALSE(picture().texts().join("|").contains("(-"));
+}
+
+TEST_F(CircleAnglesTest, RandomSectorsKeepTheirBounds) {
+    SeedRandomStream(7);
+    for (int drawing = 0; drawing < 500; ++drawing) {
+        for (const float smallest : {40.0f, 10.0f}) {
+            const CircleAngles::Sector sector = CircleAngles::RandomSector(smallest);
+            ASSERT_GE(sector.end - sector.start, smallest);
+            ASSERT_LE(sector.end, 359);
+            ASSERT_GE(sector.radius, 100);
+            ASSERT_LT(sector.radius, 150);
+        }
+    }
+}
+
+TEST_F(CircleAnglesTest, SegmentAnglesAddUpToAFullTurn) {
+    openPage(CircleAngles::SegmentPage);
+    SeedRandomStream(3);
+    for (int drawing = 0; drawing < 50; ++drawing) {
+        window.Trigger(0)->click();
+        const int minor = degreesAfter("Minor segment angle");
+        EXPECT_GE(minor, 40);
+        EXPECT_EQ(minor + degreesAfter("Major segment angle"), 360);
+    }
+}
+
+TEST_F(CircleAnglesTest, SegmentNamesStandAtTheMiddleOfTheirArcs) {
+    openPage(CircleAngles::SegmentPage);
+    // Radius 100, start 10, end 60: the major arc's middle lies at 215 degrees.
+    QueueRandomFractions({0.0f, 10.0f / 330, 60.0f / 170});
+    window.results();
+    const DrawRecord major = picture().text("Major segment");
+    EXPECT_NEAR(major.from.x(), 450 + 100 * std::cos(215 * RadiansPerDegree), 1);
+    EXPECT_NEAR(major.from.y(), 150 * 1.28 - 100 * std::sin(215 * RadiansPerDegree), 1.5);
+    const DrawRecord minor = picture().text("Minor segment");
+    EXPECT_NEAR(minor.from.x(), 450 + 100 * std::cos(35 * RadiansPerDegree), 1);
+}
+
+TEST_F(CircleAnglesTest, SectorPagesFallBackToAFixedSectorAfterTheirAttempts) {
+    openPage(CircleAngles::SegmentPage);
+    queueFailingSectors();
+    window.results();
+    EXPECT_TRUE(picture().has("Minor segment angle  120" + Degree));
+    EXPECT_TRUE(picture().has("Major segment angle  240" + Degree));
+
+    openPage(CircleAngles::SectorAreaPage);
+    queueFailingSectors();
+    window.results();
+    EXPECT_TRUE(picture().has("Radius.1.25m"));
+    EXPECT_TRUE(picture().has("Minor sector angle  120" + Degree));
+}
+
+TEST_F(CircleAnglesTest, SegmentAreaIsTheSectorLessTheTriangle) {
+    openPage(CircleAngles::SegmentAreaPage);
+    // r 145 gives a radius of 14cm; start 33, end 108: an angle of 75 degrees.
+    QueueRandomFractions({0.9f, 0.1f, 0.5f});
+    window.results();
+    EXPECT_TRUE(picture().textAt("Radius. 14cm.", 20, 25));
+    EXPECT_TRUE(picture().has("Minor Segment angle \u00F8 =  75" + Degree));
+    EXPECT_TRUE(picture().has("Sector Area = 128.28cm" + Squared));
+    EXPECT_TRUE(picture().has("Triangle Area = 94.66cm" + Squared));
+    EXPECT_TRUE(picture().has("Segment Area = 33.62cm" + Squared));
+    EXPECT_TRUE(
+        working().textAt("Segment Area =  128.2817 -  94.66073 = 33.62cm" + Squared, 10, 90));
+
+    // The radius in whole tenths of the figure's, 10 to 14cm; the angle at least 40 degrees.
+    SeedRandomStream(11);
+    const QRegularExpression radius("^Radius\\. 1[0-4]cm\\.$");
+    for (int drawing = 0; drawing < 50; ++drawing) {
+        window.Trigger(0)->click();
+        EXPECT_EQ(picture().texts().filter(radius).size(), 1);
+        EXPECT_GE(degreesAfter("Minor Segment angle \u00F8 ="), 40);
+    }
+}
+
+TEST_F(CircleAnglesTest, SectorAreaPageWritesTheRadiusInMetres) {
+    openPage(CircleAngles::SectorAreaPage);
+    // r 127, start 33, end 108.
+    QueueRandomFractions({0.54f, 0.1f, 0.5f});
+    window.results();
+    EXPECT_TRUE(picture().textAt("Radius.1.27m", 20, 30));
+    EXPECT_TRUE(picture().has("Minor sector angle  75" + Degree));
+    EXPECT_TRUE(picture().has("Major sector angle  285" + Degree));
+    EXPECT_TRUE(working().fraction("75", "360", 60, 8));
+
+    SeedRandomStream(5);
+    for (int drawing = 0; drawing < 50; ++drawing) {
+        window.Trigger(0)->click();
+        EXPECT_GE(degreesAfter("Minor sector angle"), 10);
+    }
+}
+
+TEST_F(CircleAnglesTest, NotesFollowThePage) {
+    struct Case {
+        int page;
+        int paragraphs;
+    };
+    const Case cases[] = {
+        {CircleAngles::TangentPage, 1},
+        {CircleAngles::SegmentAreaPage, 1},
+        {CircleAngles::ChordPage, 4},
+        {CircleAngles::SectorAreaPage, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        openPage(c.page);
+        window.TheoryButton();
+        for (int paragraph = 1; paragraph <= 4; ++paragraph) {
+            EXPECT_EQ(NotesText[paragraph].isEmpty(), paragraph > c.paragraphs) << paragraph;
+        }
+    }
+    EXPECT_EQ(NotesText[1], "To calculate the sector area.");
+}
+
+TEST_F(CircleAnglesTest, PagesWithWorkingPrintAndShowIt) {
+    for (const int page :
+         {CircleAngles::RadiusPage, CircleAngles::ChordPage, CircleAngles::ArcLengthPage,
+          CircleAngles::SegmentAreaPage, CircleAngles::SectorAreaPage}) {
+        SCOPED_TRACE(page);
+        expectCalculationsShowWorking(page);
+        EXPECT_EQ(printedPictures(), 2);
+    }
+    openPage(CircleAngles::SegmentPage);
+    EXPECT_EQ(printedPictures(), 1);
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,439 @@
+// The drawers of the Circle Angles window.
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/angles_triangles/CircleAngles.h"
+
+#include <QPointF>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr int TextSize = 8;
+constexpr std::int32_t WorkingColour = 9;
+
+constexpr int WorkingHeight = 148;
+constexpr int SegmentAreaWorkingHeight = 167;
+
+// Line styles: dotted, and solid lines two and three pixels wide.
+constexpr std::int16_t Dotted = 2;
+constexpr std::int16_t WideLine = 12;
+constexpr std::int16_t WiderLine = 13;
+
+constexpr float Pi = 3.1415927f;
+
+void Print(int x, int y, const QString& text, std::int32_t colour, bool bold = Bold,
+           int decoration = NoDecoration) {
+    RESUME_NEXT(PrintTextWidth(x, y, text, colour, TextSize, bold, decoration));
+}
+
+// A working line in the working colour, plain.
+void PrintWorking(int x, int y, const QString& text) {
+    Print(x, y, text, WorkingColour, NotBold);
+}
+
+// An angle in degrees as DrawCircle takes it. An arc that starts at 0 starts a ten-thousandth of
+// a degree later: DrawCircle reads a start of 0 as the whole circle.
+float ArcRadians(float degrees) {
+    return (degrees == 0 ? 0.0001f : degrees) * RadiansPerDegree;
+}
+
+// A fresh random direction in whole degrees, 0 to 359.
+float RandomDirection() {
+    Randomize();
+    return std::floor(RandomFraction() * 360);
+}
+
+// Where the last line, polar line or circle left the current point.
+QPointF CurrentPoint() {
+    const PictureBox& surface = CurrentSurface();
+    return {surface.currentX(), surface.currentY()};
+}
+
+// The current point rounded to whole units.
+QPoint RoundedCurrentPoint() {
+    const QPointF point = CurrentPoint();
+    return {ToInt16(point.x()), ToInt16(point.y())};
+}
+
+// A polar line from the centre without arrowhead, its length rounded; its tip, as the line
+// leaves it.
+QPointF PolarTip(std::int16_t style, std::int16_t centreX, std::int16_t centreY, float length,
+                 float angle, std::int32_t colour) {
+    DrawPolarLine(style, centreX, centreY, ToInt16(length), angle, colour, False);
+    return CurrentPoint();
+}
+
+// A text printed at the tip, rounded to whole units, of a line drawn from the centre.
+void PrintAtTip(std::int16_t centreX, std::int16_t centreY, float length, float angle,
+                std::int32_t lineColour, const QString& text, std::int32_t textColour, bool bold) {
+    SkipFailure([&] {
+        PolarTip(SolidLine, centreX, centreY, length, angle, lineColour);
+        const QPoint tip = RoundedCurrentPoint();
+        PrintTextWidth(tip.x(), tip.y(), text, textColour, TextSize, bold);
+    });
+}
+
+// The four direction labels around a circle.
+struct DirectionLabels {
+    QPoint right;
+    QPoint top;
+    QPoint left;
+    QPoint bottom;
+};
+
+void PrintDirections(const DirectionLabels& places, std::int32_t colour) {
+    Print(places.right.x(), places.right.y(), "0" + DegreeSign, colour, NotBold);
+    Print(places.top.x(), places.top.y(), "90" + DegreeSign, colour, NotBold);
+    Print(places.left.x(), places.left.y(), "180" + DegreeSign, colour, NotBold);
+    Print(places.bottom.x(), places.bottom.y(), "270" + DegreeSign, colour, NotBold);
+}
+
+// A whole or fractional number of degrees as the plain number text with the degree sign.
+QString DegreeText(float degrees) {
+    return ListingText(degrees) + DegreeSign;
+}
+
+} // namespace
+
+void CircleAngles::DrawRadiusAndDiameter() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 500;
+    constexpr std::int16_t Y = 150;
+    RESUME_NEXT(PositionA = RandomDirection());
+    RESUME_NEXT(DrawFilledCircle(9, X, Y, 100, 9));
+    RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA, 10, True));
+    RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 10, True));
+    RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 30, 12, True));
+
+    Print(50, 40, "Diameter = " + FormatLength(PositionD), 2);
+    Print(50, 60, "Radius = " + FormatLength(PositionD / 2), 12);
+    Print(20, 255, "Diameter is a line drawn across a circle", 6);
+    Print(20, 270, "which passes through the centre.", 6);
+    RESUME_NEXT(PrintFractionAt(20, 295, TextSize, "Radius", 12, true, "Diameter", "2", Bold));
+    DrawExample(20, {{140, "Example.", true},
+                     {160, "Diameter (d) = 25m"},
+                     {185, "Equation Editor.", true},
+                     {205, "d / 2"}});
+
+    beginWorking();
+    DrawFormula(10, 25, TextSize, WorkingColour, NotBold, "Radius", ListingText(PositionD), "2",
+                " = " + FormatLength(PositionD / 2));
+}
+
+void CircleAngles::DrawCircleArea() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 500;
+    constexpr std::int16_t Y = 125;
+    RESUME_NEXT(DrawFilledCircle(1, X, Y, 100, 1));
+    RESUME_NEXT(PositionA = RandomDirection());
+    RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA, 12, True));
+    RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 12, True));
+    RESUME_NEXT(PositionD = ToSingle(2.0f * CircleRadius));
+    float area = 0;
+    RESUME_NEXT(area = ToSingle(CircleRadius * CircleRadius * Pi));
+
+    Print(50, 40, "Radius = " + FormatLength(CircleRadius), 9);
+    Print(50, 60, "Diameter = " + FormatLength(PositionD), 12);
+    Print(50, 80, "pi = " + ListingText(Pi), 2);
+    Print(50, 100, "Area = " + FormatArea(area), 6);
+    Print(20, 235, "Radius is the distance from the circle centre", 9);
+    Print(20, 250, "to any point on the circumference.", 9);
+    Print(20, 265, "Diameter is a line across circle which passes", 12);
+    Print(20, 280, "through the centre.", 12);
+    Print(20, 295,
+          "Area = pi " + Times + " r" + Squared + "  or pi " + Times + " (d " + Times + " .5)" +
+              Squared,
+          6);
+    DrawExample(420, {{225, "Example.", true},
+                      {245, "Radius (x) = 23cm"},
+                      {260, "Equation Editor.", true},
+                      {280, "pi (a) = 3.142"},
+                      {295, "a " + Times + " x ^2"}});
+
+    beginWorking();
+    const QString radius = ListingText(CircleRadius);
+    PrintWorking(10, 25,
+                 "Area = " + ListingText(Pi) + " " + Times + " " + radius + " " + Times + " " +
+                     radius);
+    SkipFailure([&] { PrintWorking(RightOfLast(10), 25, " = " + FormatArea(area)); });
+}
+
+void CircleAngles::DrawChordLength() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 500;
+    constexpr std::int16_t Y = 150;
+    Print(20, 30, "Radius  = " + FormatLength(ChordRadius), 12);
+    RESUME_NEXT(DrawFilledCircle(3, X, Y, 100, 3));
+    QPointF first;
+    QPointF second;
+    RESUME_NEXT(first = PolarTip(Dotted, X, Y, 100, ChordAngle, 11));
+    PositionB = 0;
+    RESUME_NEXT(second = PolarTip(Dotted, X, Y, 100, PositionB, 11));
+    RESUME_NEXT(DrawLine(WideLine, first.x(), first.y(), -1, second.x(), second.y(), 13, ""));
+    Print(20, 50, "angle " + AngleSign + " = " + FormatAngle(ChordAngle), 9);
+
+    float chord = 0;
+    RESUME_NEXT(chord = ToSingle(ChordRadius * std::sin(ChordAngle / 2 * RadiansPerDegree) * 2));
+    Print(20, 230, "Length of chord = " + FormatLength(chord), 5);
+    PrintAtTip(X, Y, 5, PositionC, 3, AngleSign, 11, NotBold);
+
+    Print(20, 265, "Length of Chord = Sin(", 5);
+    SkipFailure([&] {
+        PrintFractionAt(RightOfLast(-1), 265, TextSize, "", 5, false, AngleSign, "2", Bold);
+        Print(RightOfLast(5), 265, ") " + Times + " Radius " + Times + " 2", 5);
+    });
+    Print(20, 285, "A line drawn across any two points of a circle, the", 6);
+    Print(20, 300, "length of which is usually less then the diameter.", 6);
+    DrawExample(20, {{110, "Example.", true},
+                     {130, "Radius (a) = 1.5cm"},
+                     {145, "angle (b) = 42.5" + DegreeSign},
+                     {160, "Equation Editor.", true},
+                     {180, "Sin((b / 57.3) / 2 ) " + Times + " a " + Times + " 2"}});
+
+    beginWorking();
+    PrintWorking(10, 25, "Length of Chord = Sin(");
+    SkipFailure([&] {
+        PrintFractionAt(RightOfLast(-1), 25, TextSize, "", WorkingColour, false,
+                        ListingText(ChordAngle), "2", NotBold);
+        PrintWorking(RightOfLast(5), 25,
+                     ") " + Times + ListingText(ChordRadius) + " " + Times +
+                         " 2 = " + FormatLength(chord));
+    });
+}
+
+void CircleAngles::DrawTangentLine() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 450;
+    constexpr std::int16_t Y = 140;
+    CircleRadius = 100;
+    PrintDirections({{560, 130}, {440, 40}, {315, 125}, {440, 230}}, 5);
+    RESUME_NEXT(DrawFilledCircle(11, X, Y, CircleRadius, 0));
+
+    const float contact = RandomDirection();
+    Print(20, 50, "Contact point. " + DegreeText(contact), 12);
+    SkipFailure([&] {
+        DrawPolarLine(WideLine, X, Y, 100, contact, 9, False);
+        const QPoint tip = RoundedCurrentPoint();
+        RESUME_NEXT(DrawPolarLine(WideLine, tip.x(), tip.y(), 100, contact + 90, 12, False));
+        RESUME_NEXT(DrawPolarLine(WideLine, tip.x(), tip.y(), 100, contact - 90, 12, False));
+    });
+    Print(20, 260, "A line drawn which touches one point on the circle.", 12);
+    Print(20, 275, "A line drawn at 90" + DegreeSign + " will pass through the centre", 9);
+    Print(20, 290, "of the circle.", 9);
+
+    beginWorking();
+}
+
+void CircleAngles::DrawMinorMajorArcs() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 450;
+    constexpr std::int16_t Y = 140;
+    constexpr float Radius = 100;
+    PrintDirections({{560, 130}, {440, 45}, {320, 125}, {440, 223}}, 5);
+
+    Randomize();
+    const float start = std::floor(RandomFraction() * 359);
+    Randomize();
+    const float end = std::min(std::floor(RandomFraction() * 180 + start), 359.0f);
+    const float sweep = end - start;
+    Print(20, 50, "Minor arc angle " + DegreeText(sweep), 12);
+    Print(20, 70, "Major arc angle " + DegreeText(360 - sweep), 2);
+
+    RESUME_NEXT(DrawCircle(-2, X, Y, Radius, 11));
+    // An arc of no sweep is drawn as nothing, never as the whole circle.
+    if (sweep > 0) {
+        RESUME_NEXT(DrawCircle(Dotted, X, Y, Radius, 1, -ArcRadians(start), -ArcRadians(end)));
+    }
+    RESUME_NEXT(DrawCircle(WiderLine, X, Y, Radius, 2));
+    if (sweep > 0) {
+        RESUME_NEXT(DrawCircle(WiderLine, X, Y, Radius, 12, ArcRadians(start), ArcRadians(end)));
+    }
+    Print(20, 245, "Minor arc is less than 180" + DegreeSign, 12);
+    Print(20, 260, "Major arc is greater than 180" + DegreeSign, 2);
+    Print(20, 275, "Minor arc + Major arc = 360" + DegreeSign, 6);
+    Print(20, 290, "Semi circle is an arc of 180" + DegreeSign, 6);
+
+    beginWorking();
+}
+
+void CircleAngles::DrawArcLength() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 450;
+    constexpr std::int16_t Y = 150;
+    Randomize();
+    const float radius = std::floor(RandomFraction() * 50 + 100);
+    RESUME_NEXT(DrawCircle(WideLine, X, Y, radius, 3));
+    // The start stays below 359, so the end, held at most 359, never lies before it.
+    Randomize();
+    const float start = RandomFraction() * 359;
+    Randomize();
+    const float end = std::min(RandomFraction() * 180 + start, 359.0f);
+    const float sweep = std::floor(end - start);
+    Print(20, 50, "Arc angle " + AngleSign + " = " + FormatAngle(sweep), 9);
+    Print(20, 75, "Radius. = " + FormatLength(radius), 5);
+    if (end > start) {
+        RESUME_NEXT(DrawCircle(Dotted, X, Y, radius, 12, -ArcRadians(start), -ArcRadians(end)));
+        RESUME_NEXT(DrawCircle(WideLine, X, Y, radius, 12, ArcRadians(start), ArcRadians(end)));
+    }
+    Print(447, 150, AngleSign, 12, NotBold);
+
+    const float circumference = radius * 6.2831855f;
+    Print(20, 100, "Circumference = " + FormatLength(circumference), 3);
+    const float arcLength = sweep / 360 * 2 * Pi * radius;
+    Print(20, 120, "Arc length = " + FormatLength(arcLength), 12);
+    Print(20, 260, "Circumference = 2 " + Times + " pi " + Times + " r. where r is the radius.", 3);
+    DrawFormula(20, 290, TextSize, 12, Bold, "Arc Length", "angle " + AngleSign, "360",
+                Times + " 2 " + Times + " pi " + Times + " r");
+
+    beginWorking();
+    DrawFormula(10, 30, TextSize, WorkingColour, NotBold, "Arc length", ListingText(sweep),
+                ListingText(360.0f),
+                Times + " 2 " + Times + " " + ListingText(Pi) + " " + Times + " " +
+                    ListingText(radius) + " = " + FormatLength(arcLength));
+}
+
+void CircleAngles::DrawMinorMajorSegments() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 450;
+    constexpr std::int16_t Y = 150;
+    const Sector sector = RandomSector(40);
+    CircleRadius = sector.radius;
+    const float r = sector.radius;
+    const float s = sector.start;
+    const float e = sector.end;
+    const float sweep = e - s;
+
+    // The point labels sit at the ends of white lines, which the disc then covers.
+    PrintAtTip(X, Y, r * 1.1f, s, 15, "A", 1, Bold);
+    PrintAtTip(X, Y, r * 1.15f, e, 15, "B", 1, Bold);
+    RESUME_NEXT(DrawCircle(-2, X, Y, r, 3));
+    QPointF first;
+    QPointF second;
+    RESUME_NEXT(first = PolarTip(SolidLine, X, Y, r, s, 3));
+    RESUME_NEXT(second = PolarTip(SolidLine, X, Y, r, e, 3));
+    RESUME_NEXT(DrawLine(WideLine, first.x(), first.y(), -1, second.x(), second.y(), 15, ""));
+    RESUME_NEXT(DrawCircle(0, X, Y, r, 2, ArcRadians(s), ArcRadians(e)));
+    // Each name at the middle of its arc.
+    PrintAtTip(X, Y, r, (s + e) / 2 + 180, 3, "Major segment ", 10, Bold);
+    PrintAtTip(X, Y, r, s + sweep / 2, 3, "Minor segment ", 12, Bold);
+
+    const float minorAngle = std::floor(sweep);
+    Print(20, 50, "Minor segment angle " + DegreeText(minorAngle), 12);
+    Print(20, 75, "Major segment angle " + DegreeText(360 - minorAngle), 2);
+    Print(20, 245, "Minor segment is an area enclosed", 12);
+    Print(20, 260, "by a minor arc and a chord.", 12);
+    Print(20, 275, "Major segment is the remainder of the circle area.", 2);
+    Print(20, 290, "Major + minor segments = total circle area.", 6);
+
+    beginWorking();
+}
+
+void CircleAngles::DrawSegmentArea() {
+    RESUME_NEXT(setWorkingHeight(SegmentAreaWorkingHeight));
+    constexpr std::int16_t X = 450;
+    constexpr std::int16_t Y = 150;
+    const Sector sector = RandomSector(40);
+    CircleRadius = sector.radius;
+    const float r = sector.radius;
+    const float s = sector.start;
+    const float e = sector.end;
+
+    RESUME_NEXT(DrawFilledCircle(7, X, Y, r, 7));
+    RESUME_NEXT(DrawFilledCircle(3, X, Y, r, 3, -ArcRadians(s), -ArcRadians(e)));
+    QPointF first;
+    QPointF second;
+    RESUME_NEXT(first = PolarTip(WiderLine, X, Y, r, s, 3));
+    RESUME_NEXT(second = PolarTip(WiderLine, X, Y, r, e, 3));
+    RESUME_NEXT(DrawLine(WiderLine, first.x(), first.y(), -1, second.x(), second.y(), 4, ""));
+
+    const float angle = std::floor(e - s);
+    CircleRadius = std::floor(r / 10);
+    const float radius = CircleRadius;
+    const float sectorArea = radius * radius * (angle / 360 * Pi);
+    const float triangleArea =
+        radius * radius * ToSingle(std::sin(double(angle * RadiansPerDegree)) * 0.5);
+    const float segmentArea = sectorArea - triangleArea;
+
+    Print(20, 25, "Radius." + ListingText(radius) + "cm.", 4);
+    Print(20, 50, "Minor Segment angle " + AngleSign + " = " + DegreeText(angle), 12);
+    Print(20, 75, "Sector Area = " + FormatArea(sectorArea), 3);
+    Print(20, 100, "Triangle Area = " + FormatArea(triangleArea), 4);
+    Print(20, 125, "Segment Area = " + FormatArea(segmentArea), 1);
+    Print(20, 215, "a. Calculate minor sector area.", 3);
+    Print(20, 235, "b. Find area of isosceles triangle.", 4);
+    Print(20, 255, "c. Subtract triangle area from minor sector area.", 6);
+    SkipFailure([&] {
+        PrintFractionAt(20, 275, TextSize, "Sector Area ", 3, true, AngleSign, ListingText(360.0f),
+                        Bold);
+        Print(RightOfLast(1), 275, Times + " pi " + Times + " r" + Squared, 3);
+    });
+    Print(20, 300,
+          "Triangle area = Sin(" + AngleSign + ") " + Times + " .5 " + Times + " r" + Squared, 4);
+
+    beginWorking();
+    const QString squaredRadius = ListingText(radius) + Squared;
+    DrawFormula(10, 30, TextSize, WorkingColour, NotBold, "Sector Area ", ListingText(angle),
+                ListingText(360.0f),
+                " " + Times + " " + ListingText(Pi) + " " + Times + " " + squaredRadius + " = " +
+                    FormatArea(sectorArea));
+    PrintWorking(10, 60,
+                 "Triangle Area = Sin (" + ListingText(angle) + ") " + Times + " .5 " + Times +
+                     " " + squaredRadius + " = " + FormatArea(triangleArea));
+    PrintWorking(10, 90,
+                 "Segment Area = " + ListingText(sectorArea) + " - " + ListingText(triangleArea) +
+                     " = " + FormatArea(segmentArea));
+}
+
+void CircleAngles::DrawSectorArea() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 450;
+    constexpr std::int16_t Y = 150;
+    const Sector sector = RandomSector(10);
+    CircleRadius = sector.radius;
+    const float r = sector.radius;
+    const float sweep = sector.end - sector.start;
+
+    RESUME_NEXT(DrawFilledCircle(10, X, Y, r, 10));
+    RESUME_NEXT(DrawCircle(-4, X, Y, r, 12, ArcRadians(sector.start), ArcRadians(sector.end)));
+    const float totalArea = r * r * Pi;
+    const float sectorArea = r * r * (sweep / 360 * Pi);
+
+    const float minorAngle = std::floor(sweep);
+    Print(20, 30, "Radius." + FormatLength(r), 1);
+    Print(20, 50, "Minor sector angle " + DegreeText(minorAngle), 12);
+    Print(20, 70, "Major sector angle " + DegreeText(360 - minorAngle), 2);
+    Print(20, 90, "Total Circle Area = " + FormatArea(totalArea), 8);
+    Print(20, 110, "Sector Area = " + FormatArea(sectorArea), 12);
+    Print(20, 220, "Minor sector, area enclosed from the centre to minor arc.", 12);
+    Print(20, 235, "Major sector is the remainder of the circle area.", 2);
+    Print(20, 250, "Major + minor sectors = total circle area.", 8);
+    Print(20, 270, "Total circle area = pi " + Times + " r" + Squared, 8);
+    DrawFormula(20, 290, TextSize, 12, Bold, "Sector Area", AngleSign, "360",
+                Times + " pi " + Times + " r" + Squared);
+
+    beginWorking();
+    PrintWorking(10, 25,
+                 "Total Circle Area = 3.142 " + Times + " " + ListingText(r) + Squared + " = " +
+                     FormatArea(totalArea));
+    DrawFormula(10, 60, TextSize, WorkingColour, NotBold, "Sector Area", ListingText(sweep),
+                ListingText(360.0f),
+                " " + Times + " " + ListingText(Pi) + " " + Times + " " + ListingText(r) + Squared +
+                    " = " + FormatArea(sectorArea));
+}
+
+} // namespace quorinth
