@@ -1,6 +1,5 @@
 #include "topics/angles_triangles/CircleAngles.h"
 
-#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
@@ -22,6 +21,11 @@ constexpr double LargestAngleA = 89;
 // The toolbar of the pages that show their working, and of those that show none.
 constexpr std::int32_t WithWorking = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
 constexpr std::int32_t WithoutWorking = MaskPrint | MaskCopy | MaskNotes;
+
+// Every value is stored as the magnitude of what was typed.
+void TakeMagnitude(float& typed) {
+    typed = std::fabs(typed);
+}
 
 const QStringList NextExample = {"Next Example"};
 const QStringList NoActions = {};
@@ -184,22 +188,20 @@ CircleAngles::CircleAngles()
            }}) {}
 
 TopicWindow::PageValue CircleAngles::lengthValue(const QString& name, float& value) {
-    return {name, InputKindName::Length, [&value] { return FormatLength(value); },
-            [&value](double typed) { value = ToSingle(std::fabs(typed)); }};
+    return memberValue(name, InputKindName::Length, value, FormatLength, TakeMagnitude);
 }
 
 TopicWindow::PageValue CircleAngles::angleValue(const QString& name, float& value) {
-    return {name, InputKindName::PositiveAngle, [&value] { return FormatAngle(value); },
-            [&value](double typed) { value = ToSingle(std::fabs(typed)); }};
+    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngle, TakeMagnitude);
 }
 
 TopicWindow::PageValue CircleAngles::limitedAngleValue(const QString& name, float& value,
                                                        double limit) {
-    return {name, InputKindName::PositiveAngle, [&value] { return FormatAngle(value); },
-            [&value, limit](double typed) {
-                value = ToSingle(std::fabs(typed));
-                CheckInputRange(value, limit, AtMost);
-            }};
+    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngle,
+                       [limit](float& typed) {
+                           TakeMagnitude(typed);
+                           CheckInputRange(typed, limit, AtMost);
+                       });
 }
 
 void CircleAngles::setDefaults() {

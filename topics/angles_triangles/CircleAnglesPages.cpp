@@ -88,6 +88,32 @@ void PrintAtTip(std::int16_t centreX, std::int16_t centreY, float length, float 
     });
 }
 
+// Two radii of a circle, from its centre at two angles in degrees.
+struct Radii {
+    std::int16_t x;
+    std::int16_t y;
+    float length; // rounded as the lines are drawn
+    float first;
+    float second;
+};
+
+struct Pen {
+    std::int16_t style;
+    std::int32_t colour;
+};
+
+// The two radii, and the chord between their tips.
+void DrawRadiiAndChord(const Radii& radii, Pen radiusPen, Pen chordPen) {
+    QPointF first;
+    QPointF second;
+    RESUME_NEXT(first = PolarTip(radiusPen.style, radii.x, radii.y, radii.length, radii.first,
+                                 radiusPen.colour));
+    RESUME_NEXT(second = PolarTip(radiusPen.style, radii.x, radii.y, radii.length, radii.second,
+                                  radiusPen.colour));
+    RESUME_NEXT(DrawLine(chordPen.style, first.x(), first.y(), -1, second.x(), second.y(),
+                         chordPen.colour, ""));
+}
+
 // The four direction labels around a circle.
 struct DirectionLabels {
     QPoint right;
@@ -179,12 +205,8 @@ void CircleAngles::DrawChordLength() {
     constexpr std::int16_t Y = 150;
     Print(20, 30, "Radius  = " + FormatLength(ChordRadius), 12);
     RESUME_NEXT(DrawFilledCircle(3, X, Y, 100, 3));
-    QPointF first;
-    QPointF second;
-    RESUME_NEXT(first = PolarTip(Dotted, X, Y, 100, ChordAngle, 11));
     PositionB = 0;
-    RESUME_NEXT(second = PolarTip(Dotted, X, Y, 100, PositionB, 11));
-    RESUME_NEXT(DrawLine(WideLine, first.x(), first.y(), -1, second.x(), second.y(), 13, ""));
+    DrawRadiiAndChord({X, Y, 100, ChordAngle, PositionB}, {Dotted, 11}, {WideLine, 13});
     Print(20, 50, "angle " + AngleSign + " = " + FormatAngle(ChordAngle), 9);
 
     float chord = 0;
@@ -322,11 +344,7 @@ void CircleAngles::DrawMinorMajorSegments() {
     PrintAtTip(X, Y, r * 1.1f, s, 15, "A", 1, Bold);
     PrintAtTip(X, Y, r * 1.15f, e, 15, "B", 1, Bold);
     RESUME_NEXT(DrawCircle(-2, X, Y, r, 3));
-    QPointF first;
-    QPointF second;
-    RESUME_NEXT(first = PolarTip(SolidLine, X, Y, r, s, 3));
-    RESUME_NEXT(second = PolarTip(SolidLine, X, Y, r, e, 3));
-    RESUME_NEXT(DrawLine(WideLine, first.x(), first.y(), -1, second.x(), second.y(), 15, ""));
+    DrawRadiiAndChord({X, Y, r, s, e}, {SolidLine, 3}, {WideLine, 15});
     RESUME_NEXT(DrawCircle(0, X, Y, r, 2, ArcRadians(s), ArcRadians(e)));
     // Each name at the middle of its arc.
     PrintAtTip(X, Y, r, (s + e) / 2 + 180, 3, "Major segment ", 10, Bold);
@@ -355,11 +373,7 @@ void CircleAngles::DrawSegmentArea() {
 
     RESUME_NEXT(DrawFilledCircle(7, X, Y, r, 7));
     RESUME_NEXT(DrawFilledCircle(3, X, Y, r, 3, -ArcRadians(s), -ArcRadians(e)));
-    QPointF first;
-    QPointF second;
-    RESUME_NEXT(first = PolarTip(WiderLine, X, Y, r, s, 3));
-    RESUME_NEXT(second = PolarTip(WiderLine, X, Y, r, e, 3));
-    RESUME_NEXT(DrawLine(WiderLine, first.x(), first.y(), -1, second.x(), second.y(), 4, ""));
+    DrawRadiiAndChord({X, Y, r, s, e}, {WiderLine, 3}, {WiderLine, 4});
 
     const float angle = std::floor(e - s);
     CircleRadius = std::floor(r / 10);
