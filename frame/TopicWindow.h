@@ -164,6 +164,9 @@ public:
     void SelectButton_Click(int index);
     void InputLabel_Change(int index);
     void Trigger_Click(int index);
+    // A control dragged onto Picture1 and dropped at (x, y) in the picture's logical units; a
+    // window without draggable controls receives none and does nothing.
+    virtual void Picture1_DragDrop(QWidget* /*source*/, float /*x*/, float /*y*/) {}
 
     WorkingShown workingShown() const override { return design_.working; }
 

@@ -1,0 +1,214 @@
+#include "topics/angles_triangles/TriangleAnglesMaths.h"
+
+#include "platform/DragPicture.h"
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <optional>
+
+namespace quorinth {
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+
+class TriangleAnglesMathsTest : public TopicPageTest<TriangleAnglesMaths> {
+protected:
+    // Every page draws at stretch 1.
+    DrawingRecord page() const { return DrawingRecord(*window.Picture1(), 1.0f); }
+
+    void click(int index) { window.Trigger(index)->click(); }
+
+    // The octagon's diagonal half-width d: the spoke from the centre up and right.
+    std::optional<double> octagonD() const {
+        for (const DrawRecord& line : page().lines(0)) {
+            if (line.from == QPointF(200, 125) && line.to.x() > 200 && line.to.y() < 125) {
+                return line.to.x() - 200;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The locus line along the object's path, y 125 from x 150.
+    std::optional<DrawRecord> locusLine() const {
+        for (const DrawRecord& line : page().of(DrawKind::Line)) {
+            if (line.from == QPointF(150, 125) && line.to.y() == 125) {
+                return line;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The object picture's place in Picture1's logical units.
+    QPointF objectPlace() const {
+        const PictureBox& picture = *window.Picture1();
+        const QPoint pixels = window.Picture2()->pos();
+        return {RoundHalfEven(pixels.x() / picture.pixelsPerUnitX()),
+                RoundHalfEven(pixels.y() / picture.pixelsPerUnitY())};
+    }
+
+    // The user drags the object and lets it go over the picture at the logical x.
+    void dragObjectTo(double x) {
+        DragPicture& object = *window.Picture2();
+        const PictureBox& picture = *window.Picture1();
+        const QPoint over(int(RoundHalfEven(x * picture.pixelsPerUnitX())), 10);
+        mouse(object, QEvent::MouseButtonPress, QPoint(5, 10), Qt::LeftButton);
+        mouse(object, QEvent::MouseMove, over - object.pos(), Qt::LeftButton);
+        mouse(object, QEvent::MouseButtonRelease, over - object.pos(), Qt::NoButton);
+    }
+
+    static void mouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
+        QMouseEvent event(type, local, widget.mapToGlobal(local), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+};
+
+TEST_F(TriangleAnglesMathsTest, PagesShowTheirButtonsAndNotes) {
+    struct Case {
+        int page;
+        QStringList actions;
+        QString firstNote;
+    };
+    const Case cases[] = {
+        {0, {"New Angles"}, "A triangle is a three sided polygon."},
+        {1, {"New Angles"}, "Congruent means consistent or the same as."},
+        {2, {"New Angles"}, "A quadrilateral is a four sided shape, quad meaning four."},
+        {3,
+         {"New Angles"},
+         "To measure exterior angles it is necessary to extend the lines which make up the sides "
+         "of a triangle."},
+        {4, {"Maximise", "Minimise"}, "An octagon is an eight sided figure."},
+        {5, {}, "The locus or loci is the distance between two fixed points and a moving object."},
+        {6,
+         {"Scale UP", "Scale DOWN"},
+         "Enlargement or reduction in the size of a drawing occurs when a scale factor is applied "
+         "to all the measurements which make up the object size."},
+        {7,
+         {"Scale UP", "Scale DOWN"},
+         "Apply a negative scale factor and the image turns upside down."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.page);
+        openPage(test.page);
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_EQ(window.Trigger(index)->isVisible(), index < test.actions.size());
+            if (index < test.actions.size()) {
+                EXPECT_EQ(window.Trigger(index)->text(), test.actions[index]);
+            }
+        }
+        window.TheoryButton();
+        EXPECT_EQ(NotesText[1], test.firstNote);
+        EXPECT_FALSE(NotesText[2].isEmpty());
+        EXPECT_TRUE(NotesText[3].isEmpty());
+        EXPECT_TRUE(NotesText[4].isEmpty());
+        EXPECT_EQ(window.Picture2()->isVisible(), test.page == TriangleAnglesMaths::LocusPage);
+        EXPECT_EQ(window.Picture1()->toolTip().isEmpty(),
+                  test.page != TriangleAnglesMaths::LocusPage);
+    }
+}
+
+TEST_F(TriangleAnglesMathsTest, OctagonButtonsStepTheSizeWithinItsLimits) {
+    openPage(TriangleAnglesMaths::OctagonPage);
+    EXPECT_EQ(octagonD(), 71);
+    for (const int size : {90, 80, 70, 60, 50, 50}) {
+        click(1);
+        EXPECT_EQ(window.OctagonSize, size);
+    }
+    EXPECT_EQ(octagonD(), 35);
+    window.OctagonSize = 200;
+    click(0);
+    EXPECT_EQ(window.OctagonSize, 200);
+    EXPECT_EQ(octagonD(), 141);
+    EXPECT_TRUE(page().textAt("Each octagon internal angle = 135" + Degree, 50, 280));
+    EXPECT_TRUE(working().textAt(
+        "Octagon interior angles = 135" + Degree + "  \u00D7 8 sides = 1080" + Degree, 10, 25));
+    openPage(TriangleAnglesMaths::OctagonPage);
+    EXPECT_EQ(window.OctagonSize, 100);
+}
+
+TEST_F(TriangleAnglesMathsTest, EnlargementFollowsTheScaleFactor) {
+    openPage(TriangleAnglesMaths::EnlargementPage);
+    EXPECT_TRUE(page().has("Scale factor = 3"));
+    for (int click = 0; click < 3; ++click) {
+        this->click(1);
+    }
+    EXPECT_EQ(window.ScaleFactor, 1);
+    EXPECT_EQ(page().count("50"), 4) << "the object's and the image's sizes";
+    for (int click = 0; click < 5; ++click) {
+        this->click(0);
+    }
+    EXPECT_EQ(window.ScaleFactor, 5);
+    EXPECT_TRUE(page().textAt("Scale factor = 5", 450, 20));
+    EXPECT_EQ(page().count("250"), 2);
+    openPage(TriangleAnglesMaths::EnlargementPage);
+    EXPECT_EQ(window.ScaleFactor, 3);
+}
+
+TEST_F(TriangleAnglesMathsTest, NegativeScaleFactorSharesTheDistanceBetweenTheCentres) {
+    openPage(TriangleAnglesMaths::NegativeScalePage);
+    EXPECT_TRUE(page().textAt("Scale factor = (-3)", 300 + 75, 20)) << "drawn 75 units right";
+    EXPECT_TRUE(page().has("Distance d1 = 62 cm"));
+    EXPECT_TRUE(page().has("Distance d2 = 188 cm"));
+    EXPECT_TRUE(working().fraction("188", "62", 30, 8, 10, 200)) << "the working is not offset";
+    EXPECT_TRUE(working().textOnRow("= -3", 30, 100)) << "the text routine trims the blank";
+
+    struct Case {
+        std::int16_t s;
+        int d1;
+    };
+    for (const Case& test : {Case{1, 125}, {2, 83}, {4, 50}, {5, 42}}) {
+        SCOPED_TRACE(test.s);
+        window.ScaleFactor = test.s;
+        window.results();
+        EXPECT_TRUE(page().has(QString("Distance d1 = %1 cm").arg(test.d1)));
+        EXPECT_TRUE(page().has(QString("Distance d2 = %1 cm").arg(250 - test.d1)));
+    }
+    click(0);
+    EXPECT_EQ(window.ScaleFactor, 5) << "Scale UP stops at 5";
+    window.ScaleFactor = 1;
+    click(1);
+    EXPECT_EQ(window.ScaleFactor, 1) << "Scale DOWN stops at 1";
+    EXPECT_TRUE(working().fraction("125", "125", 30, 8, 10, 200));
+}
+
+TEST_F(TriangleAnglesMathsTest, DroppingTheObjectMovesItAndTheLocus) {
+    openPage(TriangleAnglesMaths::LocusPage);
+    EXPECT_EQ(objectPlace(), QPointF(45, 85));
+    EXPECT_EQ(window.ObjectX, 300);
+    EXPECT_EQ(window.Picture1()->toolTip(), "Drag the object in the direction of travel.");
+    EXPECT_EQ(locusLine()->to.x(), 320);
+
+    window.Picture1_DragDrop(window.Picture2(), 250, 40);
+    EXPECT_EQ(window.ObjectX, 250);
+    EXPECT_EQ(objectPlace(), QPointF(250, 85)) << "only the left edge follows the drop";
+    EXPECT_EQ(locusLine()->to.x(), 270);
+    EXPECT_EQ(locusLine()->colour, ColourFromNumber(12));
+    EXPECT_TRUE(page().textAt("Locus", 240, 127));
+
+    dragObjectTo(150);
+    EXPECT_NEAR(window.ObjectX, 150, 1);
+    EXPECT_EQ(locusLine()->colour, ColourFromNumber(15)) << "white at 150 or less";
+
+    window.Picture1_DragDrop(window.Picture2(), 250, 40);
+    window.setSize(13050, 9510); // a resize keeps the object's logical place
+    window.Form_Resize();
+    EXPECT_EQ(objectPlace(), QPointF(250, 85));
+}
+
+TEST_F(TriangleAnglesMathsTest, DropsOnOtherPagesOnlyRedraw) {
+    openPage(TriangleAnglesMaths::OctagonPage);
+    window.Picture1()->cls();
+    window.Picture1_DragDrop(window.Picture2(), 250, 40);
+    EXPECT_EQ(window.ObjectX, 300);
+    EXPECT_FALSE(window.Picture2()->isVisible());
+    EXPECT_TRUE(octagonD().has_value()) << "redrawn";
+}
+
+} // namespace
+} // namespace quorinth
