@@ -37,6 +37,11 @@ public:
     // Page 5 with the object picture: the object moves to the drop's x; every page then redraws.
     void Picture1_DragDrop(QWidget* source, float x, float y) override;
 
+    // A line of the given length from (x, y) at the angle in degrees (90 straight up, 270
+    // straight down), its label in bold beside its end.
+    static void DrawRay(std::int16_t x, std::int16_t y, float length, std::int16_t angle,
+                        std::int32_t colour, const QString& label);
+
     // The object picture of page 5; null while the window is not loaded.
     DragPicture* Picture2() const;
 
@@ -50,7 +55,7 @@ public:
         QString name;
         std::optional<std::int16_t> slot; // for a window no contents chapter serves
         std::array<std::array<QString, 4>, 8> notes;
-        int workingHeight;       // Calcbox on pages 0, 2, 4 and 7, in pixels
+        int workingHeight;       // Calcbox on pages 0, 2, 4 and 7, in pixels (page 3: 167)
         int internalX;           // page 3: the x of "Internal."
         bool drawerPlacesObject; // page 5's drawer puts the object at objectTopAtDrawing
         float objectTopAtDrawing;
@@ -75,6 +80,12 @@ private:
     void placeObject();
     void showObject(float left, float top);
 
+    // Pages 0 to 3: a new random figure at every drawing.
+    void DrawInteriorAngles();
+    void DrawCongruentTriangles();
+    void DrawQuadrilateralAngles();
+    void DrawExteriorAngles();
+    // Pages 4 to 7.
     void DrawOctagonAngles();
     void DrawLocus();
     void DrawEnlargement();

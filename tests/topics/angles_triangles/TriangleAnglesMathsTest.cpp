@@ -6,10 +6,13 @@
 #include "support/DrawingRecord.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <cmath>
 #include <optional>
 
 namespace quorinth {
@@ -23,6 +26,38 @@ protected:
     DrawingRecord page() const { return DrawingRecord(*window.Picture1(), 1.0f); }
 
     void click(int index) { window.Trigger(index)->click(); }
+
+    // The number a text of the picture starting with prefix shows after it, or none.
+    std::optional<int> shownNumber(const QString& prefix) const {
+        static const QRegularExpression number("^-?\\d+");
+        for (const QString& text : page().texts()) {
+            if (text.startsWith(prefix)) {
+                const auto match = number.match(text.mid(prefix.size()));
+                if (match.hasMatch()) {
+                    return match.captured().toInt();
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    int angle(const char* letter) const {
+        return shownNumber(QString("angle %1 = ").arg(letter)).value_or(-1000);
+    }
+    int side(int number) const {
+        return shownNumber(QString("Side %1. = ").arg(number)).value_or(-1000);
+    }
+    QString workingText() const {
+        const QStringList texts = working().texts();
+        return texts.isEmpty() ? QString() : texts.join(" | ");
+    }
+
+    // Draws the page once more, on draws that are fed for the given number of attempts.
+    void redrawFeeding(std::initializer_list<float> attempt, int attempts) {
+        for (int count = 0; count < attempts; ++count) {
+            QueueRandomFractions(attempt);
+        }
+        window.results();
+    }
 
     // The octagon's diagonal half-width d: the spoke from the centre up and right.
     std::optional<double> octagonD() const {
@@ -208,6 +243,156 @@ TEST_F(TriangleAnglesMathsTest, DropsOnOtherPagesOnlyRedraw) {
     EXPECT_EQ(window.ObjectX, 300);
     EXPECT_FALSE(window.Picture2()->isVisible());
     EXPECT_TRUE(octagonD().has_value()) << "redrawn";
+}
+
+TEST_F(TriangleAnglesMathsTest, InteriorAnglesOfAFedTriangle) {
+    openPage(TriangleAnglesMaths::InteriorAnglesPage);
+    redrawFeeding({0.5f, 0.5f, 0.28f}, 1);
+    for (const char* letter : {"a", "b", "c"}) {
+        EXPECT_TRUE(page().has(QString("angle %1 = 60").arg(letter) + Degree)) << letter;
+    }
+    EXPECT_TRUE(page().textAt("Side 1. = 200cm", 520, 240));
+    EXPECT_TRUE(page().textAt("Side 2. = 200cm", 520, 270));
+    EXPECT_TRUE(working().textAt("angles a + b + c = 60 + 60 + 60 = 180" + Degree, 10, 25));
+    EXPECT_EQ(window.Trigger(0)->text(), "New Angles");
+}
+
+TEST_F(TriangleAnglesMathsTest, FiguresThatNeverFitGiveWayToTheFixedOnes) {
+    openPage(TriangleAnglesMaths::InteriorAnglesPage);
+    redrawFeeding({0, 0.99f, 0}, 1000); // the apex right of the base end every time
+    EXPECT_EQ(page().count("Side 1. = 200cm"), 1) << "nothing of a thrown-away attempt stays";
+    EXPECT_EQ(page().count("Side 2. = 200cm"), 1);
+    EXPECT_EQ(page().count("Side 1. = 100cm"), 0);
+    EXPECT_EQ(workingText(), "angles a + b + c = 60 + 60 + 60 = 180" + Degree);
+
+    openPage(TriangleAnglesMaths::QuadrilateralPage);
+    redrawFeeding({0.99f, 0.99f, 0.99f, 0.99f, 0.99f}, 1000);
+    EXPECT_EQ(std::vector<int>({angle("a"), angle("b"), angle("c"), angle("d")}),
+              std::vector<int>({80, 80, 100, 100}));
+    EXPECT_EQ(page().count("Side 1. = 200cm"), 1);
+    EXPECT_EQ(workingText(), "angles a + b + c + d = 80 + 80 + 100 + 100 = 360" + Degree);
+}
+
+TEST_F(TriangleAnglesMathsTest, RandomFiguresKeepTheirAngleRules) {
+    SeedRandomStream(62);
+    openPage(TriangleAnglesMaths::InteriorAnglesPage);
+    for (int drawing = 0; drawing < 150; ++drawing) {
+        click(0);
+        SCOPED_TRACE(workingText().toStdString());
+        EXPECT_TRUE(workingText().endsWith("= 180" + Degree));
+        EXPECT_GE(side(1), 100);
+        EXPECT_LE(side(1), 299);
+        EXPECT_GE(side(2), 100);
+        EXPECT_LE(side(2), 299);
+        EXPECT_GE(angle("a"), 25);
+        EXPECT_LE(angle("a"), 150);
+        EXPECT_LE(angle("c"), 90);
+        EXPECT_GE(angle("b"), 0);
+    }
+
+    openPage(TriangleAnglesMaths::CongruentPage);
+    for (int drawing = 0; drawing < 100; ++drawing) {
+        click(0);
+        // Side 2 of A, then of B, both in colour 4 from the base line: B's apex mirrors A's
+        // about x 276.
+        std::vector<DrawRecord> sides2;
+        for (const DrawRecord& line : page().lines(4)) {
+            if (line.from.y() == 195) {
+                sides2.push_back(line);
+            }
+        }
+        ASSERT_EQ(sides2.size(), 2u);
+        EXPECT_NEAR(sides2[0].to.x() + sides2[1].to.x(), 552, 1);
+        EXPECT_NEAR(sides2[0].to.y(), sides2[1].to.y(), 0.01);
+    }
+
+    openPage(TriangleAnglesMaths::QuadrilateralPage);
+    for (int drawing = 0; drawing < 100; ++drawing) {
+        click(0);
+        SCOPED_TRACE(workingText().toStdString());
+        for (const char* letter : {"a", "b"}) {
+            EXPECT_GE(angle(letter), 60);
+            EXPECT_LE(angle(letter), 90);
+        }
+        EXPECT_LE(angle("c"), 170);
+        EXPECT_TRUE(workingText().endsWith("= 360" + Degree));
+    }
+
+    openPage(TriangleAnglesMaths::ExteriorAnglesPage);
+    for (int drawing = 0; drawing < 150; ++drawing) {
+        click(0);
+        SCOPED_TRACE(workingText().toStdString());
+        const QStringList lines = working().texts();
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_TRUE(lines[3].endsWith("= 180" + Degree));
+        EXPECT_TRUE(lines[4].endsWith("= 360" + Degree));
+        const auto a = working().texts()[0].mid(4).section(' ', 0, 0).toInt();
+        EXPECT_GE(a, 1);
+        EXPECT_LE(a, 90);
+    }
+}
+
+TEST_F(TriangleAnglesMathsTest, TheSameSeedDrawsTheSameFigures) {
+    for (const int pageNumber : {0, 1, 2, 3}) {
+        SCOPED_TRACE(pageNumber);
+        openPage(pageNumber);
+        SeedRandomStream(7);
+        window.results();
+        const QStringList first = page().texts();
+        SeedRandomStream(7);
+        window.results();
+        EXPECT_EQ(page().texts(), first);
+        click(0);
+        EXPECT_NE(page().texts(), first) << "New Angles draws a new figure";
+    }
+}
+
+TEST_F(TriangleAnglesMathsTest, RightAnglesAtBothBaseCornersLevelTheTopSide) {
+    openPage(TriangleAnglesMaths::QuadrilateralPage);
+    // Three sides of 200, a = 90 and b = 90.
+    redrawFeeding({0.5f, 0.5f, 0.5f, 30.0f / 90, 30.0f / 145}, 1);
+    EXPECT_EQ(angle("a"), 90);
+    EXPECT_EQ(angle("b"), 90);
+    EXPECT_TRUE(workingText().endsWith("= 360" + Degree));
+    const std::vector<DrawRecord> arcsAtP2 = [&] {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& arc : page().of(DrawKind::Arc)) {
+            if (arc.colour == ColourFromNumber(2)) {
+                found.push_back(arc);
+            }
+        }
+        return found;
+    }();
+    ASSERT_EQ(arcsAtP2.size(), 1u);
+    EXPECT_NEAR(arcsAtP2[0].startAngle, 270 * 0.017453292, 1e-5);
+    EXPECT_NEAR(arcsAtP2[0].endAngle, 359 * 0.017453292, 1e-5);
+    // Side 3, from P2 to P3, runs level.
+    const std::vector<DrawRecord> sides = page().lines(1);
+    ASSERT_GE(sides.size(), 3u);
+    EXPECT_NEAR(sides[2].from.y(), sides[2].to.y(), 0.01);
+}
+
+TEST_F(TriangleAnglesMathsTest, RaysUpAndDownAreExact) {
+    openPage(TriangleAnglesMaths::ExteriorAnglesPage);
+    window.Picture1()->cls();
+    CurrentPicture = window.Picture1();
+    DrawStretchY = 1.0f;
+    for (const std::int16_t angle : {90, 270, 0, 180}) {
+        TriangleAnglesMaths::DrawRay(100, 100, 50, angle, 5, "r");
+    }
+    const std::vector<DrawRecord> rays = page().lines(5);
+    ASSERT_EQ(rays.size(), 4u);
+    EXPECT_EQ(rays[0].to, QPointF(100, 50));
+    EXPECT_EQ(rays[1].to, QPointF(100, 150));
+    EXPECT_NEAR(rays[2].to.x(), 150, 1e-4);
+    EXPECT_NEAR(rays[3].to.x(), 50, 1e-4);
+    EXPECT_TRUE(page().textAt("r", 110, 42));
+}
+
+TEST_F(TriangleAnglesMathsTest, RandomPagesShowTheirWorking) {
+    for (const int pageNumber : {0, 2, 3}) {
+        expectCalculationsShowWorking(pageNumber);
+    }
 }
 
 } // namespace

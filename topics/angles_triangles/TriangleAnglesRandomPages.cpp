@@ -1,0 +1,476 @@
+// The drawers of the Triangle Angles pages with random figures: a triangle with its interior
+// angles, two congruent triangles, a quadrilateral, and a triangle with its exterior angles.
+//
+// Each drawing tries random figures until one fits the page, clearing the picture before every
+// attempt so that nothing of a thrown-away figure stays; after MaxAttempts it draws a fixed
+// figure that always fits. Every statement that fails by design is skipped and the page goes on.
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/PageText.h"
+#include "toolkit/RandomStream.h"
+#include "topics/angles_triangles/TriangleAnglesFigures.h"
+#include "topics/angles_triangles/TriangleAnglesWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace quorinth {
+
+using namespace triangle_angles;
+
+namespace {
+
+constexpr int MaxAttempts = 1000;
+constexpr float ArcRadius = 30;
+// The exterior angles page has five lines of working.
+constexpr int ExteriorWorkingHeight = 167;
+
+// The draws of one random length, 100 to 300.
+float RandomSide() {
+    return RandomFraction() * 200 + 100;
+}
+
+std::int16_t Nearest(double value) {
+    return ToInt16(RoundHalfEven(value));
+}
+
+double Degrees(double radians) {
+    return radians / RadiansPerDegreeF;
+}
+
+double Radians(double degrees) {
+    return degrees * RadiansPerDegreeF;
+}
+
+void ClearPicture() {
+    CurrentSurface().cls();
+}
+
+QString Degree(float value) {
+    return Number(value) + DegreeSign;
+}
+
+// How a page builds its random triangle.
+struct TriangleRule {
+    float y0;                      // the base line
+    std::function<float(float)> x; // the base's left x from the scaled base length
+    bool angleInScale;             // the scale shares 320 among both sides and the angle a
+    bool acute;                    // an angle a above 90 becomes 60
+};
+
+// A triangle on its base from (x0, y0): side 1 the base, side 2 rising from the left end at the
+// angle a, the apex P; b at the apex, c at the right end of the base.
+struct Triangle {
+    float x0 = 0;
+    float y0 = 0;
+    float s1 = 0;
+    float s2 = 0;
+    float s3 = 0;
+    float k = 1; // the scale from the lengths drawn to the lengths shown
+    float cx = 0;
+    float h = 0;
+    std::int16_t a = 0;
+    std::int16_t b = 0;
+    std::int16_t c = 0;
+
+    float px() const { return x0 + cx; }
+    float py() const { return y0 - h; }
+    float baseEnd() const { return x0 + s1; }
+    bool fits() const { return a >= 0 && b >= 0 && c >= 0; }
+    // The lengths shown: before scaling, cut to whole numbers.
+    QString shown(float side) const { return Number(std::floor(side / k)); }
+};
+
+// Scales the sides, works out the triangle and draws its base and side 2 in white, unseen.
+Triangle ShapeTriangle(const TriangleRule& rule, float s1, float s2, std::int16_t a) {
+    Triangle t;
+    t.a = a;
+    t.k = rule.angleInScale ? 320 / (std::abs(s1) + std::abs(s2) + a)
+                            : 300 / (std::abs(s1) + std::abs(s2));
+    t.s1 = s1 * t.k;
+    t.s2 = s2 * t.k;
+    t.x0 = rule.x(t.s1);
+    t.y0 = rule.y0;
+    RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.s1, 0, 15));
+    t.cx = float(std::cos(Radians(a)) * t.s2);
+    t.h = std::sqrt(std::max(0.0f, t.s2 * t.s2 - t.cx * t.cx));
+    RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.cx, -t.h, 15));
+    const float run = t.s1 - t.cx;
+    t.s3 = std::sqrt(run * run + t.h * t.h);
+    // An apex straight above the base's right end makes a right angle there.
+    t.c = run == 0 ? 90 : Nearest(Degrees(std::atan(double(t.h / run))));
+    t.b = std::int16_t(180 - a - t.c);
+    return t;
+}
+
+// Random triangles until one has no negative angle, each attempt on a cleared picture;
+// beforeAngleTest draws what the page shows of an attempt before its angles are tested. After
+// MaxAttempts: the triangle of two sides 200 at 60 degrees.
+Triangle RandomTriangle(const TriangleRule& rule,
+                        const std::function<void(const Triangle&)>& beforeAngleTest = {}) {
+    const auto attempt = [&](float s1, float s2, std::int16_t a) {
+        RESUME_NEXT(ClearPicture());
+        const Triangle t = ShapeTriangle(rule, s1, s2, a);
+        if (beforeAngleTest) {
+            SkipFailure([&] { beforeAngleTest(t); });
+        }
+        return t;
+    };
+    for (int count = 0; count < MaxAttempts; ++count) {
+        Randomize();
+        const float s1 = RandomSide();
+        const float s2 = RandomSide();
+        Randomize();
+        std::int16_t a = Nearest(RandomFraction() * 125 + 25);
+        if (rule.acute && (a < 1 || a > 90)) {
+            a = 60;
+        }
+        const Triangle t = attempt(s1, s2, a);
+        if (t.fits()) {
+            return t;
+        }
+    }
+    return attempt(200, 200, 60);
+}
+
+// The corner letters a, b and c of a triangle, size 8 plain.
+void CornerLetters(const Triangle& t, std::int32_t aColour, std::int32_t bColour,
+                   std::int32_t cColour) {
+    RESUME_NEXT(TextNear(t.x0 + 15, t.y0 - 15, "a", aColour, NotBold));
+    RESUME_NEXT(TextNear(t.px() - 2, t.py() + 5, "b", bColour, NotBold));
+    RESUME_NEXT(TextNear(t.baseEnd() - 15, t.y0 - 15, "c", cColour, NotBold));
+}
+
+// The numbers of the sides 1, 2 and 3 of a triangle, size 8 plain.
+void SideNumbers(const Triangle& t, std::int32_t colour1, std::int32_t colour2,
+                 std::int32_t colour3) {
+    RESUME_NEXT(TextNear(t.s1 / 2 + t.x0, t.y0 + 5, "1", colour1, NotBold));
+    RESUME_NEXT(TextNear(t.cx / 2 + t.x0 - 5, t.y0 - t.h / 2, "2", colour2, NotBold));
+    RESUME_NEXT(
+        TextNear(t.x0 + t.s1 + 5 - (t.s1 - t.cx) / 2, t.y0 - t.h / 2, "3", colour3, NotBold));
+}
+
+// The interior angle arcs of a triangle at its left base end, right base end and apex.
+void InteriorArcs(const Triangle& t, std::int32_t aColour, std::int32_t bColour,
+                  std::int32_t cColour) {
+    RESUME_NEXT(Arc(t.x0, t.y0, ArcRadius, aColour, 1, t.a));
+    RESUME_NEXT(Arc(t.baseEnd(), t.y0, ArcRadius, cColour, 180.0f - t.c, 180));
+    RESUME_NEXT(Arc(t.px(), t.py(), ArcRadius, bColour, t.a + 180.0f, float(t.a + t.b + 180)));
+}
+
+} // namespace
+
+void TriangleAnglesWindow::DrawRay(std::int16_t x, std::int16_t y, float length, std::int16_t angle,
+                                   std::int32_t colour, const QString& label) {
+    const float sn = float(std::sin(Radians(angle)) * length);
+    const float cs = float(std::cos(Radians(angle)) * length);
+    const float dx = angle == 90 || angle == 270 ? 0 : cs;
+    const float dy = angle == 90 ? -length : angle == 270 ? length : -sn;
+    LineBy(SolidLine, x, y, dx, dy, colour);
+    TextNear(x + dx + 10, y + dy - 8, label, colour, Bold);
+}
+
+void TriangleAnglesWindow::DrawInteriorAngles() {
+    RESUME_NEXT(setWorkingHeight(edition_.workingHeight));
+    const Triangle t = RandomTriangle(
+        {.y0 = 200, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = false},
+        [](const Triangle& t) {
+            RESUME_NEXT(Text(520, 240, "Side 1. = " + t.shown(t.s1) + "cm", 4, Bold));
+            RESUME_NEXT(Text(520, 270, "Side 2. = " + t.shown(t.s2) + "cm", 4, Bold));
+            RESUME_NEXT(Text(520, 300, "Side 3. = " + t.shown(t.s3) + "cm", 4, Bold));
+        });
+    RESUME_NEXT(Text(520, 50, "angle a = " + Degree(t.a), 9, Bold));
+    RESUME_NEXT(Text(520, 80, "angle b = " + Degree(t.b), 12, Bold));
+    RESUME_NEXT(Text(520, 110, "angle c = " + Degree(t.c), 5, Bold));
+    InteriorArcs(t, 9, 12, 5);
+    CornerLetters(t, 9, 12, 5);
+
+    const float top = t.py() - 20;
+    const float bottom = t.y0 + 20;
+    for (const float x : {t.x0, t.baseEnd(), t.px()}) {
+        RESUME_NEXT(Line(DotLine, x, top, x, bottom, 8));
+    }
+    const float right = t.baseEnd() + 50;
+    RESUME_NEXT(Line(DotLine, t.x0 - 50, t.py(), right, t.py(), 8));
+    RESUME_NEXT(Line(DotLine, t.px() - 50, t.y0, right, t.y0, 8));
+    RESUME_NEXT(Line(DotLine, t.px() - 50, t.py(), right, t.py(), 8));
+
+    RESUME_NEXT(Line(SolidLine, t.x0, t.y0, t.baseEnd(), t.y0, 4));
+    RESUME_NEXT(Line(SolidLine, t.x0, t.y0, t.px(), t.py(), 4));
+    RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), t.y0, 4));
+    SideNumbers(t, 4, 4, 4);
+    RESUME_NEXT(
+        PrintTextWidth(50, 340, "3 sided polygon angles added = 180" + DegreeSign, 1, 10, Bold));
+
+    beginWorking();
+    RESUME_NEXT(Text(10, 25,
+                     "angles a + b + c = " + Number(t.a) + " + " + Number(t.b) + " + " +
+                         Number(t.c) + " = " + Degree(t.a + t.b + t.c),
+                     WorkingColour, NotBold));
+}
+
+void TriangleAnglesWindow::DrawCongruentTriangles() {
+    // Triangle A's base ends at x 276; triangle B is its mirror image about that line.
+    constexpr float Mirror = 276;
+    const Triangle t = RandomTriangle({.y0 = 195,
+                                       .x = [](float s1) { return float(Nearest(Mirror - s1)); },
+                                       .angleInScale = true,
+                                       .acute = false});
+    const float y0 = t.y0;
+    RESUME_NEXT(Text(520, 240, "Side 1. = " + t.shown(t.s1), 1, Bold));
+    RESUME_NEXT(Text(520, 270, "Side 2. = " + t.shown(t.s2), 4, Bold));
+    RESUME_NEXT(Text(520, 300, "Side 3. = " + t.shown(t.s3), 5, Bold));
+    RESUME_NEXT(Text(520, 50, "angle a = " + Number(t.a), 9, Bold));
+    RESUME_NEXT(Text(520, 80, "angle b = " + Number(t.b), 12, Bold));
+    RESUME_NEXT(Text(520, 110, "angle c = " + Number(t.c), 2, Bold));
+
+    InteriorArcs(t, 9, 12, 2);
+    CornerLetters(t, 9, 12, 2);
+    RESUME_NEXT(Line(SolidLine, t.x0, y0, t.baseEnd(), y0, 1));
+    RESUME_NEXT(Line(SolidLine, t.x0, y0, t.px(), t.py(), 4));
+    RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), y0, 5));
+    SideNumbers(t, 1, 4, 5);
+
+    const float xB = Nearest(t.s1 + Mirror);
+    const float pbx = xB - t.cx;
+    const float pby = y0 - t.h;
+    RESUME_NEXT(LineBy(SolidLine, xB, y0, -t.s1, 0, 1));
+    RESUME_NEXT(LineBy(SolidLine, xB, y0, -t.cx, -t.h, 4));
+    RESUME_NEXT(Line(SolidLine, pbx, pby, xB - t.s1, y0, 5));
+    RESUME_NEXT(Arc(xB, y0, ArcRadius, 9, 180.0f - t.a, 180));
+    RESUME_NEXT(Arc(xB - t.s1, y0, ArcRadius, 2, 1, t.c));
+    RESUME_NEXT(Arc(pbx, pby, ArcRadius, 12, 180.0f + t.c, float(180 + t.c + t.b)));
+    RESUME_NEXT(TextNear(xB - 15, y0 - 15, "a", 9, NotBold));
+    RESUME_NEXT(TextNear(pbx - 2, pby + 5, "b", 12, NotBold));
+    RESUME_NEXT(TextNear(xB - t.s1 + 15, y0 - 15, "c", 2, NotBold));
+    RESUME_NEXT(TextNear(xB - t.s1 / 2, y0 + 5, "1", 1, NotBold));
+    RESUME_NEXT(TextNear(xB - t.cx / 2, y0 - t.h / 2, "2", 4, NotBold));
+    RESUME_NEXT(TextNear(xB - t.s1 - 8 + (t.s1 - t.cx) / 2, y0 - t.h / 2, "3", 5, NotBold));
+
+    RESUME_NEXT(PrintTextWidth(175, 210, "A", 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(375, 210, "B", 1, 10, Bold));
+    for (const float y : {214.0f, 217.0f, 220.0f}) {
+        RESUME_NEXT(LineBy(SolidLine, 270, y, 10, 0, 1));
+    }
+    RESUME_NEXT(Text(50, 320, "Triangles with the same size and shape.", 4, Bold));
+    SkipFailure([] {
+        const std::int16_t end = PrintTextWidth(48, 360, "A is congruent (", 4, 8, Bold);
+        const float signX = Nearest(48 + end + 5);
+        for (const float y : {365.0f, 368.0f, 371.0f}) {
+            RESUME_NEXT(LineBy(SolidLine, signX, y, 10, 0, 4));
+        }
+        Text(Nearest(signX + 10 + 5), 360, ") to B", 4, Bold);
+    });
+    beginWorking();
+}
+
+void TriangleAnglesWindow::DrawExteriorAngles() {
+    RESUME_NEXT(setWorkingHeight(ExteriorWorkingHeight));
+    const Triangle t = RandomTriangle(
+        {.y0 = 230, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = true});
+    const std::int16_t a = t.a;
+    const std::int16_t b = t.b;
+    const std::int16_t c = t.c;
+
+    RESUME_NEXT(Text(edition_.internalX, 30, "Internal.", 12, Bold));
+    RESUME_NEXT(Text(580, 30, "External.", 1, Bold));
+    struct Row {
+        const char* letter;
+        int y;
+        std::int16_t angle;
+    };
+    for (const Row& row : {Row{"a.", 50, a}, {"b.", 80, b}, {"c.", 110, c}}) {
+        RESUME_NEXT(Text(520, row.y, row.letter, 2, Bold));
+        RESUME_NEXT(Text(540, row.y, Degree(row.angle), 12, Bold));
+        RESUME_NEXT(Text(580, row.y, Degree(180 - row.angle), 1, Bold));
+    }
+
+    InteriorArcs(t, 12, 12, 12);
+    RESUME_NEXT(Arc(t.x0, t.y0, ArcRadius, 1, a, 180));
+    RESUME_NEXT(Arc(t.baseEnd(), t.y0, ArcRadius, 1, 1, 180.0f - c));
+    RESUME_NEXT(Arc(t.px(), t.py(), ArcRadius, 1, float(a + b + 180), 360));
+    RESUME_NEXT(Arc(t.px(), t.py(), ArcRadius, 1, 1, a));
+
+    RESUME_NEXT(Line(SolidLine, t.x0 - 50, t.y0, t.baseEnd() + 50, t.y0, 5));
+    RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), t.y0, 5));
+    RESUME_NEXT(DrawRay(ToInt16(t.x0), ToInt16(t.y0), (t.s2 + 50) * 1.05f, a, 5, ""));
+    CornerLetters(t, 2, 2, 2);
+
+    RESUME_NEXT(Text(50, 280, "In each case when an external angle is ", 3, Bold));
+    RESUME_NEXT(Text(50, 300, "added to an internal angle = 180" + DegreeSign, 3, Bold));
+    RESUME_NEXT(Text(50, 330, "Total internal angles = 180" + DegreeSign, 12, Bold));
+    RESUME_NEXT(Text(50, 360, "Total external angles = 360" + DegreeSign, 1, Bold));
+
+    beginWorking();
+    int y = 25;
+    for (const auto& [letter, angle] : {std::pair("a = ", a), {"b = ", b}, {"c = ", c}}) {
+        RESUME_NEXT(Text(
+            10, y, letter + Number(angle) + " + " + Number(180 - angle) + " = 180" + DegreeSign,
+            WorkingColour, NotBold));
+        y += 25;
+    }
+    RESUME_NEXT(Text(10, 100,
+                     "Sum of Internal angles. = " + Number(a) + " + " + Number(b) + " + " +
+                         Number(c) + " = 180" + DegreeSign,
+                     WorkingColour, NotBold));
+    RESUME_NEXT(Text(10, 125,
+                     "Sum of External angles. = " + Number(180 - a) + " + " + Number(180 - b) +
+                         " + " + Number(180 - c) + " = 360" + DegreeSign,
+                     WorkingColour, NotBold));
+}
+
+namespace {
+
+// A quadrilateral on its base from O = (x0, y0): side 1 the base to Q, side 2 rising from O at
+// the angle a to P2, side 3 from P2 to P3 where the angle b stands, side 4 from P3 back to Q.
+struct Quadrilateral {
+    static constexpr float x0 = 200;
+    static constexpr float y0 = 220;
+    float s1 = 0;
+    float s2 = 0;
+    float s3 = 0;
+    float k = 1;
+    float cx = 0; // side 2 across and up
+    float h = 0;
+    float dx = 0; // side 3 across and down (dy is 0 or below)
+    float dy = 0;
+    float e = 0; // P3 above the base and left of Q
+    float f = 0;
+    std::int16_t a = 0;
+    std::int16_t b = 0;
+    std::int16_t c = 0;
+    std::int16_t d = 0;
+    float g = 0; // the direction from P3 back to P2, in degrees
+
+    float p2x() const { return x0 + cx; }
+    float p2y() const { return y0 - h; }
+    float p3x() const { return p2x() + dx; }
+    float p3y() const { return p2y() - dy; }
+    float qx() const { return x0 + s1; }
+    bool level() const { return a + b == 180; }
+    QString shown(float side) const { return Number(std::floor(side / k)); }
+};
+
+// The quadrilateral of three sides and the angles a and b, or none when it does not fit the page:
+// a or b above 90, P3 on or below the base line, or c above 170.
+std::optional<Quadrilateral> ShapeQuadrilateral(float s1, float s2, float s3, std::int16_t a,
+                                                std::int16_t b) {
+    Quadrilateral q;
+    q.a = a;
+    q.b = b;
+    q.k = 400 / (std::abs(s1) + std::abs(s2) + std::abs(s3));
+    q.s1 = s1 * q.k;
+    q.s2 = s2 * q.k;
+    q.s3 = s3 * q.k;
+    if (a > 90 || b > 90) {
+        return std::nullopt;
+    }
+    q.cx = float(std::cos(Radians(a)) * q.s2);
+    q.h = std::sqrt(std::max(0.0f, q.s2 * q.s2 - q.cx * q.cx));
+    const float slope = float(a + b - 180); // side 3 against the level, in degrees
+    q.dy = float(std::sin(Radians(slope)) * q.s3);
+    q.dx = std::sqrt(std::max(0.0f, q.s3 * q.s3 - q.dy * q.dy));
+    q.e = q.h - std::abs(q.dy);
+    if (q.e <= 0) {
+        return std::nullopt;
+    }
+    q.f = q.s1 - (q.dx + q.cx);
+    q.d = Nearest(90 - Degrees(std::atan(double(q.f / q.e))));
+    q.c = Nearest(180 - (q.d + slope));
+    // Side 3 level: the arc at P2 ends a degree short and the direction back is taken from dy 1.
+    const float dy = q.level() ? 1 : q.dy;
+    q.g = float(std::abs(Degrees(std::atan(double(q.dx / dy)))) + 90);
+    if (q.c > 170) {
+        return std::nullopt;
+    }
+    return q;
+}
+
+// Random quadrilaterals until one fits; after MaxAttempts the one of three sides 200 with a and
+// b 80 degrees.
+Quadrilateral RandomQuadrilateral() {
+    for (int count = 0; count < MaxAttempts; ++count) {
+        RESUME_NEXT(ClearPicture());
+        Randomize();
+        const float s1 = RandomSide();
+        const float s2 = RandomSide();
+        const float s3 = RandomSide();
+        Randomize();
+        const std::int16_t a = Nearest(RandomFraction() * 90 + 60);
+        Randomize();
+        const std::int16_t b = Nearest(RandomFraction() * 145 + 60);
+        if (const std::optional<Quadrilateral> q = ShapeQuadrilateral(s1, s2, s3, a, b)) {
+            return *q;
+        }
+    }
+    RESUME_NEXT(ClearPicture());
+    return *ShapeQuadrilateral(200, 200, 200, 80, 80);
+}
+
+} // namespace
+
+void TriangleAnglesWindow::DrawQuadrilateralAngles() {
+    RESUME_NEXT(setWorkingHeight(edition_.workingHeight));
+    const Quadrilateral q = RandomQuadrilateral();
+    const float x0 = Quadrilateral::x0;
+    const float y0 = Quadrilateral::y0;
+    const auto sides = [&] {
+        RESUME_NEXT(LineBy(SolidLine, x0, y0, q.s1, 0, 1));
+        RESUME_NEXT(Line(SolidLine, x0, y0, q.p2x(), q.p2y(), 1));
+        RESUME_NEXT(Line(SolidLine, q.p2x(), q.p2y(), q.p3x(), q.p3y(), 1));
+        RESUME_NEXT(Line(SolidLine, q.p3x(), q.p3y(), q.qx(), y0, 1));
+    };
+    sides();
+
+    int y = 240;
+    for (const auto& [label, side] : {std::pair("Side 1. = ", q.s1),
+                                      {"Side 2. = ", q.s2},
+                                      {"Side 3. = ", q.s3},
+                                      {"Side 4. = ", std::sqrt(q.f * q.f + q.e * q.e)}}) {
+        RESUME_NEXT(Text(520, y, label + q.shown(side) + "cm", 1, Bold));
+        y += 30;
+    }
+    RESUME_NEXT(Text(520, 50, "angle a = " + Degree(q.a), 5, Bold));
+    RESUME_NEXT(Text(520, 80, "angle b = " + Degree(q.b), 2, Bold));
+    RESUME_NEXT(Text(520, 110, "angle c = " + Degree(q.c), 12, Bold));
+    RESUME_NEXT(Text(520, 140, "angle d = " + Degree(q.d), 9, Bold));
+
+    RESUME_NEXT(Arc(x0, y0, ArcRadius, 5, 1, q.a));
+    RESUME_NEXT(Arc(q.p2x(), q.p2y(), ArcRadius, 2, q.a + 180.0f,
+                    q.level() ? 359.0f : float(q.a + q.b + 180)));
+    RESUME_NEXT(Arc(q.p3x(), q.p3y(), ArcRadius, 12, q.g, q.g + q.c));
+    RESUME_NEXT(Arc(q.qx(), y0, ArcRadius, 9, 180.0f - q.d, 180));
+
+    for (const float x : {x0, q.p2x(), q.p3x(), q.qx()}) {
+        RESUME_NEXT(LineBy(DashDotLine, x, q.p2y() - 20, 0, q.h + 20, 8));
+    }
+    for (const float level : {q.p2y(), y0, q.p3y()}) {
+        RESUME_NEXT(LineBy(DashDotLine, x0 - 50, level, q.s1 + 100, 0, 8));
+    }
+    sides();
+
+    RESUME_NEXT(Text(int(x0) + 5, int(y0) - 12, "a", 5, NotBold));
+    RESUME_NEXT(TextNear(q.p2x() + 5, q.p2y() + 3, "b", 2, NotBold));
+    RESUME_NEXT(TextNear(q.p3x() - 15, q.p3y() + 1, "c", 12, NotBold));
+    RESUME_NEXT(TextNear(q.qx() - 15, y0 - 12, "d", 9, NotBold));
+    RESUME_NEXT(TextNear(q.s1 / 2 + x0, y0 + 5, "1", 1, NotBold));
+    RESUME_NEXT(TextNear(q.p2x() - 10 - q.cx / 2, y0 - q.h / 2, "2", 1, NotBold));
+    RESUME_NEXT(
+        TextNear(q.dx / 2 + q.p2x(), q.p3y() - std::abs(q.p2y() - q.p3y()), "3", 1, NotBold));
+    RESUME_NEXT(TextNear(q.p3x() + 5 + q.f / 2, y0 - q.e / 2, "4", 1, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(50, 320, "4 sided polygon angles added = 360" + DegreeSign, 6, 10, Bold));
+
+    beginWorking();
+    RESUME_NEXT(Text(10, 25,
+                     "angles a + b + c + d = " + Number(q.a) + " + " + Number(q.b) + " + " +
+                         Number(q.c) + " + " + Number(q.d) + " = " + Degree(q.a + q.b + q.c + q.d),
+                     WorkingColour, NotBold));
+}
+
+} // namespace quorinth
