@@ -152,10 +152,28 @@ QFont PixelFont(const QFont& font, double pixelScale) {
     return scaled;
 }
 
+// The brush of an item's fill; a hatch keeps its spacing in the surface's pixels on any target.
+QBrush FillBrush(const DrawRecord& r, const Mapping& map) {
+    if (!r.fill) {
+        return Qt::NoBrush;
+    }
+    switch (r.fillStyle) {
+    case FillStyle::UpwardDiagonal:
+    case FillStyle::DiagonalCross: {
+        QBrush hatch(*r.fill, r.fillStyle == FillStyle::UpwardDiagonal ? Qt::BDiagPattern
+                                                                       : Qt::DiagCrossPattern);
+        hatch.setTransform(QTransform::fromScale(map.pixels(1), map.pixels(1)));
+        return hatch;
+    }
+    default:
+        return QBrush(*r.fill);
+    }
+}
+
 void PaintFigure(QPainter& painter, const Mapping& map, const DrawRecord& r) {
     QPen pen(r.colour, map.pixels(r.penWidth), QtPenStyle(r.lineStyle, r.penWidth), Qt::FlatCap);
     painter.setPen(pen);
-    painter.setBrush(r.fill ? QBrush(*r.fill) : QBrush(Qt::NoBrush));
+    painter.setBrush(FillBrush(r, map));
     switch (r.kind) {
     case DrawKind::Line:
         painter.drawLine(map.point(r.from), map.point(r.to));
@@ -271,6 +289,9 @@ constexpr double VisibleEnds = 0.25;
 std::optional<ThinItem> AsThinItem(const DrawRecord& r, const Mapping& map) {
     if (r.kind != DrawKind::Box && r.kind != DrawKind::Line) {
         return std::nullopt;
+    }
+    if (r.fill && r.fillStyle != FillStyle::Solid) {
+        return std::nullopt; // a hatch shows its lines, not a coat
     }
     const Qt::PenStyle penStyle = QtPenStyle(r.lineStyle, r.penWidth);
     if (penStyle != Qt::SolidLine && penStyle != Qt::NoPen) {
@@ -706,10 +727,15 @@ DrawRecord& PictureBox::append(DrawKind kind, const std::optional<QColor>& colou
 }
 
 std::optional<QColor> PictureBox::currentFill() const {
-    if (fillStyle_ == FillStyle::Solid) {
-        return fillColour_;
+    if (fillStyle_ == FillStyle::Transparent) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return fillColour_;
+}
+
+void PictureBox::fillByStyle(DrawRecord& r) const {
+    r.fill = currentFill();
+    r.fillStyle = fillStyle_;
 }
 
 void PictureBox::drawingChanged() {
@@ -738,7 +764,7 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<Q
     DrawRecord& r = append(DrawKind::Box, colour);
     r.from = {x1, y1};
     r.to = {x2, y2};
-    r.fill = currentFill();
+    fillByStyle(r);
     current_ = r.to;
 }
 
@@ -757,7 +783,7 @@ void PictureBox::circle(double x, double y, double radius, double aspect,
     r.from = {x, y};
     r.radius = radius;
     r.aspect = aspect;
-    r.fill = currentFill();
+    fillByStyle(r);
     current_ = r.from;
 }
 
@@ -773,7 +799,7 @@ void PictureBox::arc(double x, double y, double radius, double start, double end
     r.radiusToStart = start < 0;
     r.radiusToEnd = end < 0;
     if (closed) {
-        r.fill = currentFill();
+        fillByStyle(r);
     }
     current_ = r.from;
 }

@@ -43,7 +43,14 @@ enum LineStyle : int {
     InsideSolidLine = 6,
 };
 
-enum class FillStyle { Solid, Transparent };
+// Fill styles by their numbers: solid, none, and the hatches, drawn in the fill colour over what
+// lies beneath.
+enum class FillStyle {
+    Solid = 0,
+    Transparent = 1,
+    UpwardDiagonal = 4, // lines rising from left to right
+    DiagonalCross = 7,  // lines rising and falling, crossing
+};
 
 enum class DrawKind {
     Line,   // from -> to
@@ -63,7 +70,8 @@ struct DrawRecord {
     QColor colour;
     int penWidth = 1; // pixels
     int lineStyle = SolidLine;
-    std::optional<QColor> fill; // empty: not filled
+    std::optional<QColor> fill;             // empty: not filled
+    FillStyle fillStyle = FillStyle::Solid; // how fill is laid: solid or a hatch
     // Circles, arcs and sectors: the radius in horizontal units, the aspect (vertical over
     // horizontal radius) and the angles in radians, anticlockwise from 3 o'clock on screen.
     double radius = 0;
@@ -205,6 +213,8 @@ private:
     // the pen's.
     DrawRecord& append(DrawKind kind, const std::optional<QColor>& colour);
     std::optional<QColor> currentFill() const;
+    // Fills the item by the fill style and colour.
+    void fillByStyle(DrawRecord& r) const;
     // The kept pixels no longer show the drawing; the widget repaints.
     void drawingChanged();
     void renderKeptPixels(const QSize& devicePixels, double ratio);

@@ -108,6 +108,52 @@ TEST_F(PictureBoxTest, BoxesFillByFillStyleOrWithTheirColour) {
     EXPECT_EQ(last().fill, QColor(Qt::red));
 }
 
+TEST_F(PictureBoxTest, HatchedFillsAreRecordedAndPaintedAsLinesInTheFillColour) {
+    struct Case {
+        FillStyle style;
+        bool rising;  // a hatch line's next pixel to the right lies one row up
+        bool falling; // one row down
+    };
+    const Case cases[] = {{FillStyle::UpwardDiagonal, true, false},
+                          {FillStyle::DiagonalCross, true, true}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(int(entry.style));
+        picture.cls();
+        picture.setPixelScale();
+        picture.resize(120, 120);
+        picture.setBackColor(Qt::white);
+        picture.setFillColor(Qt::blue);
+        picture.setFillStyle(entry.style);
+        picture.setForeColor(Qt::white);
+        picture.circle(60, 60, 50);
+        EXPECT_EQ(last().fill, QColor(Qt::blue));
+        EXPECT_EQ(last().fillStyle, entry.style);
+
+        // Inside, the hatch leaves white between its lines; what it paints is the fill colour.
+        const QImage image = picture.image();
+        int painted = 0;
+        bool rises = true;
+        bool falls = true;
+        for (int y = 40; y < 80; ++y) {
+            for (int x = 40; x < 80; ++x) {
+                if (image.pixelColor(x, y) != QColor(Qt::blue)) {
+                    EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::white));
+                    continue;
+                }
+                ++painted;
+                rises = rises && image.pixelColor(x + 1, y - 1) == QColor(Qt::blue);
+                falls = falls && image.pixelColor(x + 1, y + 1) == QColor(Qt::blue);
+            }
+        }
+        EXPECT_GT(painted, 100);
+        EXPECT_LT(painted, 1600);
+        EXPECT_EQ(rises, entry.rising && !entry.falling);
+        EXPECT_EQ(falls, entry.falling && !entry.rising);
+        // The screen shows what the image shows.
+        EXPECT_EQ(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), image);
+    }
+}
+
 TEST_F(PictureBoxTest, NegativeAnglesDrawRadiiAndBothCloseAFilledSector) {
     picture.setFillStyle(FillStyle::Solid);
     picture.setFillColor(Qt::yellow);
