@@ -19,6 +19,7 @@
 #include "topics/angles_triangles/TriangleRatios.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/graphs_curves/CurvesAngleConversion.h"
 #include "topics/graphs_curves/Graphing.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
 #include "topics/number_systems/NumberSystems.h"
@@ -55,6 +56,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new BinaryNumbers,
         new CircleAngles,
         new CompoundMeasures,
+        new CurvesAngleConversion,
         new DataAnalysis,
         new Fractions,
         new Geometry,

@@ -1,0 +1,375 @@
+#include "topics/graphs_curves/CurvesAngleConversion.h"
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+using Page = CurvesAngleConversion::Page;
+
+constexpr int CurvesSlot = 76;
+constexpr double Stretch = 1.28;
+constexpr double Offset = 50;
+constexpr double K = 0.017453292;
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString Deg = QStringLiteral("\u00B0");
+const QString Times = QStringLiteral(" \u00D7 ");
+
+class CurvesAngleConversionTest : public TopicPageTest<CurvesAngleConversion> {
+protected:
+    // The picture point of a logical point of the page.
+    static QPointF at(double x, double y) { return {x + Offset, float(y) * 1.28f}; }
+
+    // The highest and lowest logical y the 90 chords of a curve reach, the first lines drawn in
+    // its colour.
+    std::pair<double, double> reach(std::int32_t colour) const {
+        double top = 1e9;
+        double bottom = -1e9;
+        std::vector<DrawRecord> chords = picture().lines(colour);
+        chords.resize(std::min<std::size_t>(chords.size(), 90));
+        for (const DrawRecord& line : chords) {
+            for (const QPointF& end : {line.from, line.to}) {
+                top = std::min(top, end.y() / Stretch);
+                bottom = std::max(bottom, end.y() / Stretch);
+            }
+        }
+        return {top, bottom};
+    }
+
+    void expectNoSkips() {
+        for (const std::string& skip : RecordedSkips()) {
+            ADD_FAILURE() << skip;
+        }
+    }
+
+    void expectNoSkipsOnRedraw() {
+        ClearRecordedSkips();
+        window.results();
+        for (const std::string& skip : RecordedSkips()) {
+            ADD_FAILURE() << skip;
+        }
+    }
+};
+
+TEST_F(CurvesAngleConversionTest, SineCurveReadsTheAmplitudeAtThePhaseAngle) {
+    openPage(Page::SineCurvePage);
+    expectNoSkipsOnRedraw();
+
+    EXPECT_EQ(window.caption(), "CURVES AND ANGLE CONVERSION:   Sine Curve.");
+    expectValuesOffered({"Peak Amplitude", "Phase angle"}, {"75cm", " 45" + Deg});
+    EXPECT_FALSE(window.Trigger(0));
+    EXPECT_EQ(ToolbarMask[CurvesSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
+    EXPECT_TRUE(picture().textAt("Peak amplitude = 75cm", 400, 30));
+    EXPECT_TRUE(picture().textAt("angle \u00F8 =  45" + Deg, 400, 60));
+    EXPECT_TRUE(picture().textAt("Amplitude at  45" + Deg + " = 53.03cm", 400, 90));
+    EXPECT_TRUE(picture().textAt("x", 380, 133));
+    EXPECT_TRUE(picture().textAt("360" + Deg, 320, 128));
+
+    // 90 chords from the axis at x 100, 2 units and 4 degrees apart, peaking at 87.9 units.
+    const std::vector<DrawRecord> curve = picture().lines(12);
+    ASSERT_EQ(curve.size(), 90u);
+    EXPECT_EQ(curve.front().from, at(100, 140));
+    EXPECT_NEAR(curve.back().to.x(), at(280, 0).x(), 1e-3);
+    EXPECT_NEAR(curve.back().to.y(), at(0, 140).y(), 1e-3);
+    const double peak = 150 * 75 / (75 + 53.033);
+    EXPECT_NEAR(peak, 87.9, 0.05);
+    EXPECT_NEAR(140 - reach(12).first, peak * std::sin(88 * K), 0.01);
+    EXPECT_NEAR(reach(12).second - 140, peak * std::sin(88 * K), 0.01);
+    // The marker rises from 45 degrees to the curve and runs back to the y axis.
+    const std::vector<DrawRecord> marker = picture().lines(2);
+    ASSERT_EQ(marker.size(), 2u);
+    EXPECT_EQ(marker[0].lineStyle, DotLine);
+    EXPECT_EQ(marker[0].from, at(122.5, 140));
+    EXPECT_NEAR(140 - marker[0].to.y() / Stretch, 53.033 * peak / 75, 0.01);
+    EXPECT_NEAR(marker[1].to.x(), at(100, 0).x(), 1e-3);
+
+    EXPECT_TRUE(working().textAt("= Sin(45)" + Times + "75", 10, 15));
+    EXPECT_TRUE(working().textAt("= 0.71" + Times + "75", 10, 40));
+    EXPECT_TRUE(working().textAt("= 53.03cm", 10, 65));
+}
+
+TEST_F(CurvesAngleConversionTest, CosineCurveStartsAtItsPeakAndShowsTwoDecimalWorking) {
+    openPage(Page::CosineCurvePage);
+    expectNoSkipsOnRedraw();
+
+    EXPECT_EQ(window.caption(), "CURVES AND ANGLE CONVERSION:   Cosine Curve.");
+    EXPECT_TRUE(picture().textAt("Peak amplitude = 75cm", 450, 30));
+    EXPECT_TRUE(picture().textAt("Amplitude at  45" + Deg + " = 53.03cm", 450, 90));
+    // The first chord, from the axis up to the 4-degree point, is white; the curve goes on in
+    // blue, and the y axis is drawn again over the white chord.
+    const DrawRecord first = picture().lines(15).front();
+    EXPECT_EQ(first.from, at(100, 140));
+    const double peak = 100 * 75 / (75 + 53.033);
+    EXPECT_NEAR(140 - first.to.y() / Stretch, peak * std::cos(4 * K), 0.01);
+    EXPECT_NEAR(140 - first.to.y() / Stretch, 58.4, 0.05);
+    EXPECT_EQ(picture().lines(1).size(), 89u);
+    const DrawRecord axisAgain = picture().lines(8).back();
+    EXPECT_EQ(axisAgain.from, at(100, 215));
+
+    EXPECT_TRUE(working().textAt("= Cos(45)" + Times + "75", 10, 15));
+    EXPECT_TRUE(working().textAt("= 0.71" + Times + "75.00", 10, 40));
+    EXPECT_TRUE(working().textAt("= 53.03cm", 10, 65));
+}
+
+TEST_F(CurvesAngleConversionTest, TangentCurveHasAFixedScaleAndAPhaseOfAtMostEighty) {
+    openPage(Page::TangentCurvePage);
+    expectNoSkipsOnRedraw();
+    expectValuesOffered({"Phase angle"}, {" 45" + Deg});
+    EXPECT_TRUE(picture().textAt("Y Scale = 10", 450, 30));
+    EXPECT_TRUE(picture().textAt("Amplitude at  45" + Deg + " = 10cm", 450, 70));
+    EXPECT_TRUE(working().textAt("= Tan(45)" + Times + "10", 10, 15));
+    EXPECT_TRUE(working().textAt("= 1" + Times + "10", 10, 40));
+    EXPECT_TRUE(working().textAt("= 10cm", 10, 65));
+    // The chord through 90 degrees runs from 286 units above the axis to 286 below, and the white
+    // box cuts off the lower ends under the figure.
+    const DrawRecord jump = picture().lines(12)[22];
+    EXPECT_NEAR(jump.from.y() / Stretch, 140 - 10 * std::tan(88 * K), 0.01);
+    EXPECT_NEAR(jump.to.y() / Stretch, 140 + 10 * std::tan(88 * K), 0.01);
+    ASSERT_EQ(filledBoxes(15).size(), 1u);
+    EXPECT_EQ(filledBoxes(15).front().from, at(100, 280));
+
+    enterValue(0, "80");
+    EXPECT_TRUE(picture().has("Amplitude at  80" + Deg + " = 56.71cm"));
+    expectTypedValue(Page::TangentCurvePage, 0, "85", " 80" + Deg, {Restricted + " 80" + Deg});
+    EXPECT_TRUE(working().textAt("= Tan(80)" + Times + "10", 10, 15));
+}
+
+TEST_F(CurvesAngleConversionTest, CurvePagesTakeMagnitudesWithoutLimitsOfTheirOwn) {
+    // Pages 0 and 2 keep a phase beyond 80 and 90.
+    expectTypedValue(Page::SineCurvePage, 1, "120", " 120" + Deg, {});
+    EXPECT_TRUE(picture().has("angle \u00F8 =  120" + Deg));
+    expectTypedValue(Page::CosineCurvePage, 1, "200", " 200" + Deg, {});
+    // A negative amplitude is its magnitude.
+    openPage(Page::SineCurvePage);
+    storeValue(0, -40);
+    EXPECT_TRUE(picture().has("Peak amplitude = 40cm"));
+    // No peak: the curve lies flat on the axis and reads 0cm.
+    for (const int page : {Page::SineCurvePage, Page::CosineCurvePage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        storeValue(0, 0);
+        EXPECT_TRUE(picture().has("Amplitude at  45" + Deg + " = 0cm"));
+        const auto [top, bottom] = reach(page == Page::SineCurvePage ? 12 : 1);
+        EXPECT_NEAR(top, 140, 1e-5);
+        EXPECT_NEAR(bottom, 140, 1e-5);
+        expectNoInvalidNumber();
+    }
+}
+
+TEST_F(CurvesAngleConversionTest, CombinedSinesShowTheResultantAndItsAngle) {
+    openPage(Page::CombinedSinesPage);
+    expectNoSkipsOnRedraw();
+
+    EXPECT_EQ(window.caption(), "CURVES AND ANGLE CONVERSION:   Combining Sine Curves.");
+    expectValuesOffered({"Sine Curve A", "Sine Curve B", "angle A, B"},
+                        {"5cm", "10cm", " 45" + Deg});
+    EXPECT_TRUE(picture().textAt("Sine Curve A. Amplitude = 5cm", 400, 20));
+    EXPECT_TRUE(picture().textAt("Angle between A and B =  45" + Deg, 400, 60));
+    EXPECT_TRUE(picture().textAt("Resultant Amplitude = 13.99cm", 400, 80));
+    EXPECT_TRUE(picture().textAt("Resultant angle. = 14.64" + Deg, 400, 100));
+    EXPECT_TRUE(picture().fraction("a", "b", 225, 8, at(370, 0).x()));
+
+    // Curve B starts 22.5 units and the resultant 7.3 units right of curve A; the amplitudes
+    // share 80 units: A 26.7, B 53.3, the resultant 74.6.
+    const std::vector<DrawRecord> a = picture().lines(12);
+    const std::vector<DrawRecord> b = picture().lines(5);
+    const DrawRecord resultant = picture().lines(2).front();
+    ASSERT_EQ(a.size(), 90u);
+    ASSERT_EQ(b.size(), 90u);
+    EXPECT_EQ(a.front().from, at(50, 130));
+    EXPECT_EQ(b.front().from, at(72.5, 130));
+    EXPECT_NEAR(resultant.from.x() - a.front().from.x(), 7.32, 0.01);
+    EXPECT_NEAR(reach(12).first, 130 - 27, 1e-5);
+    EXPECT_NEAR(reach(5).first, 130 - 53, 1e-5);
+
+    EXPECT_TRUE(
+        working().textAt("Instantaneous Amplitude a = Sin(45)" + Times + "5 = 3.54", 10, 15));
+    EXPECT_TRUE(working().textAt(
+        "Instantaneous Amplitude b = (Cos(45)" + Times + "5 ) + 10 = 13.54", 10, 40));
+    EXPECT_TRUE(working().has("3.54\u00B2 + 13.54\u00B2"));
+    EXPECT_TRUE(working().textOnRow("= 13.99cm", 65, 100));
+    EXPECT_TRUE(working().fraction("3.54", "13.54", 90, 8));
+    EXPECT_TRUE(working().textOnRow(") = 14.64" + Deg, 90, 100));
+}
+
+TEST_F(CurvesAngleConversionTest, CombinedSinesFollowTheAngleAndAmplitudes) {
+    struct Case {
+        QString a;
+        QString b;
+        QString angle;
+        QString resultant;
+        QString resultantAngle;
+        QString workingA;
+    };
+    const Case cases[] = {
+        // In phase: the amplitudes add and the curves start together.
+        {"5", "10", "0", "15cm", " 0" + Deg, "= 0.00"},
+        // No amplitudes: every text keeps its number.
+        {"3", "4", "90", "5cm", "36.87" + Deg, "= 3.00"},
+        {"0", "0", "45", "0cm", " 0" + Deg, "= 0.00"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.resultant.toStdString());
+        openPage(Page::CombinedSinesPage);
+        enterValue(0, entry.a);
+        enterValue(1, entry.b);
+        enterValue(2, entry.angle);
+        ClearRecordedSkips();
+        window.results();
+        expectNoSkips();
+        EXPECT_TRUE(picture().textAt("Resultant Amplitude = " + entry.resultant, 400, 80));
+        EXPECT_TRUE(picture().textAt("Resultant angle. = " + entry.resultantAngle, 400, 100));
+        EXPECT_TRUE(working().textOnRow("= " + entry.resultant, 65, 100));
+        EXPECT_TRUE(working().textOnRow(") = " + entry.resultantAngle, 90, 100));
+        ASSERT_EQ(working().row(15).size(), 1u);
+        EXPECT_TRUE(working().row(15)[0].text.endsWith(entry.workingA));
+        expectNoInvalidNumber();
+    }
+    // With no amplitudes the curves lie flat; with the angle 0 all three start at x 50.
+    EXPECT_NEAR(reach(2).first, 130, 1e-5);
+    EXPECT_NEAR(reach(2).second, 130, 1e-5);
+    openPage(Page::CombinedSinesPage);
+    enterValue(2, "0");
+    EXPECT_EQ(picture().lines(5).front().from, at(50, 130));
+    EXPECT_EQ(picture().lines(2).front().from, at(50, 130));
+}
+
+TEST_F(CurvesAngleConversionTest, AngleBetweenTheCurvesIsAtMostNinety) {
+    expectTypedValue(Page::CombinedSinesPage, 2, "120", " 90" + Deg, {Restricted + " 90" + Deg});
+    EXPECT_TRUE(picture().has("Angle between A and B =  90" + Deg));
+    // A negative amplitude is its magnitude.
+    storeValue(0, -7);
+    EXPECT_TRUE(picture().has("Sine Curve A. Amplitude = 7cm"));
+}
+
+TEST_F(CurvesAngleConversionTest, DegreesBecomeRadiansOnACrossHatchedCircle) {
+    openPage(Page::DegreesToRadiansPage);
+    expectNoSkipsOnRedraw();
+
+    EXPECT_EQ(window.caption(), "CURVES AND ANGLE CONVERSION:   Degrees to Radians.");
+    expectValuesOffered({"angle \u00F8"}, {" 45" + Deg});
+    EXPECT_TRUE(picture().textAt("Degrees =  45" + Deg, 450, 50));
+    EXPECT_TRUE(picture().textAt("Radians = 0.79", 450, 80));
+    EXPECT_TRUE(picture().fraction("Degrees", "57.3", 250, 8));
+    EXPECT_TRUE(picture().textAt("1 radian = 57.3" + Deg, 50, 280));
+
+    const std::vector<DrawRecord> circles = picture().of(DrawKind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].from, at(250, 150));
+    EXPECT_EQ(circles[0].fill, ColourFromNumber(14));
+    EXPECT_EQ(circles[0].fillStyle, FillStyle::DiagonalCross);
+    const std::vector<DrawRecord> sectors = picture().of(DrawKind::Sector);
+    ASSERT_EQ(sectors.size(), 1u);
+    EXPECT_EQ(sectors[0].fill, ColourFromNumber(12));
+    EXPECT_EQ(sectors[0].fillStyle, FillStyle::Solid);
+    EXPECT_NEAR(sectors[0].endAngle, 45 * K, 1e-6);
+    EXPECT_EQ(window.Picture1()->fillStyle(), FillStyle::Transparent);
+
+    EXPECT_TRUE(working().fraction("45", "57.3", 25, 8));
+    EXPECT_TRUE(working().textOnRow("= 0.79", 25, 50));
+}
+
+TEST_F(CurvesAngleConversionTest, ConversionSectorsCoverTheAngleAndNoneForZero) {
+    struct Case {
+        int page;
+        QString typed;
+        QString result;
+        int sectors;
+        double endAngle;
+    };
+    const Case cases[] = {
+        {Page::DegreesToRadiansPage, "360", "Radians = 6.28", 1, 360 * K},
+        {Page::DegreesToRadiansPage, "0", "Radians = 0", 0, 0},
+        {Page::RadiansToDegreesPage, "6.28", "Degrees = 359.84" + Deg, 1, 6.28 * 57.3 * K},
+        {Page::RadiansToDegreesPage, "0", "Degrees =  0" + Deg, 0, 0},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.result.toStdString());
+        openPage(entry.page);
+        enterValue(0, entry.typed);
+        ClearRecordedSkips();
+        window.results();
+        expectNoSkips();
+        EXPECT_TRUE(picture().textAt(entry.result, 450, 80));
+        EXPECT_EQ(picture().of(DrawKind::Circle).size(), 1u);
+        const std::vector<DrawRecord> sectors = picture().of(DrawKind::Sector);
+        ASSERT_EQ(int(sectors.size()), entry.sectors);
+        if (entry.sectors == 1) {
+            EXPECT_NEAR(sectors[0].endAngle, entry.endAngle, 1e-5);
+            EXPECT_LE(sectors[0].endAngle, 2 * std::numbers::pi);
+        }
+        // No arc stands in for the sector either.
+        EXPECT_TRUE(picture().of(DrawKind::Arc).empty());
+    }
+}
+
+TEST_F(CurvesAngleConversionTest, RadiansBecomeDegreesOnAnUpwardHatchedCircle) {
+    openPage(Page::RadiansToDegreesPage);
+    expectNoSkipsOnRedraw();
+
+    EXPECT_EQ(window.caption(), "CURVES AND ANGLE CONVERSION:   Radians to Degrees.");
+    expectValuesOffered({"\u00F8 in Radians"}, {"2.30"});
+    EXPECT_TRUE(picture().textAt("Radians = 2.30", 450, 50));
+    EXPECT_TRUE(picture().textAt("Degrees = 131.79" + Deg, 450, 80));
+    EXPECT_TRUE(picture().textAt("Degrees = Radians" + Times + "57.3", 50, 250));
+    const DrawRecord circle = picture().of(DrawKind::Circle).at(0);
+    EXPECT_EQ(circle.fill, ColourFromNumber(13));
+    EXPECT_EQ(circle.fillStyle, FillStyle::UpwardDiagonal);
+    const DrawRecord sector = picture().of(DrawKind::Sector).at(0);
+    EXPECT_EQ(sector.fill, ColourFromNumber(1));
+    EXPECT_EQ(sector.colour, ColourFromNumber(1));
+
+    EXPECT_TRUE(working().textAt("Degrees = 2.30" + Times + "57.3", 10, 25));
+    EXPECT_TRUE(working().textOnRow("= 131.79" + Deg, 25, 100));
+
+    expectTypedValue(Page::RadiansToDegreesPage, 0, "7", "6.28", {Restricted + "6.28"});
+    EXPECT_TRUE(picture().has("Degrees = 359.84" + Deg));
+}
+
+TEST_F(CurvesAngleConversionTest, EveryOpeningStartsFromTheDefaults) {
+    openPage(Page::SineCurvePage);
+    enterValue(0, "20");
+    enterValue(1, "30");
+    openPage(Page::CombinedSinesPage);
+    openPage(Page::SineCurvePage);
+    expectValuesOffered({"Peak Amplitude", "Phase angle"}, {"75cm", " 45" + Deg});
+    EXPECT_TRUE(picture().has("Peak amplitude = 75cm"));
+
+    // Page 4's result never shows on page 5, nor page 5's on page 4.
+    openPage(Page::DegreesToRadiansPage);
+    openPage(Page::RadiansToDegreesPage);
+    EXPECT_TRUE(picture().has("Radians = 2.30"));
+    openPage(Page::DegreesToRadiansPage);
+    EXPECT_TRUE(picture().has("Degrees =  45" + Deg));
+
+    // The fourth value pair is never shown.
+    for (int page = 0; page < 6; ++page) {
+        openPage(page);
+        EXPECT_FALSE(window.SelectButton(3)->isVisible());
+        EXPECT_FALSE(window.InputLabel(3)->isVisible());
+    }
+}
+
+TEST_F(CurvesAngleConversionTest, EveryPageShowsItsWorkingAndPrintsIt) {
+    for (int page = 0; page < 6; ++page) {
+        expectCalculationsShowWorking(page);
+        EXPECT_FALSE(working().texts().isEmpty());
+    }
+    openPage(Page::CombinedSinesPage);
+    EXPECT_EQ(printedPictures(), 2); // the page and its working
+}
+
+} // namespace
+} // namespace quorinth

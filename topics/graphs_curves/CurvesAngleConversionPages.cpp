@@ -1,0 +1,434 @@
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+#include "topics/graphs_curves/CurvesAngleConversion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+constexpr std::int16_t Dotted = 2;
+constexpr std::int16_t DashDot = 3;
+
+// The working of every page is drawn this many pixels high at the base size.
+constexpr int WorkingHeight = 148;
+
+// One cycle is drawn as 90 chords, one every 4 degrees, half a unit to the degree.
+constexpr int Chords = 90;
+constexpr int DegreesPerChord = 4;
+
+// Degrees per radian, as the conversion pages teach it.
+constexpr double DegreesPerRadian = 57.3;
+
+// The largest single below a full turn in radians: a sector of 360 degrees, whose single
+// product with the degree factor rounds to just over a full turn, stays a whole turn.
+constexpr float WholeTurn = 6.283185f;
+
+enum class Curve { Sine, Cosine, Tangent };
+
+// The scale that draws values adding up to total over share units; nothing to scale (a total of
+// 0) draws everything flat.
+float ScaleToShare(double share, double total) {
+    return total != 0 ? float(share / total) : 0;
+}
+
+// FormatValue as the pages write their numbers.
+QString Shown(float value) {
+    return FormatValue(value, False);
+}
+
+void PrintPlain(int x, int y, const QString& text, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(x, y, text, colour, 8, NotBold));
+}
+
+void PrintBold(int x, int y, const QString& text, std::int32_t colour, int size = 8) {
+    RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, Bold));
+}
+
+// A line from (x, y) by (dx, dy) in the style and colour.
+void DrawBy(std::int16_t style, float x, float y, float dx, float dy, std::int32_t colour) {
+    RESUME_NEXT(DrawLine(style, x, y, 0, dx, dy, colour, ""));
+}
+
+// The degree labels of a cycle: 0 to 360 in steps of 90, each at its point.
+void DrawDegreeLabels(const std::array<QPoint, 5>& places) {
+    for (int quarter = 0; quarter < 5; ++quarter) {
+        const QPoint place = places[std::size_t(quarter)];
+        PrintPlain(place.x(), place.y(), QString::number(90 * quarter) + DegreeSign, 9);
+    }
+}
+
+// One cycle of chords from (x0, y0): the point of chord i is (x0 + 2i, y0 + height(θ)), θ = 4i
+// degrees. The first chord takes its own colour.
+template <typename Height>
+void DrawCycle(float x0, float y0, std::int32_t colour, std::int32_t firstColour, Height height) {
+    QPointF previous(x0, y0);
+    for (int i = 1; i <= Chords; ++i) {
+        const float theta = float(DegreesPerChord * i);
+        const QPointF next(x0 + 2 * i, y0 + height(theta));
+        RESUME_NEXT(DrawLine(0, previous.x(), previous.y(), True, next.x(), next.y(),
+                             i == 1 ? firstColour : colour, ""));
+        previous = next;
+    }
+}
+
+double Function(Curve curve, double radians) {
+    switch (curve) {
+    case Curve::Sine:
+        return std::sin(radians);
+    case Curve::Cosine:
+        return std::cos(radians);
+    default:
+        return std::tan(radians);
+    }
+}
+
+QString FunctionName(Curve curve) {
+    switch (curve) {
+    case Curve::Sine:
+        return "Sin";
+    case Curve::Cosine:
+        return "Cos";
+    default:
+        return "Tan";
+    }
+}
+
+// The axes, guide lines and degree labels of the single-curve pages.
+void DrawCurveAxes(Curve curve) {
+    const bool tangent = curve == Curve::Tangent;
+    DrawBy(0, 100, 140, 225, 0, 8);
+    PrintPlain(330, 133, "x", 8);
+    if (tangent) {
+        DrawBy(0, 100, 250, 0, -230, 8);
+        PrintPlain(105, 25, "+y", 8);
+        PrintPlain(105, 238, "-y", 8);
+    } else {
+        DrawBy(0, 100, 215, 0, -150, 8);
+        PrintPlain(100, 65, "+y", 8);
+        PrintPlain(100, 205, "-y", 8);
+    }
+    const std::int16_t guide = tangent ? Dotted : DashDot;
+    DrawBy(guide, 145, 140, 0, -75, 8);
+    DrawBy(guide, 190, 65, 0, 150, 8);
+    DrawBy(guide, tangent ? 234 : 235, 140, 0, 75, 8);
+    DrawBy(guide, 280, 140, 0, 75, 8);
+    DrawDegreeLabels(
+        {QPoint(102, 140), QPoint(135, 140), QPoint(180, 140), QPoint(225, 128), QPoint(270, 128)});
+}
+
+// A curve's value at the phase angle: the function's value, the curve's y there and the reading
+// shown in centimetres (the tangent's y is 0.01 × tan, shown as 1000 × y).
+struct CurveReading {
+    double function;
+    float y;
+    float reading;
+};
+
+CurveReading ReadCurve(Curve curve, float peak, float phase) {
+    const double function = Function(curve, phase * RadiansPerDegree);
+    if (curve == Curve::Tangent) {
+        const float y = float(function * 0.01);
+        return {function, y, y * 1000};
+    }
+    const float y = float(function * peak);
+    return {function, y, y};
+}
+
+// The explanation under or beside a single curve.
+void DrawCurveExplanation(Curve curve) {
+    const QString times = " " + Times + " ";
+    switch (curve) {
+    case Curve::Sine:
+        PrintBold(-20, 265, "The sine curve is made up of instantaneous values ", 6);
+        PrintBold(-20, 280, "measured through 360" + DegreeSign + " on the x axis.", 6);
+        PrintBold(-20, 295,
+                  "Instantaneous values of y = Sin(" + AngleSign + ")" + times + "peak amplitude.",
+                  2);
+        break;
+    case Curve::Cosine:
+        PrintBold(-20, 265, "Throughout the curve instantaneous values of amplitude ", 3);
+        PrintBold(-20, 280, "can be measured from 0 to 360" + DegreeSign + " on the x axis.", 3);
+        PrintBold(-20, 295,
+                  "Instantaneous values of y = Cos(" + AngleSign + ")" + times + "peak amplitude.",
+                  3);
+        break;
+    case Curve::Tangent:
+        PrintBold(320, 255, "The Tan curve is drawn through 360" + DegreeSign + " on the x axis.",
+                  5);
+        PrintBold(320, 270,
+                  "Instantaneous values of y = tan(" + AngleSign + ")" + times + "Y scale.", 5);
+        PrintBold(320, 285,
+                  "90" + DegreeSign + " and 270" + DegreeSign + " are not allowed as the curve ",
+                  5);
+        PrintBold(320, 300, "peaks at infinity. Y scale is only a relative value.", 5);
+        break;
+    }
+}
+
+// The sine, cosine or tangent curve read at the phase angle, with its values and explanation.
+// The sine and cosine curves are scaled so that peak and reading share 150 or 100 units (a zero
+// peak leaves the scale 0 and the curve flat); the tangent curve has a fixed scale of 10 units.
+void DrawFunctionCurve(Curve curve, float peak, float phase) {
+    const float k = RadiansPerDegree;
+    const CurveReading read = ReadCurve(curve, peak, phase);
+    const bool tangent = curve == Curve::Tangent;
+    DrawCurveAxes(curve);
+
+    const int valueX = curve == Curve::Sine ? 350 : 400;
+    const std::array<int, 3> rows = tangent ? std::array{30, 50, 70} : std::array{30, 60, 90};
+    PrintBold(valueX, rows[0],
+              tangent ? QString("Y Scale = 10") : "Peak amplitude = " + FormatLength(peak), 12);
+    PrintBold(valueX, rows[1], "angle " + AngleSign + " = " + FormatAngle(phase), 5);
+    PrintBold(valueX, rows[2],
+              "Amplitude at " + FormatAngle(phase) + " = " + FormatLength(read.reading), 2);
+
+    float drawnPeak = 10;
+    float drawnReading = read.reading;
+    if (!tangent) {
+        const double share = curve == Curve::Sine ? 150 : 100;
+        const float scale = ScaleToShare(share, std::abs(peak) + std::abs(read.y));
+        drawnPeak = peak * scale;
+        drawnReading = read.y * scale;
+    }
+    switch (curve) {
+    case Curve::Sine:
+        DrawCycle(100, 140, 12, 12,
+                  [&](float theta) { return float(std::sin(-theta * k) * drawnPeak); });
+        break;
+    case Curve::Cosine:
+        // The first chord rises from the axis to the curve's start: drawn in white, then the y
+        // axis again over it.
+        DrawCycle(100, 140, 1, 15,
+                  [&](float theta) { return float(-std::cos(-theta * k) * drawnPeak); });
+        DrawBy(0, 100, 215, 0, -150, 8);
+        break;
+    case Curve::Tangent:
+        DrawCycle(100, 140, 12, 12,
+                  [&](float theta) { return float(std::tan(-theta * k) * drawnPeak); });
+        // The chords through 90 and 270 degrees run off the picture; the box cuts their lower
+        // ends off under the figure.
+        RESUME_NEXT(DrawLine(0, 100, 280, 0, 150, 75, 15, "BF"));
+        break;
+    }
+    const float markerX = 100 + phase / 2;
+    DrawBy(Dotted, markerX, 140, 0, -drawnReading, 2);
+    DrawBy(Dotted, markerX, 140 - drawnReading, -phase / 2, 0, 2);
+    DrawCurveExplanation(curve);
+}
+
+// The working of a single curve: the function at the phase angle times the peak or the tangent's
+// scale of 10.
+void DrawFunctionWorking(Curve curve, float peak, float phase) {
+    const CurveReading read = ReadCurve(curve, peak, phase);
+    const QString times = " " + Times + " ";
+    const QString factor = curve == Curve::Tangent ? "10" : Shown(peak);
+    PrintPlain(10, 15, " = " + FunctionName(curve) + "(" + Shown(phase) + ")" + times + factor, 9);
+    switch (curve) {
+    case Curve::Sine:
+        PrintPlain(10, 40, " = " + Shown(float(read.function)) + times + factor, 9);
+        PrintPlain(10, 65, " = " + Shown(read.y) + "cm", 9);
+        break;
+    case Curve::Cosine:
+        PrintPlain(10, 40,
+                   " = " + TwoDecimalText(float(read.function)) + times + TwoDecimalText(peak), 9);
+        PrintPlain(10, 65, " = " + FormatLength(read.y), 9);
+        break;
+    case Curve::Tangent:
+        PrintPlain(10, 40, " = " + Shown(float(read.function)) + times + factor, 9);
+        PrintPlain(10, 65, " = " + FormatLength(read.reading), 9);
+        break;
+    }
+}
+
+// A circle hatched in the style and colour, with the lines through its centre and the labels of
+// its quarters.
+void DrawHatchedCircle(FillStyle hatch, std::int32_t hatchColour) {
+    SkipFailure([&] {
+        PictureBox& surface = CurrentSurface();
+        surface.setFillColor(ColourFromNumber(hatchColour));
+        surface.setFillStyle(hatch);
+    });
+    float aspect = 0;
+    RESUME_NEXT(DrawCircle(0, 250, 150, 100, 0, 0, 0, aspect));
+    RESUME_NEXT(DrawLine(0, 145, 150, True, 355, 150, 0, ""));
+    RESUME_NEXT(DrawLine(0, 250, 68, True, 250, 232, 0, ""));
+    PrintPlain(360, 140, "0 or 360" + DegreeSign, 0);
+    PrintPlain(245, 55, "90" + DegreeSign, 0);
+    PrintPlain(120, 140, "180" + DegreeSign, 0);
+    PrintPlain(240, 235, "270" + DegreeSign, 0);
+}
+
+// The angle as a solid sector counter-clockwise from the 0-degree radius, then that radius. An
+// angle of 0 draws no sector.
+void DrawAngleSector(float degrees, std::int32_t colour) {
+    if (degrees != 0) {
+        SkipFailure([&] {
+            PictureBox& surface = CurrentSurface();
+            surface.setFillColor(ColourFromNumber(colour));
+            surface.setFillStyle(FillStyle::Solid);
+            DrawCircle(0, 250, 150, 100, colour, -0.00001f,
+                       -std::min(degrees * RadiansPerDegree, WholeTurn));
+        });
+    }
+    DrawBy(0, 250, 150, 100, 0, 0);
+    SkipFailure([] { CurrentSurface().setFillStyle(FillStyle::Transparent); });
+}
+
+// The closing lines of both conversion pages.
+void DrawRadianFacts() {
+    PrintBold(0, 280, "1 radian = 57.3" + DegreeSign, 6);
+    PrintBold(0, 300, "2 " + Times + " pi radians = 6.28 radians = 360" + DegreeSign, 6);
+}
+
+} // namespace
+
+void CurvesAngleConversion::DrawSineCurve() {
+    DrawSingleCurve(SineCurvePage);
+}
+
+void CurvesAngleConversion::DrawCosineCurve() {
+    DrawSingleCurve(CosineCurvePage);
+}
+
+void CurvesAngleConversion::DrawTangentCurve() {
+    DrawSingleCurve(TangentCurvePage);
+}
+
+void CurvesAngleConversion::DrawSingleCurve(int page) {
+    const Curve curve = page == SineCurvePage     ? Curve::Sine
+                        : page == CosineCurvePage ? Curve::Cosine
+                                                  : Curve::Tangent;
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    DrawFunctionCurve(curve, PeakAmplitude, PhaseAngle);
+    beginWorking();
+    DrawFunctionWorking(curve, PeakAmplitude, PhaseAngle);
+}
+
+// Two sine curves AngleAB apart and their resultant. The three are drawn to one scale, the two
+// amplitudes sharing 80 units; the texts and the working take the amplitudes themselves, so that
+// two zero amplitudes (no scale) still show a resultant of 0.
+void CurvesAngleConversion::DrawCombinedSines() {
+    const float k = RadiansPerDegree;
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    DrawBy(0, 50, 130, 225, 0, 8);
+    DrawBy(DashDot, 50, 130, 0, -75, 8);
+    DrawBy(DashDot, 95, 130, 0, -75, 8);
+    DrawBy(DashDot, 140, 55, 0, 150, 8);
+    DrawBy(DashDot, 185, 130, 0, 75, 8);
+    DrawBy(DashDot, 230, 130, 0, 75, 8);
+    DrawDegreeLabels(
+        {QPoint(45, 130), QPoint(95, 130), QPoint(130, 130), QPoint(175, 118), QPoint(220, 118)});
+    PrintBold(350, 20, "Sine Curve A. Amplitude = " + FormatLength(AmplitudeA), 12);
+    PrintBold(350, 40, "Sine Curve B. Amplitude = " + FormatLength(AmplitudeB), 5);
+    PrintBold(350, 60, "Angle between A and B = " + FormatAngle(AngleAB), 3);
+
+    const float a = float(std::sin(AngleAB * k) * AmplitudeA);
+    const float b = float(std::cos(AngleAB * k) * AmplitudeA + AmplitudeB);
+    const float resultant = std::sqrt(a * a + b * b);
+    // The resultant's angle from A; with no amplitude at all there is none to show, and it reads 0.
+    const float phase = float(std::atan2(double(a), double(b)) / k);
+    PrintBold(350, 80, "Resultant Amplitude = " + FormatLength(resultant), 2);
+    PrintBold(350, 100, "Resultant angle. = " + FormatAngle(phase), 9);
+
+    const float scale = ScaleToShare(80, std::abs(AmplitudeA) + std::abs(AmplitudeB));
+    const auto cycle = [&](float shift, float amplitude, std::int32_t colour) {
+        DrawCycle(50 + shift, 130, colour, colour, [&](float theta) {
+            return float(RoundHalfEven(std::sin(-theta * k) * amplitude));
+        });
+    };
+    cycle(0, AmplitudeA * scale, 12);
+    cycle(AngleAB / 2, AmplitudeB * scale, 5);
+    cycle(phase / 2, resultant * scale, 2);
+
+    const QString times = " " + Times + " ";
+    PrintPlain(370, 165, "Instantaneous Amplitude a = Sin(" + AngleSign + ")" + times + "A", 12);
+    PrintPlain(370, 185, "Instantaneous Amplitude b = (Cos(" + AngleSign + ")" + times + "A) + B",
+               5);
+    std::int16_t weight = False;
+    RESUME_NEXT(PrintSquareRoot(370, 205, 8, "Resultant Amplitude", 2, True,
+                                "a" + Squared + " + b" + Squared, weight));
+    const QString angleLabel = "Resultant angle = tansup(-1) (";
+    RESUME_NEXT(PrintFractionAt(370, 225, 8, angleLabel, 9, false, "a", "b", NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 225, ")", 9, 8, NotBold));
+    PrintPlain(-20, 275,
+               "Values extending above the zero line are positive (+) and those below are "
+               "negative (-)",
+               8);
+    PrintPlain(-20, 288, "Amplitude is measured from 0 to peak (+) or peak (-).", 8);
+    PrintPlain(-20, 301,
+               "Positive and negative values will cancel producing the resultant and its "
+               "difference angle.",
+               8);
+
+    beginWorking();
+    const QString aText = TwoDecimalText(a);
+    const QString bText = TwoDecimalText(b);
+    PrintPlain(10, 15,
+               "Instantaneous Amplitude a = Sin(" + Shown(AngleAB) + ")" + times +
+                   Shown(AmplitudeA) + " = " + aText,
+               9);
+    PrintPlain(10, 40,
+               "Instantaneous Amplitude b = (Cos(" + Shown(AngleAB) + ")" + times +
+                   Shown(AmplitudeA) + " ) + " + Shown(AmplitudeB) + " = " + bText,
+               9);
+    weight = False;
+    RESUME_NEXT(PrintSquareRoot(10, 65, 8, "Resultant Amplitude", 9, True,
+                                aText + Squared + " + " + bText + Squared, weight));
+    RESUME_NEXT(
+        PrintTextWidth(RightOfLast(10), 65, " = " + FormatLength(resultant), 9, 8, NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 90, 8, angleLabel, 9, false, aText, bText, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 90, ") = " + FormatAngle(phase), 9, 8, NotBold));
+}
+
+// The angle in degrees on the hatched circle, converted to radians at 57.3 degrees a radian.
+void CurvesAngleConversion::DrawDegreesToRadians() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    DrawHatchedCircle(FillStyle::DiagonalCross, 14);
+    PrintBold(400, 50, "Degrees = " + FormatAngle(AngleDegrees), 12, 10);
+    RESUME_NEXT(AngleRadians = ToSingle(AngleDegrees / DegreesPerRadian));
+    const QString radians = FormatDecimal(AngleRadians, True);
+    PrintBold(400, 80, "Radians = " + radians, 6, 10);
+    DrawAngleSector(AngleDegrees, 12);
+    RESUME_NEXT(PrintFractionAt(0, 250, 8, "Radians ", 12, true, "Degrees", "57.3", Bold));
+    DrawRadianFacts();
+
+    beginWorking();
+    RESUME_NEXT(
+        PrintFractionAt(10, 25, 8, "Radians ", 9, true, Shown(AngleDegrees), "57.3", NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, "= " + radians, 9, 8, NotBold));
+}
+
+// The angle in radians converted to degrees at 57.3 degrees a radian, on the hatched circle.
+void CurvesAngleConversion::DrawRadiansToDegrees() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    DrawHatchedCircle(FillStyle::UpwardDiagonal, 13);
+    PrintBold(400, 50, "Radians = " + FormatDecimal(AngleRadians, True), 1, 10);
+    RESUME_NEXT(AngleDegrees = ToSingle(AngleRadians * DegreesPerRadian));
+    const QString degrees = FormatAngle(AngleDegrees);
+    PrintBold(400, 80, "Degrees = " + degrees, 6, 10);
+    DrawAngleSector(AngleDegrees, 1);
+    PrintBold(0, 250, "Degrees = Radians " + Times + " 57.3", 1);
+    DrawRadianFacts();
+
+    beginWorking();
+    RESUME_NEXT(PrintTextWidth(10, 25, "Degrees = " + Shown(AngleRadians) + " " + Times + " 57.3",
+                               9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, "= " + degrees, 9, 8, NotBold));
+}
+
+} // namespace quorinth
