@@ -45,6 +45,12 @@ TopicWindow::PageValue LimitedValue(const QString& name, const QString& kind, fl
                                     [limit](float& held) { CheckInputRange(held, limit, AtMost); });
 }
 
+// The values of the sine and cosine pages, without limits of their own.
+std::vector<TopicWindow::PageValue> PeakAndPhaseValues(float& peak, float& phase) {
+    return {MagnitudeValue("Peak Amplitude", InputKindName::Length, peak, FormatLength),
+            MagnitudeValue("Phase angle", InputKindName::PositiveAngle, phase, FormatAngle)};
+}
+
 const std::array<QString, 4> ConversionNotes = {
     "The radian is the measure of angle used in physics and engineering mathematics, for example "
     "to find the length of an arc. Degrees are easier to picture, and they are the measure of "
@@ -78,10 +84,7 @@ CurvesAngleConversion::CurvesAngleConversion()
                               " the amplitudes are equal in size and opposite in sign.",
                           {}},
                 .toolbar = CurveToolbar,
-                .values = {MagnitudeValue("Peak Amplitude", InputKindName::Length, PeakAmplitude,
-                                          FormatLength),
-                           MagnitudeValue("Phase angle", InputKindName::PositiveAngle, PhaseAngle,
-                                          FormatAngle)},
+                .values = PeakAndPhaseValues(PeakAmplitude, PhaseAngle),
                 .offsetX = 50},
                {.title = "Combining Sine Curves.",
                 .draw = [this] { DrawCombinedSines(); },
@@ -114,10 +117,7 @@ CurvesAngleConversion::CurvesAngleConversion()
                           {},
                           {}},
                 .toolbar = CurveToolbar,
-                .values = {MagnitudeValue("Peak Amplitude", InputKindName::Length, PeakAmplitude,
-                                          FormatLength),
-                           MagnitudeValue("Phase angle", InputKindName::PositiveAngle, PhaseAngle,
-                                          FormatAngle)},
+                .values = PeakAndPhaseValues(PeakAmplitude, PhaseAngle),
                 .offsetX = 50},
                {.title = "Tangent Curve.",
                 .draw = [this] { DrawTangentCurve(); },
