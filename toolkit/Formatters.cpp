@@ -144,6 +144,10 @@ std::int32_t HexToLong(const QString& text) {
     return static_cast<std::int32_t>(result);
 }
 
+QString HexText(std::int32_t value) {
+    return QString::number(static_cast<std::uint32_t>(value), 16).toUpper();
+}
+
 QString FormatBinary(std::int32_t value) {
     if (OtherOutputStyle()) {
         return {};

@@ -55,6 +55,10 @@ QString FormatMoney(float value);
 // skipped. So "FFFFFFFB" gives 520093691. The empty text gives 0.
 std::int32_t HexToLong(const QString& text);
 
+// The hexadecimal text of a 32-bit integer: upper-case digits without leading zeros ("0" for
+// zero), a negative number as the eight digits of its two's complement ("FFFFFFFE" for -2).
+QString HexText(std::int32_t value);
+
 // Binary digits held as the decimal digits of a whole number: the last eight characters of
 // "000000000" and the digits of the value, taken as at most 1111111111 ("00000101").
 QString FormatBinary(std::int32_t value);

@@ -10,6 +10,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -114,6 +115,18 @@ public:
         return testing::AssertionFailure()
                << "no \"" << text.toStdString() << "\" at (" << x << ", " << y
                << "); texts: " << texts().join(" | ").toStdString();
+    }
+
+    // The colour of the text printed with its top-left corner at the logical (x, y); a test
+    // failure and an invalid colour when there is none.
+    QColor colourAt(const QString& text, double x, double y) const {
+        for (const DrawRecord& item : textItems()) {
+            if (item.text == text && item.from == QPointF(x, rowY(y))) {
+                return item.colour;
+            }
+        }
+        ADD_FAILURE() << "no \"" << text.toStdString() << "\" at (" << x << ", " << y << ")";
+        return {};
     }
 
     // The text printed on the row of the logical y, at or right of x.

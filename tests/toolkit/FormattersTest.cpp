@@ -167,6 +167,23 @@ TEST_F(Formatters, HexToLongReadsHexadecimalText) {
     EXPECT_EQ(HexToLong(QString(1000, u'F')), 0xFFFFFFF + 7 * 0xF000000);
 }
 
+TEST_F(Formatters, HexTextWritesUpperCaseDigitsAndNegativesAsTwosComplement) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "0"},
+        {5, "5"},
+        {255, "FF"},
+        {256, "100"},
+        {-2, "FFFFFFFE"},
+        {-256, "FFFFFF00"},
+        {0x7FFFFFFF, "7FFFFFFF"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(HexText(value).toStdString(), text) << value;
+    }
+    // Read back, the text of a borrow is a value above a byte.
+    EXPECT_GT(HexToLong(HexText(-2)), 255);
+}
+
 TEST_F(Formatters, FormatBinaryKeepsTheLastEightCharacters) {
     const struct {
         std::int32_t value;

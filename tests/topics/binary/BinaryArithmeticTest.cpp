@@ -59,13 +59,7 @@ protected:
     }
     // The colour of the text drawn at the logical point.
     QColor colourAt(const QString& text, double x, double y) const {
-        for (const DrawRecord& item : drawn().textItems()) {
-            if (item.text == text && item.from == QPointF(x + Offset, drawn().rowY(y))) {
-                return item.colour;
-            }
-        }
-        ADD_FAILURE() << "no \"" << text.toStdString() << "\" at (" << x << ", " << y << ")";
-        return {};
+        return drawn().colourAt(text, x + Offset, y);
     }
     // Page 2: the digits of the row at the logical y, from its eight columns 279 to 342, left to
     // right.
