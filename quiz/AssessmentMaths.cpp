@@ -241,6 +241,12 @@ void AssessmentMaths::NewQuestion() {
 
 void AssessmentMaths::SetQuestion(std::int32_t number) {
     switch (number) {
+    case LowestMultipleNumber:
+        LowestMultipleQuestion();
+        break;
+    case SquareRootNumber:
+        SquareRootQuestion();
+        break;
     case PythagorasNumber:
         PythagorasQuestion();
         break;
@@ -249,6 +255,27 @@ void AssessmentMaths::SetQuestion(std::int32_t number) {
         break;
     case CosAdjacentNumber:
         CosAdjacentQuestion();
+        break;
+    case PercentageOfNumber:
+        PercentageOfQuestion();
+        break;
+    case PercentageChangeNumber:
+        PercentageChangeQuestion();
+        break;
+    case CompoundInterestNumber:
+        CompoundInterestQuestion();
+        break;
+    case ProportionalPartsNumber:
+        ProportionalPartsQuestion();
+        break;
+    case FractionProductNumber:
+        FractionProductQuestion();
+        break;
+    case IndexNumbersNumber:
+        IndexNumbersQuestion();
+        break;
+    case DegreesRadiansNumber:
+        DegreesRadiansQuestion();
         break;
     default:
         break;

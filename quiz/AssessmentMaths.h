@@ -39,9 +39,18 @@ public:
 
     // The questions, numbered as the contents number them (node 255 + number).
     enum Question {
+        LowestMultipleNumber = 0,
+        SquareRootNumber = 1,
         PythagorasNumber = 2,
         SineAngleNumber = 3,
         CosAdjacentNumber = 4,
+        PercentageOfNumber = 11,
+        PercentageChangeNumber = 12,
+        CompoundInterestNumber = 13,
+        ProportionalPartsNumber = 14,
+        FractionProductNumber = 15,
+        IndexNumbersNumber = 21,
+        DegreesRadiansNumber = 27,
     };
 
     // The grades of the choices: the verdicts "Correct.", "Close.", "Not Quite." and "Wrong.".
@@ -95,6 +104,21 @@ private:
     // Captions the choice frame "Select 'name'", puts the four answers of the correct value on
     // the choices in a random order with their grades, and returns the correct choice's text.
     QString AnswerOptions(AnswerKind kind, double value, const QString& name);
+
+    // The multiple, square-root and index questions.
+    void LowestMultipleQuestion();
+    void SquareRootQuestion();
+    void IndexNumbersQuestion();
+
+    // The percentage, interest and proportion questions.
+    void PercentageOfQuestion();
+    void PercentageChangeQuestion();
+    void CompoundInterestQuestion();
+    void ProportionalPartsQuestion();
+
+    // The fraction and radian questions.
+    void FractionProductQuestion();
+    void DegreesRadiansQuestion();
 
     // The right-triangle questions.
     void PythagorasQuestion();

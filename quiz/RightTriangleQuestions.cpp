@@ -24,10 +24,6 @@ constexpr std::int32_t OppositeColour = 12;
 constexpr std::int32_t HypotenuseColour = 11;
 constexpr std::int32_t AdjacentColour = 10;
 
-QString F(float value) {
-    return FormatValue(value, 0);
-}
-
 float Square(float value) {
     return float(double(value) * value);
 }

@@ -4,11 +4,15 @@
 // random draws that give a question the values a test names.
 
 #include "quiz/AssessmentMaths.h"
+#include "support/DrawingRecord.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 
 #include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -19,6 +23,25 @@ inline float FractionForValue(float defaultValue, float target) {
     const float lowest = float(millionths - millionths / 2);
     const float highest = float(millionths + millionths / 2);
     return float((target * 1000000.0 - lowest) / (highest - lowest + 1));
+}
+
+// The draw that makes RandomValue turn the default into the whole number target ("Integer No."):
+// halfway into the whole unit, so that rounding never drops it to the number below.
+inline float FractionForWholeValue(float defaultValue, float target) {
+    return FractionForValue(defaultValue, target + 0.5f);
+}
+
+// The draws that give a question these values, each from its default.
+inline void QueueValues(std::initializer_list<std::pair<float, float>> defaultsAndTargets) {
+    for (const auto& [defaultValue, target] : defaultsAndTargets) {
+        QueueRandomFractions({FractionForValue(defaultValue, target)});
+    }
+}
+
+inline void QueueWholeValues(std::initializer_list<std::pair<float, float>> defaultsAndTargets) {
+    for (const auto& [defaultValue, target] : defaultsAndTargets) {
+        QueueRandomFractions({FractionForWholeValue(defaultValue, target)});
+    }
 }
 
 // The draws of AnswerOptions: the sign pattern (0 to 7), then the choice positions (0 to 3) of the
@@ -32,6 +55,17 @@ inline void QueueAnswerDraws(int signs, std::array<int, 4> positions) {
         QueueRandomFractions({FractionForWhole(pick + 1, int(free.size()))});
         free.erase(found);
     }
+}
+
+// The texts of the picture that start so, in the order drawn.
+inline std::vector<std::string> TextsStartingWith(const PictureBox& picture, const QString& start) {
+    std::vector<std::string> found;
+    for (const QString& text : DrawingRecord(picture).texts()) {
+        if (text.startsWith(start)) {
+            found.push_back(text.toStdString());
+        }
+    }
+    return found;
 }
 
 class QuizTest : public WindowTest {

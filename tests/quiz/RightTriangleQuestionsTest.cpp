@@ -11,16 +11,6 @@
 namespace quorinth {
 namespace {
 
-std::vector<std::string> TextsStartingWith(const PictureBox& picture, const QString& start) {
-    std::vector<std::string> found;
-    for (const QString& text : DrawingRecord(picture).texts()) {
-        if (text.startsWith(start)) {
-            found.push_back(text.toStdString());
-        }
-    }
-    return found;
-}
-
 TEST_F(QuizTest, PythagorasWorksWithTheValuesItShows) {
     QueueRandomFractions({FractionForValue(25, 25), FractionForValue(35, 35)});
     setQuestion(AssessmentMaths::PythagorasNumber);
