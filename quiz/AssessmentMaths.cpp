@@ -256,6 +256,24 @@ void AssessmentMaths::SetQuestion(std::int32_t number) {
     case CosAdjacentNumber:
         CosAdjacentQuestion();
         break;
+    case ParallelogramAreaNumber:
+        ParallelogramAreaQuestion();
+        break;
+    case TriangleAreaNumber:
+        TriangleAreaQuestion();
+        break;
+    case CylinderSurfaceNumber:
+        CylinderSurfaceQuestion();
+        break;
+    case SphereSurfaceNumber:
+        sub8();
+        break;
+    case CylinderVolumeNumber:
+        CylinderVolumeQuestion();
+        break;
+    case PyramidVolumeNumber:
+        PyramidVolumeQuestion();
+        break;
     case PercentageOfNumber:
         PercentageOfQuestion();
         break;
@@ -271,8 +289,17 @@ void AssessmentMaths::SetQuestion(std::int32_t number) {
     case FractionProductNumber:
         FractionProductQuestion();
         break;
+    case SectorAreaNumber:
+        SectorAreaQuestion();
+        break;
     case IndexNumbersNumber:
         IndexNumbersQuestion();
+        break;
+    case GradientNumber:
+        GradientQuestion();
+        break;
+    case SineCurveNumber:
+        SineCurveQuestion();
         break;
     case DegreesRadiansNumber:
         DegreesRadiansQuestion();

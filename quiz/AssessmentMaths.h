@@ -44,12 +44,21 @@ public:
         PythagorasNumber = 2,
         SineAngleNumber = 3,
         CosAdjacentNumber = 4,
+        ParallelogramAreaNumber = 5,
+        TriangleAreaNumber = 6,
+        CylinderSurfaceNumber = 7,
+        SphereSurfaceNumber = 8,
+        CylinderVolumeNumber = 9,
+        PyramidVolumeNumber = 10,
         PercentageOfNumber = 11,
         PercentageChangeNumber = 12,
         CompoundInterestNumber = 13,
         ProportionalPartsNumber = 14,
         FractionProductNumber = 15,
+        SectorAreaNumber = 16,
         IndexNumbersNumber = 21,
+        GradientNumber = 25,
+        SineCurveNumber = 26,
         DegreesRadiansNumber = 27,
     };
 
@@ -59,6 +68,9 @@ public:
     // Shows the window and sets up the question whose number TopicPage(TopicSlot) holds.
     bool Proc_1() override;
     bool sizedAsTopic() const override { return false; }
+
+    // The generator of the sphere question.
+    void sub8();
 
     // A solid line width pixels thick from (30, y) to (340, y) on CurrentPicture: the rule that
     // frames a question's given values.
@@ -120,12 +132,26 @@ private:
     void FractionProductQuestion();
     void DegreesRadiansQuestion();
 
+    // The area and volume questions (the sphere's is sub8).
+    void ParallelogramAreaQuestion();
+    void TriangleAreaQuestion();
+    void CylinderSurfaceQuestion();
+    void CylinderVolumeQuestion();
+    void PyramidVolumeQuestion();
+
+    // The sector, gradient and sine-curve questions.
+    void SectorAreaQuestion();
+    void GradientQuestion();
+    void SineCurveQuestion();
+
     // The right-triangle questions.
     void PythagorasQuestion();
     void SineAngleQuestion();
     void CosAdjacentQuestion();
 
     QString questionTitle_;
+    // The radius of the sphere and of the sector, each question writing it before it reads it.
+    float QuestionRadius = 0;
     std::array<std::int16_t, 4> answerGrades_{};
 
     QPointer<PictureBox> picture1_;

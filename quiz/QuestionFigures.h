@@ -1,7 +1,13 @@
 #pragma once
 
-// Figures that the quiz's questions draw on CurrentPicture, in logical units.
+// Figures that the quiz's questions draw on CurrentPicture, in logical units, and the current
+// point they read back to go on from.
 
+#include "platform/PictureBox.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+
+#include <QPointF>
 #include <cstdint>
 
 namespace quorinth {
@@ -11,5 +17,12 @@ namespace quorinth {
 // the sides named, and the base angle marked by ø and an arc from 1° to 2° past the angle in
 // colour (no arc for an angle of 0).
 void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour);
+
+// The surface's current point as a logical point: x as reported, y divided by DrawStretchY.
+// Throws StatementFailed without a current picture.
+inline QPointF CurrentLogicalPoint() {
+    const PictureBox& surface = CurrentSurface();
+    return {surface.currentX(), surface.currentY() / DrawStretchY};
+}
 
 } // namespace quorinth

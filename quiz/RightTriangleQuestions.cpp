@@ -44,14 +44,11 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
     RESUME_NEXT(DrawLine(0, x, 150, False, a, 0, baseColour, ""));
     RESUME_NEXT(DrawLine(0, x + a, 150, False, 0, -o, OppositeColour, ""));
     RESUME_NEXT({
-        const PictureBox& surface = CurrentSurface();
-        float endX = float(surface.currentX());
-        float endY = float(surface.currentY() / DrawStretchY);
+        QPointF end = CurrentLogicalPoint();
         if (roundedEnd) {
-            endX = ToInt16(endX);
-            endY = ToInt16(endY);
+            end = QPointF(ToInt16(end.x()), ToInt16(end.y()));
         }
-        DrawLine(0, endX, endY, True, x, 150, HypotenuseColour, "");
+        DrawLine(0, float(end.x()), float(end.y()), True, x, 150, HypotenuseColour, "");
     });
     RESUME_NEXT(PrintPlain(ToInt16(x + a + 5), ToInt16(150 - o / 2), "opposite", OppositeColour));
     RESUME_NEXT(PrintPlain(ToInt16(x + a / 2), 155, "adjacent", AdjacentColour));

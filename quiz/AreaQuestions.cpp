@@ -1,0 +1,270 @@
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuestionFigures.h"
+#include "quiz/QuestionText.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/SharedState.h"
+
+#include <QLabel>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+constexpr std::int32_t White = 15;
+constexpr float Pi = 3.1415927f;
+constexpr float Degree = RadiansPerDegree;
+
+float Square(float value) {
+    return float(double(value) * value);
+}
+
+// An ellipse of the cylinders and the sphere about (x, y): the whole one, or the arc between two
+// angles in degrees.
+void DrawEllipse(float mode, float x, float y, float radius, std::int32_t colour, float aspect,
+                 float startDegrees = 0, float endDegrees = 0) {
+    DrawCircle(mode, x, y, radius, colour, startDegrees * Degree, endDegrees * Degree, aspect);
+}
+
+} // namespace
+
+void AssessmentMaths::ParallelogramAreaQuestion() {
+    questionTitle_ = ":   Parallelogram Area.";
+    float angle = 45;
+    float base = 100;
+    float height = 50;
+    QString angleText;
+    QString baseText;
+    QString heightText;
+    RESUME_NEXT(angleText = RandomValue(ValueKind::Angle, angle));
+    RESUME_NEXT(baseText = RandomValue(ValueKind::Length, base));
+    RESUME_NEXT(heightText = RandomValue(ValueKind::Length, height));
+    RESUME_NEXT(PrintTextWidth(20, 20, "base = " + baseText, 14, 8, true));
+    RESUME_NEXT(PrintTextWidth(20, 35, "height = " + heightText, 11, 8, true));
+
+    const float area = base * height;
+    const float cosine = float(std::cos(double(angle * Degree)));
+    const float slant = float(height / std::sin(double(angle * Degree)));
+    float offset = 0;
+    float rise = 0;
+    RESUME_NEXT(offset = ToInt16(cosine * slant));
+    RESUME_NEXT(rise = ToInt16(std::sqrt(double(Square(slant)) - double(Square(offset)))));
+    const float scale = 300 / (base + (offset + rise));
+    const float b = base * scale;
+    const float l = slant * scale;
+    const float dx = cosine * l;
+    const float dy = float(std::sqrt(double(Square(l)) - double(Square(dx))));
+
+    // The sides from the lower left corner; T is the top left corner in whole units, R the top
+    // right corner.
+    QPointF top;
+    QPointF right;
+    RESUME_NEXT(DrawLine(0, 100, 160, False, b, 0, White, ""));
+    RESUME_NEXT(DrawLine(0, 100, 160, False, dx, -dy, White, ""));
+    RESUME_NEXT({
+        const QPointF end = CurrentLogicalPoint();
+        top = QPointF(ToInt16(end.x()), ToInt16(end.y()));
+    });
+    RESUME_NEXT(DrawLine(0, float(top.x()), float(top.y()), False, b, 0, White, ""));
+    RESUME_NEXT(right = CurrentLogicalPoint());
+    RESUME_NEXT(DrawLine(0, float(right.x()), float(right.y()), True, 100 + b, 160, White, ""));
+    constexpr std::int16_t Dotted = 2;
+    constexpr std::int32_t RectangleColour = 13;
+    RESUME_NEXT(DrawLine(Dotted, float(top.x()), float(top.y()), True, 100, float(top.y()),
+                         RectangleColour, ""));
+    RESUME_NEXT(DrawLine(Dotted, 100, float(top.y()), True, 100, 160, RectangleColour, ""));
+    RESUME_NEXT(DrawLine(Dotted, float(right.x()), float(right.y()), True, float(right.x()), 160,
+                         RectangleColour, ""));
+    RESUME_NEXT(DrawLine(Dotted, float(right.x()), 160, True, 100 + b, 160, RectangleColour, ""));
+    RESUME_NEXT(DrawHorizontalDimension(100, 175, ToInt16(b / 2 - 10), 14, "base", True, True));
+    RESUME_NEXT(DrawVerticalDimension(85, 160, float((160 - right.y() - 15) / 2), 11, True,
+                                      "height", True, True));
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Area"));
+    RESUME_NEXT(PrintPlain(20, 185, "Area = base " + Times + " height", White));
+    Label1()->setText("A parallogram has a base length of " + baseText +
+                      " and a vertical height of " + heightText +
+                      ". Two of the sides have a slant angle of " + angleText +
+                      ". Calculate the parallelogram area.");
+
+    BeginWorking();
+    RESUME_NEXT(PrintPlain(
+        10, 25, "Area = " + F(base) + " " + Times + " " + F(height) + " = " + answerText, White));
+}
+
+void AssessmentMaths::TriangleAreaQuestion() {
+    questionTitle_ = ":   Triangle Area.";
+    float angle = 45;
+    float base = 100;
+    float side = 50;
+    QString angleText;
+    QString baseText;
+    QString sideText;
+    RESUME_NEXT(angleText = RandomValue(ValueKind::Angle, angle));
+    RESUME_NEXT(baseText = RandomValue(ValueKind::Length, base));
+    RESUME_NEXT(sideText = RandomValue(ValueKind::Length, side));
+    RESUME_NEXT(PrintPlain(30, 20, "base = " + baseText, 10));
+    RESUME_NEXT(PrintPlain(30, 40, "side = " + sideText, 12));
+    RESUME_NEXT(PrintPlain(30, 60, "angle " + AngleSign + " = " + angleText, 13));
+
+    const float height = float(std::sin(double(angle * Degree)) * side);
+    const float area = base * height / 2;
+    const float across = float(side * std::cos(double(angle * Degree)));
+    const float up = float(std::sqrt(double(Square(side)) - double(Square(across))));
+    const float scale = 180 / (across + up + base);
+    const float b = base * scale;
+    const float l = side * scale;
+
+    QPointF tip;
+    RESUME_NEXT(DrawPolarLine(0, 100, 140, ToInt16(l), angle, 12, 0));
+    RESUME_NEXT(tip = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY()));
+    RESUME_NEXT(DrawLine(0, 100, 140, False, b, 0, 10, ""));
+    RESUME_NEXT(DrawLine(0, float(tip.x()), float(tip.y()), True, 100 + b, 140, 14, ""));
+    RESUME_NEXT(PrintPlain(115, 125, AngleSign, 13));
+    RESUME_NEXT(DrawEllipse(0, 100, 140, 30, 13, 0, 1, angle));
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Triangle Area"));
+    RESUME_NEXT(PrintPlain(20, 165, "height = Sin(" + AngleSign + ") " + Times + " side", White));
+    std::int16_t bold = 0;
+    RESUME_NEXT(
+        PrintFraction(20, 190, 8, "Area", White, True, "base " + Times + " height", "2", bold));
+    Label1()->setText("Calculate the area occupied by a triangle with the following dimensions. "
+                      "Length of one side = " +
+                      sideText + ". base = " + baseText + " and an angle " + AngleSign + " of " +
+                      angleText + ".");
+
+    BeginWorking();
+    RESUME_NEXT(PrintPlain(10, 25,
+                           "height = Sin(" + F(angle) + ") " + Times + " " + F(side) + " = " +
+                               FormatLength(height),
+                           White));
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 60, 8, "Area", White, True,
+                              F(base) + " " + Times + " " + F(height), "2", bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 60, " = " + answerText, White));
+}
+
+void AssessmentMaths::CylinderSurfaceQuestion() {
+    questionTitle_ = ":   Cylinder Surface Area.";
+    float length = 25;
+    float radius = 20;
+    QString lengthText;
+    QString radiusText;
+    RESUME_NEXT(lengthText = RandomValue(ValueKind::Length, length));
+    RESUME_NEXT(radiusText = RandomValue(ValueKind::Length, radius));
+    RESUME_NEXT(PrintPlain(20, 40, "radius = " + radiusText, 12));
+    RESUME_NEXT(PrintPlain(20, 60, "length = " + lengthText, 10));
+
+    const float end = Square(radius) * Pi;
+    const float curved = 2 * Pi * radius * length;
+    const float total = end + end + curved;
+    const float scale = 100 / (std::fabs(radius) + std::fabs(length));
+    const float r = radius * scale;
+    const float l = length * scale / DrawStretchY;
+
+    // Upright, its lower end centred at (250, 130): the body, both ends and their far halves
+    // dotted.
+    constexpr float Bottom = 130;
+    constexpr float Flat = 0.5f;
+    RESUME_NEXT(DrawLine(0, 250 - r, Bottom, False, 2 * r, -l, 11, "BF"));
+    RESUME_NEXT(DrawLine(0, 250 - r, Bottom, False, 2 * r, -l, 8, "B"));
+    RESUME_NEXT(DrawEllipse(-3, 250, Bottom, r, 11, Flat));
+    RESUME_NEXT(DrawEllipse(2, 250, Bottom, r, 11, Flat, 1, 180));
+    RESUME_NEXT(DrawEllipse(-3, 250, Bottom - l, r, 11, Flat));
+    RESUME_NEXT(DrawEllipse(2, 250, Bottom - l, r + 5, 14, Flat, 1, 180));
+
+    RESUME_NEXT(DrawLine(0, 250, Bottom, False, -r, 0, 12, ""));
+    RESUME_NEXT(DrawArrowLeft(ToInt16(CurrentSurface().currentX()), Bottom, 12, 6));
+    RESUME_NEXT(PrintPlain(ToInt16(CurrentSurface().currentX() - 45), 125, "Radius", 12));
+    RESUME_NEXT(PrintPlain(217, ToInt16(Bottom - (l + r * 0.5) - 15), "Circumference", 14));
+    RESUME_NEXT(
+        DrawVerticalDimension(250 + r + 14, Bottom, l / 2, 10, False, "length", True, True));
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, total, "Surface Area."));
+    RESUME_NEXT(PrintPlain(20, 160, "End area = pi " + Times + " R" + Squared, White));
+    RESUME_NEXT(PrintPlain(20, 175, "Curved surface = circumference " + Times + " length", White));
+    RESUME_NEXT(PrintPlain(
+        20, 190, "Total surface area = Curved surface + end surface " + Times + " 2", White));
+    Label1()->setText("Find the total surface area of a cylinder with a radius of " + radiusText +
+                      " and length of " + lengthText + ".");
+
+    BeginWorking();
+    RESUME_NEXT(PrintPlain(10, 25,
+                           "End = " + F(Pi) + " " + Times + " " + F(radius) + Squared + " = " +
+                               F(Square(radius) * Pi) + "cm" + Squared,
+                           White));
+    RESUME_NEXT(PrintPlain(10, 50,
+                           "Curved = 2 " + Times + " " + F(Pi) + " " + Times + " " + F(radius) +
+                               " " + Times + " " + F(length) + " = " + FormatArea(curved),
+                           White));
+    RESUME_NEXT(PrintPlain(10, 75,
+                           "Total surface = " + F(curved) + " + " + F(end) + " " + Times +
+                               " 2 = " + answerText,
+                           White));
+}
+
+void AssessmentMaths::sub8() {
+    questionTitle_ = ":   Sphere Surface Area.";
+    float diameter = 50;
+    RESUME_NEXT(RandomValue(ValueKind::Length, diameter));
+    const QString diameterText = FormatLength(diameter);
+    QuestionRadius = diameter / 2;
+    const QString radiusText = FormatLength(QuestionRadius);
+    RESUME_NEXT(PrintPlain(20, 40, "Sphere diameter = " + diameterText, 13));
+    RESUME_NEXT(PrintPlain(20, 70, "Sphere radius = " + radiusText, 14));
+    const float area = Square(QuestionRadius) * (4 * Pi);
+
+    // The sphere, a disc with its equator: dashes on the far half, a solid arc on the near half.
+    constexpr float CentreX = 270;
+    constexpr float CentreY = 115;
+    constexpr float Radius = 75;
+    RESUME_NEXT({
+        PictureBox& surface = CurrentSurface();
+        surface.setFillColor(ColourFromNumber(9));
+        surface.setFillStyle(FillStyle::Solid);
+    });
+    RESUME_NEXT(DrawEllipse(0, CentreX, CentreY, Radius, 9, 0));
+    constexpr float Equator = 0.25f;
+    constexpr float DashStep = 15;
+    constexpr float DashLength = 5;
+    // A start of exactly 0 would draw the whole ellipse.
+    constexpr float FirstDashStart = 0.0001f;
+    for (float start = 0; start <= 180; start += DashStep) {
+        RESUME_NEXT(DrawEllipse(0, CentreX, CentreY, Radius, 11, Equator,
+                                start == 0 ? FirstDashStart : start, start + DashLength));
+    }
+    RESUME_NEXT(DrawEllipse(0, CentreX, CentreY, Radius, 11, Equator, 180, 0));
+
+    RESUME_NEXT(DrawPolarLine(0, CentreX, CentreY, Radius, 45, 14, True));
+    RESUME_NEXT({
+        const PictureBox& surface = CurrentSurface();
+        PrintPlain(ToInt16(surface.currentX() + 1), ToInt16(surface.currentY() - 2), "Radius.", 14);
+    });
+    RESUME_NEXT(DrawHorizontalDimension(195, 21.25f, 74, 13, "d", True, True));
+    RESUME_NEXT(DrawLine(0, 195, CentreY, False, 0, -93.75f, 13, ""));
+    RESUME_NEXT(DrawLine(0, 345, CentreY, False, 0, -93.75f, 13, ""));
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Surface Area"));
+    RESUME_NEXT(
+        PrintPlain(20, 190, "Surface Area =  4 " + Times + " pi " + Times + " r" + Squared, White));
+    Label1()->setText("Calculate the surface area of a sphere with a diameter of " + diameterText +
+                      ".");
+
+    BeginWorking();
+    RESUME_NEXT(PrintPlain(10, 25,
+                           "Surface Area =  4 " + Times + " 3.142 " + Times + " " +
+                               F(QuestionRadius) + Squared + " = " + answerText,
+                           White));
+}
+
+} // namespace quorinth

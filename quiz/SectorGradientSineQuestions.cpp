@@ -1,0 +1,226 @@
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuestionFigures.h"
+#include "quiz/QuestionText.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
+#include "toolkit/RandomStream.h"
+#include "toolkit/SharedState.h"
+
+#include <QLabel>
+#include <cmath>
+
+namespace quorinth {
+
+namespace {
+
+constexpr std::int32_t White = 15;
+constexpr float Pi = 3.1415927f;
+constexpr float Degree = RadiansPerDegree;
+
+float DrawFraction() {
+    Randomize();
+    return RandomFraction();
+}
+
+struct SectorArc {
+    float radius;
+    float start; // degrees
+    float end;
+};
+
+// A radius from 50 up to 90 and an arc of 10 up to 160 degrees, drawn again until the arc is 10
+// degrees or more; after 1000 draws the last start is kept and the arc ends 10 degrees after it.
+SectorArc DrawSectorArc() {
+    constexpr int MostDraws = 1000;
+    constexpr float ShortestArc = 10;
+    constexpr float LastEnd = 359;
+    SectorArc arc{};
+    for (int draw = 0; draw < MostDraws; ++draw) {
+        arc.radius = DrawFraction() * 40 + 50;
+        arc.start = DrawFraction() * 330;
+        arc.end = std::min(DrawFraction() * 170 + arc.start - 10, LastEnd);
+        if (arc.end - arc.start >= ShortestArc) {
+            return arc;
+        }
+    }
+    arc.end = arc.start + ShortestArc;
+    return arc;
+}
+
+} // namespace
+
+void AssessmentMaths::SectorAreaQuestion() {
+    questionTitle_ = ":   Sector Area.";
+    const SectorArc arc = DrawSectorArc();
+    QuestionRadius = arc.radius;
+
+    // A light green disc with the minor sector over it in light red, from the unrounded angles.
+    constexpr float CentreX = 250;
+    constexpr float CentreY = 100;
+    RESUME_NEXT({
+        PictureBox& surface = CurrentSurface();
+        surface.setFillColor(ColourFromNumber(10));
+        surface.setFillStyle(FillStyle::Solid);
+    });
+    float aspect = 0;
+    RESUME_NEXT(DrawCircle(0, CentreX, CentreY, QuestionRadius, 10, 0, 0, aspect));
+    const float angle = std::floor(arc.end - arc.start);
+    RESUME_NEXT(CurrentSurface().setFillColor(ColourFromNumber(12)));
+    aspect = 0;
+    RESUME_NEXT(DrawCircle(-4, CentreX, CentreY, QuestionRadius, 12, arc.start * Degree,
+                           arc.end * Degree, aspect));
+    RESUME_NEXT(CurrentSurface().setFillStyle(FillStyle::Transparent));
+
+    const QString radiusText = FormatLength(QuestionRadius);
+    RESUME_NEXT(PrintPlain(20, 20, "Radius." + radiusText, 11));
+    RESUME_NEXT(PrintPlain(20, 40, "Minor sector angle." + F(angle) + DegreeSign, 12));
+    const float area = float(double(QuestionRadius) * QuestionRadius * (angle / 360 * Pi));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Sector Area"));
+
+    std::int16_t bold = 0;
+    RESUME_NEXT(PrintFraction(20, 185, 8, "Sector Area", White, True, "Minor sector " + AngleSign,
+                              "360", bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 185, Times + " pi " + Times + " r" + Squared, White));
+    Label1()->setText("Calculate the area of the minor sector when the radius of the circle is " +
+                      radiusText + ".");
+
+    BeginWorking();
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 30, 8, "Sector Area", White, True, F(angle), F(360), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 30,
+                           " " + Times + " " + F(Pi) + " " + Times + " " + F(QuestionRadius) +
+                               Squared + " = " + answerText,
+                           White));
+}
+
+void AssessmentMaths::GradientQuestion() {
+    questionTitle_ = ":   Gradient.";
+    float distance = 100; // AB
+    float rise = 50;      // BC
+    RESUME_NEXT(RandomValue(ValueKind::Length, distance));
+    RESUME_NEXT(RandomValue(ValueKind::Length, rise));
+    const QString distanceText = FormatLength(distance);
+    const QString riseText = FormatLength(rise);
+    RESUME_NEXT(PrintPlain(30, 30, "distance AB = " + distanceText, 12));
+    RESUME_NEXT(PrintPlain(30, 50, "distance BC = " + riseText, 11));
+
+    const float gradient = rise / distance;
+    const float angle = float(std::atan(double(rise) / distance) / Degree);
+    const float slope = float(std::sqrt(double(rise) * rise + double(distance) * distance));
+    const float scale = 350 / (std::fabs(distance) + std::fabs(rise) + std::fabs(slope));
+    const float run = distance * scale;
+    const float up = rise * scale / DrawStretchY;
+
+    // The slope from A at (150, 160) over the run to B and up to C.
+    constexpr float AX = 150;
+    constexpr float AY = 160;
+    constexpr std::int32_t LetterColour = 14;
+    RESUME_NEXT(PrintPlain(135, 150, "A", LetterColour));
+    RESUME_NEXT(DrawLine(0, AX, AY, False, run, 0, 12, ""));
+    RESUME_NEXT(PrintPlain(ToInt16(AX + run + 7), 150, "B", LetterColour));
+    RESUME_NEXT(DrawLine(0, AX + run, AY, False, 0, -up, 11, ""));
+    QPointF top;
+    RESUME_NEXT(top = CurrentLogicalPoint());
+    RESUME_NEXT(DrawLine(0, float(top.x()), float(top.y()), True, AX, AY, 10, ""));
+    RESUME_NEXT(PrintPlain(ToInt16(top.x() + 7), ToInt16(top.y()), "C", LetterColour));
+
+    // The angle at A: an arc from 1° and ø moved into the angle by a black line.
+    float aspect = 0;
+    RESUME_NEXT(DrawCircle(0, AX, AY, 40, 13, Degree, angle * Degree, aspect));
+    RESUME_NEXT(DrawPolarLine(0, AX, AY, 20, angle / 2, 0, 0));
+    RESUME_NEXT({
+        const PictureBox& surface = CurrentSurface();
+        PrintPlain(ToInt16(surface.currentX() + 10), ToInt16(surface.currentY() - 7), AngleSign,
+                   13);
+    });
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, gradient, "Gradient"));
+    std::int16_t bold = 0;
+    RESUME_NEXT(
+        PrintFraction(20, 180, 8, "Gradient", White, True, "distance BC", "distance AB", bold));
+    Label1()->setText(
+        "The gradient of a slope is measurement of the incline when the level reached is " +
+        riseText + " over a distance of " + distanceText + ". Calculate the gradient.");
+
+    BeginWorking();
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 25, 8, "Gradient", White, True, F(rise), F(distance), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 25, "= " + answerText, White));
+}
+
+void AssessmentMaths::SineCurveQuestion() {
+    questionTitle_ = ":   Sine Curve.";
+    float peak = 25;
+    float phase = 45;
+    QString peakText;
+    QString phaseText;
+    RESUME_NEXT(peakText = RandomValue(ValueKind::Length, peak));
+    RESUME_NEXT(phaseText = RandomValue(ValueKind::Phase, phase));
+
+    // The axes with the quarter-period marks and their degrees.
+    constexpr std::int32_t AxisColour = 8;
+    constexpr std::int16_t DashDot = 3;
+    RESUME_NEXT(DrawLine(0, 80, 100, False, 225, 0, AxisColour, ""));
+    RESUME_NEXT(PrintPlain(310, 93, "x", AxisColour));
+    RESUME_NEXT(DrawLine(0, 80, 175, False, 0, -150, AxisColour, ""));
+    RESUME_NEXT(PrintPlain(82, 25, "+y", AxisColour));
+    RESUME_NEXT(PrintPlain(82, 165, "-y", AxisColour));
+    RESUME_NEXT(DrawLine(DashDot, 125, 100, False, 0, -75, AxisColour, ""));
+    RESUME_NEXT(DrawLine(DashDot, 170, 25, False, 0, 150, AxisColour, ""));
+    RESUME_NEXT(DrawLine(DashDot, 215, 100, False, 0, 75, AxisColour, ""));
+    RESUME_NEXT(DrawLine(DashDot, 260, 100, False, 0, 75, AxisColour, ""));
+    struct DegreeMark {
+        int x;
+        int y;
+        const char* degrees;
+    };
+    constexpr DegreeMark marks[] = {
+        {82, 100, "0"}, {115, 100, "90"}, {160, 100, "180"}, {205, 88, "270"}, {250, 88, "360"}};
+    for (const DegreeMark& mark : marks) {
+        RESUME_NEXT(PrintPlain(mark.x, mark.y, mark.degrees + DegreeSign, 11));
+    }
+    RESUME_NEXT(PrintPlain(200, 10, "Peak amplitude = " + peakText, 12));
+    RESUME_NEXT(PrintPlain(200, 30, "angle " + AngleSign + " = " + phaseText, 10));
+
+    const float sine = float(std::sin(double(phase * Degree)));
+    const float value = sine * peak;
+    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, value, "Value @ " + phaseText + " "));
+    const float shownValue = float(ShownNumber(F(value)));
+
+    // One period over 180 units, positive values upwards, drawn to the peak and the value.
+    const float scale = 100 / (std::fabs(peak) + std::fabs(value));
+    const float drawnPeak = peak * scale;
+    const float drawnValue = value * scale;
+    QPointF previous(80, 100);
+    for (int step = 1; step <= 90; ++step) {
+        const QPointF point(80 + 2 * step, 100 + std::sin(-4 * step * double(Degree)) * drawnPeak);
+        RESUME_NEXT(DrawLine(0, float(previous.x()), float(previous.y()), True, float(point.x()),
+                             float(point.y()), 12, ""));
+        previous = point;
+    }
+    constexpr std::int16_t Dotted = 2;
+    RESUME_NEXT(DrawLine(Dotted, phase / 2 + 80, 100, False, 0, -drawnValue, 10, ""));
+    RESUME_NEXT({
+        const QPointF reading = CurrentLogicalPoint();
+        DrawLine(Dotted, float(reading.x()), float(reading.y()), False, -phase / 2, 0, 10, "");
+    });
+    RESUME_NEXT(PrintPlain(
+        20, 190, "Instantaneous value of y = sin(" + AngleSign + ") " + Times + " peak amplitude.",
+        White));
+    Label1()->setText("Calculate the instantaneous value on the sine waveform at " + phaseText +
+                      " when the peak amplitude is " + peakText + ".");
+
+    BeginWorking();
+    RESUME_NEXT(PrintPlain(10, 25, " = Sin(" + F(phase) + ") " + Times + " " + F(peak), White));
+    RESUME_NEXT(PrintPlain(10, 50, " = " + F(sine) + " " + Times + " " + F(peak), White));
+    RESUME_NEXT(PrintPlain(10, 75, " = " + ShortText(shownValue) + "cm", White));
+}
+
+} // namespace quorinth

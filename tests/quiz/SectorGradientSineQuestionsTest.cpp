@@ -1,0 +1,140 @@
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuizTestSupport.h"
+#include "support/DrawingRecord.h"
+
+#include <QLabel>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace quorinth {
+namespace {
+
+constexpr double Degree = std::numbers::pi / 180;
+
+// The draws of the sector: radius, start and end as the question turns them into degrees.
+void QueueSector(float radius, float start, float end) {
+    QueueRandomFractions({(radius - 50) / 40, start / 330, (end - start + 10) / 170});
+}
+
+const DrawRecord* Sector(const PictureBox& picture) {
+    for (const DrawRecord& item : picture.record()) {
+        if (item.kind == DrawKind::Sector) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// The sector angle is whole, the pie is drawn from the unrounded angles.
+TEST_F(QuizTest, SectorAreaShowsAWholeAngleOverTheDrawnArc) {
+    QueueSector(67.35f, 100.5f, 146.2f);
+    setQuestion(AssessmentMaths::SectorAreaNumber);
+
+    const DrawingRecord figure(*quiz.Picture1());
+    EXPECT_TRUE(figure.textAt("Radius.67.35cm", 20, 20));
+    EXPECT_TRUE(figure.textAt("Minor sector angle.45\u00B0", 20, 40));
+    const DrawRecord* sector = Sector(*quiz.Picture1());
+    ASSERT_NE(sector, nullptr);
+    EXPECT_NEAR(sector->startAngle, 100.5 * Degree, 1e-4);
+    EXPECT_NEAR(sector->endAngle, 146.2 * Degree, 1e-4);
+    EXPECT_NEAR(sector->radius, 67.35, 1e-3);
+    EXPECT_EQ(correctChoice(),
+              AnswerText(AnswerKind::Area, float(67.35 * 67.35 * (45.0 / 360 * 3.1415927))));
+    EXPECT_EQ(quiz.Label1()->text(),
+              "Calculate the area of the minor sector when the radius of the circle is 67.35cm.");
+    const DrawingRecord working(*quiz.Calcbox());
+    EXPECT_TRUE(working.fraction("45", "360", 30, 8));
+    EXPECT_TRUE(working.textOnRow("\u00D7 3.14 \u00D7 67.35\u00B2 = " + correctChoice(), 30, 40));
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+TEST_F(QuizTest, SectorEndNeverPasses359) {
+    QueueRandomFractions({0.5f, 325 / 330.0f, 0.99f});
+    setQuestion(AssessmentMaths::SectorAreaNumber);
+
+    const DrawRecord* sector = Sector(*quiz.Picture1());
+    ASSERT_NE(sector, nullptr);
+    EXPECT_NEAR(sector->endAngle, 359 * Degree, 1e-4);
+    EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).has("Minor sector angle.34\u00B0"));
+}
+
+// Arcs shorter than 10° are drawn again; when none passes, the arc ends 10° after the last start.
+TEST_F(QuizTest, SectorRedrawIsCapped) {
+    for (int draw = 0; draw < 1000; ++draw) {
+        QueueRandomFractions({0.5f, 200 / 330.0f, 0});
+    }
+    setQuestion(AssessmentMaths::SectorAreaNumber);
+
+    const DrawRecord* sector = Sector(*quiz.Picture1());
+    ASSERT_NE(sector, nullptr);
+    EXPECT_NEAR(sector->startAngle, 200 * Degree, 1e-4);
+    EXPECT_NEAR(sector->endAngle, 210 * Degree, 1e-4);
+    EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).has("Minor sector angle.10\u00B0"));
+}
+
+TEST_F(QuizTest, GradientDrawsItsSlopeToScale) {
+    QueueValues({{100, 100}, {50, 50}});
+    setQuestion(AssessmentMaths::GradientNumber);
+
+    const DrawingRecord figure(*quiz.Picture1());
+    EXPECT_TRUE(figure.textAt("distance AB = 1m", 30, 30));
+    EXPECT_TRUE(figure.textAt("distance BC = 50cm", 30, 50));
+    const std::vector<DrawRecord> lines = figure.of(DrawKind::Line);
+    ASSERT_GE(lines.size(), 3u);
+    const DrawRecord& run = lines[0];
+    const DrawRecord& rise = lines[1];
+    EXPECT_NEAR(run.to.x() - run.from.x(), 133.7, 0.05);
+    EXPECT_NEAR(rise.from.y() - rise.to.y(), 66.8, 0.05);
+    EXPECT_NEAR((rise.from.y() - rise.to.y()) / 1.28, 52.2, 0.05);
+    EXPECT_EQ(lines[2].from, rise.to);
+    EXPECT_TRUE(figure.textAt("A", 135, 150));
+    EXPECT_TRUE(figure.textAt("B", 291, 150));
+    EXPECT_TRUE(figure.textAt("C", std::round(run.to.x() + 7), std::round(rise.to.y() / 1.28)));
+    const std::vector<DrawRecord> arcs = figure.of(DrawKind::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].startAngle, Degree, 1e-6);
+    EXPECT_NEAR(arcs[0].endAngle, std::atan(0.5), 1e-5);
+
+    EXPECT_EQ(correctChoice(), "0.50");
+    EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Gradient'");
+    const DrawingRecord working(*quiz.Calcbox());
+    EXPECT_TRUE(working.fraction("50", "100", 25, 8));
+    EXPECT_TRUE(working.textOnRow("= 0.50", 25, 60));
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+TEST_F(QuizTest, SineCurveReadsItsValueAtTheAngle) {
+    QueueValues({{25, 25}, {45, 45}});
+    setQuestion(AssessmentMaths::SineCurveNumber);
+
+    EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).textAt("angle \u00F8 =  45\u00B0", 200, 30));
+    EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Value @  45\u00B0 '");
+    EXPECT_EQ(correctChoice(), "17.68");
+    EXPECT_EQ(DrawingRecord(*quiz.Calcbox()).texts(),
+              (QStringList{"= Sin(45) \u00D7 25", "= 0.71 \u00D7 25", "= 17.68cm",
+                           "Most values are rounded to two decimal places."}));
+    EXPECT_EQ(quiz.Label1()->text(), "Calculate the instantaneous value on the sine waveform at  "
+                                     "45\u00B0 when the peak amplitude is 25cm.");
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+// Whatever the values, the curve stays between y 0 and 200.
+TEST_F(QuizTest, SineCurveStaysOnThePicture) {
+    SeedRandomStream(26);
+    for (int question = 0; question < 20; ++question) {
+        setQuestion(AssessmentMaths::SineCurveNumber);
+        for (const DrawRecord& line : DrawingRecord(*quiz.Picture1()).of(DrawKind::Line)) {
+            if (line.colour != ColourFromNumber(12)) {
+                continue;
+            }
+            for (const QPointF& end : {line.from, line.to}) {
+                EXPECT_GE(end.y(), 0);
+                EXPECT_LE(end.y(), 200 * 1.28);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quorinth
