@@ -15,6 +15,7 @@
 #include "topics/algebra_rules/Simplifying.h"
 #include "topics/angles_triangles/AnglesParallel.h"
 #include "topics/angles_triangles/CircleAngles.h"
+#include "topics/angles_triangles/TriangleAngles.h"
 #include "topics/angles_triangles/TriangleAnglesMaths.h"
 #include "topics/angles_triangles/TriangleRatios.h"
 #include "topics/binary/BinaryArithmetic.h"
@@ -75,6 +76,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new Roots,
         new SlopeTranslation,
         new Simplifying,
+        new TriangleAngles,
         new TriangleAnglesMaths,
         new TriangleRatios,
         new Volume,

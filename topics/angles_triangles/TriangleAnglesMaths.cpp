@@ -57,6 +57,8 @@ TriangleAnglesMaths::Edition MathsEdition() {
         .travelY = 125,
         .imageSizesFromLeft = false,
         .distanceUnit = " cm",
+        .constructionColour = 8,
+        .octagonSidesProduct = "  " + Times + " 8 sides = 1080",
     };
 }
 

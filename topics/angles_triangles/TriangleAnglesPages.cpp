@@ -92,8 +92,8 @@ void TriangleAnglesWindow::DrawOctagonAngles() {
 
     beginWorking();
     RESUME_NEXT(Text(10, 25,
-                     "Octagon interior angles = 135" + DegreeSign + "  " + Times +
-                         " 8 sides = 1080" + DegreeSign,
+                     "Octagon interior angles = 135" + DegreeSign + edition_.octagonSidesProduct +
+                         DegreeSign,
                      WorkingColour, NotBold));
     RESUME_NEXT(Text(
         10, 50, "Sum of angles a...h = 45" + DegreeSign + " " + Times + " 8 = 360" + DegreeSign,
@@ -155,12 +155,13 @@ void TriangleAnglesWindow::DrawEnlargement() {
 
     // Object point (100 + u, 120 + v) to image point (240 + s u, 50 + s v); the third line
     // joins the staircase's lower left corners.
-    const auto construction = [s](float u, float v) {
-        Line(DotLine, 100 + u, 120 + v, 240 + s * u, 50 + s * v, 8);
+    const std::int32_t colour = edition_.constructionColour;
+    const auto construction = [s, colour](float u, float v) {
+        Line(DotLine, 100 + u, 120 + v, 240 + s * u, 50 + s * v, colour);
     };
     RESUME_NEXT(construction(0, 0));
     RESUME_NEXT(construction(50, 50));
-    RESUME_NEXT(Line(DotLine, 90, 175, 240, 50 + 50.0f * s, 8));
+    RESUME_NEXT(Line(DotLine, 90, 175, 240, 50 + 50.0f * s, colour));
     for (const auto& [u, v] : {std::pair(10, 0),
                                {10, 10},
                                {20, 10},
@@ -208,7 +209,8 @@ void TriangleAnglesWindow::DrawNegativeEnlargement() {
                                {20, 30},
                                {0, -10},
                                {0, 10}}) {
-        RESUME_NEXT(Line(DotLine, 125.0f + u, 150.0f + v, 375.0f - s * u, 150.0f - s * v, 8));
+        RESUME_NEXT(Line(DotLine, 125.0f + u, 150.0f + v, 375.0f - s * u, 150.0f - s * v,
+                         edition_.constructionColour));
     }
     RESUME_NEXT(DrawCommands(125, 150, "C1 BL30 BU30 R60 D10 L10 D50 L40 U50 L10 U10"));
     RESUME_NEXT(

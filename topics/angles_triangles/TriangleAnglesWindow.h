@@ -63,6 +63,8 @@ public:
         int travelY;             // page 5: the y of "Direction of travel << >>"
         bool imageSizesFromLeft; // page 6: the image's sizes start at their x, not end there
         QString distanceUnit;    // page 7: after the distances d1 and d2
+        std::int32_t constructionColour; // pages 6 and 7: the dotted lines from object to image
+        QString octagonSidesProduct;     // page 4: the working's first line after "135°"
     };
 
 protected:
