@@ -137,6 +137,7 @@ CircleAngles::CircleAngles()
                 .toolbar = WithWorking,
                 .actions = NextExample},
                {.title = "Circle Theorem.",
+                .draw = [this] { DrawCircleTheoremPage(); },
                 .notes = {"A triangle drawn inside a circle whose hypotenuse is the diameter of "
                           "the circle.",
                           "Angle b is always 90" + DegreeSign + ". As angle a falls from 90" +
@@ -151,6 +152,7 @@ CircleAngles::CircleAngles()
                 .values = {limitedAngleValue("angle a", AngleA, LargestAngleA)},
                 .actions = NoActions},
                {.title = "Circumference Angle.",
+                .draw = [this] { DrawCircumferenceAnglePage(); },
                 .notes = {"The angle at a point of the circumference between two other points of "
                           "the circle is (larger - smaller) / 2.",
                           "Input angles and compare the result with a transparent protractor held "
@@ -162,6 +164,7 @@ CircleAngles::CircleAngles()
                            angleValue("End angle", EndAngle)},
                 .actions = NoActions},
                {.title = "Subtended Angle.",
+                .draw = [this] { DrawSubtendedAnglePage(); },
                 .notes = {"The angle subtended by an arc at the centre of a circle is formed by "
                           "joining two points of the circumference to the centre.",
                           "The circumference angle is (larger - smaller) / 2.",
@@ -175,6 +178,7 @@ CircleAngles::CircleAngles()
                            angleValue("End angle", EndAngle)},
                 .actions = NoActions},
                {.title = "Cyclic Quadrilaterals.",
+                .draw = [this] { DrawCyclicQuadrilateralPage(); },
                 .notes = {"A cyclic quadrilateral joins four points on the circumference of a "
                           "circle.",
                           "The distance between any two of the points follows from the formula "

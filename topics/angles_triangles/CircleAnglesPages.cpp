@@ -15,7 +15,10 @@
 #include "topics/angles_triangles/CircleAngles.h"
 
 #include <QPointF>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace quorinth {
 
@@ -28,6 +31,11 @@ constexpr std::int32_t WorkingColour = 9;
 
 constexpr int WorkingHeight = 148;
 constexpr int SegmentAreaWorkingHeight = 167;
+constexpr int CyclicWorkingHeight = 200;
+
+// The centre of the circles of pages 10 and 11.
+constexpr std::int16_t ArcCentreX = 500;
+constexpr std::int16_t ArcCentreY = 135;
 
 // Line styles: dotted, and solid lines two and three pixels wide.
 constexpr std::int16_t Dotted = 2;
@@ -50,6 +58,16 @@ void PrintWorking(int x, int y, const QString& text) {
 // a degree later: DrawCircle reads a start of 0 as the whole circle.
 float ArcRadians(float degrees) {
     return (degrees == 0 ? 0.0001f : degrees) * RadiansPerDegree;
+}
+
+// An angle in degrees as DrawCircle takes it, an arc that starts at 0 being the whole circle.
+float Radians(float degrees) {
+    return degrees * RadiansPerDegree;
+}
+
+// A computed position rounded to a whole unit.
+std::int16_t Whole(float value) {
+    return ToInt16(value);
 }
 
 // A fresh random direction in whole degrees, 0 to 359.
@@ -132,6 +150,22 @@ void PrintDirections(const DirectionLabels& places, std::int32_t colour) {
 // A whole or fractional number of degrees as the plain number text with the degree sign.
 QString DegreeText(float degrees) {
     return ListingText(degrees) + DegreeSign;
+}
+
+// The axes of pages 10 and 11 through their centre, each reaching halfLength to either side, the
+// vertical one shortened by inset at both ends.
+void DrawAxes(float halfLength, float inset) {
+    RESUME_NEXT(
+        DrawLine(SolidLine, ArcCentreX - halfLength, ArcCentreY, 0, 2 * halfLength, 0, 11, ""));
+    RESUME_NEXT(DrawLine(SolidLine, ArcCentreX, ArcCentreY - halfLength + inset, 0, 0,
+                         2 * halfLength - 2 * inset, 11, ""));
+}
+
+// The working of pages 10 and 11: the circumference angle as half the difference.
+void DrawCircumferenceWorking(float start, float end) {
+    DrawFormula(10, 25, TextSize, WorkingColour, NotBold, "Circumference angle",
+                ListingText(end) + " - " + ListingText(start), "2",
+                " = " + DegreeText((end - start) / 2));
 }
 
 } // namespace
@@ -448,6 +482,240 @@ void CircleAngles::DrawSectorArea() {
                 ListingText(360.0f),
                 " " + Times + " " + ListingText(Pi) + " " + Times + " " + ListingText(r) + Squared +
                     " = " + FormatArea(sectorArea));
+}
+
+void CircleAngles::DrawCircleTheoremPage() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    constexpr std::int16_t X = 500;
+    constexpr std::int16_t Y = 135;
+    constexpr std::int16_t LeftX = 400; // L, the end of the diameter where angle a stands
+    constexpr std::int16_t RightX = 600;
+    constexpr float MarkRadius = 30;
+    const float a = AngleA;
+
+    RESUME_NEXT(DrawCircle(-2, X, Y, 100, 14));
+    RESUME_NEXT(DrawCircle(0, X, Y, 100, 0));
+    RESUME_NEXT(DrawLine(SolidLine, LeftX, 60, 0, 0, 150, 6, ""));
+    Print(385, 45, "A", 6);
+    Print(385, 205, "B", 6);
+    RESUME_NEXT(DrawLine(SolidLine, LeftX, Y, 0, 200, 0, 1, ""));
+    QPointF apex;
+    SkipFailure([&] {
+        const float side = 200 * std::cos(a * RadiansPerDegree);
+        apex = PolarTip(SolidLine, LeftX, Y, side, a, 1);
+    });
+    RESUME_NEXT(DrawLine(SolidLine, apex.x(), apex.y(), -1, RightX, Y, 1, ""));
+
+    // The angle marks, an arc from the start to the end angle each.
+    RESUME_NEXT(DrawCircle(0, LeftX, Y, MarkRadius, 12, Radians(1), Radians(a)));
+    RESUME_NEXT(DrawCircle(0, RightX, Y, MarkRadius, 5, Radians(180 - (90 - a)), Radians(180)));
+    RESUME_NEXT(
+        DrawCircle(0, apex.x(), apex.y(), MarkRadius, 9, Radians(a + 180), Radians(a + 270)));
+    RESUME_NEXT(DrawCircle(0, LeftX, Y, MarkRadius, 3, Radians(a), Radians(90)));
+
+    Print(20, 50, "angle a = " + FormatAngle(a), 12);
+    Print(20, 75, "angle b = 90" + DegreeSign, 9);
+    Print(20, 100, "angle c = " + DegreeText(90 - a), 5);
+    Print(20, 125, "angle = 'a = " + DegreeText(90 - a), 3);
+    Print(415, 125, "a" + DegreeSign, 12, NotBold);
+    SkipFailure([&] {
+        Print(ToInt16(apex.x() - 10), ToInt16(apex.y() + 5), "b" + DegreeSign, 9, NotBold);
+    });
+    Print(585, 125, "c" + DegreeSign, 5, NotBold);
+    Print(380, 120, "'a" + DegreeSign, 3, NotBold);
+    Print(20, 245, "The angles formed from a triangle drawn within a circle.", 6);
+    Print(20, 260, "The diameter of the circle is the triangle hypotenuse.", 1);
+    Print(20, 275, "Angle b always 90" + DegreeSign, 9);
+    Print(20, 290, "Angle a can be found from line A - B (tangent)", 12);
+    Print(20, 305, "drawn 90" + DegreeSign + " to hypotenuse (diameter).", 12);
+
+    beginWorking();
+    PrintWorking(10, 25, "angle 'a = 90 - " + ListingText(a) + " = " + DegreeText(90 - a));
+}
+
+void CircleAngles::orderStartAndEnd() {
+    if (StartAngle <= EndAngle) {
+        return;
+    }
+    std::swap(StartAngle, EndAngle);
+    const std::vector<PageValue>& values = pages().at(page()).values;
+    for (int index = 0; index < int(values.size()); ++index) {
+        RESUME_NEXT(offerValue(index, values[index].name, values[index].text()));
+    }
+}
+
+CircleAngles::ArcPoints CircleAngles::drawArcRadii(std::int32_t vertexColour,
+                                                   std::int32_t endsColour) {
+    ArcPoints points;
+    RESUME_NEXT(points.vertex =
+                    PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, 0, vertexColour));
+    const auto radiusWithLabel = [&](float angle, const QString& label, std::int32_t colour) {
+        QPointF tip;
+        SkipFailure([&] {
+            tip = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, angle, endsColour);
+            Print(ToInt16(tip.x() + 10), ToInt16(tip.y() - 5), label, colour, NotBold);
+        });
+        return tip;
+    };
+    points.start = radiusWithLabel(StartAngle, "Start angle.", 4);
+    points.end = radiusWithLabel(EndAngle, "End angle.", 2);
+    return points;
+}
+
+void CircleAngles::DrawCircumferenceAnglePage() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    CircleRadius = 115;
+    RESUME_NEXT(DrawFilledCircle(10, ArcCentreX, ArcCentreY, CircleRadius, 0));
+    const float h = CircleRadius * 1.05f / DrawStretchY;
+    DrawAxes(h, 5);
+    PrintDirections({{Whole(ArcCentreX + h + 25), 130},
+                     {495, Whole(ArcCentreY - h - 10)},
+                     {Whole(ArcCentreX - h - 50), 130},
+                     {490, Whole(ArcCentreY + h)}},
+                    1);
+    orderStartAndEnd();
+    Print(20, 50, "Start angle " + DegreeText(StartAngle), 4);
+    Print(20, 75, "End angle " + DegreeText(EndAngle), 2);
+
+    const ArcPoints points = drawArcRadii(12, 12);
+    const QPointF v = points.vertex;
+    RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.start.x(), points.start.y(), 4, ""));
+    RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.end.x(), points.end.y(), 4, ""));
+    const float half = (EndAngle - StartAngle) / 2;
+    RESUME_NEXT(DrawCircle(0, v.x(), v.y(), 30, 4, Radians(90 + StartAngle / 2),
+                           Radians(90 + StartAngle / 2 + half)));
+    SkipFailure([&] { Print(ToInt16(v.x() - 10), ToInt16(v.y() - 5), AngleSign, 1, NotBold); });
+
+    Print(20, 115, half > 90 ? "Circumference angle is obtuse." : "Circumference angle is acute.",
+          1);
+    Print(20, 145, "angle " + AngleSign + " = " + DegreeText(half), 1);
+    Print(20, 255, "The vertex of the angles is positioned on", 6);
+    Print(20, 270, "the circumference of the circle.", 6);
+    Print(20, 285, "Acute angles are < 90" + DegreeSign, 1);
+    Print(20, 300, "Obtuse angles are > 90" + DegreeSign + " and < 180" + DegreeSign, 1);
+
+    beginWorking();
+    DrawCircumferenceWorking(StartAngle, EndAngle);
+}
+
+void CircleAngles::DrawSubtendedAnglePage() {
+    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    CircleRadius = 100;
+    RESUME_NEXT(DrawFilledCircle(14, ArcCentreX, ArcCentreY, CircleRadius, 0));
+    const float h = CircleRadius * 1.2f / DrawStretchY;
+    DrawAxes(h, 15);
+    PrintDirections({{Whole(ArcCentreX + h + 15), 125},
+                     {495, Whole(ArcCentreY - h)},
+                     {Whole(ArcCentreX - h - 35), 130},
+                     {490, Whole(ArcCentreY + h)}},
+                    1);
+    orderStartAndEnd();
+    Print(20, 50, "Start angle " + DegreeText(StartAngle), 4);
+    Print(20, 75, "End angle " + DegreeText(EndAngle), 2);
+    const float subtended = EndAngle - StartAngle;
+    Print(20, 100, "Subtended angle = " + DegreeText(subtended), 12);
+    const QString kind = subtended <= 90 ? "acute" : subtended <= 180 ? "obtuse" : "reflex";
+    Print(20, 125, "Subtended angle is " + kind + ".", 12);
+
+    const ArcPoints points = drawArcRadii(11, 15);
+    RESUME_NEXT(
+        DrawLine(SolidLine, ArcCentreX, ArcCentreY, -1, points.start.x(), points.start.y(), 3, ""));
+    RESUME_NEXT(
+        DrawLine(SolidLine, ArcCentreX, ArcCentreY, -1, points.end.x(), points.end.y(), 3, ""));
+    // The mark at the centre; its sign stands up and left of the point the arc leaves, the
+    // centre in picture units taken as a logical point.
+    SkipFailure([&] {
+        DrawCircle(0, ArcCentreX, ArcCentreY, 30, 12, Radians(StartAngle), Radians(EndAngle));
+        const QPointF centre = CurrentPoint();
+        Print(ToInt16(centre.x() - 20), ToInt16(centre.y() - 10), AngleSign, 12, NotBold);
+    });
+    Print(20, 270, "The subtended angle is found by joining ", 12);
+    Print(20, 285, "the start and end angles to the circle centre.", 12);
+    Print(20, 300, "Subtended angle is twice the circumference angle.", 12);
+
+    beginWorking();
+    DrawCircumferenceWorking(StartAngle, EndAngle);
+    PrintWorking(10, 60,
+                 "Subtended angle = " + ListingText(subtended / 2) + " " + Times +
+                     " 2 = " + DegreeText(subtended));
+}
+
+void CircleAngles::DrawCyclicQuadrilateralPage() {
+    RESUME_NEXT(setWorkingHeight(CyclicWorkingHeight));
+    constexpr std::int16_t X = 500;
+    constexpr std::int16_t Y = 135;
+    constexpr std::int16_t Radius = 100;
+    RESUME_NEXT(DrawFilledCircle(11, X, Y, Radius, 4));
+    PrintDirections({{610, 130}, {495, 45}, {370, 130}, {490, 220}}, 9);
+
+    struct Corner {
+        QString letter;
+        float position;
+        std::int32_t colour;
+        QPoint tip{};
+    };
+    std::array<Corner, 4> corners = {
+        {{"A", PositionA, 12}, {"B", PositionB, 2}, {"C", PositionC, 9}, {"D", PositionD, 4}}};
+    const auto side = [&](const Corner& from, const Corner& to) {
+        RESUME_NEXT(
+            DrawLine(SolidLine, from.tip.x(), from.tip.y(), -1, to.tip.x(), to.tip.y(), 4, ""));
+    };
+    for (int index = 0; index < 4; ++index) {
+        Corner& corner = corners[index];
+        SkipFailure([&] {
+            DrawPolarLine(SolidLine, X, Y, Radius, corner.position, 11, True);
+            // After an arrowhead the current y is the logical y over the stretch.
+            const QPointF tip = CurrentPoint();
+            corner.tip = QPoint(ToInt16(tip.x()), ToInt16(tip.y() * DrawStretchY));
+        });
+        Print(corner.tip.x(), corner.tip.y(), corner.letter, corner.colour);
+        if (index > 0) {
+            side(corners[index - 1], corner);
+        }
+    }
+    side(corners[3], corners[0]);
+
+    // The sides as chords: the arc between two positions in whole degrees, never negative.
+    std::array<float, 4> arcs{};
+    std::array<float, 4> chords{};
+    std::array<QString, 4> names;
+    for (int index = 0; index < 4; ++index) {
+        const Corner& from = corners[index];
+        const Corner& to = corners[(index + 1) % 4];
+        names[index] = "Distance " + from.letter + " to " + to.letter;
+        arcs[index] = std::floor(std::fabs(to.position - from.position));
+        chords[index] =
+            ToSingle(std::floor(100 * std::sin(double(arcs[index]) / 2 * RadiansPerDegree) * 2));
+        Print(20, 160 + 15 * index, names[index] + " " + FormatLength(chords[index]), 8, NotBold);
+    }
+
+    SkipFailure([&] {
+        PrintFractionAt(20, 230, TextSize, "Distance A to B = Sin(", 0, false, "B to A", "2",
+                        NotBold);
+        Print(RightOfLast(5), 230, ") " + Times + " Radius " + Times + " 2", 0, NotBold);
+    });
+    Print(20, 20, "Circle Radius = " + FormatLength(Radius), 8);
+    const std::array<std::int32_t, 4> positionColours = {12, 2, 9, 5};
+    for (int index = 0; index < 4; ++index) {
+        Print(20, 40 + 20 * index,
+              "Position " + corners[index].letter + " = " + FormatAngle(corners[index].position),
+              positionColours[index]);
+    }
+    Print(20, 255, "A quadrilateral drawn inside a circle.", 4);
+    Print(20, 270, "Angles formed at A and C = 180" + DegreeSign, 6);
+    Print(20, 285, "Angles formed at B and D = 180" + DegreeSign, 6);
+    Print(20, 300, "The angles input are positions on the circle.", 1);
+
+    beginWorking();
+    for (int index = 0; index < 4; ++index) {
+        const int y = 25 + 35 * index;
+        SkipFailure([&] {
+            PrintFractionAt(10, y, TextSize, names[index] + " = Sin(", WorkingColour, false,
+                            ListingText(arcs[index]), "2", NotBold);
+            PrintWorking(RightOfLast(5), y,
+                         ") " + Times + " 100 " + Times + " 2 = " + FormatLength(chords[index]));
+        });
+    }
 }
 
 } // namespace quorinth

@@ -10,7 +10,9 @@
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 
+#include <QLineF>
 #include <QRegularExpression>
+#include <cmath>
 #include <vector>
 
 namespace quorinth {
@@ -326,6 +328,145 @@ TEST_F(CircleAnglesTest, SectorAreaPageWritesTheRadiusInMetres) {
         window.Trigger(0)->click();
         EXPECT_GE(degreesAfter("Minor sector angle"), 10);
     }
+}
+
+TEST_F(CircleAnglesTest, CircleTheoremWorksOutTheAnglesOfTheTriangle) {
+    openPage(CircleAngles::CircleTheoremPage);
+    EXPECT_TRUE(picture().textAt("angle a =  48" + Degree, 20, 50));
+    EXPECT_TRUE(picture().textAt("angle b = 90" + Degree, 20, 75));
+    EXPECT_TRUE(picture().textAt("angle c =  42" + Degree, 20, 100));
+    EXPECT_TRUE(picture().textAt("angle = 'a =  42" + Degree, 20, 125));
+    EXPECT_TRUE(working().textAt("angle 'a = 90 -  48 =  42" + Degree, 10, 25));
+
+    enterValue(0, "47.5");
+    EXPECT_TRUE(picture().has("angle a = 47.50" + Degree));
+    EXPECT_TRUE(picture().has("angle c =  42.5" + Degree));
+}
+
+TEST_F(CircleAnglesTest, CircleTheoremApexLiesOnTheCircle) {
+    openPage(CircleAngles::CircleTheoremPage);
+    struct Case {
+        const char* typed;
+        double side; // from L, 200 × cos a
+    };
+    for (const Case& c : {Case{"45", 141}, Case{"89", 3}}) {
+        SCOPED_TRACE(c.typed);
+        enterValue(0, c.typed);
+        bool drawn = false;
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            if (line.colour == ColourFromNumber(1) && line.from == QPointF(400, 135 * 1.28f) &&
+                line.to.y() != line.from.y()) {
+                drawn = true;
+                EXPECT_NEAR(QLineF(line.from, line.to).length(), c.side, 0.5);
+            }
+        }
+        EXPECT_TRUE(drawn);
+    }
+    // At 45 degrees the apex stands straight above the centre, its label 10 units left of it.
+    enterValue(0, "45");
+    EXPECT_NEAR(picture().text("b" + Degree).from.x(), 490, 1);
+}
+
+TEST_F(CircleAnglesTest, CircumferenceAngleIsHalfTheDifference) {
+    openPage(CircleAngles::CircumferenceAnglePage);
+    EXPECT_TRUE(picture().textAt("Start angle  50" + Degree, 20, 50));
+    EXPECT_TRUE(picture().textAt("End angle  285" + Degree, 20, 75));
+    EXPECT_TRUE(picture().textAt("Circumference angle is obtuse.", 20, 115));
+    EXPECT_TRUE(picture().textAt("angle \u00F8 =  117.5" + Degree, 20, 145));
+    EXPECT_TRUE(working().fraction("285 -  50", "2", 25, 8));
+    EXPECT_TRUE(working().textOnRow("=  117.5" + Degree, 25));
+}
+
+TEST_F(CircleAnglesTest, SubtendedAngleIsTheWholeDifference) {
+    openPage(CircleAngles::SubtendedAnglePage);
+    EXPECT_TRUE(picture().textAt("Subtended angle =  235" + Degree, 20, 100));
+    EXPECT_TRUE(picture().textAt("Subtended angle is reflex.", 20, 125));
+    EXPECT_TRUE(picture().textAt(QStringLiteral("\u00F8"), 480, 163));
+    EXPECT_TRUE(working().fraction("285 -  50", "2", 25, 8));
+    EXPECT_TRUE(working().textAt("Subtended angle =  117.5 \u00D7 2 =  235" + Degree, 10, 60));
+}
+
+TEST_F(CircleAnglesTest, StartAndEndAreTakenInOrderOnPageAndLabels) {
+    for (const int page :
+         {CircleAngles::CircumferenceAnglePage, CircleAngles::SubtendedAnglePage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        enterValue(0, "300");
+        EXPECT_TRUE(picture().has("Start angle  285" + Degree));
+        EXPECT_TRUE(picture().has("End angle  300" + Degree));
+        EXPECT_EQ(label(0), " 285" + Degree);
+        EXPECT_EQ(label(1), " 300" + Degree);
+    }
+    EXPECT_TRUE(picture().has("Subtended angle is acute."));
+    openPage(CircleAngles::CircumferenceAnglePage);
+    enterValue(0, "300");
+    EXPECT_TRUE(picture().has("Circumference angle is acute."));
+    EXPECT_TRUE(picture().has("angle \u00F8 =  7.5" + Degree));
+
+    // Equal angles: nothing between them, and acute on both pages.
+    for (const int page :
+         {CircleAngles::CircumferenceAnglePage, CircleAngles::SubtendedAnglePage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        enterValue(1, "50");
+        EXPECT_TRUE(picture().has(page == CircleAngles::CircumferenceAnglePage
+                                      ? "Circumference angle is acute."
+                                      : "Subtended angle is acute."));
+    }
+    EXPECT_TRUE(picture().has("Subtended angle =  0" + Degree));
+}
+
+TEST_F(CircleAnglesTest, SubtendedAngleIsClassedByItsSize) {
+    openPage(CircleAngles::SubtendedAnglePage);
+    struct Case {
+        const char* end;
+        QString kind;
+    };
+    for (const Case& c : {Case{"140", "acute"}, Case{"141", "obtuse"}, Case{"230", "obtuse"},
+                          Case{"231", "reflex"}}) {
+        SCOPED_TRACE(c.end);
+        enterValue(1, c.end);
+        EXPECT_TRUE(picture().has("Subtended angle is " + c.kind + "."));
+    }
+}
+
+TEST_F(CircleAnglesTest, CyclicQuadrilateralSidesAreChords) {
+    openPage(CircleAngles::CyclicQuadrilateralPage);
+    EXPECT_TRUE(picture().textAt("Distance A to B 1.14m", 20, 160));
+    EXPECT_TRUE(picture().textAt("Distance B to C 1.11m", 20, 175));
+    EXPECT_TRUE(picture().textAt("Distance C to D 1.42m", 20, 190));
+    EXPECT_TRUE(picture().textAt("Distance D to A 1.81m", 20, 205));
+    EXPECT_TRUE(picture().textAt("Circle Radius = 1m", 20, 20));
+    const QString arcs[] = {"70", "68", "91", "229"};
+    const int rows[] = {25, 60, 95, 130};
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_TRUE(working().fraction(arcs[side], "2", rows[side], 8));
+    }
+    EXPECT_TRUE(working().textOnRow(") \u00D7 100 \u00D7 2 = 1.81m", 130));
+
+    struct Case {
+        const char* a;
+        const char* b;
+        QString distance;
+        QString arc;
+    };
+    for (const Case& c : {Case{"75", "105", "51cm", "30"}, Case{"35.5", "105", "1.13m", "69"},
+                          Case{"105", "35", "1.14m", "70"}, Case{"105", "105", "0cm", "0"}}) {
+        SCOPED_TRACE(c.a);
+        openPage(CircleAngles::CyclicQuadrilateralPage);
+        enterValue(0, c.a);
+        enterValue(1, c.b);
+        EXPECT_TRUE(picture().has("Distance A to B " + c.distance));
+        EXPECT_TRUE(working().fraction(c.arc, "2", 25, 8));
+    }
+}
+
+TEST_F(CircleAnglesTest, CyclicQuadrilateralLettersStandAtTheTips) {
+    openPage(CircleAngles::CyclicQuadrilateralPage);
+    // A at 35 degrees: the tip 100 units from the centre (500, 135) on the picture.
+    const DrawRecord a = picture().text("A");
+    EXPECT_NEAR(a.from.x(), 500 + 100 * std::cos(35 * RadiansPerDegree), 1);
+    EXPECT_NEAR(a.from.y(), 135 * 1.28 - 100 * std::sin(35 * RadiansPerDegree), 1.5);
 }
 
 TEST_F(CircleAnglesTest, NotesFollowThePage) {
