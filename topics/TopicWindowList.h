@@ -21,6 +21,7 @@
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/graphs_curves/CurvesAngleConversion.h"
+#include "topics/graphs_curves/ComplexNumbers.h"
 #include "topics/graphs_curves/Graphing.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
 #include "topics/number_systems/NumberSystems.h"
@@ -56,6 +57,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new BinaryArithmetic,
         new BinaryNumbers,
         new CircleAngles,
+        new ComplexNumbers,
         new CompoundMeasures,
         new CurvesAngleConversion,
         new DataAnalysis,

@@ -1,0 +1,266 @@
+#include "topics/graphs_curves/ComplexNumbers.h"
+
+#include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "topics/graphs_curves/CircuitDrawing.h"
+
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr int ComplexSlot = 77;
+const QString Degrees = QStringLiteral("\u00B0");
+const QString Times = QStringLiteral("\u00D7");
+const QString ZeroMessage = "Zero input could result in calculation errors your input\nhas been "
+                            "increased to 1. Numbers less than one are valid.";
+
+// Where the axes cross on the picture: 60 units right of (200, 140), stretched.
+const QPointF Origin(260, 140 * 1.28f);
+
+double Length(const DrawRecord& line) {
+    return std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
+}
+
+// The angle of a line on the screen, anticlockwise from the right.
+double ScreenAngle(const DrawRecord& line) {
+    return std::atan2(line.from.y() - line.to.y(), line.to.x() - line.from.x()) * 180 / M_PI;
+}
+
+class ComplexNumbersTest : public TopicPageTest<ComplexNumbers> {
+protected:
+    // The phasor of pages 0 and 1: the first line in its colour, before its arrowhead.
+    DrawRecord phasor() const { return picture().lines(1).front(); }
+};
+
+TEST_F(ComplexNumbersTest, PolarToRectangularConvertsTheDefaults) {
+    openPage(ComplexNumbers::PolarToRectangularPage);
+
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Polar to Rectangular Number Conversion.");
+    expectValuesOffered({"Polar Amplitude", "Phase Angle"}, {"6.20V", " 45" + Degrees});
+    EXPECT_EQ(ToolbarMask[ComplexSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
+    // Every figure stands 60 units right of its stated x.
+    EXPECT_TRUE(picture().textAt("Polar Amplitude = 6.2", 460, 60));
+    EXPECT_TRUE(picture().textAt("Phase Angle =  45" + Degrees, 460, 80));
+    EXPECT_TRUE(picture().textAt("Polar form = 6.2", 460, 100));
+    EXPECT_TRUE(picture().textAt("Rectangular form = 4.38 +j4.38", 340, 240));
+    EXPECT_TRUE(picture().textAt("r = Polar Amplitude " + Times + " Cos \u00F8", 40, 270));
+    EXPECT_TRUE(picture().has("(4.38)"));
+    EXPECT_TRUE(picture().has("(+j4.38)"));
+
+    const DrawRecord line = phasor();
+    EXPECT_EQ(line.from, Origin);
+    EXPECT_NEAR(Length(line), 100, 0.01);
+    EXPECT_NEAR(ScreenAngle(line), 45, 0.01);
+
+    EXPECT_TRUE(working().textAt("r = V * Cos \u00F8 = 6.20 " + Times + " 0.71 = 4.38", 10, 15));
+    EXPECT_TRUE(working().textAt(
+        "j = V " + Times + " Sin \u00F8 = 6.20 " + Times + " 0.71 = +j4.38", 10, 45));
+    EXPECT_TRUE(working().textAt("= 4.38 +j4.38", 10, 70));
+}
+
+TEST_F(ComplexNumbersTest, PolarToRectangularAtRightAnglesHasNoRealPart) {
+    openPage(ComplexNumbers::PolarToRectangularPage);
+    enterValue(1, "90");
+    EXPECT_TRUE(picture().has("Rectangular form = .0 +j6.2"));
+    EXPECT_NEAR(Length(phasor()), 100, 0.01);
+    EXPECT_NEAR(ScreenAngle(phasor()), 90, 0.01);
+}
+
+TEST_F(ComplexNumbersTest, PolarFormTextIsFollowedByTheAngleSignAndTheAngle) {
+    openPage(ComplexNumbers::PolarToRectangularPage);
+    const DrawRecord form = picture().text("Polar form = 6.2");
+    const double end = TextEnd(form);
+    // The angle sign's stroke starts 6 units after the text, its base line ends 21 after it.
+    bool signFound = false;
+    for (const DrawRecord& line : picture().lines(6)) {
+        signFound |= line.from.x() == end + 6 && line.to.x() == end + 1;
+    }
+    EXPECT_TRUE(signFound);
+    EXPECT_TRUE(picture().textAt("45" + Degrees, end + 8, 100));
+}
+
+TEST_F(ComplexNumbersTest, RectangularToPolarFindsAmplitudeAndPhase) {
+    struct Case {
+        QString real;
+        QString imaginary;
+        QString amplitude;
+        QString phase;
+        QString note;     // the picture's turn of 180 degrees after the angle fraction
+        QString worked;   // the end of the working's angle line
+        double direction; // of the phasor on the screen
+    };
+    const Case cases[] = {
+        {"-2.6", "5.4", "5.99", "115.71" + Degrees, "+ 180" + Degrees,
+         "= -64.29" + Degrees + " + 180" + Degrees + " = 115.71" + Degrees, 115.71},
+        {"-2.6", "0", "2.6", " 180" + Degrees, "+ 180" + Degrees,
+         "=  0" + Degrees + " + 180" + Degrees + " =  180" + Degrees, 180},
+        // Both parts negative: the working stops at the turn.
+        {"-3", "-4", "5.0", "-126.87" + Degrees, "- 180" + Degrees,
+         "= 53.13" + Degrees + " - 180" + Degrees, -126.87},
+        {"3", "4", "5.0", "53.13" + Degrees, "", "= 53.13" + Degrees, 53.13},
+        // On the j axis the real part stays 0.
+        {"0", "5.4", "5.4", " 90" + Degrees, "", "=  90" + Degrees, 90},
+        {"0", "-2", "2.0", "-90" + Degrees, "", "= -90" + Degrees, -90},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.real + " " + entry.imaginary).toStdString());
+        openPage(ComplexNumbers::RectangularToPolarPage);
+        enterValue(0, entry.real);
+        enterValue(1, entry.imaginary);
+        ClearRecordedSkips();
+        window.results();
+        EXPECT_TRUE(RecordedSkips().empty());
+        EXPECT_TRUE(picture().textAt("Amplitude = " + entry.amplitude, 460, 120));
+        EXPECT_TRUE(picture().textAt("Phase Angle = " + entry.phase, 460, 140));
+        EXPECT_TRUE(working().has("Polar form = " + entry.amplitude));
+        EXPECT_EQ(picture().has(entry.note), !entry.note.isEmpty());
+        EXPECT_TRUE(working().textOnRow(entry.worked, 55, 10));
+        EXPECT_NEAR(Length(phasor()), 100, 0.01);
+        EXPECT_NEAR(ScreenAngle(phasor()), entry.direction, 0.01);
+        expectNoInvalidNumber();
+    }
+}
+
+TEST_F(ComplexNumbersTest, RectangularToPolarShowsTheDefaultsAndKeepsAZeroRealPart) {
+    openPage(ComplexNumbers::RectangularToPolarPage);
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Rectangular to Polar Form.");
+    expectValuesOffered({"Real", "Imaginary"}, {"(-2.60)", "5.40"});
+    EXPECT_TRUE(picture().textAt("Real No. = (-2.6)", 460, 60));
+    EXPECT_TRUE(picture().textAt("Imaginary No. = +j5.4", 460, 80));
+    EXPECT_TRUE(picture().textAt("Rectangular form. = (-2.6) +j5.4", 460, 100));
+    EXPECT_TRUE(picture().fraction("j", "r", 290, 8, 40));
+    EXPECT_TRUE(working().fraction("5.40", "(-2.60)", 55, 8, 10));
+    EXPECT_TRUE(working().textOnRow("= 5.99", 25, 10));
+
+    enterValue(0, "0");
+    window.results();
+    EXPECT_TRUE(picture().has("Real No. = .0"));
+    EXPECT_TRUE(picture().has("(.0)"));
+    EXPECT_TRUE(picture().has("Amplitude = 5.4"));
+}
+
+TEST_F(ComplexNumbersTest, NoAmplitudeDrawsThePhasorAsAPointAtTheOrigin) {
+    openPage(ComplexNumbers::RectangularToPolarPage);
+    enterValue(0, "0");
+    ClearRecordedSkips();
+    enterValue(1, "0");
+    EXPECT_TRUE(RecordedSkips().empty());
+    EXPECT_TRUE(picture().has("Amplitude = .0"));
+    EXPECT_TRUE(picture().has("Phase Angle =  0" + Degrees));
+    EXPECT_EQ(phasor().from, phasor().to);
+    EXPECT_EQ(phasor().from, Origin);
+    expectNoInvalidNumber();
+}
+
+TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
+    struct Case {
+        float value;
+        QString imaginary;
+        QString plain;
+    };
+    const Case cases[] = {
+        {-2.5f, "-j2.5", "(-2.5)"}, {0, "+j.0", ".0"},
+        {2, "+j2.0", "2.0"},        {4.384f, "+j4.38", "4.38"},
+        {0.5f, "+j.5", ".5"},       {5.4f, "+j5.4", "5.4"},
+        {-0.004f, "-j.0", "(-.0)"}, {12345.678f, "+j12345.68", "12345.68"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.value);
+        QString text;
+        ComplexNumbers::FormatImaginary(entry.value, text, ComplexNumbers::ImaginaryForm);
+        EXPECT_EQ(text, entry.imaginary);
+        ComplexNumbers::FormatImaginary(entry.value, text, ComplexNumbers::PlainForm);
+        EXPECT_EQ(text, entry.plain);
+    }
+    QString kept = "kept";
+    ComplexNumbers::FormatImaginary(3, kept, 1);
+    EXPECT_EQ(kept, "kept");
+    ComplexNumbers::FormatImaginary(INFINITY, kept, ComplexNumbers::PlainForm);
+    EXPECT_EQ(kept, "too large");
+}
+
+TEST_F(ComplexNumbersTest, PhasorWithANegativeAmplitudeRunsThroughTheOppositeQuadrant) {
+    openPage(ComplexNumbers::PolarToRectangularPage);
+    PictureBox& surface = *window.Picture1();
+    CurrentPicture = &surface;
+    surface.cls();
+    DrawOffsetX = 0;
+    DrawStretchY = 1;
+    DrawPhasor(200, 140, 10, -5, 45, "re", "im", 4);
+
+    const DrawingRecord record(surface, 1);
+    const std::vector<DrawRecord> lines = record.lines(4);
+    ASSERT_GT(lines.size(), 1u);
+    const DrawRecord line = lines.front();
+    EXPECT_EQ(line.from, QPointF(200, 140));
+    EXPECT_NEAR(line.to.x(), 200 - 35.36, 0.01);
+    EXPECT_NEAR(line.to.y(), 140 + 35.36, 0.01);
+    // The arrowhead's strokes run back from the tip towards the origin.
+    for (size_t index = 1; index < lines.size(); ++index) {
+        EXPECT_EQ(lines[index].from, line.to);
+        EXPECT_LT(std::hypot(lines[index].to.x() - 200, lines[index].to.y() - 140), Length(line));
+    }
+    EXPECT_TRUE(record.has("(re)"));
+    EXPECT_TRUE(record.has("(im)"));
+}
+
+TEST_F(ComplexNumbersTest, CircuitValuesPageCorrectsItsComplexNumber) {
+    openPage(ComplexNumbers::CircuitValuesPage);
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Circuit Values from Complex Numbers.");
+    expectValuesOffered({"V", "Frequency F", "Z r", "Z j"}, {"100V", "12Hz", "2.60", "5.40"});
+
+    struct Case {
+        int index;
+        QString typed;
+        std::vector<QString> messages;
+        QString shown;
+    };
+    const Case cases[] = {
+        {2, "-3", {"Only positive resistor values are valid."}, "3"},
+        {2, "0", {ZeroMessage}, "1"},
+        {3, "0", {ZeroMessage}, "1"},
+        {3, "-2", {}, "(-2)"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        std::vector<QString> shown;
+        for (const MessageRequest& message : messages.messages()) {
+            EXPECT_EQ(message.title, "Input changed.");
+            shown.push_back(message.text);
+        }
+        EXPECT_EQ(shown, entry.messages);
+        EXPECT_EQ(label(entry.index), entry.shown);
+    }
+}
+
+TEST_F(ComplexNumbersTest, EverySetUpRestoresTheDefaults) {
+    openPage(ComplexNumbers::RectangularToPolarPage);
+    enterValue(1, "7");
+    window.results();
+    EXPECT_TRUE(picture().has("Imaginary No. = +j7.0"));
+
+    openPage(ComplexNumbers::CircuitValuesPage);
+    openPage(ComplexNumbers::RectangularToPolarPage);
+    EXPECT_TRUE(picture().has("Real No. = (-2.6)"));
+    EXPECT_TRUE(picture().has("Imaginary No. = +j5.4"));
+}
+
+TEST_F(ComplexNumbersTest, APageBeyondTheTableDrawsNothing) {
+    openPage(9);
+    EXPECT_TRUE(picture().texts().isEmpty());
+}
+
+TEST_F(ComplexNumbersTest, CalculationsShowTheWorking) {
+    expectCalculationsShowWorking(ComplexNumbers::PolarToRectangularPage);
+    expectCalculationsShowWorking(ComplexNumbers::RectangularToPolarPage);
+}
+
+} // namespace
+} // namespace quorinth

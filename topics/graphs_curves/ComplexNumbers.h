@@ -1,0 +1,85 @@
+#pragma once
+
+// The Complex Numbers topic window: complex numbers as alternating-current work uses them, polar
+// and rectangular forms drawn as phasors on r and j axes, the four arithmetic operations, and two
+// series circuits of a resistor with a capacitor or an inductor. No contents node opens it.
+
+#include "frame/TopicWindow.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace quorinth {
+
+class ComplexNumbers : public TopicWindow {
+    Q_OBJECT
+
+public:
+    ComplexNumbers();
+
+    // The pages; TopicPage(77) chooses one.
+    enum Page {
+        PolarToRectangularPage = 0,
+        RectangularToPolarPage = 1,
+        AdditionPage = 2,
+        SubtractionPage = 3,
+        MultiplicationPage = 4,
+        DivisionPage = 5,
+        RCSeriesPage = 6,
+        CircuitValuesPage = 7,
+    };
+
+    // The forms of FormatImaginary.
+    static constexpr std::int16_t ImaginaryForm = -1;
+    static constexpr std::int16_t PlainForm = 0;
+
+    // One part of a rectangular number as text, at most two decimals, no zero before the point
+    // and at least one after it ("4.38", "2.0", ".5"): in the imaginary form with "+j" or "-j"
+    // in front ("+j5.4", "-j2.5"), in the plain form bracketed when negative ("(-2.6)"). Any
+    // other mode leaves out as it was. A value beyond every number reads "too large".
+    static void FormatImaginary(float value, QString& out, std::int16_t mode);
+
+    // The phase of a rectangular number r + jj in degrees: the principal angle arctan(j / r), and
+    // that angle turned by 180 degrees towards the number's quadrant when r is negative, so the
+    // phase lies above -180 and at most 180. A number on the j axis (r = 0) lies at 90 or -90
+    // degrees, and 0 + j0 at 0.
+    struct Phase {
+        float principal;
+        float angle;
+    };
+    static Phase PhaseOf(float r, float j);
+
+private:
+    void setDefaults() override;
+
+    // "Polar form = " and the amplitude text at (x, y), then the angle sign and the angle, in the
+    // colour, size 8.
+    static void DrawPolarForm(const std::int16_t& x, const std::int16_t& y,
+                              const QString& amplitude, float angle, const std::int32_t& colour,
+                              const std::int16_t& bold);
+    // The r and j axes of pages 0 to 5, crossing at (200, 140).
+    static void DrawComplexAxes();
+
+    void DrawPolarToRectangular();
+    void DrawRectangularToPolar();
+
+    // The values the value buttons edit; every Proc_1 puts them back to the defaults.
+    float PolarAmplitude = 0; // page 0
+    float PhaseAngle = 0;     // degrees
+    float RealPart = 0;       // pages 1 and 7
+    float ImaginaryPart = 0;
+    float FirstReal = 0; // pages 2 and 3
+    float FirstImaginary = 0;
+    float SecondReal = 0;
+    float SecondImaginary = 0;
+    float AmplitudeA = 0; // pages 4 and 5
+    float PhaseA = 0;
+    float AmplitudeB = 0;
+    float PhaseB = 0;
+    float AppliedVoltage = 0; // pages 6 and 7, volts
+    float ResistorR = 0;      // ohms
+    float CapacitorC = 0;     // farads; page 7 works it out itself
+    float FrequencyF = 0;     // hertz
+};
+
+} // namespace quorinth
