@@ -123,7 +123,7 @@ ComplexNumbers::ComplexNumbers()
                     "The conversion rests on the trigonometry of the right-angled triangle."},
                    {DecimalValue("Real", RealPart), DecimalValue("Imaginary", ImaginaryPart)}),
                ComplexPage(
-                   "Rectangular Addition.", {},
+                   "Rectangular Addition.", [this] { DrawRectangularAddition(); },
                    {"Rectangular addition combines two voltage or current amplitudes that are "
                     "out of phase with each other.",
                     "The result is the sum of the real parts and the sum of the imaginary parts, "
@@ -135,7 +135,7 @@ ComplexNumbers::ComplexNumbers()
                     DecimalValue("2nd Real", SecondReal),
                     DecimalValue("2nd Imaginary", SecondImaginary)}),
                ComplexPage(
-                   "Rectangular Subtraction.", {},
+                   "Rectangular Subtraction.", [this] { DrawRectangularSubtraction(); },
                    {"To subtract, take the real parts from each other and the imaginary parts "
                     "from each other.",
                     "Complex numbers serve for voltages and currents that are out of phase, "
@@ -147,7 +147,7 @@ ComplexNumbers::ComplexNumbers()
                     DecimalValue("2nd Real", SecondReal),
                     DecimalValue("2nd Imaginary", SecondImaginary)}),
                ComplexPage(
-                   "Complex Number Multiplication.", {},
+                   "Complex Number Multiplication.", [this] { DrawComplexMultiplication(); },
                    {"Multiplication is easier once both numbers are in polar form.",
                     "The amplitudes A and B are multiplied and the phase angles added.",
                     "The result can then be converted back to rectangular form."},
@@ -156,7 +156,7 @@ ComplexNumbers::ComplexNumbers()
                     memberValue("Polar Amp B", InputKindName::Voltage, AmplitudeB, FormatVoltage),
                     memberValue("Phase Angle B", InputKindName::Angle, PhaseB, FormatAngle)}),
                ComplexPage(
-                   "Complex Number Division.", {},
+                   "Complex Number Division.", [this] { DrawComplexDivision(); },
                    {"To divide, convert each number to polar form, divide amplitude A by "
                     "amplitude B and subtract the phase angle of B from that of A."},
                    {memberValue("Polar Amp A", InputKindName::Voltage, AmplitudeA, FormatVoltage),

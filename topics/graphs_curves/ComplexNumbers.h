@@ -62,6 +62,19 @@ private:
 
     void DrawPolarToRectangular();
     void DrawRectangularToPolar();
+    void DrawRectangularAddition();
+    void DrawRectangularSubtraction();
+    void DrawComplexMultiplication();
+    void DrawComplexDivision();
+
+    // What sets the addition and subtraction pages apart, and the multiplication and division
+    // pages.
+    struct RectangularOperation;
+    struct PolarOperation;
+    // The two rectangular numbers and their sum or difference, drawn as phasors.
+    void DrawRectangularArithmetic(const RectangularOperation& operation);
+    // The two polar numbers A and B and their product or quotient, drawn as phasors.
+    void DrawPolarArithmetic(const PolarOperation& operation);
 
     // The values the value buttons edit; every Proc_1 puts them back to the defaults.
     float PolarAmplitude = 0; // page 0

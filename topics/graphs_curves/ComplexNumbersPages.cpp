@@ -63,6 +63,35 @@ QString QuadrantTurn(float r, float j) {
     return r < 0 ? "+ 180" + DegreeSign : QString();
 }
 
+// The three phasors of an arithmetic page share this much length.
+constexpr double SharedLength = 300;
+
+// The scale that makes the three amplitudes share the length; none when they are all 0.
+float SharedScale(float first, float second, float result) {
+    const double total =
+        std::abs(double(first)) + std::abs(double(second)) + std::abs(double(result));
+    return total == 0 ? 0 : float(SharedLength / total);
+}
+
+float Amplitude(float r, float j) {
+    return float(std::sqrt(double(r) * r + double(j) * j));
+}
+
+// The rectangular parts of a polar number as texts, plain and imaginary.
+struct PolarParts {
+    PolarParts(float amplitude, float phase) {
+        const double radians = double(phase) * RadiansPerDegree;
+        real = Plain(float(amplitude * std::cos(radians)));
+        imaginary = Imaginary(float(amplitude * std::sin(radians)));
+    }
+    QString real;
+    QString imaginary;
+};
+
+void DottedRule(int y) {
+    RESUME_NEXT(DrawLine(2, 400, y, 0, 175, 0, 8, ""));
+}
+
 } // namespace
 
 void ComplexNumbers::DrawPolarToRectangular() {
@@ -73,11 +102,9 @@ void ComplexNumbers::DrawPolarToRectangular() {
     Print(400, 80, "Phase Angle = " + FormatAngle(PhaseAngle), 9, Bold);
     RESUME_NEXT(DrawPolarForm(400, 100, amplitude, PhaseAngle, 6, True));
 
-    const double radians = double(PhaseAngle) * RadiansPerDegree;
-    const float r = float(PolarAmplitude * std::cos(radians));
-    const float j = float(PolarAmplitude * std::sin(radians));
-    const QString realText = Plain(r);
-    const QString imaginaryText = Imaginary(j);
+    const PolarParts parts(PolarAmplitude, PhaseAngle);
+    const QString& realText = parts.real;
+    const QString& imaginaryText = parts.imaginary;
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, ScaleFor(PhasorLength, PolarAmplitude), PolarAmplitude,
                            PhaseAngle, realText, imaginaryText, 1));
     Print(280, 240, "Rectangular form = " + realText + Blank + imaginaryText, 12, Bold);
@@ -86,6 +113,7 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
     beginWorking();
     const QString v = FormatRounded(PolarAmplitude);
+    const double radians = double(PhaseAngle) * RadiansPerDegree;
     const QString cosine = FormatRounded(float(std::cos(radians)));
     const QString sine = FormatRounded(float(std::sin(radians)));
     Print(10, 15, "r = V * Cos " + AngleSign + " = " + v + TimesSign + cosine + " = " + realText, 9,
@@ -153,6 +181,207 @@ void ComplexNumbers::DrawRectangularToPolar() {
                        NotBold);
     });
     RESUME_NEXT(DrawPolarForm(10, 90, amplitude, phase.angle, 9, False));
+}
+
+struct ComplexNumbers::RectangularOperation {
+    float (*combine)(float, float);
+    QString operatorText; // between the parts in the working
+    std::int16_t firstColour;
+    std::int16_t secondColour;
+    std::int16_t resultColour; // the result's texts, phasor and rules
+    std::int32_t polarColour;  // the picture's polar form of the result
+    QString realRule;
+    QString imaginaryRule;
+};
+
+struct ComplexNumbers::PolarOperation {
+    float (*amplitude)(float, float);
+    float (*phase)(float, float);
+    QString operatorText; // between the phases in the working
+    std::int16_t aColour;
+    std::int32_t aPhaseColour;
+    std::int16_t bColour;
+    std::int32_t bPhaseColour;
+    std::int16_t resultColour; // the result's amplitude, rectangular form and phasor
+    std::int32_t resultPhaseColour;
+    bool fractions; // the amplitude rule and its working as stacked fractions
+    std::int32_t amplitudeRuleColour;
+    QString phaseRule;
+    std::int32_t phaseRuleColour;
+};
+
+void ComplexNumbers::DrawRectangularAddition() {
+    static const RectangularOperation addition{
+        [](float a, float b) { return a + b; },
+        " + ",
+        2,
+        1,
+        6,
+        12,
+        "Resultant real value = 1st real No. + 2nd real No.",
+        "Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."};
+    DrawRectangularArithmetic(addition);
+}
+
+void ComplexNumbers::DrawRectangularSubtraction() {
+    static const RectangularOperation subtraction{
+        [](float a, float b) { return a - b; },
+        " - ",
+        4,
+        12,
+        2,
+        2,
+        "Resultant real value = 1st real No - 2nd real No.",
+        "Resultant imaginary value = 1st imaginary No - 2nd imaginary No."};
+    DrawRectangularArithmetic(subtraction);
+}
+
+void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& operation) {
+    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    RESUME_NEXT(DrawComplexAxes());
+    const QString r1 = Plain(FirstReal);
+    const QString j1 = Imaginary(FirstImaginary);
+    Print(400, 40, "1st Real No. = " + r1, operation.firstColour, Bold);
+    Print(400, 60, "1st Imaginary No. = " + j1, operation.firstColour, Bold);
+    Print(400, 80, "1st Rectangular No. = " + r1 + Blank + j1, operation.firstColour, Bold);
+    DottedRule(96);
+    const QString r2 = Plain(SecondReal);
+    const QString j2 = Imaginary(SecondImaginary);
+    Print(400, 100, "2nd Real No. = " + r2, operation.secondColour, Bold);
+    Print(400, 120, "2nd Imaginary No. = " + j2, operation.secondColour, Bold);
+    Print(400, 140, "2nd Rectangular No. = " + r2 + Blank + j2, operation.secondColour, Bold);
+    DottedRule(156);
+
+    const float m1 = Amplitude(FirstReal, FirstImaginary);
+    const float m2 = Amplitude(SecondReal, SecondImaginary);
+    const float rr = operation.combine(FirstReal, SecondReal);
+    const float rj = operation.combine(FirstImaginary, SecondImaginary);
+    const float mr = Amplitude(rr, rj);
+    const float scale = SharedScale(m1, m2, mr);
+
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m1, PhaseOf(FirstReal, FirstImaginary).angle,
+                           r1, j1, operation.firstColour));
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m2, PhaseOf(SecondReal, SecondImaginary).angle,
+                           r2, j2, operation.secondColour));
+    const float resultAngle = PhaseOf(rr, rj).angle;
+    const QString resultReal = Plain(rr);
+    const QString resultImaginary = Imaginary(rj);
+    const QString amplitude = Plain(mr);
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, mr, resultAngle, resultReal, resultImaginary,
+                           operation.resultColour));
+    Print(400, 160, "Result = " + resultReal + Blank + resultImaginary, operation.resultColour,
+          Bold);
+    RESUME_NEXT(DrawPolarForm(400, 180, amplitude, resultAngle, operation.polarColour, True));
+    Print(-20, 280, operation.realRule, operation.resultColour, Bold);
+    Print(-20, 300, operation.imaginaryRule, operation.resultColour, Bold);
+
+    beginWorking();
+    Print(10, 25, "Resultant real value = " + r1 + operation.operatorText + r2 + " = " + resultReal,
+          9, NotBold);
+    Print(10, 50,
+          "Resultant imaginary value = " + j1 + operation.operatorText + j2 + " = " +
+              resultImaginary,
+          9, NotBold);
+    Print(10, 75, "Rectangular Result = " + resultReal + Blank + resultImaginary, 9, NotBold);
+    RESUME_NEXT(DrawPolarForm(10, 100, amplitude, resultAngle, 9, False));
+}
+
+void ComplexNumbers::DrawComplexMultiplication() {
+    static const PolarOperation multiplication{[](float a, float b) { return a * b; },
+                                               [](float a, float b) { return a + b; },
+                                               " + ",
+                                               1,
+                                               9,
+                                               4,
+                                               2,
+                                               12,
+                                               5,
+                                               false,
+                                               12,
+                                               "Resultant Phase = Phase Angle A + Phase Angle B",
+                                               5};
+    DrawPolarArithmetic(multiplication);
+}
+
+void ComplexNumbers::DrawComplexDivision() {
+    static const PolarOperation division{[](float a, float b) { return a / b; },
+                                         [](float a, float b) { return a - b; },
+                                         " - ",
+                                         9,
+                                         1,
+                                         2,
+                                         4,
+                                         5,
+                                         12,
+                                         true,
+                                         5,
+                                         "Resultant Phase = Phase Angle A - Phase Angle B",
+                                         12};
+    DrawPolarArithmetic(division);
+}
+
+void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
+    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    RESUME_NEXT(DrawComplexAxes());
+    const float resultAmplitude = operation.amplitude(AmplitudeA, AmplitudeB);
+    const float resultPhase = operation.phase(PhaseA, PhaseB);
+    const float scale = SharedScale(AmplitudeA, AmplitudeB, resultAmplitude);
+
+    // One polar number's block of texts, from the top y, its phasor and the rule under it.
+    const auto drawNumber = [scale](int top, const QString& name, float amplitude, float phase,
+                                    std::int16_t colour, std::int32_t phaseColour) {
+        const QString amplitudeText = Plain(amplitude);
+        Print(400, top, "Polar Amplitude " + name + " = " + amplitudeText, colour, Bold);
+        Print(400, top + 20, "Phase Angle " + name + " = " + FormatAngle(phase), phaseColour, Bold);
+        const PolarParts parts(amplitude, phase);
+        RESUME_NEXT(DrawPolarForm(400, ToInt16(top + 40), amplitudeText, phase, 6, True));
+        Print(400, top + 60, "Rectangular form " + parts.real + parts.imaginary, colour, Bold);
+        RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, amplitude, phase, parts.real,
+                               parts.imaginary, colour));
+        DottedRule(top + 76);
+    };
+    drawNumber(20, "A", AmplitudeA, PhaseA, operation.aColour, operation.aPhaseColour);
+    drawNumber(100, "B", AmplitudeB, PhaseB, operation.bColour, operation.bPhaseColour);
+
+    const QString amplitude = Plain(resultAmplitude);
+    const QString phase = FormatAngle(resultPhase);
+    Print(400, 180, "Resultant Amplitude = " + amplitude, operation.resultColour, Bold);
+    Print(400, 200, "Resultant Phase = " + phase, operation.resultPhaseColour, Bold);
+    const PolarParts result(resultAmplitude, resultPhase);
+    RESUME_NEXT(DrawPolarForm(400, 220, amplitude, resultPhase, 6, True));
+    Print(400, 240, "Rectangular form " + result.real + result.imaginary, operation.resultColour,
+          Bold);
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, resultAmplitude, resultPhase, result.real,
+                           result.imaginary, operation.resultColour));
+    const QString amplitudeA = Plain(AmplitudeA);
+    const QString amplitudeB = Plain(AmplitudeB);
+    if (operation.fractions) {
+        RESUME_NEXT(PrintFractionAt(-20, 280, TextSize, "Resultant Amplitude",
+                                    operation.amplitudeRuleColour, true, "Polar Amplitude A",
+                                    "Polar Amplitude B", Bold));
+    } else {
+        Print(-20, 280, "Resultant Amplitude = Polar Amplitude A" + TimesSign + "Polar Amplitude B",
+              operation.amplitudeRuleColour, Bold);
+    }
+    Print(-20, 300, operation.phaseRule, operation.phaseRuleColour, Bold);
+
+    beginWorking();
+    if (operation.fractions) {
+        SkipFailure([&] {
+            const std::int16_t end = PrintFractionAt(10, 25, TextSize, "Resultant Amplitude", 9,
+                                                     true, amplitudeA, amplitudeB, NotBold);
+            PrintTextWidth(end + 10, 25, " = " + amplitude, 9, TextSize, NotBold);
+        });
+    } else {
+        Print(10, 25,
+              "Resultant Amplitude = " + amplitudeA + TimesSign + amplitudeB + " = " + amplitude, 9,
+              NotBold);
+    }
+    Print(10, 50,
+          "Resultant Phase = " + Plain(PhaseA) + operation.operatorText + Plain(PhaseB) + " = " +
+              phase,
+          9, NotBold);
+    RESUME_NEXT(DrawPolarForm(10, 75, amplitude, resultPhase, 9, False));
 }
 
 } // namespace quorinth

@@ -35,6 +35,21 @@ class ComplexNumbersTest : public TopicPageTest<ComplexNumbers> {
 protected:
     // The phasor of pages 0 and 1: the first line in its colour, before its arrowhead.
     DrawRecord phasor() const { return picture().lines(1).front(); }
+
+    // The phasor in a colour on the arithmetic pages: the first line drawn in it.
+    DrawRecord phasor(std::int32_t colour) const { return picture().lines(colour).front(); }
+
+    void enterValues(const std::vector<QString>& typed) {
+        for (int index = 0; index < int(typed.size()); ++index) {
+            enterValue(index, typed[index]);
+        }
+    }
+
+    // The three phasors of an arithmetic page share 300 units of length.
+    void expectSharedLength(std::int32_t first, std::int32_t second, std::int32_t result) const {
+        EXPECT_NEAR(Length(phasor(first)) + Length(phasor(second)) + Length(phasor(result)), 300,
+                    0.01);
+    }
 };
 
 TEST_F(ComplexNumbersTest, PolarToRectangularConvertsTheDefaults) {
@@ -209,6 +224,136 @@ TEST_F(ComplexNumbersTest, PhasorWithANegativeAmplitudeRunsThroughTheOppositeQua
     EXPECT_TRUE(record.has("(im)"));
 }
 
+TEST_F(ComplexNumbersTest, AdditionAndSubtractionCombineThePartsOfTheDefaults) {
+    openPage(ComplexNumbers::AdditionPage);
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Rectangular Addition.");
+    expectValuesOffered({"1st Real", "1st Imaginary", "2nd Real", "2nd Imaginary"},
+                        {"3.30", "(-2.50)", "(-6.90)", "7.30"});
+    EXPECT_TRUE(picture().textAt("1st Rectangular No. = 3.3 -j2.5", 460, 80));
+    EXPECT_TRUE(picture().textAt("2nd Rectangular No. = (-6.9) +j7.3", 460, 140));
+    EXPECT_TRUE(picture().textAt("Result = (-3.6) +j4.8", 460, 160));
+    EXPECT_TRUE(picture().textAt("Polar form = 6.0", 460, 180));
+    EXPECT_TRUE(picture().has("126.87" + Degrees));
+    EXPECT_TRUE(working().textAt("Resultant real value = 3.3 + (-6.9) = (-3.6)", 10, 25));
+    EXPECT_TRUE(working().textAt("Resultant imaginary value = -j2.5 + +j7.3 = +j4.8", 10, 50));
+    EXPECT_TRUE(working().textAt("Rectangular Result = (-3.6) +j4.8", 10, 75));
+    EXPECT_TRUE(working().textAt("Polar form = 6.0", 10, 100));
+    expectSharedLength(2, 1, 6);
+    EXPECT_NEAR(ScreenAngle(phasor(6)), 126.87, 0.01);
+
+    openPage(ComplexNumbers::SubtractionPage);
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Rectangular Subtraction.");
+    EXPECT_TRUE(picture().textAt("Result = 10.2 -j9.8", 460, 160));
+    EXPECT_TRUE(working().textAt("Resultant real value = 3.3 - (-6.9) = 10.2", 10, 25));
+    expectSharedLength(4, 12, 2);
+    EXPECT_NEAR(ScreenAngle(phasor(2)), -43.85, 0.01);
+}
+
+TEST_F(ComplexNumbersTest, RectangularResultsOnTheAxesKeepTheirParts) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        QString result;
+        QString realWorking;
+        QString polarAngle;
+        std::vector<double> directions; // first, second and result phasor
+    };
+    const Case cases[] = {
+        {ComplexNumbers::AdditionPage,
+         {"3.3", "-2.5", "-3.3", "7.3"},
+         "Result = .0 +j4.8",
+         "Resultant real value = 3.3 + (-3.3) = .0",
+         "90" + Degrees,
+         {-37.15, 114.32, 90}},
+        {ComplexNumbers::AdditionPage,
+         {"2", "1", "-5", "-1"},
+         "Result = (-3.0) +j.0",
+         "Resultant real value = 2.0 + (-5.0) = (-3.0)",
+         "180" + Degrees,
+         {26.57, -168.69, 180}},
+        // Numbers on the j axis lie at 90 and -90 degrees.
+        {ComplexNumbers::AdditionPage,
+         {"0", "2", "0", "-3"},
+         "Result = .0 -j1.0",
+         "Resultant real value = .0 + .0 = .0",
+         "-90" + Degrees,
+         {90, -90, -90}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.result.toStdString());
+        openPage(entry.page);
+        enterValues(entry.typed);
+        ClearRecordedSkips();
+        window.results();
+        EXPECT_TRUE(RecordedSkips().empty());
+        EXPECT_TRUE(picture().textAt(entry.result, 460, 160));
+        EXPECT_TRUE(working().textAt(entry.realWorking, 10, 25));
+        EXPECT_TRUE(picture().has(entry.polarAngle));
+        EXPECT_NEAR(ScreenAngle(phasor(2)), entry.directions[0], 0.01);
+        EXPECT_NEAR(ScreenAngle(phasor(1)), entry.directions[1], 0.01);
+        EXPECT_NEAR(ScreenAngle(phasor(6)), entry.directions[2], 0.01);
+        expectSharedLength(2, 1, 6);
+    }
+}
+
+TEST_F(ComplexNumbersTest, NoResultOrNoNumbersShrinkThePhasorsToTheOrigin) {
+    openPage(ComplexNumbers::SubtractionPage);
+    enterValues({"3", "4", "3", "4"});
+    EXPECT_TRUE(picture().has("Result = .0 +j.0"));
+    EXPECT_TRUE(picture().has("Polar form = .0"));
+    EXPECT_TRUE(picture().has("0" + Degrees));
+    EXPECT_EQ(phasor(2).from, phasor(2).to);
+    expectSharedLength(4, 12, 2);
+
+    enterValues({"0", "0", "0", "0"});
+    ClearRecordedSkips();
+    window.results();
+    EXPECT_TRUE(RecordedSkips().empty());
+    for (const std::int32_t colour : {4, 12, 2}) {
+        EXPECT_EQ(phasor(colour).from, Origin);
+        EXPECT_EQ(phasor(colour).to, Origin);
+    }
+    // Their arrowheads and labels are still drawn.
+    EXPECT_GT(picture().lines(4).size(), 1u);
+    EXPECT_EQ(picture().count("(.0)"), 3);
+    expectNoInvalidNumber();
+}
+
+TEST_F(ComplexNumbersTest, MultiplicationAndDivisionWorkOnThePolarForms) {
+    openPage(ComplexNumbers::MultiplicationPage);
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Complex Number Multiplication.");
+    expectValuesOffered({"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"},
+                        {"2V", " 45" + Degrees, "3V", " 250" + Degrees});
+    EXPECT_TRUE(picture().textAt("Polar Amplitude A = 2.0", 460, 20));
+    EXPECT_TRUE(picture().textAt("Rectangular form 1.41+j1.41", 460, 80));
+    EXPECT_TRUE(picture().textAt("Rectangular form (-1.03)-j2.82", 460, 160));
+    EXPECT_TRUE(picture().textAt("Resultant Amplitude = 6.0", 460, 180));
+    EXPECT_TRUE(picture().textAt("Resultant Phase =  295" + Degrees, 460, 200));
+    EXPECT_TRUE(picture().textAt(
+        "Resultant Amplitude = Polar Amplitude A " + Times + " Polar Amplitude B", 40, 280));
+    EXPECT_TRUE(working().textAt("Resultant Amplitude = 2.0 " + Times + " 3.0 = 6.0", 10, 25));
+    EXPECT_TRUE(working().textAt("Resultant Phase = 45.0 + 250.0 =  295" + Degrees, 10, 50));
+    expectSharedLength(1, 4, 12);
+    EXPECT_NEAR(ScreenAngle(phasor(12)), 295 - 360, 0.01);
+
+    // The phase is the plain sum, never brought into a range.
+    enterValues({"2", "200", "3", "250"});
+    EXPECT_TRUE(picture().has("Resultant Phase =  450" + Degrees));
+    EXPECT_NEAR(ScreenAngle(phasor(12)), 90, 0.01);
+
+    openPage(ComplexNumbers::DivisionPage);
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Complex Number Division.");
+    EXPECT_TRUE(picture().textAt("Resultant Amplitude = .67", 460, 180));
+    EXPECT_TRUE(picture().textAt("Resultant Phase = -205" + Degrees, 460, 200));
+    EXPECT_TRUE(picture().fraction("Polar Amplitude A", "Polar Amplitude B", 280, 8, 40));
+    EXPECT_TRUE(picture().textAt("Resultant Phase = Phase Angle A - Phase Angle B", 40, 300));
+    EXPECT_TRUE(working().fraction("2.0", "3.0", 25, 8, 10));
+    EXPECT_TRUE(working().textOnRow("= .67", 25, 10));
+    EXPECT_TRUE(working().textAt("Resultant Phase = 45.0 - 250.0 = -205" + Degrees, 10, 50));
+    expectSharedLength(9, 2, 5);
+    EXPECT_NEAR(ScreenAngle(phasor(5)), 155, 0.01);
+}
+
 TEST_F(ComplexNumbersTest, CircuitValuesPageCorrectsItsComplexNumber) {
     openPage(ComplexNumbers::CircuitValuesPage);
     EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Circuit Values from Complex Numbers.");
@@ -260,6 +405,10 @@ TEST_F(ComplexNumbersTest, APageBeyondTheTableDrawsNothing) {
 TEST_F(ComplexNumbersTest, CalculationsShowTheWorking) {
     expectCalculationsShowWorking(ComplexNumbers::PolarToRectangularPage);
     expectCalculationsShowWorking(ComplexNumbers::RectangularToPolarPage);
+    for (const int page : {ComplexNumbers::AdditionPage, ComplexNumbers::SubtractionPage,
+                           ComplexNumbers::MultiplicationPage, ComplexNumbers::DivisionPage}) {
+        expectCalculationsShowWorking(page);
+    }
 }
 
 } // namespace
