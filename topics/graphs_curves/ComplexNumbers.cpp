@@ -164,7 +164,7 @@ ComplexNumbers::ComplexNumbers()
                     memberValue("Polar Amp B", InputKindName::Voltage, AmplitudeB, FormatVoltage),
                     memberValue("Phase Angle B", InputKindName::Angle, PhaseB, FormatAngle)}),
                ComplexPage(
-                   "RC Series in Complex Form.", {},
+                   "RC Series in Complex Form.", [this] { DrawRCSeries(); },
                    {"The same current flows through both components. The voltage across R is in "
                     "phase with it, the voltage across C lags it by 90 degrees, and Ohm's law "
                     "across the impedance gives the applied voltage.",
@@ -180,7 +180,7 @@ ComplexNumbers::ComplexNumbers()
                     memberValue("Frequency F", InputKindName::Frequency, FrequencyF, FormatHertz)}),
                [this] {
                    PageDesign page = ComplexPage(
-                       "Circuit Values from Complex Numbers.", {},
+                       "Circuit Values from Complex Numbers.", [this] { DrawCircuitValues(); },
                        {"A complex number has a magnitude and a phase, and is written in polar or "
                         "in rectangular form.",
                         "Alternating-current work mostly uses the rectangular j notation: the "

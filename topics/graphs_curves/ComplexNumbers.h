@@ -66,6 +66,11 @@ private:
     void DrawRectangularSubtraction();
     void DrawComplexMultiplication();
     void DrawComplexDivision();
+    void DrawRCSeries();
+    void DrawCircuitValues();
+    // The r and j axes of pages 6 and 7, crossing at (430, 220), with their "Rectangular form."
+    // caption.
+    static void DrawCircuitPlane();
 
     // What sets the addition and subtraction pages apart, and the multiplication and division
     // pages.

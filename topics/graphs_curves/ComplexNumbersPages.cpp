@@ -2,15 +2,19 @@
 
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/CircuitDrawing.h"
 #include "topics/graphs_curves/ComplexNumbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quorinth {
 
@@ -92,6 +96,52 @@ void DottedRule(int y) {
     RESUME_NEXT(DrawLine(2, 400, y, 0, 175, 0, 8, ""));
 }
 
+// The circuit pages work in single precision with this π.
+constexpr float Pi = 3.1415927f;
+// The working of the RC series page is drawn this many pixels high at the base size.
+constexpr int SeriesWorkingHeight = 234;
+
+// A double as a single; one beyond single precision becomes an infinity (never a converted
+// overflow).
+float Single(double value) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    if (std::abs(value) > Largest) {
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    }
+    return float(value);
+}
+
+bool Fits(std::initializer_list<float> values) {
+    for (const float value : values) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A quantity by its formatter, or "too large" for one beyond single precision.
+QString Shown(float value, QString (*format)(float)) {
+    return std::isfinite(value) ? format(value) : TooLargeResult;
+}
+
+// A quantity in the working: its plain number.
+QString Number(float value) {
+    return Shown(value, [](float v) { return FormatValue(v, 0); });
+}
+
+QString Hertz(float value) {
+    return Shown(value, [](float v) { return FormatFrequency(v, 0); });
+}
+
+// The impedance of a resistance and a reactance, the squares and root in double precision.
+float Impedance(float resistance, float reactance) {
+    return Single(std::sqrt(double(resistance) * resistance + double(reactance) * reactance));
+}
+
+// The text after a root sign or a stacked fraction starts this far after its end.
+constexpr int FollowingGap = 10;
 } // namespace
 
 void ComplexNumbers::DrawPolarToRectangular() {
@@ -382,6 +432,191 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
               phase,
           9, NotBold);
     RESUME_NEXT(DrawPolarForm(10, 75, amplitude, resultPhase, 9, False));
+}
+
+void ComplexNumbers::DrawCircuitPlane() {
+    constexpr std::int32_t Black = 0;
+    RESUME_NEXT(DrawLine(0, 325, 220, 0, 210, 0, Black, ""));
+    RESUME_NEXT(DrawLine(0, 430, 140, 0, 0, 160, Black, ""));
+    Print(430, 125, "+j", Black, Bold);
+    Print(430, 300, "-j", Black, Bold);
+    Print(315, 210, "-r", Black, Bold);
+    Print(535, 210, "+r", Black, Bold);
+    Print(490, 130, "Rectangular", Black, NotBold);
+    Print(490, 140, "form.", Black, NotBold);
+}
+
+void ComplexNumbers::DrawRCSeries() {
+    const float reactance = Single(1.0 / (2.0 * Pi * FrequencyF * double(CapacitorC)));
+    const float impedance = Impedance(ResistorR, reactance);
+    const float current = AppliedVoltage / impedance;
+    const float resistorVoltage = current * ResistorR;
+    const float capacitorVoltage = reactance * current;
+    const float phase = float(std::atan(double(reactance / ResistorR)) / RadiansPerDegree);
+
+    RESUME_NEXT(setWorkingHeight(SeriesWorkingHeight));
+    RESUME_NEXT(DrawCommands(80, 30, "c0 r100 bd102 l100"));
+    RESUME_NEXT(DrawDot(80, 30, 3));
+    RESUME_NEXT(DrawDot(80, 132, 3));
+    RESUME_NEXT(DrawVerticalDimension(80, 130, 41, 3, True,
+                                      "V = " + Shown(AppliedVoltage, FormatVoltage), False, True));
+    RESUME_NEXT(DrawCommands(182, 30, "C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
+    RESUME_NEXT(DrawVerticalResistor(180, 30, "", 6, ResistorR));
+    RESUME_NEXT(DrawVerticalCapacitor(180, 76, "", 12, CapacitorC));
+    Print(400, 30, "Frequency = " + Hertz(FrequencyF), 2, Bold);
+    Print(400, 45, "Xc = " + Shown(reactance, FormatResistance), 12, Bold);
+    Print(400, 60, "Impedance Z = " + Shown(impedance, FormatResistance), 5, Bold);
+    RESUME_NEXT(DrawHorizontalDimension(70, 20, 50, 8, Shown(current, FormatCurrent), False, True));
+    RESUME_NEXT(DrawVerticalDimension(271, 80, 18, 6, True, Shown(resistorVoltage, FormatVoltage),
+                                      False, True));
+    RESUME_NEXT(DrawVerticalDimension(271, 132, 16, 12, True,
+                                      Shown(capacitorVoltage, FormatVoltage), False, True));
+    Print(400, 75, "Phase Angle " + Shown(-phase, FormatAngle), 1, Bold);
+
+    // The voltage triangle: its sides keep the proportions of R and Xc and add up to 150 units.
+    if (Fits({reactance})) {
+        const double k = 150 / (std::abs(double(reactance)) + std::abs(double(ResistorR)));
+        const float w = float(k * ResistorR);
+        const float h = float(k * reactance / DrawStretchY);
+        RESUME_NEXT(DrawLine(0, 160 + w, 150 + h, 0, 0, -h, 12, ""));
+        RESUME_NEXT(
+            PrintTextWidth(ToInt16(165 + w), ToInt16(145 + h / 2), "-jVc", 12, TextSize, Bold));
+        RESUME_NEXT(DrawLine(0, 160, 150, 0, w, 0, 6, ""));
+        RESUME_NEXT(PrintTextWidth(ToInt16(160 + w / 2), 138, "Vr", 6, TextSize, Bold));
+        RESUME_NEXT(DrawLine(0, 160, 150, 0, w, h, 3, ""));
+        RESUME_NEXT(
+            PrintTextWidth(ToInt16(160 + w / 2), ToInt16(153 + h / 2), "V", 3, TextSize, Bold));
+    }
+    Print(150, 150, AngleSign, 1, Bold);
+    RESUME_NEXT(DrawPolarForm(200, 270, Shown(AppliedVoltage, FormatVoltage), -phase, 3, True));
+    RESUME_NEXT(DrawCircuitPlane());
+    if (Fits({impedance, current})) {
+        RESUME_NEXT(DrawPhasor(430, 220, ScaleFor(PhasorLength, impedance), impedance, -phase,
+                               Shown(resistorVoltage, FormatVoltage),
+                               Shown(capacitorVoltage, FormatVoltage), 3));
+    }
+    RESUME_NEXT(PrintFractionAt(-20, 180, TextSize, "Xc", 12, true, "1",
+                                "2" + TimesSign + "pi" + TimesSign + "F" + TimesSign + "C", Bold));
+    std::int16_t bold = True;
+    RESUME_NEXT(PrintSquareRoot(-20, 210, TextSize, "Z", 5, True,
+                                "Xc " + Squared + " + R " + Squared, bold));
+    RESUME_NEXT(PrintFractionAt(-20, 240, TextSize, RiseLabel, 1, false, "Xc", "R", Bold));
+    RESUME_NEXT(PrintFractionAt(-20, 270, TextSize, "I", 8, true, "V", "Z", Bold));
+    SkipFailure([&] {
+        const std::int16_t width =
+            PrintTextWidth(-20, 295, "Vr = I" + TimesSign + "R", 6, TextSize, Bold);
+        PrintTextWidth(-20 + width + 20, 295, "Vc = I" + TimesSign + "Xc", 12, TextSize, Bold);
+    });
+
+    beginWorking();
+    DrawFormula(10, 25, TextSize, 9, NotBold, "Xc", "1",
+                "2" + TimesSign + Number(Pi) + TimesSign + Number(FrequencyF) + TimesSign +
+                    Number(CapacitorC),
+                " = " + Number(reactance) + " = " + Shown(reactance, FormatResistance));
+    SkipFailure([&] {
+        std::int16_t plain = False;
+        PrintSquareRoot(10, 55, TextSize, "Z = ", 9, False,
+                        Number(reactance) + Squared + " + " + Number(ResistorR) + Squared, plain);
+        PrintTextWidth(RightOfLast(FollowingGap), 55,
+                       " = " + Number(impedance) + " = " + Shown(impedance, FormatResistance), 9,
+                       TextSize, NotBold);
+    });
+    SkipFailure([&] {
+        const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
+        const std::int16_t end =
+            PrintFractionAt(ToInt16(10 + width + FollowingGap), 85, TextSize, "-(tansup(-1)", 9,
+                            false, Number(reactance), Number(ResistorR), NotBold);
+        PrintTextWidth(end + FollowingGap, 85, " ) = " + Shown(-phase, FormatAngle), 9, TextSize,
+                       NotBold);
+    });
+    DrawFormula(10, 115, TextSize, 9, NotBold, "I", Number(AppliedVoltage), Number(impedance),
+                " = " + Number(current) + " = " + Shown(current, FormatCurrent));
+    Print(10, 145,
+          "Vr = " + Number(current) + TimesSign + Number(ResistorR) + " = " +
+              Number(resistorVoltage) + " = " + Shown(resistorVoltage, FormatVoltage),
+          9, NotBold);
+    Print(10, 180,
+          "Vc = " + Number(current) + TimesSign + Number(reactance) + " = " +
+              Number(capacitorVoltage) + " = " + Shown(capacitorVoltage, FormatVoltage),
+          9, NotBold);
+}
+
+void ComplexNumbers::DrawCircuitValues() {
+    const float x = ImaginaryPart;
+    const float reactance = std::abs(x);
+    const bool inductive = x >= 0;
+    CapacitorC = Single(1.0 / (2.0 * Pi * FrequencyF * double(reactance)));
+    const float inductance = Single(reactance / (2.0 * Pi * FrequencyF));
+    const float impedance = Impedance(RealPart, reactance);
+    const float current = AppliedVoltage / impedance;
+    const float angle = float(std::atan(double(x / RealPart)) / RadiansPerDegree);
+    const QString re = Plain(RealPart);
+    const QString im = Imaginary(x);
+
+    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    Print(-20, 100, "Rectangular form " + re + im, 8, Bold);
+    RESUME_NEXT(DrawResistor(200, 50, "", 9, RealPart));
+    if (inductive) {
+        QString name;
+        RESUME_NEXT(DrawInductor(285, 50, name, 5, inductance));
+    } else {
+        RESUME_NEXT(DrawCapacitor(297, 50, "", 5, CapacitorC, True));
+    }
+    RESUME_NEXT(DrawCommands(180, 100, "c0 u50 r30 br48 r40 br50 r40 d50"));
+    RESUME_NEXT(DrawDot(180, 100, 4));
+    RESUME_NEXT(DrawDot(388, 100, 4));
+    RESUME_NEXT(DrawHorizontalDimension(
+        184, 100, 99, 4, Shown(AppliedVoltage, FormatVoltage) + " @ " + Hertz(FrequencyF), True,
+        True));
+    RESUME_NEXT(DrawCircuitPlane());
+    RESUME_NEXT(DrawPolarForm(-20, 130,
+                              std::isfinite(impedance) ? ListingText(impedance) : TooLargeResult,
+                              angle, 3, True));
+    if (Fits({impedance})) {
+        RESUME_NEXT(
+            DrawPhasor(430, 220, ScaleFor(PhasorLength, impedance), impedance, angle, re, im, 8));
+    }
+    Print(-20, 160, "Resistance R = " + re, 9, Bold);
+    const QString reactanceName = inductive ? "XL" : "Xc";
+    Print(-20, 180, "Reactance " + reactanceName + " = " + im, 5, Bold);
+    if (inductive) {
+        DrawFormula(-20, 210, TextSize, 5, Bold, "L", "XL",
+                    "2" + TimesSign + "pi" + TimesSign + "f ",
+                    " = " + Shown(inductance, FormatInductance));
+    } else {
+        DrawFormula(-20, 210, TextSize, 5, Bold, "C", "1",
+                    "2" + TimesSign + "pi" + TimesSign + "f" + TimesSign + "Xc",
+                    " = " + Shown(CapacitorC, FormatCapacitance));
+    }
+    SkipFailure([&] {
+        std::int16_t bold = True;
+        PrintSquareRoot(-20, 250, TextSize, "Z", 12, True,
+                        "R" + Squared + " + " + reactanceName + Squared, bold);
+        // The root sign leaves the pen at a picture position.
+        PrintTextWidth(ToInt16(RightOfLast(FollowingGap) - DrawOffsetX), 250,
+                       " = " + Shown(impedance, FormatResistance), 12, TextSize, Bold);
+    });
+    DrawFormula(-20, 280, TextSize, 1, Bold, "I", "V", "Z", " = " + Shown(current, FormatCurrent));
+
+    beginWorking();
+    const QString twoPiF = "2" + TimesSign + Number(Pi) + TimesSign + Number(FrequencyF);
+    if (inductive) {
+        DrawFormula(10, 25, TextSize, 9, NotBold, "L", Number(reactance), twoPiF,
+                    " = " + Number(inductance) + " = " + Shown(inductance, FormatInductance));
+    } else {
+        DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiF + TimesSign + Number(reactance),
+                    " = " + Number(CapacitorC) + " = " + Shown(CapacitorC, FormatCapacitance));
+    }
+    SkipFailure([&] {
+        std::int16_t plain = False;
+        PrintSquareRoot(10, 55, TextSize, "Z", 9, True,
+                        Number(RealPart) + Squared + " + " + Number(reactance) + Squared, plain);
+        PrintTextWidth(RightOfLast(FollowingGap), 55,
+                       " = " + Number(impedance) + " = " + Shown(impedance, FormatResistance), 9,
+                       TextSize, NotBold);
+    });
+    DrawFormula(10, 85, TextSize, 9, NotBold, "I", Number(AppliedVoltage), Number(impedance),
+                " = " + Number(current) + " = " + Shown(current, FormatCurrent));
 }
 
 } // namespace quorinth

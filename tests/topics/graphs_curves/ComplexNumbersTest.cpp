@@ -7,6 +7,7 @@
 #include "toolkit/Toolbar.h"
 #include "topics/graphs_curves/CircuitDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +39,17 @@ protected:
 
     // The phasor in a colour on the arithmetic pages: the first line drawn in it.
     DrawRecord phasor(std::int32_t colour) const { return picture().lines(colour).front(); }
+
+    // The first line in the colour that starts at the picture point.
+    DrawRecord lineFrom(std::int32_t colour, QPointF start) const {
+        for (const DrawRecord& line : picture().lines(colour)) {
+            if (line.from == start) {
+                return line;
+            }
+        }
+        ADD_FAILURE() << "no line from " << start.x() << ", " << start.y();
+        return {};
+    }
 
     void enterValues(const std::vector<QString>& typed) {
         for (int index = 0; index < int(typed.size()); ++index) {
@@ -354,6 +366,216 @@ TEST_F(ComplexNumbersTest, MultiplicationAndDivisionWorkOnThePolarForms) {
     EXPECT_NEAR(ScreenAngle(phasor(5)), 155, 0.01);
 }
 
+// The symbols drawn on a clear picture at stretch 1 without offset, unless a test sets them.
+class CircuitSymbolTest : public ComplexNumbersTest {
+protected:
+    void SetUp() override {
+        openPage(ComplexNumbers::PolarToRectangularPage);
+        CurrentPicture = window.Picture1();
+        window.Picture1()->cls();
+        DrawOffsetX = 0;
+        DrawStretchY = 1;
+    }
+
+    DrawingRecord symbol() const { return DrawingRecord(*window.Picture1(), DrawStretchY); }
+
+    // The boxes drawn, as (fill colour number or -1, outline colour).
+    std::vector<std::pair<QColor, QColor>> boxes() const {
+        std::vector<std::pair<QColor, QColor>> found;
+        for (const DrawRecord& box : symbol().of(DrawKind::Box)) {
+            found.emplace_back(box.fill.value_or(QColor()), box.colour);
+        }
+        return found;
+    }
+};
+
+TEST_F(CircuitSymbolTest, CapacitorsChooseTheirKindInTheirOwnPrecision) {
+    DrawCapacitor(100, 50, "", 5, 0, True);
+    EXPECT_TRUE(symbol().has("C"));
+    EXPECT_FALSE(symbol().has("+"));
+    for (const QString& text : symbol().texts()) {
+        EXPECT_TRUE(text == "C" || text.isEmpty()) << text.toStdString();
+    }
+    // The white gap and two plates filled in the colour.
+    const QColor white = ColourFromNumber(15);
+    const QColor magenta = ColourFromNumber(5);
+    EXPECT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(boxes()[1].first, magenta);
+    EXPECT_EQ(boxes()[2].first, magenta);
+
+    // One microfarad held as a single lies just below the double 0.000001.
+    window.Picture1()->cls();
+    DrawCapacitor(100, 50, "", 5, 0.000001f, True);
+    EXPECT_FALSE(symbol().has("+"));
+    window.Picture1()->cls();
+    DrawVerticalCapacitor(100, 50, "", 5, 0.000001f);
+    EXPECT_TRUE(symbol().has("+"));
+    EXPECT_EQ(boxes().front().first, white);
+
+    // Electrolytic with the plus on the right: the right plate is the open one.
+    window.Picture1()->cls();
+    DrawCapacitor(100, 50, "1", 0, 0.00035, False);
+    EXPECT_TRUE(symbol().textAt("+", 137, 40));
+    EXPECT_EQ(boxes()[1].first, ColourFromNumber(0));
+    EXPECT_EQ(boxes()[2].first, white);
+    EXPECT_TRUE(symbol().has("C1"));
+}
+
+TEST_F(CircuitSymbolTest, InductorClearsANameThatIsNoNumber) {
+    struct Case {
+        QString text;
+        QString name;
+        QString left;
+    };
+    const Case cases[] = {
+        {"0", "L", ""}, {"", "L", ""}, {"x", "L", ""}, {"2", "L2", "2"}, {"(-2)", "L(-2)", "(-2)"}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.text.toStdString());
+        window.Picture1()->cls();
+        QString text = entry.text;
+        DrawInductor(100, 50, text, 5, 0.0716f);
+        EXPECT_EQ(text, entry.left);
+        EXPECT_TRUE(symbol().has(entry.name));
+        EXPECT_TRUE(symbol().has("71.60mH"));
+    }
+    // Three humps centred at x + 23, 39 and 55, then the last lead to x + 76.
+    const std::vector<DrawRecord> arcs = symbol().of(DrawKind::Arc);
+    ASSERT_EQ(arcs.size(), 3u);
+    EXPECT_EQ(arcs[0].from, QPointF(123, 50));
+    EXPECT_EQ(arcs[2].from, QPointF(155, 50));
+    EXPECT_EQ(arcs[0].penWidth, 2);
+    EXPECT_EQ(symbol().lines(0).back().from, QPointF(164, 50));
+    EXPECT_EQ(symbol().lines(0).back().to, QPointF(176, 50));
+}
+
+TEST_F(CircuitSymbolTest, ResistorsInBlackOrDarkGreyHaveAGreyBody) {
+    const QColor grey = ColourFromNumber(7);
+    const QColor darkGrey = ColourFromNumber(8);
+    struct Case {
+        std::int32_t colour;
+        QColor body;
+    };
+    for (const Case& entry : {Case{0, grey}, Case{8, grey}, Case{9, ColourFromNumber(9)}}) {
+        SCOPED_TRACE(entry.colour);
+        window.Picture1()->cls();
+        DrawResistor(100, 50, "", entry.colour, 60);
+        DrawVerticalResistor(300, 50, "", entry.colour, 0);
+        ASSERT_EQ(boxes().size(), 4u);
+        EXPECT_EQ(boxes()[0].first, entry.body);
+        EXPECT_EQ(boxes()[1].second, darkGrey);
+        EXPECT_FALSE(boxes()[1].first.isValid());
+        EXPECT_EQ(boxes()[2].first, entry.body);
+        EXPECT_TRUE(symbol().has("60R"));
+        EXPECT_EQ(symbol().count("R"), 2);
+    }
+}
+
+TEST_F(CircuitSymbolTest, VerticalSymbolsStretchWithThePage) {
+    DrawStretchY = 1.28f;
+    DrawVerticalResistor(100, 30, "", 6, 60);
+    DrawVerticalCapacitor(200, 30, "", 12, 0.00035f);
+    double lowest = 0;
+    for (const DrawRecord& line : symbol().lines(0)) {
+        lowest = std::max({lowest, line.from.y(), line.to.y()});
+    }
+    EXPECT_NEAR(lowest, (30 + 56) * 1.28, 0.01);
+    EXPECT_TRUE(symbol().textAt("R", 111, 46));
+    EXPECT_TRUE(symbol().textAt("C", 215, 50));
+}
+
+TEST_F(ComplexNumbersTest, RCSeriesWorksTheSetUpCircuit) {
+    openPage(ComplexNumbers::RCSeriesPage);
+    EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   RC Series in Complex Form.");
+    expectValuesOffered({"V", "Resistor R", "Capacitor C", "Frequency F"},
+                        {"100V", "60R", "350\u00B5F", "12Hz"});
+    EXPECT_TRUE(picture().textAt("Frequency = 12Hz", 460, 30));
+    EXPECT_TRUE(picture().textAt("Xc = 37.89R", 460, 45));
+    EXPECT_TRUE(picture().textAt("Impedance Z = 70.96R", 460, 60));
+    EXPECT_TRUE(picture().textAt("Phase Angle -32.28" + Degrees, 460, 75));
+    for (const QString& label : {"1.41A", "84.55V", "53.40V", "V = 100V", "350\u00B5F"}) {
+        EXPECT_TRUE(picture().has(label)) << label.toStdString();
+    }
+    // The capacitor is electrolytic.
+    EXPECT_TRUE(picture().has("+"));
+    EXPECT_TRUE(picture().has("Polar form = 100V"));
+    EXPECT_TRUE(picture().has("-32.28" + Degrees));
+
+    // The triangle's sides add up to 150 units from P = (160, 150).
+    const QPointF p(220, 150 * 1.28f);
+    const DrawRecord across = lineFrom(6, p);
+    const DrawRecord hypotenuse = lineFrom(3, p);
+    EXPECT_EQ(across.to.y(), p.y());
+    EXPECT_EQ(hypotenuse.to.x(), across.to.x());
+    EXPECT_NEAR((across.to.x() - p.x()) + (hypotenuse.to.y() - p.y()), 150, 0.01);
+    EXPECT_NEAR((hypotenuse.to.y() - p.y()) / (across.to.x() - p.x()), 37.894 / 60, 1e-4);
+
+    // The phasor, 100 units long at -32.28 degrees from (430, 220).
+    const DrawRecord phasorLine = lineFrom(3, QPointF(490, 220 * 1.28f));
+    EXPECT_NEAR(Length(phasorLine), 100, 0.01);
+    EXPECT_NEAR(ScreenAngle(phasorLine), -32.275, 0.01);
+
+    for (const int row : {25, 55, 85, 115, 145, 180}) {
+        EXPECT_FALSE(working().row(row).empty()) << row;
+    }
+    EXPECT_TRUE(working().textOnRow("= 37.89 = 37.89R", 25, 10));
+    EXPECT_TRUE(working().textOnRow("= 70.96 = 70.96R", 55, 10));
+    EXPECT_TRUE(working().textOnRow(") = -32.28" + Degrees, 85, 10));
+    EXPECT_TRUE(working().textOnRow("= 1.41 = 1.41A", 115, 10));
+    EXPECT_TRUE(working().textAt("Vr = 1.41 " + Times + " 60 = 84.55 = 84.55V", 10, 145));
+}
+
+TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
+    openPage(ComplexNumbers::CircuitValuesPage);
+    EXPECT_TRUE(picture().textAt("Rectangular form 2.6+j5.4", 40, 100));
+    EXPECT_TRUE(picture().has("R"));
+    EXPECT_TRUE(picture().has("L"));
+    EXPECT_EQ(picture().of(DrawKind::Arc).size(), 3u);
+    EXPECT_TRUE(picture().has("Reactance XL = +j5.4"));
+    EXPECT_TRUE(picture().has("= 71.62mH"));
+    EXPECT_TRUE(picture().has("Polar form =  5.99333"));
+    EXPECT_TRUE(picture().has("100V @ 12Hz"));
+    EXPECT_TRUE(picture().has("= 5.99R"));
+    EXPECT_TRUE(picture().has("= 16.69A"));
+    EXPECT_TRUE(picture().fraction("XL", "2 " + Times + " pi " + Times + " f", 210, 8, 40));
+    EXPECT_TRUE(working().textOnRow("= 0.072 = 71.62mH", 25, 10));
+    EXPECT_TRUE(working().textOnRow("= 16.69 = 16.69A", 85, 10));
+    const DrawRecord inductive = picture().lines(8).front();
+    EXPECT_NEAR(ScreenAngle(inductive), 64.29, 0.01);
+    EXPECT_NEAR(Length(inductive), 100, 0.01);
+    // The root sign's following text stands after it on the picture, not 60 units further.
+    const DrawRecord impedance = picture().text("= 5.99R");
+    EXPECT_LT(impedance.from.x(), 280);
+
+    enterValue(3, "-5.4");
+    EXPECT_EQ(picture().of(DrawKind::Arc).size(), 0u);
+    EXPECT_TRUE(picture().has("2456.09\u00B5F"));
+    EXPECT_TRUE(picture().has("+"));
+    EXPECT_TRUE(picture().has("Reactance Xc = -j5.4"));
+    EXPECT_TRUE(picture().has("= 2456.09\u00B5F"));
+    EXPECT_TRUE(
+        picture().fraction("1", "2 " + Times + " pi " + Times + " f " + Times + " Xc", 210, 8, 40));
+    EXPECT_TRUE(working().textOnRow("= 0.002 = 2456.09\u00B5F", 25, 10));
+    EXPECT_TRUE(picture().has("Polar form =  5.99333"));
+    EXPECT_TRUE(picture().has("= 16.69A"));
+    const DrawRecord capacitive = picture().lines(8).front();
+    EXPECT_NEAR(ScreenAngle(capacitive), -64.29, 0.01);
+
+    // The capacitance is kept for the RC series page until the next set-up.
+    TopicPage[ComplexSlot] = ComplexNumbers::RCSeriesPage;
+    window.results();
+    EXPECT_TRUE(picture().has("2456.09\u00B5F"));
+    openPage(ComplexNumbers::RCSeriesPage);
+    EXPECT_TRUE(picture().has("350\u00B5F"));
+}
+
+TEST_F(ComplexNumbersTest, CircuitQuantitiesBeyondSinglePrecisionReadTooLarge) {
+    openPage(ComplexNumbers::RCSeriesPage);
+    storeValue(2, 1e-30);
+    storeValue(3, 1e-20);
+    EXPECT_TRUE(picture().has("Xc = too large"));
+    expectNoInvalidNumber();
+}
+
 TEST_F(ComplexNumbersTest, CircuitValuesPageCorrectsItsComplexNumber) {
     openPage(ComplexNumbers::CircuitValuesPage);
     EXPECT_EQ(window.caption(), "COMPLEX NUMBERS:   Circuit Values from Complex Numbers.");
@@ -406,7 +628,8 @@ TEST_F(ComplexNumbersTest, CalculationsShowTheWorking) {
     expectCalculationsShowWorking(ComplexNumbers::PolarToRectangularPage);
     expectCalculationsShowWorking(ComplexNumbers::RectangularToPolarPage);
     for (const int page : {ComplexNumbers::AdditionPage, ComplexNumbers::SubtractionPage,
-                           ComplexNumbers::MultiplicationPage, ComplexNumbers::DivisionPage}) {
+                           ComplexNumbers::MultiplicationPage, ComplexNumbers::DivisionPage,
+                           ComplexNumbers::RCSeriesPage, ComplexNumbers::CircuitValuesPage}) {
         expectCalculationsShowWorking(page);
     }
 }
