@@ -492,8 +492,8 @@ TEST_F(ComplexNumbersTest, RCSeriesWorksTheSetUpCircuit) {
     EXPECT_TRUE(picture().textAt("Xc = 37.89R", 460, 45));
     EXPECT_TRUE(picture().textAt("Impedance Z = 70.96R", 460, 60));
     EXPECT_TRUE(picture().textAt("Phase Angle -32.28" + Degrees, 460, 75));
-    for (const QString& label : {"1.41A", "84.55V", "53.40V", "V = 100V", "350\u00B5F"}) {
-        EXPECT_TRUE(picture().has(label)) << label.toStdString();
+    for (const char* label : {"1.41A", "84.55V", "53.40V", "V = 100V", "350\u00B5F"}) {
+        EXPECT_TRUE(picture().has(label)) << label;
     }
     // The capacitor is electrolytic.
     EXPECT_TRUE(picture().has("+"));
