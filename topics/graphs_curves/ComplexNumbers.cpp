@@ -130,10 +130,7 @@ ComplexNumbers::ComplexNumbers()
                     "plotted on the r and j axes.",
                     "The answer in polar form follows from the rectangular to polar "
                     "conversion."},
-                   {DecimalValue("1st Real", FirstReal),
-                    DecimalValue("1st Imaginary", FirstImaginary),
-                    DecimalValue("2nd Real", SecondReal),
-                    DecimalValue("2nd Imaginary", SecondImaginary)}),
+                   TwoRectangularValues()),
                ComplexPage(
                    "Rectangular Subtraction.", [this] { DrawRectangularSubtraction(); },
                    {"To subtract, take the real parts from each other and the imaginary parts "
@@ -142,27 +139,18 @@ ComplexNumbers::ComplexNumbers()
                     "which cannot simply be added or subtracted.",
                     "An impedance can be a complex number too: the voltages of a resistor with a "
                     "capacitor or an inductor lie at opposing phase angles."},
-                   {DecimalValue("1st Real", FirstReal),
-                    DecimalValue("1st Imaginary", FirstImaginary),
-                    DecimalValue("2nd Real", SecondReal),
-                    DecimalValue("2nd Imaginary", SecondImaginary)}),
+                   TwoRectangularValues()),
                ComplexPage(
                    "Complex Number Multiplication.", [this] { DrawComplexMultiplication(); },
                    {"Multiplication is easier once both numbers are in polar form.",
                     "The amplitudes A and B are multiplied and the phase angles added.",
                     "The result can then be converted back to rectangular form."},
-                   {memberValue("Polar Amp A", InputKindName::Voltage, AmplitudeA, FormatVoltage),
-                    memberValue("Phase Angle A", InputKindName::Angle, PhaseA, FormatAngle),
-                    memberValue("Polar Amp B", InputKindName::Voltage, AmplitudeB, FormatVoltage),
-                    memberValue("Phase Angle B", InputKindName::Angle, PhaseB, FormatAngle)}),
+                   TwoPolarValues()),
                ComplexPage(
                    "Complex Number Division.", [this] { DrawComplexDivision(); },
                    {"To divide, convert each number to polar form, divide amplitude A by "
                     "amplitude B and subtract the phase angle of B from that of A."},
-                   {memberValue("Polar Amp A", InputKindName::Voltage, AmplitudeA, FormatVoltage),
-                    memberValue("Phase Angle A", InputKindName::Angle, PhaseA, FormatAngle),
-                    memberValue("Polar Amp B", InputKindName::Voltage, AmplitudeB, FormatVoltage),
-                    memberValue("Phase Angle B", InputKindName::Angle, PhaseB, FormatAngle)}),
+                   TwoPolarValues()),
                ComplexPage(
                    "RC Series in Complex Form.", [this] { DrawRCSeries(); },
                    {"The same current flows through both components. The voltage across R is in "
@@ -200,6 +188,18 @@ ComplexNumbers::ComplexNumbers()
                    return page;
                }(),
            }}) {}
+
+std::vector<TopicWindow::PageValue> ComplexNumbers::TwoRectangularValues() {
+    return {DecimalValue("1st Real", FirstReal), DecimalValue("1st Imaginary", FirstImaginary),
+            DecimalValue("2nd Real", SecondReal), DecimalValue("2nd Imaginary", SecondImaginary)};
+}
+
+std::vector<TopicWindow::PageValue> ComplexNumbers::TwoPolarValues() {
+    return {memberValue("Polar Amp A", InputKindName::Voltage, AmplitudeA, FormatVoltage),
+            memberValue("Phase Angle A", InputKindName::Angle, PhaseA, FormatAngle),
+            memberValue("Polar Amp B", InputKindName::Voltage, AmplitudeB, FormatVoltage),
+            memberValue("Phase Angle B", InputKindName::Angle, PhaseB, FormatAngle)};
+}
 
 void ComplexNumbers::setDefaults() {
     PolarAmplitude = 6.2f;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace quorinth {
 
@@ -51,6 +52,10 @@ public:
 
 private:
     void setDefaults() override;
+    // The values of the two rectangular numbers (pages 2 and 3) and of the two polar numbers
+    // (pages 4 and 5).
+    std::vector<PageValue> TwoRectangularValues();
+    std::vector<PageValue> TwoPolarValues();
 
     // "Polar form = " and the amplitude text at (x, y), then the angle sign and the angle, in the
     // colour, size 8.

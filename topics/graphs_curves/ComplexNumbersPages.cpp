@@ -142,6 +142,25 @@ float Impedance(float resistance, float reactance) {
 
 // The text after a root sign or a stacked fraction starts this far after its end.
 constexpr int FollowingGap = 10;
+
+// The working's impedance row of the circuit pages: the root of the two squares, then the
+// impedance.
+void WorkImpedance(const QString& label, bool equals, float first, float second, float impedance) {
+    SkipFailure([&] {
+        std::int16_t plain = False;
+        PrintSquareRoot(10, 55, TextSize, label, 9, equals ? True : False,
+                        Number(first) + Squared + " + " + Number(second) + Squared, plain);
+        PrintTextWidth(RightOfLast(FollowingGap), 55,
+                       " = " + Number(impedance) + " = " + Shown(impedance, FormatResistance), 9,
+                       TextSize, NotBold);
+    });
+}
+
+// The working's current row of the circuit pages: I = V / Z.
+void WorkCurrent(int y, float voltage, float impedance, float current) {
+    DrawFormula(10, y, TextSize, 9, NotBold, "I", Number(voltage), Number(impedance),
+                " = " + Number(current) + " = " + Shown(current, FormatCurrent));
+}
 } // namespace
 
 void ComplexNumbers::DrawPolarToRectangular() {
@@ -289,18 +308,21 @@ void ComplexNumbers::DrawRectangularSubtraction() {
 void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& operation) {
     RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
     RESUME_NEXT(DrawComplexAxes());
+    // One number's block of texts from the top y, and the rule under it.
+    const auto printNumber = [](int top, const QString& ordinal, const QString& real,
+                                const QString& imaginary, std::int16_t colour) {
+        Print(400, top, ordinal + " Real No. = " + real, colour, Bold);
+        Print(400, top + 20, ordinal + " Imaginary No. = " + imaginary, colour, Bold);
+        Print(400, top + 40, ordinal + " Rectangular No. = " + real + Blank + imaginary, colour,
+              Bold);
+        DottedRule(top + 56);
+    };
     const QString r1 = Plain(FirstReal);
     const QString j1 = Imaginary(FirstImaginary);
-    Print(400, 40, "1st Real No. = " + r1, operation.firstColour, Bold);
-    Print(400, 60, "1st Imaginary No. = " + j1, operation.firstColour, Bold);
-    Print(400, 80, "1st Rectangular No. = " + r1 + Blank + j1, operation.firstColour, Bold);
-    DottedRule(96);
+    printNumber(40, "1st", r1, j1, operation.firstColour);
     const QString r2 = Plain(SecondReal);
     const QString j2 = Imaginary(SecondImaginary);
-    Print(400, 100, "2nd Real No. = " + r2, operation.secondColour, Bold);
-    Print(400, 120, "2nd Imaginary No. = " + j2, operation.secondColour, Bold);
-    Print(400, 140, "2nd Rectangular No. = " + r2 + Blank + j2, operation.secondColour, Bold);
-    DottedRule(156);
+    printNumber(100, "2nd", r2, j2, operation.secondColour);
 
     const float m1 = Amplitude(FirstReal, FirstImaginary);
     const float m2 = Amplitude(SecondReal, SecondImaginary);
@@ -513,14 +535,7 @@ void ComplexNumbers::DrawRCSeries() {
                 "2" + TimesSign + Number(Pi) + TimesSign + Number(FrequencyF) + TimesSign +
                     Number(CapacitorC),
                 " = " + Number(reactance) + " = " + Shown(reactance, FormatResistance));
-    SkipFailure([&] {
-        std::int16_t plain = False;
-        PrintSquareRoot(10, 55, TextSize, "Z = ", 9, False,
-                        Number(reactance) + Squared + " + " + Number(ResistorR) + Squared, plain);
-        PrintTextWidth(RightOfLast(FollowingGap), 55,
-                       " = " + Number(impedance) + " = " + Shown(impedance, FormatResistance), 9,
-                       TextSize, NotBold);
-    });
+    WorkImpedance("Z = ", false, reactance, ResistorR, impedance);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
         const std::int16_t end =
@@ -529,8 +544,7 @@ void ComplexNumbers::DrawRCSeries() {
         PrintTextWidth(end + FollowingGap, 85, " ) = " + Shown(-phase, FormatAngle), 9, TextSize,
                        NotBold);
     });
-    DrawFormula(10, 115, TextSize, 9, NotBold, "I", Number(AppliedVoltage), Number(impedance),
-                " = " + Number(current) + " = " + Shown(current, FormatCurrent));
+    WorkCurrent(115, AppliedVoltage, impedance, current);
     Print(10, 145,
           "Vr = " + Number(current) + TimesSign + Number(ResistorR) + " = " +
               Number(resistorVoltage) + " = " + Shown(resistorVoltage, FormatVoltage),
@@ -607,16 +621,8 @@ void ComplexNumbers::DrawCircuitValues() {
         DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiF + TimesSign + Number(reactance),
                     " = " + Number(CapacitorC) + " = " + Shown(CapacitorC, FormatCapacitance));
     }
-    SkipFailure([&] {
-        std::int16_t plain = False;
-        PrintSquareRoot(10, 55, TextSize, "Z", 9, True,
-                        Number(RealPart) + Squared + " + " + Number(reactance) + Squared, plain);
-        PrintTextWidth(RightOfLast(FollowingGap), 55,
-                       " = " + Number(impedance) + " = " + Shown(impedance, FormatResistance), 9,
-                       TextSize, NotBold);
-    });
-    DrawFormula(10, 85, TextSize, 9, NotBold, "I", Number(AppliedVoltage), Number(impedance),
-                " = " + Number(current) + " = " + Shown(current, FormatCurrent));
+    WorkImpedance("Z", true, RealPart, reactance, impedance);
+    WorkCurrent(85, AppliedVoltage, impedance, current);
 }
 
 } // namespace quorinth
