@@ -149,6 +149,9 @@ bool TopicWindow::Proc_1() {
     if (current) {
         setUpPage(*current);
     }
+    if (QFrame* panel = Panel3D1()) {
+        panel->setVisible(!(current && current->hidesPanel));
+    }
     RESUME_NEXT(SaveToolbarMask(slot_));
     RESUME_NEXT(ApplyToolbarMask(ToolbarMask[slot_]));
     if (design_.valuePairs > 0) {

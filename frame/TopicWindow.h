@@ -75,6 +75,10 @@ public:
         std::optional<float> stretch{};   // DrawStretchY while the page draws, if not the window's
         std::int16_t offsetX = 0;         // DrawOffsetX while the page draws
         std::function<void()> defaults{}; // the page's own defaults, after the window's
+        // The page hides the lower panel (its value pairs, action buttons and the caption panel
+        // with it) and the picture takes the panel's room; the next page that does not shows it
+        // again.
+        bool hidesPanel = false;
         // Every drawing advances a count the page shows (a throw of the dice), so no two drawings
         // of the page are alike, even from the same random draws.
         bool countsDrawings = false;

@@ -36,6 +36,7 @@
 #include "topics/ratio_money/RatioMaths.h"
 #include "topics/shapes/AreaOccupied.h"
 #include "topics/shapes/Geometry.h"
+#include "topics/shapes/SurfaceAreaSymmetry.h"
 #include "topics/shapes/Volume.h"
 #include "topics/statistics/DataAnalysis.h"
 
@@ -80,6 +81,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new Simplifying,
         new TriangleAngles,
         new TriangleAnglesMaths,
+        new SurfaceAreaSymmetry,
         new TriangleRatios,
         new Volume,
     };

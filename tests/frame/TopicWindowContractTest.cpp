@@ -78,7 +78,11 @@ void TopicWindowContractTest::checkPage(TopicWindow& window, int page) {
     open(window, page);
     EXPECT_EQ(window.caption(),
               design.titleAlone ? design.title : window.TopicTitle() + ":   " + design.title);
-    EXPECT_EQ(window.SSPanel1()->text(), window.caption());
+    EXPECT_EQ(window.Panel3D1()->isHidden(), design.hidesPanel);
+    EXPECT_EQ(window.SSPanel1()->isHidden(), design.hidesPanel);
+    if (!design.hidesPanel) {
+        EXPECT_EQ(window.SSPanel1()->text(), window.caption());
+    }
     EXPECT_EQ(ToolbarMask[window.TopicSlot()], design.toolbar);
 
     ClearRecordedSkips();

@@ -1,0 +1,228 @@
+#include "topics/shapes/SurfaceAreaSymmetry.h"
+
+#include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+
+#include <QPushButton>
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Degree = QStringLiteral("\u00B0");
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString Greater = "Your input value is out of range and must be greater than ";
+
+class SurfaceAreaSymmetryTest : public TopicPageTest<SurfaceAreaSymmetry> {
+protected:
+    // Every item of the picture at finite positions and sizes.
+    void expectFinitePicture() const {
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            EXPECT_TRUE(std::isfinite(item.from.x()) && std::isfinite(item.from.y()) &&
+                        std::isfinite(item.to.x()) && std::isfinite(item.to.y()) &&
+                        std::isfinite(item.radius) && std::isfinite(item.startAngle) &&
+                        std::isfinite(item.endAngle))
+                << item.text.toStdString();
+        }
+    }
+
+    // The picture items other than texts, as drawn.
+    std::vector<DrawRecord> figure() const {
+        std::vector<DrawRecord> items;
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if (item.kind != DrawKind::Text) {
+                items.push_back(item);
+            }
+        }
+        return items;
+    }
+
+    // The items of a colour and kind, in the order drawn.
+    std::vector<DrawRecord> items(DrawKind kind, std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& item : picture().of(kind)) {
+            if (item.colour == ColourFromNumber(colour)) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
+    openPage(SurfaceAreaSymmetry::ConePage);
+    EXPECT_EQ(window.caption(), "SURFACE AREA and SYMMETRY:   Surface Area of a Cone.");
+    expectOffered({"Slant height", "Diameter"}, {"1m", "75cm"});
+    const DrawingRecord shown = picture();
+    // The offset of 75 moves the texts at negative x onto the picture.
+    EXPECT_TRUE(shown.textAt("Sector angle =  135" + Degree, -25 + 75, 160));
+    EXPECT_TRUE(shown.textAt("Curved Surface Area  = 1.18m" + Squared, 50, 180));
+    EXPECT_TRUE(shown.textAt("base area  = 4417.86cm" + Squared, 50, 200));
+    EXPECT_TRUE(shown.textAt("Total Surface Area  = 1.62m" + Squared, 50, 220));
+    EXPECT_TRUE(shown.textAt("Shape of cone", 25, 130));
+    EXPECT_TRUE(shown.textAt("Equation Editor.", 15, 10));
+    EXPECT_TRUE(shown.fraction("Radius", "Slant height", 250, 8));
+    ASSERT_FALSE(working().texts().isEmpty());
+    EXPECT_TRUE(working().fraction("37.50", "100", 15, 8, 10));
+    EXPECT_EQ(working().texts().last(),
+              "Total Surface Area = 4417.86 + 11780.97 = 1.62m" + Squared);
+
+    // The flat sector: both bounding radii and 135 degrees clockwise from its first radius.
+    const std::vector<DrawRecord> sectors = items(DrawKind::Sector, 9);
+    ASSERT_EQ(sectors.size(), 1u);
+    EXPECT_TRUE(sectors[0].radiusToStart && sectors[0].radiusToEnd);
+    EXPECT_FALSE(sectors[0].fill.has_value());
+    EXPECT_NEAR(sectors[0].endAngle / RadiansPerDegree, 135, 1e-3);
+    EXPECT_NEAR(sectors[0].radius, 150 * 100 / 137.5, 1e-3);
+
+    // Doubling both measures leaves the cone and its sector as they were (the dimension labels
+    // alone change).
+    const auto solids = [this] {
+        std::vector<DrawRecord> found = items(DrawKind::Line, 9);
+        for (DrawKind kind : {DrawKind::Circle, DrawKind::Arc}) {
+            const std::vector<DrawRecord> more = picture().of(kind);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        const std::vector<DrawRecord> sector = items(DrawKind::Sector, 9);
+        found.insert(found.end(), sector.begin(), sector.end());
+        return found;
+    };
+    const std::vector<DrawRecord> before = solids();
+    enterValue(1, "150");
+    enterValue(0, "200");
+    const std::vector<DrawRecord> after = solids();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        EXPECT_NEAR(after[index].from.x(), before[index].from.x(), 1e-3);
+        EXPECT_NEAR(after[index].from.y(), before[index].from.y(), 1e-3);
+        EXPECT_NEAR(after[index].radius, before[index].radius, 1e-3);
+    }
+    EXPECT_TRUE(picture().has("Total Surface Area  = 6.48m" + Squared));
+}
+
+TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
+    struct Case {
+        int index;
+        QString typed;
+        QString label;
+        std::vector<QString> messages;
+    };
+    const Case cases[] = {
+        {0, "30", "37.50cm", {Greater + "37.50cm"}},
+        {0, "0", "37.50cm", {Greater + "37.50cm"}},
+        {1, "250", "2m", {Restricted + "2m"}},
+        {1, "200", "2m", {}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(SurfaceAreaSymmetry::ConePage);
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        EXPECT_EQ(RangeMessageTexts(messages), entry.messages);
+    }
+    EXPECT_TRUE(picture().has("Sector angle =  360" + Degree));
+
+    // The sphere page keeps no limit.
+    openPage(SurfaceAreaSymmetry::SpherePage);
+    messages.clear();
+    enterValue(0, "900");
+    EXPECT_EQ(label(0), "9m");
+    EXPECT_TRUE(RangeMessageTexts(messages).empty());
+}
+
+TEST_F(SurfaceAreaSymmetryTest, BothConeMeasuresZeroShrinkTheFigureAndShowZeroAreas) {
+    openPage(SurfaceAreaSymmetry::ConePage);
+    enterValue(1, "0");
+    enterValue(0, "0");
+    for (const QString& text :
+         {"Curved Surface Area  = 0cm" + Squared, "base area  = 0cm" + Squared,
+          "Total Surface Area  = 0cm" + Squared}) {
+        EXPECT_TRUE(picture().has(text)) << text.toStdString();
+    }
+    expectNoInvalidNumber();
+    expectFinitePicture();
+}
+
+TEST_F(SurfaceAreaSymmetryTest, TheSphereKeepsItsSizeAndMovesItsDimensionOutWithTheLevel) {
+    openPage(SurfaceAreaSymmetry::SpherePage);
+    expectOffered({"Diameter"}, {"75cm"});
+    EXPECT_TRUE(picture().textAt("Surface Area = 1.77m" + Squared, 20 + 75, 100));
+    EXPECT_EQ(working().texts().first(), "Surface Area =  4 " + Times + " 3.142 " + Times +
+                                             " 37.50" + Squared + " = 1.77m" + Squared);
+    // The filled disc and the dashed back of the equator: 13 short arcs.
+    const std::vector<DrawRecord> discs = items(DrawKind::Circle, 11);
+    ASSERT_EQ(discs.size(), 1u);
+    EXPECT_TRUE(discs[0].fill.has_value());
+    EXPECT_EQ(discs[0].radius, 75);
+    const std::vector<DrawRecord> equator = items(DrawKind::Arc, 9);
+    ASSERT_EQ(equator.size(), 14u);
+    for (int dash = 0; dash < 13; ++dash) {
+        EXPECT_NEAR((equator[dash].endAngle - equator[dash].startAngle) / RadiansPerDegree, 5,
+                    0.01);
+    }
+
+    const std::vector<DrawRecord> before = figure();
+    enterValue(0, "0");
+    EXPECT_TRUE(picture().has("Surface Area = 0cm" + Squared));
+    const std::vector<DrawRecord> zero = figure();
+    ASSERT_EQ(zero.size(), before.size());
+    for (std::size_t index = 0; index < zero.size(); ++index) {
+        EXPECT_EQ(zero[index].from, before[index].from);
+    }
+
+    // The guide lines of the diameter stand 2 units further out per level on each side.
+    const auto guides = [this] { return items(DrawKind::Line, 5); };
+    const std::vector<DrawRecord> level0 = guides();
+    ASSERT_EQ(level0.size(), 2u);
+    EnlargeLevel = 2;
+    window.results();
+    const std::vector<DrawRecord> level2 = guides();
+    ASSERT_EQ(level2.size(), 2u);
+    EXPECT_NEAR(level0[0].from.x() - level2[0].from.x(), 4, 1e-3);
+    EXPECT_NEAR(level2[1].from.x() - level0[1].from.x(), 4, 1e-3);
+}
+
+TEST_F(SurfaceAreaSymmetryTest, TheSymmetryPagesHideTheLowerPanelUntilAValuePageOpens) {
+    for (int page = SurfaceAreaSymmetry::LinesOfSymmetryPage; page <= SurfaceAreaSymmetry::CubePage;
+         ++page) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        EXPECT_TRUE(window.Panel3D1()->isHidden());
+        EXPECT_TRUE(window.SSPanel1()->isHidden());
+        EXPECT_FALSE(window.SelectButton(0)->isVisible());
+        EXPECT_FALSE(window.Trigger(0)->isVisible());
+        EXPECT_EQ(ToolbarMask[window.TopicSlot()], MaskPrint | MaskCopy | MaskNotes);
+        EXPECT_FALSE(IsToolbarButtonVisible(CalcButton));
+        EXPECT_TRUE(working().texts().isEmpty());
+    }
+    const int tallPicture = window.Picture1()->height();
+
+    openPage(SurfaceAreaSymmetry::SpherePage);
+    EXPECT_FALSE(window.Panel3D1()->isHidden());
+    EXPECT_FALSE(window.SSPanel1()->isHidden());
+    EXPECT_TRUE(window.Trigger(0)->isVisible());
+    EXPECT_EQ(window.Picture1()->height() + 80, tallPicture);
+}
+
+TEST_F(SurfaceAreaSymmetryTest, OpeningAPageBringsTheDefaultsBack) {
+    openPage(SurfaceAreaSymmetry::ConePage);
+    enterValue(1, "120");
+    openPage(SurfaceAreaSymmetry::SpherePage);
+    EXPECT_EQ(label(0), "75cm");
+    enterValue(0, "50");
+    window.Form_Resize();
+    EXPECT_TRUE(picture().has("Sphere diameter = 50cm"));
+}
+
+} // namespace
+} // namespace quorinth
