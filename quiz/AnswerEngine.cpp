@@ -109,4 +109,10 @@ QString RandomValue(ValueKind kind, float& value) {
     return text;
 }
 
+GivenValue DrawGiven(ValueKind kind, float defaultValue) {
+    GivenValue given{defaultValue, {}};
+    SkipFailure([&] { given.text = RandomValue(kind, given.value); });
+    return given;
+}
+
 } // namespace quorinth

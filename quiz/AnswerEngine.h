@@ -56,4 +56,14 @@ QString ValueText(ValueKind kind, float value);
 // that the question computes with the value it shows.
 QString RandomValue(ValueKind kind, float& value);
 
+// A value a question gives: the number it computes with and the text that shows it.
+struct GivenValue {
+    float value = 0;
+    QString text;
+};
+
+// The value drawn by RandomValue from its default; a draw that fails by design is skipped,
+// leaving the value as the draw left it and no text.
+GivenValue DrawGiven(ValueKind kind, float defaultValue);
+
 } // namespace quorinth

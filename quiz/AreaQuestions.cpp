@@ -36,15 +36,9 @@ void DrawEllipse(float mode, float x, float y, float radius, std::int32_t colour
 
 void AssessmentMaths::ParallelogramAreaQuestion() {
     questionTitle_ = ":   Parallelogram Area.";
-    float angle = 45;
-    float base = 100;
-    float height = 50;
-    QString angleText;
-    QString baseText;
-    QString heightText;
-    RESUME_NEXT(angleText = RandomValue(ValueKind::Angle, angle));
-    RESUME_NEXT(baseText = RandomValue(ValueKind::Length, base));
-    RESUME_NEXT(heightText = RandomValue(ValueKind::Length, height));
+    auto [angle, angleText] = DrawGiven(ValueKind::Angle, 45);
+    auto [base, baseText] = DrawGiven(ValueKind::Length, 100);
+    auto [height, heightText] = DrawGiven(ValueKind::Length, 50);
     RESUME_NEXT(PrintTextWidth(20, 20, "base = " + baseText, 14, 8, true));
     RESUME_NEXT(PrintTextWidth(20, 35, "height = " + heightText, 11, 8, true));
 
@@ -101,15 +95,9 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
 
 void AssessmentMaths::TriangleAreaQuestion() {
     questionTitle_ = ":   Triangle Area.";
-    float angle = 45;
-    float base = 100;
-    float side = 50;
-    QString angleText;
-    QString baseText;
-    QString sideText;
-    RESUME_NEXT(angleText = RandomValue(ValueKind::Angle, angle));
-    RESUME_NEXT(baseText = RandomValue(ValueKind::Length, base));
-    RESUME_NEXT(sideText = RandomValue(ValueKind::Length, side));
+    auto [angle, angleText] = DrawGiven(ValueKind::Angle, 45);
+    auto [base, baseText] = DrawGiven(ValueKind::Length, 100);
+    auto [side, sideText] = DrawGiven(ValueKind::Length, 50);
     RESUME_NEXT(PrintPlain(30, 20, "base = " + baseText, 10));
     RESUME_NEXT(PrintPlain(30, 40, "side = " + sideText, 12));
     RESUME_NEXT(PrintPlain(30, 60, "angle " + AngleSign + " = " + angleText, 13));
@@ -154,12 +142,8 @@ void AssessmentMaths::TriangleAreaQuestion() {
 
 void AssessmentMaths::CylinderSurfaceQuestion() {
     questionTitle_ = ":   Cylinder Surface Area.";
-    float length = 25;
-    float radius = 20;
-    QString lengthText;
-    QString radiusText;
-    RESUME_NEXT(lengthText = RandomValue(ValueKind::Length, length));
-    RESUME_NEXT(radiusText = RandomValue(ValueKind::Length, radius));
+    auto [length, lengthText] = DrawGiven(ValueKind::Length, 25);
+    auto [radius, radiusText] = DrawGiven(ValueKind::Length, 20);
     RESUME_NEXT(PrintPlain(20, 40, "radius = " + radiusText, 12));
     RESUME_NEXT(PrintPlain(20, 60, "length = " + lengthText, 10));
 
@@ -214,8 +198,7 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
 
 void AssessmentMaths::sub8() {
     questionTitle_ = ":   Sphere Surface Area.";
-    float diameter = 50;
-    RESUME_NEXT(RandomValue(ValueKind::Length, diameter));
+    const float diameter = DrawGiven(ValueKind::Length, 50).value;
     const QString diameterText = FormatLength(diameter);
     QuestionRadius = diameter / 2;
     const QString radiusText = FormatLength(QuestionRadius);
@@ -227,11 +210,7 @@ void AssessmentMaths::sub8() {
     constexpr float CentreX = 270;
     constexpr float CentreY = 115;
     constexpr float Radius = 75;
-    RESUME_NEXT({
-        PictureBox& surface = CurrentSurface();
-        surface.setFillColor(ColourFromNumber(9));
-        surface.setFillStyle(FillStyle::Solid);
-    });
+    RESUME_NEXT(SetFill(9, FillStyle::Solid));
     RESUME_NEXT(DrawEllipse(0, CentreX, CentreY, Radius, 9, 0));
     constexpr float Equator = 0.25f;
     constexpr float DashStep = 15;

@@ -240,72 +240,41 @@ void AssessmentMaths::NewQuestion() {
 }
 
 void AssessmentMaths::SetQuestion(std::int32_t number) {
-    switch (number) {
-    case LowestMultipleNumber:
-        LowestMultipleQuestion();
-        break;
-    case SquareRootNumber:
-        SquareRootQuestion();
-        break;
-    case PythagorasNumber:
-        PythagorasQuestion();
-        break;
-    case SineAngleNumber:
-        SineAngleQuestion();
-        break;
-    case CosAdjacentNumber:
-        CosAdjacentQuestion();
-        break;
-    case ParallelogramAreaNumber:
-        ParallelogramAreaQuestion();
-        break;
-    case TriangleAreaNumber:
-        TriangleAreaQuestion();
-        break;
-    case CylinderSurfaceNumber:
-        CylinderSurfaceQuestion();
-        break;
-    case SphereSurfaceNumber:
-        sub8();
-        break;
-    case CylinderVolumeNumber:
-        CylinderVolumeQuestion();
-        break;
-    case PyramidVolumeNumber:
-        PyramidVolumeQuestion();
-        break;
-    case PercentageOfNumber:
-        PercentageOfQuestion();
-        break;
-    case PercentageChangeNumber:
-        PercentageChangeQuestion();
-        break;
-    case CompoundInterestNumber:
-        CompoundInterestQuestion();
-        break;
-    case ProportionalPartsNumber:
-        ProportionalPartsQuestion();
-        break;
-    case FractionProductNumber:
-        FractionProductQuestion();
-        break;
-    case SectorAreaNumber:
-        SectorAreaQuestion();
-        break;
-    case IndexNumbersNumber:
-        IndexNumbersQuestion();
-        break;
-    case GradientNumber:
-        GradientQuestion();
-        break;
-    case SineCurveNumber:
-        SineCurveQuestion();
-        break;
-    case DegreesRadiansNumber:
-        DegreesRadiansQuestion();
-        break;
-    default:
-        break;
+    using Generator = void (AssessmentMaths::*)();
+    // The generators by question number, 0 first.
+    static constexpr std::array<Generator, QuestionCount> generators = {
+        &AssessmentMaths::LowestMultipleQuestion,
+        &AssessmentMaths::SquareRootQuestion,
+        &AssessmentMaths::PythagorasQuestion,
+        &AssessmentMaths::SineAngleQuestion,
+        &AssessmentMaths::CosAdjacentQuestion,
+        &AssessmentMaths::ParallelogramAreaQuestion,
+        &AssessmentMaths::TriangleAreaQuestion,
+        &AssessmentMaths::CylinderSurfaceQuestion,
+        &AssessmentMaths::sub8,
+        &AssessmentMaths::CylinderVolumeQuestion,
+        &AssessmentMaths::PyramidVolumeQuestion,
+        &AssessmentMaths::PercentageOfQuestion,
+        &AssessmentMaths::PercentageChangeQuestion,
+        &AssessmentMaths::CompoundInterestQuestion,
+        &AssessmentMaths::ProportionalPartsQuestion,
+        &AssessmentMaths::FractionProductQuestion,
+        &AssessmentMaths::SectorAreaQuestion,
+        &AssessmentMaths::DistributiveLawsQuestion,
+        &AssessmentMaths::AlgebraAdditionQuestion,
+        &AssessmentMaths::AlgebraSubtractionQuestion,
+        &AssessmentMaths::AlgebraMultiplicationQuestion,
+        &AssessmentMaths::IndexNumbersQuestion,
+        &AssessmentMaths::RemovingBracketsQuestion,
+        &AssessmentMaths::FactorisingQuestion,
+        &AssessmentMaths::LinearEquationQuestion,
+        &AssessmentMaths::GradientQuestion,
+        &AssessmentMaths::SineCurveQuestion,
+        &AssessmentMaths::DegreesRadiansQuestion,
+        &AssessmentMaths::StandardDeviationQuestion,
+    };
+    if (number >= 0 && number < QuestionCount) {
+        (this->*generators[number])();
     }
 }
 

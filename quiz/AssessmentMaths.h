@@ -56,10 +56,18 @@ public:
         ProportionalPartsNumber = 14,
         FractionProductNumber = 15,
         SectorAreaNumber = 16,
+        DistributiveLawsNumber = 17,
+        AlgebraAdditionNumber = 18,
+        AlgebraSubtractionNumber = 19,
+        AlgebraMultiplicationNumber = 20,
         IndexNumbersNumber = 21,
+        RemovingBracketsNumber = 22,
+        FactorisingNumber = 23,
+        LinearEquationNumber = 24,
         GradientNumber = 25,
         SineCurveNumber = 26,
         DegreesRadiansNumber = 27,
+        StandardDeviationNumber = 28,
     };
 
     // The grades of the choices: the verdicts "Correct.", "Close.", "Not Quite." and "Wrong.".
@@ -106,7 +114,7 @@ protected:
 private:
     // Sets up the question TopicPage(TopicSlot) names afresh, with new values.
     void NewQuestion();
-    // Calls the generator of question number; any other number sets no question.
+    // Calls the generator of question number 0 to 28; any other number sets no question.
     void SetQuestion(std::int32_t number);
     void ClearChoices();
     void fixSize();
@@ -143,6 +151,20 @@ private:
     void SectorAreaQuestion();
     void GradientQuestion();
     void SineCurveQuestion();
+
+    // The algebra term questions.
+    void DistributiveLawsQuestion();
+    void AlgebraAdditionQuestion();
+    void AlgebraSubtractionQuestion();
+    void AlgebraMultiplicationQuestion();
+
+    // The bracket, factor and equation questions.
+    void RemovingBracketsQuestion();
+    void FactorisingQuestion();
+    void LinearEquationQuestion();
+
+    // The standard deviation of twelve random values.
+    void StandardDeviationQuestion();
 
     // The right-triangle questions.
     void PythagorasQuestion();

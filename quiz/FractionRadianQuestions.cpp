@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "quiz/AssessmentMaths.h"
+#include "quiz/QuestionFigures.h"
 #include "quiz/QuestionText.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
@@ -103,16 +104,11 @@ void AssessmentMaths::FractionProductQuestion() {
 
 void AssessmentMaths::DegreesRadiansQuestion() {
     questionTitle_ = ":   Degrees to Radians.";
-    float angle = 180;
-    RESUME_NEXT(RandomValue(ValueKind::Phase, angle));
+    const float angle = DrawGiven(ValueKind::Phase, 180).value;
 
     // A whole circle outlined in black and hatched in yellow; the circle routine takes the fill
     // back to transparent.
-    RESUME_NEXT({
-        PictureBox& surface = CurrentSurface();
-        surface.setFillColor(ColourFromNumber(14));
-        surface.setFillStyle(FillStyle::DiagonalCross);
-    });
+    RESUME_NEXT(SetFill(14, FillStyle::DiagonalCross));
     float aspect = 0;
     RESUME_NEXT(DrawCircle(0, 200, 100, 100, 0, 0, 0, aspect));
     RESUME_NEXT(PrintPlain(310, 90, "0 or 360" + DegreeSign, White));
@@ -124,11 +120,7 @@ void AssessmentMaths::DegreesRadiansQuestion() {
     const float radians = float(angle / DegreesPerRadian);
 
     // The sector from the 0° radius anticlockwise to the angle: negative angles draw both radii.
-    RESUME_NEXT({
-        PictureBox& surface = CurrentSurface();
-        surface.setFillStyle(FillStyle::Solid);
-        surface.setFillColor(ColourFromNumber(12));
-    });
+    RESUME_NEXT(SetFill(12, FillStyle::Solid));
     aspect = 1;
     RESUME_NEXT(DrawCircle(0, 200, 100, 100, 12, -0.00001f * RadiansPerDegree,
                            -angle * RadiansPerDegree, aspect));

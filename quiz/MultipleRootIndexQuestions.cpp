@@ -41,12 +41,8 @@ double Power(float base, float index) {
 void AssessmentMaths::LowestMultipleQuestion() {
     questionTitle_ = ":   Lowest Common Multiple.";
     RESUME_NEXT(CurrentSurface().cls());
-    float n1 = 15;
-    float n2 = 30;
-    QString n1Text;
-    QString n2Text;
-    RESUME_NEXT(n1Text = RandomValue(ValueKind::Integer, n1));
-    RESUME_NEXT(n2Text = RandomValue(ValueKind::Integer, n2));
+    auto [n1, n1Text] = DrawGiven(ValueKind::Integer, 15);
+    auto [n2, n2Text] = DrawGiven(ValueKind::Integer, 30);
     RESUME_NEXT(Draw3dLine(40, 11, 2));
     RESUME_NEXT(Draw3dLine(160, 11, 2));
     RESUME_NEXT(PrintGiven(110, 55, "n1 = " + n1Text, 12));
@@ -72,9 +68,7 @@ void AssessmentMaths::LowestMultipleQuestion() {
 
 void AssessmentMaths::SquareRootQuestion() {
     questionTitle_ = ":   Square Roots.";
-    float number = 25.63f;
-    QString numberText;
-    RESUME_NEXT(numberText = RandomValue(ValueKind::Decimal, number));
+    auto [number, numberText] = DrawGiven(ValueKind::Decimal, 25.63f);
     RESUME_NEXT(Draw3dLine(40, 14, 2));
     RESUME_NEXT(Draw3dLine(160, 14, 2));
     RESUME_NEXT(PrintGiven(120, 70, "Number ...." + numberText, 10));

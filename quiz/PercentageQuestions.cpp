@@ -79,12 +79,8 @@ void AssessmentMaths::PercentageOfQuestion() {
 
 void AssessmentMaths::PercentageChangeQuestion() {
     questionTitle_ = ":   Percentage Change.";
-    float length = 250;
-    float change = 10;
-    QString lengthText;
-    QString changeText;
-    RESUME_NEXT(lengthText = RandomValue(ValueKind::Length, length));
-    RESUME_NEXT(changeText = RandomValue(ValueKind::Decimal, change));
+    auto [length, lengthText] = DrawGiven(ValueKind::Length, 250);
+    auto [change, changeText] = DrawGiven(ValueKind::Decimal, 10);
     RESUME_NEXT(Draw3dLine(40, 11, 2));
     RESUME_NEXT(Draw3dLine(150, 11, 2));
     RESUME_NEXT(PrintGiven(70, 55, "Original length = " + lengthText, 10));
@@ -180,11 +176,9 @@ void AssessmentMaths::CompoundInterestQuestion() {
 
 void AssessmentMaths::ProportionalPartsQuestion() {
     questionTitle_ = ":   Proportional Parts Quantity Division.";
-    float quantity = 500;
     std::array<float, 3> parts = {5, 8, 4};
-    QString quantityText;
     std::array<QString, 3> partTexts;
-    RESUME_NEXT(quantityText = RandomValue(ValueKind::Integer, quantity));
+    auto [quantity, quantityText] = DrawGiven(ValueKind::Integer, 500);
     for (int part = 0; part < 3; ++part) {
         RESUME_NEXT(partTexts[part] = RandomValue(ValueKind::Integer, parts[part]));
     }

@@ -25,4 +25,12 @@ inline QPointF CurrentLogicalPoint() {
     return {surface.currentX(), surface.currentY() / DrawStretchY};
 }
 
+// Sets CurrentPicture's fill for the next circle: the colour number and the fill style. Throws
+// StatementFailed without a current picture.
+inline void SetFill(std::int32_t colour, FillStyle style) {
+    PictureBox& surface = CurrentSurface();
+    surface.setFillColor(ColourFromNumber(colour));
+    surface.setFillStyle(style);
+}
+
 } // namespace quorinth

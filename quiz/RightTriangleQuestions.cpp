@@ -60,12 +60,8 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
 
 void AssessmentMaths::PythagorasQuestion() {
     questionTitle_ = ":   Pythagorean Theorem.";
-    float opposite = 25;
-    float adjacent = 35;
-    QString oppositeText;
-    QString adjacentText;
-    RESUME_NEXT(oppositeText = RandomValue(ValueKind::Length, opposite));
-    RESUME_NEXT(adjacentText = RandomValue(ValueKind::Length, adjacent));
+    auto [opposite, oppositeText] = DrawGiven(ValueKind::Length, 25);
+    auto [adjacent, adjacentText] = DrawGiven(ValueKind::Length, 35);
     RESUME_NEXT(PrintPlain(30, 25, "opposite = " + oppositeText, OppositeColour));
     RESUME_NEXT(PrintPlain(30, 40, "adjacent = " + adjacentText, AdjacentColour));
 
@@ -157,12 +153,8 @@ void AssessmentMaths::SineAngleQuestion() {
 void AssessmentMaths::CosAdjacentQuestion() {
     questionTitle_ = ":   Find Adjacent using Cos.";
     constexpr std::int32_t AngleColour = 14;
-    float hypotenuse = 100;
-    float angle = 45;
-    QString hypotenuseText;
-    QString angleText;
-    RESUME_NEXT(hypotenuseText = RandomValue(ValueKind::Length, hypotenuse));
-    RESUME_NEXT(angleText = RandomValue(ValueKind::Angle, angle));
+    auto [hypotenuse, hypotenuseText] = DrawGiven(ValueKind::Length, 100);
+    auto [angle, angleText] = DrawGiven(ValueKind::Angle, 45);
     RESUME_NEXT(PrintPlain(30, 30, "hypotenuse = " + hypotenuseText, HypotenuseColour));
     RESUME_NEXT(PrintPlain(30, 50, "Angle = " + angleText, AngleColour));
 

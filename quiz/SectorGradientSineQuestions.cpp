@@ -62,11 +62,7 @@ void AssessmentMaths::SectorAreaQuestion() {
     // A light green disc with the minor sector over it in light red, from the unrounded angles.
     constexpr float CentreX = 250;
     constexpr float CentreY = 100;
-    RESUME_NEXT({
-        PictureBox& surface = CurrentSurface();
-        surface.setFillColor(ColourFromNumber(10));
-        surface.setFillStyle(FillStyle::Solid);
-    });
+    RESUME_NEXT(SetFill(10, FillStyle::Solid));
     float aspect = 0;
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, QuestionRadius, 10, 0, 0, aspect));
     const float angle = std::floor(arc.end - arc.start);
@@ -101,10 +97,8 @@ void AssessmentMaths::SectorAreaQuestion() {
 
 void AssessmentMaths::GradientQuestion() {
     questionTitle_ = ":   Gradient.";
-    float distance = 100; // AB
-    float rise = 50;      // BC
-    RESUME_NEXT(RandomValue(ValueKind::Length, distance));
-    RESUME_NEXT(RandomValue(ValueKind::Length, rise));
+    const float distance = DrawGiven(ValueKind::Length, 100).value; // AB
+    const float rise = DrawGiven(ValueKind::Length, 50).value;      // BC
     const QString distanceText = FormatLength(distance);
     const QString riseText = FormatLength(rise);
     RESUME_NEXT(PrintPlain(30, 30, "distance AB = " + distanceText, 12));
@@ -157,12 +151,8 @@ void AssessmentMaths::GradientQuestion() {
 
 void AssessmentMaths::SineCurveQuestion() {
     questionTitle_ = ":   Sine Curve.";
-    float peak = 25;
-    float phase = 45;
-    QString peakText;
-    QString phaseText;
-    RESUME_NEXT(peakText = RandomValue(ValueKind::Length, peak));
-    RESUME_NEXT(phaseText = RandomValue(ValueKind::Phase, phase));
+    auto [peak, peakText] = DrawGiven(ValueKind::Length, 25);
+    auto [phase, phaseText] = DrawGiven(ValueKind::Phase, 45);
 
     // The axes with the quarter-period marks and their degrees.
     constexpr std::int32_t AxisColour = 8;

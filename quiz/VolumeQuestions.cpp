@@ -24,12 +24,8 @@ constexpr float Pi = 3.1415927f;
 
 void AssessmentMaths::CylinderVolumeQuestion() {
     questionTitle_ = ":   Cylinder Volume.";
-    float length = 25;
-    float radius = 20;
-    QString lengthText;
-    QString radiusText;
-    RESUME_NEXT(lengthText = RandomValue(ValueKind::Length, length));
-    RESUME_NEXT(radiusText = RandomValue(ValueKind::Length, radius));
+    auto [length, lengthText] = DrawGiven(ValueKind::Length, 25);
+    auto [radius, radiusText] = DrawGiven(ValueKind::Length, 20);
     RESUME_NEXT(PrintPlain(50, 40, "radius = " + radiusText, 11));
     RESUME_NEXT(PrintPlain(50, 60, "length = " + lengthText, 14));
 
@@ -79,10 +75,8 @@ void AssessmentMaths::CylinderVolumeQuestion() {
 
 void AssessmentMaths::PyramidVolumeQuestion() {
     questionTitle_ = ":   Pyramid Volume.";
-    float height = 25;
-    float base = 20;
-    RESUME_NEXT(RandomValue(ValueKind::Length, height));
-    RESUME_NEXT(RandomValue(ValueKind::Length, base));
+    const float height = DrawGiven(ValueKind::Length, 25).value;
+    const float base = DrawGiven(ValueKind::Length, 20).value;
     const QString baseText = FormatLength(base);
     const QString heightText = FormatLength(height);
     const float baseArea = float(double(base) * base);

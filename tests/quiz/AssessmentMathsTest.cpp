@@ -54,20 +54,53 @@ TEST_F(QuizTest, QuizChapterNodeShowsNoQuestion) {
     EXPECT_LT(quiz.Picture2()->height(), quiz.Calcbox()->height());
 }
 
-TEST_F(QuizTest, QuestionNodesSetTheirQuestions) {
-    const std::pair<std::int16_t, QString> questions[] = {
-        {257, ":   Pythagorean Theorem."},
-        {258, ":   Angle using Sine."},
-        {259, ":   Find Adjacent using Cos."},
+// Node 255 + n sets question n with its title, its figure, its question and four choices.
+TEST_F(QuizTest, EveryQuestionNodeSetsItsQuestion) {
+    const QString titles[AssessmentMaths::QuestionCount] = {
+        "Lowest Common Multiple.",
+        "Square Roots.",
+        "Pythagorean Theorem.",
+        "Angle using Sine.",
+        "Find Adjacent using Cos.",
+        "Parallelogram Area.",
+        "Triangle Area.",
+        "Cylinder Surface Area.",
+        "Sphere Surface Area.",
+        "Cylinder Volume.",
+        "Pyramid Volume.",
+        "L1 as a Percentage of L2",
+        "Percentage Change.",
+        "Compound Interest.",
+        "Proportional Parts Quantity Division.",
+        "Multiplication of Fractions.",
+        "Sector Area.",
+        "Distributive Laws.",
+        "Algebra Addition.",
+        "Algebra Subtraction & Addition.",
+        "Algebra Multiplication and Division.",
+        "Multiplying and Dividing Standard Form or Index (SI) Numbers.",
+        "Removing Brackets.",
+        "Factorising.",
+        "Solving Linear Equation.",
+        "Gradient.",
+        "Sine Curve.",
+        "Degrees to Radians.",
+        "Standard Deviation.",
     };
-    for (const auto& [node, title] : questions) {
-        ASSERT_TRUE(OpenContentsNode(node));
+    SeedRandomStream(255);
+    for (int number = 0; number < AssessmentMaths::QuestionCount; ++number) {
+        ASSERT_TRUE(OpenContentsNode(std::int16_t(255 + number)));
+        const QString title = ":   " + titles[number];
         EXPECT_EQ(quiz.QuestionTitle(), title);
         EXPECT_EQ(quiz.caption(), "Self Assessment Questions " + title);
-        EXPECT_FALSE(quiz.Label1()->text().isEmpty());
-        EXPECT_FALSE(correctChoice().isEmpty());
+        EXPECT_FALSE(quiz.Picture1()->record().empty()) << number;
+        EXPECT_FALSE(quiz.Label1()->text().isEmpty()) << number;
+        EXPECT_TRUE(quiz.SSFrame1()->title().startsWith("Select '")) << number;
+        for (const QString& choice : choices()) {
+            EXPECT_FALSE(choice.isEmpty()) << number;
+        }
         EXPECT_TRUE(DrawingRecord(*quiz.Calcbox()).has(Footnote));
-        EXPECT_TRUE(RecordedSkips().empty()) << node;
+        EXPECT_TRUE(RecordedSkips().empty()) << number;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -26,9 +27,10 @@ inline float FractionForValue(float defaultValue, float target) {
 }
 
 // The draw that makes RandomValue turn the default into the whole number target ("Integer No."):
-// halfway into the whole unit, so that rounding never drops it to the number below.
+// halfway into the whole unit, so that rounding never drops it to the number below, or the
+// highest value when that is the target.
 inline float FractionForWholeValue(float defaultValue, float target) {
-    return FractionForValue(defaultValue, target + 0.5f);
+    return FractionForValue(defaultValue, std::min(target + 0.5f, defaultValue * 1.5f));
 }
 
 // The draws that give a question these values, each from its default.

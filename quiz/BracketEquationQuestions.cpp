@@ -1,0 +1,116 @@
+#include "platform/core/Numeric.h"
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuestionText.h"
+#include "toolkit/FractionText.h"
+#include "toolkit/SharedState.h"
+
+#include <QLabel>
+
+namespace quorinth {
+
+namespace {
+
+constexpr std::int32_t White = 15;
+
+} // namespace
+
+void AssessmentMaths::RemovingBracketsQuestion() {
+    questionTitle_ = ":   Removing Brackets.";
+    auto [a, aText] = DrawGiven(ValueKind::Integer, 25);
+    auto [c, cText] = DrawGiven(ValueKind::Integer, 12);
+    RESUME_NEXT(Draw3dLine(50, 12, 2));
+    RESUME_NEXT(Draw3dLine(150, 12, 2));
+    RESUME_NEXT(PrintPlain(50, 15, "a = " + aText, 13));
+    RESUME_NEXT(PrintPlain(50, 30, "c = " + cText, 13));
+    RESUME_NEXT(PrintTextWidth(20, 70, "8a(a + c) + 5c(a - c)", 14, 8, true));
+
+    const float answer = float(double(a) * a * 8 + a * (c * 13) - double(c) * c * 5);
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
+    Label1()->setText("First simplify the  formula by multiplying out the brackets and insert " +
+                      aText + " for variable a and " + cText + " for variable c.");
+
+    BeginWorking();
+    const QString times = " " + Times + " ";
+    RESUME_NEXT(PrintPlain(10, 30, "= 8ac + 8a" + Squared + " + 5ca - 5c" + Squared, White));
+    RESUME_NEXT(PrintPlain(10, 50, "= 13ca + 8a" + Squared + " - 5c" + Squared, White));
+    RESUME_NEXT(PrintPlain(10, 70,
+                           "= 13" + times + cText + times + aText + " + 8" + times + aText + times +
+                               aText + " - 5" + times + cText + times + cText,
+                           White));
+    RESUME_NEXT(PrintPlain(10, 90, " = " + answerText, White));
+}
+
+void AssessmentMaths::FactorisingQuestion() {
+    questionTitle_ = ":   Factorising.";
+    auto [a, aText] = DrawGiven(ValueKind::Integer, 25);
+    auto [b, bText] = DrawGiven(ValueKind::Integer, 7);
+    auto [c, cText] = DrawGiven(ValueKind::Integer, 4);
+    RESUME_NEXT(Draw3dLine(65, 11, 2));
+    RESUME_NEXT(Draw3dLine(160, 11, 2));
+    RESUME_NEXT(PrintPlain(50, 15, "a = " + aText, 14));
+    RESUME_NEXT(PrintPlain(50, 30, "b = " + bText, 14));
+    RESUME_NEXT(PrintPlain(50, 45, "c = " + cText, 14));
+    RESUME_NEXT(PrintGiven(130, 80, "2a + 4b - 8c", 12));
+
+    BeginWorking();
+    const QString times = " " + Times + " ";
+    RESUME_NEXT(PrintPlain(
+        10, 30, "= 2" + times + aText + " + 4" + times + bText + " - 8" + times + cText, White));
+    RESUME_NEXT(PrintPlain(10, 50, "= 2(a + 2b - 4c)", White));
+    RESUME_NEXT(PrintPlain(
+        10, 70, "= 2" + times + "(" + aText + " + 2" + times + bText + " - 4" + times + cText + ")",
+        White));
+    const float answer = a * 2 + b * 4 - c * 8;
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
+    RESUME_NEXT(PrintPlain(10, 90, " = " + answerText, White));
+
+    CurrentPicture = Picture1();
+    Label1()->setText("Expand the formula with the use of brackets and insert values " + aText +
+                      ", " + bText + " and " + cText + " respectively for variables a, b and c.");
+}
+
+void AssessmentMaths::LinearEquationQuestion() {
+    questionTitle_ = ":   Solving Linear Equation.";
+    auto [m, mText] = DrawGiven(ValueKind::Integer, 5);
+    auto [n, nText] = DrawGiven(ValueKind::Integer, 7);
+    const float x = DrawGiven(ValueKind::Integer, 3).value;
+    RESUME_NEXT(Draw3dLine(30, 13, 2));
+    RESUME_NEXT(Draw3dLine(150, 13, 2));
+
+    // The formula m·x − x/n and its value R, from which the question asks for x.
+    const QString xText = D(x);
+    const float result = m * x - x / n;
+    const QString resultText = D(result);
+    constexpr std::int32_t FormulaColour = 11;
+    std::int16_t bold = True;
+    RESUME_NEXT(
+        PrintFraction(100, 45, 10, mText + "x  - ", FormulaColour, False, "x", nText, bold));
+    RESUME_NEXT(PrintGiven(RightOfLast(10), 45, " = " + resultText, FormulaColour));
+
+    BeginWorking();
+    const QString times = " " + Times + " ";
+    const float mn = m * n;
+    const float resultTimesN = result * n;
+    const float mnLessOne = m * n - 1;
+    bold = 0;
+    RESUME_NEXT(
+        PrintFraction(10, 30, 8, F(n) + times + "(" + F(m) + "x -", White, False, "x", F(n), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(5), 30, ") = " + F(result) + times + F(n), White));
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 60, 8, F(mn) + "x -", White, False, F(n) + "x", F(n), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(5), 60, " = " + F(resultTimesN), White));
+    RESUME_NEXT(
+        PrintPlain(10, 90, F(mn) + "x - x = " + F(mnLessOne) + "x = " + F(resultTimesN), White));
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 120, 8, "x", White, True, F(resultTimesN), F(mnLessOne), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(5), 120, " = " + xText, White));
+
+    CurrentPicture = Picture1();
+    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, x, "Result"));
+    Label1()->setText("The resulting value of the given formula is " + resultText +
+                      ". Find the value of x.");
+}
+
+} // namespace quorinth

@@ -1,0 +1,49 @@
+#include "quiz/AssessmentMaths.h"
+#include "quiz/QuizTestSupport.h"
+#include "support/DrawingRecord.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace quorinth {
+namespace {
+
+// Six values of 1 and six of 3: mean 2, every deviation ±1, standard deviation 1.
+TEST_F(QuizTest, StandardDeviationOfTheTwelveShownValues) {
+    for (int value = 0; value < 12; ++value) {
+        QueueRandomFractions({value % 2 == 0 ? 0.0f : 2.0f / 9});
+    }
+    setQuestion(AssessmentMaths::StandardDeviationNumber);
+
+    EXPECT_EQ(quiz.Label1()->text(),
+              "Calculate the Standard Deviation of the twelve random data values.");
+    const DrawingRecord figure(*quiz.Picture1());
+    EXPECT_TRUE(figure.textAt("Random Data Values.", 210, 65));
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 1; row <= 3; ++row) {
+            const int value = 3 * column + row - 1;
+            EXPECT_TRUE(
+                figure.textAt(value % 2 == 0 ? "1.00" : "3.00", 200 + 40 * column, 70 + 12 * row));
+        }
+    }
+    EXPECT_EQ(correctChoice(), "1");
+    EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Standard Deviation'");
+    const DrawingRecord working(*quiz.Calcbox());
+    EXPECT_TRUE(working.textAt("Standard Deviation.", 10, 20));
+    EXPECT_TRUE(working.fraction("12.00", "12", 50, 8));
+    EXPECT_TRUE(working.textOnRow("= 1.00", 50, 40));
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+TEST_F(QuizTest, StandardDeviationLiesBetweenZeroAndFourAndAHalf) {
+    SeedRandomStream(28);
+    for (int question = 0; question < 20; ++question) {
+        setQuestion(AssessmentMaths::StandardDeviationNumber);
+        const double deviation = ShownNumber(correctChoice());
+        EXPECT_GE(deviation, 0);
+        EXPECT_LT(deviation, 4.5);
+    }
+}
+
+} // namespace
+} // namespace quorinth
