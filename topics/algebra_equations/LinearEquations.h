@@ -29,7 +29,7 @@ public:
     };
 
     // A random page redraws its pass at most this many times until its numbers suit it.
-    static constexpr int MaxPasses = 100;
+    static constexpr int MaxPasses = 1000;
 
 private:
     using RandomValues = std::array<std::int32_t, 4>;
