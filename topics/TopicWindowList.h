@@ -24,6 +24,7 @@
 #include "topics/graphs_curves/ComplexNumbers.h"
 #include "topics/graphs_curves/Graphing.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
+#include "topics/graphs_curves/Vectors.h"
 #include "topics/number_systems/NumberSystems.h"
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/NumberConversion.h"
@@ -83,6 +84,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new TriangleAnglesMaths,
         new SurfaceAreaSymmetry,
         new TriangleRatios,
+        new Vectors,
         new Volume,
     };
     return windows;

@@ -1,0 +1,253 @@
+#include "topics/graphs_curves/Vectors.h"
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "support/DrawingRecord.h"
+#include "support/TopicPageTest.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+
+#include <cmath>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+using Page = Vectors::Page;
+
+constexpr int VectorsSlot = 63;
+constexpr double Offset = 60;
+const QString Restricted = "Your input value is out of range and has been restricted to ";
+const QString Deg = QStringLiteral("\u00B0");
+const QString Two = QStringLiteral("\u00B2");
+
+class VectorsTest : public TopicPageTest<Vectors> {
+protected:
+    DrawingRecord picture() const { return DrawingRecord(*window.Picture1(), 1.0f); }
+
+    void expectNoSkipsOnRedraw() {
+        ClearRecordedSkips();
+        window.results();
+        for (const std::string& skip : RecordedSkips()) {
+            ADD_FAILURE() << skip;
+        }
+    }
+
+    // The length of a vector drawn from O: the first line of its colour.
+    double drawnLength(std::int32_t colour) const {
+        const DrawRecord line = picture().lines(colour).front();
+        return std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
+    }
+
+    // The logical tip of a vector drawn from O in the colour.
+    QPointF tip(std::int32_t colour) const {
+        const DrawRecord line = picture().lines(colour).front();
+        return {line.to.x() - Offset, line.to.y()};
+    }
+};
+
+TEST_F(VectorsTest, BearingsWorkOutTheDistancesInColumnMatrices) {
+    openPage(Page::BearingsPage);
+    expectNoSkipsOnRedraw();
+
+    EXPECT_EQ(window.caption(), "VECTORS:   Bearings.");
+    expectValuesOffered({"A (x, )", "A (  ,y)", "B (x, )", "B (  ,y)", "C (x, )", "C (  ,y)"},
+                        {"(-80)", "(-70)", "100", "55", "(-170)", "(-20)"});
+    EXPECT_FALSE(window.Trigger(0));
+    EXPECT_EQ(ToolbarMask[VectorsSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
+    EXPECT_TRUE(picture().textAt("A  x = -80 , y = -70", 535, 300));
+    EXPECT_TRUE(picture().textAt("B  x = +100 , y = +55", 535, 320));
+    EXPECT_TRUE(picture().textAt("C  x = -170 , y = -20", 535, 340));
+    // The triangle joins the plotted points.
+    EXPECT_EQ(picture().lines(12).front().from, QPointF(210 + Offset, 65));
+    EXPECT_EQ(picture().lines(12).front().to, QPointF(390 + Offset, 190));
+
+    EXPECT_TRUE(working().textAt("Start A.  x = (-80):  y = (-70)", 10, 5));
+    EXPECT_TRUE(working().textAt("AB =  219 miles", 10, 35));
+    EXPECT_TRUE(working().textAt("BC =  280 miles", 10, 65));
+    const std::vector<DrawRecord> matrices = working().row(100);
+    QStringList sum;
+    for (const DrawRecord& item : working().textItems()) {
+        if (item.from.y() > 80 && item.from.y() < 130) {
+            sum << item.text;
+        }
+    }
+    EXPECT_EQ(sum, (QStringList{"+180", "+125", "+", "-270", "-75", "=", "-90", "+50"}));
+    EXPECT_TRUE(working().has("-90" + Two + " +  50" + Two));
+    EXPECT_TRUE(working().textOnRow("=  103 miles", 155, 100));
+    EXPECT_TRUE(working().textAt("Note. AX to BX =  180 : BX to CX = -270", 10, 185));
+    EXPECT_TRUE(working().textAt("also. AY to BY =  125 : BY to CY = -75", 10, 205));
+}
+
+TEST_F(VectorsTest, ColumnMatrixCentresItsEntriesBetweenItsBrackets) {
+    for (const float level : {0.0f, 2.0f}) {
+        SCOPED_TRACE(level);
+        EnlargeLevel = level;
+        openPage(Page::BearingsPage);
+        PictureBox& surface = *window.Calcbox();
+        CurrentPicture = &surface;
+        surface.cls();
+        std::int16_t gap = 0;
+        Vectors::DrawColumnMatrix(30, 100, 8, 9, 5, -270, gap);
+
+        surface.setFontName("Comic Sans MS");
+        surface.setFontSize(8 + level);
+        surface.setFontBold(false);
+        const double h = RoundHalfEven(surface.textHeight("0"));
+        const double wide = RoundHalfEven(surface.textWidth("-270"));
+        const double narrow = RoundHalfEven(surface.textWidth("+5"));
+        const double half = RoundHalfEven(h / 2);
+        const double middle = RoundHalfEven(h / 2 + 100);
+        const DrawingRecord record(surface, 1.0f);
+        EXPECT_TRUE(
+            record.textAt("+5", 30 + half + RoundHalfEven((wide - narrow) / 2), middle - h));
+        EXPECT_TRUE(record.textAt("-270", 30 + half, middle));
+        const std::vector<DrawRecord> brackets = record.of(DrawKind::Arc);
+        ASSERT_EQ(brackets.size(), 2u);
+        EXPECT_EQ(brackets[0].from, QPointF(30 + half - 20, middle));
+        EXPECT_EQ(brackets[1].from, QPointF(85, middle));
+        EXPECT_EQ(brackets[0].radius, 60);
+        EXPECT_NEAR(brackets[1].startAngle, 160 * RadiansPerDegree, 1e-6);
+        EXPECT_EQ(gap, 30 + half + wide);
+        EXPECT_EQ(QPointF(surface.currentX(), surface.currentY()), QPointF(85, middle));
+    }
+}
+
+TEST_F(VectorsTest, CoordinatesAreHeldWithinTheChart) {
+    expectTypedValue(Page::BearingsPage, 0, "300", "240", {Restricted + "240"});
+    EXPECT_TRUE(picture().has("A  x = +240 , y = -70"));
+    expectTypedValue(Page::BearingsPage, 3, "-500", "(-120)", {Restricted + "(-120)"});
+    expectTypedValue(Page::BearingsPage, 0, "40000", "240", {Restricted + "240"});
+    // Halves go to the even neighbour.
+    storeValue(1, 2.5);
+    EXPECT_TRUE(picture().has("A  x = +240 , y = +2"));
+
+    // The corners of the chart.
+    openPage(Page::BearingsPage);
+    enterValue(0, "240");
+    enterValue(1, "120");
+    EXPECT_EQ(picture().lines(12).front().from, QPointF(530 + Offset, 255));
+    enterValue(0, "-240");
+    enterValue(1, "-120");
+    EXPECT_EQ(picture().lines(12).front().from, QPointF(50 + Offset, 15));
+}
+
+TEST_F(VectorsTest, ThreeEqualPointsAreNoDistanceApart) {
+    openPage(Page::BearingsPage);
+    for (const int index : {0, 2, 4}) {
+        enterValue(index, "10");
+        enterValue(index + 1, "-5");
+    }
+    expectNoSkipsOnRedraw();
+    EXPECT_TRUE(working().has("AB =  0 miles"));
+    EXPECT_TRUE(working().has("BC =  0 miles"));
+    EXPECT_TRUE(working().textOnRow("=  0 miles", 155, 100));
+    EXPECT_EQ(working().count("+0"), 6);
+    const DrawRecord side = picture().lines(12).front();
+    EXPECT_EQ(side.from, side.to);
+}
+
+TEST_F(VectorsTest, ParallelogramShowsTheResultantOfTheTwoVectors) {
+    openPage(Page::ParallelogramPage);
+    expectNoSkipsOnRedraw();
+
+    EXPECT_EQ(window.caption(), "VECTORS:   Vector Parallelogram.");
+    expectValuesOffered({"Line O to A", "angle O'A", "Line O to B", "angle O'B"},
+                        {"1m", " 56" + Deg, "75cm", "-85" + Deg});
+    EXPECT_EQ(ToolbarMask[VectorsSlot], MaskPrint | MaskCopy | MaskNotes);
+    EXPECT_TRUE(picture().textAt("O to A = 1m", 480, 200));
+    EXPECT_TRUE(picture().textAt("O'A angle =  56" + Deg, 480, 220));
+    EXPECT_TRUE(picture().textAt("O to B = 75cm", 480, 240));
+    EXPECT_TRUE(picture().textAt("O'B angle = -85" + Deg, 480, 260));
+    EXPECT_TRUE(picture().textAt("Resultant line = 62.99cm", 480, 280));
+    EXPECT_TRUE(picture().textAt("Phase = 7.47" + Deg, 480, 300));
+    EXPECT_NEAR(drawnLength(12), 126, 0.01);
+    EXPECT_NEAR(drawnLength(5), 95, 0.01);
+    EXPECT_NEAR(drawnLength(9), 79, 0.01);
+    EXPECT_TRUE(working().texts().isEmpty());
+}
+
+TEST_F(VectorsTest, TheResultantPointsToTheParallelogramsFourthCorner) {
+    struct Case {
+        QString lineA, angleA, lineB, angleB;
+        QString resultant;
+        QString phase;
+    };
+    const Case cases[] = {
+        {"25", "45", "25", "-45", "Resultant line = 35.36cm", "Phase =  0" + Deg},
+        // A sum pointing into the left half.
+        {"100", "150", "75", "170", "Resultant line = 1.72m", "Phase = 158.56" + Deg},
+        {"100", "90", "0", "0", "Resultant line = 1m", "Phase =  90" + Deg},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.phase.toStdString());
+        openPage(Page::ParallelogramPage);
+        enterValue(0, entry.lineA);
+        enterValue(1, entry.angleA);
+        enterValue(2, entry.lineB);
+        enterValue(3, entry.angleB);
+        expectNoSkipsOnRedraw();
+        EXPECT_TRUE(picture().textAt(entry.resultant, 480, 280));
+        EXPECT_TRUE(picture().textAt(entry.phase, 480, 300));
+        // The dotted sides from the tips of A and B end at the resultant's tip, which lies where
+        // A + B does (within the rounding of the drawn lengths).
+        const QPointF origin(225, 145);
+        const QPointF sum = tip(12) + tip(5) - origin;
+        EXPECT_LE(std::hypot(tip(9).x() - sum.x(), tip(9).y() - sum.y()), 1.5);
+        for (const DrawRecord& side : picture().lines(6)) {
+            EXPECT_EQ(side.lineStyle, DotLine);
+            EXPECT_NEAR(side.to.x() - Offset, tip(9).x(), 0.5);
+            EXPECT_NEAR(side.to.y(), tip(9).y(), 0.5);
+        }
+    }
+}
+
+TEST_F(VectorsTest, ParallelogramTakesAnglesAsTypedAndLengthsAsMagnitudes) {
+    openPage(Page::ParallelogramPage);
+    enterValue(1, "-30");
+    EXPECT_EQ(label(1), "-30" + Deg);
+    const QPointF a = tip(12);
+    EXPECT_NEAR(std::atan2(a.y() - 145, a.x() - 225) / RadiansPerDegree, 30, 0.5);
+    storeValue(0, -100);
+    EXPECT_TRUE(picture().has("O to A = 1m"));
+
+    // No lengths at all: three lines of length 0.
+    openPage(Page::ParallelogramPage);
+    enterValue(0, "0");
+    enterValue(2, "0");
+    expectNoSkipsOnRedraw();
+    EXPECT_TRUE(picture().has("Resultant line = 0cm"));
+    EXPECT_TRUE(picture().has("Phase =  0" + Deg));
+    EXPECT_EQ(tip(12), QPointF(225, 145));
+    EXPECT_EQ(tip(9), QPointF(225, 145));
+}
+
+TEST_F(VectorsTest, EveryOpeningStartsFromTheDefaultsAndPageOneHidesTheLastPairs) {
+    openPage(Page::BearingsPage);
+    enterValue(0, "10");
+    openPage(Page::ParallelogramPage);
+    EXPECT_FALSE(window.SelectButton(4)->isVisible());
+    EXPECT_FALSE(window.InputLabel(5)->isVisible());
+    window.unload();
+    openPage(Page::BearingsPage);
+    EXPECT_EQ(label(0), "(-80)");
+    EXPECT_TRUE(picture().has("A  x = -80 , y = -70"));
+}
+
+TEST_F(VectorsTest, ADropOnThePictureRedrawsThePage) {
+    openPage(Page::BearingsPage);
+    window.Picture1()->cls();
+    window.Picture1_DragDrop(window.SelectButton(0), 20, 20);
+    EXPECT_TRUE(picture().has("Scale in miles from centre."));
+}
+
+TEST_F(VectorsTest, BearingsShowTheirWorkingAndPrintIt) {
+    expectCalculationsShowWorking(Page::BearingsPage);
+    EXPECT_EQ(printedPictures(), 2); // the page and its working
+}
+
+} // namespace
+} // namespace quorinth
