@@ -26,6 +26,13 @@ class ValueLabel;
 // The value labels' light cyan.
 inline const QColor LightCyan(128, 255, 255);
 
+// The Arial font at the given point size.
+inline QFont Arial(double points) {
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    return font;
+}
+
 inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
                  TwipsToPixels(height));

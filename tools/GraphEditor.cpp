@@ -128,12 +128,6 @@ QString GraphNotes() {
     return lines.join("\r\n");
 }
 
-QFont Arial(double points) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    return font;
-}
-
 QString RangeText(std::int32_t range) {
     return FormatDecimal(float(range), True);
 }

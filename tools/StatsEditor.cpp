@@ -120,18 +120,8 @@ const std::array<Notes, 7> ChartNotes{{
      "value scale, such as a bar chart."},
 }};
 
-QFont Arial(double points) {
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    return font;
-}
-
 QString RandomFrequencyText() {
     return QString::number(RandomWhole(10));
-}
-
-QString PlainText(double value) {
-    return ShortText(value);
 }
 
 } // namespace
@@ -413,9 +403,9 @@ void StatsEditor::FillEqualClasses() {
                                       LeadingNumber(cells_[ValuesColumn][0]->caption()));
     for (int row = 1; row <= LastRow; ++row) {
         const double x1 = LeadingNumber(cells_[Values1Column][row - 1]->caption()) + 1;
-        SetCaptionQuietly(*cells_[ValuesColumn][row], PlainText(x1));
+        SetCaptionQuietly(*cells_[ValuesColumn][row], ShortText(x1));
         const double x2 = LeadingNumber(cells_[ValuesColumn][row]->caption()) + span;
-        SetCaptionQuietly(*cells_[Values1Column][row], PlainText(x2));
+        SetCaptionQuietly(*cells_[Values1Column][row], ShortText(x2));
     }
 }
 
@@ -477,7 +467,7 @@ void StatsEditor::Freq_Change(int row) {
     label9_->hide();
     double frequency = LeadingNumber(InputValueText());
     RESUME_NEXT(CheckInputRange(frequency, FrequencyLimit, -1));
-    SetCaptionQuietly(*cells_[FreqColumn][row], PlainText(frequency));
+    SetCaptionQuietly(*cells_[FreqColumn][row], ShortText(frequency));
     RESUME_NEXT(FreqData[row] = ToInt16(frequency));
     RESUME_NEXT(DrawStatsChart());
 }
