@@ -126,6 +126,10 @@ QString RandomFrequencyText() {
 
 } // namespace
 
+QString StatsEditor::chartTypeName(int type) {
+    return ChartTypes.value(type);
+}
+
 StatsEditor::StatsEditor() : Form("StatsEditor", "Statistics Editor") {
     setSize(WindowWidth, WindowHeight);
 }
@@ -373,7 +377,9 @@ void StatsEditor::DrawStatsChart() {
     IgnoreValueChange = False;
     SetMousePointer(MousePointer::Hourglass);
     // A value the table cannot hold stops the reading; the chart then stays undrawn.
-    SkipFailure([this] { readTable(); });
+    if (SkipFailure([this] { readTable(); })) {
+        drawChart();
+    }
     DrawOffsetX = 0;
     DrawStretchY = 1;
     ssPanel2_->setText(caption());

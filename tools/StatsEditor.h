@@ -58,8 +58,9 @@ public:
     ValueLabel* Freq(int row) const { return cell(FreqColumn, row); }
     ValueLabel* cell(int column, int row) const;
 
-    // The chart type, TopicPage(126).
+    // The chart type, TopicPage(126), and the name Combo1 gives it.
     std::int16_t chartType() const;
+    static QString chartTypeName(int type);
 
     const QString WindowTitle = "STATISTICS EDITOR";
     std::int16_t LastRow = 12;
@@ -85,6 +86,23 @@ private:
     void FillEqualClasses();
     void ShowStatsEntry(const QString& kind, std::int16_t row);
     void readTable();
+    void drawChart();
+
+    // The charts, drawn on Picture1 in its 581 x 445 units.
+    void DrawFrequencyPolygon();
+    void DrawGroupedPolygon();
+    void DrawBarChart();
+    void DrawHistogram();
+    void DrawUnequalHistogram();
+    void DrawCumulativeFrequency();
+    void DrawPieChart();
+    void captionChart(int type);
+    float drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values) const;
+    void drawTicks(float pitch) const;
+    void drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative) const;
+    void drawCumulativeTable() const;
+    std::int16_t rowLabelSize() const;
+    double captionNumber(int column, int row) const;
     void showLastRowInList();
 
     void Combo1_Click(int entry);

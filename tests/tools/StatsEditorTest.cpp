@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "platform/core/Errors.h"
+#include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/InputForm.h"
@@ -238,6 +239,208 @@ TEST_F(StatsEditorTest, NotesAndBackToTheChart) {
     Theory::instance().show();
     click(*editor.Picture1());
     EXPECT_FALSE(Theory::instance().isVisible());
+}
+
+// The charts, read from the picture's record.
+class StatsChartTest : public StatsEditorTest {
+protected:
+    DrawingRecord record() const { return DrawingRecord(*editor.Picture1(), 1); }
+
+    // The texts whose top stands at y.
+    QStringList textsAt(double y) const {
+        QStringList found;
+        for (const DrawRecord& item : record().row(y)) {
+            found.push_back(item.text);
+        }
+        return found;
+    }
+
+    static double centre(const DrawRecord& item) { return (item.from.x() + TextEnd(item)) / 2; }
+
+    std::vector<DrawRecord> boxes(std::int32_t colour, bool filled) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& box : record().of(DrawKind::Box)) {
+            if (box.fill.has_value() == filled &&
+                (filled ? *box.fill : box.colour) == ColourFromNumber(colour)) {
+                found.push_back(box);
+            }
+        }
+        return found;
+    }
+
+    void setFrequencies(int rows, int frequency) {
+        for (int row = 0; row < rows; ++row) {
+            enter(Column::FreqColumn, row, QString::number(frequency));
+        }
+    }
+};
+
+TEST_F(StatsChartTest, ValueAxisRoundsItsMaximumUp) {
+    for (const auto& [maximum, step] : {std::pair{37, 4}, {40, 4}, {0, 0}}) {
+        setFrequencies(13, 0);
+        enter(Column::FreqColumn, 3, QString::number(maximum));
+        for (int label = 0; label <= 10; ++label) {
+            EXPECT_TRUE(textsAt(390 - 37 * label).contains(QString::number(label * step)))
+                << maximum << " " << label;
+        }
+        // With all values 0 every point lies on the axis.
+        for (const DrawRecord& dot : record().of(DrawKind::Circle)) {
+            if (maximum == 0) {
+                EXPECT_EQ(dot.from.y(), 400);
+            }
+        }
+    }
+}
+
+TEST_F(StatsChartTest, FrequencyPolygonSpansTheAxis) {
+    EXPECT_EQ(editor.caption(), "STATISTICS EDITOR:   Frequency Polygon.");
+    EXPECT_EQ(editor.SSPanel2()->text(), editor.caption());
+    const std::vector<DrawRecord> dots = record().of(DrawKind::Circle);
+    ASSERT_EQ(dots.size(), 13u);
+    EXPECT_EQ(dots.front().from, QPointF(50, 400 - 3 * 37));
+    EXPECT_EQ(dots.back().from.x(), 530);
+    EXPECT_EQ(record().lines(12).size(), 12u);
+    EXPECT_TRUE(record().has("Data Values x"));
+    const QStringList labels = textsAt(410);
+    for (int row = 0; row <= 12; ++row) {
+        EXPECT_TRUE(labels.contains(QString::number(row))) << row;
+    }
+}
+
+TEST_F(StatsChartTest, GroupedPolygonStandsOnDashDotClasses) {
+    chooseType(StatsEditor::GroupedPolygon);
+    const double pitch = 480.0 / 13;
+    const std::vector<DrawRecord> dots = record().of(DrawKind::Circle);
+    const std::vector<DrawRecord> classes = boxes(6, false);
+    ASSERT_EQ(classes.size(), 13u);
+    ASSERT_EQ(dots.size(), 13u);
+    for (int row = 0; row <= 12; ++row) {
+        const QString label = QString::number(1 + 5 * row) + "-" + QString::number(5 + 5 * row);
+        EXPECT_NEAR(centre(record().text(label)), 50 + pitch / 2 + row * pitch, 1) << row;
+        EXPECT_EQ(classes[row].lineStyle, DashDotLine);
+        EXPECT_NEAR(std::min(classes[row].from.y(), classes[row].to.y()), dots[row].from.y(), 1);
+    }
+    // The axes come last, over the class boxes.
+    EXPECT_EQ(record().of(DrawKind::Line).back().colour, ColourFromNumber(0));
+}
+
+TEST_F(StatsChartTest, BarChartLabelSizeFollowsTheRows) {
+    chooseType(StatsEditor::BarChart);
+    chooseLastRow(15);
+    EXPECT_EQ(record().text("APR 07").fontSize, 7);
+    chooseLastRow(10);
+    EXPECT_EQ(record().text("JAN 06").fontSize, 9);
+    EXPECT_EQ(boxes(6, true).size(), 11u);
+}
+
+TEST_F(StatsChartTest, HistogramLabelsReadFrequencyDensity) {
+    QueueFrequencies({8, 4, 8, 4, 8, 4, 8, 4, 8, 4, 8, 4, 8, 4, 8, 4});
+    chooseType(StatsEditor::Histogram);
+    const QStringList under = textsAt(410);
+    for (int row = 0; row <= 12; ++row) {
+        EXPECT_TRUE(under.contains(QString::number(1 + 5 * row))) << row;
+    }
+    EXPECT_NEAR(record().text("65").from.x() +
+                    (TextEnd(record().text("65")) - record().text("65").from.x()) / 2,
+                530, 1);
+    // Maximum 8, step .8: the labels divide by the class width 4.
+    EXPECT_TRUE(textsAt(390 - 37 * 5).contains("1"));
+    EXPECT_TRUE(textsAt(390 - 37 * 10).contains("2"));
+    EXPECT_TRUE(record().has("Frequency density ="));
+    EXPECT_EQ(boxes(14, true).size(), 13u);
+
+    enter(Column::Values1Column, 0, "1");
+    EXPECT_TRUE(textsAt(390 - 37 * 10).contains("8"));
+    EXPECT_FALSE(record().has("Frequency density ="));
+    EXPECT_EQ(textsAt(140), QStringList{"F"});
+}
+
+TEST_F(StatsChartTest, UnequalHistogramSharesTheAxisByWidth) {
+    chooseType(StatsEditor::UnequalHistogram);
+    const std::vector<std::int16_t> densities(editor.FreqData.begin(),
+                                              editor.FreqData.begin() + 13);
+    EXPECT_EQ(densities, (std::vector<std::int16_t>{5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34}));
+    EXPECT_TRUE(textsAt(20).contains("80"));
+    EXPECT_TRUE(textsAt(390 - 37).contains("8"));
+    const std::vector<DrawRecord> bars = boxes(11, true);
+    ASSERT_EQ(bars.size(), 13u);
+    EXPECT_NEAR(std::abs(bars[0].to.x() - bars[0].from.x()), 480.0 * 12 / 54, 0.5);
+    EXPECT_NEAR(std::max(bars[12].from.x(), bars[12].to.x()), 530, 0.5);
+
+    // A class of width 0 keeps its frequency and has no width; the others draw as usual.
+    enter(Column::Values1Column, 1, "13");
+    EXPECT_EQ(editor.FreqData[1], 23);
+    EXPECT_EQ(boxes(11, true).size(), 13u);
+}
+
+TEST_F(StatsChartTest, CumulativeFrequencyBoxPlotAndTable) {
+    chooseType(StatsEditor::CumulativeFrequency);
+    const DrawingRecord drawn = record();
+    for (const QString& text :
+         {"Lowest value = 1", "Lower Quartile = 33.5", "Median = 38.5", "Upper Quartile = 43.5",
+          "Highest value = 80", "Lowest value 1", "Highest value 80"}) {
+        EXPECT_TRUE(drawn.has(text)) << text.toStdString();
+    }
+    const std::vector<DrawRecord> box = boxes(2, false);
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_NEAR(std::min(box[0].from.x(), box[0].to.x()), 272.15, 0.5);
+    EXPECT_NEAR(std::max(box[0].from.x(), box[0].to.x()), 327.85, 0.5);
+    const std::vector<DrawRecord> whiskers = drawn.lines(2);
+    ASSERT_EQ(whiskers.size(), 2u);
+    EXPECT_NEAR(std::min(whiskers[0].from.x(), whiskers[0].to.x()), 105.06, 0.5);
+    EXPECT_NEAR(std::max(whiskers[1].from.x(), whiskers[1].to.x()), 522.8, 0.5);
+    EXPECT_TRUE(textsAt(390).contains("0"));
+    EXPECT_TRUE(textsAt(355).contains("120.20"));
+    EXPECT_TRUE(textsAt(215).contains("601"));
+    EXPECT_TRUE(textsAt(40).contains("1202"));
+    EXPECT_EQ(textsAt(158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
+}
+
+TEST_F(StatsChartTest, CumulativeFrequencyWithTooFewItems) {
+    chooseType(StatsEditor::CumulativeFrequency);
+    for (int row = 0; row < StatsEditor::RowCount; ++row) {
+        enter(Column::FreqColumn, row, row == 4 ? "2" : "0");
+    }
+    const DrawingRecord drawn = record();
+    EXPECT_TRUE(drawn.has("Median = 23.5"));
+    EXPECT_FALSE(drawn.has("Lower Quartile = 23.5"));
+    const std::vector<DrawRecord> box = boxes(2, false);
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].from.x(), 300);
+
+    enter(Column::FreqColumn, 4, "0");
+    for (const DrawRecord& dot : record().of(DrawKind::Circle)) {
+        EXPECT_EQ(dot.from.y(), 400);
+    }
+}
+
+TEST_F(StatsChartTest, PieSlicesFollowTheExactSums) {
+    QueueFrequencies(std::vector<int>(16, 10));
+    chooseType(StatsEditor::PieChart);
+    const double radians = 0.017453292;
+    std::vector<DrawRecord> slices = record().of(DrawKind::Sector);
+    ASSERT_EQ(slices.size(), 13u);
+    EXPECT_NEAR(slices[0].startAngle, 0.001 * radians, 1e-6);
+    EXPECT_NEAR(slices[0].endAngle, 360.0 / 13 * radians, 1e-4);
+    EXPECT_NEAR(slices[1].startAngle, 360.0 / 13 * radians, 1e-4);
+    EXPECT_NEAR(slices[12].startAngle, 360.0 * 12 / 13 * radians, 1e-4);
+    EXPECT_NEAR(slices[12].endAngle, 360 * radians, 1e-4);
+    // The first label stands at the middle of its slice.
+    const DrawRecord first = record().text("JAN 06");
+    const double middle = 180.0 / 13 * radians;
+    EXPECT_NEAR(centre(first), 300 + 200 * std::cos(middle), 1.5);
+    EXPECT_EQ(first.from.y(), std::round(220 - 200 * std::sin(middle)) - 7);
+
+    // A row of frequency 0 draws no slice but keeps its labels.
+    enter(Column::FreqColumn, 2, "0");
+    EXPECT_EQ(record().of(DrawKind::Sector).size(), 12u);
+    EXPECT_TRUE(record().has("MAR 06"));
+
+    chooseLastRow(15);
+    slices = record().of(DrawKind::Sector);
+    ASSERT_EQ(slices.size(), 15u);
+    EXPECT_EQ(*slices.back().fill, ColourFromNumber(15));
+    EXPECT_EQ(record().of(DrawKind::Circle).size(), 1u);
 }
 
 } // namespace
