@@ -2,6 +2,7 @@
 
 #include "frame/Contents.h"
 #include "frame/HelpTopics.h"
+#include "frame/TopicWindow.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
@@ -53,6 +54,21 @@ constexpr std::array<MenuItem, 9> EditorItems{{{0, "Equation Editor"},
                                                {6, "Algebra Editor"},
                                                {7, "-"},
                                                {10, "BASIC Programming"}}};
+
+// The instruction-set trainer's submenu: its twelve instructions in page order.
+constexpr std::array<MenuItem, 12> TrainerItems{{{0, "LDA"},
+                                                 {1, "STA"},
+                                                 {2, "ADC"},
+                                                 {3, "AND"},
+                                                 {4, "ORA"},
+                                                 {5, "EOR"},
+                                                 {6, "CMP"},
+                                                 {7, "SBC"},
+                                                 {8, "LDX"},
+                                                 {9, "LDY"},
+                                                 {10, "STX"},
+                                                 {11, "STY"}}};
+const QString TrainerWindowName = QStringLiteral("Instr_1");
 
 constexpr std::array<MenuItem, 10> InformationItems{{{2, "Selecting Topics"},
                                                      {3, "Open Window List"},
@@ -163,6 +179,9 @@ QMenu* MDIForm1::createEditorsMenu() {
     auto* menu = new QMenu(QStringLiteral("Editors and Programming"), this);
     menu->setObjectName(QStringLiteral("EditorsMenu"));
     addItems(*menu, EditorItems, [this](int index) { editor_Click(index); });
+    menu->addSeparator();
+    QMenu* trainer = menu->addMenu(QStringLiteral("Instruction Set Trainer"));
+    addItems(*trainer, TrainerItems, [this](int page) { trainer_Click(page); });
     return menu;
 }
 
@@ -260,6 +279,15 @@ void MDIForm1::editor_Click(int index) {
     OutputStyle = 0;
     editor->show();
     editor->bringToFront();
+}
+
+void MDIForm1::trainer_Click(int page) {
+    auto* trainer = dynamic_cast<TopicWindow*>(FindForm(TrainerWindowName));
+    if (!trainer) {
+        return; // not built
+    }
+    OutputStyle = 0;
+    trainer->showPage(page);
 }
 
 void MDIForm1::ContentsMenu_Click() {

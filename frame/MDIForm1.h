@@ -48,6 +48,8 @@ public:
 
     // The menu commands; the indexes are those of the menu items.
     void editor_Click(int index);
+    // "Instruction Set Trainer": shows the trainer at the instruction's page.
+    void trainer_Click(int page);
     void ContentsMenu_Click();
     void CasWindows_Click(int index);
     void InfoSubMenu_Click(int index);

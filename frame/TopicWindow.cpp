@@ -164,6 +164,14 @@ bool TopicWindow::Proc_1() {
     return true;
 }
 
+void TopicWindow::showPage(int page) {
+    show();
+    TopicPage[slot_] = page;
+    CurrentForm = this;
+    bringToFront();
+    Proc_1();
+}
+
 void TopicWindow::setUpPage(const PageDesign& page) {
     if (page.defaults) {
         RESUME_NEXT(page.defaults());
@@ -394,7 +402,9 @@ void TopicWindow::createValuePairs(QFrame& panel) {
         const int left = layout.left + layout.step * index;
         auto* button = new QPushButton(&panel);
         button->setFont(arial(false));
-        button->setGeometry(pixels(left, SelectButtonTop, layout.buttonWidth, ButtonHeight));
+        const int buttonLeft =
+            index < int(layout.buttonLefts.size()) ? layout.buttonLefts[index] : left;
+        button->setGeometry(pixels(buttonLeft, SelectButtonTop, layout.buttonWidth, ButtonHeight));
         connect(button, &QPushButton::clicked, this, [this, index] { SelectButton_Click(index); });
         selectButtons_.emplace_back(button);
 
@@ -441,6 +451,13 @@ bool TopicWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && watched == picture_ &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         RunEventHandler([this] { Picture1_Click(); });
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == picture_) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        RunEventHandler([this, at] {
+            Picture1_MouseDown(
+                QPointF(at.x() / picture_->pixelsPerUnitX(), at.y() / picture_->pixelsPerUnitY()));
+        });
     }
     return Form::eventFilter(watched, event);
 }

@@ -92,6 +92,8 @@ public:
         int buttonWidth = TopicWindowGeometry::ButtonWidth;
         int labelWidth = TopicWindowGeometry::ButtonWidth;
         std::optional<int> firstLabelWidth{}; // InputLabel(0), when it differs from the others
+        // The left edges of the first SelectButtons, where they stand apart from their labels.
+        std::vector<int> buttonLefts{};
     };
 
     struct Design {
@@ -153,6 +155,9 @@ public:
     // Shows the window and sets up and draws the page in TopicPage(TopicSlot), every value back
     // at its default.
     bool Proc_1() override;
+    // Opens the page as the contents does: shows the window (its first showing sets it up), stores
+    // the page, makes the window current, brings it to the front and sets the page up.
+    virtual void showPage(int page);
     // Clears the picture (and the working) and draws the current page.
     bool results() override;
     // Fills NotesText 1 to 4 for the current page and captions the notes window.
@@ -165,8 +170,11 @@ public:
 
     // The controls' events. The widgets raise them; tests may call them directly.
     virtual void Picture1_Click();
-    void SelectButton_Click(int index);
-    void InputLabel_Change(int index);
+    // A mouse press on the picture, at the point in the picture's own scale (DrawOffsetX not
+    // taken off); most windows do nothing.
+    virtual void Picture1_MouseDown(QPointF point) {}
+    virtual void SelectButton_Click(int index);
+    virtual void InputLabel_Change(int index);
     void Trigger_Click(int index);
     // A control dragged onto Picture1 and dropped at (x, y) in the picture's logical units; a
     // window without draggable controls receives none and does nothing.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -171,6 +172,8 @@ QBrush FillBrush(const DrawRecord& r, const Mapping& map) {
 }
 
 void PaintFigure(QPainter& painter, const Mapping& map, const DrawRecord& r) {
+    painter.setCompositionMode(r.drawMode == NotXorPen ? QPainter::RasterOp_NotSourceXorDestination
+                                                       : QPainter::CompositionMode_SourceOver);
     QPen pen(r.colour, map.pixels(r.penWidth), QtPenStyle(r.lineStyle, r.penWidth), Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(FillBrush(r, map));
@@ -287,7 +290,7 @@ constexpr double VisibleEnds = 0.25;
 // A box narrower or lower than a pixel, or a line shorter than one, with a solid pen or none.
 // Larger items, other kinds and dashed pens, whose gaps show, are drawn as figures.
 std::optional<ThinItem> AsThinItem(const DrawRecord& r, const Mapping& map) {
-    if (r.kind != DrawKind::Box && r.kind != DrawKind::Line) {
+    if ((r.kind != DrawKind::Box && r.kind != DrawKind::Line) || r.drawMode != CopyPen) {
         return std::nullopt;
     }
     if (r.fill && r.fillStyle != FillStyle::Solid) {
@@ -723,6 +726,7 @@ DrawRecord& PictureBox::append(DrawKind kind, const std::optional<QColor>& colou
     r.colour = colour.value_or(foreColour_);
     r.penWidth = drawWidth_;
     r.lineStyle = drawStyle_;
+    r.drawMode = drawMode_;
     return r;
 }
 
@@ -866,8 +870,28 @@ void PictureBox::renderKeptPixels(const QSize& devicePixels, double ratio) {
     ++renderCount_;
 }
 
+void PictureBox::setDrawMode(int mode) {
+    if (mode != NotXorPen && mode != CopyPen) {
+        throw StatementFailed("draw mode not offered");
+    }
+    drawMode_ = mode;
+}
+
 void PictureBox::paintTo(QPainter& painter, const QRectF& target) const {
-    paintRecords(painter, target, false);
+    const bool combinesPixels =
+        std::ranges::any_of(record_, [](const DrawRecord& r) { return r.drawMode != CopyPen; });
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!combinesPixels || (engine && engine->type() == QPaintEngine::Raster)) {
+        paintRecords(painter, target, false);
+        return;
+    }
+    // A printer cannot combine pixels: the drawing is made on an image of the target's size
+    // first.
+    QImage pixels(target.size().toSize(), QImage::Format_RGB32);
+    QPainter onPixels(&pixels);
+    paintRecords(onPixels, pixels.rect(), false);
+    onPixels.end();
+    painter.drawImage(target, pixels);
 }
 
 void PictureBox::paintRecords(QPainter& painter, const QRectF& target, bool condensed) const {
@@ -889,6 +913,7 @@ void PictureBox::paintRecords(QPainter& painter, const QRectF& target, bool cond
             PaintFigure(painter, map, record_[index]);
         } else if (items.shows[index] == CondensedItems::AsLayer) {
             if (!layer->pixels.isNull()) {
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
                 painter.drawImage(layer->at, layer->pixels);
             }
             ++layer;

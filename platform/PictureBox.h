@@ -52,6 +52,14 @@ enum class FillStyle {
     DiagonalCross = 7,  // lines rising and falling, crossing
 };
 
+// How the pen combines with what is already drawn: the copy pen paints over it; the not-xor pen
+// paints the inverse of the pen colour combined by exclusive or with it, so that drawing over a
+// figure marks it while its lines and texts stay readable.
+enum DrawMode : int {
+    NotXorPen = 10,
+    CopyPen = 13,
+};
+
 enum class DrawKind {
     Line,   // from -> to
     Box,    // corners from and to; filled with fill when it has one
@@ -87,6 +95,7 @@ struct DrawRecord {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int drawMode = CopyPen;
 
     // The horizontal and vertical radii of a circle, arc or sector, both in horizontal units.
     double radiusX() const { return aspect < 1 ? radius : radius / aspect; }
@@ -139,6 +148,8 @@ public:
     void setDrawStyle(int style); // LineStyle 0 to 6; anything else is refused
     int drawStyle() const { return drawStyle_; }
     void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    int drawMode() const { return drawMode_; }
+    void setDrawMode(int mode); // NotXorPen or CopyPen; anything else is refused
     FillStyle fillStyle() const { return fillStyle_; }
     void setFillColor(const QColor& colour) { fillColour_ = colour; }
     QColor fillColor() const { return fillColour_; }
@@ -230,6 +241,7 @@ private:
     QColor foreColour_ = Qt::black;
     int drawWidth_ = 1;
     int drawStyle_ = SolidLine;
+    int drawMode_ = CopyPen;
     FillStyle fillStyle_ = FillStyle::Transparent;
     QColor fillColour_ = Qt::black;
     QPointF current_;

@@ -20,6 +20,7 @@
 #include "topics/angles_triangles/TriangleRatios.h"
 #include "topics/binary/BinaryArithmetic.h"
 #include "topics/binary/BinaryNumbers.h"
+#include "topics/binary/Instr_1.h"
 #include "topics/graphs_curves/CurvesAngleConversion.h"
 #include "topics/graphs_curves/ComplexNumbers.h"
 #include "topics/graphs_curves/Graphing.h"
@@ -66,6 +67,7 @@ inline std::span<TopicWindow* const> CreateTopicWindows() {
         new Fractions,
         new Geometry,
         new Graphing,
+        new Instr_1,
         new Laws,
         new LinearEquations,
         new MathematicalRules,

@@ -150,7 +150,12 @@ TEST_F(MDIForm1Test, TheMenusCarryTheirCaptionsInOrder) {
                             "Search   >"));
     EXPECT_THAT(captions(menuNamed(bar, "Editors and Programming")->actions()),
                 ElementsAre("Equation Editor", "-", "Graph Editor", "-", "Statistics Editor", "-",
-                            "Algebra Editor", "-", "BASIC Programming"));
+                            "Algebra Editor", "-", "BASIC Programming", "-",
+                            "Instruction Set Trainer"));
+    EXPECT_THAT(
+        captions(menuNamed(bar, "Editors and Programming")->actions().back()->menu()->actions()),
+        ElementsAre("LDA", "STA", "ADC", "AND", "ORA", "EOR", "CMP", "SBC", "LDX", "LDY", "STX",
+                    "STY"));
     const QMenu* window = menuNamed(bar, "Window");
     EXPECT_THAT(captions(window->actions()),
                 ElementsAre("Cascade Windows", "-", "About Quorinth : FREE Download", "-",

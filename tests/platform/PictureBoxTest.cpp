@@ -2,6 +2,8 @@
 
 #include "platform/core/Errors.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -228,6 +230,45 @@ TEST_F(PictureBoxTest, ImageReplaysTheDrawingAfterAResize) {
     EXPECT_EQ(image.size(), QSize(701, 405));
     EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(250, 150), QColor(Qt::white));
+}
+
+TEST_F(PictureBoxTest, NotXorPenMarksWhatIsDrawnBeneathOnEveryReplay) {
+    picture.setScale(701, 405);
+    picture.resize(701, 405);
+    picture.setBackColor(Qt::white);
+    const QColor magenta(128, 0, 128);
+    const QColor yellow(255, 255, 0);
+    const QColor lightMagenta(255, 0, 255);
+    picture.filledBox(100, 100, 300, 200, magenta);
+    picture.filledBox(150, 140, 170, 160, yellow);
+    picture.setDrawMode(NotXorPen);
+    picture.filledBox(120, 130, 280, 170, lightMagenta);
+    picture.setDrawMode(CopyPen);
+    picture.filledBox(400, 130, 420, 170, lightMagenta);
+
+    EXPECT_EQ(picture.record()[2].drawMode, NotXorPen);
+    EXPECT_EQ(picture.record()[3].drawMode, CopyPen);
+    EXPECT_THROW(picture.setDrawMode(7), StatementFailed);
+    EXPECT_EQ(picture.drawMode(), CopyPen);
+
+    const auto marked = [&](const QImage& image) {
+        EXPECT_EQ(image.pixelColor(130, 150), QColor(128, 255, 128)) << "magenta turns light green";
+        EXPECT_EQ(image.pixelColor(160, 150), QColor(255, 0, 0)) << "yellow turns red";
+        EXPECT_EQ(image.pixelColor(130, 110), magenta) << "outside the band";
+        EXPECT_EQ(image.pixelColor(410, 150), lightMagenta) << "the copy pen paints over";
+    };
+    marked(picture.image());
+    marked(picture.grab().toImage());
+    // A device that cannot combine pixels (a printer, a recorded picture) gets them composed.
+    QPicture recorded;
+    QPainter recorder(&recorded);
+    picture.paintTo(recorder, QRectF(0, 0, 701, 405));
+    recorder.end();
+    QImage replayed(701, 405, QImage::Format_RGB32);
+    QPainter onImage(&replayed);
+    onImage.drawPicture(0, 0, recorded);
+    onImage.end();
+    marked(replayed);
 }
 
 TEST_F(PictureBoxTest, AnExposeShowsTheKeptPixelsAndOnlyAChangeRendersAgain) {

@@ -222,3 +222,43 @@ TEST(SimulatedProcessor, EmptyOperandTakesTheCellAndHandsItBack) {
 
 } // namespace
 } // namespace quorinth
+
+namespace quorinth {
+namespace {
+
+TEST(SimulatedProcessor, ValueButtonsRunTheEntryOfTheirButtonModeAndInstruction) {
+    using enum Instruction;
+    const struct {
+        int button;
+        std::int32_t mode;
+        Instruction instruction;
+        std::optional<Entry> entry;
+    } cases[] = {
+        {0, 1, ADC, Entry::Absolute},        {0, 2, LDA, Entry::ZeroPage},
+        {0, 3, CMP, Entry::Immediate},       {0, 4, LDY, Entry::AbsoluteX},
+        {0, 5, LDX, Entry::AbsoluteY},       {0, 6, STA, Entry::IndirectX},
+        {0, 7, SBC, Entry::IndirectY},       {0, 8, LDA, Entry::ZeroPageX},
+        {0, 8, STX, Entry::ZeroPageY},       {0, 8, STY, Entry::ZeroPageX},
+        {1, 1, LDA, Entry::Accumulator},     {1, 2, STX, Entry::XRegister},
+        {1, 3, STY, Entry::YRegister},       {1, 4, LDA, Entry::XRegister},
+        {1, 6, LDY, Entry::XRegister},       {1, 8, STX, Entry::XRegister},
+        {1, 4, EOR, Entry::Accumulator},     {1, 8, STY, Entry::YRegister},
+        {1, 4, LDX, std::nullopt},           {1, 5, STA, Entry::YRegister},
+        {1, 7, LDX, Entry::YRegister},       {1, 5, ORA, Entry::Accumulator},
+        {1, 7, LDY, std::nullopt},           {1, 5, STX, std::nullopt},
+        {2, 1, ADC, std::nullopt},           {2, 3, AND, std::nullopt},
+        {2, 5, SBC, Entry::YRegister},       {2, 7, CMP, Entry::YRegister},
+        {2, 4, ADC, Entry::XRegister},       {2, 8, STX, Entry::YRegister},
+        {2, 8, STY, Entry::XRegister},       {2, 4, LDA, std::nullopt},
+        {2, 5, STA, std::nullopt},           {3, 7, LDA, Entry::SelectAddress},
+        {4, 2, STY, Entry::WriteMemoryCell}, {5, 1, LDA, std::nullopt},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.button) + " " + std::to_string(row.mode) + " " +
+                     std::to_string(int(row.instruction)));
+        EXPECT_EQ(EntryFor(row.button, row.mode, row.instruction), row.entry);
+    }
+}
+
+} // namespace
+} // namespace quorinth
