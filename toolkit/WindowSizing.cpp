@@ -99,14 +99,25 @@ void layoutWithPanel() {
     });
 }
 
+// The picture is scaled to 420 units high at the height it has beside the panel, then takes the
+// panel's room with its units kept: the extra pixels add units below 420, where such pages draw.
 void layoutWithoutPanel() {
     const int innerWidth = CurrentForm->innerWidth();
     const int innerHeight = CurrentForm->innerHeight();
+    const int heightBesidePanel = innerHeight - PictureMarginBelow;
     SkipFailure([&] {
         resizeWidget(picture(), innerWidth - PictureMarginRight,
-                     innerHeight - PictureMarginBelow + ExtraHeightWithoutPanel);
+                     heightBesidePanel + ExtraHeightWithoutPanel);
     });
-    RESUME_NEXT(picture().setScale(LogicalPictureWidth, LogicalPictureHeightWithoutPanel));
+    SkipFailure([&] {
+        if (heightBesidePanel <= 0) {
+            throw StatementFailed("Invalid property value");
+        }
+        picture().setScale(LogicalPictureWidth,
+                           LogicalPictureHeightWithoutPanel *
+                               double(heightBesidePanel + ExtraHeightWithoutPanel) /
+                               heightBesidePanel);
+    });
 }
 
 void showToolbarFlags() {

@@ -129,14 +129,17 @@ TEST_F(AppliedWindowTest, TheCaptionPanelShowsBesideTheLowerPanelOnlyFromLevelTw
     EXPECT_LE(caption.x() + caption.width(), window.innerWidth()) << "within the window";
 }
 
-TEST_F(AppliedWindowTest, AHiddenLowerPanelGivesATallerPictureOf420Units) {
+TEST_F(AppliedWindowTest, AHiddenLowerPanelGivesThePictureItsRoomBelow420Units) {
     applyAtLevel(2, 13050, 9505);
     const int heightWithPanel = window.Picture1()->height();
 
     window.Panel3D1()->hide();
     LayoutTopicWindow();
+    // 420 units over the height beside the panel; the 80 pixels more keep that unit size.
     EXPECT_EQ(window.Picture1()->height(), heightWithPanel + 80);
-    EXPECT_EQ(window.Picture1()->scaleHeight(), LogicalPictureHeightWithoutPanel);
+    EXPECT_DOUBLE_EQ(window.Picture1()->pixelsPerUnitY(),
+                     heightWithPanel / double(LogicalPictureHeightWithoutPanel));
+    EXPECT_GT(window.Picture1()->scaleHeight(), LogicalPictureHeightWithoutPanel);
     EXPECT_EQ(window.Picture1()->scaleWidth(), LogicalPictureWidth);
 }
 

@@ -55,6 +55,7 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
                 .values = {diameterValue(false)},
                 .offsetX = PagesOffset},
                {.title = "Lines of Symmetry.",
+                .draw = [this] { DrawLinesOfSymmetry(); },
                 .notes = {"A line of symmetry is the line about which one half of a shape mirrors "
                           "the other half exactly. A shape can have several, horizontal, "
                           "vertical, diagonal or at any angle.",
@@ -65,6 +66,7 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
                 .offsetX = PagesOffset,
                 .hidesPanel = true},
                {.title = "Planes of Symmetry.",
+                .draw = [this] { DrawPlanesOfSymmetry(); },
                 .notes = {"The two halves are named A and B, and the cut between them is the "
                           "'plane of symmetry': a plane that divides a three-dimensional object "
                           "into two halves that mirror each other exactly.",
@@ -76,6 +78,7 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
                 .offsetX = PagesOffset,
                 .hidesPanel = true},
                {.title = "Pyramid.",
+                .draw = [this] { DrawPyramidSymmetry(); },
                 .notes = {"A pyramid has more than one line of symmetry: each cut shown produces "
                           "two identical objects.",
                           "How many faces, corners and edges does a pyramid have? Are all its "
@@ -85,6 +88,7 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
                 .actions = QStringList{},
                 .hidesPanel = true},
                {.title = "Cube.",
+                .draw = [this] { DrawCubeSymmetry(); },
                 .notes = {"A cube is another object that can be cut into two objects of identical "
                           "size and shape. Does it have other planes of symmetry?",
                           "How many faces, corners and edges does a cube have? Are all its faces "

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
@@ -16,6 +17,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/shapes/SurfaceAreaSymmetry.h"
 
+#include <array>
 #include <cmath>
 
 namespace quorinth {
@@ -31,6 +33,9 @@ constexpr float Pi = 3.1415927f;
 constexpr std::int16_t Solid = 0;
 constexpr std::int16_t Dotted = 2;
 constexpr std::int16_t ToPoint = -1;
+constexpr std::int16_t FromCurrentTo = -3;
+constexpr std::int16_t FromCurrentBy = -2;
+constexpr std::int16_t DashDot = 3;
 constexpr std::int16_t ByStep = 0;
 
 float Rad(float degrees) {
@@ -68,6 +73,44 @@ void PrintLines(std::initializer_list<TextLine> lines) {
 
 void WorkingLine(int y, const QString& text) {
     RESUME_NEXT(PrintTextWidth(10, y, text, 9, 8, NotBold));
+}
+
+// A disc filled by setting the picture's fill for one outline circle.
+void DrawFilledDisc(float x, float y, float radius, std::int32_t colour) {
+    PictureBox& surface = CurrentSurface();
+    surface.setFillColor(ColourFromNumber(colour));
+    surface.setFillStyle(FillStyle::Solid);
+    DrawCircle(0, x, y, radius, colour);
+    surface.setFillStyle(FillStyle::Transparent);
+}
+
+// One side of a closed outline: by an offset, or to a point.
+struct PathStep {
+    bool to;
+    float x;
+    float y;
+};
+
+// An outline from a start point through its steps, the later steps continuing from the current
+// point.
+void DrawPath(QPointF start, std::initializer_list<PathStep> steps, std::int32_t colour) {
+    bool first = true;
+    for (const PathStep& step : steps) {
+        if (first) {
+            DrawLine(Solid, float(start.x()), float(start.y()), step.to ? ToPoint : ByStep, step.x,
+                     step.y, colour, "");
+            first = false;
+        } else {
+            DrawLine(step.to ? FromCurrentTo : FromCurrentBy, 0, 0, ByStep, step.x, step.y, colour,
+                     "");
+        }
+    }
+}
+
+// The two halves' letters beside a cut solid, size 8, plain.
+void HalvesLetters(QPoint a, QPoint b, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(a.x(), a.y(), "A", colour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(b.x(), b.y(), "B", colour, 8, NotBold));
 }
 
 void Edge(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
@@ -158,13 +201,7 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
                 {20, 70, "Sphere radius = " + FormatLength(r), 2},
                 {20, 100, "Surface Area = " + FormatArea(sphereArea), 1}});
 
-    SkipFailure([&] {
-        PictureBox& surface = CurrentSurface();
-        surface.setFillColor(ColourFromNumber(11));
-        surface.setFillStyle(FillStyle::Solid);
-        DrawCircle(0, Cx, Cy, Radius, 11);
-        surface.setFillStyle(FillStyle::Transparent);
-    });
+    RESUME_NEXT(DrawFilledDisc(Cx, Cy, Radius, 11));
     float aspect = 0.25f;
     for (int a = 0; a <= 180; a += 15) {
         const float start = a == 0 ? FirstDashStart : Rad(float(a));
@@ -193,6 +230,227 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     beginWorking();
     WorkingLine(25, "Surface Area =  4 " + Times + " 3.142 " + Times + " " + Plain(r) + Squared +
                         " = " + FormatArea(sphereArea));
+}
+
+void SurfaceAreaSymmetry::DrawLinesOfSymmetry() {
+    PrintLines({{12, 90, "X", 1}, {240, 90, "X", 1}});
+    RESUME_NEXT(DrawCommands(50, 95, "c2 M-10,-30 M+100,20 U50 R60 D50 R10 D10 "));
+    RESUME_NEXT(DrawCommands(50, 95, "c2 M-10,+30 M+100,-20 D50 R60 U50 R10 U10"));
+    PrintLines({{100, 25, "Y", 4}, {100, 145, "Y'", 4}});
+    RESUME_NEXT(DrawLine(Dotted, 30, 95, ToPoint, 230, 95, 8, ""));
+
+    RESUME_NEXT(DrawLine(Solid, 400, 70, ToPoint, 460, 210, 10, "BF"));
+    RESUME_NEXT(DrawFilledDisc(430, 140, 50, 12));
+    PrintLines({{312, 135, "X", 5}, {540, 135, "X", 5}, {380, 70, "Y", 6}, {380, 190, "Y'", 6}});
+    RESUME_NEXT(DrawLine(DashDot, 330, 140, ToPoint, 530, 140, 8, ""));
+
+    PrintLines({{20, 240, "A two dimensional shape where one half", 5},
+                {20, 260, "is exactly mirrored on the other side", 5},
+                {20, 280, "of the line of symmetry X - X.", 5},
+                {20, 300, "Y' is the mirror image of Y.", 5}});
+}
+
+void SurfaceAreaSymmetry::DrawTubeEnd(std::int16_t x, std::int16_t y, std::int32_t colour) {
+    float aspect = 0.3f;
+    DrawCircle(0, x, y, 80, colour, 0, 0, aspect);
+    DrawCircle(0, x, y, 60, colour, 0, 0, aspect);
+}
+
+void SurfaceAreaSymmetry::DrawPlanesOfSymmetry() {
+    // The tube cut across at y 100.
+    float aspect = 0.3f;
+    RESUME_NEXT(DrawCircle(Dotted, 125, 100, 80, 13, 0, 0, aspect));
+    RESUME_NEXT(DrawCircle(Dotted, 125, 100, 60, 13, 0, 0, aspect));
+    RESUME_NEXT(DrawTubeEnd(125, 50, 0));
+    RESUME_NEXT(DrawTubeEnd(125, 150, 0));
+    for (const float wall : {65, 45, 185, 205}) {
+        RESUME_NEXT(DrawLine(Solid, wall, 50, ToPoint, wall, 150, 0, ""));
+    }
+    PrintLines({{30, 60, "A", 1, 10}, {210, 130, "B", 1, 10}});
+
+    // The tube cut lengthwise through its axis: its two cut faces dotted, its outer walls solid.
+    RESUME_NEXT(DrawTubeEnd(385, 50, 0));
+    RESUME_NEXT(DrawTubeEnd(385, 150, 0));
+    const auto cutEdge = [](float x1, float y1, std::int16_t absolute, float x2, float y2) {
+        RESUME_NEXT(DrawLine(Dotted, x1, y1, absolute, x2, y2, 12, ""));
+    };
+    cutEdge(350, 62, ByStep, 0, 100);
+    cutEdge(340, 67, ByStep, 0, 100);
+    cutEdge(350, 62, ToPoint, 340, 70);
+    cutEdge(350, 162, ToPoint, 340, 170);
+    cutEdge(420, 37, ByStep, 0, 100);
+    cutEdge(430, 32, ByStep, 0, 100);
+    cutEdge(420, 37, ToPoint, 430, 32);
+    cutEdge(420, 137, ToPoint, 430, 132);
+    RESUME_NEXT(DrawLine(Solid, 305, 50, ByStep, 0, 100, 0, ""));
+    RESUME_NEXT(DrawLine(Solid, 465, 50, ByStep, 0, 100, 0, ""));
+    PrintLines({{350, 40, "A", 1, 10}, {400, 145, "B", 1, 10}});
+
+    PrintLines({{20, 260, "A three dimensional shape where one half of the object", 12},
+                {20, 280, "is exactly the same as the other half.", 12}});
+}
+
+void SurfaceAreaSymmetry::DrawPyramidFrame(std::int16_t x, std::int16_t& frontLeftX,
+                                           std::int16_t& frontRightX, std::int16_t& backLeftX,
+                                           std::int16_t& backRightX, std::int16_t y,
+                                           std::int16_t& frontY, std::int16_t& backY) {
+    constexpr std::int32_t Grey = 8;
+    frontLeftX = ToInt16(x - 66);
+    frontRightX = ToInt16(x + 34);
+    backLeftX = ToInt16(x - 33);
+    backRightX = ToInt16(x + 67);
+    frontY = ToInt16(y + 75);
+    backY = ToInt16(y + 55);
+    DrawLine(Solid, x, y, ByStep, -66, 75, Grey, "");
+    DrawLine(FromCurrentBy, 0, 0, ByStep, 100, 0, Grey, "");
+    DrawLine(FromCurrentTo, 0, 0, ByStep, x, y, Grey, "");
+    DrawLine(Solid, frontLeftX, frontY, ByStep, 33, -20, Grey, "");
+    DrawLine(FromCurrentBy, 0, 0, ByStep, 100, 0, Grey, "");
+    DrawLine(FromCurrentTo, 0, 0, ByStep, frontRightX, frontY, Grey, "");
+    DrawLine(Solid, x, y, ToPoint, backLeftX, backY, Grey, "");
+    DrawLine(Solid, x, y, ToPoint, backRightX, backY, Grey, "");
+}
+
+void SurfaceAreaSymmetry::DrawPyramidSymmetry() {
+    // The cutting plane of each pyramid, from its apex, and where its halves' letters stand.
+    enum class Cut { FrontToBack, BackLeftToFrontRight, FrontLeftToBackRight, LeftToRight };
+    struct Row {
+        QPoint apex;
+        std::int32_t colour;
+        Cut cut;
+        QPoint a;
+        QPoint b;
+    };
+    const Row rows[] = {
+        {{190, 80}, 5, Cut::FrontToBack, {160, 140}, {202, 140}},
+        {{290, 165}, 9, Cut::BackLeftToFrontRight, {260, 225}, {320, 205}},
+        {{380, 70}, 2, Cut::FrontLeftToBackRight, {395, 134}, {340, 95}},
+        {{450, 210}, 12, Cut::LeftToRight, {420, 275}, {490, 250}},
+    };
+    for (const Row& row : rows) {
+        std::int16_t fl = 0;
+        std::int16_t fr = 0;
+        std::int16_t bl = 0;
+        std::int16_t br = 0;
+        std::int16_t frontY = 0;
+        std::int16_t backY = 0;
+        const float x = float(row.apex.x());
+        const float y = float(row.apex.y());
+        RESUME_NEXT(DrawPyramidFrame(ToInt16(x), fl, fr, bl, br, ToInt16(y), frontY, backY));
+        const auto cut = [&] {
+            switch (row.cut) {
+            case Cut::FrontToBack:
+                DrawPath(row.apex,
+                         {{true, fl + 50.0f, float(frontY)},
+                          {true, bl + 50.0f, float(backY)},
+                          {true, x, y}},
+                         row.colour);
+                break;
+            case Cut::BackLeftToFrontRight:
+                DrawPath(row.apex,
+                         {{true, float(bl), float(backY)},
+                          {true, float(fr), float(frontY)},
+                          {true, x, y}},
+                         row.colour);
+                break;
+            case Cut::FrontLeftToBackRight:
+                DrawPath(row.apex,
+                         {{true, float(fl), float(frontY)},
+                          {true, float(br), float(backY)},
+                          {true, x, y}},
+                         row.colour);
+                break;
+            case Cut::LeftToRight:
+                DrawPath(row.apex,
+                         {{true, fl + 17.0f, frontY - 10.0f}, {false, 100, 0}, {true, x, y}},
+                         row.colour);
+                break;
+            }
+        };
+        RESUME_NEXT(cut());
+        HalvesLetters(row.a, row.b, row.colour);
+    }
+    PrintLines(
+        {{20, 320, "A three dimensional shape where line of cut produces", 4},
+         {20, 335, "two objects with exactly the same shape.", 4},
+         {20, 350, "With this complex object there is more than one plane of symmetry.", 4}});
+}
+
+void SurfaceAreaSymmetry::DrawCubeFrame(std::int16_t x, std::int16_t y) {
+    const auto face = [x](float top) {
+        DrawLine(Solid, x, top, ByStep, 100, 0, 0, "");
+        DrawLine(FromCurrentBy, 0, 0, ByStep, -33, 20, 0, "");
+        DrawLine(FromCurrentBy, 0, 0, ByStep, -100, 0, 0, "");
+        DrawLine(FromCurrentTo, 0, 0, ByStep, x, top, 0, "");
+    };
+    face(y);
+    for (const QPointF corner :
+         {QPointF(x, y), QPointF(x + 100, y), QPointF(x + 67, y + 20), QPointF(x - 33, y + 20)}) {
+        DrawLine(Solid, float(corner.x()), float(corner.y()), ByStep, 0, 75, 0, "");
+    }
+    face(y + 75.0f);
+}
+
+void SurfaceAreaSymmetry::DrawCubeSymmetry() {
+    struct Row {
+        QPoint corner;
+        std::int32_t colour;
+        QPointF start;                 // from the corner
+        std::array<PathStep, 4> steps; // a point to go to is given from the corner
+        QPoint a;
+        QPoint b;
+    };
+    const Row rows[] = {
+        {{140, 90},
+         12,
+         {0, 0},
+         {{{false, 67, 20}, {false, 0, 75}, {true, 0, 75}, {true, 0, 0}}},
+         {120, 160},
+         {220, 130}},
+        {{295, 45},
+         5,
+         {-33, 20},
+         {{{false, 133, -20}, {false, 0, 75}, {true, -33, 95}, {true, -33, 20}}},
+         {300, 47},
+         {335, 130}},
+        {{260, 215},
+         4,
+         {50, 0},
+         {{{false, 0, 75}, {false, -33, 20}, {false, 0, -75}, {true, 50, 0}}},
+         {250, 260},
+         {330, 260}},
+        {{475, 95},
+         2,
+         {-17, 10},
+         {{{false, 100, 0}, {false, 0, 75}, {false, -100, 0}, {true, -17, 10}}},
+         {510, 95},
+         {500, 180}},
+        {{525, 240},
+         6,
+         {0, 38},
+         {{{false, 100, 0}, {false, -33, 20}, {false, -100, 0}, {true, 0, 38}}},
+         {550, 263},
+         {570, 303}},
+    };
+    for (const Row& row : rows) {
+        const QPointF corner(row.corner);
+        RESUME_NEXT(DrawCubeFrame(ToInt16(corner.x()), ToInt16(corner.y())));
+        // Points to go to are given from the corner; offsets stand as they are.
+        std::array<PathStep, 4> steps = row.steps;
+        for (PathStep& step : steps) {
+            if (step.to) {
+                step.x += float(corner.x());
+                step.y += float(corner.y());
+            }
+        }
+        RESUME_NEXT(
+            DrawPath(corner + row.start, {steps[0], steps[1], steps[2], steps[3]}, row.colour));
+        HalvesLetters(row.a, row.b, row.colour);
+    }
+    RESUME_NEXT(PrintTextWidth(20, ToInt16(345 - 4 * double(EnlargeLevel)),
+                               "A three dimensional object where one half is", 1, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, ToInt16(360 - 4 * double(EnlargeLevel)),
+                               "exactly the same size and shape as the other.", 1, 8, Bold));
 }
 
 } // namespace quorinth

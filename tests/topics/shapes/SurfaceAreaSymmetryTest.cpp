@@ -10,6 +10,7 @@
 #include "toolkit/Toolbar.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -222,6 +223,138 @@ TEST_F(SurfaceAreaSymmetryTest, OpeningAPageBringsTheDefaultsBack) {
     enterValue(0, "50");
     window.Form_Resize();
     EXPECT_TRUE(picture().has("Sphere diameter = 50cm"));
+}
+
+// The picture point of a logical point on the symmetry pages: stretch 1.28, offset as given.
+QPointF OnPicture(double x, double y, double offset) {
+    return {x + offset, y * 1.28};
+}
+
+bool Near(QPointF a, QPointF b) {
+    return std::abs(a.x() - b.x()) < 1e-3 && std::abs(a.y() - b.y()) < 1e-3;
+}
+
+TEST_F(SurfaceAreaSymmetryTest, TheLinesOfSymmetryPageMirrorsItsShapes) {
+    openPage(SurfaceAreaSymmetry::LinesOfSymmetryPage);
+    EXPECT_EQ(window.caption(), "SURFACE AREA and SYMMETRY:   Lines of Symmetry.");
+    const std::vector<DrawRecord> outline = items(DrawKind::Line, 2);
+    ASSERT_EQ(outline.size(), 14u);
+    const std::vector<std::pair<double, double>> upper = {
+        {40, 65}, {140, 85}, {140, 35}, {200, 35}, {200, 85}, {210, 85}, {210, 95}};
+    for (std::size_t index = 0; index < upper.size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto [x, y] = upper[index];
+        EXPECT_TRUE(Near(outline[index + 1].from, OnPicture(x, y, 75)) ||
+                    Near(outline[index].to, OnPicture(x, y, 75)));
+        // Its mirror image about y 95.
+        EXPECT_TRUE(Near(outline[index + 7].to, OnPicture(x, 190 - y, 75)))
+            << outline[index + 7].to.x() << ", " << outline[index + 7].to.y();
+    }
+
+    // The disc (radius 50) is drawn after the box (60 wide) and covers its middle.
+    const std::vector<DrawRecord>& record = window.Picture1()->record();
+    const auto box = std::find_if(record.begin(), record.end(), [](const DrawRecord& item) {
+        return item.kind == DrawKind::Box && item.fill.has_value();
+    });
+    const auto disc = std::find_if(record.begin(), record.end(), [](const DrawRecord& item) {
+        return item.kind == DrawKind::Circle && item.fill.has_value();
+    });
+    ASSERT_NE(box, record.end());
+    ASSERT_NE(disc, record.end());
+    EXPECT_LT(box - record.begin(), disc - record.begin());
+    EXPECT_EQ(disc->radius, 50);
+    EXPECT_TRUE(Near(disc->from, OnPicture(430, 140, 75)));
+    EXPECT_EQ(*disc->fill, ColourFromNumber(12));
+    EXPECT_EQ(std::abs(box->to.x() - box->from.x()), 60);
+    EXPECT_EQ(items(DrawKind::Line, 8).at(1).lineStyle, DashDotLine);
+    EXPECT_TRUE(working().texts().isEmpty());
+}
+
+TEST_F(SurfaceAreaSymmetryTest, TheLengthwiseCutTubeShowsItsOuterWallsAndDottedCutFaces) {
+    openPage(SurfaceAreaSymmetry::PlanesOfSymmetryPage);
+    std::vector<double> solidWalls;
+    for (const DrawRecord& wall : items(DrawKind::Line, 0)) {
+        if (wall.from.x() == wall.to.x() && wall.from.x() > OnPicture(250, 0, 75).x()) {
+            solidWalls.push_back(wall.from.x() - 75);
+        }
+    }
+    EXPECT_EQ(solidWalls, (std::vector<double>{305, 465}));
+    std::vector<double> cutEdges;
+    for (const DrawRecord& edge : items(DrawKind::Line, 12)) {
+        EXPECT_EQ(edge.lineStyle, DotLine);
+        if (edge.from.x() == edge.to.x()) {
+            cutEdges.push_back(edge.from.x() - 75);
+            EXPECT_NEAR(std::abs(edge.to.y() - edge.from.y()), 100 * 1.28, 1e-3);
+        }
+    }
+    EXPECT_EQ(cutEdges, (std::vector<double>{350, 340, 420, 430}));
+    // Each tube end is two concentric ellipses of aspect 0.3.
+    const std::vector<DrawRecord> rims = items(DrawKind::Circle, 0);
+    ASSERT_EQ(rims.size(), 8u);
+    EXPECT_FLOAT_EQ(rims[0].aspect, 0.3f);
+    EXPECT_EQ(rims[0].radius, 80);
+    EXPECT_EQ(rims[1].radius, 60);
+}
+
+TEST_F(SurfaceAreaSymmetryTest, ThePyramidsAndCubesFitTheTallerPicture) {
+    struct Case {
+        int page;
+        double lowestFigureY; // logical
+        QString lastText;
+        double lastTextY;
+    };
+    const Case cases[] = {
+        {SurfaceAreaSymmetry::PyramidPage, 285,
+         "With this complex object there is more than one plane of symmetry.", 350},
+        {SurfaceAreaSymmetry::CubePage, 335, "exactly the same size and shape as the other.", 360},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        double lowest = 0;
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            lowest = std::max({lowest, line.from.y(), line.to.y()});
+        }
+        EXPECT_NEAR(lowest, entry.lowestFigureY * 1.28, 1e-3);
+        // The picture takes the hidden panel's room: its units reach below 420.
+        EXPECT_TRUE(picture().textAt(entry.lastText, 20, entry.lastTextY));
+        const DrawRecord last = picture().text(entry.lastText);
+        EXPECT_LT(last.from.y() + window.Picture1()->textHeight(),
+                  window.Picture1()->scaleHeight());
+        EXPECT_TRUE(working().texts().isEmpty());
+    }
+
+    // The pyramid with its apex at (450, 210) reaches y 285 with its front edge.
+    openPage(SurfaceAreaSymmetry::PyramidPage);
+    const std::vector<DrawRecord> frames = items(DrawKind::Line, 8);
+    ASSERT_EQ(frames.size(), 32u);
+    EXPECT_TRUE(Near(frames[24].from, OnPicture(450, 210, 0)));
+    EXPECT_TRUE(Near(frames[24].to, OnPicture(384, 285, 0)));
+}
+
+TEST_F(SurfaceAreaSymmetryTest, TheCubePagesClosingLinesMoveUpWithTheLevel) {
+    openPage(SurfaceAreaSymmetry::CubePage);
+    const std::vector<DrawRecord> before = figure();
+    for (const int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        EnlargeLevel = float(level);
+        window.results();
+        EXPECT_TRUE(
+            picture().textAt("A three dimensional object where one half is", 20, 345 - 4 * level));
+        EXPECT_TRUE(
+            picture().textAt("exactly the same size and shape as the other.", 20, 360 - 4 * level));
+        const std::vector<DrawRecord> drawn = figure();
+        ASSERT_EQ(drawn.size(), before.size());
+        for (std::size_t index = 0; index < drawn.size(); ++index) {
+            EXPECT_EQ(drawn[index].from, before[index].from);
+            EXPECT_EQ(drawn[index].to, before[index].to);
+        }
+    }
+    // The plane of the fifth cube halves its height, at y 278.
+    const std::vector<DrawRecord> plane = items(DrawKind::Line, 6);
+    ASSERT_EQ(plane.size(), 4u);
+    EXPECT_TRUE(Near(plane[0].from, OnPicture(525, 278, 0)));
+    EXPECT_TRUE(Near(plane[3].to, OnPicture(525, 278, 0)));
 }
 
 } // namespace
