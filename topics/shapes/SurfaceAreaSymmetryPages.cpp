@@ -75,15 +75,6 @@ void WorkingLine(int y, const QString& text) {
     RESUME_NEXT(PrintTextWidth(10, y, text, 9, 8, NotBold));
 }
 
-// A disc filled by setting the picture's fill for one outline circle.
-void DrawFilledDisc(float x, float y, float radius, std::int32_t colour) {
-    PictureBox& surface = CurrentSurface();
-    surface.setFillColor(ColourFromNumber(colour));
-    surface.setFillStyle(FillStyle::Solid);
-    DrawCircle(0, x, y, radius, colour);
-    surface.setFillStyle(FillStyle::Transparent);
-}
-
 // One side of a closed outline: by an offset, or to a point.
 struct PathStep {
     bool to;
@@ -201,7 +192,7 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
                 {20, 70, "Sphere radius = " + FormatLength(r), 2},
                 {20, 100, "Surface Area = " + FormatArea(sphereArea), 1}});
 
-    RESUME_NEXT(DrawFilledDisc(Cx, Cy, Radius, 11));
+    RESUME_NEXT(DrawFilledCircle(11, Cx, Cy, Radius, 11));
     float aspect = 0.25f;
     for (int a = 0; a <= 180; a += 15) {
         const float start = a == 0 ? FirstDashStart : Rad(float(a));
@@ -240,7 +231,7 @@ void SurfaceAreaSymmetry::DrawLinesOfSymmetry() {
     RESUME_NEXT(DrawLine(Dotted, 30, 95, ToPoint, 230, 95, 8, ""));
 
     RESUME_NEXT(DrawLine(Solid, 400, 70, ToPoint, 460, 210, 10, "BF"));
-    RESUME_NEXT(DrawFilledDisc(430, 140, 50, 12));
+    RESUME_NEXT(DrawFilledCircle(12, 430, 140, 50, 12));
     PrintLines({{312, 135, "X", 5}, {540, 135, "X", 5}, {380, 70, "Y", 6}, {380, 190, "Y'", 6}});
     RESUME_NEXT(DrawLine(DashDot, 330, 140, ToPoint, 530, 140, 8, ""));
 
