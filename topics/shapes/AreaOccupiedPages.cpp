@@ -18,32 +18,19 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/shapes/AreaOccupied.h"
+#include "topics/shapes/ShapePageText.h"
 
 #include <cmath>
 
 namespace quorinth {
 
+using namespace shape_pages;
+
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
-// Calcbox is this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
-constexpr float Pi = 3.1415927f;
-constexpr std::int16_t Solid = 0;
-constexpr std::int16_t Dotted = 2;
-constexpr std::int16_t FromCurrentTo = -3;
-constexpr std::int16_t FromCurrentBy = -2;
-constexpr std::int16_t ToPoint = -1;
-constexpr std::int16_t ByStep = 0;
 constexpr std::int16_t WithArrow = -1;
 constexpr std::int16_t NoArrow = 0;
 constexpr std::int32_t White = 15;
-
-float Rad(float degrees) {
-    return degrees * RadiansPerDegree;
-}
 
 float Deg(float radians) {
     return radians / RadiansPerDegree;
@@ -63,11 +50,6 @@ float ScaleFor(float span, float measures) {
     return float(CheckedDivide(span, measures));
 }
 
-// Rounds half to even into a 16-bit position or length.
-std::int16_t Nearest(double value) {
-    return ToInt16(value);
-}
-
 // The point the last line, polar line or circle left as the picture's current point.
 QPointF CurrentPoint() {
     const PictureBox& surface = CurrentSurface();
@@ -77,22 +59,6 @@ QPointF CurrentPoint() {
 // An arc of a circle between two angles in degrees.
 void Arc(float x, float y, float radius, std::int32_t colour, float fromDegrees, float toDegrees) {
     DrawCircle(0, x, y, radius, colour, Rad(fromDegrees), Rad(toDegrees));
-}
-
-// A line of the figure from one point to another.
-void Edge(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
-    DrawLine(style, float(from.x()), float(from.y()), ToPoint, float(to.x()), float(to.y()), colour,
-             "");
-}
-
-// A plain number of a worked sum: two decimals, whole numbers bare.
-QString Plain(float value) {
-    return FormatValue(value, False);
-}
-
-// " × " between two factors.
-QString By(const QString& left, const QString& right) {
-    return left + " " + Times + " " + right;
 }
 
 // A name printed centred below a small figure.
@@ -146,27 +112,6 @@ void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4]) {
                                colours[2], 8, NotBold));
     RESUME_NEXT(
         PrintTextWidth(Nearest(corners.br.x() - 15), Nearest(baseY), "d", colours[3], 8, NotBold));
-}
-
-// A row of the picture's texts: x, y, text, colour, size, bold.
-struct TextLine {
-    int x;
-    int y;
-    QString text;
-    std::int32_t colour;
-    int size = 8;
-    bool bold = Bold;
-};
-
-void PrintLines(std::initializer_list<TextLine> lines) {
-    for (const TextLine& line : lines) {
-        RESUME_NEXT(PrintTextWidth(line.x, line.y, line.text, line.colour, line.size, line.bold));
-    }
-}
-
-// A working line on Calcbox: colour 9, size 8, plain.
-void WorkingLine(int y, const QString& text) {
-    RESUME_NEXT(PrintTextWidth(10, y, text, 9, 8, NotBold));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/shapes/ShapePageText.h"
 #include "topics/shapes/SurfaceAreaSymmetry.h"
 
 #include <array>
@@ -22,58 +23,9 @@
 
 namespace quorinth {
 
+using namespace shape_pages;
+
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
-// Calcbox is this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
-constexpr float Pi = 3.1415927f;
-constexpr std::int16_t Solid = 0;
-constexpr std::int16_t Dotted = 2;
-constexpr std::int16_t ToPoint = -1;
-constexpr std::int16_t FromCurrentTo = -3;
-constexpr std::int16_t FromCurrentBy = -2;
-constexpr std::int16_t DashDot = 3;
-constexpr std::int16_t ByStep = 0;
-
-float Rad(float degrees) {
-    return degrees * RadiansPerDegree;
-}
-
-std::int16_t Nearest(double value) {
-    return ToInt16(value);
-}
-
-// A plain number of a worked sum: two decimals, whole numbers bare.
-QString Plain(float value) {
-    return FormatValue(value, False);
-}
-
-QString By(const QString& left, const QString& right) {
-    return left + " " + Times + " " + right;
-}
-
-// A row of the picture's texts: x, y, text, colour, size, bold.
-struct TextLine {
-    int x;
-    int y;
-    QString text;
-    std::int32_t colour;
-    int size = 8;
-    bool bold = Bold;
-};
-
-void PrintLines(std::initializer_list<TextLine> lines) {
-    for (const TextLine& line : lines) {
-        RESUME_NEXT(PrintTextWidth(line.x, line.y, line.text, line.colour, line.size, line.bold));
-    }
-}
-
-void WorkingLine(int y, const QString& text) {
-    RESUME_NEXT(PrintTextWidth(10, y, text, 9, 8, NotBold));
-}
 
 // One side of a closed outline: by an offset, or to a point.
 struct PathStep {
@@ -102,11 +54,6 @@ void DrawPath(QPointF start, std::initializer_list<PathStep> steps, std::int32_t
 void HalvesLetters(QPoint a, QPoint b, std::int32_t colour) {
     RESUME_NEXT(PrintTextWidth(a.x(), a.y(), "A", colour, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(b.x(), b.y(), "B", colour, 8, NotBold));
-}
-
-void Edge(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
-    DrawLine(style, float(from.x()), float(from.y()), ToPoint, float(to.x()), float(to.y()), colour,
-             "");
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the drawers of the Area and the Surface Area and Symmetry pages share: rows of texts, the
+// working lines, plain numbers of a worked sum, and figure edges between two points.
+
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/PageText.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+namespace quorinth::shape_pages {
+
+constexpr bool Bold = true;
+constexpr bool NotBold = false;
+
+// Calcbox is this many pixels high at the base size.
+constexpr int WorkingHeight = 148;
+// pi as the pages' sums take it.
+constexpr float Pi = 3.1415927f;
+
+// DrawLine's line styles and forms: solid, dotted and dash-dot lines; the second point absolute
+// or a step from the first; and the forms that continue from the current point, to a point or by
+// a step (these take the step flag).
+constexpr std::int16_t Solid = 0;
+constexpr std::int16_t Dotted = 2;
+constexpr std::int16_t DashDot = 3;
+constexpr std::int16_t ToPoint = -1;
+constexpr std::int16_t ByStep = 0;
+constexpr std::int16_t FromCurrentTo = -3;
+constexpr std::int16_t FromCurrentBy = -2;
+
+// A computed position or length as the primitives take it: rounded half to even, 16 bits.
+inline std::int16_t Nearest(double value) {
+    return ToInt16(value);
+}
+
+inline float Rad(float degrees) {
+    return degrees * RadiansPerDegree;
+}
+
+// A plain number of a worked sum: two decimals, whole numbers bare.
+inline QString Plain(float value) {
+    return FormatValue(value, False);
+}
+
+// " × " between two factors.
+inline QString By(const QString& left, const QString& right) {
+    return left + " " + Times + " " + right;
+}
+
+// A text of the picture: top-left corner, wording, colour, size and weight.
+struct TextLine {
+    int x;
+    int y;
+    QString text;
+    std::int32_t colour;
+    int size = 8;
+    bool bold = Bold;
+};
+
+// The texts in order; one that cannot be printed is skipped.
+inline void PrintLines(std::initializer_list<TextLine> lines) {
+    for (const TextLine& line : lines) {
+        RESUME_NEXT(PrintTextWidth(line.x, line.y, line.text, line.colour, line.size, line.bold));
+    }
+}
+
+// A line of the working on Calcbox: colour 9, size 8, plain.
+inline void WorkingLine(int y, const QString& text) {
+    RESUME_NEXT(PrintTextWidth(10, y, text, 9, 8, NotBold));
+}
+
+// A line of a figure from one point to another.
+inline void Edge(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
+    DrawLine(style, float(from.x()), float(from.y()), ToPoint, float(to.x()), float(to.y()), colour,
+             "");
+}
+
+} // namespace quorinth::shape_pages
