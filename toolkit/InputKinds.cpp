@@ -270,6 +270,11 @@ const QRegularExpression& SyntaxPattern(EntrySyntax syntax) {
     }
 }
 
+// Whether the kind's own keys can put a minus in the entry: the keypad's sign key or a typed one.
+bool AdmitsMinus(const InputKind& kind) {
+    return kind.keypad.test(KeypadMinus) || kind.typedCharacters.contains(u'-');
+}
+
 // The preview forms that take the entry text itself rather than the number it holds.
 bool PreviewsText(ValueFormat format) {
     return format == ValueFormat::Hex || format == ValueFormat::HexPadded ||
@@ -339,6 +344,9 @@ std::optional<QChar> AdmitTypedCharacter(const InputKind& kind, QChar c) {
 }
 
 bool IsWellFormedEntry(const InputKind& kind, const QString& entry) {
+    if (!AdmitsMinus(kind) && entry.contains(u'-')) {
+        return false; // pasted, or committed by an input method past the kind's keys
+    }
     return kind.syntax == EntrySyntax::AnyText ||
            SyntaxPattern(kind.syntax).match(entry).hasMatch();
 }

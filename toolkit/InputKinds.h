@@ -158,7 +158,8 @@ const InputKind& FindInputKind(const QString& name);
 // and Enter are no characters in this sense: every kind takes them.
 std::optional<QChar> AdmitTypedCharacter(const InputKind& kind, QChar c);
 
-// Whether the entry reads as a value of the kind as a whole (blanks around it allowed).
+// Whether the entry reads as a value of the kind as a whole (blanks around it allowed). A minus
+// fits only a kind whose keypad or typed characters have one, however else it reached the entry.
 bool IsWellFormedEntry(const InputKind& kind, const QString& entry);
 
 // The entry read as a whole as a decimal number (blanks around it allowed, an exponent allowed),

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -412,6 +413,44 @@ TEST_F(InputFormTest, OnlyTheBlanksThePageReadsMaySurroundAConfirmedNumber) {
         EXPECT_TRUE(opener.valuesRead.empty()) << c.pasted;
         ASSERT_EQ(messages.messages().size(), 1u) << c.pasted;
         EXPECT_EQ(messages.messages()[0].title, "Input error.") << c.pasted;
+    }
+}
+
+// Text an input method commits (as a paste does) passes the key filter by: at OK a minus fits only
+// a kind whose keys admit one, so a positive kind's label never shows a value its page rejects.
+TEST_F(InputFormTest, AMinusThatBypassedTheKeysIsRefusedWhereTheKindHasNone) {
+    struct Case {
+        const char* kind;
+        QString label; // empty: refused
+    } const cases[] = {
+        {"Length.", {}},
+        {"Area.", {}},
+        {"Resistance.", {}},
+        {"Decimal No.", FormatDecimal(-7, 0)},
+        {"Density.", FormatDensity(-7)},
+        {"Current.", FormatCurrent(-7)},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        opener.valuesRead.clear();
+        const QString labelBefore = label();
+        openFor(c.kind);
+        QInputMethodEvent commit;
+        commit.setCommitString("-7");
+        QCoreApplication::sendEvent(dialog.InputValue(), &commit);
+        ASSERT_EQ(entry(), "-7") << c.kind;
+        dialog.OK()->click();
+
+        if (!c.label.isEmpty()) {
+            EXPECT_EQ(label(), c.label) << c.kind;
+            EXPECT_THAT(opener.valuesRead, ElementsAre(-7.0)) << c.kind;
+            continue;
+        }
+        EXPECT_TRUE(isOpen()) << c.kind;
+        EXPECT_EQ(label(), labelBefore) << c.kind;
+        EXPECT_TRUE(opener.valuesRead.empty()) << c.kind;
+        ASSERT_EQ(messages.messages().size(), 1u) << c.kind;
+        EXPECT_EQ(messages.messages()[0].title, "Input error.") << c.kind;
     }
 }
 

@@ -155,6 +155,10 @@ TEST(InputKinds, EntrySyntaxRejectsWhatIsNoValueOfTheKind) {
         {"Decimal No.", ".", false},
         {"Decimal No.", "12-3", false},
         {"Decimal No.", "1E5", false},
+        {"Length.", "-7", false},
+        {"Positive Decimal No.", "-.5", false},
+        {"Density.", "-1", true}, // a typed minus, no sign key
+        {"Current.", "-1", true}, // a sign key, no typed minus
         {"Exponent No.", "1.5E-3", true},
         {"Exponent No.", "2E+5", true},
         {"Exponent No.", "1.5E-", false},

@@ -129,8 +129,11 @@ TEST_F(CircleAnglesTest, AreaPageWorksFromTheRadius) {
     EXPECT_TRUE(working().textAt("Area =  3.141593 \u00D7  55 \u00D7  55", 10, 25));
     EXPECT_TRUE(working().textOnRow("= 9503.32cm" + Squared, 25));
 
+    MessageCapture messages;
     enterValue(0, "-10");
-    EXPECT_TRUE(picture().has("Radius = 10cm")) << "the magnitude is stored";
+    EXPECT_TRUE(picture().has("Radius = 55cm")) << "a length admits no minus";
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, "Input error.");
 }
 
 TEST_F(CircleAnglesTest, PagesZeroAndOneTurnTheirDiameterToARandomWholeDirection) {

@@ -350,11 +350,11 @@ TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
     EXPECT_EQ(InputKindInDialog(), "Positive Decimal No.");
     TheInputForm().Cancel()->click();
 
-    // The bases keep their sign; n1 is written unrounded, the others with two decimals.
-    enterValues({{0, "2.5"}, {1, "2.5"}, {3, "-2"}});
+    // n1 is written unrounded, the others with two decimals.
+    enterValues({{0, "2.5"}, {1, "2.5"}, {3, "1.5"}});
     EXPECT_EQ(rowTexts(10).value(1), "= 2.5");
     EXPECT_EQ(rowTexts(40).value(1), "= 2.50");
-    EXPECT_EQ(rowTexts(100).value(1), "= (-2)");
+    EXPECT_EQ(rowTexts(100).value(1), "= 1.50");
 
     // Another page, and closing the window, keep the choice; the second click turns it back.
     openPage(PowersIndices::PowersPage);
