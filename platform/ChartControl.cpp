@@ -92,15 +92,52 @@ std::vector<RowValue> PresentValues(const std::vector<std::optional<double>>& va
     return present;
 }
 
+// The mean of the values; when their sum overflows, the mean of each value's share, which stays
+// within the number range.
+double MeanValue(const std::vector<RowValue>& points) {
+    const auto count = static_cast<double>(points.size());
+    double sum = 0;
+    for (const RowValue& point : points) {
+        sum += point.value;
+    }
+    if (std::isfinite(sum)) {
+        return sum / count;
+    }
+    double mean = 0;
+    for (const RowValue& point : points) {
+        mean += point.value / count;
+    }
+    return mean;
+}
+
+// The standard deviation about mean; when the squares overflow, worked from half distances scaled
+// by the largest, so that a spread near the ends of the number range still has its deviation.
+double StandardDeviation(const std::vector<RowValue>& points, double mean) {
+    const auto count = static_cast<double>(points.size());
+    double squares = 0;
+    for (const RowValue& point : points) {
+        squares += (point.value - mean) * (point.value - mean);
+    }
+    if (std::isfinite(squares)) {
+        return std::sqrt(squares / count);
+    }
+    double largest = 0;
+    for (const RowValue& point : points) {
+        largest = std::max(largest, std::abs(point.value / 2 - mean / 2));
+    }
+    double scaledSquares = 0;
+    for (const RowValue& point : points) {
+        const double scaled = (point.value / 2 - mean / 2) / largest;
+        scaledSquares += scaled * scaled;
+    }
+    return 2 * largest * std::sqrt(scaledSquares / count);
+}
+
 // The lines of one kind over the present values, each as its values at the first and last row.
 std::vector<std::pair<double, double>> LinesOfKind(int kind, const std::vector<RowValue>& points,
                                                    double lastRow) {
     const auto byValue = [](const RowValue& a, const RowValue& b) { return a.value < b.value; };
-    double mean = 0;
-    for (const RowValue& point : points) {
-        mean += point.value;
-    }
-    mean /= static_cast<double>(points.size());
+    const double mean = MeanValue(points);
     switch (kind) {
     case ChartControl::StatisticMinimum: {
         const double low = std::min_element(points.begin(), points.end(), byValue)->value;
@@ -113,11 +150,7 @@ std::vector<std::pair<double, double>> LinesOfKind(int kind, const std::vector<R
     case ChartControl::StatisticMean:
         return {{mean, mean}};
     case ChartControl::StatisticDeviation: {
-        double squares = 0;
-        for (const RowValue& point : points) {
-            squares += (point.value - mean) * (point.value - mean);
-        }
-        const double deviation = std::sqrt(squares / static_cast<double>(points.size()));
+        const double deviation = StandardDeviation(points, mean);
         return {{mean + deviation, mean + deviation}, {mean - deviation, mean - deviation}};
     }
     case ChartControl::StatisticTrend: {
@@ -257,8 +290,11 @@ std::vector<ChartControl::StatisticLine> ChartControl::statisticLines(int series
     for (int kind = StatisticMinimum; kind <= StatisticTrend; kind *= 2) {
         if (statistic.kinds & kind) {
             for (const auto& [first, last] : LinesOfKind(kind, points, rowCount() - 1.0)) {
-                lines.push_back(
-                    {first, last, statistic.colour, PenStyleOfCode(statistic.penStyle)});
+                // A line beyond the number range (a mean plus a deviation past it) cannot be drawn.
+                if (std::isfinite(first) && std::isfinite(last)) {
+                    lines.push_back(
+                        {first, last, statistic.colour, PenStyleOfCode(statistic.penStyle)});
+                }
             }
         }
     }

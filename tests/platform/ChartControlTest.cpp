@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -304,6 +305,29 @@ TEST(ChartControl, StatisticLinesFollowNewDataAndStretchTheValueAxis) {
     control.setChartData({});
     EXPECT_TRUE(control.statisticLines(1).empty());
     EXPECT_EQ(Lines(control).size(), 0);
+}
+
+// Values near the ends of the number range: their sum of squares and their span overflow, yet the
+// deviation lines are drawn and the axis takes a finite range that holds every value and line.
+TEST(ChartControl, TheValueAxisHoldsValuesWhoseSpreadOverflows) {
+    ChartControl control;
+    control.setSeriesStatistic(1, ChartControl::StatisticDeviation, Qt::blue, 2);
+    control.setChartData({{"a", 1e308}, {"b", -1e308}, {"c", 1.5e308}});
+    const auto lines = control.statisticLines(1);
+    ASSERT_EQ(lines.size(), 2u); // the mean 0.5E308 and its deviation 1.08E308 are in range
+    EXPECT_NEAR(lines[0].firstValue / 1e308, 0.5 + std::sqrt(3.5 / 3), 1e-12);
+    EXPECT_NEAR(lines[1].firstValue / 1e308, 0.5 - std::sqrt(3.5 / 3), 1e-12);
+    const QValueAxis& axis = *ValueAxis(control);
+    EXPECT_TRUE(std::isfinite(axis.min()) && std::isfinite(axis.max()));
+    EXPECT_LE(axis.min(), -1e308);
+    EXPECT_GE(axis.max(), lines[0].firstValue);
+
+    // Values whose sum overflows still have their mean.
+    control.setSeriesStatistic(1, ChartControl::StatisticMean, Qt::blue, 2);
+    control.setChartData({{"a", 1.5e308}, {"b", 1.2e308}});
+    ASSERT_EQ(control.statisticLines(1).size(), 1u);
+    EXPECT_DOUBLE_EQ(control.statisticLines(1)[0].firstValue, 1.35e308);
+    EXPECT_GE(axis.max(), 1.5e308);
 }
 
 } // namespace
