@@ -6,6 +6,7 @@
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/InputForm.h"
+#include "toolkit/InputKinds.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
 #include "toolkit/TopicState.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace quorinth {
@@ -104,6 +106,11 @@ const TopicWindow::Design& checked(const TopicWindow::Design& design) {
         }
     }
     return design;
+}
+
+// The kinds whose keys enter whole numbers only.
+bool IsWholeNumberKind(const QString& kind) {
+    return kind == InputKindName::Integer || kind == InputKindName::PositiveInteger;
 }
 
 } // namespace
@@ -284,7 +291,14 @@ void TopicWindow::InputLabel_Change(int index) {
     }
     if (const PageDesign* current = currentPage();
         current && index >= 0 && index < int(current->values.size())) {
-        RESUME_NEXT(current->values[index].store(LeadingNumber(InputValueText())));
+        const PageValue& value = current->values[index];
+        const double typed = LeadingNumber(InputValueText());
+        RESUME_NEXT(value.store(typed));
+        // A fraction pasted into a whole-number kind is kept whole: the label shows the value
+        // kept, not the fraction the dialog showed.
+        if (IsWholeNumberKind(value.kind) && typed != std::trunc(typed)) {
+            offerValue(index, value.name, value.text());
+        }
     }
     results();
 }

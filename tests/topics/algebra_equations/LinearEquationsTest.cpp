@@ -168,6 +168,29 @@ TEST_F(LinearEquationsTest, NOneOfZeroLeavesTheDivisionOut) {
     expectNoInvalidNumber();
 }
 
+// A fraction pasted past the whole-number keys is kept whole, and the label shows the value the
+// page works with.
+TEST_F(LinearEquationsTest, PastedFractionIsLabelledAsTheWholeNumberKept) {
+    struct Case {
+        int index;
+        QString typed;
+        QString kept;
+        QString row;
+    };
+    const Case cases[] = {
+        {0, "0.0001", "0", "0x  = 2"},
+        {0, "2.5", "2", "2x  = 2"}, // halves go to the even neighbour
+        {1, "-7.75", "(-8)", "5x  = (-8)"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(LinearEquations::ProductPage);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.kept);
+        EXPECT_TRUE(picture().has(entry.row));
+    }
+}
+
 TEST_F(LinearEquationsTest, MovingTermsPageWorksTheDrawnNumbers) {
     QueueWholes({9, 2, 5, 5});
     openPage(LinearEquations::MovingTermsPage);
