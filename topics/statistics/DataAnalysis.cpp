@@ -151,8 +151,8 @@ DataAnalysis::DataAnalysis()
                           "The standard deviation measures how widely the values spread about "
                           "their mean; the calculations window shows how it is found.",
                           "In quality control, a 10% sample of a batch of car tyres might have to "
-                          "lie within two standard deviations, 95% of them within specification, "
-                          "or the whole batch is rejected."},
+                          "lie within two standard deviations, 95% of them within the tolerance "
+                          "allowed, or the whole batch is rejected."},
                 .toolbar = WithCalculations,
                 .actions = QStringList{RandomValues},
                 .offsetX = 60},
