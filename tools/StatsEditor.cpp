@@ -22,7 +22,6 @@ constexpr int WindowHeight = 10665;
 constexpr double PictureWidth = 581;
 constexpr double PictureHeight = 445;
 constexpr std::int16_t FirstListedRow = 4;
-constexpr double FrequencyLimit = 32767;
 const QString EntryKind = "Positive Integer No.";
 
 const QStringList ChartTypes{
@@ -465,16 +464,15 @@ void StatsEditor::Values_Change(int /*row*/) {
     RESUME_NEXT(DrawStatsChart());
 }
 
-// A frequency above the 16-bit range is limited to 32767 as it is entered, with a message.
+// A frequency is held to the 16-bit range as it is entered, with a message (the shared clamp).
 void StatsEditor::Freq_Change(int row) {
     if (IgnoreValueChange != 0) {
         return;
     }
     label9_->hide();
-    double frequency = LeadingNumber(InputValueText());
-    RESUME_NEXT(CheckInputRange(frequency, FrequencyLimit, -1));
-    SetCaptionQuietly(*cells_[FreqColumn][row], ShortText(frequency));
-    RESUME_NEXT(FreqData[row] = ToInt16(frequency));
+    const std::int16_t frequency = WholeWithin(LeadingNumber(InputValueText()));
+    SetCaptionQuietly(*cells_[FreqColumn][row], ShortText(static_cast<double>(frequency)));
+    FreqData[row] = frequency;
     RESUME_NEXT(DrawStatsChart());
 }
 
