@@ -5,6 +5,10 @@
 
 namespace quorinth {
 
+ProgramClass::ProgramClass(PaneTextBox& runPane) : runPane_(runPane) {
+    runPane_.setDisplayLineWidth(DisplayLineWidth);
+}
+
 void ProgramClass::Show(const ScriptValue& message) {
     const QString line = QStringLiteral("\r\n") + message.toText();
     if (qint64(runPane_.textLength()) + pending_.size() + line.size() > MaxRunPaneLength) {

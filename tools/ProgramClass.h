@@ -18,7 +18,12 @@ public:
     // The most characters the run pane holds; a Show beyond raises Out of string space.
     static constexpr int MaxRunPaneLength = 4 * 1024 * 1024;
 
-    explicit ProgramClass(PaneTextBox& runPane) : runPane_(runPane) {}
+    // The run pane's display line width: a longer line shows broken into lines of this length.
+    static constexpr int DisplayLineWidth = 1024;
+
+    // Sets the run pane's display line width, so that output shows in time that grows with its
+    // length, however long its lines.
+    explicit ProgramClass(PaneTextBox& runPane);
 
     // Adds CR LF and the message, turned into text as & joins it, to the run pane's text. The
     // lines wait until the next flush, so that a program showing many lines fills the pane in a

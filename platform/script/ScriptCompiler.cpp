@@ -4,6 +4,7 @@
 #include "platform/script/ScriptError.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 namespace quorinth {
 namespace {
@@ -177,18 +178,39 @@ private:
             put(Op::Unary, std::int32_t(expression.op));
             return;
         case ExpressionKind::Binary:
-            compile(*expression.left);
-            if (expression.right->kind == ExpressionKind::Literal) {
-                const std::int32_t right = constant(expression.right->literal);
-                place_ = expression.place;
-                put(Op::BinaryConstant, std::int32_t(expression.op), right);
-                return;
-            }
-            compile(*expression.right);
-            place_ = expression.place;
-            put(Op::Binary, std::int32_t(expression.op));
+            chain(expression);
             return;
         }
+    }
+
+    // A chain of binary operators, as the parser builds it with the first operation deepest on
+    // the left: compiled in a loop from its first operand, so that a chain of any length takes
+    // no more of the C++ stack than one operation. Right operands nest only as deep as the
+    // parser's nesting cap allows.
+    void chain(const Expression& last) {
+        QVarLengthArray<const Expression*, 16> operations;
+        const Expression* first = &last;
+        for (; first->kind == ExpressionKind::Binary; first = first->left.get()) {
+            operations.append(first);
+        }
+        compile(*first);
+        for (auto operation = operations.crbegin(); operation != operations.crend(); ++operation) {
+            operand(**operation);
+        }
+    }
+
+    // One operation of a chain, its left operand's value already on the stack.
+    void operand(const Expression& operation) {
+        const Expression& right = *operation.right;
+        if (right.kind == ExpressionKind::Literal) {
+            const std::int32_t value = constant(right.literal);
+            place_ = operation.place;
+            put(Op::BinaryConstant, std::int32_t(operation.op), value);
+            return;
+        }
+        compile(right);
+        place_ = operation.place;
+        put(Op::Binary, std::int32_t(operation.op));
     }
 
     void name(const Expression& expression) {

@@ -64,7 +64,9 @@ struct ScriptControl::Engine {
 };
 
 ScriptControl::ScriptControl() : engine_(std::make_unique<Engine>()) {
-    engine_->builtins.watch.setStopRequest(&engine_->host.stopRequested);
+    Engine& engine = *engine_;
+    engine.builtins.watch.setStopRequest(&engine.host.stopRequested);
+    engine.memory.setCensus([&engine] { return engine.machine.heldTextBytes(); });
 }
 
 ScriptControl::~ScriptControl() = default;
@@ -165,6 +167,10 @@ void ScriptControl::SetTimeout(int milliseconds) {
 
 int ScriptControl::Timeout() const {
     return engine_->builtins.watch.timeout();
+}
+
+void ScriptControl::SetMemoryLimit(qint64 bytes) {
+    engine_->memory.setLimit(bytes);
 }
 
 const ScriptError& ScriptControl::Error() const {

@@ -61,6 +61,10 @@ public:
     void SetTimeout(int milliseconds);
     int Timeout() const;
 
+    // How many bytes the engine's strings and arrays may hold together (256 MiB unless set); a
+    // call that makes more ends with Out of memory.
+    void SetMemoryLimit(qint64 bytes);
+
     // The failure of the last call; Number 0 when it succeeded.
     const ScriptError& Error() const;
 

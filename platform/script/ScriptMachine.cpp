@@ -309,24 +309,14 @@ ScriptValue ScriptMachine::execute(std::size_t bottom) {
         case Op::Call:
             call(instruction);
             break;
-        case Op::Builtin: {
-            ScriptValue result =
-                CallBuiltin(instruction.a, top(std::size_t(instruction.b)), builtins_);
-            stack_.resize(stack_.size() - std::size_t(instruction.b));
-            if (instruction.flag & KeepFlag) {
-                stack_.push_back(std::move(result));
-            }
+        case Op::Builtin:
+            result(instruction,
+                   CallBuiltin(instruction.a, top(std::size_t(instruction.b)), builtins_));
             break;
-        }
-        case Op::HostCall: {
-            const HostMember& member = scope_.members[std::size_t(instruction.a)];
-            ScriptValue result = member.operation(top(std::size_t(instruction.b)));
-            stack_.resize(stack_.size() - std::size_t(instruction.b));
-            if (instruction.flag & KeepFlag) {
-                stack_.push_back(std::move(result));
-            }
+        case Op::HostCall:
+            result(instruction, scope_.members[std::size_t(instruction.a)].operation(
+                                    top(std::size_t(instruction.b))));
             break;
-        }
         case Op::Dim:
             dim(instruction);
             break;
@@ -365,12 +355,20 @@ ScriptValue ScriptMachine::execute(std::size_t bottom) {
     }
 }
 
+void ScriptMachine::result(const Instruction& instruction, ScriptValue value) {
+    stack_.resize(stack_.size() - std::size_t(instruction.b));
+    if (!(instruction.flag & KeepFlag)) {
+        return;
+    }
+    stack_.push_back(std::move(value));
+    ScriptMemory* memory = ScriptMemory::current();
+    if (memory && stack_.back().type() == ScriptType::String) {
+        memory->madeHeldText(stack_.back().text().size());
+    }
+}
+
 void ScriptMachine::step() {
     builtins_.watch.step();
-    ScriptMemory* memory = ScriptMemory::current();
-    if (memory && memory->censusDue()) {
-        memory->counted(heldTextBytes());
-    }
 }
 
 qint64 ScriptMachine::heldTextBytes() const {

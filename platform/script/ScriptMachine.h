@@ -22,6 +22,9 @@ public:
     // A failure raises ScriptFailure with the line and column of the instruction that failed.
     ScriptValue run(const std::shared_ptr<const CodeBlock>& block);
 
+    // The bytes of the distinct strings the engine holds.
+    qint64 heldTextBytes() const;
+
 private:
     struct Frame {
         const CodeBlock* block;
@@ -38,12 +41,13 @@ private:
     ScriptValue& variable(const Instruction& instruction);
     ScriptValue& referred(const ScriptValue& reference);
     ScriptValue& element(const Instruction& instruction, std::size_t* place = nullptr);
-    // Every backward jump is a step, so no loop runs past the time-out or the memory bound.
+    // Every backward jump is a step, so no loop runs past the time-out.
     void jump(std::size_t target);
-    // Advances the watch, and takes the census of strings when it is due.
+    // Advances the watch.
     void step();
-    // The bytes of the distinct strings the engine holds.
-    qint64 heldTextBytes() const;
+    // Drops a call's arguments and keeps its result when the code uses it, reporting a string
+    // result as new text to the memory bound.
+    void result(const Instruction& instruction, ScriptValue value);
     void forStart(const Instruction& instruction);
     void forNext(const Instruction& instruction);
     void call(const Instruction& instruction);

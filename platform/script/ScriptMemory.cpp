@@ -22,15 +22,15 @@ ScriptMemory::Use::~Use() {
 }
 
 void ScriptMemory::addArray(qint64 bytes) {
-    if (arrayBytes_ + bytes > MaxScriptMemory) {
+    if (arrayBytes_ + bytes > limit_) {
         RaiseScriptError(OutOfMemory);
     }
     arrayBytes_ += bytes;
 }
 
-void ScriptMemory::counted(qint64 stringBytes) {
+void ScriptMemory::takeCensus(qint64 unheldBytes) {
     madeSinceCensus_ = 0;
-    if (arrayBytes_ + stringBytes > MaxScriptMemory) {
+    if (census_ && arrayBytes_ + census_() + unheldBytes > limit_) {
         RaiseScriptError(OutOfMemory);
     }
 }
@@ -41,7 +41,7 @@ QString JoinedText(const QString& left, const QString& right) {
         RaiseScriptError(OutOfStringSpace);
     }
     if (ScriptMemory* memory = ScriptMemory::current()) {
-        memory->madeText(length);
+        memory->makingText(length);
     }
     return left + right;
 }

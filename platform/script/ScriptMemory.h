@@ -2,10 +2,12 @@
 
 // Bounds the memory a script can take: one string holds at most 16 Mi characters, and the strings
 // and arrays of one engine together at most 256 MiB. Arrays count exactly, as they are made and
-// dropped; strings are counted in a census of everything the engine holds, taken whenever 16 MiB
-// of new text has been made since the last one.
+// dropped; strings are counted in a census of everything the engine holds, taken whenever a
+// sixteenth of the bound has been made in new text since the last one. Every string the engine
+// makes, by joining or as a function's result, reports itself as made.
 
 #include <QtGlobal>
+#include <functional>
 
 namespace quorinth {
 
@@ -31,20 +33,31 @@ public:
         ScriptMemory* previous_;
     };
 
+    // How many bytes the strings and arrays may hold together (MaxScriptMemory unless set).
+    void setLimit(qint64 bytes) { limit_ = bytes; }
+    // Counts the bytes of the distinct strings the engine holds, for the census.
+    void setCensus(std::function<qint64()> census) { census_ = std::move(census); }
+
     // An array of that many bytes is made; raises Out of memory past the bound.
     void addArray(qint64 bytes);
     void removeArray(qint64 bytes) { arrayBytes_ -= bytes; }
-    // A string of that many characters is made.
-    void madeText(qsizetype characters) { madeSinceCensus_ += qint64(characters) * 2; }
-
-    bool censusDue() const { return madeSinceCensus_ > CensusInterval; }
-    // The census found strings of that many bytes: raises Out of memory when they and the arrays
-    // pass the bound.
-    void counted(qint64 stringBytes);
+    // A string of that many characters is about to be made, or has been made and is held
+    // already. Either takes the census when it is due, which raises Out of memory when the
+    // strings (with the new one) and the arrays pass the bound.
+    void makingText(qsizetype characters) { made(qint64(characters) * 2, true); }
+    void madeHeldText(qsizetype characters) { made(qint64(characters) * 2, false); }
 
 private:
-    static constexpr qint64 CensusInterval = 16LL * 1024 * 1024;
+    void made(qint64 bytes, bool unheld) {
+        madeSinceCensus_ += bytes;
+        if (madeSinceCensus_ > limit_ / 16) {
+            takeCensus(unheld ? bytes : 0);
+        }
+    }
+    void takeCensus(qint64 unheldBytes);
 
+    qint64 limit_ = MaxScriptMemory;
+    std::function<qint64()> census_;
     qint64 arrayBytes_ = 0;
     qint64 madeSinceCensus_ = 0;
 };

@@ -46,6 +46,19 @@ struct Expression;
 using ExpressionPointer = std::unique_ptr<Expression>;
 
 struct Expression {
+    Expression() = default;
+    Expression(const Expression&) = delete;
+    Expression& operator=(const Expression&) = delete;
+    // Frees the chain of left operands in a loop: a chain of binary operators is as deep on the
+    // left as it is long, and freeing it link by link through the pointers' own destructors
+    // would take the C++ stack that deep.
+    ~Expression() {
+        ExpressionPointer next = std::move(left);
+        while (next && next->left) {
+            next = std::move(next->left);
+        }
+    }
+
     ExpressionKind kind = ExpressionKind::Literal;
     Place place;
     ScriptValue literal;

@@ -1,5 +1,6 @@
 #include "tools/PaneTextBox.h"
 
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace quorinth {
@@ -33,6 +34,37 @@ TEST(PaneTextBox, CountsALineEndAsTwoCharactersInPositions) {
     EXPECT_EQ(box.text(), "abX\r\nY\r\nef");
     EXPECT_EQ(box.selStart(), 6);
     EXPECT_EQ(box.selLength(), 0);
+}
+
+// Output appended to a box with a display line width keeps its paragraphs short: a long line is
+// broken into display lines of the width and short lines share a paragraph, while the text and
+// every position still count what was written.
+TEST(PaneTextBox, ADisplayLineWidthBreaksOnlyTheDisplay) {
+    PaneTextBox box;
+    box.setDisplayLineWidth(4);
+    const QString written = "\r\nabcdefghij\r\nx\r\ny\r\n\r\nz\u00a0";
+    box.appendText(written.left(9));
+    box.appendText(written.mid(9));
+    EXPECT_EQ(box.text(), written);
+    EXPECT_EQ(box.textLength(), written.size());
+    EXPECT_EQ(box.document()->blockCount(), 4);
+    for (const int start : {0, 2, 5, 6, 9, 10, 12, 14, 22}) {
+        for (const int length : {0, 1, 4, 5, 30}) {
+            box.setSelStart(start);
+            box.setSelLength(length);
+            EXPECT_EQ(box.selStart(), start);
+            EXPECT_EQ(box.selText(), written.mid(start, box.selLength())) << start << "+" << length;
+            EXPECT_LE(box.selLength(), length);
+        }
+    }
+    box.setSelStart(written.size());
+    box.setSelText("\r\nend");
+    EXPECT_EQ(box.text(), written + "\r\nend");
+    box.clear();
+    EXPECT_EQ(box.textLength(), 0);
+    box.appendText("ab");
+    EXPECT_EQ(box.text(), "ab");
+    EXPECT_EQ(box.textLength(), 2);
 }
 
 } // namespace

@@ -125,6 +125,21 @@ TEST_F(ProgrammingFilesTest, OpenRefusesWhatIsNoProgramFileAndKeepsThePane) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// A program file of 1 MiB whose one line is a chain of half a million operators (a million once
+// converted) runs to its end, and the window goes on.
+TEST_F(ProgrammingFilesTest, AMebibyteOperatorChainOpensAndRuns) {
+    const QByteArray head = "START\r\nLET Y = 1";
+    const QByteArray tail = "\r\nPRINT Y\r\nFINISH\r\n";
+    const qsizetype terms = (1024 * 1024 - head.size() - tail.size()) / 2;
+    const QByteArray program = head + QByteArray("+1").repeated(terms) + tail;
+    writeFile("chain.KZR", program);
+    open("chain.KZR");
+    ASSERT_EQ(window.Program()->text(), QString::fromLatin1(program));
+    window.RunButton()->click();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(window.RunProg()->text(), "\r\n" + QString::number(terms + 1));
+}
+
 TEST_F(ProgrammingFilesTest, SaveRefusalsAndFailuresLeaveTheOldFileWhole) {
     writeFile("old.KZR", "\"OLD\"\r\n");
     // Too large to open again, and characters Windows-1252 lacks with the answer No: no dialog.

@@ -124,6 +124,49 @@ TEST_F(ScriptLimits, RunawayMemoryEndsWithItsError) {
     }
 }
 
+// Strings that functions make count towards the bound as joined ones do: each program keeps
+// 101 results of a function applied to a text of 256 Ki characters, past a bound of 8 MiB.
+TEST_F(ScriptLimits, StringsThatFunctionsMakeCountTowardsTheBound) {
+    engine.SetMemoryLimit(8 * 1024 * 1024);
+    const QString made = "Sub Main()\r\n Dim a(100)\r\n s = \" aB\": Do While Len(s) < 262144: "
+                         "s = s & s: Loop\r\n For i = 0 To 100: a(i) = %1: Next\r\nEnd Sub";
+    for (const QString call : {"UCase(s)", "LCase(s)", "Mid(s, 2)", "Left(s, 262143)",
+                               "Right(s, 262143)", "Trim(s)", "CStr(Len(s)) & s"}) {
+        const ScriptError error = errorOf(made.arg(call));
+        EXPECT_EQ(error.Number, 7) << call.toStdString();
+        EXPECT_EQ(error.Line, 4) << call.toStdString();
+        expectWorking();
+    }
+    // Results that share the text they were made from take no new memory.
+    EXPECT_EQ(errorOf(made.arg("CStr(s)")).Number, 0);
+    EXPECT_EQ(errorOf(made.arg("Left(s, Len(s))")).Number, 0);
+}
+
+// A flat chain of 100000 operators of every kind compiles, runs and is freed without deepening
+// the C++ stack: it gives its value or its error, through every call that takes a text.
+TEST_F(ScriptLimits, LongOperatorChainsRunOrFailWithoutCrashing) {
+    const QString operators[] = {
+        "+", "-", "*",  "/",  "\\",    " Mod ", "^",     "&",     "=",    "<>",
+        "<", ">", "<=", ">=", " And ", " Or ",  " Xor ", " Eqv ", " Imp "};
+    for (const QString& op : operators) {
+        SCOPED_TRACE(op.toStdString());
+        // Empty texts keep the joins of & short, so the chain runs in linear time.
+        const QString operand = op == "&" ? "\"\"" : "1";
+        const QString chain = operand + (op + operand).repeated(100000);
+        EXPECT_NO_FATAL_FAILURE(errorOf("Sub Main()\r\n x = " + chain + "\r\nEnd Sub"));
+        try {
+            engine.Eval(chain);
+            engine.ExecuteStatement("x = " + chain);
+        } catch (const ScriptFailure&) {
+        }
+    }
+    EXPECT_EQ(engine.Eval("1" + QString("+1").repeated(100000)).toDouble(), 100001);
+    // Operators inside a sign, a Not and brackets.
+    EXPECT_EQ(engine.Eval("-2" + QString("^1").repeated(100000)).toDouble(), -2);
+    EXPECT_EQ(engine.Eval("Not (0" + QString(" Or 0").repeated(100000) + ")").toDouble(), -1);
+    expectWorking();
+}
+
 TEST_F(ScriptLimits, DeeplyNestedBlocksFailToCompile) {
     const QString blocks =
         QString("If True Then\r\n").repeated(100000) + QString("End If\r\n").repeated(100000);
