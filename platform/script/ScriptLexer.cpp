@@ -40,12 +40,12 @@ private:
     int column() const { return int(at_ - lineStart_) + 1; }
 
     Token& add(TokenKind kind, int column) {
-        Token token;
+        // Made in its place: a token moved in would cost as much again as making it.
+        Token& token = tokens_.emplace_back();
         token.kind = kind;
         token.line = line_;
         token.column = column;
-        tokens_.push_back(std::move(token));
-        return tokens_.back();
+        return token;
     }
 
     void newLine(qsizetype length) {
@@ -149,7 +149,8 @@ private:
             RaiseScriptErrorAt(Overflow, line_, start);
         }
         Token& token = add(TokenKind::Number, start);
-        token.number = whole ? ScriptValue::WholeNumber(value) : ScriptValue::Double(value);
+        token.number = value;
+        token.whole = whole;
     }
 
     void name() {

@@ -39,9 +39,15 @@ struct Token {
     TokenKind kind = TokenKind::End;
     QString word;     // a name in small letters, or a string's characters
     QString spelling; // a name as written
-    ScriptValue number;
+    double number = 0;
+    bool whole = false; // a number written without a point or an exponent
     int line = 1;
     int column = 1;
+
+    // A number's value: a whole one as the narrowest type that holds it.
+    ScriptValue value() const {
+        return whole ? ScriptValue::WholeNumber(number) : ScriptValue::Double(number);
+    }
 };
 
 // The tokens of the text, ending with one End token. Comments (' and REM) and line

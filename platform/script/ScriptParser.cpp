@@ -302,12 +302,11 @@ private:
             Declaration declaration{name.word, name.spelling, {name.line, name.column}, {}, {}};
             if (accept(TokenKind::LeftBracket)) {
                 do {
-                    const Token& bound = peek();
-                    if (bound.kind != TokenKind::Number ||
-                        bound.number.type() == ScriptType::Double) {
+                    const ScriptValue bound = peek().value();
+                    if (peek().kind != TokenKind::Number || bound.type() == ScriptType::Double) {
                         fail(ExpectedIntegerConstant);
                     }
-                    declaration.upperBounds.push_back(bound.number.whole());
+                    declaration.upperBounds.push_back(bound.whole());
                     ++at_;
                 } while (accept(TokenKind::Comma));
                 expect(TokenKind::RightBracket, ExpectedCloseBracket);
@@ -683,7 +682,7 @@ private:
         switch (token.kind) {
         case TokenKind::Number:
             ++at_;
-            return literal(token.number, at);
+            return literal(token.value(), at);
         case TokenKind::String:
             ++at_;
             return literal(ScriptValue::String(token.word), at);

@@ -143,23 +143,33 @@ TEST_F(ScriptLimits, StringsThatFunctionsMakeCountTowardsTheBound) {
 }
 
 // A flat chain of 100000 operators of every kind compiles, runs and is freed without deepening
-// the C++ stack: it gives its value or its error, through every call that takes a text.
-TEST_F(ScriptLimits, LongOperatorChainsRunOrFailWithoutCrashing) {
-    const QString operators[] = {
-        "+", "-", "*",  "/",  "\\",    " Mod ", "^",     "&",     "=",    "<>",
-        "<", ">", "<=", ">=", " And ", " Or ",  " Xor ", " Eqv ", " Imp "};
-    for (const QString& op : operators) {
-        SCOPED_TRACE(op.toStdString());
-        // Empty texts keep the joins of & short, so the chain runs in linear time.
-        const QString operand = op == "&" ? "\"\"" : "1";
-        const QString chain = operand + (op + operand).repeated(100000);
-        EXPECT_NO_FATAL_FAILURE(errorOf("Sub Main()\r\n x = " + chain + "\r\nEnd Sub"));
-        try {
-            engine.Eval(chain);
-            engine.ExecuteStatement("x = " + chain);
-        } catch (const ScriptFailure&) {
-        }
+// the C++ stack: it gives its value or its error, through every call that takes a text. Each
+// operator is its own case, so the cases run side by side.
+class LongOperatorChains : public ScriptLimits, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LongOperatorChains, RunOrFailWithoutCrashing) {
+    const QString op = QString::fromLatin1(GetParam());
+    // Empty texts keep the joins of & short, so the chain runs in linear time.
+    const QString operand = op == "&" ? "\"\"" : "1";
+    const QString chain = operand + (op + operand).repeated(100000);
+    EXPECT_NO_FATAL_FAILURE(errorOf("Sub Main()\r\n x = " + chain + "\r\nEnd Sub"));
+    try {
+        engine.Eval(chain);
+        engine.ExecuteStatement("x = " + chain);
+    } catch (const ScriptFailure&) {
     }
+    expectWorking();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperator, LongOperatorChains,
+                         testing::Values("+", "-", "*", "/", "\\", " Mod ", "^", "&", "=", "<>",
+                                         "<", ">", "<=", ">=", " And ", " Or ", " Xor ", " Eqv ",
+                                         " Imp "),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return "Operator" + std::to_string(info.index);
+                         });
+
+TEST_F(ScriptLimits, LongOperatorChainsGiveTheirValues) {
     EXPECT_EQ(engine.Eval("1" + QString("+1").repeated(100000)).toDouble(), 100001);
     // Operators inside a sign, a Not and brackets.
     EXPECT_EQ(engine.Eval("-2" + QString("^1").repeated(100000)).toDouble(), -2);
