@@ -1,7 +1,6 @@
 #include "topics/binary/SimulatedProcessor.h"
 
 #include "toolkit/Formatters.h"
-#include "toolkit/RunStateReset.h"
 
 #include <cstdlib>
 #include <limits>
@@ -157,10 +156,6 @@ std::optional<Entry> EntryFor(int button, std::int32_t mode, Instruction instruc
 
 SimulatedProcessor::SimulatedProcessor() : Memory(CellCount) {
     SetUp();
-}
-
-void SimulatedProcessor::Reset() {
-    *this = SimulatedProcessor();
 }
 
 void SimulatedProcessor::SetUp() {
@@ -434,10 +429,6 @@ void SimulatedProcessor::STYsub() {
 
 SimulatedProcessor& TheProcessor() {
     static SimulatedProcessor processor;
-    [[maybe_unused]] static const bool resetWithSharedState = [] {
-        ResetWithSharedState([] { processor.Reset(); });
-        return true;
-    }();
     return processor;
 }
 
