@@ -128,6 +128,9 @@ TEST_F(ScriptLimits, RunawayMemoryEndsWithItsError) {
 // 101 results of a function applied to a text of 256 Ki characters, past a bound of 8 MiB.
 TEST_F(ScriptLimits, StringsThatFunctionsMakeCountTowardsTheBound) {
     engine.SetMemoryLimit(8 * 1024 * 1024);
+    // Building and keeping the texts takes longer than the fixture's short time-out in a sanitized
+    // build on a busy machine: only the memory bound may end these runs.
+    engine.SetTimeout(120000);
     const QString made = "Sub Main()\r\n Dim a(100)\r\n s = \" aB\": Do While Len(s) < 262144: "
                          "s = s & s: Loop\r\n For i = 0 To 100: a(i) = %1: Next\r\nEnd Sub";
     for (const QString call : {"UCase(s)", "LCase(s)", "Mid(s, 2)", "Left(s, 262143)",
