@@ -103,6 +103,12 @@ void SponsorWebSite::Form_Load() {
     webBrowser1_->navigate(sponsorPage_);
 }
 
+// A page still loading would report to controls that are gone: the browser stops reporting
+// before the window's widgets go.
+void SponsorWebSite::Form_Unload() {
+    webBrowser1_->disconnect(this);
+}
+
 void SponsorWebSite::Form_Activate() {
     if (window()) {
         window()->showMaximized();

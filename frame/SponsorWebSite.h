@@ -47,6 +47,8 @@ public:
     void Form_Activate() override;
     // Keeps the browser filling the window between the toolbar and the status bar.
     void Form_Resize() override;
+    // Stops the browser's events from reaching the window once it unloads.
+    void Form_Unload() override;
 
     // Back, Forward or Home, after clearing the status line.
     void Toolbar1_ButtonClick(int button);

@@ -293,10 +293,10 @@ void TopicWindow::InputLabel_Change(int index) {
         current && index >= 0 && index < int(current->values.size())) {
         const PageValue& value = current->values[index];
         const double typed = LeadingNumber(InputValueText());
-        RESUME_NEXT(value.store(typed));
-        // A fraction pasted into a whole-number kind is kept whole: the label shows the value
-        // kept, not the fraction the dialog showed.
-        if (IsWholeNumberKind(value.kind) && typed != std::trunc(typed)) {
+        const bool stored = RESUME_NEXT(value.store(typed));
+        // The label shows the value the page keeps: the old one when the store failed, and a
+        // fraction pasted into a whole-number kind kept whole, not the text the dialog showed.
+        if (!stored || (IsWholeNumberKind(value.kind) && typed != std::trunc(typed))) {
             offerValue(index, value.name, value.text());
         }
     }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <unordered_set>
@@ -94,6 +95,17 @@ Qt::PenStyle QtPenStyle(int lineStyle, int width) {
 void RequireUsableScale(double value) {
     if (value == 0 || !std::isfinite(value)) {
         throw StatementFailed("a picture scale must be a finite non-zero number");
+    }
+}
+
+// Why an item whose position, size or angle is not a finite number is refused.
+constexpr char NonFiniteDrawingReason[] = "a drawing position or size is not a finite number";
+
+// The one guard every drawn item passes: a position, size or angle that is not a finite number
+// (a page's division by zero or overflow) is refused, so it never reaches the painter.
+void RequireFinite(std::initializer_list<double> values) {
+    if (!std::ranges::all_of(values, [](double value) { return std::isfinite(value); })) {
+        throw StatementFailed(NonFiniteDrawingReason);
     }
 }
 
@@ -750,6 +762,7 @@ void PictureBox::drawingChanged() {
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
+    RequireFinite({x1, y1, x2, y2});
     DrawRecord& r = append(DrawKind::Line, colour);
     r.from = {x1, y1};
     r.to = {x2, y2};
@@ -765,6 +778,7 @@ void PictureBox::lineBy(double dx, double dy, std::optional<QColor> colour) {
 }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour) {
+    RequireFinite({x1, y1, x2, y2});
     DrawRecord& r = append(DrawKind::Box, colour);
     r.from = {x1, y1};
     r.to = {x2, y2};
@@ -774,6 +788,7 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<Q
 
 void PictureBox::filledBox(double x1, double y1, double x2, double y2,
                            std::optional<QColor> colour) {
+    RequireFinite({x1, y1, x2, y2});
     DrawRecord& r = append(DrawKind::Box, colour);
     r.from = {x1, y1};
     r.to = {x2, y2};
@@ -783,6 +798,7 @@ void PictureBox::filledBox(double x1, double y1, double x2, double y2,
 
 void PictureBox::circle(double x, double y, double radius, double aspect,
                         std::optional<QColor> colour) {
+    RequireFinite({x, y, radius, aspect});
     DrawRecord& r = append(DrawKind::Circle, colour);
     r.from = {x, y};
     r.radius = radius;
@@ -793,6 +809,7 @@ void PictureBox::circle(double x, double y, double radius, double aspect,
 
 void PictureBox::arc(double x, double y, double radius, double start, double end, double aspect,
                      std::optional<QColor> colour) {
+    RequireFinite({x, y, radius, start, end, aspect});
     const bool closed = start < 0 && end < 0;
     DrawRecord& r = append(closed ? DrawKind::Sector : DrawKind::Arc, colour);
     r.from = {x, y};
@@ -809,12 +826,14 @@ void PictureBox::arc(double x, double y, double radius, double start, double end
 }
 
 void PictureBox::pset(double x, double y, std::optional<QColor> colour) {
+    RequireFinite({x, y});
     DrawRecord& r = append(DrawKind::Point, colour);
     r.from = {x, y};
     current_ = r.from;
 }
 
 void PictureBox::printText(const QString& text) {
+    RequireFinite({current_.x(), current_.y()});
     DrawRecord& r = append(DrawKind::Text, foreColour_);
     r.from = current_;
     r.text = text;

@@ -27,8 +27,10 @@ QString Bracketed(const QString& text) {
     return QStringLiteral("(-") + text + u')';
 }
 
+// A negative value's text in brackets, unless it reads as zero: no "(-0.0)".
 QString WithSign(float value, const QString& magnitudeText) {
-    return value < 0 ? Bracketed(magnitudeText) : magnitudeText;
+    return value < 0 && LeadingNumber(magnitudeText) != 0 ? Bracketed(magnitudeText)
+                                                          : magnitudeText;
 }
 
 // The shared rule's steps 3 to 6 on a magnitude; each test reads the text made so far.
@@ -84,6 +86,9 @@ QString FormatValue(float value, std::int16_t raw) {
     if (OtherOutputStyle()) {
         return {};
     }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
     const float magnitude = std::fabs(value);
     const QString text = raw != 0 ? ListingText(magnitude) : RoundedMagnitudeText(magnitude);
     return WithSign(value, text.trimmed());
@@ -101,6 +106,9 @@ QString FormatDecimal(float value, std::int16_t rounded) {
     if (OtherOutputStyle()) {
         return {};
     }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
     constexpr int MinDecimals = 1;
     constexpr int MaxDecimals = 8;
     const float magnitude = std::fabs(value);
@@ -112,6 +120,9 @@ QString FormatDecimal(float value, std::int16_t rounded) {
 QString FormatAngle(float value) {
     if (OtherOutputStyle()) {
         return {};
+    }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
     }
     return (IsWholeNumber(value) ? ListingText(value) : TwoDecimalText(value)) + DegreeSign;
 }
@@ -126,6 +137,9 @@ QString FormatScientific(float value) {
 QString FormatMoney(float value) {
     if (OtherOutputStyle() || value == 0) {
         return {};
+    }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
     }
     return PoundSign + TwoDecimalText(value);
 }

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
+#include <limits>
 
 namespace quorinth {
 
@@ -85,6 +87,44 @@ QAccessibleInterface* DialogAccessibility(const QString&, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     }
     return nullptr;
+}
+
+// The window of the form whose value label the open dialog writes: the dialog belongs to it, and
+// its hiding or unloading closes the dialog as if cancelled. One dialog exists, so one owner.
+QPointer<QWidget> OwnerWindow;
+
+// The window of the form that holds the label (the label's nearest ancestor that is a form's
+// window), or null for a label that no form holds.
+QWidget* OwnerWindowOf(QWidget* label) {
+    for (QWidget* widget = label; widget; widget = widget->parentWidget()) {
+        if (FindFormOfWindow(widget)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The dialog watches the window of the label it is opened for (CurrentValueLabel), no other.
+void WatchOwner(QObject& dialog) {
+    if (OwnerWindow) {
+        OwnerWindow->removeEventFilter(&dialog);
+    }
+    OwnerWindow = OwnerWindowOf(CurrentValueLabel);
+    if (OwnerWindow) {
+        OwnerWindow->installEventFilter(&dialog);
+    }
+}
+
+// Whether the number the entry begins with fits the single a page holds its value in (for the
+// microfarad kind, once in farads). Entries of hexadecimal digits or free text are no such
+// number: "1E99" is a hexadecimal text.
+bool FitsSingle(const InputKind& kind, const QString& entry) {
+    if (kind.syntax == EntrySyntax::Hexadecimal || kind.syntax == EntrySyntax::HexDigits ||
+        kind.syntax == EntrySyntax::AnyText) {
+        return true;
+    }
+    const double value = LeadingNumber(entry) * (kind.entryInMicrofarads ? MicrofaradsToFarads : 1);
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
 } // namespace
@@ -182,6 +222,7 @@ void InputForm::Form_Load() {
 void InputForm::open(const QString& kind, const QString& frameCaption) {
     unload();
     ++opening_;
+    WatchOwner(*this);
     show();
     box_->setTitle(frameCaption);
     outputValue_->clear();
@@ -340,9 +381,11 @@ void InputForm::CommitValue() {
     close();
 }
 
+// An entry that is no value of the kind, or a number beyond what the page can hold, is refused
+// and the dialog stays open: the label never shows a value the page does not use.
 bool InputForm::rejectMalformedEntry() {
     const QString entry = inputValue_->text();
-    if (IsWellFormedEntry(*kind_, entry)) {
+    if (IsWellFormedEntry(*kind_, entry) && FitsSingle(*kind_, entry)) {
         return false;
     }
     refuse("\"" + entry + "\" is not a value that can be used.");
@@ -432,6 +475,12 @@ bool InputForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::WindowDeactivate && isLoaded() && watched == window()) {
         RESUME_NEXT(windowDeactivated());
+    }
+    if (event->type() == QEvent::Hide && isLoaded() && !closing_ && watched == OwnerWindow) {
+        // The opener's window went away under the open dialog: it closes as if cancelled, and
+        // nothing confirmed later reaches a label of the gone window.
+        CurrentValueLabel = nullptr;
+        cancel();
     }
     return Form::eventFilter(watched, event);
 }

@@ -156,8 +156,12 @@ QString FormatMeasured(float value, std::span<const Rung> ladder, Negative negat
     }
     const float measured = negative == Negative::Brackets ? value : std::fabs(value);
     const Rung& rung = ChooseRung(ladder, measured);
-    // Scaled in double precision and written as a single; a single too large gives an infinity.
+    // Scaled in double precision and written as a single; one a single cannot hold reads as the
+    // word for it.
     const auto scaled = static_cast<float>(double{measured} * rung.times / rung.over);
+    if (!std::isfinite(scaled)) {
+        return ShortText(scaled); // the word for it alone, without a unit
+    }
     const QString sign = negative == Negative::Minus && value < 0 ? QStringLiteral("-") : QString();
     return sign + FormatValue(scaled, raw) + rung.unit.toString();
 }
@@ -260,11 +264,15 @@ QString FormatTemperature(float value, std::int16_t celsius) {
     if (OutputStyle != 0) {
         return {};
     }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
     constexpr QChar DegreeSign(0x00B0);
     const float magnitude = std::fabs(value);
     const QString number =
         IsWholeNumber(magnitude) ? FormatValue(magnitude, 0) : TwoDecimalText(magnitude);
-    const QString signedNumber = value < 0 ? QStringLiteral("(-") + number + u')' : number;
+    const bool negative = value < 0 && LeadingNumber(number) != 0; // no "(-0.00)"
+    const QString signedNumber = negative ? QStringLiteral("(-") + number + u')' : number;
     return signedNumber + DegreeSign + (celsius != 0 ? u'C' : u'F');
 }
 

@@ -23,6 +23,17 @@ struct Decimal {
     int point = 0;
 };
 
+// One unit off the last digit (the digits are those of the largest doubles, never all zeros).
+void RoundLastDigitDown(std::string& digits) {
+    auto digit = digits.rbegin();
+    while (digit != digits.rend() && *digit == '0') {
+        *digit++ = '9';
+    }
+    if (digit != digits.rend()) {
+        --*digit;
+    }
+}
+
 Decimal ToDecimal(double value, int significantDigits) {
     Decimal decimal;
     decimal.negative = value < 0;
@@ -40,7 +51,6 @@ Decimal ToDecimal(double value, int significantDigits) {
             decimal.digits += c;
         }
     }
-    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
     std::string_view exponentText = text.substr(exponentAt + 1);
     if (exponentText.front() == '+') {
         exponentText.remove_prefix(1);
@@ -48,6 +58,14 @@ Decimal ToDecimal(double value, int significantDigits) {
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     decimal.point = exponent + 1;
+    double readBack = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), readBack).ec ==
+        std::errc::result_out_of_range) {
+        // Rounded up past the largest double: the last digit goes down instead, so the text
+        // reads back as a finite number.
+        RoundLastDigitDown(decimal.digits);
+    }
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
     return decimal;
 }
 
@@ -101,6 +119,11 @@ std::string Zeros(int count) {
     return std::string(std::max(count, 0), '0');
 }
 
+// "-" before a negative number, but none before one that rounding has made zero: no "-0.00".
+std::string Sign(const Decimal& decimal) {
+    return decimal.negative && !decimal.digits.empty() ? "-" : "";
+}
+
 std::string FixedText(const Decimal& decimal, int minDecimals) {
     const int count = static_cast<int>(decimal.digits.size());
     const std::string whole =
@@ -111,7 +134,7 @@ std::string FixedText(const Decimal& decimal, int minDecimals) {
         fraction = Zeros(-decimal.point) + decimal.digits.substr(std::max(decimal.point, 0));
     }
     fraction += Zeros(minDecimals - static_cast<int>(fraction.size()));
-    return (decimal.negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+    return Sign(decimal) + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string ExponentPart(int exponent) {
@@ -125,20 +148,19 @@ std::string ScientificText(const Decimal& decimal, int minDecimals) {
     std::string fraction = digits.substr(1);
     fraction += Zeros(minDecimals - static_cast<int>(fraction.size()));
     const int exponent = decimal.digits.empty() ? 0 : decimal.point - 1;
-    return (decimal.negative ? "-" : "") + digits.substr(0, 1) +
-           (fraction.empty() ? "" : "." + fraction) + ExponentPart(exponent);
+    return Sign(decimal) + digits.substr(0, 1) + (fraction.empty() ? "" : "." + fraction) +
+           ExponentPart(exponent);
 }
 
-QString NonFiniteText(double value) {
-    if (std::isnan(value)) {
-        return QStringLiteral("NaN");
-    }
-    return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+// The word a value that is not finite is written as, never "NaN", "Infinity" or "inf": a NaN
+// does not exist, an infinity is too large to hold.
+QString NonFiniteWord(double value) {
+    return std::isnan(value) ? UndefinedResult : TooLargeResult;
 }
 
 QString ShortTextOf(double value, int significantDigits) {
     if (!std::isfinite(value)) {
-        return NonFiniteText(value);
+        return NonFiniteWord(value);
     }
     const Decimal decimal = ToDecimal(value, significantDigits);
     const int exponent = decimal.point - 1;
@@ -157,7 +179,7 @@ QString ListingTextOf(const QString& shortText, bool negative) {
 
 QString DecimalTextOf(double value, int significantDigits, int minDecimals, int maxDecimals) {
     if (!std::isfinite(value)) {
-        return NonFiniteText(value);
+        return NonFiniteWord(value);
     }
     Decimal decimal = ToDecimal(value, significantDigits);
     RoundDigits(decimal, decimal.point + maxDecimals);
@@ -381,7 +403,7 @@ QString TwoDecimalText(float value) {
 
 QString ExponentText(float value, int decimals) {
     if (!std::isfinite(value)) {
-        return NonFiniteText(value);
+        return NonFiniteWord(value);
     }
     Decimal decimal = ToDecimal(value, SingleDigits);
     RoundDigits(decimal, decimals + 1);

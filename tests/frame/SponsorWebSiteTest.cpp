@@ -127,6 +127,23 @@ TEST_F(SponsorWebSiteTest, TheProgressBarShowsOnlyWhileAPageDownloads) {
     EXPECT_EQ(window.ProgressBar1()->value(), 0);
 }
 
+// The window unloaded while a page still loads: the load's end and its button states arrive for
+// controls that are gone, and do nothing.
+TEST_F(SponsorWebSiteTest, APageThatEndsLoadingAfterTheWindowUnloadedReachesNothing) {
+    server.addPage("/long.htm", QByteArray(4000, 'x'));
+    server.holdBack("/long.htm");
+    openWindow();
+    emit window.WebBrowser1()->anchorClicked(QUrl("/long.htm"));
+    ASSERT_TRUE(WaitUntil([&] { return window.ProgressBar1()->value() > 1; }));
+
+    window.unload();
+    server.release();
+    constexpr int PumpMs = 300;
+    WaitUntil([] { return false; }, PumpMs);
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(window.ToolbarButton(SponsorWebSite::BackButton), nullptr);
+}
+
 TEST_F(SponsorWebSiteTest, AnUnreachableSponsorsPageShowsAPlainPageAndTheWindowStaysUsable) {
     SponsorWebSite unreachable{UnreachableLocalAddress()};
     unreachable.show();

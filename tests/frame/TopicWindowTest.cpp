@@ -169,6 +169,7 @@ TEST_F(TopicWindowTest, AWholeValueTooLargeForSixteenBitsKeepsTheOldValue) {
     openPage(window, 1);
     enterValue(window, 0, "40000");
     EXPECT_EQ(window.lastDrawing(), "whole 2/5");
+    EXPECT_EQ(window.InputLabel(0)->caption(), "2") << "the label shows the value kept";
 
     enterValue(window, 1, "8");
     EXPECT_EQ(window.lastDrawing(), "whole 2/8");

@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numbers>
 
 namespace quorinth {
@@ -56,6 +58,38 @@ TEST_F(PictureBoxTest, RefusedValuesThrowAndKeepTheState) {
     EXPECT_EQ(picture.drawStyle(), DotLine);
     EXPECT_EQ(picture.drawWidth(), 3);
     EXPECT_TRUE(picture.isPixelScale());
+}
+
+// No item with a position, size or angle that is not a finite number reaches the drawing: the
+// statement fails by design, and what was drawn before stays.
+TEST_F(PictureBoxTest, AnItemAtANonFinitePlaceOrSizeIsRefusedAndNotDrawn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    picture.line(0, 0, 10, 10);
+    const std::function<void()> refused[] = {
+        [&] { picture.line(0, nan, 10, 10); },
+        [&] { picture.lineTo(infinity, 5); },
+        [&] { picture.box(0, 0, -infinity, 10); },
+        [&] { picture.filledBox(nan, 0, 5, 5); },
+        [&] { picture.circle(5, 5, infinity); },
+        [&] { picture.circle(5, 5, 2, nan); },
+        [&] { picture.arc(5, 5, 2, 0, nan); },
+        [&] { picture.pset(nan, 1); },
+        [&] {
+            picture.setCurrentY(infinity);
+            picture.printText("x");
+        },
+    };
+    for (const auto& draw : refused) {
+        try {
+            draw();
+            ADD_FAILURE() << "drawn";
+        } catch (const StatementFailed& failure) {
+            EXPECT_STREQ(failure.what(), "a drawing position or size is not a finite number");
+        }
+    }
+    ASSERT_EQ(picture.record().size(), 1u);
+    EXPECT_EQ(picture.currentX(), 10);
 }
 
 TEST_F(PictureBoxTest, EachOperationLeavesTheCurrentPositionWhereThePlatformDoes) {

@@ -232,12 +232,27 @@ TEST_F(Formatters, FormatMixedBinaryKeepsTheLast14Characters) {
     EXPECT_EQ(FormatMixedBinary("101.1"), "101.1");
 }
 
-TEST_F(Formatters, NonFiniteValuesGiveWordsNotCrashes) {
+// A value that is not finite reads "too large" (an infinity) or "undefined" (NaN), the word alone.
+TEST_F(Formatters, NonFiniteValuesReadAsWords) {
     const float infinity = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(FormatValue(infinity, 0), "Infinity");
-    EXPECT_EQ(FormatValue(-infinity, 0), "(-Infinity)");
-    EXPECT_EQ(FormatDecimal(std::numeric_limits<float>::quiet_NaN(), 0), "NaN");
-    EXPECT_EQ(FormatScientific(-infinity), "-Infinity");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(FormatValue(infinity, 0), "too large");
+    EXPECT_EQ(FormatValue(-infinity, -1), "too large");
+    EXPECT_EQ(FormatDecimal(nan, 0), "undefined");
+    EXPECT_EQ(FormatDecimal(-infinity, -1), "too large");
+    EXPECT_EQ(FormatScientific(-infinity), "too large");
+    EXPECT_EQ(FormatAngle(nan), "undefined");
+    EXPECT_EQ(FormatMoney(infinity), "too large");
+}
+
+// A value the formatters round to zero is written without a sign: no "-0.00", "(-0.0)" or "£-0.00".
+TEST_F(Formatters, AValueRoundedToZeroHasNoSign) {
+    EXPECT_EQ(FormatAngle(-0.001f), QString("0.00") + QChar(0x00B0));
+    EXPECT_EQ(FormatMoney(-0.001f), QString(QChar(0x00A3)) + "0.00");
+    EXPECT_EQ(FormatDecimal(-1e-10f, 0), "0.0");
+    EXPECT_EQ(FormatDecimal(-0.25f, 0), "(-0.25)");
+    EXPECT_EQ(FormatValue(-0.0001f, 0), "(-.0001)");
+    EXPECT_EQ(FormatAngle(-0.0f), QString(" 0") + QChar(0x00B0));
 }
 
 TEST_F(Formatters, AnyOtherOutputStyleWritesNothing) {

@@ -377,6 +377,69 @@ TEST_F(InputFormTest, MalformedEntryIsRefusedAndTheDialogStaysOpen) {
     EXPECT_TRUE(opener.valuesRead.empty());
 }
 
+// A number beyond what a single holds cannot be the page's value: it is refused at OK like a text
+// that is no value, and the label keeps the value the page uses.
+TEST_F(InputFormTest, ANumberASingleCannotHoldIsRefusedAndTheDialogStaysOpen) {
+    struct Case {
+        const char* kind;
+        QString entry;
+    } const cases[] = {
+        {"Decimal No.", "1" + QString(39, u'0')},
+        {"Integer No.", "-" + QString(40, u'9')},
+        {"Exponent No.", "1E39"},
+        {"Resistance.", "4E38"},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        openFor(c.kind);
+        dialog.InputValue()->setText(c.entry);
+        dialog.OK()->click();
+
+        EXPECT_TRUE(isOpen()) << c.kind;
+        EXPECT_EQ(label(), "old") << c.kind;
+        EXPECT_TRUE(opener.valuesRead.empty()) << c.kind;
+        ASSERT_EQ(messages.messages().size(), 1u) << c.kind;
+        EXPECT_EQ(messages.messages()[0].title, "Input error.");
+        EXPECT_TRUE(messages.messages()[0].text.startsWith("\"" + c.entry +
+                                                           "\" is not a value that can be used."))
+            << messages.messages()[0].text.toStdString();
+        dialog.Cancel()->click();
+    }
+
+    // The largest single itself is a value, and so are microfarads that a single holds as farads.
+    openFor("Decimal No.");
+    dialog.InputValue()->setText("340282300000000000000000000000000000000");
+    dialog.OK()->click();
+    EXPECT_THAT(opener.valuesRead, ElementsAre(3.402823e38));
+    openFor("Capacitance.");
+    dialog.InputValue()->setText("1" + QString(39, u'0'));
+    dialog.OK()->click();
+    ASSERT_EQ(opener.valuesRead.size(), 2u);
+    EXPECT_EQ(float(opener.valuesRead[1]), 1e33f);
+}
+
+// The dialog belongs to the window that opened it: that window's unloading or hiding closes it as
+// if cancelled, and a later OK writes into no label of the gone window.
+TEST_F(InputFormTest, TheOpenersUnloadingOrHidingClosesTheDialogAsIfCancelled) {
+    openFor("Decimal No.");
+    type("5");
+    opener.unload();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(IgnoreValueChange, True);
+    EXPECT_EQ(CurrentValueLabel, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog.OK()->click(); // a press that was on its way: nothing to write, no crash
+    EXPECT_TRUE(opener.valuesRead.empty());
+
+    opener.show();
+    openFor("Decimal No.");
+    type("6");
+    opener.hide();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(label(), "old");
+    EXPECT_TRUE(opener.valuesRead.empty());
+}
+
 // A pasted entry: the check at OK and the page's reading agree on which blanks may surround a
 // number, so the label never shows a value the page does not use.
 TEST_F(InputFormTest, OnlyTheBlanksThePageReadsMaySurroundAConfirmedNumber) {

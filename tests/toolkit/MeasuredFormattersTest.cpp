@@ -151,10 +151,18 @@ TEST_F(MeasuredFormatters, TemperatureWritesWholeDegreesBareAndOthersWithTwoDeci
     }
 }
 
-TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeDoNotFail) {
+TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeReadTooLarge) {
     // -3E+38 farads times 1E+12 for picofarads leaves the single range.
-    EXPECT_EQ(FormatCapacitance(-std::numeric_limits<float>::max()), "(-Infinity)pF");
+    EXPECT_EQ(FormatCapacitance(-std::numeric_limits<float>::max()), "too large");
+    EXPECT_EQ(FormatVoltage(-std::numeric_limits<float>::infinity()), "too large");
+    EXPECT_EQ(FormatLength(std::numeric_limits<float>::quiet_NaN()), "undefined");
+    EXPECT_EQ(FormatTemperature(std::numeric_limits<float>::infinity(), -1), "too large");
     EXPECT_EQ(FormatTime(1e-30f), "1E-24µs");
+}
+
+TEST_F(MeasuredFormatters, AValueRoundedToZeroHasNoSign) {
+    EXPECT_EQ(FormatTemperature(-0.004f, -1), QString::fromUtf8("0.00°C"));
+    EXPECT_EQ(FormatTemperature(-0.006f, -1), QString::fromUtf8("(-0.01)°C"));
 }
 
 TEST_F(MeasuredFormatters, AnyOtherOutputStyleWritesNothing) {

@@ -79,8 +79,13 @@ void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angl
                 const QString& realText, const QString& imaginaryText, std::int16_t colour) {
     const double turned = (90.0 - angle) * RadiansPerDegree;
     // The vertical part is divided by the stretch the primitives multiply it by again.
-    const float h = float(std::sin(turned) * r * scale);
-    const float v = float(std::cos(turned) * r / DrawStretchY * scale);
+    const double across = std::sin(turned) * r * scale;
+    const double up = std::cos(turned) * r / DrawStretchY * scale;
+    if (!std::isfinite(across) || !std::isfinite(up)) {
+        return; // an amplitude or scale too large to hold has no length: the phasor is left out
+    }
+    const auto h = float(across);
+    const auto v = float(up);
 
     DrawLine(SolidLine, x, y, 0, h, -v, colour, "");
     DrawArrowFan(r < 0 ? angle + 180 : angle, colour, ArrowSize);

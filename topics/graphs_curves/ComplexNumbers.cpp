@@ -224,8 +224,6 @@ void ComplexNumbers::FormatImaginary(float value, QString& out, std::int16_t mod
     if (mode != ImaginaryForm && mode != PlainForm) {
         return;
     }
-    const bool negative = value < 0;
-    const QString sign = negative ? "-" : "+";
     QString number = TooLargeResult;
     if (std::isfinite(value)) {
         // "#.0#": two decimals, the second dropped when it is 0, no zero before the point.
@@ -237,6 +235,9 @@ void ComplexNumbers::FormatImaginary(float value, QString& out, std::int16_t mod
             number.remove(0, 1);
         }
     }
+    // A value rounded to zero has no sign: ".0" and "+j.0", never "(-.0)" or "-j.0".
+    const bool negative = value < 0 && LeadingNumber(number) != 0;
+    const QString sign = negative ? "-" : "+";
     if (mode == ImaginaryForm) {
         out = sign + "j" + number;
     } else {

@@ -77,8 +77,20 @@ float SharedScale(float first, float second, float result) {
     return total == 0 ? 0 : float(SharedLength / total);
 }
 
+// A double as a single; one beyond single precision becomes an infinity (never a converted
+// overflow).
+float Single(double value) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    if (std::abs(value) > Largest) {
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    }
+    return float(value);
+}
+
+// The amplitude of r + jr; one beyond single precision is an infinity, shown as "too large".
 float Amplitude(float r, float j) {
-    return float(std::sqrt(double(r) * r + double(j) * j));
+    return Single(std::sqrt(double(r) * r + double(j) * j));
 }
 
 // The rectangular parts of a polar number as texts, plain and imaginary.
@@ -100,17 +112,6 @@ void DottedRule(int y) {
 constexpr float Pi = 3.1415927f;
 // The working of the RC series page is drawn this many pixels high at the base size.
 constexpr int SeriesWorkingHeight = 234;
-
-// A double as a single; one beyond single precision becomes an infinity (never a converted
-// overflow).
-float Single(double value) {
-    constexpr double Largest = std::numeric_limits<float>::max();
-    if (std::abs(value) > Largest) {
-        return value > 0 ? std::numeric_limits<float>::infinity()
-                         : -std::numeric_limits<float>::infinity();
-    }
-    return float(value);
-}
 
 bool Fits(std::initializer_list<float> values) {
     for (const float value : values) {
@@ -206,8 +207,7 @@ void ComplexNumbers::DrawRectangularToPolar() {
 
     const Phase phase = PhaseOf(RealPart, ImaginaryPart);
     const QString angle = FormatAngle(phase.angle);
-    const float m =
-        float(std::sqrt(double(RealPart) * RealPart + double(ImaginaryPart) * ImaginaryPart));
+    const float m = Amplitude(RealPart, ImaginaryPart);
     const QString amplitude = Plain(m);
     Print(400, 120, "Amplitude = " + amplitude, 1, Bold);
     Print(400, 140, "Phase Angle = " + angle, 6, Bold);

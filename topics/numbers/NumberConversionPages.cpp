@@ -130,7 +130,9 @@ QString number_conversion::PlainListing(double value) {
 
 void NumberConversion::Roundingsub() {
     const QString numberText = PlainListing(DecimalNumber);
-    const std::int16_t places = PlacesOrIndex;
+    // The value is shared with the index page, whose powers may be negative: no number is rounded
+    // to fewer than 0 places.
+    const std::int16_t places = std::max<std::int16_t>(PlacesOrIndex, 0);
     RESUME_NEXT(PrintTextWidth(100, 100, "Number to be Rounded...." + numberText, 4, 10, Bold));
     RESUME_NEXT(offerValue(0, "Number", ShortText(DecimalNumber)));
     RESUME_NEXT(PrintTextWidth(100, 130, "No decimal places selected  " + FormatRounded(places), 2,

@@ -7,8 +7,8 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
-#include "toolkit/TextPrimitives.h"
 #include "toolkit/PageText.h"
+#include "toolkit/TextPrimitives.h"
 #include "topics/ratio_money/RatioMaths.h"
 
 #include <algorithm>
@@ -69,11 +69,11 @@ void RatioMaths::Ratiosub() {
     std::int16_t start = 0;
     const bool barFormed = total.value && *total.value > 0;
     if (barFormed) {
-        const float scale = float(BarLength / *total.value);
+        // Each term's share of the whole first, so that a tiny whole gives no infinite scale.
         std::array<float, 3> widths{};
         double barWidth = 0;
         for (std::size_t index = 0; index < terms.size(); ++index) {
-            widths[index] = float(double(scale) * terms[index].value);
+            widths[index] = float(BarLength * (terms[index].value / double(*total.value)));
             barWidth += widths[index];
         }
         RESUME_NEXT(start = ToInt16((PictureWidth - barWidth) / 2));
@@ -159,9 +159,9 @@ void RatioMaths::ProportionalDivisionsub() {
             return share.value.has_value();
         });
     if (barsFormed) {
-        const float scale = float(BarsHeight / sharesSum);
+        // Each share's part of the sum first, so that a tiny sum gives no infinite scale.
         for (std::size_t index = 0; index < shares.size(); ++index) {
-            const float height = float(double(*worked[index].value) * scale);
+            const float height = float(BarsHeight * (*worked[index].value / sharesSum));
             RESUME_NEXT(DrawLine(0, float(shares[index].barX), 190, 0, 50, -height,
                                  shares[index].colour, "BFS"));
         }

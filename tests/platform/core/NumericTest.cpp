@@ -157,9 +157,38 @@ TEST(ShortText, DoubleKeepsFifteenSignificantDigits) {
 }
 
 TEST(ShortText, NonFiniteValuesReadAsWords) {
-    EXPECT_EQ(ShortText(Infinity), "Infinity");
-    EXPECT_EQ(ShortText(-std::numeric_limits<float>::infinity()), "-Infinity");
-    EXPECT_EQ(ShortText(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_EQ(ShortText(Infinity), "too large");
+    EXPECT_EQ(ShortText(-std::numeric_limits<float>::infinity()), "too large");
+    EXPECT_EQ(ShortText(std::numeric_limits<float>::quiet_NaN()), "undefined");
+    EXPECT_EQ(DecimalText(-Infinity, 2, 2), "too large");
+    EXPECT_EQ(ExponentText(std::numeric_limits<float>::quiet_NaN(), 2), "undefined");
+}
+
+// Every number text reads back as the same finite number: at the top of the double range the last
+// digit is rounded down, not up past the largest double.
+TEST(ShortText, TheLargestNumbersReadBackAsFiniteNumbers) {
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value :
+         {largest, -largest, std::nextafter(largest, 0.0), 1.797693134862315e308}) {
+        for (const QString& text :
+             {ShortText(value), ListingText(value), DecimalText(value, 0, 2)}) {
+            EXPECT_TRUE(std::isfinite(LeadingNumber(text))) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(ShortText(largest), "1.79769313486231E+308");
+    EXPECT_EQ(ListingText(-largest), "-1.79769313486231E+308");
+    EXPECT_EQ(ShortText(1e300), "1E+300");
+    EXPECT_TRUE(std::isfinite(LeadingNumber(ShortText(std::numeric_limits<float>::max()))));
+}
+
+// A number that rounds to zero is written without a sign.
+TEST(DecimalText, ANumberRoundedToZeroHasNoSign) {
+    EXPECT_EQ(DecimalText(-0.001f, 2, 2), "0.00");
+    EXPECT_EQ(TwoDecimalText(-0.004f), "0.00");
+    EXPECT_EQ(DecimalText(-0.004, 1, 1), "0.0");
+    EXPECT_EQ(DecimalText(-0.0f, 2, 2), "0.00");
+    EXPECT_EQ(TwoDecimalText(-0.006f), "-0.01");
+    EXPECT_EQ(ShortText(-0.0), "0");
 }
 
 TEST(ListingText, BlankBeforeNonNegativeAndNoZeroBeforeThePoint) {
@@ -192,7 +221,7 @@ TEST(DecimalText, TwoDecimalsRoundAHalfAwayFromZero) {
         {0.0049f, "0.00"},
         {1e20f, "100000000000000000000.00"},
         {12345.67f, "12345.67"},
-        {-0.004f, "-0.00"},
+        {-0.004f, "0.00"}, // rounded to zero: no sign
         // Rounded from the value held, never from a rounded text.
         {220893.234375f, "220893.23"},
         {1238.8247f, "1238.82"},

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace quorinth {
@@ -191,10 +193,11 @@ TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
         QString plain;
     };
     const Case cases[] = {
-        {-2.5f, "-j2.5", "(-2.5)"}, {0, "+j.0", ".0"},
-        {2, "+j2.0", "2.0"},        {4.384f, "+j4.38", "4.38"},
-        {0.5f, "+j.5", ".5"},       {5.4f, "+j5.4", "5.4"},
-        {-0.004f, "-j.0", "(-.0)"}, {12345.678f, "+j12345.68", "12345.68"},
+        {-2.5f, "-j2.5", "(-2.5)"},   {0, "+j.0", ".0"},
+        {2, "+j2.0", "2.0"},          {4.384f, "+j4.38", "4.38"},
+        {0.5f, "+j.5", ".5"},         {5.4f, "+j5.4", "5.4"},
+        {-0.004f, "+j.0", ".0"},      {12345.678f, "+j12345.68", "12345.68"},
+        {-0.005f, "-j.01", "(-.01)"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.value);
@@ -209,6 +212,33 @@ TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
     EXPECT_EQ(kept, "kept");
     ComplexNumbers::FormatImaginary(INFINITY, kept, ComplexNumbers::PlainForm);
     EXPECT_EQ(kept, "too large");
+}
+
+// An amplitude beyond a single reads "too large" and its phasor is left out; nothing is drawn at
+// a place that is not finite.
+TEST_F(ComplexNumbersTest, AnAmplitudeBeyondASingleReadsTooLargeAndDrawsNoPhasor) {
+    const float largest = std::numeric_limits<float>::max();
+    const struct {
+        int page;
+        std::function<void()> set;
+    } cases[] = {
+        {1, [&] { window.RealPart = window.ImaginaryPart = largest; }},
+        {2, [&] { window.FirstReal = window.SecondReal = largest; }},
+        {4, [&] { window.AmplitudeA = window.AmplitudeB = largest; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        openPage(c.page);
+        c.set();
+        ClearRecordedSkips();
+        window.results();
+        EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+        expectNoInvalidNumber();
+        EXPECT_FALSE(picture().texts().filter("too large").isEmpty());
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            EXPECT_LT(Length(line), 1000);
+        }
+    }
 }
 
 TEST_F(ComplexNumbersTest, PhasorWithANegativeAmplitudeRunsThroughTheOppositeQuadrant) {

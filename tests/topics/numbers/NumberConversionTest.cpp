@@ -141,6 +141,20 @@ TEST_F(NumberConversionTest, RoundingPageRoundsHalfUpAndCountsTheDecimalsShown) 
     EXPECT_EQ(label(0), "1.123456"); // the number 0 is worked as 1.123456, and the label says so
 }
 
+// The places are shared with the index page, whose powers may be negative: the rounding page
+// never rounds to fewer than 0 places (10 to a negative power of that size is 0, and the
+// rounding would divide by it).
+TEST_F(NumberConversionTest, RoundingPageRoundsANegativeCountOfPlacesToNone) {
+    openPage(NumberConversion::RoundingPage);
+    window.PlacesOrIndex = -32768;
+    window.results();
+    EXPECT_TRUE(drawn().has("No decimal places selected  0"));
+    EXPECT_TRUE(drawn().has("Rounded to  0 Decimal Places = 1"))
+        << drawn().texts().join(" | ").toStdString();
+    EXPECT_TRUE(drawn().texts().filter("NaN").isEmpty());
+    EXPECT_TRUE(drawn().texts().filter("undefined").isEmpty());
+}
+
 TEST_F(NumberConversionTest, RoundingPageRefusesWholeNumbersAndTooManyPlacesWhenTyped) {
     struct Case {
         Typed typed;

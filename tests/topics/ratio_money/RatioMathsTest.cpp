@@ -14,6 +14,8 @@
 #include "toolkit/ValueLabel.h"
 
 #include <QPushButton>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace quorinth {
@@ -217,6 +219,26 @@ TEST_F(RatioMathsTest, DivisionWithoutQuantityOrPartsDrawsNoBars) {
     }
     EXPECT_TRUE(picture().has("0 parts"));
     expectNoInvalidNumber();
+}
+
+// A quantity or terms as small as a single holds still give bars of finite height: the bars
+// scale by each share's part of the whole, never by an infinite factor.
+TEST_F(RatioMathsTest, TheSmallestQuantityOrTermsDrawBarsOfFiniteSize) {
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    for (const int page : {RatioMaths::RatioPage, RatioMaths::ProportionalDivisionPage}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        if (page == RatioMaths::ProportionalDivisionPage) {
+            storeValue(0, smallest);
+        } else {
+            setTerms(smallest, smallest, smallest);
+        }
+        EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+        for (const DrawRecord& box : picture().of(DrawKind::Box)) {
+            EXPECT_TRUE(std::isfinite(box.to.y()) && std::isfinite(box.to.x()));
+        }
+        expectNoInvalidNumber();
+    }
 }
 
 TEST_F(RatioMathsTest, TheSecondWindowOpenedDirectlyDrawsTheRatioPage) {
