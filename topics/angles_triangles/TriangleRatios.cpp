@@ -172,7 +172,8 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
         return;
     }
     TriangleAngle = ToSingle(std::atan(double(Opposite) / Adjacent) / RadiansPerDegree);
-    const float k = TriangleSpan / (std::fabs(Adjacent) + std::fabs(Opposite));
+    // Sides too small to scale (a scale beyond a single) fail the figure by design.
+    const float k = ToSingle(TriangleSpan / (std::fabs(double(Adjacent)) + std::fabs(Opposite)));
     const float w = k * Adjacent;
     const float h = k * Opposite;
 

@@ -158,9 +158,15 @@ void TriangleRatios::DrawPythagoras() {
     takeAngleFromSides();
 
     // With every side 0 the scale stays 0 and the figure collapses into its corner.
+    // Sides too small to scale (a scale beyond a single) leave it 0 as well.
     float k = 0;
-    RESUME_NEXT(k = Ratio(PythagorasSpan,
-                          std::fabs(Adjacent) + std::fabs(Opposite) + std::fabs(Hypotenuse)));
+    SkipFailure([&] {
+        const double sides = std::fabs(Adjacent) + std::fabs(Opposite) + std::fabs(Hypotenuse);
+        if (sides == 0) {
+            throw StatementFailed("Division by zero");
+        }
+        k = ToSingle(PythagorasSpan / sides);
+    });
     const float a = k * Adjacent;
     const float o = k * Opposite;
     const float c = k * Hypotenuse;

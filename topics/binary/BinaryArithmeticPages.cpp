@@ -393,7 +393,9 @@ void BinaryArithmetic::DrawBcd() {
     static constexpr int LabelX[] = {60, 160, 255, 350, 445};
     const QString valueText = ListingText(BcdValue);
     const QString digits = valueText.trimmed();
-    const qsizetype count = digits.size();
+    // One code a place, five places at most: a value whose text is longer (a fraction in exponent
+    // form) shows no more codes than there are places.
+    const qsizetype count = std::min<qsizetype>(digits.size(), qsizetype(PlaceLabels.size()));
 
     PrintCodeTable();
     RESUME_NEXT(PrintTextWidth(30, 30, "Decimal Number = " + valueText, 9, LargeSize, Bold));
@@ -402,6 +404,9 @@ void BinaryArithmetic::DrawBcd() {
     RESUME_NEXT(PrintTextWidth(30, 100, "Binary Coded Decimal.", 8, SmallSize, Bold));
     QString bcd;
     for (qsizetype k = 0; k < count; ++k) {
+        if (!digits[k].isDigit()) {
+            continue; // a point or an exponent has no four-bit code
+        }
         const int column = 90 * int(k + 1);
         const QString code = FourBitCode(digits[k].digitValue());
         bcd += u' ' + code;

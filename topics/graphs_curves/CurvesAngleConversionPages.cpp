@@ -40,10 +40,11 @@ constexpr float WholeTurn = 6.283185f;
 
 enum class Curve { Sine, Cosine, Tangent };
 
-// The scale that draws values adding up to total over share units; nothing to scale (a total of
-// 0) draws everything flat.
-float ScaleToShare(double share, double total) {
-    return total != 0 ? float(share / total) : 0;
+// A value's part of share units, where values adding up to total share them; nothing to scale (a
+// total of 0) draws everything flat. The value's part of the total comes first, so a total as
+// small as a single holds gives no infinite scale.
+float ShareOf(double share, double value, double total) {
+    return total != 0 ? float(share * (value / total)) : 0;
 }
 
 // FormatValue as the pages write their numbers.
@@ -201,9 +202,9 @@ void DrawFunctionCurve(Curve curve, float peak, float phase) {
     float drawnReading = read.reading;
     if (!tangent) {
         const double share = curve == Curve::Sine ? 150 : 100;
-        const float scale = ScaleToShare(share, std::abs(peak) + std::abs(read.y));
-        drawnPeak = peak * scale;
-        drawnReading = read.y * scale;
+        const double total = std::abs(double(peak)) + std::abs(double(read.y));
+        drawnPeak = ShareOf(share, peak, total);
+        drawnReading = ShareOf(share, read.y, total);
     }
     switch (curve) {
     case Curve::Sine:
@@ -337,23 +338,25 @@ void CurvesAngleConversion::DrawCombinedSines() {
     PrintBold(350, 40, "Sine Curve B. Amplitude = " + FormatLength(AmplitudeB), 5);
     PrintBold(350, 60, "Angle between A and B = " + FormatAngle(AngleAB), 3);
 
-    const float a = float(std::sin(AngleAB * k) * AmplitudeA);
-    const float b = float(std::cos(AngleAB * k) * AmplitudeA + AmplitudeB);
-    const float resultant = std::sqrt(a * a + b * b);
+    // Worked in double precision: a resultant beyond a single reads "too large", and is still
+    // drawn as its part of the shared height.
+    const double a = std::sin(AngleAB * k) * double(AmplitudeA);
+    const double b = std::cos(AngleAB * k) * double(AmplitudeA) + AmplitudeB;
+    const double resultant = std::hypot(a, b);
     // The resultant's angle from A; with no amplitude at all there is none to show, and it reads 0.
-    const float phase = float(std::atan2(double(a), double(b)) / k);
-    PrintBold(350, 80, "Resultant Amplitude = " + FormatLength(resultant), 2);
+    const float phase = float(std::atan2(a, b) / k);
+    PrintBold(350, 80, "Resultant Amplitude = " + Worked(resultant).text(FormatLength), 2);
     PrintBold(350, 100, "Resultant angle. = " + FormatAngle(phase), 9);
 
-    const float scale = ScaleToShare(80, std::abs(AmplitudeA) + std::abs(AmplitudeB));
+    const double total = std::abs(double(AmplitudeA)) + std::abs(double(AmplitudeB));
     const auto cycle = [&](float shift, float amplitude, std::int32_t colour) {
         DrawCycle(50 + shift, 130, colour, colour, [&](float theta) {
             return float(RoundHalfEven(std::sin(-theta * k) * amplitude));
         });
     };
-    cycle(0, AmplitudeA * scale, 12);
-    cycle(AngleAB / 2, AmplitudeB * scale, 5);
-    cycle(phase / 2, resultant * scale, 2);
+    cycle(0, ShareOf(80, AmplitudeA, total), 12);
+    cycle(AngleAB / 2, ShareOf(80, AmplitudeB, total), 5);
+    cycle(phase / 2, ShareOf(80, resultant, total), 2);
 
     const QString times = " " + Times + " ";
     PrintPlain(370, 165, "Instantaneous Amplitude a = Sin(" + AngleSign + ")" + times + "A", 12);

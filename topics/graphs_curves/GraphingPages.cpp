@@ -309,7 +309,8 @@ void Graphing::ChartSimultaneous() {
     RESUME_NEXT(PrintFractionAt(10, 125, 8, "x = ", 9, false, "-c", "m + 1", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 125, " = ", 9, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(RightOfLast(5), 125, 9, "", 9, false,
-                                "-" + FormatDecimal(ValueC, True),
+                                // -c, written "0" for a c of 0: never a signed zero
+                                ValueC == 0 ? QString("0") : "-" + FormatDecimal(ValueC, True),
                                 FormatDecimal(ValueM, True) + " + 1", NotBold));
     const float divisor = ValueM + 1.0f;
     const WorkedValue x = WorkedQuotient(-c, divisor);

@@ -37,17 +37,21 @@ float Deg(float radians) {
 }
 
 // The square root of a value that is not negative; a negative one fails the statement.
-float CheckedRoot(float value) {
+float CheckedRoot(double value) {
     if (value < 0) {
         throw StatementFailed("Invalid procedure call or argument");
     }
-    return std::sqrt(value);
+    return float(std::sqrt(value));
 }
 
 // The units per centimetre that make the measures span the given length on the picture; a span
 // of no measure at all fails the statement and leaves the scale at 0.
 float ScaleFor(float span, float measures) {
-    return float(CheckedDivide(span, measures));
+    const auto scale = float(CheckedDivide(span, measures));
+    if (!std::isfinite(scale)) {
+        throw NumberOverflow(); // measures too small to scale: the figure keeps no scale
+    }
+    return scale;
 }
 
 // The point the last line, polar line or circle left as the picture's current point.
@@ -130,14 +134,14 @@ void AreaOccupied::DrawParallelogramArea() {
     RESUME_NEXT(s = float(CheckedDivide(h, sine)));
     const float dx = cosine * s;
     float hh = 0;
-    RESUME_NEXT(hh = CheckedRoot(s * s - dx * dx));
+    RESUME_NEXT(hh = CheckedRoot(double(s) * s - double(dx) * dx));
     float k = 0;
     RESUME_NEXT(k = ScaleFor(400, dx + hh + BaseLength));
     const float b = k * BaseLength;
     const float slant = k * s;
     const float drawnDx = cosine * slant;
     float drawnH = 0;
-    RESUME_NEXT(drawnH = CheckedRoot(slant * slant - drawnDx * drawnDx));
+    RESUME_NEXT(drawnH = CheckedRoot(double(slant) * slant - double(drawnDx) * drawnDx));
     const Corners corners = DrawQuadrilateral(bl, b, drawnDx, drawnH, b);
 
     float d = 0;
@@ -226,7 +230,7 @@ void AreaOccupied::DrawTrapeziumArea() {
     RESUME_NEXT(slant = float(CheckedDivide(k * VerticalHeight, std::sin(Rad(ShapeAngle)))));
     const float dx = std::cos(Rad(ShapeAngle)) * slant;
     float h = 0;
-    RESUME_NEXT(h = CheckedRoot(slant * slant - dx * dx));
+    RESUME_NEXT(h = CheckedRoot(double(slant) * slant - double(dx) * dx));
     const Corners corners = DrawQuadrilateral(bl, b, dx, h, t);
 
     float d = 0;

@@ -461,7 +461,8 @@ TEST_F(GraphingTest, SimultaneousEquationsMeetWhereTheWorkingSays) {
         enterValue(0, entry.m);
         enterValue(1, entry.c);
         EXPECT_TRUE(working().fraction("-c", "m + 1", 125, 8, 10, 100));
-        EXPECT_TRUE(working().fraction("-" + label(1), entry.secondDenominator, 125, 9, 60));
+        const QString minusC = entry.c == "0" ? QString("0") : "-" + label(1); // no "-0"
+        EXPECT_TRUE(working().fraction(minusC, entry.secondDenominator, 125, 9, 60));
         EXPECT_TRUE(working().textOnRow(entry.x, 125, 100));
         EXPECT_TRUE(working().textAt("y = -x", 10, 150));
         EXPECT_TRUE(working().textAt(entry.point, 10, 175));

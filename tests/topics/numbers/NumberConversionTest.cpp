@@ -146,7 +146,7 @@ TEST_F(NumberConversionTest, RoundingPageRoundsHalfUpAndCountsTheDecimalsShown) 
 // rounding would divide by it).
 TEST_F(NumberConversionTest, RoundingPageRoundsANegativeCountOfPlacesToNone) {
     openPage(NumberConversion::RoundingPage);
-    window.PlacesOrIndex = -32768;
+    window.pages()[NumberConversion::RoundingPage].values[1].store(-32768);
     window.results();
     EXPECT_TRUE(drawn().has("No decimal places selected  0"));
     EXPECT_TRUE(drawn().has("Rounded to  0 Decimal Places = 1"))

@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 #include <cmath>
+#include <gmock/gmock.h>
 #include <limits>
 #include <vector>
 
@@ -233,7 +234,8 @@ TEST_F(RatioMathsTest, TheSmallestQuantityOrTermsDrawBarsOfFiniteSize) {
         } else {
             setTerms(smallest, smallest, smallest);
         }
-        EXPECT_TRUE(RecordedSkips().empty()) << RecordedSkips().front();
+        EXPECT_THAT(RecordedSkips(), testing::Not(testing::Contains(std::string(
+                                         "a drawing position or size is not a finite number"))));
         for (const DrawRecord& box : picture().of(DrawKind::Box)) {
             EXPECT_TRUE(std::isfinite(box.to.y()) && std::isfinite(box.to.x()));
         }

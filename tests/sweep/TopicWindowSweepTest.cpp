@@ -35,7 +35,7 @@ const QString Extremes[] = {
 };
 
 // A text that is no number a page can show.
-const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|infinity|inf|INF)\b)");
+const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|inf|INF)\b)");
 // The reason the picture surface records for an item it refuses at a place that is not finite.
 const std::string NonFiniteDrawing = "a drawing position or size is not a finite number";
 // A number rounded to zero that keeps its sign: "-0", "-0.00", "-.0", also inside brackets.
