@@ -3,6 +3,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionFigures.h"
 #include "quiz/QuestionText.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FractionText.h"
@@ -121,9 +122,8 @@ void AssessmentMaths::DegreesRadiansQuestion() {
 
     // The sector from the 0° radius anticlockwise to the angle: negative angles draw both radii.
     RESUME_NEXT(SetFill(12, FillStyle::Solid));
-    aspect = 1;
-    RESUME_NEXT(DrawCircle(0, 200, 100, 100, 12, -0.00001f * RadiansPerDegree,
-                           -angle * RadiansPerDegree, aspect));
+    RESUME_NEXT(DrawArc(200, 100, 100, 12, 0, angle * RadiansPerDegree,
+                        {.radii = true, .zeroStart = 0.00001f * RadiansPerDegree}));
     RESUME_NEXT(DrawLine(0, 200, 100, False, 100, 0, 0, ""));
     RESUME_NEXT(CurrentSurface().setFillStyle(FillStyle::Transparent));
     RESUME_NEXT(DrawLine(0, 95, 100, True, 305, 100, 0, ""));

@@ -3,6 +3,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionFigures.h"
 #include "quiz/QuestionText.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -67,9 +68,8 @@ void AssessmentMaths::SectorAreaQuestion() {
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, QuestionRadius, 10, 0, 0, aspect));
     const float angle = std::floor(arc.end - arc.start);
     RESUME_NEXT(CurrentSurface().setFillColor(ColourFromNumber(12)));
-    aspect = 0;
-    RESUME_NEXT(DrawCircle(-4, CentreX, CentreY, QuestionRadius, 12, arc.start * Degree,
-                           arc.end * Degree, aspect));
+    RESUME_NEXT(DrawArc(CentreX, CentreY, QuestionRadius, 12, arc.start * Degree, arc.end * Degree,
+                        {.mode = -4}));
     RESUME_NEXT(CurrentSurface().setFillStyle(FillStyle::Transparent));
 
     const QString radiusText = FormatLength(QuestionRadius);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
@@ -12,8 +13,11 @@
 #include "toolkit/ValueLabel.h"
 #include "tools/StatsEditor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace quorinth {
 
@@ -304,6 +308,54 @@ private:
     double half_;
 };
 
+// A box plot item as the fit sees it: its value less the median, and how far its text reaches
+// left and right of where it stands.
+struct PlotReach {
+    float offset;
+    float left;
+    float right;
+};
+
+struct PlotFit {
+    float scale;
+    float centre;
+};
+
+// The scale and centre that keep every item, texts included, between the two edges: the given
+// ones when the plot already fits; otherwise the centre shifted, and where shifting is not enough
+// the scale reduced first, each only as much as needed.
+PlotFit FitBetween(float scale, float centre, const std::vector<PlotReach>& items, float leftEdge,
+                   float rightEdge) {
+    float share = 1; // of the given scale
+    for (const PlotReach& leftItem : items) {
+        for (const PlotReach& rightItem : items) {
+            const float spread = scale * (rightItem.offset - leftItem.offset);
+            if (spread > 0) {
+                const float room = rightEdge - leftEdge - leftItem.left - rightItem.right;
+                share = std::min(share, std::max(0.0f, room) / spread);
+            }
+        }
+    }
+    const float fitted = scale * share;
+    float lowest = -std::numeric_limits<float>::infinity();
+    float highest = std::numeric_limits<float>::infinity();
+    for (const PlotReach& item : items) {
+        lowest = std::max(lowest, leftEdge + item.left - fitted * item.offset);
+        highest = std::min(highest, rightEdge - item.right - fitted * item.offset);
+    }
+    if (lowest > highest) {
+        return {fitted, (lowest + highest) / 2}; // texts wider than the picture: centred
+    }
+    return {fitted, std::clamp(centre, lowest, highest)};
+}
+
+// The width of a box plot text, size 7, as it is printed.
+float PlotTextWidth(const QString& text) {
+    std::int16_t width = 0;
+    RESUME_NEXT(width = MeasureSubSup(text, 7, false));
+    return width;
+}
+
 } // namespace
 
 void StatsEditor::DrawCumulativeFrequency() {
@@ -349,7 +401,9 @@ void StatsEditor::DrawCumulativeFrequency() {
 
 // The box plot centred on the median at x 300, and the five-number summary beside the polygon.
 // A quartile item that does not exist (a total of 1 or 2) leaves its texts out and the box on x
-// 300.
+// 300. The whole plot, whiskers, box and texts, stays between x 50 and 570 (a unit of each kept
+// for the rounding of the texts' places): where it would reach beyond, its centre moves and its
+// scale shrinks only as much as needed.
 void StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative) const {
     std::array<double, RowCount + 1> lower{};
     for (int row = 0; row <= LastRow; ++row) {
@@ -368,43 +422,57 @@ void StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumu
         const float sum = *highest + *upperQuartile + *median + *lowerQuartile + *lowest;
         scale = sum == 0 ? 0 : 1100 / sum;
     }
-    const auto at = [scale](const std::optional<float>& item) {
-        return item ? scale * *item : 0.0f;
+    const QString lowestText = Values(0)->caption();
+    const QString highestText = Values1(LastRow)->caption();
+    const QString lowestLabel = "Lowest value " + lowestText;
+    const QString highestLabel = "Highest value " + highestText;
+    const QString lowerLabel = lowerQuartile ? "Lower Quartile" + ListingText(*lowerQuartile) : "";
+    const QString medianLabel = median ? "Median" + ListingText(*median) : "";
+    const QString upperLabel = upperQuartile ? "Upper Quartile" + ListingText(*upperQuartile) : "";
+    const auto offset = [&median](const std::optional<float>& item) {
+        return item && median ? *item - *median : 0.0f;
+    };
+    const float lowestWidth = PlotTextWidth(lowestLabel);
+    const float medianWidth = PlotTextWidth(medianLabel);
+    const float highestWidth = PlotTextWidth(highestLabel);
+    const PlotFit fit = FitBetween(scale, 300,
+                                   {{offset(lowest), lowestWidth / 2, lowestWidth / 2},
+                                    {offset(lowerQuartile), PlotTextWidth(lowerLabel), 0},
+                                    {0, medianWidth / 2, medianWidth / 2},
+                                    {offset(upperQuartile), 0, PlotTextWidth(upperLabel)},
+                                    {offset(highest), highestWidth / 2, highestWidth / 2}},
+                                   51, 569);
+    const float centre = fit.centre;
+    const auto at = [&fit](const std::optional<float>& item) {
+        return item ? fit.scale * *item : 0.0f;
     };
     const float a = at(lowest), b = at(lowerQuartile), c = at(median), d = at(upperQuartile),
                 e = at(highest);
-    const float boxLeft = 300 - (c - b);
+    const float boxLeft = centre - (c - b);
     const float boxRight = boxLeft + d - b;
-    const QString lowestText = Values(0)->caption();
-    const QString highestText = Values1(LastRow)->caption();
     std::int16_t bold = False;
     RESUME_NEXT(PrintText(150, 32, "Box Plot diagram", 2, 8, bold, Underlined));
     RESUME_NEXT(DrawLine(0, boxLeft, 70, 0, -(b - a), 0, 2, ""));
-    const float minimumX = 300 - (c - a);
+    const float minimumX = centre - (c - a);
     RESUME_NEXT(DrawLine(0, minimumX, 60, 0, 0, 40, 8, ""));
-    RESUME_NEXT(PrintCentred(ToInt16(minimumX), 103, "Lowest value " + lowestText, 8, 7, False,
-                             NoDecoration));
+    RESUME_NEXT(PrintCentred(ToInt16(minimumX), 103, lowestLabel, 8, 7, False, NoDecoration));
     RESUME_NEXT(DrawLine(0, boxLeft, 50, 0, d - b, 40, 2, "B"));
     if (lowerQuartile) {
         bold = False;
-        RESUME_NEXT(PrintRight(ToInt16(boxLeft), 93, "Lower Quartile" + ListingText(*lowerQuartile),
-                               8, 7, bold));
+        RESUME_NEXT(PrintRight(ToInt16(boxLeft), 93, lowerLabel, 8, 7, bold));
     }
-    RESUME_NEXT(DrawLine(DotLine, 300, 103, 0, 0, -55, 8, ""));
+    RESUME_NEXT(DrawLine(DotLine, centre, 103, 0, 0, -55, 8, ""));
     if (median) {
-        RESUME_NEXT(
-            PrintCentred(300, 106, "Median" + ListingText(*median), 8, 7, False, NoDecoration));
+        RESUME_NEXT(PrintCentred(ToInt16(centre), 106, medianLabel, 8, 7, False, NoDecoration));
     }
     RESUME_NEXT(DrawLine(0, boxRight, 70, 0, e - d, 0, 2, ""));
     if (upperQuartile) {
         bold = False;
-        RESUME_NEXT(PrintText(ToInt16(boxRight), 93, "Upper Quartile" + ListingText(*upperQuartile),
-                              8, 7, bold, NoDecoration));
+        RESUME_NEXT(PrintText(ToInt16(boxRight), 93, upperLabel, 8, 7, bold, NoDecoration));
     }
     const float maximumX = boxRight + (e - d);
     RESUME_NEXT(DrawLine(0, maximumX, 60, 0, 0, 40, 8, ""));
-    RESUME_NEXT(PrintCentred(ToInt16(maximumX), 103, "Highest value " + highestText, 8, 7, False,
-                             NoDecoration));
+    RESUME_NEXT(PrintCentred(ToInt16(maximumX), 103, highestLabel, 8, 7, False, NoDecoration));
 
     const auto summary = [&bold](std::int16_t top, const QString& text) {
         bold = False;
@@ -440,7 +508,8 @@ void StatsEditor::drawCumulativeTable() const {
 }
 
 // Slice i runs from 360 C(i-1) / T to 360 C(i) / T degrees of the exact cumulative sums, so the
-// last ends at 360; a row of frequency 0 draws no slice but keeps its labels.
+// last ends at 360; a row of frequency 0 draws no slice but keeps its labels, and a slice that
+// starts at 0 degrees is drawn from 0.001 degrees.
 void StatsEditor::DrawPieChart() {
     captionChart(PieChart);
     constexpr float CentreX = 300;
@@ -462,10 +531,10 @@ void StatsEditor::DrawPieChart() {
                                  False, NoDecoration));
         RESUME_NEXT(PrintCentred(ToInt16(labelX), ToInt16(labelY + 7),
                                  QString::number(FreqData[row]), 0, 7, False, NoDecoration));
-        if (end > start) {
-            const double from = row == 0 ? 0.001 : start;
-            RESUME_NEXT(DrawCircle(-4, CentreX, CentreY, 180, row, float(from * DegreesToRadians),
-                                   float(end * DegreesToRadians)));
+        if (end > start) { // a negative frequency draws no slice either
+            RESUME_NEXT(DrawArc(CentreX, CentreY, 180, row, float(start * DegreesToRadians),
+                                float(end * DegreesToRadians),
+                                {.mode = -4, .zeroStart = float(0.001 * DegreesToRadians)}));
         }
     }
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, 180, 0));

@@ -10,6 +10,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
 #include "toolkit/ValueLabel.h"
+#include "tools/EditorControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 
 namespace quorinth {
@@ -273,6 +275,46 @@ protected:
             enter(Column::FreqColumn, row, QString::number(frequency));
         }
     }
+
+    // The 16 frequencies of the cumulative chart: all but the last written quietly, the last
+    // typed, which redraws the chart once.
+    void setTable(const std::vector<int>& frequencies) {
+        for (int row = 0; row + 1 < StatsEditor::RowCount; ++row) {
+            SetCaptionQuietly(*editor.Freq(row), QString::number(frequencies[std::size_t(row)]));
+        }
+        enter(Column::FreqColumn, StatsEditor::RowCount - 1, QString::number(frequencies.back()));
+    }
+
+    // Every item of the box plot, whiskers, marks, box and their texts, lies between x 50 and 570.
+    void expectBoxPlotInside() const {
+        const DrawingRecord drawn = record();
+        std::vector<std::pair<double, double>> spans;
+        for (const std::int32_t colour : {2, 8}) {
+            for (const DrawRecord& line : drawn.lines(colour)) {
+                spans.emplace_back(line.from.x(), line.to.x());
+            }
+        }
+        for (const DrawRecord& box : boxes(2, false)) {
+            spans.emplace_back(box.from.x(), box.to.x());
+        }
+        int texts = 0;
+        for (const DrawRecord& text : drawn.textItems()) {
+            const bool ofThePlot =
+                text.from.y() < 120 && QRegularExpression("^(Lowest|Lower|Median|Upper|Highest)")
+                                           .match(text.text)
+                                           .hasMatch();
+            if (ofThePlot) {
+                spans.emplace_back(text.from.x(), TextEnd(text));
+                ++texts;
+            }
+        }
+        EXPECT_GE(texts, 3);
+        EXPECT_GE(spans.size(), 8u);
+        for (const auto& [from, to] : spans) {
+            EXPECT_GE(std::min(from, to), 50);
+            EXPECT_LE(std::max(from, to), 570);
+        }
+    }
 };
 
 TEST_F(StatsChartTest, ValueAxisRoundsItsMaximumUp) {
@@ -394,6 +436,29 @@ TEST_F(StatsChartTest, CumulativeFrequencyBoxPlotAndTable) {
     EXPECT_TRUE(textsAt(215).contains("601"));
     EXPECT_TRUE(textsAt(40).contains("1202"));
     EXPECT_EQ(textsAt(158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
+}
+
+// Ten items in the lowest class and one in the highest put the median low and the highest value
+// far right: the plot shifts and shrinks to stay on the picture. Random tables stay on it too.
+TEST_F(StatsChartTest, TheBoxPlotStaysOnThePicture) {
+    chooseType(StatsEditor::CumulativeFrequency);
+    std::vector<int> lowMedian(StatsEditor::RowCount, 0);
+    lowMedian.front() = 10;
+    lowMedian.back() = 1;
+    setTable(lowMedian);
+    EXPECT_TRUE(record().has("Highest value 80"));
+    expectBoxPlotInside();
+
+    SeedRandomStream(102);
+    for (int table = 0; table < 40; ++table) {
+        SCOPED_TRACE(table);
+        std::vector<int> frequencies;
+        for (int row = 0; row < StatsEditor::RowCount; ++row) {
+            frequencies.push_back(RandomWhole(11) - 1);
+        }
+        setTable(frequencies);
+        expectBoxPlotInside();
+    }
 }
 
 TEST_F(StatsChartTest, CumulativeFrequencyWithTooFewItems) {

@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -172,9 +173,9 @@ void AnglesParallel::DrawAngleNames() {
     PrintLine(155, 190, Degrees(180), 5, 8, NotBold);
     PrintLine(330, 360, Degrees(270), 5, 8, NotBold);
     RESUME_NEXT(DrawCircle(-2, CentreX, CentreY, 150, 11));
-    if (v != 0) {
-        RESUME_NEXT(DrawCircle(-4, CentreX, CentreY, 30, 9, 0.0001f, Radians(v)));
-    }
+    // The pie opens from 0.0001 radians: none at 0, the whole disc at 360.
+    RESUME_NEXT(
+        DrawArc(CentreX, CentreY, 30, 9, 0, Radians(v), {.mode = -4, .zeroStart = 0.0001f}));
     const QStringList name = AngleName(v);
     PrintLine(20, 30, name.first(), 12, 8, Bold);
     if (name.size() > 1) {

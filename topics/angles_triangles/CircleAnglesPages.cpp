@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -54,13 +55,7 @@ void PrintWorking(int x, int y, const QString& text) {
     Print(x, y, text, WorkingColour, NotBold);
 }
 
-// An angle in degrees as DrawCircle takes it. An arc that starts at 0 starts a ten-thousandth of
-// a degree later: DrawCircle reads a start of 0 as the whole circle.
-float ArcRadians(float degrees) {
-    return (degrees == 0 ? 0.0001f : degrees) * RadiansPerDegree;
-}
-
-// An angle in degrees as DrawCircle takes it, an arc that starts at 0 being the whole circle.
+// An angle in degrees as DrawCircle and DrawArc take it.
 float Radians(float degrees) {
     return degrees * RadiansPerDegree;
 }
@@ -311,14 +306,10 @@ void CircleAngles::DrawMinorMajorArcs() {
     Print(20, 70, "Major arc angle " + DegreeText(360 - sweep), 2);
 
     RESUME_NEXT(DrawCircle(-2, X, Y, Radius, 11));
-    // An arc of no sweep is drawn as nothing, never as the whole circle.
-    if (sweep > 0) {
-        RESUME_NEXT(DrawCircle(Dotted, X, Y, Radius, 1, -ArcRadians(start), -ArcRadians(end)));
-    }
+    RESUME_NEXT(
+        DrawArc(X, Y, Radius, 1, Radians(start), Radians(end), {.mode = Dotted, .radii = true}));
     RESUME_NEXT(DrawCircle(WiderLine, X, Y, Radius, 2));
-    if (sweep > 0) {
-        RESUME_NEXT(DrawCircle(WiderLine, X, Y, Radius, 12, ArcRadians(start), ArcRadians(end)));
-    }
+    RESUME_NEXT(DrawArc(X, Y, Radius, 12, Radians(start), Radians(end), {.mode = WiderLine}));
     Print(20, 245, "Minor arc is less than 180" + DegreeSign, 12);
     Print(20, 260, "Major arc is greater than 180" + DegreeSign, 2);
     Print(20, 275, "Minor arc + Major arc = 360" + DegreeSign, 6);
@@ -343,8 +334,9 @@ void CircleAngles::DrawArcLength() {
     Print(20, 50, "Arc angle " + AngleSign + " = " + FormatAngle(sweep), 9);
     Print(20, 75, "Radius. = " + FormatLength(radius), 5);
     if (end > start) {
-        RESUME_NEXT(DrawCircle(Dotted, X, Y, radius, 12, -ArcRadians(start), -ArcRadians(end)));
-        RESUME_NEXT(DrawCircle(WideLine, X, Y, radius, 12, ArcRadians(start), ArcRadians(end)));
+        RESUME_NEXT(DrawArc(X, Y, radius, 12, Radians(start), Radians(end),
+                            {.mode = Dotted, .radii = true}));
+        RESUME_NEXT(DrawArc(X, Y, radius, 12, Radians(start), Radians(end), {.mode = WideLine}));
     }
     Print(447, 150, AngleSign, 12, NotBold);
 
@@ -379,7 +371,7 @@ void CircleAngles::DrawMinorMajorSegments() {
     PrintAtTip(X, Y, r * 1.15f, e, 15, "B", 1, Bold);
     RESUME_NEXT(DrawCircle(-2, X, Y, r, 3));
     DrawRadiiAndChord({X, Y, r, s, e}, {SolidLine, 3}, {WideLine, 15});
-    RESUME_NEXT(DrawCircle(0, X, Y, r, 2, ArcRadians(s), ArcRadians(e)));
+    RESUME_NEXT(DrawArc(X, Y, r, 2, Radians(s), Radians(e)));
     // Each name at the middle of its arc.
     PrintAtTip(X, Y, r, (s + e) / 2 + 180, 3, "Major segment ", 10, Bold);
     PrintAtTip(X, Y, r, s + sweep / 2, 3, "Minor segment ", 12, Bold);
@@ -406,7 +398,7 @@ void CircleAngles::DrawSegmentArea() {
     const float e = sector.end;
 
     RESUME_NEXT(DrawFilledCircle(7, X, Y, r, 7));
-    RESUME_NEXT(DrawFilledCircle(3, X, Y, r, 3, -ArcRadians(s), -ArcRadians(e)));
+    RESUME_NEXT(DrawArc(X, Y, r, 3, Radians(s), Radians(e), {.radii = true, .fill = 3}));
     DrawRadiiAndChord({X, Y, r, s, e}, {WiderLine, 3}, {WiderLine, 4});
 
     const float angle = std::floor(e - s);
@@ -457,7 +449,7 @@ void CircleAngles::DrawSectorArea() {
     const float sweep = sector.end - sector.start;
 
     RESUME_NEXT(DrawFilledCircle(10, X, Y, r, 10));
-    RESUME_NEXT(DrawCircle(-4, X, Y, r, 12, ArcRadians(sector.start), ArcRadians(sector.end)));
+    RESUME_NEXT(DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.end), {.mode = -4}));
     const float totalArea = r * r * Pi;
     const float sectorArea = r * r * (sweep / 360 * Pi);
 

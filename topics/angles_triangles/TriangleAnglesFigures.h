@@ -6,6 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/SharedState.h"
@@ -39,12 +40,12 @@ inline void LineBy(std::int16_t style, float x, float y, float dx, float dy, std
     DrawLine(style, x, y, 0, dx, dy, colour, "");
 }
 
-// An arc anticlockwise from one angle to the other, in degrees; a start of 0 would draw the whole
-// circle, so it starts at 1.
+// An arc anticlockwise from one angle to the other, in degrees; one that starts at 0 is drawn from
+// 1 degree.
 inline void Arc(float x, float y, float radius, std::int32_t colour, float fromDegrees,
                 float toDegrees) {
-    DrawCircle(0, x, y, radius, colour, (fromDegrees == 0 ? 1 : fromDegrees) * RadiansPerDegreeF,
-               toDegrees * RadiansPerDegreeF);
+    DrawArc(x, y, radius, colour, fromDegrees * RadiansPerDegreeF, toDegrees * RadiansPerDegreeF,
+            {.zeroStart = RadiansPerDegreeF});
 }
 
 // A number as the pages show it: whole numbers bare, others with two decimals.

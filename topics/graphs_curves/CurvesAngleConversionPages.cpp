@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
@@ -274,18 +275,16 @@ void DrawHatchedCircle(FillStyle hatch, std::int32_t hatchColour) {
     PrintPlain(240, 235, "270" + DegreeSign, 0);
 }
 
-// The angle as a solid sector counter-clockwise from the 0-degree radius, then that radius. An
-// angle of 0 draws no sector.
+// The angle as a solid sector counter-clockwise from the 0-degree radius (drawn from 0.00001
+// radians), then that radius. An angle of 0 draws no sector, one of 360 or more the whole disc.
 void DrawAngleSector(float degrees, std::int32_t colour) {
-    if (degrees != 0) {
-        SkipFailure([&] {
-            PictureBox& surface = CurrentSurface();
-            surface.setFillColor(ColourFromNumber(colour));
-            surface.setFillStyle(FillStyle::Solid);
-            DrawCircle(0, 250, 150, 100, colour, -0.00001f,
-                       -std::min(degrees * RadiansPerDegree, WholeTurn));
-        });
-    }
+    SkipFailure([&] {
+        PictureBox& surface = CurrentSurface();
+        surface.setFillColor(ColourFromNumber(colour));
+        surface.setFillStyle(FillStyle::Solid);
+        DrawArc(250, 150, 100, colour, 0, std::min(degrees * RadiansPerDegree, WholeTurn),
+                {.radii = true, .zeroStart = 0.00001f});
+    });
     DrawBy(0, 250, 150, 100, 0, 0);
     SkipFailure([] { CurrentSurface().setFillStyle(FillStyle::Transparent); });
 }

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
@@ -160,8 +161,10 @@ void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int3
     }
     const float centreX = x + 35;
     DrawCircle(-2, centreX, y, PieRadius, fillColour);
-    DrawCircle(-4, centreX, y, PieRadius, backColour, static_cast<float>(turn) * RadiansPerDegree,
-               SectorEnd);
+    if (n > 0) { // with none, the disc is all back colour
+        DrawArc(centreX, y, PieRadius, backColour, static_cast<float>(turn) * RadiansPerDegree,
+                SectorEnd, {.mode = -4});
+    }
     DrawSpokes(centreX, y, d);
     PrintCentred(ToInt16(centreX), ToInt16(y - 12), QString::number(n), 12, 8, Bold, NoDecoration);
     PrintCentred(ToInt16(centreX), ToInt16(y + 2), QString::number(d), 12, 8, Bold, NoDecoration);

@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -82,14 +83,11 @@ void LineBetween(QPointF from, QPointF to, std::int32_t colour, std::int16_t sty
 }
 
 // A compass arc, anticlockwise from one direction to the other (degrees), in a line style. An
-// arc that a page works out to start on 0 degrees starts at 0.001 degrees, since a start of 0
-// would draw the whole circle.
+// arc that a page works out to start on 0 degrees starts at 0.001 degrees, as the angle marks do.
 void Arc(QPointF centre, float radius, std::int32_t colour, float from, float to,
          std::int16_t style = Solid) {
-    constexpr float NearZero = 0.001f;
-    const float start = from == 0 ? NearZero : from;
-    DrawCircle(style, centre.x(), centre.y(), radius, colour, start * RadiansPerDegree,
-               to * RadiansPerDegree);
+    DrawArc(centre.x(), centre.y(), radius, colour, from * RadiansPerDegree, to * RadiansPerDegree,
+            {.mode = float(style), .zeroStart = 0.001f * RadiansPerDegree});
 }
 
 void Dot(QPointF at, std::int32_t colour) {

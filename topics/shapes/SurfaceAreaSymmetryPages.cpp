@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
@@ -90,8 +91,8 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
 
     // The curved surface laid flat: a sector about (120, 135), both bounding radii drawn.
     RESUME_NEXT(DrawLine(Solid, 120, 135, ByStep, ss, 0, 9, ""));
-    RESUME_NEXT(DrawCircle(0, 120, 135, ss, 9, -Rad(0.0001f), -Rad(sectorAngle)));
-    RESUME_NEXT(DrawCircle(0, 120, 135, ss * 0.3f, 12, Rad(1), Rad(sectorAngle)));
+    RESUME_NEXT(DrawArc(120, 135, ss, 9, 0, Rad(sectorAngle), {.radii = true}));
+    RESUME_NEXT(DrawArc(120, 135, ss * 0.3f, 12, 0, Rad(sectorAngle), {.zeroStart = Rad(1)}));
     RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2, FormatLength(SlantHeight),
                                         True, True));
 
@@ -105,7 +106,7 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     RESUME_NEXT(PrintFractionAt(-25, 250, 8, "Sector angle " + AngleSign, 12, true, "Radius",
                                 "Slant height", Bold));
     PrintLines({{150, 250, " " + Times + " 360", 12},
-                {-25, 300, "Curved Surface Area = pi " + By("Radius", "Slant height"), 9},
+                {-25, 300, "Curved Surface Area = " + By("pi", By("Radius", "Slant height")), 9},
                 {-25, 275, "Area of Base = pi " + Times + " r" + Squared, 5}});
     DrawExample(485, {{240, "Example.", true},
                       {260, "slant height (a) = 13cm"},

@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -36,7 +37,7 @@ constexpr std::int16_t PieY = 120;
 constexpr float PieRadius = 120;
 constexpr std::int16_t LabelRing = 140;
 constexpr int FullTurn = 360;
-// A sector drawn from exactly 0 would be a whole circle: the first starts just after it.
+// A slice that starts at 0 degrees is drawn from 0.001 degrees.
 constexpr float FirstSliceStart = 0.001f;
 
 // The whole part of a single, as its number text.
@@ -122,7 +123,6 @@ void DataAnalysis::PieChartsub() {
         if ((i == 10 && end < FullTurn) || end > FullTurn) {
             end = FullTurn;
         }
-        const float start = i == 1 ? FirstSliceStart : runningStart;
         SkipFailure([&] {
             DrawPolarLine(0, PieX, PieY, LabelRing, runningStart + angle / 2, 15, 0);
             const PictureBox& surface = CurrentSurface();
@@ -131,8 +131,9 @@ void DataAnalysis::PieChartsub() {
             PrintCentred(ToInt16(labelX), ToInt16(labelY), WholePartText(angle) + DegreeSign, 0,
                          Size, 0, 0);
         });
-        RESUME_NEXT(DrawCircle(-4, PieX, PieY, PieRadius, i, start * RadiansPerDegree,
-                               float(end) * RadiansPerDegree));
+        RESUME_NEXT(DrawArc(PieX, PieY, PieRadius, i, runningStart * RadiansPerDegree,
+                            float(end) * RadiansPerDegree,
+                            {.mode = -4, .zeroStart = FirstSliceStart * RadiansPerDegree}));
         runningStart = end;
     }
 

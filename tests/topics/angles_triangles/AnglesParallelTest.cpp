@@ -12,6 +12,7 @@
 
 #include <QLineF>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -106,10 +107,14 @@ TEST_F(AnglesParallelTest, TheAngleNamesFollowTheSlider) {
         if (entry.name.size() > 1) {
             EXPECT_TRUE(page().textAt(entry.name.last(), 20, 45));
         }
+        // The pie opens anticlockwise from the fixed arm; at 360 it is the whole disc, once.
         const std::vector<DrawRecord> pies = page().of(DrawKind::Sector);
-        ASSERT_EQ(pies.size(), entry.v == 0 ? 0u : 1u);
-        if (entry.v != 0) {
-            // The pie opens anticlockwise from the fixed arm; at 360 it is the whole disc.
+        const std::vector<DrawRecord> circles = page().of(DrawKind::Circle);
+        const auto discs = std::count_if(circles.begin(), circles.end(),
+                                         [](const DrawRecord& c) { return c.radius == 30; });
+        EXPECT_EQ(discs, entry.v == 360 ? 1 : 0);
+        ASSERT_EQ(pies.size(), entry.v == 0 || entry.v == 360 ? 0u : 1u);
+        if (!pies.empty()) {
             EXPECT_FLOAT_EQ(pies[0].startAngle, 0.0001f);
             const double sweep = std::fmod(pies[0].endAngle - pies[0].startAngle + 2 * Pi, 2 * Pi);
             EXPECT_NEAR(sweep, entry.v * 0.017453292 - 0.0001, 1e-5);

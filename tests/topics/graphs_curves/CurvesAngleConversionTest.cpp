@@ -288,12 +288,13 @@ TEST_F(CurvesAngleConversionTest, ConversionSectorsCoverTheAngleAndNoneForZero) 
         QString result;
         int sectors;
         double endAngle;
+        std::size_t circles; // the outline, and a full turn's disc
     };
     const Case cases[] = {
-        {Page::DegreesToRadiansPage, "360", "Radians = 6.28", 1, 360 * K},
-        {Page::DegreesToRadiansPage, "0", "Radians = 0", 0, 0},
-        {Page::RadiansToDegreesPage, "6.28", "Degrees = 359.84" + Deg, 1, 6.28 * 57.3 * K},
-        {Page::RadiansToDegreesPage, "0", "Degrees =  0" + Deg, 0, 0},
+        {Page::DegreesToRadiansPage, "360", "Radians = 6.28", 0, 0, 2},
+        {Page::DegreesToRadiansPage, "0", "Radians = 0", 0, 0, 1},
+        {Page::RadiansToDegreesPage, "6.28", "Degrees = 359.84" + Deg, 1, 6.28 * 57.3 * K, 1},
+        {Page::RadiansToDegreesPage, "0", "Degrees =  0" + Deg, 0, 0, 1},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.result.toStdString());
@@ -303,7 +304,7 @@ TEST_F(CurvesAngleConversionTest, ConversionSectorsCoverTheAngleAndNoneForZero) 
         window.results();
         expectNoSkips();
         EXPECT_TRUE(picture().textAt(entry.result, 450, 80));
-        EXPECT_EQ(picture().of(DrawKind::Circle).size(), 1u);
+        EXPECT_EQ(picture().of(DrawKind::Circle).size(), entry.circles);
         const std::vector<DrawRecord> sectors = picture().of(DrawKind::Sector);
         ASSERT_EQ(int(sectors.size()), entry.sectors);
         if (entry.sectors == 1) {

@@ -72,6 +72,8 @@ TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
     EXPECT_TRUE(shown.textAt("Shape of cone", 25, 130));
     EXPECT_TRUE(shown.textAt("Equation Editor.", 15, 10));
     EXPECT_TRUE(shown.fraction("Radius", "Slant height", 250, 8));
+    EXPECT_TRUE(shown.textAt(
+        "Curved Surface Area = pi " + Times + " Radius " + Times + " Slant height", 50, 300));
     ASSERT_FALSE(working().texts().isEmpty());
     EXPECT_TRUE(working().fraction("37.50", "100", 15, 8, 10));
     EXPECT_EQ(working().texts().last(),

@@ -122,6 +122,48 @@ TEST_F(PieAndTreeTest, TheWrittenAngleIsTheWholePartOfTheSlice) {
     EXPECT_NEAR(EndDegrees(sectors().back()), 360, 1e-4);
 }
 
+// A value of 1 beside nine of 100 rounds to a slice of no angle: it draws nothing, first, in the
+// middle or last, and never a disc over the pie; the other nine slices are drawn as before.
+TEST_F(PieAndTreeTest, ASliceOfNoAngleDrawsNothing) {
+    openPage(DataAnalysis::PieChartPage);
+    constexpr float Hundred = 0.995f;
+    constexpr float One = 0.005f;
+    const struct {
+        int emptySlice; // 0 to 9
+        std::initializer_list<float> values;
+        double firstEnd; // degrees
+    } cases[] = {
+        {0,
+         {One, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred},
+         40},
+        {1,
+         {Hundred, One, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred},
+         40},
+        {9,
+         {Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, Hundred, One},
+         40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.emptySlice);
+        QueueRandomFractions(c.values);
+        window.results();
+        EXPECT_TRUE(picture().of(DrawKind::Circle).empty()) << "no slice is drawn as a disc";
+        const std::vector<DrawRecord> slices = sectors();
+        ASSERT_EQ(slices.size(), 9u);
+        for (const DrawRecord& slice : slices) {
+            EXPECT_NE(slice.startAngle, slice.endAngle);
+            EXPECT_GT(slice.startAngle, 0);
+        }
+        EXPECT_NEAR(slices[0].startAngle, 0.001 * RadiansPerDegree, 1e-7);
+        EXPECT_NEAR(EndDegrees(slices[0]), c.firstEnd, 1e-4);
+        EXPECT_NEAR(EndDegrees(slices.back()), 360, 1e-4);
+        // Every slice keeps its colour: the slice after the empty one takes its own.
+        const int afterEmpty = c.emptySlice == 9 ? 8 : c.emptySlice;
+        EXPECT_EQ(slices[std::size_t(afterEmpty)].fill,
+                  ColourFromNumber(c.emptySlice == 9 ? 9 : c.emptySlice + 2));
+    }
+}
+
 TEST_F(PieAndTreeTest, TheTreeOpensWithThreeCoinsAndStepsThroughOneAndTwo) {
     openPage(DataAnalysis::ProbTreePage);
     EXPECT_EQ(triggerText(0), "Toss Coins");

@@ -1,0 +1,89 @@
+#include "toolkit/Arcs.h"
+
+#include "platform/PictureBox.h"
+#include "toolkit/SharedState.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+constexpr double Degree = 0.017453292;
+
+class ArcsTest : public testing::Test {
+protected:
+    ArcsTest() {
+        ResetSharedState();
+        picture.resize(701, 405);
+        CurrentPicture = &picture;
+        DrawStretchY = 1.0f;
+    }
+    ~ArcsTest() override { ResetSharedState(); }
+
+    const std::vector<DrawRecord>& records() const { return picture.record(); }
+    const DrawRecord& last() const { return records().back(); }
+
+    PictureBox picture;
+};
+
+// Pies drawn slice by slice through DrawArc, each slice from the end of the one before: a slice
+// of no angle draws nothing (never a whole disc), a slice of a full turn one whole disc.
+TEST_F(ArcsTest, ArcSlicesOfNoAngleDrawNothingAndAFullTurnOneDisc) {
+    const struct {
+        const char* pie;
+        std::vector<float> ends; // degrees
+        int sectors;
+        int discs;
+    } cases[] = {
+        {"empty first", {0, 90, 360}, 2, 0},  {"empty in the middle", {90, 90, 360}, 2, 0},
+        {"empty last", {90, 360, 360}, 2, 0}, {"all but one empty", {0, 0, 360, 360}, 0, 1},
+        {"one slice of 360", {360}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pie);
+        picture.cls();
+        float from = 0;
+        for (const float end : c.ends) {
+            DrawArc(100, 100, 50, 12, float(from * Degree), float(end * Degree),
+                    {.mode = -4, .zeroStart = float(0.001 * Degree)});
+            from = end;
+        }
+        int sectors = 0;
+        int discs = 0;
+        for (const DrawRecord& item : records()) {
+            ASSERT_TRUE(item.kind == DrawKind::Sector || item.kind == DrawKind::Circle);
+            if (item.kind == DrawKind::Sector) {
+                ++sectors;
+                EXPECT_NE(item.startAngle, item.endAngle) << "a sector of equal ends is a disc";
+                EXPECT_GT(item.startAngle, 0) << "a start of 0 gets no radius";
+            } else {
+                ++discs;
+                EXPECT_EQ(item.fill, QColor(255, 0, 0));
+            }
+        }
+        EXPECT_EQ(sectors, c.sectors);
+        EXPECT_EQ(discs, c.discs);
+    }
+}
+
+TEST_F(ArcsTest, ArcsStartingAtZeroStartJustAfterItAndRadiiMakeAFilledPie) {
+    DrawArc(100, 100, 20, 0, 0, 1.5f);
+    EXPECT_EQ(last().kind, DrawKind::Arc);
+    EXPECT_FLOAT_EQ(last().startAngle, ArcZeroStart);
+
+    DrawArc(100, 100, 20, 0, 0, 1.5f, {.radii = true, .fill = 3});
+    EXPECT_EQ(last().kind, DrawKind::Sector);
+    EXPECT_EQ(last().fill, QColor(0, 128, 128));
+    EXPECT_EQ(picture.fillStyle(), FillStyle::Transparent);
+
+    // Round through 0 from 350 to 10 degrees: an arc of 20 degrees, not nothing.
+    DrawArc(100, 100, 20, 0, float(350 * Degree), float(10 * Degree), {.mode = 2});
+    EXPECT_EQ(last().kind, DrawKind::Arc);
+    EXPECT_EQ(last().lineStyle, 2);
+    DrawArc(100, 100, 20, 0, float(350 * Degree), float(710 * Degree), {.mode = 2});
+    EXPECT_EQ(last().kind, DrawKind::Circle);
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,54 @@
+#include "toolkit/Arcs.h"
+
+#include "toolkit/Drawing.h"
+
+namespace quorinth {
+
+namespace {
+
+constexpr float WholeTurn = 6.2831855f;
+// An own angle this close to a whole turn is a whole turn: 360 degrees converted with the
+// single-precision factor falls a little short of 2 pi.
+constexpr float WholeTurnTolerance = 1e-5f;
+
+// An arc's own angle: to − from, a turn added when to lies before from.
+float OwnAngle(float from, float to) {
+    const float sweep = to - from;
+    return sweep < 0 ? sweep + WholeTurn : sweep;
+}
+
+void DrawWholeTurn(float x, float y, float radius, std::int32_t colour, const ArcStyle& style) {
+    float aspect = style.aspect;
+    if (style.fill) {
+        DrawFilledCircle(*style.fill, x, y, radius, colour);
+    } else if (style.mode == -4 || style.mode == -7) {
+        DrawCircle(style.mode == -4 ? -2 : -3, x, y, radius, colour, 0, 0, aspect);
+    } else {
+        DrawCircle(style.mode, x, y, radius, colour, 0, 0, aspect);
+    }
+}
+
+} // namespace
+
+void DrawArc(float x, float y, float radius, std::int32_t colour, float from, float to,
+             const ArcStyle& style) {
+    const float sweep = OwnAngle(from, to);
+    if (sweep == 0) {
+        return; // a slice of no angle is no slice
+    }
+    if (sweep >= WholeTurn - WholeTurnTolerance) {
+        DrawWholeTurn(x, y, radius, colour, style);
+        return;
+    }
+    const float sign = style.radii ? -1.0f : 1.0f;
+    const float start = sign * (from == 0 ? style.zeroStart : from);
+    const float end = sign * to;
+    if (style.fill) {
+        DrawFilledCircle(*style.fill, x, y, radius, colour, start, end);
+    } else {
+        float aspect = style.aspect;
+        DrawCircle(style.mode, x, y, radius, colour, start, end, aspect);
+    }
+}
+
+} // namespace quorinth
