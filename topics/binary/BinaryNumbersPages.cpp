@@ -4,6 +4,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/PlainListing.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -320,6 +321,11 @@ QString NumberTextIn(double value, Precision precision) {
     return precision == Precision::Single ? ListingText(float(value)) : ListingText(value);
 }
 
+// The number text in plain figures, never in exponent form: what continues a whole number's text.
+QString PlainTextIn(double value, Precision precision) {
+    return precision == Precision::Single ? PlainListing(float(value)) : PlainListing(value);
+}
+
 QString WithoutLeadingBlank(const QString& text) {
     return text.startsWith(u' ') ? text.mid(1) : text;
 }
@@ -527,7 +533,7 @@ const DigitTable HexadecimalDigits{
 struct PlacesWorked {
     PointSplit parts;
     QString integerText;
-    QString fractionText; // empty when the fraction sum is 0
+    QString fractionText; // in plain figures; empty when the fraction sum is 0
 };
 
 void DrawNumberLine(const PlaceValuePage& page, const QString& valueText, const PointSplit& parts) {
@@ -626,7 +632,7 @@ PlacesWorked DrawPlacesPicture(const PlaceValuePage& page, const QString& valueT
                                "Added = " + NumberTextIn(fractionSum, precision), 1, RowSize,
                                Bold));
     if (fractionSum != 0) {
-        worked.fractionText = NumberTextIn(fractionSum, precision);
+        worked.fractionText = PlainTextIn(fractionSum, precision);
         RESUME_NEXT(PrintTextWidth(result.x, result.y, worked.fractionText, 1, ResultSize, Bold));
     }
     return worked;

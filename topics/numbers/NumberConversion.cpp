@@ -3,6 +3,7 @@
 #include "frame/MDIForm1.h"
 #include "platform/MessageBox.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/PlainListing.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputForm.h"

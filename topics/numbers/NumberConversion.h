@@ -22,12 +22,6 @@ namespace number_conversion {
 QString Unblanked(const QString& listing);
 // The number of characters after a text's decimal point; its whole length when it has none.
 int DecimalsOf(const QString& text);
-// The signed number text in plain figures: the listing text, written out without an exponent
-// where the listing takes one (" 1.5E+08" is " 150000000", " 1E-14" is " .00000000000001"), so
-// that the digit steps of the pages work on figures only and an ordinary form shows as one. A
-// single keeps its seven significant figures, a double its fifteen.
-QString PlainListing(float value);
-QString PlainListing(double value);
 } // namespace number_conversion
 
 class NumberConversion : public TopicWindow {

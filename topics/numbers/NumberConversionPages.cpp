@@ -6,6 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/PlainListing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -28,18 +29,6 @@ const QString Divide = QStringLiteral("\u00F7 10"); // "÷ 10"
 
 // The ×10 and ÷10 loop of page 4 stops after this many rounds.
 constexpr int MostShifts = 101;
-
-template <typename Number> QString PlainListingOf(Number value) {
-    const QString listing = ListingText(value);
-    if (!listing.contains(u'E')) {
-        return listing;
-    }
-    const QString digits = DecimalText(value, 0, 99);
-    if (digits.startsWith(u"-0.")) {
-        return u'-' + digits.mid(2);
-    }
-    return u' ' + (digits.startsWith(u"0.") ? digits.mid(1) : digits);
-}
 
 // The number of characters after the decimal point, 0 when the text has none.
 int DecimalsShown(const QString& text) {
@@ -118,14 +107,6 @@ QString number_conversion::Unblanked(const QString& listing) {
 
 int number_conversion::DecimalsOf(const QString& text) {
     return text.contains(u'.') ? DecimalsShown(text) : int(text.size());
-}
-
-QString number_conversion::PlainListing(float value) {
-    return PlainListingOf(value);
-}
-
-QString number_conversion::PlainListing(double value) {
-    return PlainListingOf(value);
 }
 
 void NumberConversion::Roundingsub() {

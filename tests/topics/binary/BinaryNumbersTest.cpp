@@ -864,6 +864,17 @@ TEST_F(BinaryNumbersTest, ToDecimalPagesWorkTheValueTextAsTyped) {
     }
 }
 
+// A fraction small enough for its number text to take an exponent is written in plain figures
+// wherever it continues the whole number's text.
+TEST_F(BinaryNumbersTest, ASmallFractionIsWrittenInPlainFigures) {
+    openPage(BinaryNumbers::OctalToDecimalPage);
+    enterValue("0.000001");
+    EXPECT_TRUE(working().has("Fractional part = 0.000003814697265625"));
+    EXPECT_EQ(working().texts().back(), "Decimal =  0.000003814697265625");
+    // The result line continues "Decimal Equivalent =  0" with the fraction's plain figures.
+    EXPECT_TRUE(drawn().has(".000003814697265625"));
+}
+
 TEST_F(BinaryNumbersTest, AHexadecimalValueIsWorkedToFifteenCharactersAndThreeFractionDigits) {
     openPage(BinaryNumbers::HexadecimalToDecimalPage);
     enterValue("0.ABCD");
