@@ -88,7 +88,7 @@ Algebra0::Algebra0()
                         setNumbers({5, 10, 4, 6, 5, 10, 4, 6});
                     }},
                {.title = "Algebra Rules.",
-                .draw = [this] { DrawAlgebraRulesPage(RuleNumber, VarA, VarB, CalcInTopic != 0); },
+                .draw = [this] { DrawAlgebraRules(RuleNumber, VarA, VarB, CalcInTopic != 0); },
                 .notes = {"Applying the algebraic rules simplifies and solves equations without "
                           "the actual values, so that a defined formula applies to any common "
                           "problem. Algebra is a type of number shorthand, and twelve of the most "

@@ -29,8 +29,7 @@ AlgebraRules::AlgebraRules()
            .slotHoldsPage = false,
            .pages = {
                {.title = "Algebra Rules.",
-                .draw =
-                    [this] { DrawAlgebraRulesPage(ruleNumber(), VarA, VarB, CalcInTopic != 0); },
+                .draw = [this] { DrawAlgebraRules(ruleNumber(), VarA, VarB, CalcInTopic != 0); },
                 .notes = {"Writing equations with algebra is a type of number shorthand. Twelve "
                           "of the most common ways of writing numbers in this form are shown "
                           "here, each expanded into a more familiar formula with just two "

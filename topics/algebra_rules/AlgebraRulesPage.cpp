@@ -152,7 +152,7 @@ void DrawRule(int rule, const RuleRow& row, float a, float b) {
 
 } // namespace
 
-void DrawAlgebraRulesPage(std::int32_t lastRule, float a, float b, bool withWorking) {
+void DrawAlgebraRules(std::int32_t lastRule, float a, float b, bool withWorking) {
     constexpr std::int32_t DefinitionColour = 6;
     RESUME_NEXT(PrintTextWidth(20, 278, "Numbers are constants or fixed amounts.", DefinitionColour,
                                8, NotBold));

@@ -19,6 +19,6 @@ constexpr std::int32_t NextRule(std::int32_t lastRule) {
 
 // Draws the page on CurrentPicture: the definition lines, the variable lines and rules 1 to
 // lastRule + 1 (none for a negative lastRule), each with its working when withWorking is set.
-void DrawAlgebraRulesPage(std::int32_t lastRule, float a, float b, bool withWorking);
+void DrawAlgebraRules(std::int32_t lastRule, float a, float b, bool withWorking);
 
 } // namespace quorinth

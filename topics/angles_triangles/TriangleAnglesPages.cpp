@@ -189,7 +189,7 @@ void TriangleAnglesWindow::DrawEnlargement() {
     beginWorking();
 }
 
-void TriangleAnglesWindow::DrawNegativeEnlargement() {
+void TriangleAnglesWindow::DrawNegativeScaleFactor() {
     RESUME_NEXT(setWorkingHeight(edition_.workingHeight));
     const std::int16_t s = ScaleFactor;
     RESUME_NEXT(Text(300, 20, "Scale factor = " + Number(-s), 4, Bold));

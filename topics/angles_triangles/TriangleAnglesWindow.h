@@ -91,7 +91,7 @@ private:
     void DrawOctagonAngles();
     void DrawLocus();
     void DrawEnlargement();
-    void DrawNegativeEnlargement();
+    void DrawNegativeScaleFactor();
 
     Edition edition_;
     QPointer<DragPicture> object_;

@@ -64,7 +64,7 @@ NumberSystems::NumberSystems()
            .drawsWorking = true,
            .pages = {
                {.title = "Addition.",
-                .draw = [this] { DrawAddition(); },
+                .draw = [this] { Additionsub(); },
                 .notes = {"Setting out numbers in tidy columns prevents errors, because every "
                           "digit has a place value: each column to the left is worth ten times "
                           "more than the one on its right (units, tens, hundreds and so on). The "
@@ -92,7 +92,7 @@ NumberSystems::NumberSystems()
                         valueC_ = 100;
                     }},
                {.title = "Subtraction.",
-                .draw = [this] { DrawSubtraction(); },
+                .draw = [this] { Subtractionsub(); },
                 .notes = {"There are several methods of subtracting whole numbers. The one shown "
                           "writes the larger number above the smaller, and every borrow is shown "
                           "in red at the top.",
@@ -121,7 +121,7 @@ NumberSystems::NumberSystems()
                         valueB_ = 132;
                     }},
                {.title = "Multiplication.",
-                .draw = [this] { DrawMultiplication(); },
+                .draw = [this] { Multiplicationsub(); },
                 .notes = {"The two numbers are written one below the other, the multiplicand "
                           "above and the multiplier below. Starting from the leftmost digit of "
                           "the multiplier, zeros are written on the right to match that digit's "
@@ -141,7 +141,7 @@ NumberSystems::NumberSystems()
                         valueB_ = 1234;
                     }},
                {.title = "Division.",
-                .draw = [this] { DrawDivision(); },
+                .draw = [this] { Divisionsub(); },
                 .notes = {"Division finds how many times one number is contained in another. "
                           "The larger number is the dividend, the number it is divided by is the "
                           "divisor and the answer is the quotient. There is usually a remainder, "
@@ -215,7 +215,7 @@ NumberSystems::NumberSystems()
                 .values = xyValues(valueX_, valueY_),
                 .offsetX = 85},
                {.title = "Further Multiplication.",
-                .draw = [this] { DrawFurtherMultiplication(); },
+                .draw = [this] { FurtherMultiplicationsub(); },
                 .notes = {"Multiplication follows the sign rules: like signs give a positive "
                           "answer and unlike signs a negative one. The four possible "
                           "combinations of the signs of the values are shown.",
@@ -234,7 +234,7 @@ NumberSystems::NumberSystems()
                 .values = limitedPair("Value a", "Value b", InputKindName::PositiveDecimal,
                                       FormatUnrounded, valueA_, valueB_)},
                {.title = "Further Division.",
-                .draw = [this] { DrawFurtherDivision(); },
+                .draw = [this] { FurtherDivisionsub(); },
                 .notes = {"Division is the inverse of multiplication. Its terms are the divisor, "
                           "the dividend and the quotient, or the numerator and the denominator "
                           "when it is written as a fraction. A division is proved by "

@@ -70,13 +70,13 @@ private:
     void captionActions();
 
     // The page drawers (WrittenArithmetic.cpp).
-    void DrawAddition();
-    void DrawSubtraction();
-    void DrawMultiplication();
-    void DrawDivision();
+    void Additionsub();
+    void Subtractionsub();
+    void Multiplicationsub();
+    void Divisionsub();
     // (NumberSystemsPages.cpp)
-    void DrawFurtherMultiplication();
-    void DrawFurtherDivision();
+    void FurtherMultiplicationsub();
+    void FurtherDivisionsub();
     void PlaceValuesub();
     void DrawPlaceValues();
     void DrawDecimalParts();

@@ -70,7 +70,7 @@ void PrintRules(const QString& heading, const std::array<QString, 5>& rules, int
 
 } // namespace
 
-void NumberSystems::DrawFurtherMultiplication() {
+void NumberSystems::FurtherMultiplicationsub() {
     const float a = valueA_;
     const float b = valueB_;
     const QString signedA = ListingText(a);
@@ -123,7 +123,7 @@ void NumberSystems::DrawFurtherMultiplication() {
     RESUME_NEXT(PrintTextWidth(25, 190, QStringLiteral("75.375 \u00D7 8.75189"), 8, 8, NotBold));
 }
 
-void NumberSystems::DrawFurtherDivision() {
+void NumberSystems::FurtherDivisionsub() {
     const float a = valueA_;
     const float b = valueB_;
     const QString signedB = ListingText(b);

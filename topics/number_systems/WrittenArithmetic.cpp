@@ -109,7 +109,7 @@ void DrawPlaceValueTable(const std::array<Addend, 3>& addends) {
 
 } // namespace
 
-void NumberSystems::DrawAddition() {
+void NumberSystems::Additionsub() {
     constexpr int Right = 250; // the units column's digits stand at 240
     constexpr int Size = 10;
     RESUME_NEXT(setWorkingHeight(WorkingHeight));
@@ -156,7 +156,7 @@ void NumberSystems::DrawAddition() {
         9, 8, NotBold));
 }
 
-void NumberSystems::DrawSubtraction() {
+void NumberSystems::Subtractionsub() {
     constexpr int Right = 380; // the units column's digits stand at 362
     constexpr int Size = 18;
     RESUME_NEXT(setWorkingHeight(WorkingHeight));
@@ -206,7 +206,7 @@ void NumberSystems::DrawSubtraction() {
         PrintTextWidth(10, 25, minuend + " - " + subtrahend + " = " + difference, 9, 8, NotBold));
 }
 
-void NumberSystems::DrawMultiplication() {
+void NumberSystems::Multiplicationsub() {
     constexpr int Right = 280; // the units column's digits stand at 262
     constexpr int Size = 18;
     constexpr int Explanations = 370;
@@ -308,7 +308,7 @@ int FirstPartialLength(const QString& dividend, std::int32_t divisor) {
 
 } // namespace
 
-void NumberSystems::DrawDivision() {
+void NumberSystems::Divisionsub() {
     RESUME_NEXT(setWorkingHeight(WorkingHeight));
     RESUME_NEXT(PrintTextWidth(40, 220, "Typical applications.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(PrintTextWidth(40, 240, "8235426 divided by 12", 8, 8, NotBold));
