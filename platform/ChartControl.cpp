@@ -173,6 +173,28 @@ std::vector<std::pair<double, double>> LinesOfKind(int kind, const std::vector<R
     }
 }
 
+// The label format that writes the value axis's numbers, from low to high in ticks steps, in
+// plain decimals (never as "4e+06") with as many decimals as the steps need. Numbers of sixteen
+// digits and more, which no label could hold, keep the short exponent form.
+QString PlainLabelFormat(double low, double high, int ticks) {
+    constexpr double LargestPlain = 1e15;
+    constexpr int MostDecimals = 10;
+    if (std::max(std::abs(low), std::abs(high)) >= LargestPlain) {
+        return QStringLiteral("%g");
+    }
+    const double interval = (high - low) / std::max(ticks - 1, 1);
+    const auto whole = [](double value) {
+        return std::abs(value - std::round(value)) <= 1e-6 * std::max(1.0, std::abs(value));
+    };
+    int decimals = 0;
+    for (double scale = 1; decimals < MostDecimals; ++decimals, scale *= 10) {
+        if (whole(interval * scale) && whole(low * scale)) {
+            break;
+        }
+    }
+    return QStringLiteral("%.%1f").arg(decimals);
+}
+
 // Qt's category axis refuses a label it already holds, so repeated texts (and the blank labels
 // of ticks between labels) are told apart by trailing zero-width spaces, which take no room.
 QString UniqueLabel(QString text, QSet<QString>& used) {
@@ -195,8 +217,11 @@ ChartControl::ChartControl(QWidget* parent)
     chart_->addAxis(categoryAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
     categoryAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    valueAxis_->setLabelFormat(QStringLiteral("%g"));
     view_->setRenderHint(QPainter::Antialiasing);
+    // A change of the data, a title or an axis moves labels and lines all over the chart; Qt's
+    // own bookkeeping of the changed parts misses some of the old labels and series, which would
+    // stay on the screen, so every change repaints the whole chart.
+    view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     view_->viewport()->installEventFilter(this);
     resize(DefaultSize);
     view_->resize(DefaultSize);
@@ -490,6 +515,8 @@ void ChartControl::rebuildValueAxis() {
     }
     valueAxis_->setRange(low, high);
     valueAxis_->applyNiceNumbers();
+    valueAxis_->setLabelFormat(
+        PlainLabelFormat(valueAxis_->min(), valueAxis_->max(), valueAxis_->tickCount()));
 }
 
 int ChartControl::labelStep() const {

@@ -5,6 +5,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/SharedState.h"
 
+#include <QPointer>
 #include <array>
 #include <string>
 #include <utility>
@@ -12,9 +13,18 @@
 namespace quorinth {
 namespace {
 
-QImage& FilledPicture() {
-    static QImage picture;
-    return picture;
+// The chart filled last and its picture. The picture is drawn when printing first asks for it,
+// not at every filling: drawing the chart costs as much as showing it, and a page fills its chart
+// at every value change. Until the chart is filled again it shows what it was filled with.
+struct FilledChart {
+    QPointer<ChartControl> chart;
+    QImage picture;
+    bool drawn = false;
+};
+
+FilledChart& LastFilled() {
+    static FilledChart filled;
+    return filled;
 }
 
 ChartControl& CurrentChart() {
@@ -86,11 +96,16 @@ void FillChart(const ChartTable& data, const std::vector<std::int16_t>& colours,
     chart.setDivisionsPerTick(step);
     chart.setLabelsOnTicks(true);
     chart.setChartData(data);
-    FilledPicture() = chart.picture();
+    LastFilled() = {&chart, {}, false};
 }
 
 const QImage& LastFilledChartPicture() {
-    return FilledPicture();
+    FilledChart& filled = LastFilled();
+    if (!filled.drawn && filled.chart) {
+        filled.picture = filled.chart->picture();
+        filled.drawn = true;
+    }
+    return filled.picture;
 }
 
 } // namespace quorinth

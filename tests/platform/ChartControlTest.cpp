@@ -1,13 +1,18 @@
 #include "platform/ChartControl.h"
 
+#include "support/ChartLabels.h"
+
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QElapsedTimer>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QValueAxis>
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -240,6 +245,90 @@ TEST(ChartControl, PictureOfAHiddenChartHasItsSizeAndShowsTheChart) {
         }
     }
     EXPECT_TRUE(drawn);
+}
+
+// The value axis writes plain numbers, with the decimals its steps need: never "4e+06".
+TEST(ChartControl, ValueAxisNumbersArePlainDecimals) {
+    const struct {
+        double low;
+        double high;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {-1e6, 4e6, "-1000000", "4000000"},
+        {0, 0.25, "0.00", "0.25"},
+        {-3.5, 7, "-4", "8"},
+    };
+    ChartControl control;
+    for (const auto& c : cases) {
+        control.setChartData({{"a", c.low}, {"b", c.high}});
+        const QStringList labels = ValueAxisLabels(control);
+        ASSERT_GE(labels.size(), 2) << c.high;
+        EXPECT_EQ(labels.front(), c.first);
+        EXPECT_EQ(labels.back(), c.last);
+        for (const QString& label : labels) {
+            EXPECT_FALSE(label.contains('e')) << label.toStdString();
+        }
+    }
+}
+
+// Paints of a widget, and the area they covered.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~Paints() override { widget_.removeEventFilter(this); }
+    // Waits for the paints the event loop delivers; true when some came.
+    bool arrive() {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000 && (region.isEmpty() || waited.elapsed() < 100)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return !region.isEmpty();
+    }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
+
+// A change of the data, a title or an axis repaints the whole chart: the parts Qt's bookkeeping
+// of changes would leave out kept pieces of the chart before on the screen.
+TEST(ChartControl, EveryChangeRepaintsTheWholeChart) {
+    ChartControl control;
+    control.setChartData(WeeklyTable());
+    control.show();
+    QWidget& area = *control.findChild<QChartView*>()->viewport();
+    Paints(area).arrive();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"data",
+         [&] {
+             control.setChartData({{QVariant(), "-5", 2000}, {QVariant(), "5", 0}});
+         }},
+        {"title", [&] { control.setAxisTitle(ChartAxis::X, "Equation 5.  y = ax : Nx"); }},
+        {"axis", [&] { control.setDivisionsPerLabel(2); }},
+        {"colour", [&] { control.setSeriesPenColor(1, Qt::darkRed); }},
+    };
+    control.setCategoryScaleAuto(false);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Paints(area).arrive();
+        Paints paints(area);
+        change();
+        ASSERT_TRUE(paints.arrive());
+        EXPECT_TRUE((QRegion(area.rect()) - paints.region).isEmpty())
+            << "painted only " << paints.region.boundingRect().width() << " x "
+            << paints.region.boundingRect().height() << " of " << area.width() << " x "
+            << area.height();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/ChartControl.h"
 #include "platform/Clipboard.h"
 #include "platform/script/ScriptControl.h"
+#include "support/ChartLabels.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CopyToClipboard.h"
@@ -332,6 +333,18 @@ TEST_F(GraphEditorTest, RowsLabelsAndSpacingFollowTheRangeAndScale) {
         EXPECT_EQ(chart.divisionsPerLabel(), spacing) << x2;
     }
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// Over the widest range the values reach millions: the value axis writes them plainly.
+TEST_F(GraphEditorTest, TheValueAxisWritesLargeValuesAsPlainNumbers) {
+    enterValue(X1, "-1000");
+    enterValue(X2, "1000");
+    const QStringList labels = ValueAxisLabels(*editor.MSChart1());
+    EXPECT_TRUE(labels.contains("-1000000")) << labels.join(" ").toStdString();
+    EXPECT_TRUE(labels.contains("4000000")) << labels.join(" ").toStdString();
+    for (const QString& label : labels) {
+        EXPECT_FALSE(label.contains('e')) << label.toStdString();
+    }
 }
 
 TEST_F(GraphEditorTest, ARangeWithoutSamplesEmptiesTheChartAndStillWritesTheLabels) {
