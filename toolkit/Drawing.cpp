@@ -15,9 +15,10 @@ namespace quorinth {
 
 namespace {
 
-constexpr std::int32_t ButtonFaceNumber = 7;
 constexpr std::int32_t LargestRgb = 0xFFFFFF;
 
+// The classic 16-colour palette on every desktop theme. Colour 7 is light grey: it once stood for
+// the desktop's button face, which today's themes make near-white, too pale to read.
 constexpr std::array<QRgb, 16> Palette{
     qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
     qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
@@ -168,9 +169,6 @@ QPointF PicturePoint(float x, float y) {
 }
 
 QColor ColourFromNumber(std::int32_t colour) {
-    if (colour == ButtonFaceNumber) {
-        return SystemColour(ButtonFaceColourIndex);
-    }
     if (colour >= 0 && colour < static_cast<std::int32_t>(Palette.size())) {
         return QColor(Palette[static_cast<std::size_t>(colour)]);
     }

@@ -37,8 +37,8 @@ QColor ColourFromNumber(std::int32_t colour);
 // The pen colour of CurrentPicture from a colour number.
 void SetPenColour(std::int32_t colour);
 
-// A colour 0 to 15 of the classic palette, as a fill takes it: 7 is light grey, where a pen of
-// colour 7 is the button face. Any other number throws StatementFailed.
+// A colour 0 to 15 of the classic palette, as a fill takes it (7 is light grey, as for a pen).
+// Any other number throws StatementFailed.
 QColor PaletteColour(std::int32_t colour);
 
 // A line or box. style: 0 to 6 a line style at width 1, above 10 a solid line of width style − 10,

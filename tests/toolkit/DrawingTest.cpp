@@ -47,8 +47,8 @@ TEST_F(DrawingTest, ColourNumbersSelectPaletteSystemOrRgbColours) {
         {4, QColor(128, 0, 0)},
         {9, QColor(0, 0, 255)},
         {15, QColor(255, 255, 255)},
-        {7, buttonFace},
-        {16, QColor(16, 0, 0)}, // an RGB value, not a palette colour
+        {7, QColor(192, 192, 192)}, // light grey on every desktop theme, not the button face
+        {16, QColor(16, 0, 0)},     // an RGB value, not a palette colour
         {0x0080FF, QColor(255, 128, 0)},
         {INT32_MIN + ButtonFaceColourIndex, buttonFace},
         {INT32_MIN + 5, SystemColour(5)},

@@ -104,7 +104,7 @@ TEST_F(PieAndTreeTest, ThePieClosesAtAFullTurnWhateverTheValues) {
             EXPECT_LE(EndDegrees(slice), 360 + 1e-4);
         }
         EXPECT_NEAR(EndDegrees(slices.back()), 360, 1e-4);
-        // Slice 7 and its key take the button face.
+        // Slice 7 and its key take colour 7.
         EXPECT_EQ(slices[6].fill, ColourFromNumber(7));
         EXPECT_EQ(filledBoxes(7).size(), 1u);
     }
