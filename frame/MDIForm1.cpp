@@ -235,7 +235,9 @@ void MDIForm1::listOpenWindows() {
         action->setChecked(window == area_->activeSubWindow());
         connect(action, &QAction::triggered, this,
                 [this, window = QPointer<QMdiSubWindow>(window)] {
-                    if (window) {
+                    if (Form* form = FindFormOfWindow(window)) {
+                        form->bringToFront();
+                    } else if (window) {
                         area_->setActiveSubWindow(window);
                     }
                 });
@@ -297,7 +299,9 @@ void MDIForm1::ContentsMenu_Click() {
 }
 
 // Arranges the open child windows in steps of a title bar from the frame's top-left corner, in
-// their stacking order, each keeping its size (a maximised one is restored to its own). Restoring
+// their stacking order, each keeping its size (a maximised one is restored to its own). A window
+// that would reach past the frame's right or bottom edge starts the steps again at the top-left,
+// so that every window's title bar and controls stay on the screen however many are open. Restoring
 // a maximised window makes it active for a moment, which must not reach its activation handler
 // (the web page window would maximise itself again); the window active before stays active and
 // in front.
@@ -305,6 +309,7 @@ void MDIForm1::cascadeChildWindows() {
     QMdiSubWindow* active = area_->activeSubWindow();
     {
         const QSignalBlocker quiet(area_);
+        const QSize room = area_->viewport()->size();
         QPoint place(0, 0);
         for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder)) {
             if (window->isHidden() || window->isMinimized()) {
@@ -312,6 +317,10 @@ void MDIForm1::cascadeChildWindows() {
             }
             if (window->isMaximized()) {
                 window->showNormal();
+            }
+            if (place.x() + window->width() > room.width() ||
+                place.y() + window->height() > room.height()) {
+                place = QPoint(0, 0);
             }
             window->move(place);
             window->raise();

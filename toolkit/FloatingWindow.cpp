@@ -12,4 +12,12 @@ void FloatingWindow::centreOnFrame() {
     move(middle(FrameWidth(), width()), middle(FrameHeight(), height()));
 }
 
+void FloatingWindow::makeWayForChildWindow() {
+    for (Form* form : RegisteredForms()) {
+        if (auto* floating = dynamic_cast<FloatingWindow*>(form)) {
+            floating->hide();
+        }
+    }
+}
+
 } // namespace quorinth

@@ -18,6 +18,11 @@ public:
 
     // Places the window in the middle of the frame, by the frame's and its own outer size.
     void centreOnFrame();
+
+    // Floating windows stay above the frame and every child window in it: a child window brought
+    // to the front would open behind them. They hide (staying loaded, the chart window keeping
+    // its chart) so that it shows whole and in front.
+    static void makeWayForChildWindow();
 };
 
 } // namespace quorinth

@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/FloatingWindow.h"
 #include "toolkit/FormHost.h"
 
 #include <QCloseEvent>
@@ -92,6 +93,9 @@ bool Form::isVisible() const {
 void Form::bringToFront() {
     if (!window_) {
         return;
+    }
+    if (kind_ == FormKind::MdiChild) {
+        FloatingWindow::makeWayForChildWindow();
     }
     window_->raise();
     if (FormHost* host = InstalledFormHost()) {

@@ -63,6 +63,8 @@ QWidget* MdiFormHost::hostWindow(Form& form, QWidget* client) {
 
 void MdiFormHost::activate(QWidget* window) {
     if (auto* child = qobject_cast<QMdiSubWindow*>(window)) {
+        // The frame takes the focus back from a floating window that had it.
+        frameWindow_.activateWindow();
         area_.setActiveSubWindow(child);
     } else {
         window->activateWindow();

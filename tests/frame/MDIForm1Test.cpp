@@ -27,7 +27,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <functional>
 #include <gmock/gmock.h>
+#include <memory>
 
 namespace quorinth {
 namespace {
@@ -265,6 +267,66 @@ TEST_F(MDIForm1Test, ContentsCascadesEveryChildWindowWithTheContentsInFront) {
     }
     std::sort(lefts.begin(), lefts.end());
     EXPECT_EQ(std::unique(lefts.begin(), lefts.end()), lefts.end()) << "windows stacked in steps";
+}
+
+TEST_F(MDIForm1Test, CascadeStartsAgainAtTheTopLeftSoThatEvery32WindowsStaysWithinTheFrame) {
+    startUp();
+    QCoreApplication::processEvents(); // the frame maximised
+    std::vector<std::unique_ptr<ChildForm>> windows;
+    for (int number = 1; number <= 30; ++number) {
+        windows.push_back(std::make_unique<ChildForm>(QStringLiteral("Window %1").arg(number)));
+        windows.back()->show();
+    }
+
+    frame.ContentsMenu_Click();
+
+    const QList<QMdiSubWindow*> cascade = frame.area().subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(cascade.size(), 32);
+    const QRect room = frame.area().viewport()->rect();
+    for (const QMdiSubWindow* window : cascade) {
+        EXPECT_TRUE(room.contains(window->geometry()))
+            << window->windowTitle().toStdString() << " at " << window->x() << ", " << window->y();
+    }
+    EXPECT_EQ(cascade.last(), frame.contentsWindow().window());
+    EXPECT_LT(cascade.last()->x(), cascade.first()->x() + room.width() / 2) << "wrapped back";
+}
+
+// Floating windows stay above every child window, so a child window brought to the front from the
+// menus makes them give way: it shows in front and active, and the frame has the focus.
+TEST_F(MDIForm1Test, AWindowOpenedOrChosenComesInFrontOfTheFloatingWindows) {
+    startUp();
+    ChildForm editor("EquationEditor");
+    const std::vector<std::pair<const char*, std::function<void()>>> routes{
+        {"Editors and Programming", [&] { frame.editor_Click(0); }},
+        {"the window list",
+         [&] {
+             frame.contentsWindow().bringToFront();
+             openFloatingWindows();
+             QMenu* window = menuNamed(*frame.menuBar(), "Window");
+             emit window->aboutToShow();
+             for (QAction* item : window->actions()) {
+                 if (item->text().endsWith(QStringLiteral(" EquationEditor"))) {
+                     item->trigger();
+                 }
+             }
+         }},
+    };
+    for (const auto& [route, open] : routes) {
+        SCOPED_TRACE(route);
+        openFloatingWindows();
+        ASSERT_TRUE(Plotform::instance().isVisible());
+        open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame.area().subWindowList(QMdiArea::StackingOrder).last(), editor.window());
+        EXPECT_EQ(frame.area().activeSubWindow(), editor.window());
+        for (Form* floating :
+             std::initializer_list<Form*>{&Theory::instance(), &CalcForm::instance(),
+                                          &Plotform::instance(), &frame.aboutBox()}) {
+            EXPECT_FALSE(floating->isVisible()) << floating->name().toStdString();
+        }
+        EXPECT_TRUE(Plotform::instance().isLoaded()) << "the chart window keeps its chart";
+        EXPECT_EQ(QApplication::activeWindow(), &frame);
+    }
 }
 
 TEST_F(MDIForm1Test, ContentsAndCascadeKeepEveryWindowsSizeAndTheContentsHidesTheWholeToolbar) {
