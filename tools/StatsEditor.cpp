@@ -11,6 +11,7 @@
 #include "toolkit/ValueLabel.h"
 #include "tools/EditorControls.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace quorinth {
@@ -23,6 +24,7 @@ constexpr double PictureWidth = 581;
 constexpr double PictureHeight = 445;
 constexpr std::int16_t FirstListedRow = 4;
 const QString EntryKind = "Positive Integer No.";
+const QRect HeadingPlace = TwipsRect(360, 240, 1695, 255); // the column heading, in the table
 
 const QStringList ChartTypes{
     "Frequency Polygon.", "Frequency Polygon (Grouped Data).",    "Bar Chart.",
@@ -123,6 +125,36 @@ QString RandomFrequencyText() {
     return QString::number(RandomWhole(10));
 }
 
+// Places a table label at its designed place, widened where the font makes its text wider: a
+// right-aligned label grows to the left, any other to the right, and it moves back inside its
+// panel where it would pass an edge. A text wider than the whole panel takes a smaller font.
+void FitLabelToText(QLabel& label, const QRect& designed) {
+    const QRect inside = label.parentWidget()->contentsRect();
+    label.setGeometry(designed);
+    QFont font = label.parentWidget()->font();
+    label.setFont(font);
+    while (label.sizeHint().width() > inside.width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label.setFont(font);
+    }
+    QRect place = label.geometry();
+    const int needed = label.sizeHint().width();
+    if (needed > place.width()) {
+        if (label.alignment() & Qt::AlignRight) {
+            place.setLeft(place.right() - needed + 1);
+        } else {
+            place.setWidth(needed);
+        }
+    }
+    if (place.right() > inside.right()) {
+        place.moveRight(inside.right());
+    }
+    if (place.left() < inside.left()) {
+        place.moveLeft(inside.left());
+    }
+    label.setGeometry(place);
+}
+
 } // namespace
 
 QString StatsEditor::chartTypeName(int type) {
@@ -166,12 +198,13 @@ void StatsEditor::createToolbar(QWidget& client) {
 
 void StatsEditor::createTable(QWidget& client) {
     QFrame* panel = MakePanel(client, TwipsRect(11880, 480, 2175, 7095));
-    label2_ = MakeLabel(*panel, QString(), TwipsRect(360, 240, 1695, 255));
+    label2_ = MakeLabel(*panel, QString(), HeadingPlace);
     const std::array<int, 3> lefts{420, 960, 1560};
     for (int row = 0; row < RowCount; ++row) {
         const int top = 600 + 360 * row;
         nlabels_[row] = MakeLabel(*panel, QString::number(row), TwipsRect(120, top, 180, 255));
         nlabels_[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FitLabelToText(*nlabels_[row], TwipsRect(120, top, 180, 255));
         for (int column = 0; column < 3; ++column) {
             ValueLabel* cell =
                 MakeValueLabel(*panel, row, TwipsRect(lefts[column], top, 495, 255), Qt::white);
@@ -274,6 +307,7 @@ void StatsEditor::InitStatsChart() {
         label2_->setText("Class x1 to x2    Freq.(f)");
         break;
     }
+    FitLabelToText(*label2_, HeadingPlace);
     if (chartType() == CumulativeFrequency) {
         combo2_->setEnabled(false);
     }

@@ -43,10 +43,36 @@ void PrintAxisTitle(const QString& title) {
     PrintCentred(300, TitleTop, title, 0, 8, True, NoDecoration);
 }
 
-void PrintDensityFormula() {
+// A bar of a histogram: from left, width wide, height tall above the axis.
+struct Bar {
+    float left;
+    float width;
+    float height;
+};
+
+// "Frequency density = Frequency of class interval / Width of class interval (x2 - x1)" at
+// (200, 40), or higher where a bar beneath it would reach into it: the tallest bar reaches the top
+// of the value axis (y 30), and the formula fits above that.
+void PrintDensityFormula(const std::vector<Bar>& bars) {
+    constexpr std::int16_t Left = 200;
+    constexpr std::int16_t Row = 40;
+    constexpr std::int16_t Size = 8;
+    const QString label = "Frequency density";
+    const QString numerator = "Frequency of class interval";
+    const QString denominator = "Width of class interval (x2 - x1)";
+    const float right = Left + MeasureFraction(Size, label, True, numerator, denominator, false);
+    float highestTop = AxisY;
+    for (const Bar& bar : bars) {
+        if (bar.left < right && bar.left + bar.width > Left) {
+            highestTop = std::min(highestTop, AxisY - bar.height);
+        }
+    }
+    // In the fraction's font, which measuring left set: the denominator's top lies the size less 2
+    // below the row, the numerator's a line above it.
+    const double footBelowRow = Size - 2 + CurrentSurface().textHeight();
+    const auto row = ToInt16(std::min(double(Row), std::floor(highestTop - footBelowRow - 1)));
     std::int16_t bold = False;
-    PrintFraction(200, 40, 8, "Frequency density", 0, True, "Frequency of class interval",
-                  "Width of class interval (x2 - x1)", bold);
+    PrintFraction(Left, row, Size, label, 0, True, numerator, denominator, bold);
 }
 
 void PrintValueLabel(std::int16_t x, std::int16_t top, const QString& text) {
@@ -226,8 +252,10 @@ void StatsEditor::DrawHistogram() {
     }
     const float pitch = AxisLength / float(LastRow + 1);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
+    std::vector<Bar> bars;
     for (int row = 0; row <= LastRow; ++row) {
         const float x = AxisLeft + row * pitch;
+        bars.push_back({x, pitch, frequencies[row] * scale});
         RESUME_NEXT(DrawColumn(x, pitch, frequencies[row] * scale, 14, "BF"));
         RESUME_NEXT(DrawColumn(x, pitch, frequencies[row] * scale, 0, "B"));
         RESUME_NEXT(PrintRowLabel(x, ShortText(ValueData[row]), rowLabelSize()));
@@ -236,7 +264,7 @@ void StatsEditor::DrawHistogram() {
                               ShortText(width + ValueData[LastRow]), rowLabelSize()));
     std::int16_t titleTop = span != 0 ? 110 : 140;
     if (span != 0) {
-        RESUME_NEXT(PrintDensityFormula());
+        RESUME_NEXT(PrintDensityFormula(bars));
         PrintVertical(4, titleTop, "Frequency Density", 0);
     } else {
         PrintVertical(4, titleTop, "Frequency", 0);
@@ -263,17 +291,19 @@ void StatsEditor::DrawUnequalHistogram() {
     const float scale = drawValueAxis(FreqData);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
     float x = AxisLeft;
+    std::vector<Bar> bars;
     for (int row = 0; row <= LastRow; ++row) {
         RESUME_NEXT(PrintRowLabel(x, ShortText(ValueData[row]), rowLabelSize()));
         if (total == 0) {
             continue; // no width to share
         }
         const float width = AxisLength * widths[row] / total;
+        bars.push_back({x, width, FreqData[row] * scale});
         RESUME_NEXT(DrawColumn(x, width, FreqData[row] * scale, 11, "BF"));
         RESUME_NEXT(DrawColumn(x, width, FreqData[row] * scale, 0, "B"));
         x += width;
     }
-    RESUME_NEXT(PrintDensityFormula());
+    RESUME_NEXT(PrintDensityFormula(bars));
 }
 
 namespace {

@@ -172,6 +172,27 @@ TEST_F(StatsEditorTest, ChartTypesLayTheTableOut) {
     }
 }
 
+// The row numbers and the column heading show whole in the desktop's font: each label is as wide
+// as its text needs and lies inside the table's panel.
+TEST_F(StatsEditorTest, TableLabelsAreAsWideAsTheirTexts) {
+    for (const int type :
+         {StatsEditor::FrequencyPolygon, StatsEditor::BarChart, StatsEditor::CumulativeFrequency}) {
+        chooseType(type);
+        std::vector<QLabel*> labels{editor.Label2()};
+        for (int row = 0; row < StatsEditor::RowCount; ++row) {
+            labels.push_back(editor.Nlabel(row));
+        }
+        for (const QLabel* label : labels) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->contentsRect().width(),
+                      label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_TRUE(label->parentWidget()->contentsRect().contains(label->geometry()));
+        }
+        // The row numbers still end where the table's first column begins.
+        EXPECT_LE(editor.Nlabel(12)->geometry().right(), editor.Values(12)->x());
+    }
+}
+
 TEST_F(StatsEditorTest, TheNumberOfRowsKeepsTheTable) {
     enter(Column::FreqColumn, 12, "4");
     chooseLastRow(4);
@@ -395,6 +416,32 @@ TEST_F(StatsChartTest, HistogramLabelsReadFrequencyDensity) {
     EXPECT_TRUE(textsAt(390 - 37 * 10).contains("8"));
     EXPECT_FALSE(record().has("Frequency density ="));
     EXPECT_EQ(textsAt(140), QStringList{"F"});
+}
+
+// The density formula stands clear of the bars: where a bar beneath it would reach into it (the
+// tallest reaches the top of the value axis), it goes up above them.
+TEST_F(StatsChartTest, TheDensityFormulaIsNotDrawnOverTheBars) {
+    QueueFrequencies({4, 4, 4, 4, 8, 4, 8, 4, 8, 4, 8, 4, 4, 4, 4, 4});
+    for (const auto& [type, fill] :
+         {std::pair{StatsEditor::Histogram, 14}, std::pair{StatsEditor::UnequalHistogram, 11}}) {
+        SCOPED_TRACE(type);
+        chooseType(type);
+        const std::vector<DrawRecord> bars = boxes(fill, true);
+        ASSERT_FALSE(bars.empty());
+        for (const QString& text : {"Frequency density =", "Frequency of class interval",
+                                    "Width of class interval (x2 - x1)"}) {
+            SCOPED_TRACE(text.toStdString());
+            const DrawRecord item = record().text(text);
+            const double end = TextEnd(item); // sets the text's font
+            const QRectF place(item.from,
+                               QPointF(end, item.from.y() + editor.Picture1()->textHeight()));
+            EXPECT_GE(place.top(), 0);
+            for (const DrawRecord& bar : bars) {
+                EXPECT_FALSE(place.intersects(QRectF(bar.from, bar.to).normalized()))
+                    << "a bar from " << bar.from.x() << " reaches " << bar.to.y();
+            }
+        }
+    }
 }
 
 TEST_F(StatsChartTest, UnequalHistogramSharesTheAxisByWidth) {
