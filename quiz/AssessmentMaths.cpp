@@ -13,6 +13,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 namespace quorinth {
 
@@ -229,7 +231,7 @@ void AssessmentMaths::NewQuestion() {
         SetQuestion(TopicPage[TopicSlot]);
 
         CurrentPicture = Calcbox();
-        RESUME_NEXT(PrintTextWidth(15, 195, Footnote, 15, 7, false));
+        RESUME_NEXT(printFootnote());
     }
     setCaption(CaptionStart + questionTitle_);
     DrawOffsetX = 0;
@@ -237,6 +239,18 @@ void AssessmentMaths::NewQuestion() {
     CurrentForm = this;
     CurrentPicture = Picture1();
     IgnoreValueChange = True;
+}
+
+// The footnote at the foot of the working. The calculations box shows the top of the working
+// only, so where the font makes the line too tall for it at its row, it goes up just enough.
+void AssessmentMaths::printFootnote() {
+    constexpr int FootnoteRow = 195;
+    constexpr int FootnoteSize = 7;
+    SetTextFont(FootnoteSize, false);
+    const double lowestTop =
+        (picture2_->height() - CurrentSurface().textHeight(Footnote)) / DrawStretchY;
+    const int row = std::min(FootnoteRow, int(std::floor(lowestTop)));
+    PrintTextWidth(15, row, Footnote, 15, FootnoteSize, false);
 }
 
 void AssessmentMaths::SetQuestion(std::int32_t number) {

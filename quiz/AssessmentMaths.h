@@ -117,6 +117,9 @@ private:
     // Calls the generator of question number 0 to 28; any other number sets no question.
     void SetQuestion(std::int32_t number);
     void ClearChoices();
+    // Prints "Most values are rounded to two decimal places." at the foot of the working, wholly
+    // inside the calculations box.
+    void printFootnote();
     void fixSize();
     // Turns to the cleared Calcbox for the working.
     void BeginWorking();

@@ -11,6 +11,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
@@ -181,8 +182,11 @@ void AssessmentMaths::CosAdjacentQuestion() {
 
 void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour) {
     constexpr float Corner = 150;
+    // A tall triangle is drawn smaller, so that its apex stays below the top of the picture.
+    constexpr float HighestRise = Corner - 10;
     const float angle = AngleOfSlope(opposite, adjacent);
-    const float scale = FigureSpan / (std::fabs(opposite) + std::fabs(adjacent));
+    const float scale = std::min(FigureSpan / (std::fabs(opposite) + std::fabs(adjacent)),
+                                 HighestRise / std::fabs(opposite));
     const float a = adjacent * scale;
     const float o = opposite * scale;
     DrawRightTriangle(Corner, a, o, 2, false);

@@ -48,7 +48,17 @@ TEST_F(QuizTest, QuizChapterNodeShowsNoQuestion) {
     EXPECT_EQ(quiz.Label2()->text(), "Correct.");
     EXPECT_TRUE(quiz.SSFrame2()->isEnabled());
     EXPECT_EQ(DrawingRecord(*quiz.Calcbox()).texts(), QStringList{Footnote});
-    EXPECT_TRUE(DrawingRecord(*quiz.Calcbox()).textAt(Footnote, 15, 195));
+    // The footnote stands at its row where the font lets it, else higher: wholly within the part
+    // of the working that Picture2 shows.
+    const DrawRecord footnote = DrawingRecord(*quiz.Calcbox()).text(Footnote);
+    EXPECT_EQ(footnote.from.x(), 15);
+    EXPECT_LE(footnote.from.y(), DrawingRecord(*quiz.Calcbox()).rowY(195));
+    CurrentPicture = quiz.Calcbox();
+    SetTextFont(std::int16_t(footnote.fontSize - 1), footnote.bold);
+    const QRectF footnotePlace(footnote.from, QSizeF(quiz.Calcbox()->textWidth(Footnote),
+                                                     quiz.Calcbox()->textHeight(Footnote)));
+    EXPECT_TRUE(QRectF(quiz.Picture2()->rect()).contains(footnotePlace))
+        << footnotePlace.bottom() << " below " << quiz.Picture2()->height();
     EXPECT_EQ(quiz.Picture2()->picture().size(), quiz.Calcbox()->size());
     EXPECT_LT(quiz.Picture2()->width(), quiz.Calcbox()->width());
     EXPECT_LT(quiz.Picture2()->height(), quiz.Calcbox()->height());

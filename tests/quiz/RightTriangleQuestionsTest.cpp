@@ -40,6 +40,23 @@ TEST_F(QuizTest, PythagorasWorksWithTheValuesItShows) {
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
+// Questions 3 and 4 draw their triangle from the opposite and adjacent sides: a tall one
+// (opposite 32.90 of hypotenuse 35.89) is drawn smaller so that its apex stays in the picture.
+TEST_F(QuizTest, ATallTriangleKeepsItsApexInsideThePicture) {
+    setQuestion(AssessmentMaths::SineAngleNumber);
+    PictureBox& picture = *quiz.Picture1();
+    picture.cls();
+    const float adjacent = std::sqrt(35.89f * 35.89f - 32.90f * 32.90f);
+    DrawAngleTriangle(32.90f, adjacent, 14);
+    const QRectF inside(picture.rect());
+    const std::vector<DrawRecord> lines = DrawingRecord(picture).of(DrawKind::Line);
+    ASSERT_GE(lines.size(), 3u);
+    for (const DrawRecord& line : lines) {
+        EXPECT_TRUE(inside.contains(line.from) && inside.contains(line.to))
+            << line.to.x() << ", " << line.to.y();
+    }
+}
+
 // A pair whose opposite side is not shorter than the hypotenuse is drawn again; only the pair
 // that passes is shown.
 TEST_F(QuizTest, SineAngleShowsOnlyAPairWithTheOppositeShorter) {
