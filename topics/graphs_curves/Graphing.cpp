@@ -157,7 +157,7 @@ Graphing::Graphing()
                           "The constants may be positive or negative: b shifts the curve right "
                           "and left, c shifts it up and down, and a sets its shape. An x range "
                           "below 10 shows this clearly.",
-                          "A positive a shapes the curve downward and a negative a upward; a "
+                          "A positive a shapes the curve upward and a negative a downward; a "
                           "larger a makes it steeper, and b moves it sideways.",
                           "Show calculations shows how y is derived, for positive x only; the "
                           "Graph Editor explores the topic further."},

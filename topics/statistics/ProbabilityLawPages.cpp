@@ -265,7 +265,7 @@ void DataAnalysis::ProbMultiplysub() {
                      {times, false, "1", "6"},
                      {times, false, "1", "6"},
                      {"", true, "1", "46656"}});
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 280, " = 2.14337E-05", 3, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 280, " = 2.14335E-05", 3, Size, Bold));
     RESUME_NEXT(PrintTextWidth(130, 303, "Probability range.  0 can never occur to 1 certainty.",
                                12, Size, NotBold));
 

@@ -230,7 +230,7 @@ TEST_F(ProbabilityLawPagesTest, PrintingThrowsTwice) {
     PrinterCapture printer;
     ToolbarAction(PrintButton);
     EXPECT_TRUE(picture().has("Throws = 3"));
-    EXPECT_TRUE(picture().textOnRow(QStringLiteral("= 2.14337E-05"), 280));
+    EXPECT_TRUE(picture().textOnRow(QStringLiteral("= 2.14335E-05"), 280));
 }
 
 } // namespace
