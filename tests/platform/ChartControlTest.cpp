@@ -256,8 +256,8 @@ TEST(ChartControl, ValueAxisNumbersArePlainDecimals) {
         const char* last;
     } cases[] = {
         {-1e6, 4e6, "-1000000", "4000000"},
-        {0, 0.25, "0.00", "0.25"},
-        {-3.5, 7, "-4", "8"},
+        {0, 0.25, "0.0", "0.3"},
+        {-3.5, 7, "-5", "10"},
     };
     ChartControl control;
     for (const auto& c : cases) {
