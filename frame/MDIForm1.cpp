@@ -318,14 +318,17 @@ void MDIForm1::cascadeChildWindows() {
             if (window->isMaximized()) {
                 window->showNormal();
             }
-            if (place.x() + window->width() > room.width() ||
-                place.y() + window->height() > room.height()) {
+            const int step =
+                window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+            // A window larger than the frame passes an edge wherever it stands: it keeps stepping.
+            const bool fitsTheFrame =
+                window->width() <= room.width() && window->height() <= room.height();
+            if (fitsTheFrame && (place.x() + window->width() > room.width() ||
+                                 place.y() + window->height() > room.height())) {
                 place = QPoint(0, 0);
             }
             window->move(place);
             window->raise();
-            const int step =
-                window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
             place += QPoint(step, step);
         }
     }
