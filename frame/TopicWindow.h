@@ -213,7 +213,8 @@ protected:
     // Captions SelectButton(index) with name and InputLabel(index) with valueText, never taken
     // for a typed value, and raises LastValueIndex to index.
     void offerValue(int index, const QString& name, const QString& valueText);
-    // Makes Calcbox the given height in pixels at the base size, before a page draws.
+    // Makes Calcbox the given height in pixels at the base size, before a page draws; it cannot
+    // fail, so drawers call it plainly.
     void setWorkingHeight(int pixels);
     // Turns to Calcbox, sized for the scale level, for the working after the picture is drawn:
     // DrawOffsetX 0 and DrawStretchY 1.

@@ -176,7 +176,7 @@ void Algebra2::setDefaults() {
 
 // 8a × 4b × (-2c): the constants grouped and multiplied, then the product of the values.
 void Algebra2::DrawAlgebraMultiplication() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const QString result = " = " + Result(-64.0 * VarA * VarB * VarC);
     const QStringList steps = {
@@ -214,7 +214,7 @@ void Algebra2::DrawAlgebraMultiplication() {
 // 2a²b²c ÷ abc: a, b and c cancelled, 2ab left. The working's last line is worked from the shown
 // texts of a and b read back as numbers, as a user would key them in.
 void Algebra2::DrawAlgebraDivision() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     RESUME_NEXT(DrawDivider(40, 3));
     RESUME_NEXT(DrawDivider(240, 3));
@@ -251,7 +251,7 @@ void Algebra2::DrawAlgebraDivision() {
 
 // 3ab/4c × 6a²c/5ab: b and c cancelled, 9a²/10 left.
 void Algebra2::DrawAlgebraMultiplicationDivision() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const QString result = "= " + Result(double(VarA) * VarA * 9 / 10);
     // The fractions of the rows that the working repeats with the values.
@@ -301,7 +301,7 @@ void Algebra2::DrawAlgebraMultiplicationDivision() {
 // 4a²b/2ab ÷ 9(ab)²/4b: cancelled within each fraction, squared out and a cancelled across the
 // division sign. Its result exists only when neither a nor b is 0; otherwise no result is shown.
 void Algebra2::DrawFurtherAlgebraDivision() {
-    RESUME_NEXT(setWorkingHeight(FurtherDivisionWorkingHeight));
+    setWorkingHeight(FurtherDivisionWorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const WorkedValue quotient = WorkedQuotient(2, 9.0 * VarA * VarB / 4);
     const bool resultExists = VarA != 0 && VarB != 0;

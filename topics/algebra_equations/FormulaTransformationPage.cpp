@@ -65,7 +65,7 @@ void Stroke(double x, float y, float width) {
 void Algebra1Pages::DrawFormulaTransformation() {
     RESUME_NEXT(CalcForm::instance().setCaption(caption()));
     RESUME_NEXT(Theory::instance().setCaption(caption()));
-    RESUME_NEXT(setWorkingHeight(FormulaWorkingHeight));
+    setWorkingHeight(FormulaWorkingHeight);
     const float area = VarA * VarB;
     const QString areaText = "Area c = " + FormatLength(area) + Squared;
     const QString sideA = "Side a = " + FormatLength(VarA);

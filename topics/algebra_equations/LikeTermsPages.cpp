@@ -53,7 +53,7 @@ QString PlainText(double value) {
 } // namespace
 
 void Algebra1Pages::DrawCombiningLikeTerms() {
-    RESUME_NEXT(setWorkingHeight(LikeTermsWorkingHeight));
+    setWorkingHeight(LikeTermsWorkingHeight);
     const QString A = FormatRounded(VarA);
     const QString sum = ResultText(10.0 * VarA);
     const QString positive = ResultText(30.0 * VarA);
@@ -89,7 +89,7 @@ void Algebra1Pages::DrawCombiningLikeTerms() {
 }
 
 void Algebra1Pages::DrawCombiningUnlikeTerms() {
-    RESUME_NEXT(setWorkingHeight(SignsWorkingHeight));
+    setWorkingHeight(SignsWorkingHeight);
     const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC),
                   D = FormatRounded(VarD);
     const QString aSum = ResultText(2.0 * VarA), bSum = ResultText(-12.0 * VarB),
@@ -127,7 +127,7 @@ void Algebra1Pages::DrawCombiningUnlikeTerms() {
 }
 
 void Algebra1Pages::DrawChangingSigns() {
-    RESUME_NEXT(setWorkingHeight(SignsWorkingHeight));
+    setWorkingHeight(SignsWorkingHeight);
     const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC),
                   D = FormatRounded(VarD);
     const double a = VarA, b = VarB, c = VarC, d = VarD;

@@ -166,7 +166,7 @@ void Algebra1Pages::DrawAlgebraSubtractionAddition() {
 }
 
 void Algebra1Pages::drawTerms(const TermsExample& example) {
-    RESUME_NEXT(setWorkingHeight(style_.termsHeight));
+    setWorkingHeight(style_.termsHeight);
     const LetterTexts letters = ShownLetters(VarA, VarB, VarC);
     const QString result = " = " + ResultText(example.result(VarA, VarB));
 

@@ -196,7 +196,7 @@ void PrintWorkingRow(int y, std::initializer_list<RowPiece> pieces, const QStrin
 } // namespace
 
 void Algebra0::DrawSimplestAlgebra() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const float a = RectWidth;
     const float b = RectHeight;
     const QString aText = Value(a);
@@ -252,7 +252,7 @@ void Algebra0::DrawSimplestAlgebra() {
 }
 
 void Algebra0::DrawBalancingEquation() {
-    RESUME_NEXT(setWorkingHeight(BalanceWorkingHeight));
+    setWorkingHeight(BalanceWorkingHeight);
     const BalanceSide left(N1, N2, N3, N4);
     const BalanceSide right(N5, N6, N7, N8);
     const float tilt = BeamTilt(left, right);
@@ -293,7 +293,7 @@ void Algebra0::DrawBalancingEquation() {
 // bracket, the power, the second bracket, multiplication and division from the left, then
 // addition and subtraction. Every drawing takes new values.
 void Algebra0::DrawOrderOfOperations() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     Randomize();
     const std::int32_t a = RandomWhole(OperandRange);
     const std::int32_t b = RandomWhole(OperandRange);
@@ -365,7 +365,7 @@ void Algebra0::DrawOrderOfOperations() {
 // N1 = N2 + a solved by subtracting N2, then a − N1 = N2 by adding N1: left sides end at x 195,
 // right sides start at 200.
 void Algebra0::DrawAddSubtractEquations() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr int Column = 195;
     constexpr std::int32_t Addition = 5;
     constexpr std::int32_t Subtraction = 2;
@@ -404,7 +404,7 @@ void Algebra0::DrawAddSubtractEquations() {
 // N1a = N2 solved by dividing by N1, then a / N1 = N2 by multiplying by N1: left sides end at
 // x 200, right sides start at 205. With N1 = 0 the quotient does not exist and is left out.
 void Algebra0::DrawMultiplyDivideEquations() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr int Column = 200;
     constexpr std::int32_t Multiplication = 2;
     constexpr std::int32_t Division = 9;
@@ -452,7 +452,7 @@ void Algebra0::DrawMultiplyDivideEquations() {
 // K1a + K2a − a and K3a + K4b + K5 − K6a + b − K7 with seven random coefficients 1 to 8, drawn in
 // that order at every drawing, simplified by grouping like terms.
 void Algebra0::DrawLikeTerms() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     Randomize();
     std::array<std::int32_t, 7> k{};
     for (std::int32_t& coefficient : k) {
@@ -497,7 +497,7 @@ void Algebra0::DrawLikeTerms() {
 // right sides start at 305. The answer R / S is written by the plain conversion; with S = 0 it
 // does not exist and is left out.
 void Algebra0::DrawComplexEquation() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr int Column = 300;
     constexpr std::int32_t Colour = 6;
     const double bracketProduct = double(N2) * N3;

@@ -162,7 +162,7 @@ void AnglesParallel::showHint(const QString& text) {
 }
 
 void AnglesParallel::DrawAngleNames() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
 
@@ -192,7 +192,7 @@ void AnglesParallel::DrawAngleNames() {
 }
 
 void AnglesParallel::DrawOppositeAngles() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
 
@@ -252,7 +252,7 @@ void AnglesParallel::drawParallels(std::int16_t v, const ParallelsDesign& design
 }
 
 void AnglesParallel::DrawAlternateAngles() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
     drawParallels(v, {.valueText = "Alternate angles 'a' = " + FormatAngle(180 - v),
@@ -271,7 +271,7 @@ void AnglesParallel::DrawAlternateAngles() {
 }
 
 void AnglesParallel::DrawCorrespondingAngles() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
     drawParallels(v, {.valueText = "Corresponding angles 'a' = " + FormatAngle(v),
@@ -288,7 +288,7 @@ void AnglesParallel::DrawCorrespondingAngles() {
 }
 
 void AnglesParallel::DrawSupplementaryAngles() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
     drawParallels(v, {.valueText = "Angle 'a' = " + FormatAngle(180 - v),

@@ -166,7 +166,7 @@ void DrawCircumferenceWorking(float start, float end) {
 } // namespace
 
 void CircleAngles::DrawRadiusAndDiameter() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 500;
     constexpr std::int16_t Y = 150;
     RESUME_NEXT(PositionA = RandomDirection());
@@ -191,7 +191,7 @@ void CircleAngles::DrawRadiusAndDiameter() {
 }
 
 void CircleAngles::DrawCircleArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 500;
     constexpr std::int16_t Y = 125;
     RESUME_NEXT(DrawFilledCircle(1, X, Y, 100, 1));
@@ -229,7 +229,7 @@ void CircleAngles::DrawCircleArea() {
 }
 
 void CircleAngles::DrawChordLength() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 500;
     constexpr std::int16_t Y = 150;
     Print(20, 30, "Radius  = " + FormatLength(ChordRadius), 12);
@@ -268,7 +268,7 @@ void CircleAngles::DrawChordLength() {
 }
 
 void CircleAngles::DrawTangentLine() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 450;
     constexpr std::int16_t Y = 140;
     CircleRadius = 100;
@@ -291,7 +291,7 @@ void CircleAngles::DrawTangentLine() {
 }
 
 void CircleAngles::DrawMinorMajorArcs() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 450;
     constexpr std::int16_t Y = 140;
     constexpr float Radius = 100;
@@ -319,7 +319,7 @@ void CircleAngles::DrawMinorMajorArcs() {
 }
 
 void CircleAngles::DrawArcLength() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 450;
     constexpr std::int16_t Y = 150;
     Randomize();
@@ -356,7 +356,7 @@ void CircleAngles::DrawArcLength() {
 }
 
 void CircleAngles::DrawMinorMajorSegments() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 450;
     constexpr std::int16_t Y = 150;
     const Sector sector = RandomSector(40);
@@ -388,7 +388,7 @@ void CircleAngles::DrawMinorMajorSegments() {
 }
 
 void CircleAngles::DrawSegmentArea() {
-    RESUME_NEXT(setWorkingHeight(SegmentAreaWorkingHeight));
+    setWorkingHeight(SegmentAreaWorkingHeight);
     constexpr std::int16_t X = 450;
     constexpr std::int16_t Y = 150;
     const Sector sector = RandomSector(40);
@@ -440,7 +440,7 @@ void CircleAngles::DrawSegmentArea() {
 }
 
 void CircleAngles::DrawSectorArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 450;
     constexpr std::int16_t Y = 150;
     const Sector sector = RandomSector(10);
@@ -477,7 +477,7 @@ void CircleAngles::DrawSectorArea() {
 }
 
 void CircleAngles::DrawCircleTheoremPage() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 500;
     constexpr std::int16_t Y = 135;
     constexpr std::int16_t LeftX = 400; // L, the end of the diameter where angle a stands
@@ -555,7 +555,7 @@ CircleAngles::ArcPoints CircleAngles::drawArcRadii(std::int32_t vertexColour,
 }
 
 void CircleAngles::DrawCircumferenceAnglePage() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     CircleRadius = 115;
     RESUME_NEXT(DrawFilledCircle(10, ArcCentreX, ArcCentreY, CircleRadius, 0));
     const float h = CircleRadius * 1.05f / DrawStretchY;
@@ -591,7 +591,7 @@ void CircleAngles::DrawCircumferenceAnglePage() {
 }
 
 void CircleAngles::DrawSubtendedAnglePage() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     CircleRadius = 100;
     RESUME_NEXT(DrawFilledCircle(14, ArcCentreX, ArcCentreY, CircleRadius, 0));
     const float h = CircleRadius * 1.2f / DrawStretchY;
@@ -633,7 +633,7 @@ void CircleAngles::DrawSubtendedAnglePage() {
 }
 
 void CircleAngles::DrawCyclicQuadrilateralPage() {
-    RESUME_NEXT(setWorkingHeight(CyclicWorkingHeight));
+    setWorkingHeight(CyclicWorkingHeight);
     constexpr std::int16_t X = 500;
     constexpr std::int16_t Y = 135;
     constexpr std::int16_t Radius = 100;

@@ -39,7 +39,7 @@ const QString StaircasePieces =
 } // namespace
 
 void TriangleAnglesWindow::DrawOctagonAngles() {
-    RESUME_NEXT(setWorkingHeight(edition_.workingHeight));
+    setWorkingHeight(edition_.workingHeight);
     const float n = OctagonSize;
     const float d = float(RoundHalfEven(n * 0.707));
 
@@ -190,7 +190,7 @@ void TriangleAnglesWindow::DrawEnlargement() {
 }
 
 void TriangleAnglesWindow::DrawNegativeScaleFactor() {
-    RESUME_NEXT(setWorkingHeight(edition_.workingHeight));
+    setWorkingHeight(edition_.workingHeight);
     const std::int16_t s = ScaleFactor;
     RESUME_NEXT(Text(300, 20, "Scale factor = " + Number(-s), 4, Bold));
     RESUME_NEXT(Text(75, 100, "Object.", 1, Bold));

@@ -176,7 +176,7 @@ void TriangleAnglesWindow::DrawRay(std::int16_t x, std::int16_t y, float length,
 }
 
 void TriangleAnglesWindow::DrawInteriorAngles() {
-    RESUME_NEXT(setWorkingHeight(edition_.workingHeight));
+    setWorkingHeight(edition_.workingHeight);
     const Triangle t = RandomTriangle(
         {.y0 = 200, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = false},
         [](const Triangle& t) {
@@ -270,7 +270,7 @@ void TriangleAnglesWindow::DrawCongruentTriangles() {
 }
 
 void TriangleAnglesWindow::DrawExteriorAngles() {
-    RESUME_NEXT(setWorkingHeight(ExteriorWorkingHeight));
+    setWorkingHeight(ExteriorWorkingHeight);
     const Triangle t = RandomTriangle(
         {.y0 = 230, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = true});
     const std::int16_t a = t.a;
@@ -415,7 +415,7 @@ Quadrilateral RandomQuadrilateral() {
 } // namespace
 
 void TriangleAnglesWindow::DrawQuadrilateralAngles() {
-    RESUME_NEXT(setWorkingHeight(edition_.workingHeight));
+    setWorkingHeight(edition_.workingHeight);
     const Quadrilateral q = RandomQuadrilateral();
     const float x0 = Quadrilateral::x0;
     const float y0 = Quadrilateral::y0;

@@ -150,7 +150,7 @@ void TriangleRatios::printAngle(std::int32_t colour) {
 }
 
 void TriangleRatios::DrawPythagoras() {
-    RESUME_NEXT(setWorkingHeight(PythagorasWorkingHeight));
+    setWorkingHeight(PythagorasWorkingHeight);
     printGivenSide(25, "opposite", Opposite, OppositeColour);
     printGivenSide(45, "adjacent", Adjacent, AdjacentColour);
     RESUME_NEXT(Hypotenuse = SideFromSquare(SquareOf(Adjacent) + SquareOf(Opposite)));
@@ -275,7 +275,7 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
 
 void TriangleRatios::drawRatioFigure(const RatioDesign& design,
                                      const std::function<void()>& workOutThirdSide) {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     printGivenSide(30, design.numerator, numeratorSide(design), SideColour(design.numerator));
     printGivenSide(50, design.denominator, denominatorSide(design), SideColour(design.denominator));
     RESUME_NEXT(workOutThirdSide());
@@ -368,7 +368,7 @@ float TriangleRatios::foundSide(const SideFindingDesign& design) const {
 
 void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
                                            const std::function<void()>& workOutSides) {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     TriangleAngle = EnteredAngle;
     printGivenSide(30, design.given, givenSide(design), HypotenuseColour);
     RESUME_NEXT(
@@ -450,7 +450,7 @@ void TriangleRatios::DrawOppositeByTangent() {
 }
 
 void TriangleRatios::DrawTangentProperties() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     TriangleAngle = EnteredAngle;
     const float a = 90 - TriangleAngle; // the angle at C between CX and each tangent
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, DrawnRadius, 3));

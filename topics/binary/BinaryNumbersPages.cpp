@@ -805,7 +805,7 @@ void BinaryNumbers::DecHexsub() {
 }
 
 void BinaryNumbers::DrawPlaceValues(const PlaceValuePage& page, const QString& value) {
-    RESUME_NEXT(setWorkingHeight(page.workingHeight));
+    setWorkingHeight(page.workingHeight);
     const PlacesWorked worked = DrawPlacesPicture(page, value.left(LongestValueText));
     beginWorking();
     DrawPlacesWorking(page, worked);

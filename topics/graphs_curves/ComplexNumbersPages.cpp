@@ -165,7 +165,7 @@ void WorkCurrent(int y, float voltage, float impedance, float current) {
 } // namespace
 
 void ComplexNumbers::DrawPolarToRectangular() {
-    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    setWorkingHeight(ArithmeticWorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const QString amplitude = Plain(PolarAmplitude);
     Print(400, 60, "Polar Amplitude = " + amplitude, 1, Bold);
@@ -196,7 +196,7 @@ void ComplexNumbers::DrawPolarToRectangular() {
 }
 
 void ComplexNumbers::DrawRectangularToPolar() {
-    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    setWorkingHeight(ArithmeticWorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const QString realText = Plain(RealPart);
     const QString imaginaryText = Imaginary(ImaginaryPart);
@@ -306,7 +306,7 @@ void ComplexNumbers::DrawRectangularSubtraction() {
 }
 
 void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& operation) {
-    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    setWorkingHeight(ArithmeticWorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     // One number's block of texts from the top y, and the rule under it.
     const auto printNumber = [](int top, const QString& ordinal, const QString& real,
@@ -393,7 +393,7 @@ void ComplexNumbers::DrawComplexDivision() {
 }
 
 void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
-    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    setWorkingHeight(ArithmeticWorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const float resultAmplitude = operation.amplitude(AmplitudeA, AmplitudeB);
     const float resultPhase = operation.phase(PhaseA, PhaseB);
@@ -476,7 +476,7 @@ void ComplexNumbers::DrawRCSeries() {
     const float capacitorVoltage = reactance * current;
     const float phase = float(std::atan(double(reactance / ResistorR)) / RadiansPerDegree);
 
-    RESUME_NEXT(setWorkingHeight(SeriesWorkingHeight));
+    setWorkingHeight(SeriesWorkingHeight);
     RESUME_NEXT(DrawCommands(80, 30, "c0 r100 bd102 l100"));
     RESUME_NEXT(DrawDot(80, 30, 3));
     RESUME_NEXT(DrawDot(80, 132, 3));
@@ -567,7 +567,7 @@ void ComplexNumbers::DrawCircuitValues() {
     const QString re = Plain(RealPart);
     const QString im = Imaginary(x);
 
-    RESUME_NEXT(setWorkingHeight(ArithmeticWorkingHeight));
+    setWorkingHeight(ArithmeticWorkingHeight);
     Print(-20, 100, "Rectangular form " + re + im, 8, Bold);
     RESUME_NEXT(DrawResistor(200, 50, "", 9, RealPart));
     if (inductive) {

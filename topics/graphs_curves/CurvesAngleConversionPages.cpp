@@ -313,7 +313,7 @@ void CurvesAngleConversion::DrawSingleCurve(int page) {
     const Curve curve = page == SineCurvePage     ? Curve::Sine
                         : page == CosineCurvePage ? Curve::Cosine
                                                   : Curve::Tangent;
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     DrawFunctionCurve(curve, PeakAmplitude, PhaseAngle);
     beginWorking();
     DrawFunctionWorking(curve, PeakAmplitude, PhaseAngle);
@@ -324,7 +324,7 @@ void CurvesAngleConversion::DrawSingleCurve(int page) {
 // two zero amplitudes (no scale) still show a resultant of 0.
 void CurvesAngleConversion::DrawCombinedSines() {
     const float k = RadiansPerDegree;
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     DrawBy(0, 50, 130, 225, 0, 8);
     DrawBy(DashDot, 50, 130, 0, -75, 8);
     DrawBy(DashDot, 95, 130, 0, -75, 8);
@@ -399,7 +399,7 @@ void CurvesAngleConversion::DrawCombinedSines() {
 
 // The angle in degrees on the hatched circle, converted to radians at 57.3 degrees a radian.
 void CurvesAngleConversion::DrawDegreesToRadians() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     DrawHatchedCircle(FillStyle::DiagonalCross, 14);
     PrintBold(400, 50, "Degrees = " + FormatAngle(AngleDegrees), 12, 10);
     RESUME_NEXT(AngleRadians = ToSingle(AngleDegrees / DegreesPerRadian));
@@ -417,7 +417,7 @@ void CurvesAngleConversion::DrawDegreesToRadians() {
 
 // The angle in radians converted to degrees at 57.3 degrees a radian, on the hatched circle.
 void CurvesAngleConversion::DrawRadiansToDegrees() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     DrawHatchedCircle(FillStyle::UpwardDiagonal, 13);
     PrintBold(400, 50, "Radians = " + FormatDecimal(AngleRadians, True), 1, 10);
     RESUME_NEXT(AngleDegrees = ToSingle(AngleRadians * DegreesPerRadian));

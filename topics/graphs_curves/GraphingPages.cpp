@@ -168,7 +168,7 @@ void Graphing::DrawLineWorking(const QString& variable, const QString& n) {
 }
 
 void Graphing::DrawHorizontalGraph() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawValueGrid(""));
     DrawValueScale(0);
     RESUME_NEXT(PrintRightWidth(320, 330, "Values of x", 1, 8, Bold));
@@ -181,7 +181,7 @@ void Graphing::DrawHorizontalGraph() {
 }
 
 void Graphing::DrawVerticalGraph() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawValueGrid(""));
     DrawValueScale(-400);
     RESUME_NEXT(PrintRightWidth(320, 330, "Values of n", 1, 8, Bold));
@@ -233,7 +233,7 @@ void Graphing::DrawPositiveXTable(const std::vector<TableRow>& rows, int notesY)
 }
 
 void Graphing::ChartDiagonals() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const double n = ValueN;
     RESUME_NEXT(
         FillLinesChart("Equation 3.    y = x  and  y = Nx",
@@ -246,7 +246,7 @@ void Graphing::ChartDiagonals() {
 }
 
 void Graphing::ChartStraightLine() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const double m = ValueM;
     const double c = ValueC;
     RESUME_NEXT(FillLinesChart(m < 0 ? "Equation 4.   y = -mx + c" : "Equation 4.   y = mx + c",
@@ -260,7 +260,7 @@ void Graphing::ChartStraightLine() {
 }
 
 void Graphing::ChartQuadratic() {
-    RESUME_NEXT(setWorkingHeight(TableWorkingHeight));
+    setWorkingHeight(TableWorkingHeight);
     const double a = ValueN;
     const auto ax2 = [a](double x) { return a * x * x; };
     RESUME_NEXT(FillLinesChart(
@@ -273,7 +273,7 @@ void Graphing::ChartQuadratic() {
 }
 
 void Graphing::ChartQuadraticFull() {
-    RESUME_NEXT(setWorkingHeight(TableWorkingHeight));
+    setWorkingHeight(TableWorkingHeight);
     const double a = ValueN;
     const double b = ValueB;
     const double c = ValueC;
@@ -292,7 +292,7 @@ void Graphing::ChartQuadraticFull() {
 // The lines y = -x and y = mx + c meet where -x = mx + c: x = -c / (m + 1) and y = -x. Parallel
 // lines (m = -1) never meet.
 void Graphing::ChartSimultaneous() {
-    RESUME_NEXT(setWorkingHeight(IntersectionWorkingHeight));
+    setWorkingHeight(IntersectionWorkingHeight);
     const double m = ValueM;
     const double c = ValueC;
     RESUME_NEXT(FillLinesChart(
@@ -361,7 +361,7 @@ void Graphing::DrawChordAndDimensions(QPointF first, QPointF second, Measure hor
 }
 
 void Graphing::DrawPointGradient() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawXYGrid());
     DrawGradientCurve();
     if (lineAngle > 360) {
@@ -435,7 +435,7 @@ void Graphing::DrawPointGradient() {
 }
 
 void Graphing::DrawCurveGradient() {
-    RESUME_NEXT(setWorkingHeight(CurveGradientWorkingHeight));
+    setWorkingHeight(CurveGradientWorkingHeight);
     RESUME_NEXT(DrawXYGrid());
     DrawGradientCurve();
     const QString x1 = FormatDecimal(ValueX1, True);
@@ -481,7 +481,7 @@ void Graphing::DrawCurveGradient() {
 }
 
 void Graphing::DrawDistanceTime() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawDistanceTimeGrid());
     RESUME_NEXT(DrawCommands(JourneyStartX, JourneyStartY,
                              "c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));

@@ -97,7 +97,7 @@ void SlopeTranslation::DrawDepression() {
 // gradient BC / AB and the angle at A. A vertical rise (AB 0) has no gradient and an angle of 90
 // degrees; with no distance at all there is neither, and the triangle collapses onto A.
 void SlopeTranslation::DrawSlopeTriangle(bool depression) {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const std::int32_t headlineColour = depression ? 1 : 12;
     RESUME_NEXT(PrintTextWidth(30, 30, "distance AB = " + FormatLength(DistanceAB), headlineColour,
                                10, Bold));
@@ -201,7 +201,7 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
 // The line through (x1, y1) and (x2, y2) and its slope with the sign of its direction; a vertical
 // line (x1 = x2) has no slope.
 void SlopeTranslation::DrawLineSlope() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     DrawCoordinateGrid(CentredGrid);
     const QString x1 = FormatDecimal(CoordX1, True);
     const QString y1 = FormatDecimal(CoordY1, True);

@@ -107,7 +107,7 @@ void Vectors::DrawColumnMatrix(std::int16_t x, std::int16_t y, std::int16_t size
 // Three points A, B and C plotted on the bearing chart and joined into a triangle; the working
 // finds the distances AB, BC and C to A and shows A to B plus B to C as a sum of column matrices.
 void Vectors::DrawBearings() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const auto plot = [](std::int16_t x, std::int16_t y) {
         return QPoint(ChartCentre.x() + x, ChartCentre.y() + y);
     };

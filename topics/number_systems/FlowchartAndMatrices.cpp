@@ -233,7 +233,7 @@ void NumberSystems::DrawMatrixColumns(std::int16_t x, std::int16_t y, const Matr
 }
 
 void NumberSystems::MatrixAdditionsub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(PrintTextWidth(130, 5, "Sales figures for two shops over three days.", 0, 8, Bold,
                                Underlined));
     RESUME_NEXT(PrintTextWidth(490, 5, "Totals for both shops.", 0, 8, Bold, Underlined));
@@ -286,7 +286,7 @@ void NumberSystems::MatrixAdditionsub() {
 }
 
 void NumberSystems::MatrixMultiplysub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(PrintTextWidth(450, 55, "Matrix identifiers (rows, columns)", 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 140, "Resultant", 0, 8, NotBold, Underlined));
     RESUME_NEXT(PrintTextWidth(10, 155, "Rows", 0, 8, NotBold, Underlined));

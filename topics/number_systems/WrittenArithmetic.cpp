@@ -112,7 +112,7 @@ void DrawPlaceValueTable(const std::array<Addend, 3>& addends) {
 void NumberSystems::Additionsub() {
     constexpr int Right = 250; // the units column's digits stand at 240
     constexpr int Size = 10;
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const std::int32_t a = ToInt32(valueA_);
     const std::int32_t b = ToInt32(valueB_);
     const std::int32_t c = ToInt32(valueC_);
@@ -159,7 +159,7 @@ void NumberSystems::Additionsub() {
 void NumberSystems::Subtractionsub() {
     constexpr int Right = 380; // the units column's digits stand at 362
     constexpr int Size = 18;
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const std::int32_t a = ToInt32(valueA_);
     const std::int32_t b = ToInt32(valueB_);
     const QString minuend = DigitText(a);
@@ -210,7 +210,7 @@ void NumberSystems::Multiplicationsub() {
     constexpr int Right = 280; // the units column's digits stand at 262
     constexpr int Size = 18;
     constexpr int Explanations = 370;
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const std::int32_t a = ToInt32(valueA_);
     const std::int32_t b = ToInt32(valueB_);
     const QString multiplicand = DigitText(a);
@@ -309,7 +309,7 @@ int FirstPartialLength(const QString& dividend, std::int32_t divisor) {
 } // namespace
 
 void NumberSystems::Divisionsub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(PrintTextWidth(40, 220, "Typical applications.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(PrintTextWidth(40, 240, "8235426 divided by 12", 8, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(40, 260, QStringLiteral("440 \u00F7 88"), 8, 8, NotBold));

@@ -162,7 +162,7 @@ void Roots::setDefaults() {
 }
 
 void Roots::DrawSquareRoots() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const QString numberText = FormatDecimal(number, True);
     const float root = SquareRootOrZero(number);
 
@@ -188,7 +188,7 @@ void Roots::DrawSquareRoots() {
 }
 
 void Roots::DrawSquareRootOfProduct() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const QString product =
         FormatValue(a, False) + Times + FormatValue(b, False) + Times + FormatValue(c, False);
     QString result;

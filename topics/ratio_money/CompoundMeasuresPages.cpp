@@ -80,7 +80,7 @@ struct CompoundMeasures::MeasurePage {
 };
 
 void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(PrintTextWidth(50, 20, page.heading, page.headingColour, 8, Bold));
     RESUME_NEXT(DrawDivider(50, page.dividerColour));
     RESUME_NEXT(DrawDivider(220, page.dividerColour));

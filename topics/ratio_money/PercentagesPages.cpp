@@ -141,7 +141,7 @@ struct Percentages::YearTable {
 };
 
 std::optional<float> Percentages::DrawYearTable(const YearTable& table) {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawCommands(10, table.dividerY, table.divider));
     RESUME_NEXT(PrintTextWidth(20, 30, table.sumLabel + Pound + FormatRounded(principal),
                                table.headlineColours[0], 10, Bold));
@@ -489,7 +489,7 @@ void Percentages::DrawBracketedWorking(const QString& numerator, const QString& 
 }
 
 void Percentages::ProductOfPercentagessub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
 
     // The monitor and its sunken screen.
     DrawUnitBox(20, 20, 120, 75, 0);

@@ -85,7 +85,7 @@ void PersonalFinance::Wagessub() {
     const float higherPay = Sum(double(higherHours) * HigherOvertimeRate * HourlyRate);
     const float total = Sum(double(weeklyWage) + standardPay + higherPay);
 
-    RESUME_NEXT(setWorkingHeight(234));
+    setWorkingHeight(234);
     Print(50, 20, "Annual Salary = " + Money(AnnualSalary), 9);
     DrawFormula(50, 50, 8, 9, Bold, "Gross monthy income", "Annual Salary", "12",
                 " = " + Money(grossMonthly));
@@ -144,7 +144,7 @@ void PersonalFinance::VATsub() {
     RESUME_NEXT(VatAmount = ToSingle(double(ProductCost) / 100 * VatRate));
     RESUME_NEXT(TotalCost = ToSingle(double(ProductCost) + VatAmount));
 
-    RESUME_NEXT(setWorkingHeight(100));
+    setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 11));
     Print(50, 50, "Cost of product or service = " + Money(ProductCost), 1);
     Print(50, 75, "VAT is charged at " + Shown(VatRate) + "%", 12);
@@ -169,7 +169,7 @@ void PersonalFinance::HirePurchasesub() {
     const float saving = Sum(double(creditPrice) - CashPrice);
     const float months = ReadBack(Shown(RepaymentMonths));
 
-    RESUME_NEXT(setWorkingHeight(167));
+    setWorkingHeight(167);
     RESUME_NEXT(DrawDivider(25, 14));
     Print(50, 50, "Cash Price of product = " + Money(CashPrice), 4);
     Print(50, 75, "Percentage Deposit = " + Shown(DepositPercent) + "%", 5);
@@ -200,7 +200,7 @@ void PersonalFinance::SimpleInterestsub() {
     const float interest = Sum(years * (double(InvestedPrincipal) * InterestRate) / 100);
     const float amount = Sum(double(interest) + InvestedPrincipal);
 
-    RESUME_NEXT(setWorkingHeight(100));
+    setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 13));
     Print(50, 50, "Amount Invested (Principal) = " + Money(InvestedPrincipal), 1);
     Print(50, 75, "Interest per annum (Rate) = " + Shown(InterestRate) + "%", 2);
@@ -227,7 +227,7 @@ void PersonalFinance::CurrencyConversionsub() {
     const float dollars = Sum(double(SterlingAmount) * ExchangeRate);
     const QString rate = RateText(ExchangeRate);
 
-    RESUME_NEXT(setWorkingHeight(100));
+    setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 10));
     Print(50, 50, "Currency in Sterling = " + Money(SterlingAmount), 3);
     Print(50, 75, "US dollar exchange rate " + rate, 9);
@@ -259,7 +259,7 @@ void PersonalFinance::IncomeTaxsub() {
     const QString lowerLabel = "Tax @ " + Shown(LowerTaxRate) + "%";
     const QString higherLabel = "Tax @ " + Shown(HigherTaxRate) + "%";
 
-    RESUME_NEXT(setWorkingHeight(200));
+    setWorkingHeight(200);
     RESUME_NEXT(DrawDivider(10, 7));
     Print(50, 20, "Monthly Income = " + Money(MonthlyIncome), 4);
     Print(50, 50, "Personal Tax Allowance = " + Money(TaxAllowances), 3);

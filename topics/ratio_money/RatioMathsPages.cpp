@@ -49,7 +49,7 @@ struct Term {
 } // namespace
 
 void RatioMaths::Ratiosub() {
-    RESUME_NEXT(setWorkingHeight(ratioWorkingHeight_));
+    setWorkingHeight(ratioWorkingHeight_);
     const std::array<Term, 3> terms = {{{partA, 12}, {partB, 13}, {partC, 2}}};
     const std::array<QString, 3> names = {"a", "b", "c"};
     std::array<QString, 3> termTexts;
@@ -124,7 +124,7 @@ void RatioMaths::Ratiosub() {
 }
 
 void RatioMaths::ProportionalDivisionsub() {
-    RESUME_NEXT(setWorkingHeight(DivisionWorkingHeight));
+    setWorkingHeight(DivisionWorkingHeight);
     struct Share {
         QString name;
         float term;

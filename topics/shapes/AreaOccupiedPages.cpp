@@ -121,7 +121,7 @@ void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4]) {
 } // namespace
 
 void AreaOccupied::DrawParallelogramArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const QPointF bl(250, 240);
     const float sine = std::sin(Rad(ShapeAngle));
     const float cosine = std::cos(Rad(ShapeAngle));
@@ -214,7 +214,7 @@ void AreaOccupied::DrawParallelogramArea() {
 }
 
 void AreaOccupied::DrawTrapeziumArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const QPointF bl(240, 250);
     PrintLines({{100, 10, "base = " + FormatLength(BaseLength), 9},
                 {250, 10, "height = " + FormatLength(VerticalHeight), 6},
@@ -284,7 +284,7 @@ void AreaOccupied::DrawTrapeziumArea() {
 }
 
 void AreaOccupied::DrawTriangleArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr float Px = 225;
     constexpr float Py = 260;
     PrintLines({{30, 40, "base = " + FormatLength(BaseLength), 2},
@@ -359,7 +359,7 @@ void AreaOccupied::DrawTriangleArea() {
 }
 
 void AreaOccupied::DrawAnnulusArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr float Mx = 400;
     constexpr float My = 125;
     const float areaA = float(double(OuterRadius) * OuterRadius * Pi);
@@ -409,7 +409,7 @@ void AreaOccupied::DrawAnnulusArea() {
 }
 
 void AreaOccupied::DrawCylinderSurfaceArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr float Ex = 400;
     constexpr float Ey = 250;
     // The most ellipses the body stacks: the drawn length never exceeds the span of 150.
@@ -479,7 +479,7 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
 }
 
 void AreaOccupied::DrawPyramidNet() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr float Mx = 400;
     constexpr float My = 160;
     PrintLines({{20, 30, "base side. = " + FormatLength(BaseLength), 1},

@@ -60,7 +60,7 @@ void HalvesLetters(QPoint a, QPoint b, std::int32_t colour) {
 } // namespace
 
 void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const float r = Diameter / 2;
     float sectorAngle = 0;
     RESUME_NEXT(sectorAngle = float(CheckedDivide(r, SlantHeight)) * 360);
@@ -128,7 +128,7 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
 }
 
 void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     constexpr float Cx = 400;
     constexpr float Cy = 135;
     constexpr float Radius = 75;

@@ -70,7 +70,7 @@ void PrintFractionThen(int x, int y, int size, const QString& label, std::int32_
 } // namespace
 
 void Volume::DrawCylinderVolume() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const float area = float(double(Radius) * Radius * Pi);
     const float volume = area * Length;
 
@@ -115,7 +115,7 @@ void Volume::DrawCylinderVolume() {
 }
 
 void Volume::DrawTriangularPrismVolume() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const float area = float(double(Base) * Base / 2);
     const float volume = area * Length;
 
@@ -171,7 +171,7 @@ void Volume::DrawTriangularPrismVolume() {
 }
 
 void Volume::DrawPyramidVolume() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const float baseArea = float(double(Base) * Base);
     const float volume = float(double(Height / 3) * baseArea);
 
@@ -225,7 +225,7 @@ void Volume::DrawPyramidVolume() {
 }
 
 void Volume::DrawConeVolume() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const float area = float(double(Radius) * Radius * Pi);
     const float volume = float(double(Height / 3) * area);
 
@@ -273,7 +273,7 @@ void Volume::DrawConeVolume() {
 }
 
 void Volume::DrawSphereVolume() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     const float radius = Diameter / 2;
     const float volume = float(4.0 / 3.0 * double(Pi) * std::pow(double(radius), 3));
 

@@ -61,7 +61,7 @@ void DataAnalysis::fillChartWindow(const QStringList& rowLabels, const ChartSeri
 }
 
 void DataAnalysis::MovingAveragesub() {
-    RESUME_NEXT(setWorkingHeight(148));
+    setWorkingHeight(148);
     RESUME_NEXT(CurrentSurface().setToolTip(QString()));
     RESUME_NEXT(captionActions());
     const int weeks = int(std::clamp(WeekCount, 0.0f, 50.0f));
@@ -144,7 +144,7 @@ void DataAnalysis::MovingAveragesub() {
 }
 
 void DataAnalysis::Seasonalitysub() {
-    RESUME_NEXT(setWorkingHeight(300));
+    setWorkingHeight(300);
     RESUME_NEXT(captionActions());
     const int quarters = int(std::clamp(QuarterCount, 0.0f, 16.0f));
     const float count = QuarterCount;

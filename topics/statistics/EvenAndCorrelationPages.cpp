@@ -74,7 +74,7 @@ CorrelationSums SumsOf(const std::array<float, 25>& xs, const std::array<float, 
 } // namespace
 
 void DataAnalysis::EvenDistributionsub() {
-    RESUME_NEXT(setWorkingHeight(347));
+    setWorkingHeight(347);
     RESUME_NEXT(CurrentSurface().setToolTip(
         QStringLiteral("Click 'Calculations Toolbar' button for each method.")));
     const bool whole = RoundedValues != 0;
@@ -130,7 +130,7 @@ void DataAnalysis::EvenDistributionsub() {
 }
 
 void DataAnalysis::Correlationsub() {
-    RESUME_NEXT(setWorkingHeight(167));
+    setWorkingHeight(167);
     RESUME_NEXT(
         CurrentSurface().setToolTip(QStringLiteral("To best see 'X,Y' relationships make N = 5 ")));
     RESUME_NEXT(captionActions());

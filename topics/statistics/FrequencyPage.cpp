@@ -37,7 +37,7 @@ constexpr std::array<int, 3> MarkerRows = {255, 280, 305};
 } // namespace
 
 void DataAnalysis::Frequencysub() {
-    RESUME_NEXT(setWorkingHeight(WorkingHeight));
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(CurrentSurface().setToolTip(
         QStringLiteral("Click 'Calculations Toolbar' button for each method.")));
     RESUME_NEXT(captionActions());

@@ -69,7 +69,7 @@ void DataAnalysis::MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfL
 }
 
 void DataAnalysis::StdDeviationsub() {
-    RESUME_NEXT(setWorkingHeight(334));
+    setWorkingHeight(334);
     RESUME_NEXT(MarkSDLine(340, 150, 36, 9, "1"));
     RESUME_NEXT(MarkSDLine(302, 165, 74, 6, "2"));
     RESUME_NEXT(MarkSDLine(258, 180, 120, 3, "3"));
@@ -207,7 +207,7 @@ void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) 
 }
 
 void DataAnalysis::Samplingsub() {
-    RESUME_NEXT(setWorkingHeight(167));
+    setWorkingHeight(167);
     RESUME_NEXT(captionActions());
 
     const float shops = ValueCount;

@@ -98,7 +98,7 @@ const std::array<Combinations, 3>& CombinationsOf() {
 } // namespace
 
 void DataAnalysis::PieChartsub() {
-    RESUME_NEXT(setWorkingHeight(267));
+    setWorkingHeight(267);
     RESUME_NEXT(captionActions());
 
     Randomize();
@@ -169,7 +169,7 @@ void DataAnalysis::PieChartsub() {
 }
 
 void DataAnalysis::ProbTreesub() {
-    RESUME_NEXT(setWorkingHeight(148));
+    setWorkingHeight(148);
     RESUME_NEXT(captionActions());
 
     const int coins = CycleChoice;

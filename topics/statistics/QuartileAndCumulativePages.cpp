@@ -120,7 +120,7 @@ void DataAnalysis::drawQuartileView(const QString& heading) {
                                                  {"Upper middle quartile.", 178, 165},
                                                  {"Lower middle quartile.", 324, 311},
                                                  {"Lower quartile.", 481, 455}}};
-    RESUME_NEXT(setWorkingHeight(148));
+    setWorkingHeight(148);
     RESUME_NEXT(CurrentSurface().cls());
     RESUME_NEXT(PrintTextWidth(160, 10, heading, 9, 10, Bold));
     RESUME_NEXT(DrawLine(0, 15, 200, -1, 575, 200, 0, ""));
@@ -156,7 +156,7 @@ void DataAnalysis::drawQuartileView(const QString& heading) {
 }
 
 void DataAnalysis::CumFrequencysub() {
-    RESUME_NEXT(setWorkingHeight(200));
+    setWorkingHeight(200);
     RESUME_NEXT(captionActions());
     const float range = MaxRange;
     const auto drawValue = [range] {
