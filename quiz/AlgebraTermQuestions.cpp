@@ -2,6 +2,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionText.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
@@ -9,8 +10,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr std::int32_t White = 15;
 
 // Lines of the working at x 10, one per row.
 void PrintWorking(std::initializer_list<std::pair<int, QString>> lines) {

@@ -2,17 +2,12 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionText.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
 
 namespace quorinth {
-
-namespace {
-
-constexpr std::int32_t White = 15;
-
-} // namespace
 
 void AssessmentMaths::RemovingBracketsQuestion() {
     questionTitle_ = ":   Removing Brackets.";

@@ -7,6 +7,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
@@ -16,7 +17,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr std::int32_t White = 15;
 constexpr double DegreesPerRadian = 57.3;
 
 // The two fractions of the question side by side with the times sign between them, in colour

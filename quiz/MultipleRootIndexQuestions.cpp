@@ -5,6 +5,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
@@ -14,8 +15,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr std::int32_t White = 15;
 
 // One base with its index as an exponent: the base in size 10 and bold at (x, y), the index in
 // size 8 two units higher right after it.

@@ -5,6 +5,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
@@ -15,7 +16,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr std::int32_t White = 15;
 constexpr int MostDraws = 1000;
 
 // An arc of a bracket from startDegrees anticlockwise to endDegrees.

@@ -8,6 +8,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
@@ -20,7 +21,6 @@ namespace {
 
 // The figures are scaled so that two of their sides make this many units together.
 constexpr float FigureSpan = 250;
-constexpr std::int32_t White = 15;
 constexpr std::int32_t OppositeColour = 12;
 constexpr std::int32_t HypotenuseColour = 11;
 constexpr std::int32_t AdjacentColour = 10;

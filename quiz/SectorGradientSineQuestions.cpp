@@ -9,6 +9,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 
@@ -19,8 +20,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr std::int32_t White = 15;
-constexpr float Pi = 3.1415927f;
 constexpr float Degree = RadiansPerDegree;
 
 float DrawFraction() {

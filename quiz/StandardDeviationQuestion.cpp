@@ -4,6 +4,7 @@
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 
@@ -119,7 +120,6 @@ void AssessmentMaths::StandardDeviationQuestion() {
         total += deviation * deviation;
     }
     const float deviation = std::sqrt(total / ValueCount);
-    constexpr std::int32_t White = 15;
     RESUME_NEXT(PrintPlain(10, 20, "Standard Deviation.", White));
     std::int16_t bold = 0;
     RESUME_NEXT(PrintRootFraction(10, 50, 8, "", White, False, TwoDecimals(total), "12", bold));

@@ -8,19 +8,13 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
 #include <cmath>
 
 namespace quorinth {
-
-namespace {
-
-constexpr std::int32_t White = 15;
-constexpr float Pi = 3.1415927f;
-
-} // namespace
 
 void AssessmentMaths::CylinderVolumeQuestion() {
     questionTitle_ = ":   Cylinder Volume.";

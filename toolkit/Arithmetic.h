@@ -3,11 +3,18 @@
 // Whole-number and angle arithmetic every page shares; no widgets, no drawing.
 
 #include <cstdint>
+#include <numbers>
 
 namespace quorinth {
 
-// Degrees to radians, with the factor every routine that takes degrees uses.
-constexpr float RadiansPerDegree = 0.017453292f;
+// Degrees to radians, with the factor every routine that takes degrees uses, to nine figures;
+// the double holds it for sums worked in double, the single for all others.
+constexpr double DoubleRadiansPerDegree = 0.017453292;
+constexpr float RadiansPerDegree = static_cast<float>(DoubleRadiansPerDegree);
+static_assert(RadiansPerDegree == 0.017453292f);
+
+// pi in single precision, as the pages' sums take it (3.1415927).
+constexpr float Pi = std::numbers::pi_v<float>;
 
 // a / b; a zero divisor fails the statement (StatementFailed).
 double CheckedDivide(double a, double b);

@@ -13,12 +13,21 @@
 
 namespace quorinth {
 
-// The range modes (|v| the magnitude of the value v, L the limit):
-// -1 and 1: |v| at most L; a value beyond is clamped to L or -L by its sign.
-//  0: |v| at least L; a value short of it is pushed out to L or -L by its sign, 0 to L.
-//  2: |v| at least L; a value short of it is raised to L.
-//  3: v above L; a value below -L becomes -L, any other failing value stays as it is.
-//  4: v at least L, without a message; a value below -L becomes -L.
+// The range modes (|v| the magnitude of the value v, L the limit); a mode is passed as its
+// number, and 1 is a second name of AtMost.
+enum RangeMode : std::int16_t {
+    // |v| at most L; a value beyond is clamped to L or -L by its sign.
+    AtMost = -1,
+    // |v| at least L; a value short of it is pushed out to L or -L by its sign, 0 to L.
+    AtLeast = 0,
+    // |v| at least L; a value short of it is raised to L.
+    AtLeastRaised = 2,
+    // v above L; a value below -L becomes -L, any other failing value stays as it is.
+    Above = 3,
+    // v at least L, without a message; a value below -L becomes -L.
+    NotBelowSilently = 4,
+};
+
 // The value a failing value is clamped to, or nothing when it passes the mode's test. A mode
 // outside the list passes every value.
 std::optional<double> ClampToRange(double value, double limit, std::int16_t mode);

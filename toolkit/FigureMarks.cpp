@@ -7,6 +7,7 @@
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Form.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr std::int16_t LabelSize = 8;
 // DrawPolarLineLabel's style that rubs a line out: white, 10 wide.
 constexpr std::int16_t EraserStyle = 20;
-constexpr std::int32_t White = 15;
 
 float Stretch() {
     if (DrawStretchY == 0) {
@@ -225,8 +225,6 @@ void DrawCompoundFigure(std::int16_t x, std::int16_t y, const QString& top, cons
                         const QString& right, std::int16_t topColour, std::int16_t leftColour,
                         std::int16_t rightColour, std::int16_t marker) {
     constexpr std::int16_t TextSize = 20;
-    constexpr std::int32_t Cyan = 3;
-    constexpr std::int32_t Yellow = 14;
     constexpr float DiscRadius = 10;
     const QString times(QChar(0xD7));
 

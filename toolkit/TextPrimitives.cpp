@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <vector>
@@ -14,7 +15,6 @@ namespace {
 
 const QString ComicTypeface = QStringLiteral("Comic Sans MS");
 const QString ArialTypeface = QStringLiteral("Arial");
-constexpr std::int32_t Black = 0;
 
 enum class Align { Left, Centre, Right };
 enum class Bars { None, Under, Over, UnderAndOver };

@@ -426,7 +426,7 @@ void GraphEditor::InputLabel_Change(int index) {
 // shows the range the plot uses.
 void GraphEditor::takeRange(std::int32_t& range) {
     double typed = LeadingNumber(InputValueText());
-    CheckInputRange(typed, RangeLimit, -1);
+    CheckInputRange(typed, RangeLimit, AtMost);
     range = ToInt32(typed);
 }
 

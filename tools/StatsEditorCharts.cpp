@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
@@ -29,7 +30,6 @@ constexpr float AxisLength = 480;
 constexpr float ValueRange = 370;
 constexpr std::int16_t RowLabelTop = 410;
 constexpr std::int16_t TitleTop = 427;
-constexpr double DegreesToRadians = 0.017453292;
 
 void DrawAxes(const QString& horizontal = "r480") {
     DrawCommands(AxisLeft, 30, "c0 d370 " + horizontal);
@@ -554,7 +554,7 @@ void StatsEditor::DrawPieChart() {
         const double start = running * degreesPerUnit;
         running += FreqData[row];
         const double end = row == LastRow && total != 0 ? 360.0 : running * degreesPerUnit;
-        const double middle = (start + end) / 2 * DegreesToRadians;
+        const double middle = (start + end) / 2 * DoubleRadiansPerDegree;
         const float labelX = float(RoundHalfEven(CentreX + 200 * std::cos(middle)));
         const float labelY = float(RoundHalfEven(CentreY - 200 * std::sin(middle)));
         RESUME_NEXT(PrintCentred(ToInt16(labelX), ToInt16(labelY - 7), Values(row)->caption(), 0, 7,
@@ -562,9 +562,9 @@ void StatsEditor::DrawPieChart() {
         RESUME_NEXT(PrintCentred(ToInt16(labelX), ToInt16(labelY + 7),
                                  QString::number(FreqData[row]), 0, 7, False, NoDecoration));
         if (end > start) { // a negative frequency draws no slice either
-            RESUME_NEXT(DrawArc(CentreX, CentreY, 180, row, float(start * DegreesToRadians),
-                                float(end * DegreesToRadians),
-                                {.mode = -4, .zeroStart = float(0.001 * DegreesToRadians)}));
+            RESUME_NEXT(DrawArc(CentreX, CentreY, 180, row, float(start * DoubleRadiansPerDegree),
+                                float(end * DoubleRadiansPerDegree),
+                                {.mode = -4, .zeroStart = float(0.001 * DoubleRadiansPerDegree)}));
         }
     }
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, 180, 0));

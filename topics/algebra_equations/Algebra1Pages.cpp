@@ -13,8 +13,6 @@ namespace {
 
 // A side of the rectangle is at most this long, in centimetres.
 constexpr double SideLimit = 9;
-// The range check's mode that bounds the magnitude and keeps the sign.
-constexpr std::int16_t MagnitudeAtMost = -1;
 
 constexpr std::int32_t WithWorking = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
 
@@ -117,7 +115,7 @@ TopicWindow::PageValue Algebra1Pages::side(const QString& name, float& value) {
     return {name, InputKindName::Length, [&value] { return FormatLength(value); },
             [&value](double typed) {
                 // Clamped before it is held as a single, so that no typed number is too large.
-                CheckInputRange(typed, SideLimit, MagnitudeAtMost);
+                CheckInputRange(typed, SideLimit, AtMost);
                 value = ToSingle(typed);
             }};
 }

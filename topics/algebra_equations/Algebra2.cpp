@@ -6,6 +6,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/InputKinds.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
@@ -17,11 +18,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
-// Calcbox's height at the base size, in pixels.
-constexpr int WorkingHeight = 148;
 constexpr int FurtherDivisionWorkingHeight = 167;
 
 // How a text or fraction of a page is printed.

@@ -5,6 +5,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_equations/Algebra1Pages.h"
@@ -13,9 +14,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 
 // Calcbox's height at the base size, in pixels.
 constexpr int LikeTermsWorkingHeight = 167;

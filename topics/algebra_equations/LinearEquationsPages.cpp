@@ -9,6 +9,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_equations/LinearEquations.h"
@@ -21,8 +22,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr bool WithEquals = true;
 constexpr bool WithoutEquals = false;
 

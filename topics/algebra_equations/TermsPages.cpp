@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "toolkit/FigureMarks.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_equations/Algebra1Pages.h"
@@ -14,9 +15,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 
 // The colour, size and weight of the comments beside the steps.
 constexpr std::int32_t CommentColour = 8;

@@ -8,6 +8,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -23,13 +24,9 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr bool WithoutEquals = false;
 constexpr bool WithEquals = true;
 
-// Calcbox's base height on the pages that draw no working on it.
-constexpr int WorkingHeight = 148;
 constexpr int BalanceWorkingHeight = 167;
 
 // The rectangle of the first page: its top-left corner and the span of width plus height / 0.75.

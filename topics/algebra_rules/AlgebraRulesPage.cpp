@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -13,9 +14,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 
 constexpr std::int32_t LabelColour = 9;
 constexpr std::int32_t NotationColour = 5;

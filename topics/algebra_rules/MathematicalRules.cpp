@@ -9,6 +9,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/InputKinds.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -23,8 +24,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr int RowX = 200;
 constexpr int ValueSize = 10;
 constexpr int RuleSize = 8;
@@ -224,7 +223,7 @@ MathematicalRules::MathematicalRules()
     // The inequalities page limits its values so that the number line shows them.
     const auto withinLine = [](float& value) {
         return [&value](double typed) {
-            CheckInputRange(typed, InequalityLimit, -1);
+            CheckInputRange(typed, InequalityLimit, AtMost);
             value = ToSingle(typed);
         };
     };

@@ -5,6 +5,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -17,9 +18,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 
 // How a row of a page is printed.
 enum class RowStyle {

@@ -9,6 +9,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -22,11 +23,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
 // The working surface is sized, though nothing is drawn on it.
-constexpr int WorkingHeight = 100;
+constexpr int ParallelWorkingHeight = 100;
 
 // Both figures turn about this point.
 constexpr std::int16_t CentreX = 340;
@@ -46,7 +44,7 @@ QRect Pixels(const QRect& twips) {
                  TwipsToPixels(twips.height()));
 }
 
-constexpr float HalfTurn = 3.1415927f;
+constexpr float HalfTurn = Pi;
 
 float Radians(float degrees) {
     return degrees * RadiansPerDegree;
@@ -162,7 +160,7 @@ void AnglesParallel::showHint(const QString& text) {
 }
 
 void AnglesParallel::DrawAngleNames() {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
 
@@ -192,7 +190,7 @@ void AnglesParallel::DrawAngleNames() {
 }
 
 void AnglesParallel::DrawOppositeAngles() {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
 
@@ -252,7 +250,7 @@ void AnglesParallel::drawParallels(std::int16_t v, const ParallelsDesign& design
 }
 
 void AnglesParallel::DrawAlternateAngles() {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
     drawParallels(v, {.valueText = "Alternate angles 'a' = " + FormatAngle(180 - v),
@@ -271,7 +269,7 @@ void AnglesParallel::DrawAlternateAngles() {
 }
 
 void AnglesParallel::DrawCorrespondingAngles() {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
     drawParallels(v, {.valueText = "Corresponding angles 'a' = " + FormatAngle(v),
@@ -288,7 +286,7 @@ void AnglesParallel::DrawCorrespondingAngles() {
 }
 
 void AnglesParallel::DrawSupplementaryAngles() {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
     drawParallels(v, {.valueText = "Angle 'a' = " + FormatAngle(180 - v),

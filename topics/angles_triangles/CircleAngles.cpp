@@ -13,8 +13,6 @@ namespace quorinth {
 
 namespace {
 
-// Range mode −1: the magnitude is held to at most the limit.
-constexpr std::int16_t AtMost = -1;
 constexpr double LargestChordAngle = 180;
 constexpr double LargestAngleA = 89;
 

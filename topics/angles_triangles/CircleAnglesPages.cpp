@@ -10,6 +10,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/TextPrimitives.h"
@@ -25,12 +26,9 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr int TextSize = 8;
 constexpr std::int32_t WorkingColour = 9;
 
-constexpr int WorkingHeight = 148;
 constexpr int SegmentAreaWorkingHeight = 167;
 constexpr int CyclicWorkingHeight = 200;
 
@@ -42,8 +40,6 @@ constexpr std::int16_t ArcCentreY = 135;
 constexpr std::int16_t Dotted = 2;
 constexpr std::int16_t WideLine = 12;
 constexpr std::int16_t WiderLine = 13;
-
-constexpr float Pi = 3.1415927f;
 
 void Print(int x, int y, const QString& text, std::int32_t colour, bool bold = Bold,
            int decoration = NoDecoration) {

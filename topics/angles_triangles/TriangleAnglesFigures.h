@@ -7,8 +7,10 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
@@ -17,10 +19,7 @@
 
 namespace quorinth::triangle_angles {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr std::int32_t WorkingColour = 9;
-constexpr float RadiansPerDegreeF = 0.017453292f;
 
 // Text in size 8, the pages' usual size.
 inline void Text(int x, int y, const QString& text, std::int32_t colour, bool bold) {
@@ -44,8 +43,8 @@ inline void LineBy(std::int16_t style, float x, float y, float dx, float dy, std
 // 1 degree.
 inline void Arc(float x, float y, float radius, std::int32_t colour, float fromDegrees,
                 float toDegrees) {
-    DrawArc(x, y, radius, colour, fromDegrees * RadiansPerDegreeF, toDegrees * RadiansPerDegreeF,
-            {.zeroStart = RadiansPerDegreeF});
+    DrawArc(x, y, radius, colour, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree,
+            {.zeroStart = RadiansPerDegree});
 }
 
 // A number as the pages show it: whole numbers bare, others with two decimals.

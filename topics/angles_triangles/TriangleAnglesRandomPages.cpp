@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
@@ -40,11 +41,11 @@ std::int16_t Nearest(double value) {
 }
 
 double Degrees(double radians) {
-    return radians / RadiansPerDegreeF;
+    return radians / RadiansPerDegree;
 }
 
 double Radians(double degrees) {
-    return degrees * RadiansPerDegreeF;
+    return degrees * RadiansPerDegree;
 }
 
 void ClearPicture() {

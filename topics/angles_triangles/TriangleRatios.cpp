@@ -19,10 +19,6 @@ namespace quorinth {
 
 namespace {
 
-// The range modes of the checks between values.
-constexpr std::int16_t AtMost = -1;
-constexpr std::int16_t AtLeast = 0;
-
 // The largest angles the pages take: the side-finding pages stop at a right angle, the tangent of
 // page 6 one degree short of it (where it has no value), the tangent page where its figure still
 // fits the picture.

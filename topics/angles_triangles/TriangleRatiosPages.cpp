@@ -13,6 +13,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/angles_triangles/TriangleRatios.h"
@@ -25,13 +26,10 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr std::int16_t WithEquals = True;
 
 // Calcbox is this many pixels high at the base size: the Pythagoras working has six lines.
 constexpr int PythagorasWorkingHeight = 200;
-constexpr int WorkingHeight = 148;
 constexpr std::int32_t WorkingColour = 9;
 
 // The colours of the ratio pages' triangle, angle and formulae.

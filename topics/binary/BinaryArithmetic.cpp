@@ -14,9 +14,6 @@ namespace {
 // Every page draws 60 units to the right.
 constexpr std::int16_t PageOffset = 60;
 
-constexpr std::int16_t AtMost = -1; // |value| at most the limit
-constexpr std::int16_t AtLeast = 0; // |value| at least the limit
-
 constexpr double SignedIntegerLimit = 255; // page 2 works eight binary columns
 constexpr double BcdLimit = 99999;         // page 3: five decimal digits
 constexpr double AdditionLimit = 1000;     // page 4

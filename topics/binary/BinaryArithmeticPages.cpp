@@ -8,6 +8,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -23,8 +24,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr int SmallSize = 8;
 constexpr int LargeSize = 10;
 constexpr int SignColour = 12;

@@ -16,13 +16,12 @@ namespace {
 // Every page draws 60 units to the right.
 constexpr std::int16_t PageOffset = 60;
 
-constexpr double IntegerLimit = 255;            // page 0
-constexpr double BinaryLimit = 11111111;        // page 1, read as a decimal number
-constexpr double DecimalLimit = 1000;           // pages 2, 4 and 6
-constexpr double MixedBinaryLimit = 1e9;        // page 3, read as a decimal number
-constexpr double OctalLimit = 1000000;          // page 5, read as a decimal number
-constexpr qsizetype HexIntegerDigits = 4;       // page 7: a longer integer part is cut to four
-constexpr std::int16_t RangeModeMagnitude = -1; // |value| at most the limit
+constexpr double IntegerLimit = 255;      // page 0
+constexpr double BinaryLimit = 11111111;  // page 1, read as a decimal number
+constexpr double DecimalLimit = 1000;     // pages 2, 4 and 6
+constexpr double MixedBinaryLimit = 1e9;  // page 3, read as a decimal number
+constexpr double OctalLimit = 1000000;    // page 5, read as a decimal number
+constexpr qsizetype HexIntegerDigits = 4; // page 7: a longer integer part is cut to four
 
 constexpr std::int32_t WorkingMask = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
 
@@ -196,25 +195,25 @@ TopicWindow::PageValue BinaryNumbers::typedValue(const QString& name, const QStr
 
 void BinaryNumbers::storeInteger(double typed) {
     double whole = std::floor(std::abs(typed));
-    CheckInputRange(whole, IntegerLimit, RangeModeMagnitude);
+    CheckInputRange(whole, IntegerLimit, AtMost);
     IntegerValue = float(whole);
 }
 
 void BinaryNumbers::storeDecimal(double typed) {
     double magnitude = std::abs(typed);
-    CheckInputRange(magnitude, DecimalLimit, RangeModeMagnitude);
+    CheckInputRange(magnitude, DecimalLimit, AtMost);
     DecimalValue = ToSingle(magnitude);
 }
 
 void BinaryNumbers::keepBinary(const QString& typed) {
     QString digits = KeptDigits(typed);
-    CheckInputRange(digits, BinaryLimit, RangeModeMagnitude);
+    CheckInputRange(digits, BinaryLimit, AtMost);
     BinaryValue = digits;
 }
 
 void BinaryNumbers::keepMixedBinary(const QString& typed) {
     QString digits = KeptDigits(typed);
-    CheckInputRange(digits, MixedBinaryLimit, RangeModeMagnitude);
+    CheckInputRange(digits, MixedBinaryLimit, AtMost);
     MixedBinaryValue = digits;
 }
 

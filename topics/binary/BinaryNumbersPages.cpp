@@ -8,6 +8,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -23,8 +24,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr int ResultSize = 10;
 constexpr int HintSize = 8;
 
@@ -43,7 +42,6 @@ constexpr int PlaceRowStep = 32;
 constexpr int SumLineY = 280;
 constexpr int SumLineLeft = 150;
 constexpr int SumColour = 12;
-constexpr int White = 15;
 
 // A number as the pages write it without a formatter: " 62", "-1".
 QString NumberText(double value) {

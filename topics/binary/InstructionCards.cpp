@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/binary/ProcessorDisplays.h"
@@ -11,7 +12,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool NotBold = false;
 constexpr int TextSize = 8;
 constexpr std::int32_t TableColour = 5;
 constexpr std::int32_t TableText = 14;

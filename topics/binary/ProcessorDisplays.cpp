@@ -5,6 +5,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/binary/BinaryStrings.h"
@@ -15,8 +16,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr int TextSize = 8;
 constexpr int ValueSize = 10;
 constexpr std::int16_t DisplayOffset = 30;

@@ -7,6 +7,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
@@ -24,9 +25,6 @@ constexpr int LabelSize = 8;
 constexpr std::int16_t SymbolTextSize = 7;
 constexpr std::int16_t Absolute = -1;
 constexpr std::int32_t LeadColour = 0;
-constexpr std::int32_t DarkGrey = 8;
-constexpr std::int32_t ButtonGrey = 7;
-constexpr std::int32_t White = 15;
 // The capacitance from which a capacitor is electrolytic, in the precision each symbol compares.
 constexpr double OneMicrofaradWide = 0.000001;
 constexpr float OneMicrofaradSingle = 0.000001f;
@@ -70,7 +68,7 @@ void PrintLabel(int x, int y, const QString& text, std::int32_t colour) {
 }
 
 std::int32_t BodyColour(std::int32_t colour) {
-    return colour == 0 || colour == DarkGrey ? ButtonGrey : colour;
+    return colour == 0 || colour == Grey ? LightGrey : colour;
 }
 
 } // namespace
@@ -97,7 +95,7 @@ void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angl
 
 void DrawCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                    double farads, std::int16_t plusLeft) {
-    const std::int32_t plate = colour == 0 ? DarkGrey : colour;
+    const std::int32_t plate = colour == 0 ? Grey : colour;
     // The gap between the plates wipes any wire drawn through it.
     Box(x + 22, y - 7, 10, 15, White, Filled);
     const QString value = ValueText(float(farads), FormatCapacitance);
@@ -124,7 +122,7 @@ void DrawCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int
 
 void DrawInductor(const std::int16_t& x, const std::int16_t& y, QString& text, std::int32_t colour,
                   float henries) {
-    constexpr float ArcStart = 0.017453292f; // 1 degree
+    constexpr float ArcStart = RadiansPerDegree; // 1 degree
     constexpr float ArcEnd = 3.2288592f;     // 185 degrees
     const QString value = ValueText(henries, FormatInductance);
     if (ShownNumber(text) == 0) {
@@ -151,7 +149,7 @@ void DrawResistor(const std::int16_t& x, const std::int16_t& y, const QString& t
     Lead(x, y, x + 14, y);
     Lead(x + 57, y, x + 70, y);
     Box(x + 14, y - 6, 42, 12, body, Filled);
-    Box(x + 14, y - 6, 42, 12, DarkGrey, Outlined);
+    Box(x + 14, y - 6, 42, 12, Grey, Outlined);
     PrintNameCentred(x + 37, y - 18, "R" + text, colour);
     PrintValueCentred(x + 37, y + 7, value, colour);
 }
@@ -181,7 +179,7 @@ void DrawVerticalResistor(std::int16_t x, std::int16_t y, const QString& text, s
     Lead(x, y, x, y + 12);
     Lead(x, y + 44, x, y + 56);
     Box(x - 8, y + 12, 16, 32, BodyColour(colour), Filled);
-    Box(x - 8, y + 12, 16, 32, DarkGrey, Outlined);
+    Box(x - 8, y + 12, 16, 32, Grey, Outlined);
     PrintLabel(x + 11, y + 16, "R" + text, colour);
     PrintLabel(x + 11, y + 26, value, colour);
 }

@@ -8,6 +8,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -273,7 +274,6 @@ void ComplexNumbers::DrawPolarForm(const std::int16_t& x, const std::int16_t& y,
 
 void ComplexNumbers::DrawComplexAxes() {
     constexpr std::int16_t Solid = 0;
-    constexpr std::int32_t Black = 0;
     DrawLine(Solid, 75, 140, 0, 240, 0, Black, "");
     DrawLine(Solid, 200, 40, 0, 0, 200, Black, "");
     PrintTextWidth(200, 25, "+j", Black, 8, true);

@@ -8,6 +8,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/CircuitDrawing.h"
@@ -20,8 +21,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr int TextSize = 8;
 
 // The working of pages 0 to 5 is drawn this many pixels high at the base size.
@@ -108,8 +107,6 @@ void DottedRule(int y) {
     RESUME_NEXT(DrawLine(2, 400, y, 0, 175, 0, 8, ""));
 }
 
-// The circuit pages work in single precision with this π.
-constexpr float Pi = 3.1415927f;
 // The working of the RC series page is drawn this many pixels high at the base size.
 constexpr int SeriesWorkingHeight = 234;
 
@@ -457,7 +454,6 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
 }
 
 void ComplexNumbers::DrawCircuitPlane() {
-    constexpr std::int32_t Black = 0;
     RESUME_NEXT(DrawLine(0, 325, 220, 0, 210, 0, Black, ""));
     RESUME_NEXT(DrawLine(0, 430, 140, 0, 0, 160, Black, ""));
     Print(430, 125, "+j", Black, Bold);

@@ -14,9 +14,6 @@ namespace quorinth {
 
 namespace {
 
-// Range mode of CheckInputRange: the magnitude at most the limit.
-constexpr std::int16_t AtMost = -1;
-
 // The angle between the curves of page 1, the tangent page's phase angle, and the two angles to
 // convert.
 constexpr double AngleABLimit = 90;

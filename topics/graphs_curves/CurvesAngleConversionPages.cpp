@@ -7,6 +7,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -20,13 +21,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr std::int16_t Dotted = 2;
 constexpr std::int16_t DashDot = 3;
-
-// The working of every page is drawn this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
 
 // One cycle is drawn as 90 chords, one every 4 degrees, half a unit to the degree.
 constexpr int Chords = 90;

@@ -19,10 +19,6 @@ namespace {
 
 const QString XRangeCaption = QStringLiteral("\u00B1   x range");
 
-// Range modes of CheckInputRange: the magnitude at most the limit, or at least it.
-constexpr std::int16_t AtMost = -1;
-constexpr std::int16_t BeyondOrAt = 0;
-
 // The spans of the grids: n on the value grid of pages 0 (y) and 1 (x), a coordinate of the x-y
 // grid of pages 7 and 8; the chart pages' x range; page 9's working day and miles.
 constexpr double HorizontalLineLimit = 120;
@@ -61,7 +57,7 @@ TopicWindow::PageValue TimeValue(const QString& name, float& time) {
     return TopicWindow::memberValue(name, InputKindName::PositiveDecimal, time, FormatRounded,
                                     [](float& held) {
                                         CheckInputRange(held, DayEnd, AtMost);
-                                        CheckInputRange(held, DayStart, BeyondOrAt);
+                                        CheckInputRange(held, DayStart, AtLeast);
                                     });
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/FillChart.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/Graphing.h"
@@ -16,12 +17,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
-// The working of every page but 4 to 6 is drawn this many pixels high at the base size; that of
-// the quadratic pages and of the simultaneous equations needs more room.
-constexpr int WorkingHeight = 148;
+// The working of the quadratic pages and of the simultaneous equations needs more room than
+// the usual WorkingHeight of the other pages.
 constexpr int TableWorkingHeight = 334;
 constexpr int IntersectionWorkingHeight = 234;
 

@@ -14,9 +14,6 @@ namespace quorinth {
 
 namespace {
 
-// Range mode of CheckInputRange: the magnitude at most the limit.
-constexpr std::int16_t AtMost = -1;
-
 // The grid spans 12 squares each way from its axes; the box is at most 5 squares each way, and a
 // translation at most 8.
 constexpr double GridLimit = 12;

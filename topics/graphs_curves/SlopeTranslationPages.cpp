@@ -6,6 +6,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -18,12 +19,7 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr std::int16_t Dotted = 2;
-
-// The working of pages 0, 1 and 3 is drawn this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
 
 // One coordinate unit is one grid square, 12 picture units each way.
 constexpr float GridSquare = 12;

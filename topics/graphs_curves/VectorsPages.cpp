@@ -7,6 +7,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -19,11 +20,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
 // The worked matrices of page 0 are drawn this many pixels high at the base size.
-constexpr int WorkingHeight = 234;
+constexpr int VectorsWorkingHeight = 234;
 
 // The chart's centre: a point (x, y) in miles is plotted at (290 + x, 135 + y), y downwards.
 const QPoint ChartCentre(290, 135);
@@ -107,7 +105,7 @@ void Vectors::DrawColumnMatrix(std::int16_t x, std::int16_t y, std::int16_t size
 // Three points A, B and C plotted on the bearing chart and joined into a triangle; the working
 // finds the distances AB, BC and C to A and shows A to B plus B to C as a sum of column matrices.
 void Vectors::DrawBearings() {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(VectorsWorkingHeight);
     const auto plot = [](std::int16_t x, std::int16_t y) {
         return QPoint(ChartCentre.x() + x, ChartCentre.y() + y);
     };

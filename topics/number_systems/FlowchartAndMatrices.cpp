@@ -8,20 +8,18 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/NumberSystems.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr std::int16_t Plain = 0;
 constexpr std::int16_t Relative = 0;
 constexpr std::int16_t Absolute = -1;
@@ -31,9 +29,8 @@ constexpr std::int16_t WideLine = 15; // solid, 5 pixels wide
 constexpr std::int32_t SymbolFill = 254 + 256 * 243 + 65536 * 171;
 constexpr int InUse = 9;
 constexpr int NotInUse = 8;
-constexpr float HalfPi = std::numbers::pi_v<float> / 2;
-constexpr float ThreeHalvesPi = 3 * std::numbers::pi_v<float> / 2;
-constexpr int WorkingHeight = 148;
+constexpr float HalfPi = Pi / 2;
+constexpr float ThreeHalvesPi = 3 * Pi / 2;
 const QString Times = QStringLiteral(" \u00D7 ");
 
 float Radians(float degrees) {

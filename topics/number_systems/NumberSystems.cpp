@@ -15,15 +15,6 @@ namespace quorinth {
 
 namespace {
 
-// Range mode of CheckInputRange: the magnitude at most the limit.
-constexpr std::int16_t AtMost = -1;
-// The magnitude at least the limit, a value short of it pushed out to the limit by its sign.
-constexpr std::int16_t BeyondOrAt = 0;
-// The magnitude at least the limit, a value short of it raised to the limit.
-constexpr std::int16_t AtLeast = 2;
-// Not below the limit, without a message.
-constexpr std::int16_t NotBelowSilently = 4;
-
 // The largest whole numbers the written methods take: seven digits for addition and subtraction,
 // four for multiplication; a two-digit divisor and a nine-digit dividend.
 constexpr double SevenDigits = 9999999;
@@ -111,7 +102,7 @@ NumberSystems::NumberSystems()
                     {checkedValue("Value a", InputKindName::PositiveInteger, valueA_, FormatRounded,
                                   [this](float& a) {
                                       CheckInputRange(a, SevenDigits, AtMost);
-                                      CheckInputRange(a, valueB_, BeyondOrAt);
+                                      CheckInputRange(a, valueB_, AtLeast);
                                   }),
                      checkedValue("Value b", InputKindName::PositiveInteger, valueB_, FormatRounded,
                                   [this](float& b) { CheckInputRange(b, valueA_, AtMost); })},
@@ -156,12 +147,12 @@ NumberSystems::NumberSystems()
                           "fractional part of the calculator's result by the divisor, usually "
                           "with some rounding."},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
-                .values = {checkedValue("Value a", InputKindName::PositiveInteger, valueA_,
-                                        FormatRounded,
-                                        [](float& divisor) {
-                                            CheckInputRange(divisor, LargestDivisor, AtMost);
-                                            CheckInputRange(divisor, SmallestDivisor, AtLeast);
-                                        }),
+                .values = {checkedValue(
+                               "Value a", InputKindName::PositiveInteger, valueA_, FormatRounded,
+                               [](float& divisor) {
+                                   CheckInputRange(divisor, LargestDivisor, AtMost);
+                                   CheckInputRange(divisor, SmallestDivisor, AtLeastRaised);
+                               }),
                            dividendValue()},
                 .defaults =
                     [this] {
@@ -381,7 +372,7 @@ TopicWindow::PageValue NumberSystems::termCountValue(std::int16_t& termCount) {
             [&termCount](double typed) {
                 double count = RoundHalfEven(typed);
                 CheckInputRange(count, MostTerms, AtMost);
-                CheckInputRange(count, FewestTerms, AtLeast);
+                CheckInputRange(count, FewestTerms, AtLeastRaised);
                 termCount = ToInt16(count);
             }};
 }
@@ -401,7 +392,7 @@ TopicWindow::PageValue NumberSystems::temperatureValue() {
         [](float degrees) { return FormatTemperature(degrees, False); },
         [](float& degrees) {
             CheckInputRange(degrees, BoilingFahrenheit, AtMost);
-            CheckInputRange(degrees, FreezingFahrenheit, BeyondOrAt);
+            CheckInputRange(degrees, FreezingFahrenheit, AtLeast);
         });
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -22,8 +23,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 // DrawLine's second point: a displacement from the first.
 constexpr std::int16_t Relative = 0;
 constexpr std::int16_t Absolute = -1;

@@ -4,6 +4,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/DigitColumns.h"
@@ -16,12 +17,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
-// The working of the written methods is drawn this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
 
 // A whole number of the figures as its digits (0 gives "0").
 QString DigitText(std::int32_t number) {

@@ -8,6 +8,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
@@ -24,7 +25,6 @@ namespace {
 // The sector ends just short of 0 so that a full turn keeps the whole disc in the fill colour.
 constexpr float SectorEnd = 1.7453292E-06f;
 constexpr float PieRadius = 20;
-constexpr std::int32_t White = 15;
 
 std::int64_t WholeOf(double value) {
     return static_cast<std::int64_t>(RoundHalfEven(value));
@@ -43,7 +43,7 @@ QString MultiplierLine(double k1, double k2) {
 void RefuseNegativeResult() {
     ShowMessage("The values input have produced an error and cannot be calculated.", "Input error.",
                 MessageButtons::Ok);
-    PrintTextWidth(200, 70, "Calculation error.", 6, 10, Bold);
+    PrintTextWidth(200, 70, "Calculation error.", 6, 10, BoldWeight);
 }
 
 void DrawSpokes(float centreX, float y, std::int16_t d) {
@@ -81,9 +81,9 @@ QString OperandText(float value) {
 
 CommonMultiple FindCommonMultiple(float n1, float n2, float d1, float d2, const QString& sign) {
     CommonMultiple result{0, OperandText(d1), OperandText(d2)};
-    Fraction(200, 30, 10, "", 5, false, OperandText(n1), result.d1Text, Bold);
-    PrintTextWidth(CurrentX() + 10, 30, sign, 5, 10, Bold);
-    Fraction(CurrentX() + 1, 30, 10, "", 5, false, OperandText(n2), result.d2Text, Bold);
+    Fraction(200, 30, 10, "", 5, false, OperandText(n1), result.d1Text, BoldWeight);
+    PrintTextWidth(CurrentX() + 10, 30, sign, 5, 10, BoldWeight);
+    Fraction(CurrentX() + 1, 30, 10, "", 5, false, OperandText(n2), result.d2Text, BoldWeight);
     result.common = static_cast<double>(LowestCommonMultiple(WholeOf(d1), WholeOf(d2)));
     return result;
 }
@@ -102,17 +102,18 @@ std::optional<CommonFractions> ToCommonDenominator(double common, double n1, dou
     const double k2 = CheckedDivide(common, d2);
     const CommonFractions scaled{n1 * k1, n2 * k2, ValueText(common)};
 
-    Fraction(200, 70, 10, "", 9, false, ValueText(scaled.n1), scaled.commonText, Bold);
-    PrintTextWidth(CurrentX() + 5, 70, sign, 9, 10, Bold);
-    Fraction(CurrentX() + 5, 70, 10, "", 9, false, ValueText(scaled.n2), scaled.commonText, Bold);
-    PrintTextWidth(20, 70, MultiplierLine(k1, k2), 1, 8, Plain);
+    Fraction(200, 70, 10, "", 9, false, ValueText(scaled.n1), scaled.commonText, BoldWeight);
+    PrintTextWidth(CurrentX() + 5, 70, sign, 9, 10, BoldWeight);
+    Fraction(CurrentX() + 5, 70, 10, "", 9, false, ValueText(scaled.n2), scaled.commonText,
+             BoldWeight);
+    PrintTextWidth(20, 70, MultiplierLine(k1, k2), 1, 8, PlainWeight);
     return scaled;
 }
 
 PrintedResult PrintFractionResult(double numerator, const QString& denominatorText) {
     PrintedResult printed;
     printed.numeratorText = ValueText(numerator).trimmed();
-    Fraction(200, 115, 10, "", 12, true, printed.numeratorText, denominatorText, Bold);
+    Fraction(200, 115, 10, "", 12, true, printed.numeratorText, denominatorText, BoldWeight);
     printed.denominator = LeadingNumber(denominatorText);
     printed.numerator = LeadingNumber(printed.numeratorText);
     return printed;
@@ -121,7 +122,7 @@ PrintedResult PrintFractionResult(double numerator, const QString& denominatorTe
 void SimplifyFraction(double numerator, double denominator) {
     const double quotient = CheckedDivide(numerator, denominator);
     if (std::fmod(numerator, denominator) == 0) {
-        PrintTextWidth(200, 145, "= " + ValueText(quotient), 2, 10, Bold);
+        PrintTextWidth(200, 145, "= " + ValueText(quotient), 2, 10, BoldWeight);
         return;
     }
     const double whole = std::trunc(quotient);
@@ -129,29 +130,29 @@ void SimplifyFraction(double numerator, double denominator) {
     const std::int64_t remainder = WholeOf(std::fabs(numerator - whole * denominator));
     const std::int64_t divided = WholeOf(denominator);
     Fraction(350, 120, 8, " = " + wholeText, 6, false, ValueText(remainder), ValueText(divided),
-             Plain);
+             PlainWeight);
 
     const std::int64_t divisor = GreatestCommonDivisor(remainder, divided);
     const std::int64_t simpleNumerator = remainder / divisor;
     const std::int64_t simpleDenominator = divided / divisor;
-    PrintTextWidth(350, 145, "Numerator and Denominator both", 6, 8, Plain);
-    PrintTextWidth(350, 160, "divided by " + ValueText(divisor), 6, 8, Plain);
+    PrintTextWidth(350, 145, "Numerator and Denominator both", 6, 8, PlainWeight);
+    PrintTextWidth(350, 160, "divided by " + ValueText(divisor), 6, 8, PlainWeight);
     if (divisor == 1) {
         DrawLine(SolidLine, 345, 105, 0, 300, 70, White, "BF");
     }
     if (simpleNumerator == numerator && simpleDenominator == denominator) {
         return; // a proper fraction in its lowest terms already
     }
-    PrintTextWidth(200, 155, " = " + wholeText, 2, 10, Bold);
+    PrintTextWidth(200, 155, " = " + wholeText, 2, 10, BoldWeight);
     Fraction(CurrentX() - 5, 155, 10, "", 2, false, ValueText(simpleNumerator),
-             ValueText(simpleDenominator), Bold);
+             ValueText(simpleDenominator), BoldWeight);
 }
 
 void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int32_t fillColour,
                      std::int32_t backColour) {
     CheckedDivide(n, d);
     if (n > d) {
-        PrintTextWidth(ToInt16(x + 10), ToInt16(y - 10), QString::number(n / d), 0, 10, Bold);
+        PrintTextWidth(ToInt16(x + 10), ToInt16(y - 10), QString::number(n / d), 0, 10, BoldWeight);
         n = static_cast<std::int16_t>(n % d);
         x = CurrentX() - 10;
     }
@@ -166,8 +167,10 @@ void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int3
                 SectorEnd, {.mode = -4});
     }
     DrawSpokes(centreX, y, d);
-    PrintCentred(ToInt16(centreX), ToInt16(y - 12), QString::number(n), 12, 8, Bold, NoDecoration);
-    PrintCentred(ToInt16(centreX), ToInt16(y + 2), QString::number(d), 12, 8, Bold, NoDecoration);
+    PrintCentred(ToInt16(centreX), ToInt16(y - 12), QString::number(n), 12, 8, BoldWeight,
+                 NoDecoration);
+    PrintCentred(ToInt16(centreX), ToInt16(y + 2), QString::number(d), 12, 8, BoldWeight,
+                 NoDecoration);
     DrawLine(SolidLine, x + 28, y, 0, 12, 1, 12, "BF");
 }
 

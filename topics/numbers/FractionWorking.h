@@ -19,8 +19,8 @@ namespace quorinth {
 // Texts, weights and current position for the pages of the window.
 namespace fraction_text {
 
-constexpr std::int16_t Plain = 0;
-constexpr std::int16_t Bold = -1;
+constexpr std::int16_t PlainWeight = 0;
+constexpr std::int16_t BoldWeight = -1;
 
 // PrintFraction with the weight taken by value; equals is true or false; a position that does not
 // fit 16 bits throws NumberOverflow.

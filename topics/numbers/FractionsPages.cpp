@@ -32,16 +32,16 @@ void DrawExampleFractions(std::int16_t x, const std::vector<ExampleFraction>& ex
     for (const ExampleFraction& example : examples) {
         const std::int16_t left = &example == &examples.front() ? x : CurrentX() + example.gap;
         Fraction(left, 40, 8, example.label, 8, false, example.numerator, example.denominator,
-                 Plain);
+                 PlainWeight);
     }
 }
 
 void DrawEditorExample(std::int16_t x, const QString& heading,
                        const std::vector<ExampleFraction>& examples, const QString& typed) {
-    PrintTextWidth(x, 20, heading, 8, 8, Plain, Underlined);
+    PrintTextWidth(x, 20, heading, 8, 8, PlainWeight, Underlined);
     DrawExampleFractions(x, examples);
-    PrintTextWidth(x, 65, "Equation Editor.", 8, 8, Plain, Underlined);
-    PrintTextWidth(x, 85, typed, 8, 8, Plain);
+    PrintTextWidth(x, 65, "Equation Editor.", 8, 8, PlainWeight, Underlined);
+    PrintTextWidth(x, 85, typed, 8, 8, PlainWeight);
 }
 
 void DrawDividers(std::int16_t lowerY, std::int32_t colour) {
@@ -130,9 +130,9 @@ struct Fractions::ProductStyle {
 void Fractions::DrawProperImproperPage() {
     DrawDividers(200, 9);
     const DecimalDigits digits = ReadDecimal(DecimalValue);
-    PrintTextWidth(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
+    PrintTextWidth(80, 30, "Decimal Number = " + digits.text, 2, 10, BoldWeight);
     if (!digits.hasPoint) {
-        PrintTextWidth(80, 150, digits.text + " is a Whole Number", 2, 10, Bold);
+        PrintTextWidth(80, 150, digits.text + " is a Whole Number", 2, 10, BoldWeight);
         return;
     }
     const double whole = digits.whole.toDouble();
@@ -140,68 +140,72 @@ void Fractions::DrawProperImproperPage() {
     double checkNumerator = digits.simpleFraction;
     if (whole == 0) {
         Fraction(80, 60, 10, "Expressed as a Proper Fraction", 1, true, numerator, digits.powerText,
-                 Bold);
+                 BoldWeight);
         if (digits.divisor > 1) {
             PrintTextWidth(80, 90,
                            "To simplify fraction Numerator and Denominator are divided by " +
                                DividedBy(digits),
-                           8, 8, Plain);
+                           8, 8, PlainWeight);
             Fraction(80, 120, 10, "As a simplified Proper Fraction", 12, true,
-                     Short(digits.simpleFraction), Short(digits.simplePower), Bold);
+                     Short(digits.simpleFraction), Short(digits.simplePower), BoldWeight);
         }
     } else {
         checkNumerator = whole * digits.simplePower + digits.simpleFraction;
         Fraction(80, 60, 10, "Expressed as an Improper Fraction", 1, false, numerator,
-                 digits.powerText, Bold);
+                 digits.powerText, BoldWeight);
         if (digits.divisor > 1) {
             PrintTextWidth(80, 90,
                            "To simplify fraction Numerator and Denominator divided by " +
                                DividedBy(digits),
-                           8, 8, Plain);
+                           8, 8, PlainWeight);
             Fraction(80, 120, 10, "As a simplified Improper Fraction", 12, false,
-                     Short(checkNumerator), Short(digits.simplePower), Bold);
+                     Short(checkNumerator), Short(digits.simplePower), BoldWeight);
         }
     }
     PrintTextWidth(150, 180,
                    "Check. " + Short(checkNumerator) + " " + Divide + " " +
                        Short(digits.simplePower) + " = " + digits.text,
-                   8, 8, Plain);
-    PrintTextWidth(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, Bold);
-    PrintTextWidth(20, 290, "Improper Fraction: Numerator greater than Denominator.", 5, 8, Bold);
-    PrintTextWidth(25, 210, "Examples.", 8, 8, Plain, Underlined);
-    PrintTextWidth(25, 230, "Decimal Number = 0.25 : 4.625", 8, 8, Plain);
+                   8, 8, PlainWeight);
+    PrintTextWidth(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, BoldWeight);
+    PrintTextWidth(20, 290, "Improper Fraction: Numerator greater than Denominator.", 5, 8,
+                   BoldWeight);
+    PrintTextWidth(25, 210, "Examples.", 8, 8, PlainWeight, Underlined);
+    PrintTextWidth(25, 230, "Decimal Number = 0.25 : 4.625", 8, 8, PlainWeight);
 }
 
 void Fractions::DrawMixedNumbersPage() {
     DrawDividers(200, 3);
     const DecimalDigits digits = ReadDecimal(DecimalValue);
-    PrintTextWidth(80, 30, "Decimal Number = " + digits.text, 2, 10, Bold);
+    PrintTextWidth(80, 30, "Decimal Number = " + digits.text, 2, 10, BoldWeight);
     if (!digits.hasPoint) {
-        PrintTextWidth(80, 100, digits.text + " is a Whole Number", 12, 10, Bold);
+        PrintTextWidth(80, 100, digits.text + " is a Whole Number", 12, 10, BoldWeight);
         return;
     }
     if (std::floor(DecimalValue) == 0) {
-        PrintTextWidth(120, 120, digits.text + " will not produce a Mixed Number.", 6, 10, Bold);
+        PrintTextWidth(120, 120, digits.text + " will not produce a Mixed Number.", 6, 10,
+                       BoldWeight);
     } else {
-        PrintTextWidth(80, 60, "Expressed as a Mixed Number   " + digits.whole, 1, 10, Bold);
+        PrintTextWidth(80, 60, "Expressed as a Mixed Number   " + digits.whole, 1, 10, BoldWeight);
         Fraction(CurrentX() - 4, 60, 10, "", 1, false, Short(digits.fraction), digits.powerText,
-                 Bold);
+                 BoldWeight);
         if (digits.divisor > 1) {
             PrintTextWidth(100, 100,
                            "To simplify fraction Numerator and Denominator are divided by " +
                                DividedBy(digits),
-                           8, 8, Plain);
-            PrintTextWidth(80, 130, "As a simplified Mixed Number   " + digits.whole, 9, 10, Bold);
+                           8, 8, PlainWeight);
+            PrintTextWidth(80, 130, "As a simplified Mixed Number   " + digits.whole, 9, 10,
+                           BoldWeight);
             Fraction(CurrentX() - 4, 130, 10, "", 9, false, Short(digits.simpleFraction),
-                     Short(digits.simplePower), Bold);
+                     Short(digits.simplePower), BoldWeight);
         }
     }
-    PrintTextWidth(20, 255, "Numbers with whole and fractional parts.", 12, 8, Bold);
-    PrintTextWidth(20, 270, "Fractions are simplified by finding the Lowest", 12, 8, Bold);
-    PrintTextWidth(20, 285, "Common Multiple for the numerator and the denominator.", 12, 8, Bold);
-    PrintTextWidth(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
-    PrintTextWidth(25, 210, "Example.", 8, 8, Plain, Underlined);
-    PrintTextWidth(25, 230, "Decimal Number = 4.625", 8, 8, Plain);
+    PrintTextWidth(20, 255, "Numbers with whole and fractional parts.", 12, 8, BoldWeight);
+    PrintTextWidth(20, 270, "Fractions are simplified by finding the Lowest", 12, 8, BoldWeight);
+    PrintTextWidth(20, 285, "Common Multiple for the numerator and the denominator.", 12, 8,
+                   BoldWeight);
+    PrintTextWidth(350, 180, "See topic Lowest Common Multiple.", 8, 7, PlainWeight);
+    PrintTextWidth(25, 210, "Example.", 8, 8, PlainWeight, Underlined);
+    PrintTextWidth(25, 230, "Decimal Number = 4.625", 8, 8, PlainWeight);
 }
 
 void Fractions::DrawAdditionPage() {
@@ -239,16 +243,16 @@ void Fractions::drawSumPage(const SumStyle& style) {
     drawOperandValues(220, style.valueColour);
 
     RESUME_NEXT(DrawFractionPie(50, 230, n1, d1, 1, 7));
-    PrintTextWidth(CurrentX() + 25, 223, style.sign, 0, 10, Bold);
+    PrintTextWidth(CurrentX() + 25, 223, style.sign, 0, 10, BoldWeight);
     RESUME_NEXT(DrawFractionPie(CurrentX(), 230, n2, d2, 1, 7));
-    PrintTextWidth(CurrentX() + 25, 223, "=", 0, 10, Bold);
+    PrintTextWidth(CurrentX() + 25, 223, "=", 0, 10, BoldWeight);
     const std::int16_t resultPieX = CurrentX();
 
     CommonMultiple operands{0, OperandText(d1), OperandText(d2)};
     RESUME_NEXT(operands = FindCommonMultiple(n1, n2, d1, d2, style.sign));
     if (operands.d1Text != operands.d2Text) {
         PrintTextWidth(20, 88, style.findLcm + operands.d1Text + " and " + operands.d2Text + ".", 1,
-                       8, Plain);
+                       8, PlainWeight);
     }
 
     // Without a conversion (a zero denominator) the numerators stay over the text of d1.
@@ -273,12 +277,12 @@ void Fractions::drawSumPage(const SumStyle& style) {
         });
     }
 
-    Fraction(20, 270, 8, "", style.formulaColour, false, "n1", "d1", Bold);
+    Fraction(20, 270, 8, "", style.formulaColour, false, "n1", "d1", BoldWeight);
     Fraction(CurrentX() + 10, 270, 8, " " + style.sign + " ", style.formulaColour, false, "n2",
-             "d2", Bold);
-    PrintTextWidth(20, 295, "n = numerator : d = denominator.", style.formulaColour, 8, Bold);
-    PrintTextWidth(350, 180, "See topic Lowest Common Multiple.", 8, 7, Plain);
-    PrintTextWidth(280, 300, style.note, 8, 7, Plain);
+             "d2", BoldWeight);
+    PrintTextWidth(20, 295, "n = numerator : d = denominator.", style.formulaColour, 8, BoldWeight);
+    PrintTextWidth(350, 180, "See topic Lowest Common Multiple.", 8, 7, PlainWeight);
+    PrintTextWidth(280, 300, style.note, 8, 7, PlainWeight);
     DrawEditorExample(style.exampleX, style.exampleHeading, style.examples, style.typedExample);
 }
 
@@ -321,29 +325,30 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     const double lower[] = {double(d1), double(style.invertsSecond ? n2 : d2)};
     const QString times = " " + Times + " ";
     Fraction(200, 70, 10, "", 9, true, ValueText(upper[0]) + times + ValueText(upper[1]),
-             ValueText(lower[0]) + times + ValueText(lower[1]), Bold);
+             ValueText(lower[0]) + times + ValueText(lower[1]), BoldWeight);
     const double numerator = upper[0] * upper[1];
     const double denominator = lower[0] * lower[1];
     Fraction(200, 115, 10, "", 12, true, ValueText(std::fabs(numerator)),
-             ValueText(std::fabs(denominator)), Bold);
+             ValueText(std::fabs(denominator)), BoldWeight);
     RESUME_NEXT(SimplifyFraction(numerator, denominator));
     if (style.invertsSecond) {
         SkipFailure([&] {
             PrintTextWidth(questionEnd + 5, 205,
                            " Ans. " + ValueText(CheckedDivide(numerator, denominator)), 0, 8,
-                           Plain);
+                           PlainWeight);
         });
     } else {
         drawMultiplicationStrip();
     }
 
-    PrintTextWidth(120, 30, "Step 1.", 0, 8, Plain);
-    PrintTextWidth(120, 70, "Step 2.", 0, 8, Plain);
-    Fraction(20, 260, 8, "", 6, false, "n1", "d1", Bold);
-    Fraction(CurrentX() + 10, 260, 8, " " + style.formulaSign + " ", 6, false, "n2", "d2", Bold);
+    PrintTextWidth(120, 30, "Step 1.", 0, 8, PlainWeight);
+    PrintTextWidth(120, 70, "Step 2.", 0, 8, PlainWeight);
+    Fraction(20, 260, 8, "", 6, false, "n1", "d1", BoldWeight);
+    Fraction(CurrentX() + 10, 260, 8, " " + style.formulaSign + " ", 6, false, "n2", "d2",
+             BoldWeight);
     Fraction(CurrentX() + 10, 260, 8, "", 6, true, style.formulaNumerator, style.formulaDenominator,
-             Bold);
-    PrintTextWidth(20, style.formulaNoteY, style.formulaNote, 6, 8, Bold);
+             BoldWeight);
+    PrintTextWidth(20, style.formulaNoteY, style.formulaNote, 6, 8, BoldWeight);
     DrawEditorExample(485, "Example.", style.examples, style.typedExample);
 }
 
@@ -352,7 +357,7 @@ void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
         {"n1 = ", n1}, {"d1 = ", d1}, {"n2 = ", n2}, {"d2 = ", d2}};
     std::int16_t y = top;
     for (const auto& [name, value] : values) {
-        PrintTextWidth(450, y, name + OperandText(value), colour, 10, Bold);
+        PrintTextWidth(450, y, name + OperandText(value), colour, 10, BoldWeight);
         y += 20;
     }
 }
@@ -369,62 +374,63 @@ void Fractions::drawMultiplicationStrip() const {
         }
         DrawLine(SolidLine, 31, 191, 0, cell * CheckedDivide(n2, d2), 13, 2, "BF");
     });
-    PrintTextWidth(28, 210, "Graphical representation of multiplying fractions.", 0, 8, Plain);
+    PrintTextWidth(28, 210, "Graphical representation of multiplying fractions.", 0, 8,
+                   PlainWeight);
     DrawLine(SolidLine, 520, 240, 0, 25, 13, 13, "BF");
     DrawLine(SolidLine, 520, 260, 0, 25, 13, 14, "BF");
     DrawLine(SolidLine, 520, 290, 0, 25, 13, 2, "BF");
-    DrawBrace(505, 278, 8, 2, "", "", "", Plain);
+    DrawBrace(505, 278, 8, 2, "", "", "", PlainWeight);
 }
 
 // "How many n2/d2 parts are there in n1/d1 of a whole?"; returns where the question ends.
 std::int16_t Fractions::drawDivisionQuestion() const {
-    PrintTextWidth(325, 185, "Explanation of fractions division.", 0, 8, Plain, Underlined);
-    Fraction(325, 205, 8, "How many", 0, false, OperandText(n2), OperandText(d2), Plain);
+    PrintTextWidth(325, 185, "Explanation of fractions division.", 0, 8, PlainWeight, Underlined);
+    Fraction(325, 205, 8, "How many", 0, false, OperandText(n2), OperandText(d2), PlainWeight);
     Fraction(CurrentX() + 5, 205, 8, " parts are there in ", 0, false, OperandText(n1),
-             OperandText(d1), Plain);
-    PrintTextWidth(CurrentX() + 5, 205, " of a whole?", 0, 8, Plain);
+             OperandText(d1), PlainWeight);
+    PrintTextWidth(CurrentX() + 5, 205, " of a whole?", 0, 8, PlainWeight);
     return CurrentX();
 }
 
 void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
-    Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), Bold);
+    Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), BoldWeight);
     PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + Divide + " " + ValueText(d1), 12, 10,
-                   Bold);
+                   BoldWeight);
     SkipFailure([this] {
         const auto quotient = static_cast<float>(CheckedDivide(n1, d1));
-        PrintTextWidth(200, 120, " = " + ListingText(quotient), 2, 10, Bold);
+        PrintTextWidth(200, 120, " = " + ListingText(quotient), 2, 10, BoldWeight);
     });
-    Fraction(20, 260, 10, "", 5, false, "n", "d", Bold);
-    PrintTextWidth(20, 290, "Divide the denominator into the numerator.", 5, 10, Bold);
-    PrintTextWidth(485, 220, "Examples.", 8, 8, Plain, Underlined);
-    Fraction(485, 240, 8, "", 8, false, "13", "15", Plain);
-    Fraction(505, 240, 8, ",    ", 8, false, "34", "10", Plain);
-    PrintTextWidth(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
-    PrintTextWidth(485, 275, "1 / 12 or 24 / 6", 8, 8, Plain);
+    Fraction(20, 260, 10, "", 5, false, "n", "d", BoldWeight);
+    PrintTextWidth(20, 290, "Divide the denominator into the numerator.", 5, 10, BoldWeight);
+    PrintTextWidth(485, 220, "Examples.", 8, 8, PlainWeight, Underlined);
+    Fraction(485, 240, 8, "", 8, false, "13", "15", PlainWeight);
+    Fraction(505, 240, 8, ",    ", 8, false, "34", "10", PlainWeight);
+    PrintTextWidth(485, 260, "Equation Editor.", 8, 8, PlainWeight, Underlined);
+    PrintTextWidth(485, 275, "1 / 12 or 24 / 6", 8, 8, PlainWeight);
 }
 
 void Fractions::DrawPercentagesPage() {
     DrawDividers(200, 11);
     const QString timesHundred = " " + Times + " 100";
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 2, 7));
-    Fraction(200, 50, 10, "", 2, false, OperandText(n1), OperandText(d1), Bold);
-    PrintTextWidth(CurrentX() + 10, 50, timesHundred, 2, 10, Bold);
+    Fraction(200, 50, 10, "", 2, false, OperandText(n1), OperandText(d1), BoldWeight);
+    PrintTextWidth(CurrentX() + 10, 50, timesHundred, 2, 10, BoldWeight);
     PrintTextWidth(200, 100,
                    "=  (" + ValueText(n1) + " " + Divide + " " + ValueText(d1) + ")" + timesHundred,
-                   13, 10, Bold);
+                   13, 10, BoldWeight);
     SkipFailure([this] {
         const float percentage = static_cast<float>(CheckedDivide(n1, d1)) * 100;
-        PrintTextWidth(200, 140, "= " + ValueText(percentage) + "%", 4, 10, Bold);
+        PrintTextWidth(200, 140, "= " + ValueText(percentage) + "%", 4, 10, BoldWeight);
     });
-    Fraction(20, 260, 10, "", 12, false, "n", "d", Bold);
-    PrintTextWidth(CurrentX() + 10, 260, timesHundred, 12, 10, Bold);
-    PrintTextWidth(20, 290, "Divide n by d and multiply by 100.", 12, 10, Bold);
-    PrintTextWidth(485, 220, "Example.", 8, 8, Plain, Underlined);
-    Fraction(485, 240, 8, "", 8, false, "7", "8", Plain);
-    PrintTextWidth(485, 260, "Equation Editor.", 8, 8, Plain, Underlined);
-    PrintTextWidth(485, 275, "1 / 4 or 5 / 64", 8, 8, Plain);
+    Fraction(20, 260, 10, "", 12, false, "n", "d", BoldWeight);
+    PrintTextWidth(CurrentX() + 10, 260, timesHundred, 12, 10, BoldWeight);
+    PrintTextWidth(20, 290, "Divide n by d and multiply by 100.", 12, 10, BoldWeight);
+    PrintTextWidth(485, 220, "Example.", 8, 8, PlainWeight, Underlined);
+    Fraction(485, 240, 8, "", 8, false, "7", "8", PlainWeight);
+    PrintTextWidth(485, 260, "Equation Editor.", 8, 8, PlainWeight, Underlined);
+    PrintTextWidth(485, 275, "1 / 4 or 5 / 64", 8, 8, PlainWeight);
 }
 
 } // namespace quorinth

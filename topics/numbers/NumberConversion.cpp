@@ -199,11 +199,11 @@ void NumberConversion::storeDecimalPlaces(double typed) {
 void NumberConversion::storeExponentText() {
     QString text = InputValueText().trimmed();
     const double number = LeadingNumber(text);
-    std::optional<double> limit = ClampToRange(number, ExponentHighest, -1);
-    std::int16_t mode = -1;
+    std::optional<double> limit = ClampToRange(number, ExponentHighest, AtMost);
+    RangeMode mode = AtMost;
     if (!limit) {
-        limit = ClampToRange(number, ExponentLowest, 0);
-        mode = 0;
+        limit = ClampToRange(number, ExponentLowest, AtLeast);
+        mode = AtLeast;
     }
     if (limit) {
         text = ExponentLimitText(*limit);
@@ -224,7 +224,7 @@ void NumberConversion::storeExponentText() {
 // A base in standard form has a figure before its point and a point: a whole number is refused.
 void NumberConversion::storeStandardBase(double typed) {
     double base = typed == 0 ? StandardInPlaceOfZero : typed;
-    CheckInputRange(base, BaseLimit, -1);
+    CheckInputRange(base, BaseLimit, AtMost);
     const QString text = Unblanked(ListingText(base));
     if (!text.contains(u'.')) {
         refuse(0,

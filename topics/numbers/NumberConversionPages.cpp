@@ -8,6 +8,7 @@
 #include "platform/core/Numeric.h"
 #include "platform/core/PlainListing.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/NumberConversion.h"
@@ -20,9 +21,6 @@ namespace quorinth {
 using namespace number_conversion;
 
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 
 const QString Times = QStringLiteral("\u00D7 10");  // one step of the chain: "× 10"
 const QString Divide = QStringLiteral("\u00F7 10"); // "÷ 10"

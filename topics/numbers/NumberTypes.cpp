@@ -126,7 +126,7 @@ std::vector<TopicWindow::PageValue> NumberTypes::pairValues(double limit, float&
                                                             float& second) {
     const auto within = [limit](float& stored) {
         return [limit, &stored](double typed) {
-            CheckInputRange(typed, limit, -1);
+            CheckInputRange(typed, limit, AtMost);
             stored = float(typed);
         };
     };

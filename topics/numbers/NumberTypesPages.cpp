@@ -8,6 +8,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/NumberTypes.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr std::int16_t TextSize = 8;
 constexpr std::int16_t FractionSize = 10;
-constexpr std::int32_t White = 15;
 const QString Times = QString(QChar(0x00D7)); // the multiplication sign
 
 enum class Weight { Plain, Bold };

@@ -95,7 +95,7 @@ TopicWindow::PageValue PowersIndices::rootIndexValue() {
             [this] { return FormatRounded(std::abs(Index1)); },
             [this](double typed) {
                 Index1 = WholeWithin(typed, IndexLimit);
-                CheckInputRange(Index1, RootIndexLowest, 2);
+                CheckInputRange(Index1, RootIndexLowest, AtLeastRaised);
             }};
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/PowersIndices.h"
@@ -23,9 +24,6 @@
 namespace quorinth {
 
 namespace {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 
 const QString Times = QStringLiteral("\u00D7");
 const QString Divide = QStringLiteral("\u00F7");

@@ -8,6 +8,7 @@
 #include "toolkit/FractionText.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
@@ -18,13 +19,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr std::int16_t WithEquals = True;
 constexpr std::int16_t WithoutEquals = False;
-
-// The working of pages 0 and 1 is drawn this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
 
 // The cube of the cube roots page: its drawn edge and the top-left corner of its front face.
 constexpr float CubeEdge = 100;

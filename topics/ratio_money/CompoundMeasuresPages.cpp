@@ -7,9 +7,10 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/ratio_money/CompoundMeasures.h"
-#include "toolkit/PageText.h"
 
 #include <utility>
 
@@ -17,11 +18,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
 // The working is drawn this many pixels high at the base size.
-constexpr int WorkingHeight = 134;
+constexpr int MeasuresWorkingHeight = 134;
 
 constexpr double SecondsPerHour = 3600;
 
@@ -29,9 +27,6 @@ constexpr double SecondsPerHour = 3600;
 // left blue, the right green), which the given values and results of the pages take as well.
 const std::array<QString, 3> DensityTriangle{"M", "D", "V"};
 const std::array<QString, 3> SpeedTriangle{"D", "S", "T"};
-constexpr std::int32_t Red = 4;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Green = 2;
 enum Marker : std::int16_t { CoverTop = 0, CoverLeft = 1, CoverRight = 2 };
 
 QString Plain(float value) {
@@ -80,7 +75,7 @@ struct CompoundMeasures::MeasurePage {
 };
 
 void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(MeasuresWorkingHeight);
     RESUME_NEXT(PrintTextWidth(50, 20, page.heading, page.headingColour, 8, Bold));
     RESUME_NEXT(DrawDivider(50, page.dividerColour));
     RESUME_NEXT(DrawDivider(220, page.dividerColour));

@@ -178,7 +178,7 @@ TopicWindow::PageValue Percentages::value(const QString& name, const QString& ki
             [&member, limit, keepsSign](double typed) {
                 double stored = keepsSign ? typed : std::fabs(typed);
                 if (limit) {
-                    CheckInputRange(stored, *limit, -1);
+                    CheckInputRange(stored, *limit, AtMost);
                 }
                 member = ToSingle(stored);
             }};

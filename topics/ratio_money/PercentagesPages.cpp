@@ -9,9 +9,10 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
-#include "toolkit/PageText.h"
 #include "topics/ratio_money/Percentages.h"
 
 #include <QStringList>
@@ -23,13 +24,8 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr bool WithEquals = true;
 constexpr bool WithoutEquals = false;
-
-// The working of pages 5 to 8 is drawn this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
 
 // The bars of pages 0 and 1: 420 units stand for the whole.
 constexpr float BarLeft = 20;

@@ -187,7 +187,7 @@ TopicWindow::PageValue PersonalFinance::rateValue(const QString& name, float& ra
     PageValue value = memberValue(name, InputKindName::PositiveDecimal, rate, FormatRounded);
     value.store = [&rate](double typed) {
         rate = ToSingle(typed);
-        CheckInputRange(rate, RateLimit, -1);
+        CheckInputRange(rate, RateLimit, AtMost);
     };
     return value;
 }

@@ -13,10 +13,6 @@ namespace quorinth {
 
 namespace {
 
-// Range modes: clamp a value above the limit down to it; push one below the limit up to it.
-constexpr std::int16_t AtMost = -1;
-constexpr std::int16_t AtLeast = 0;
-
 constexpr std::int32_t FullToolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr std::int16_t WithArrow = -1;
 constexpr std::int16_t NoArrow = 0;
-constexpr std::int32_t White = 15;
 
 float Deg(float radians) {
     return radians / RadiansPerDegree;

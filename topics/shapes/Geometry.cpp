@@ -16,9 +16,6 @@ namespace {
 // The largest and the smallest magnitude of the construction angle, in degrees.
 constexpr double LargestAngle = 90;
 constexpr double SmallestAngle = 10;
-// CheckInputRange's modes: at most the limit in magnitude, and at least it.
-constexpr std::int16_t AtMost = -1;
-constexpr std::int16_t AtLeast = 0;
 
 // Calcbox's height in pixels at the base size; nothing is drawn on it.
 constexpr int CalcboxHeight = 148;

@@ -9,6 +9,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -21,8 +22,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr bool WithArrow = true;
 
 // Line styles.
@@ -30,21 +29,6 @@ constexpr std::int16_t Solid = 0;
 constexpr std::int16_t Dashed = 1;
 constexpr std::int16_t Dotted = 2;
 
-// Colour numbers of the classic palette.
-constexpr std::int32_t Black = 0;
-constexpr std::int32_t Blue = 1;
-constexpr std::int32_t Green = 2;
-constexpr std::int32_t Magenta = 5;
-constexpr std::int32_t Olive = 6;
-constexpr std::int32_t Grey = 8;
-constexpr std::int32_t LightBlue = 9;
-constexpr std::int32_t LightCyan = 11;
-constexpr std::int32_t LightRed = 12;
-constexpr std::int32_t LightMagenta = 13;
-constexpr std::int32_t Yellow = 14;
-
-// The degrees-to-radians factor of the chord, worked in double.
-constexpr double ChordRadiansPerDegree = 0.017453292;
 // DrawCircle's modes: a disc outlined in black.
 constexpr float OutlinedDisc = -3;
 
@@ -140,7 +124,7 @@ struct Chord {
 
 Chord ChordOf(double radius, double w) {
     const double half = w / 2;
-    Chord chord{ToSingle(2 * radius * std::sin(half * ChordRadiansPerDegree)), 0};
+    Chord chord{ToSingle(2 * radius * std::sin(half * DoubleRadiansPerDegree)), 0};
     RESUME_NEXT(chord.direction = ToInt16(90 + half));
     return chord;
 }

@@ -8,6 +8,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 
@@ -17,14 +18,6 @@
 #include <initializer_list>
 
 namespace quorinth::shape_pages {
-
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
-// Calcbox is this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
-// pi as the pages' sums take it.
-constexpr float Pi = 3.1415927f;
 
 // DrawLine's line styles and forms: solid, dotted and dash-dot lines; the second point absolute
 // or a step from the first; and the forms that continue from the current point, to a point or by

@@ -12,10 +12,6 @@ namespace quorinth {
 
 namespace {
 
-// Range modes: clamp a value above the limit down to it; push one below the limit up to it.
-constexpr std::int16_t AtMost = -1;
-constexpr std::int16_t AtLeast = 0;
-
 // The offset of the pages drawn to the right of the picture's left edge.
 constexpr std::int16_t PagesOffset = 75;
 

@@ -13,6 +13,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -233,7 +234,6 @@ void SurfaceAreaSymmetry::DrawPyramidFrame(std::int16_t x, std::int16_t& frontLe
                                            std::int16_t& frontRightX, std::int16_t& backLeftX,
                                            std::int16_t& backRightX, std::int16_t y,
                                            std::int16_t& frontY, std::int16_t& backY) {
-    constexpr std::int32_t Grey = 8;
     frontLeftX = ToInt16(x - 66);
     frontRightX = ToInt16(x + 34);
     backLeftX = ToInt16(x - 33);

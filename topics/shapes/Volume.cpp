@@ -12,8 +12,6 @@ namespace {
 
 // The largest measure in centimetres a page takes.
 constexpr double MeasureLimit = 99;
-// Clamp a value above the limit down to it, with the range message.
-constexpr std::int16_t AtMost = -1;
 
 } // namespace
 

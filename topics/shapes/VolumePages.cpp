@@ -11,26 +11,20 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/shapes/Volume.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace quorinth {
 
 namespace {
 
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
-
-// Calcbox is this many pixels high at the base size.
-constexpr int WorkingHeight = 148;
-constexpr float Pi = 3.1415927f;
-constexpr float HalfTurn = std::numbers::pi_v<float>;
-constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float HalfTurn = Pi;
+constexpr float FullTurn = 2 * Pi;
 
 const QString Cubed = QStringLiteral("\u00B3");
 

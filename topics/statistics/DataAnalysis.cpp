@@ -21,10 +21,6 @@ namespace quorinth {
 
 namespace {
 
-// Range modes of CheckInputRange: the magnitude at most the limit, and at least it.
-constexpr std::int16_t AtMost = -1;
-constexpr std::int16_t AtLeast = 0;
-
 // The action buttons stand further left and are wider than in most windows, in twips.
 constexpr std::array<int, 3> ActionLefts = {8640, 6840, 5040};
 constexpr int ActionWidth = 1815;

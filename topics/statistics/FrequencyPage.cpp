@@ -22,7 +22,7 @@ namespace {
 
 using namespace StatisticsText;
 
-constexpr int WorkingHeight = 250;
+constexpr int FrequencyWorkingHeight = 250;
 constexpr int FormulaColour = 6;
 constexpr int AxisSize = 6;
 
@@ -37,7 +37,7 @@ constexpr std::array<int, 3> MarkerRows = {255, 280, 305};
 } // namespace
 
 void DataAnalysis::Frequencysub() {
-    setWorkingHeight(WorkingHeight);
+    setWorkingHeight(FrequencyWorkingHeight);
     RESUME_NEXT(CurrentSurface().setToolTip(
         QStringLiteral("Click 'Calculations Toolbar' button for each method.")));
     RESUME_NEXT(captionActions());

@@ -1,6 +1,7 @@
 #include "topics/statistics/NormalDistribution.h"
 
 #include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Formatters.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ const std::array<float, 51>& NormalCurveHeights() {
         constexpr double Mean = 50;
         constexpr double Spread = double(14.0f);
         constexpr double Scale = double(3500.0f);
-        const double twoPi = 2 * double(3.1415927f);
+        const double twoPi = 2 * double(Pi);
         std::array<float, 51> table{};
         for (int t = 1; t <= 50; ++t) {
             const double distance = t - Mean;

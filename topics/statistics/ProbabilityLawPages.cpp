@@ -8,6 +8,7 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
@@ -35,7 +36,6 @@ constexpr int Balls = 8;
 // A ring without a red ball is drawn again, at most so many times; then ball 1 is made red.
 constexpr int RingAttempts = 1000;
 constexpr std::int16_t BallColourCodes[] = {1, 12, 10}; // blue, red, green by Int(3r)
-constexpr std::int16_t Red = 12;
 
 struct Ball {
     std::int16_t x;
@@ -102,7 +102,7 @@ void DataAnalysis::ProbAdditionsub() {
     setWorkingHeight(148);
     RESUME_NEXT(captionActions());
     drawBallRing();
-    DrawEighths(40, 15, "Probability.", RedBallCount, Red, false, 5);
+    DrawEighths(40, 15, "Probability.", RedBallCount, LightRed, false, 5);
 
     RESUME_NEXT(PrintTextWidth(-20, 250, "Probability increases with the number of opportunities",
                                5, Size, Bold));
@@ -141,7 +141,7 @@ void DataAnalysis::drawBallRing() {
                 Randomize();
             }
             const auto code = int(std::floor(3 * RandomFraction()));
-            if (BallColourCodes[code] == Red) {
+            if (BallColourCodes[code] == LightRed) {
                 ++RedBallCount;
                 BallColours[k] = 1;
             }
@@ -154,7 +154,7 @@ void DataAnalysis::drawBallRing() {
     // No drawing held a red ball: the first ball is made red.
     BallColours[1] = 1;
     RedBallCount = 1;
-    RESUME_NEXT(DrawBall(Ring[0].x, Ring[0].y, Red));
+    RESUME_NEXT(DrawBall(Ring[0].x, Ring[0].y, LightRed));
 }
 
 void DataAnalysis::DrawBall(std::int16_t x, std::int16_t y, std::int16_t colour) {
@@ -285,8 +285,6 @@ void DataAnalysis::ProbMultiplysub() {
 
 void DataAnalysis::DrawDieFace(std::int16_t x, std::int16_t y, std::int16_t value) {
     constexpr std::int32_t Face = 11;
-    constexpr float Pi = std::numbers::pi_v<float>;
-    constexpr float OneDegree = 0.017453292f;
     const auto fx = float(x);
     const auto fy = float(y);
     // The face: rounded corners and three boxes.
@@ -299,9 +297,9 @@ void DataAnalysis::DrawDieFace(std::int16_t x, std::int16_t y, std::int16_t valu
     RESUME_NEXT(DrawLine(0, fx + 45, fy - 20, 0, 10, 40, Face, "BF"));
     // The outline: four quarter arcs and four edges.
     RESUME_NEXT(DrawCircle(0, fx - 5, fy - 20, 11, 0, Pi / 2, Pi));
-    RESUME_NEXT(DrawCircle(0, fx + 45, fy - 20, 11, 0, OneDegree, Pi / 2));
+    RESUME_NEXT(DrawCircle(0, fx + 45, fy - 20, 11, 0, RadiansPerDegree, Pi / 2));
     RESUME_NEXT(DrawCircle(0, fx - 5, fy + 20, 11, 0, Pi, 3 * Pi / 2));
-    RESUME_NEXT(DrawCircle(0, fx + 45, fy + 20, 11, 0, 3 * Pi / 2, OneDegree));
+    RESUME_NEXT(DrawCircle(0, fx + 45, fy + 20, 11, 0, 3 * Pi / 2, RadiansPerDegree));
     RESUME_NEXT(DrawLine(0, fx - 5, fy - 29, 0, 50, 0, 0, ""));
     RESUME_NEXT(DrawLine(0, fx - 5, fy + 29, 0, 50, 0, 0, ""));
     RESUME_NEXT(DrawLine(0, fx - 16, fy - 20, 0, 0, 41, 0, ""));
@@ -338,7 +336,7 @@ void DataAnalysis::DrawDieFace(std::int16_t x, std::int16_t y, std::int16_t valu
         break;
     }
     for (const auto& [px, py] : pips) {
-        RESUME_NEXT(DrawCircle(-2, px, py, 4, Red));
+        RESUME_NEXT(DrawCircle(-2, px, py, 4, LightRed));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/PageStyle.h"
+
 // What the Data Analysis pages share in writing their texts: the usual size and weights, the
 // working's colour, and the two ways they write a number besides the formatters' own.
 
@@ -8,8 +10,6 @@
 namespace quorinth::StatisticsText {
 
 constexpr int Size = 8;
-constexpr bool Bold = true;
-constexpr bool NotBold = false;
 constexpr int WorkingColour = 9;
 
 // A value rounded to two decimals, halves to the even digit, held as a single.
