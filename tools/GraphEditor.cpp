@@ -40,12 +40,24 @@ struct Variable {
 };
 
 const std::array<Variable, GraphEditor::VariableCount> Variables{{
-    {"a", "A = ", "-4"},       {"b", "B = ", "6"},          {"c", "C = ", "-4"},
-    {"d", "D = ", "25"},       {"m", "m = ", "2"},          {"n", "n = ", "5"},
-    {"x", "x = ", "10"},       {"x1", "", "-100"},          {"x2", "", "100"},
-    {"k(0)", "k(0) = ", "5"},  {"k(1)", "k(1) = ", "7"},    {"k(2)", "k(2) = ", "23"},
-    {"k(3)", "k(3) = ", "14"}, {"k(4)", "k(4) = ", "9"},    {"k(5)", "k(5) = ", "32"},
-    {"k(6)", "k(6) = ", "18"}, {"q(0)", "q(0) = ", "-5.3"}, {"q(1)", "q(1) = ", "2"},
+    {"a", "A = ", "-4"},
+    {"b", "B = ", "6"},
+    {"c", "C = ", "-4"},
+    {"d", "D = ", "25"},
+    {"m", "m = ", "2"},
+    {"n", "n = ", "5"},
+    {"x", "x = ", "10"},
+    {"x1", "", QString::number(GraphEditor::DefaultX1)},
+    {"x2", "", QString::number(GraphEditor::DefaultX2)},
+    {"k(0)", "k(0) = ", "5"},
+    {"k(1)", "k(1) = ", "7"},
+    {"k(2)", "k(2) = ", "23"},
+    {"k(3)", "k(3) = ", "14"},
+    {"k(4)", "k(4) = ", "9"},
+    {"k(5)", "k(5) = ", "32"},
+    {"k(6)", "k(6) = ", "18"},
+    {"q(0)", "q(0) = ", "-5.3"},
+    {"q(1)", "q(1) = ", "2"},
     {"q(2)", "q(2) = ", "8"},
 }};
 
@@ -65,10 +77,10 @@ constexpr std::array<std::int16_t, 6> StatisticFlags{0, 1, 2, 4, 8, 16};
 struct SampleEquation {
     QString listText;
     std::array<QString, GraphEditor::ExpressionCount> expressions;
-    // The x and the range of samples that set them; the others keep 10 and -100 to 100.
+    // The x and the range of samples that set them; the others keep the default x and range.
     QString x = {};
-    std::int32_t x1 = -100;
-    std::int32_t x2 = 100;
+    std::int32_t x1 = GraphEditor::DefaultX1;
+    std::int32_t x2 = GraphEditor::DefaultX2;
 };
 
 const std::array<SampleEquation, 8> Samples{{
@@ -311,8 +323,8 @@ void GraphEditor::Form_Load() {
     ClearEquationsToggle = False;
     ClearValuesToggle = False;
     StatLineFlags = 0;
-    RangeX1 = -100;
-    RangeX2 = 100;
+    RangeX1 = DefaultX1;
+    RangeX2 = DefaultX2;
     engine_ = MakeToolEngine();
     RESUME_NEXT(engine_->ExecuteStatement("Public a, b, c, d, m, n, x1, x2, k(6), q(2)"));
     SetDefaultGraphEquations();
@@ -362,15 +374,15 @@ void GraphEditor::showRanges() {
 
 void GraphEditor::SetDefaultGraphValues() {
     for (int index = 0; index < VariableCount; ++index) {
-        SetCaptionQuietly(*inputLabels_[index], Variables[index].defaultCaption);
+        const Variable& variable = Variables[index];
+        SetCaptionQuietly(*inputLabels_[index], variable.defaultCaption);
+        if (!variable.prefix.isEmpty()) {
+            RESUME_NEXT(engine_->ExecuteStatement(variable.prefix + variable.defaultCaption));
+        }
     }
-    const QStringList statements{"a = -4",    "b = 6",       "c = -4",     "d = 25",   "m = 2",
-                                 "n = 5",     "x = 10",      "pi = 3.142", "r = 57.3", "k(0) = 5",
-                                 "k(1) = 7",  "k(2) = 23",   "k(3) = 14",  "k(4) = 9", "k(5) = 32",
-                                 "k(6) = 18", "q(0) = -5.3", "q(1) = 2",   "q(2) = 8"};
-    for (const QString& statement : statements) {
-        RESUME_NEXT(engine_->ExecuteStatement(statement));
-    }
+    // The two constants of the expressions: pi, and r, the degrees in a radian.
+    RESUME_NEXT(engine_->ExecuteStatement("pi = 3.142"));
+    RESUME_NEXT(engine_->ExecuteStatement("r = 57.3"));
 }
 
 void GraphEditor::SetDefaultGraphEquations() {
@@ -437,14 +449,14 @@ void GraphEditor::Combo1_Click(int entry) {
     RESUME_NEXT(Replot());
 }
 
-// Every entry puts x back to 10 and the range to -100 to 100 before its own settings; only the
+// Every entry puts x and the range back to their defaults before its own settings; only the
 // expressions, x and the range change, and x reaches the engine through the next plot.
 void GraphEditor::Combo2_Click(int entry) {
-    SetCaptionQuietly(*inputLabels_[XIndex], "10");
-    SetCaptionQuietly(*inputLabels_[X1Index], "-100");
-    SetCaptionQuietly(*inputLabels_[X2Index], "100");
-    RangeX1 = -100;
-    RangeX2 = 100;
+    for (const int index : {XIndex, X1Index, X2Index}) {
+        SetCaptionQuietly(*inputLabels_[index], Variables[index].defaultCaption);
+    }
+    RangeX1 = DefaultX1;
+    RangeX2 = DefaultX2;
     if (entry >= 1 && entry <= int(Samples.size())) {
         const SampleEquation& sample = Samples[std::size_t(entry - 1)];
         for (int row = 0; row < ExpressionCount; ++row) {

@@ -45,9 +45,12 @@ public:
 
     // 0 while the chart shows, -1 while the keypad shows; the toolkit's copy reads it.
     std::int16_t DummyTrig1 = 0;
+    // The sampling range the editor opens with and every sample equation starts from.
+    static constexpr std::int32_t DefaultX1 = -100;
+    static constexpr std::int32_t DefaultX2 = 100;
     // The sampling range x1 to x2.
-    std::int32_t RangeX1 = -100;
-    std::int32_t RangeX2 = 100;
+    std::int32_t RangeX1 = DefaultX1;
+    std::int32_t RangeX2 = DefaultX2;
     std::int16_t StatLineFlags = 0;
 
     QPushButton* SelectButton(int index) const override;

@@ -22,6 +22,10 @@ namespace number_conversion {
 QString Unblanked(const QString& listing);
 // The number of characters after a text's decimal point; its whole length when it has none.
 int DecimalsOf(const QString& text);
+// The rounding rule the rounding pages teach: value kept to the decimal places that scale (10 to
+// their number) stands for, a discarded half rounding the last kept figure up; the result as a
+// single (NumberOverflow where it lies beyond the single range).
+float RoundedHalfUp(float value, double scale);
 } // namespace number_conversion
 
 class NumberConversion : public TopicWindow {

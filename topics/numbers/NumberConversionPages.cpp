@@ -74,7 +74,7 @@ SignificantFigures CorrectToSignificantFigures(const QString& numberText, bool w
     const int places = kept + leadingZeros;
     const float fraction = ToSingle(LeadingNumber("." + figureString));
     const float power = ToSingle(std::pow(10.0, places));
-    const float rounded = ToSingle(std::floor(double(fraction) * power + 0.5) / power);
+    const float rounded = RoundedHalfUp(fraction, power);
 
     QString corrected;
     if (rounded < 1) {
@@ -107,6 +107,10 @@ int number_conversion::DecimalsOf(const QString& text) {
     return text.contains(u'.') ? DecimalsShown(text) : int(text.size());
 }
 
+float number_conversion::RoundedHalfUp(float value, double scale) {
+    return ToSingle(std::floor(double(value) * scale + 0.5) / scale);
+}
+
 void NumberConversion::Roundingsub() {
     const QString numberText = PlainListing(DecimalNumber);
     // The value is shared with the index page, whose powers may be negative: no number is rounded
@@ -119,8 +123,7 @@ void NumberConversion::Roundingsub() {
     SkipFailure([&] {
         const double scale = std::pow(10.0, places);
         const float number = ToSingle(LeadingNumber(numberText));
-        const QString rounded =
-            Unblanked(PlainListing(ToSingle(std::floor(number * scale + 0.5) / scale)));
+        const QString rounded = Unblanked(PlainListing(RoundedHalfUp(number, scale)));
         PrintTextWidth(100, 160,
                        "Rounded to " + ListingText(float(DecimalsShown(rounded))) +
                            " Decimal Places = " + rounded,

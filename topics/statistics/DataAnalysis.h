@@ -13,6 +13,7 @@
 // choice of page 8, the data of pages 0, 6 and 7).
 
 #include "frame/TopicWindow.h"
+#include "topics/statistics/FrequencyAverages.h"
 
 #include <QStringList>
 #include <array>
@@ -126,8 +127,8 @@ protected:
     void DrawTreeFork(std::int16_t x, std::int16_t y, std::int16_t spread);
 
     // Page 0: the working of the average CycleChoice names, on Calcbox.
-    void drawMeanWorking(float valueSum, float frequencySum, float productSum);
-    void drawMedianWorking(float mean);
+    void drawMeanWorking(const FrequencyAverages& averages);
+    void drawMedianWorking(const FrequencyAverages& averages);
     void drawModeWorking();
 
     // The window's state, as every page reads it. Whole numbers and flags are 16-bit (flags True

@@ -15,6 +15,7 @@
 #include "topics/statistics/StatisticsText.h"
 
 #include <array>
+#include <span>
 
 namespace quorinth {
 
@@ -60,9 +61,6 @@ void DataAnalysis::Frequencysub() {
         RESUME_NEXT(DrawLine(0, 280, 45 + 10 * k, 0, 250, 0, 7, ""));
     }
 
-    float valueSum = 0;
-    float frequencySum = 0;
-    float productSum = 0;
     for (int value = 0; value <= 9; ++value) {
         const int frequency = Frequencies[value];
         RESUME_NEXT(
@@ -71,13 +69,11 @@ void DataAnalysis::Frequencysub() {
         RESUME_NEXT(PrintRightWidth(130 + 30 * value, 205, Number(float(value)), 14, Size, Bold));
         RESUME_NEXT(
             PrintRightWidth(130 + 30 * value, 220, Number(float(frequency)), 10, Size, Bold));
-        valueSum += value;
-        frequencySum += frequency;
-        productSum += float(value * frequency);
     }
-    const float mean = productSum / frequencySum;
-    DrawFormula(420, 250, Size, 0, NotBold, "Mean", Number(productSum), Number(frequencySum),
-                " = " + Number(mean));
+    const FrequencyAverages averages = AveragesOf(std::span(Frequencies).first(10));
+    ModeValue = averages.mode;
+    DrawFormula(420, 250, Size, 0, NotBold, "Mean", Number(averages.productSum),
+                Number(averages.frequencySum), " = " + Number(averages.mean));
 
     // Ascending order, by exchange.
     for (int i = 1; i <= 99; ++i) {
@@ -87,17 +83,8 @@ void DataAnalysis::Frequencysub() {
             }
         }
     }
-    // The mode: the largest of the values sharing the highest frequency.
-    int highest = 0;
-    for (int value = 0; value <= 9; ++value) {
-        if (Frequencies[value] >= highest) {
-            highest = Frequencies[value];
-            ModeValue = value;
-        }
-    }
-    const float skewMedian = (2 * mean + float(ModeValue)) / 3;
     RESUME_NEXT(
-        PrintTextWidth(420, 275, "Median = " + FormatValue(skewMedian, 0), 0, Size, NotBold));
+        PrintTextWidth(420, 275, "Median = " + FormatValue(averages.median, 0), 0, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(420, 300, "Mode = " + Number(float(ModeValue)), 0, Size, NotBold));
 
     RESUME_NEXT(PrintFractionAt(-20, 250, Size, "Mean ", FormulaColour, true,
@@ -111,10 +98,10 @@ void DataAnalysis::Frequencysub() {
     beginWorking();
     switch (CycleChoice) {
     case 1:
-        drawMeanWorking(valueSum, frequencySum, productSum);
+        drawMeanWorking(averages);
         break;
     case 2:
-        drawMedianWorking(mean);
+        drawMedianWorking(averages);
         break;
     case 3:
         drawModeWorking();
@@ -124,8 +111,7 @@ void DataAnalysis::Frequencysub() {
     }
 }
 
-void DataAnalysis::drawMeanWorking(float valueSum, float frequencySum, float productSum) {
-    const float mean = productSum / frequencySum;
+void DataAnalysis::drawMeanWorking(const FrequencyAverages& averages) {
     RESUME_NEXT(PrintTextWidth(10, 15, "Arithmetic Mean.", WorkingColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 32,
                                "Values x        Frequency         Values " + Times + " Frequency",
@@ -141,18 +127,20 @@ void DataAnalysis::drawMeanWorking(float valueSum, float frequencySum, float pro
     }
     // Each total under a rule as wide as itself.
     for (const auto& [right, total] :
-         {std::pair{40, valueSum}, std::pair{122, frequencySum}, std::pair{228, productSum}}) {
+         {std::pair{40, averages.valueSum}, std::pair{122, averages.frequencySum},
+          std::pair{228, averages.productSum}}) {
         SkipFailure([&] {
             const int width =
                 PrintRightWidth(right, 175, Number(total), WorkingColour, Size, NotBold);
             DrawLine(0, float(right - width), 175, -1, float(right), 175, WorkingColour, "");
         });
     }
-    DrawFormula(20, 205, Size, WorkingColour, NotBold, "Arithmetic Mean", Number(productSum),
-                Number(frequencySum), " = " + Number(mean));
+    DrawFormula(20, 205, Size, WorkingColour, NotBold, "Arithmetic Mean",
+                Number(averages.productSum), Number(averages.frequencySum),
+                " = " + Number(averages.mean));
 }
 
-void DataAnalysis::drawMedianWorking(float mean) {
+void DataAnalysis::drawMedianWorking(const FrequencyAverages& averages) {
     RESUME_NEXT(PrintTextWidth(10, 5, "Median (data is symmetrical about mean).", WorkingColour,
                                Size, NotBold));
     RESUME_NEXT(PrintTextWidth(260, 15, "Sorted Data.", WorkingColour, Size, NotBold));
@@ -179,11 +167,11 @@ void DataAnalysis::drawMedianWorking(float mean) {
                                WorkingColour, Size, NotBold));
     RESUME_NEXT(PrintFractionAt(10, 190, Size, "Median", WorkingColour, true,
                                 "Mode + (2 " + Times + " Mean)", "3", NotBold));
-    RESUME_NEXT(PrintFractionAt(
-        10, 220, Size, "", WorkingColour, true,
-        Number(float(ModeValue)) + " + (2 " + Times + " " + Number(mean) + ")", "3", NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 220,
-                               "= " + FormatValue((2 * mean + float(ModeValue)) / 3, 0),
+    RESUME_NEXT(PrintFractionAt(10, 220, Size, "", WorkingColour, true,
+                                Number(float(averages.mode)) + " + (2 " + Times + " " +
+                                    Number(averages.mean) + ")",
+                                "3", NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 220, "= " + FormatValue(averages.median, 0),
                                WorkingColour, Size, NotBold));
 }
 

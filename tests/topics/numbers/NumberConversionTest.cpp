@@ -451,5 +451,29 @@ TEST_F(NumberConversionTest, EveryPageChangePutsEveryValueBack) {
     EXPECT_TRUE(drawn().has("Number to be Rounded.... 2.755"));
 }
 
+// The rule both rounding pages work with: a discarded half rounds the last kept figure up, a
+// negative half towards zero, and nines carry into the next figure.
+TEST(RoundedHalfUpTest, KeepsThePlacesOfTheScaleAndRoundsAHalfUp) {
+    struct Case {
+        float value;
+        double scale;
+        float rounded;
+    };
+    for (const Case& c : std::vector<Case>{{1.2345f, 1000, 1.235f},
+                                           {1.2344f, 1000, 1.234f},
+                                           {2.5f, 1, 3},
+                                           {0.5f, 1, 1},
+                                           {-2.5f, 1, -2},
+                                           {-2.51f, 10, -2.5f},
+                                           {9.996f, 100, 10},
+                                           {0.125f, 100, 0.13f},
+                                           {1.2001f, 10, 1.2f},
+                                           {0.12345f, 100000, 0.12345f},
+                                           {42, 1, 42}}) {
+        EXPECT_FLOAT_EQ(number_conversion::RoundedHalfUp(c.value, c.scale), c.rounded)
+            << c.value << " scale " << c.scale;
+    }
+}
+
 } // namespace
 } // namespace quorinth
