@@ -5,6 +5,8 @@
 // under any other style a formatter writes nothing (the empty text). The decimal point is always
 // "." and the signs for degrees and money are U+00B0 and U+00A3.
 
+#include "platform/core/Numeric.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -24,11 +26,6 @@ QString FormatDecimal(float value, std::int16_t rounded);
 // A whole number from all its digits, as FormatValue writes a whole value that a single holds:
 // "1073676289", "(-3)".
 QString FormatWhole(std::int64_t value);
-
-// The words shown for a result that does not exist (a division by zero) and for one too large to
-// hold.
-inline const QString UndefinedResult = QStringLiteral("undefined");
-inline const QString TooLargeResult = QStringLiteral("too large");
 
 // FormatDecimal with rounding on and off, as one-argument formatters (for page values).
 inline QString FormatRounded(float value) {

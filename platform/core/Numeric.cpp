@@ -1,7 +1,5 @@
 #include "platform/core/Numeric.h"
 
-#include "toolkit/Formatters.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -53,6 +53,11 @@ std::int32_t ToInt32(double value);
 // A single-precision value; throw NumberOverflow when a finite value lies beyond its range.
 float ToSingle(double value);
 
+// The words shown for a result that does not exist (a division by zero) and for one too large to
+// hold.
+inline const QString UndefinedResult = QStringLiteral("undefined");
+inline const QString TooLargeResult = QStringLiteral("too large");
+
 // A result a page works out and shows: its single-precision value, or in its place the word for a
 // result that does not exist (UndefinedResult: a division by 0, a value that is infinite or not a
 // number) or does not fit a single (TooLargeResult).
