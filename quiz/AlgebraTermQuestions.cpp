@@ -13,8 +13,8 @@ namespace {
 
 // Lines of the working at x 10, one per row.
 void PrintWorking(std::initializer_list<std::pair<int, QString>> lines) {
-    for (const auto& [y, text] : lines) {
-        RESUME_NEXT(PrintPlain(10, y, text, White));
+    for (const auto& line : lines) {
+        RESUME_NEXT(PrintPlain(10, line.first, line.second, White));
     }
 }
 
@@ -22,8 +22,8 @@ void PrintWorking(std::initializer_list<std::pair<int, QString>> lines) {
 void PrintVariables(int x, int y, int step,
                     std::initializer_list<std::pair<QString, QString>> values,
                     std::int32_t colour) {
-    for (const auto& [name, text] : values) {
-        RESUME_NEXT(PrintPlain(x, y, "Variable " + name + " = " + text, colour));
+    for (const auto& value : values) {
+        RESUME_NEXT(PrintPlain(x, y, "Variable " + value.first + " = " + value.second, colour));
         y += step;
     }
 }
@@ -32,26 +32,26 @@ void PrintVariables(int x, int y, int step,
 
 void AssessmentMaths::DistributiveLawsQuestion() {
     questionTitle_ = ":   Distributive Laws.";
-    auto [a, aText] = DrawGiven(ValueKind::Decimal, 25);
-    auto [b, bText] = DrawGiven(ValueKind::Decimal, 50);
-    auto [c, cText] = DrawGiven(ValueKind::Decimal, 75);
-    PrintVariables(50, 20, 20, {{"a", aText}, {"b", bText}, {"c", cText}}, 11);
+    GivenValue a = DrawGiven(ValueKind::Decimal, 25);
+    GivenValue b = DrawGiven(ValueKind::Decimal, 50);
+    GivenValue c = DrawGiven(ValueKind::Decimal, 75);
+    PrintVariables(50, 20, 20, {{"a", a.text}, {"b", b.text}, {"c", c.text}}, 11);
     RESUME_NEXT(PrintTextWidth(30, 80, "Multiplication and Addition.", 13, 8, true));
     RESUME_NEXT(Draw3dLine(95, 13, 2));
     RESUME_NEXT(PrintPlain(20, 115, "a(b + c) = ab + ac", 12));
     RESUME_NEXT(PrintPlain(20, 135, "(b + c)a = ba + ca", 14));
 
     BeginWorking();
-    const float answer = (b + c) * a;
+    const float answer = (b.value + c.value) * a.value;
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Decimal No."));
     const QString times = " " + Times + " ";
     PrintWorking({
-        {30, F(a) + times + "(" + F(b) + " + " + F(c) + " )"},
-        {50, " = " + F(a) + times + F(b) + " + " + F(a) + times + F(c)},
+        {30, F(a.value) + times + "(" + F(b.value) + " + " + F(c.value) + " )"},
+        {50, " = " + F(a.value) + times + F(b.value) + " + " + F(a.value) + times + F(c.value)},
         {70, " = " + answerText},
-        {100, "(" + F(b) + " + " + F(c) + ")" + times + F(a)},
-        {120, " = " + F(b) + times + F(a) + " + " + F(c) + times + F(a)},
+        {100, "(" + F(b.value) + " + " + F(c.value) + ")" + times + F(a.value)},
+        {120, " = " + F(b.value) + times + F(a.value) + " + " + F(c.value) + times + F(a.value)},
         {140, " = " + answerText},
     });
 
@@ -60,23 +60,23 @@ void AssessmentMaths::DistributiveLawsQuestion() {
     RESUME_NEXT(PrintPlain(20, 190, "by the number outside the brackets.", White));
     Label1()->setText("Find the result of the given formula by applying the following values to "
                       "variables a, b and c.\na = " +
-                      aText + " : b = " + bText + " : c = " + cText + ".");
+                      a.text + " : b = " + b.text + " : c = " + c.text + ".");
 }
 
 void AssessmentMaths::AlgebraAdditionQuestion() {
     questionTitle_ = ":   Algebra Addition.";
-    auto [a, aText] = DrawGiven(ValueKind::Decimal, 25);
-    auto [b, bText] = DrawGiven(ValueKind::Decimal, 50);
+    GivenValue a = DrawGiven(ValueKind::Decimal, 25);
+    GivenValue b = DrawGiven(ValueKind::Decimal, 50);
     RESUME_NEXT(Draw3dLine(60, 12, 2));
     RESUME_NEXT(Draw3dLine(160, 12, 2));
-    PrintVariables(20, 20, 20, {{"a", aText}, {"b", bText}}, 14);
+    PrintVariables(20, 20, 20, {{"a", a.text}, {"b", b.text}}, 14);
     RESUME_NEXT(PrintGiven(100, 80, "8a + b + 4b", 13));
 
-    const float answer = a * 8 + b * 5;
+    const float answer = a.value * 8 + b.value * 5;
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     Label1()->setText("Simplify the formula shown and apply the following values to variables a "
                       "and b to find the result.\na = " +
-                      aText + " : b = " + bText + ".");
+                      a.text + " : b = " + b.text + ".");
 
     BeginWorking();
     const QString times = " " + Times + " ";
@@ -84,49 +84,51 @@ void AssessmentMaths::AlgebraAdditionQuestion() {
         {25, " = (8" + times + "a) + (1" + times + "b) + (4" + times + "b)"},
         {45, "= (8" + times + "a) + (1 + 4)b"},
         {65, "= 8a + 5b"},
-        {110, " = (8" + times + aText + " ) + (1" + times + bText + ") + (4" + times + bText + ")"},
-        {130, " = (8" + times + aText + " ) + (1 + 4)" + times + bText},
-        {150, " = 8" + times + aText + " + 5" + times + bText},
+        {110,
+         " = (8" + times + a.text + " ) + (1" + times + b.text + ") + (4" + times + b.text + ")"},
+        {130, " = (8" + times + a.text + " ) + (1 + 4)" + times + b.text},
+        {150, " = 8" + times + a.text + " + 5" + times + b.text},
         {170, " = " + F(answer)},
     });
 }
 
 void AssessmentMaths::AlgebraSubtractionQuestion() {
     questionTitle_ = ":   Algebra Subtraction & Addition.";
-    auto [a, aText] = DrawGiven(ValueKind::Decimal, 12);
-    auto [b, bText] = DrawGiven(ValueKind::Decimal, 14);
+    GivenValue a = DrawGiven(ValueKind::Decimal, 12);
+    GivenValue b = DrawGiven(ValueKind::Decimal, 14);
     RESUME_NEXT(Draw3dLine(60, 13, 2));
     RESUME_NEXT(Draw3dLine(160, 13, 2));
-    PrintVariables(20, 20, 20, {{"a", aText}, {"b", bText}}, 12);
+    PrintVariables(20, 20, 20, {{"a", a.text}, {"b", b.text}}, 12);
     RESUME_NEXT(PrintGiven(135, 80, "7a - 2b + 4a", 14));
 
-    const float answer = a * 7 - b * 2 + a * 4;
+    const float answer = a.value * 7 - b.value * 2 + a.value * 4;
     BeginWorking();
     const QString times = " " + Times + " ";
     PrintWorking({
         {25, " = (7" + times + "a) - (2" + times + "b) + (4" + times + "a)"},
         {45, "= (7 + 4)a - 2b"},
         {65, "= 11a - 2b"},
-        {95, " = (7" + times + aText + " ) - (2" + times + bText + ") + (4" + times + aText + ")"},
-        {115, "= (7 + 4)" + times + aText + " - 2" + times + bText},
-        {135, "= 11" + times + aText + " - 2" + times + bText},
+        {95,
+         " = (7" + times + a.text + " ) - (2" + times + b.text + ") + (4" + times + a.text + ")"},
+        {115, "= (7 + 4)" + times + a.text + " - 2" + times + b.text},
+        {135, "= 11" + times + a.text + " - 2" + times + b.text},
         {155, " = " + F(answer)},
     });
 
     CurrentPicture = Picture1();
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, answer, "Result"));
-    Label1()->setText("Simplify the formula and insert the values a = " + aText +
-                      " and b = " + bText + " to find the result.");
+    Label1()->setText("Simplify the formula and insert the values a = " + a.text +
+                      " and b = " + b.text + " to find the result.");
 }
 
 void AssessmentMaths::AlgebraMultiplicationQuestion() {
     questionTitle_ = ":   Algebra Multiplication and Division.";
-    auto [a, aText] = DrawGiven(ValueKind::Decimal, 25);
-    auto [b, bText] = DrawGiven(ValueKind::Decimal, 50);
-    auto [c, cText] = DrawGiven(ValueKind::Decimal, 100);
+    GivenValue a = DrawGiven(ValueKind::Decimal, 25);
+    QString bText = DrawGiven(ValueKind::Decimal, 50).text;
+    QString cText = DrawGiven(ValueKind::Decimal, 100).text;
     RESUME_NEXT(Draw3dLine(80, White, 2));
     RESUME_NEXT(Draw3dLine(160, White, 2));
-    PrintVariables(20, 20, 20, {{"a", aText}, {"b", bText}, {"c", cText}}, 10);
+    PrintVariables(20, 20, 20, {{"a", a.text}, {"b", bText}, {"c", cText}}, 10);
 
     const QString times = " " + Times + " ";
     std::int16_t bold = True;
@@ -151,14 +153,14 @@ void AssessmentMaths::AlgebraMultiplicationQuestion() {
     SkipFailure([&] { fraction(RightOfLast(10), 60, times, false, "6" + times + "a", "5"); });
     fraction(10, 90, "", true, "18" + times + "a" + times + "a", "20");
     fraction(10, 125, "", true, "9" + times + "a" + Squared, "10");
-    fraction(10, 160, "", true, "9" + times + aText + Squared, "10");
-    const double answer = double(a) * a * 9 / 10;
+    fraction(10, 160, "", true, "9" + times + a.text + Squared, "10");
+    const double answer = double(a.value) * a.value * 9 / 10;
     RESUME_NEXT(PrintPlain(RightOfLast(10), 160, "= " + DecimalText(answer, 2, 2), White));
 
     CurrentPicture = Picture1();
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, answer, "Result"));
-    Label1()->setText("Simplify the formula and insert the values a = " + aText + ", b = " + bText +
-                      " and c = " + cText + " to find the result.");
+    Label1()->setText("Simplify the formula and insert the values a = " + a.text +
+                      ", b = " + bText + " and c = " + cText + " to find the result.");
 }
 
 } // namespace quorinth

@@ -35,21 +35,21 @@ void DrawEllipse(float mode, float x, float y, float radius, std::int32_t colour
 
 void AssessmentMaths::ParallelogramAreaQuestion() {
     questionTitle_ = ":   Parallelogram Area.";
-    auto [angle, angleText] = DrawGiven(ValueKind::Angle, 45);
-    auto [base, baseText] = DrawGiven(ValueKind::Length, 100);
-    auto [height, heightText] = DrawGiven(ValueKind::Length, 50);
-    RESUME_NEXT(PrintTextWidth(20, 20, "base = " + baseText, 14, 8, true));
-    RESUME_NEXT(PrintTextWidth(20, 35, "height = " + heightText, 11, 8, true));
+    GivenValue angle = DrawGiven(ValueKind::Angle, 45);
+    GivenValue base = DrawGiven(ValueKind::Length, 100);
+    GivenValue height = DrawGiven(ValueKind::Length, 50);
+    RESUME_NEXT(PrintTextWidth(20, 20, "base = " + base.text, 14, 8, true));
+    RESUME_NEXT(PrintTextWidth(20, 35, "height = " + height.text, 11, 8, true));
 
-    const float area = base * height;
-    const float cosine = float(std::cos(double(angle * Degree)));
-    const float slant = float(height / std::sin(double(angle * Degree)));
+    const float area = base.value * height.value;
+    const float cosine = float(std::cos(double(angle.value * Degree)));
+    const float slant = float(height.value / std::sin(double(angle.value * Degree)));
     float offset = 0;
     float rise = 0;
     RESUME_NEXT(offset = ToInt16(cosine * slant));
     RESUME_NEXT(rise = ToInt16(std::sqrt(double(Square(slant)) - double(Square(offset)))));
-    const float scale = 300 / (base + (offset + rise));
-    const float b = base * scale;
+    const float scale = 300 / (base.value + (offset + rise));
+    const float b = base.value * scale;
     const float l = slant * scale;
     const float dx = cosine * l;
     const float dy = float(std::sqrt(double(Square(l)) - double(Square(dx))));
@@ -82,40 +82,42 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Area"));
     RESUME_NEXT(PrintPlain(20, 185, "Area = base " + Times + " height", White));
-    Label1()->setText("A parallogram has a base length of " + baseText +
-                      " and a vertical height of " + heightText +
-                      ". Two of the sides have a slant angle of " + angleText +
+    Label1()->setText("A parallogram has a base length of " + base.text +
+                      " and a vertical height of " + height.text +
+                      ". Two of the sides have a slant angle of " + angle.text +
                       ". Calculate the parallelogram area.");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(
-        10, 25, "Area = " + F(base) + " " + Times + " " + F(height) + " = " + answerText, White));
+    RESUME_NEXT(PrintPlain(10, 25,
+                           "Area = " + F(base.value) + " " + Times + " " + F(height.value) + " = " +
+                               answerText,
+                           White));
 }
 
 void AssessmentMaths::TriangleAreaQuestion() {
     questionTitle_ = ":   Triangle Area.";
-    auto [angle, angleText] = DrawGiven(ValueKind::Angle, 45);
-    auto [base, baseText] = DrawGiven(ValueKind::Length, 100);
-    auto [side, sideText] = DrawGiven(ValueKind::Length, 50);
-    RESUME_NEXT(PrintPlain(30, 20, "base = " + baseText, 10));
-    RESUME_NEXT(PrintPlain(30, 40, "side = " + sideText, 12));
-    RESUME_NEXT(PrintPlain(30, 60, "angle " + AngleSign + " = " + angleText, 13));
+    GivenValue angle = DrawGiven(ValueKind::Angle, 45);
+    GivenValue base = DrawGiven(ValueKind::Length, 100);
+    GivenValue side = DrawGiven(ValueKind::Length, 50);
+    RESUME_NEXT(PrintPlain(30, 20, "base = " + base.text, 10));
+    RESUME_NEXT(PrintPlain(30, 40, "side = " + side.text, 12));
+    RESUME_NEXT(PrintPlain(30, 60, "angle " + AngleSign + " = " + angle.text, 13));
 
-    const float height = float(std::sin(double(angle * Degree)) * side);
-    const float area = base * height / 2;
-    const float across = float(side * std::cos(double(angle * Degree)));
-    const float up = float(std::sqrt(double(Square(side)) - double(Square(across))));
-    const float scale = 180 / (across + up + base);
-    const float b = base * scale;
-    const float l = side * scale;
+    const float height = float(std::sin(double(angle.value * Degree)) * side.value);
+    const float area = base.value * height / 2;
+    const float across = float(side.value * std::cos(double(angle.value * Degree)));
+    const float up = float(std::sqrt(double(Square(side.value)) - double(Square(across))));
+    const float scale = 180 / (across + up + base.value);
+    const float b = base.value * scale;
+    const float l = side.value * scale;
 
     QPointF tip;
-    RESUME_NEXT(DrawPolarLine(0, 100, 140, ToInt16(l), angle, 12, 0));
+    RESUME_NEXT(DrawPolarLine(0, 100, 140, ToInt16(l), angle.value, 12, 0));
     RESUME_NEXT(tip = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY()));
     RESUME_NEXT(DrawLine(0, 100, 140, False, b, 0, 10, ""));
     RESUME_NEXT(DrawLine(0, float(tip.x()), float(tip.y()), True, 100 + b, 140, 14, ""));
     RESUME_NEXT(PrintPlain(115, 125, AngleSign, 13));
-    RESUME_NEXT(DrawEllipse(0, 100, 140, 30, 13, 0, 1, angle));
+    RESUME_NEXT(DrawEllipse(0, 100, 140, 30, 13, 0, 1, angle.value));
 
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Triangle Area"));
@@ -125,33 +127,33 @@ void AssessmentMaths::TriangleAreaQuestion() {
         PrintFraction(20, 190, 8, "Area", White, True, "base " + Times + " height", "2", bold));
     Label1()->setText("Calculate the area occupied by a triangle with the following dimensions. "
                       "Length of one side = " +
-                      sideText + ". base = " + baseText + " and an angle " + AngleSign + " of " +
-                      angleText + ".");
+                      side.text + ". base = " + base.text + " and an angle " + AngleSign + " of " +
+                      angle.text + ".");
 
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
-                           "height = Sin(" + F(angle) + ") " + Times + " " + F(side) + " = " +
-                               FormatLength(height),
+                           "height = Sin(" + F(angle.value) + ") " + Times + " " + F(side.value) +
+                               " = " + FormatLength(height),
                            White));
     bold = 0;
     RESUME_NEXT(PrintFraction(10, 60, 8, "Area", White, True,
-                              F(base) + " " + Times + " " + F(height), "2", bold));
+                              F(base.value) + " " + Times + " " + F(height), "2", bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 60, " = " + answerText, White));
 }
 
 void AssessmentMaths::CylinderSurfaceQuestion() {
     questionTitle_ = ":   Cylinder Surface Area.";
-    auto [length, lengthText] = DrawGiven(ValueKind::Length, 25);
-    auto [radius, radiusText] = DrawGiven(ValueKind::Length, 20);
-    RESUME_NEXT(PrintPlain(20, 40, "radius = " + radiusText, 12));
-    RESUME_NEXT(PrintPlain(20, 60, "length = " + lengthText, 10));
+    GivenValue length = DrawGiven(ValueKind::Length, 25);
+    GivenValue radius = DrawGiven(ValueKind::Length, 20);
+    RESUME_NEXT(PrintPlain(20, 40, "radius = " + radius.text, 12));
+    RESUME_NEXT(PrintPlain(20, 60, "length = " + length.text, 10));
 
-    const float end = Square(radius) * Pi;
-    const float curved = 2 * Pi * radius * length;
+    const float end = Square(radius.value) * Pi;
+    const float curved = 2 * Pi * radius.value * length.value;
     const float total = end + end + curved;
-    const float scale = 100 / (std::fabs(radius) + std::fabs(length));
-    const float r = radius * scale;
-    const float l = length * scale / DrawStretchY;
+    const float scale = 100 / (std::fabs(radius.value) + std::fabs(length.value));
+    const float r = radius.value * scale;
+    const float l = length.value * scale / DrawStretchY;
 
     // Upright, its lower end centred at (250, 130): the body, both ends and their far halves
     // dotted.
@@ -177,17 +179,18 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
     RESUME_NEXT(PrintPlain(20, 175, "Curved surface = circumference " + Times + " length", White));
     RESUME_NEXT(PrintPlain(
         20, 190, "Total surface area = Curved surface + end surface " + Times + " 2", White));
-    Label1()->setText("Find the total surface area of a cylinder with a radius of " + radiusText +
-                      " and length of " + lengthText + ".");
+    Label1()->setText("Find the total surface area of a cylinder with a radius of " + radius.text +
+                      " and length of " + length.text + ".");
 
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
-                           "End = " + F(Pi) + " " + Times + " " + F(radius) + Squared + " = " +
-                               F(Square(radius) * Pi) + "cm" + Squared,
+                           "End = " + F(Pi) + " " + Times + " " + F(radius.value) + Squared +
+                               " = " + F(Square(radius.value) * Pi) + "cm" + Squared,
                            White));
     RESUME_NEXT(PrintPlain(10, 50,
-                           "Curved = 2 " + Times + " " + F(Pi) + " " + Times + " " + F(radius) +
-                               " " + Times + " " + F(length) + " = " + FormatArea(curved),
+                           "Curved = 2 " + Times + " " + F(Pi) + " " + Times + " " +
+                               F(radius.value) + " " + Times + " " + F(length.value) + " = " +
+                               FormatArea(curved),
                            White));
     RESUME_NEXT(PrintPlain(10, 75,
                            "Total surface = " + F(curved) + " + " + F(end) + " " + Times +

@@ -11,90 +11,93 @@ namespace quorinth {
 
 void AssessmentMaths::RemovingBracketsQuestion() {
     questionTitle_ = ":   Removing Brackets.";
-    auto [a, aText] = DrawGiven(ValueKind::Integer, 25);
-    auto [c, cText] = DrawGiven(ValueKind::Integer, 12);
+    GivenValue a = DrawGiven(ValueKind::Integer, 25);
+    GivenValue c = DrawGiven(ValueKind::Integer, 12);
     RESUME_NEXT(Draw3dLine(50, 12, 2));
     RESUME_NEXT(Draw3dLine(150, 12, 2));
-    RESUME_NEXT(PrintPlain(50, 15, "a = " + aText, 13));
-    RESUME_NEXT(PrintPlain(50, 30, "c = " + cText, 13));
+    RESUME_NEXT(PrintPlain(50, 15, "a = " + a.text, 13));
+    RESUME_NEXT(PrintPlain(50, 30, "c = " + c.text, 13));
     RESUME_NEXT(PrintTextWidth(20, 70, "8a(a + c) + 5c(a - c)", 14, 8, true));
 
-    const float answer = float(double(a) * a * 8 + a * (c * 13) - double(c) * c * 5);
+    const float answer = float(double(a.value) * a.value * 8 + a.value * (c.value * 13) -
+                               double(c.value) * c.value * 5);
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     Label1()->setText("First simplify the  formula by multiplying out the brackets and insert " +
-                      aText + " for variable a and " + cText + " for variable c.");
+                      a.text + " for variable a and " + c.text + " for variable c.");
 
     BeginWorking();
     const QString times = " " + Times + " ";
     RESUME_NEXT(PrintPlain(10, 30, "= 8ac + 8a" + Squared + " + 5ca - 5c" + Squared, White));
     RESUME_NEXT(PrintPlain(10, 50, "= 13ca + 8a" + Squared + " - 5c" + Squared, White));
     RESUME_NEXT(PrintPlain(10, 70,
-                           "= 13" + times + cText + times + aText + " + 8" + times + aText + times +
-                               aText + " - 5" + times + cText + times + cText,
+                           "= 13" + times + c.text + times + a.text + " + 8" + times + a.text +
+                               times + a.text + " - 5" + times + c.text + times + c.text,
                            White));
     RESUME_NEXT(PrintPlain(10, 90, " = " + answerText, White));
 }
 
 void AssessmentMaths::FactorisingQuestion() {
     questionTitle_ = ":   Factorising.";
-    auto [a, aText] = DrawGiven(ValueKind::Integer, 25);
-    auto [b, bText] = DrawGiven(ValueKind::Integer, 7);
-    auto [c, cText] = DrawGiven(ValueKind::Integer, 4);
+    GivenValue a = DrawGiven(ValueKind::Integer, 25);
+    GivenValue b = DrawGiven(ValueKind::Integer, 7);
+    GivenValue c = DrawGiven(ValueKind::Integer, 4);
     RESUME_NEXT(Draw3dLine(65, 11, 2));
     RESUME_NEXT(Draw3dLine(160, 11, 2));
-    RESUME_NEXT(PrintPlain(50, 15, "a = " + aText, 14));
-    RESUME_NEXT(PrintPlain(50, 30, "b = " + bText, 14));
-    RESUME_NEXT(PrintPlain(50, 45, "c = " + cText, 14));
+    RESUME_NEXT(PrintPlain(50, 15, "a = " + a.text, 14));
+    RESUME_NEXT(PrintPlain(50, 30, "b = " + b.text, 14));
+    RESUME_NEXT(PrintPlain(50, 45, "c = " + c.text, 14));
     RESUME_NEXT(PrintGiven(130, 80, "2a + 4b - 8c", 12));
 
     BeginWorking();
     const QString times = " " + Times + " ";
     RESUME_NEXT(PrintPlain(
-        10, 30, "= 2" + times + aText + " + 4" + times + bText + " - 8" + times + cText, White));
+        10, 30, "= 2" + times + a.text + " + 4" + times + b.text + " - 8" + times + c.text, White));
     RESUME_NEXT(PrintPlain(10, 50, "= 2(a + 2b - 4c)", White));
-    RESUME_NEXT(PrintPlain(
-        10, 70, "= 2" + times + "(" + aText + " + 2" + times + bText + " - 4" + times + cText + ")",
-        White));
-    const float answer = a * 2 + b * 4 - c * 8;
+    RESUME_NEXT(PrintPlain(10, 70,
+                           "= 2" + times + "(" + a.text + " + 2" + times + b.text + " - 4" + times +
+                               c.text + ")",
+                           White));
+    const float answer = a.value * 2 + b.value * 4 - c.value * 8;
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     RESUME_NEXT(PrintPlain(10, 90, " = " + answerText, White));
 
     CurrentPicture = Picture1();
-    Label1()->setText("Expand the formula with the use of brackets and insert values " + aText +
-                      ", " + bText + " and " + cText + " respectively for variables a, b and c.");
+    Label1()->setText("Expand the formula with the use of brackets and insert values " + a.text +
+                      ", " + b.text + " and " + c.text + " respectively for variables a, b and c.");
 }
 
 void AssessmentMaths::LinearEquationQuestion() {
     questionTitle_ = ":   Solving Linear Equation.";
-    auto [m, mText] = DrawGiven(ValueKind::Integer, 5);
-    auto [n, nText] = DrawGiven(ValueKind::Integer, 7);
+    GivenValue m = DrawGiven(ValueKind::Integer, 5);
+    GivenValue n = DrawGiven(ValueKind::Integer, 7);
     const float x = DrawGiven(ValueKind::Integer, 3).value;
     RESUME_NEXT(Draw3dLine(30, 13, 2));
     RESUME_NEXT(Draw3dLine(150, 13, 2));
 
     // The formula m·x − x/n and its value R, from which the question asks for x.
     const QString xText = D(x);
-    const float result = m * x - x / n;
+    const float result = m.value * x - x / n.value;
     const QString resultText = D(result);
     constexpr std::int32_t FormulaColour = 11;
     std::int16_t bold = True;
     RESUME_NEXT(
-        PrintFraction(100, 45, 10, mText + "x  - ", FormulaColour, False, "x", nText, bold));
+        PrintFraction(100, 45, 10, m.text + "x  - ", FormulaColour, False, "x", n.text, bold));
     RESUME_NEXT(PrintGiven(RightOfLast(10), 45, " = " + resultText, FormulaColour));
 
     BeginWorking();
     const QString times = " " + Times + " ";
-    const float mn = m * n;
-    const float resultTimesN = result * n;
-    const float mnLessOne = m * n - 1;
+    const float mn = m.value * n.value;
+    const float resultTimesN = result * n.value;
+    const float mnLessOne = m.value * n.value - 1;
+    bold = 0;
+    RESUME_NEXT(PrintFraction(10, 30, 8, F(n.value) + times + "(" + F(m.value) + "x -", White,
+                              False, "x", F(n.value), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(5), 30, ") = " + F(result) + times + F(n.value), White));
     bold = 0;
     RESUME_NEXT(
-        PrintFraction(10, 30, 8, F(n) + times + "(" + F(m) + "x -", White, False, "x", F(n), bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(5), 30, ") = " + F(result) + times + F(n), White));
-    bold = 0;
-    RESUME_NEXT(PrintFraction(10, 60, 8, F(mn) + "x -", White, False, F(n) + "x", F(n), bold));
+        PrintFraction(10, 60, 8, F(mn) + "x -", White, False, F(n.value) + "x", F(n.value), bold));
     RESUME_NEXT(PrintPlain(RightOfLast(5), 60, " = " + F(resultTimesN), White));
     RESUME_NEXT(
         PrintPlain(10, 90, F(mn) + "x - x = " + F(mnLessOne) + "x = " + F(resultTimesN), White));

@@ -69,7 +69,7 @@ void AssessmentMaths::FractionProductQuestion() {
     for (int n = 0; n < 4; ++n) {
         RESUME_NEXT(texts[n] = RandomValue(ValueKind::Integer, values[n]));
     }
-    const auto [n1, d1, n2, d2] = values;
+    const float n1 = values[0], d1 = values[1], n2 = values[2], d2 = values[3];
     RESUME_NEXT(Draw3dLine(30, 14, 2));
     RESUME_NEXT(Draw3dLine(160, 14, 2));
     Label1()->setText("You are required to calculate the resultant decimal equivalent value of " +

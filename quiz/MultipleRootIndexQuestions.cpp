@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <cmath>
-#include <tuple>
 
 namespace quorinth {
 
@@ -40,53 +39,58 @@ double Power(float base, float index) {
 void AssessmentMaths::LowestMultipleQuestion() {
     questionTitle_ = ":   Lowest Common Multiple.";
     RESUME_NEXT(CurrentSurface().cls());
-    auto [n1, n1Text] = DrawGiven(ValueKind::Integer, 15);
-    auto [n2, n2Text] = DrawGiven(ValueKind::Integer, 30);
+    GivenValue n1 = DrawGiven(ValueKind::Integer, 15);
+    GivenValue n2 = DrawGiven(ValueKind::Integer, 30);
     RESUME_NEXT(Draw3dLine(40, 11, 2));
     RESUME_NEXT(Draw3dLine(160, 11, 2));
-    RESUME_NEXT(PrintGiven(110, 55, "n1 = " + n1Text, 12));
-    RESUME_NEXT(PrintGiven(110, 85, "n2 = " + n2Text, 10));
+    RESUME_NEXT(PrintGiven(110, 55, "n1 = " + n1.text, 12));
+    RESUME_NEXT(PrintGiven(110, 85, "n2 = " + n2.text, 10));
 
     float multiple = 0;
-    RESUME_NEXT(multiple = float(LowestCommonMultiple(ToInt32(n1), ToInt32(n2))));
+    RESUME_NEXT(multiple = float(LowestCommonMultiple(ToInt32(n1.value), ToInt32(n2.value))));
 
     BeginWorking();
-    const std::tuple<std::int16_t, float, QString> checks[] = {{30, n1, n1Text}, {60, n2, n2Text}};
-    for (const auto& [y, divisor, divisorText] : checks) {
+    struct Check {
+        std::int16_t y;
+        float divisor;
+        QString divisorText;
+    };
+    for (const Check& check : {Check{30, n1.value, n1.text}, Check{60, n2.value, n2.text}}) {
         std::int16_t bold = 0;
+        RESUME_NEXT(PrintFraction(20, check.y, 8, "Check.", White, False, F(multiple),
+                                  check.divisorText, bold));
         RESUME_NEXT(
-            PrintFraction(20, y, 8, "Check.", White, False, F(multiple), divisorText, bold));
-        RESUME_NEXT(PrintPlain(RightOfLast(10), y, "= " + F(multiple / divisor), White));
+            PrintPlain(RightOfLast(10), check.y, "= " + F(multiple / check.divisor), White));
     }
 
     CurrentPicture = Picture1();
     RESUME_NEXT(AnswerOptions(AnswerKind::Integer, multiple, "LCM"));
-    Label1()->setText("Find the lowest common number into which both " + n1Text + " and " + n2Text +
-                      " divides equally.");
+    Label1()->setText("Find the lowest common number into which both " + n1.text + " and " +
+                      n2.text + " divides equally.");
 }
 
 void AssessmentMaths::SquareRootQuestion() {
     questionTitle_ = ":   Square Roots.";
-    auto [number, numberText] = DrawGiven(ValueKind::Decimal, 25.63f);
+    GivenValue number = DrawGiven(ValueKind::Decimal, 25.63f);
     RESUME_NEXT(Draw3dLine(40, 14, 2));
     RESUME_NEXT(Draw3dLine(160, 14, 2));
-    RESUME_NEXT(PrintGiven(120, 70, "Number ...." + numberText, 10));
-    const float root = float(std::sqrt(double(number)));
+    RESUME_NEXT(PrintGiven(120, 70, "Number ...." + number.text, 10));
+    const float root = float(std::sqrt(double(number.value)));
     std::int16_t bold = True;
-    RESUME_NEXT(PrintSquareRoot(120, 110, 10, "", 13, True, numberText, bold));
+    RESUME_NEXT(PrintSquareRoot(120, 110, 10, "", 13, True, number.text, bold));
 
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, root, "Square Root"));
 
     bold = 0;
     RESUME_NEXT(PrintSquareRoot(20, 175, 8, "N", White, True, "n", bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 175, "when N" + Squared + " = n", White));
-    Label1()->setText("Find the number when multiplied by itself equals " + numberText + ".");
+    Label1()->setText("Find the number when multiplied by itself equals " + number.text + ".");
 
     BeginWorking();
     bold = 0;
-    RESUME_NEXT(PrintSquareRoot(10, 25, 8, "", White, False, numberText, bold));
+    RESUME_NEXT(PrintSquareRoot(10, 25, 8, "", White, False, number.text, bold));
     RESUME_NEXT(PrintPlain(
-        10, 60, "= " + F(root) + " " + Times + " " + F(root) + " = " + numberText, White));
+        10, 60, "= " + F(root) + " " + Times + " " + F(root) + " = " + number.text, White));
 }
 
 void AssessmentMaths::IndexNumbersQuestion() {

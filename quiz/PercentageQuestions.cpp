@@ -79,33 +79,33 @@ void AssessmentMaths::PercentageOfQuestion() {
 
 void AssessmentMaths::PercentageChangeQuestion() {
     questionTitle_ = ":   Percentage Change.";
-    auto [length, lengthText] = DrawGiven(ValueKind::Length, 250);
-    auto [change, changeText] = DrawGiven(ValueKind::Decimal, 10);
+    GivenValue length = DrawGiven(ValueKind::Length, 250);
+    GivenValue change = DrawGiven(ValueKind::Decimal, 10);
     RESUME_NEXT(Draw3dLine(40, 11, 2));
     RESUME_NEXT(Draw3dLine(150, 11, 2));
-    RESUME_NEXT(PrintGiven(70, 55, "Original length = " + lengthText, 10));
-    RESUME_NEXT(PrintGiven(70, 75, "Percentage change = " + changeText + "%", 13));
+    RESUME_NEXT(PrintGiven(70, 55, "Original length = " + length.text, 10));
+    RESUME_NEXT(PrintGiven(70, 75, "Percentage change = " + change.text + "%", 13));
 
     std::int16_t bold = 0;
     RESUME_NEXT(PrintFraction(20, 180, 8, "", White, False, "Percentage change", "100", bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 180, " " + Times + " Original length", White));
-    Label1()->setText("An object has an original length of " + lengthText +
-                      ". Under tension the dimension increases by " + changeText +
+    Label1()->setText("An object has an original length of " + length.text +
+                      ". Under tension the dimension increases by " + change.text +
                       "%. Calculate the new length.");
 
     BeginWorking();
     bold = 0;
-    RESUME_NEXT(PrintFraction(10, 30, 8, "As a fraction", White, True, changeText, "100", bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 30, " " + Times + " " + F(length), White));
-    const float increase = change / 100 * length;
+    RESUME_NEXT(PrintFraction(10, 30, 8, "As a fraction", White, True, change.text, "100", bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 30, " " + Times + " " + F(length.value), White));
+    const float increase = change.value / 100 * length.value;
     RESUME_NEXT(PrintPlain(RightOfLast(10), 30, " = " + D(increase), White));
-    const float newLength = float(ShownNumber(DecimalText(increase + length, 2, 2)));
+    const float newLength = float(ShownNumber(DecimalText(increase + length.value, 2, 2)));
     RESUME_NEXT(PrintPlain(10, 70,
-                           "= " + DecimalText(length, 2, 2) + " + " + D(increase) + " = " +
+                           "= " + DecimalText(length.value, 2, 2) + " + " + D(increase) + " = " +
                                ShortText(newLength),
                            White));
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Length, length + increase, "New length."));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Length, length.value + increase, "New length."));
 }
 
 void AssessmentMaths::CompoundInterestQuestion() {
@@ -178,13 +178,13 @@ void AssessmentMaths::ProportionalPartsQuestion() {
     questionTitle_ = ":   Proportional Parts Quantity Division.";
     std::array<float, 3> parts = {5, 8, 4};
     std::array<QString, 3> partTexts;
-    auto [quantity, quantityText] = DrawGiven(ValueKind::Integer, 500);
+    GivenValue quantity = DrawGiven(ValueKind::Integer, 500);
     for (int part = 0; part < 3; ++part) {
         RESUME_NEXT(partTexts[part] = RandomValue(ValueKind::Integer, parts[part]));
     }
     const QString names[] = {"A", "B", "C"};
     constexpr std::int32_t colours[] = {12, 10, 13};
-    RESUME_NEXT(PrintPlain(10, 25, "Quantity. = " + quantityText, 11));
+    RESUME_NEXT(PrintPlain(10, 25, "Quantity. = " + quantity.text, 11));
     for (int part = 0; part < 3; ++part) {
         RESUME_NEXT(PrintPlain(10, 45 + 20 * part,
                                names[part] + ". = " + partTexts[part] + " parts", colours[part]));
@@ -193,7 +193,7 @@ void AssessmentMaths::ProportionalPartsQuestion() {
     const float total = parts[0] + parts[1] + parts[2];
     std::array<float, 3> shares{};
     for (int part = 0; part < 3; ++part) {
-        shares[part] = quantity / total * parts[part];
+        shares[part] = quantity.value / total * parts[part];
     }
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, shares[2], "Amount given to C"));
 
@@ -225,7 +225,7 @@ void AssessmentMaths::ProportionalPartsQuestion() {
     for (int part = 0; part < 3; ++part) {
         const std::int16_t y = std::int16_t(30 + 30 * part);
         std::int16_t bold = 0;
-        RESUME_NEXT(PrintFraction(10, y, 8, workingLabels[part], White, False, F(quantity),
+        RESUME_NEXT(PrintFraction(10, y, 8, workingLabels[part], White, False, F(quantity.value),
                                   D(total), bold));
         RESUME_NEXT(PrintPlain(RightOfLast(10), y,
                                " " + Times + " " + partTexts[part] + " = " + D(shares[part]),
@@ -233,7 +233,7 @@ void AssessmentMaths::ProportionalPartsQuestion() {
     }
     RESUME_NEXT(PrintPlain(10, 120,
                            "Quantity = " + D(shares[0]) + " + " + D(shares[1]) + " + " +
-                               D(shares[2]) + " = " + quantityText,
+                               D(shares[2]) + " = " + quantity.text,
                            White));
 }
 

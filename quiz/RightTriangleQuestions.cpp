@@ -61,15 +61,15 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
 
 void AssessmentMaths::PythagorasQuestion() {
     questionTitle_ = ":   Pythagorean Theorem.";
-    auto [opposite, oppositeText] = DrawGiven(ValueKind::Length, 25);
-    auto [adjacent, adjacentText] = DrawGiven(ValueKind::Length, 35);
-    RESUME_NEXT(PrintPlain(30, 25, "opposite = " + oppositeText, OppositeColour));
-    RESUME_NEXT(PrintPlain(30, 40, "adjacent = " + adjacentText, AdjacentColour));
+    GivenValue opposite = DrawGiven(ValueKind::Length, 25);
+    GivenValue adjacent = DrawGiven(ValueKind::Length, 35);
+    RESUME_NEXT(PrintPlain(30, 25, "opposite = " + opposite.text, OppositeColour));
+    RESUME_NEXT(PrintPlain(30, 40, "adjacent = " + adjacent.text, AdjacentColour));
 
-    const float hypotenuse = Hypot(adjacent, opposite);
-    const float scale = FigureSpan / (std::fabs(opposite) + std::fabs(hypotenuse));
-    const float a = adjacent * scale;
-    const float o = opposite * scale;
+    const float hypotenuse = Hypot(adjacent.value, opposite.value);
+    const float scale = FigureSpan / (std::fabs(opposite.value) + std::fabs(hypotenuse));
+    const float a = adjacent.value * scale;
+    const float o = opposite.value * scale;
     DrawRightTriangle(130, a, o, AdjacentColour, true);
 
     QString answerText;
@@ -79,18 +79,19 @@ void AssessmentMaths::PythagorasQuestion() {
     RESUME_NEXT(
         PrintSquareRoot(20, 165, 8, "c", White, True, "a" + Squared + " + b" + Squared, bold));
     RESUME_NEXT(PrintPlain(20, 195, "c = hypotenuse : a = opposite : b = adjacent.", White));
-    Label1()->setText("For a right angle triangle where the adjacent is " + adjacentText +
-                      " and the opposite is " + oppositeText +
+    Label1()->setText("For a right angle triangle where the adjacent is " + adjacent.text +
+                      " and the opposite is " + opposite.text +
                       ". Calculate the length of the hypotenuse.");
 
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
-                           F(hypotenuse) + Squared + " = " + F(adjacent) + Squared + " + " +
-                               F(opposite) + Squared,
+                           F(hypotenuse) + Squared + " = " + F(adjacent.value) + Squared + " + " +
+                               F(opposite.value) + Squared,
                            White));
-    RESUME_NEXT(PrintPlain(
-        10, 50, F(Square(hypotenuse)) + " = " + F(Square(adjacent)) + " + " + F(Square(opposite)),
-        White));
+    RESUME_NEXT(PrintPlain(10, 50,
+                           F(Square(hypotenuse)) + " = " + F(Square(adjacent.value)) + " + " +
+                               F(Square(opposite.value)),
+                           White));
     bold = 0;
     RESUME_NEXT(
         PrintSquareRoot(10, 75, 8, F(hypotenuse), White, True, F(Square(hypotenuse)), bold));
@@ -154,15 +155,16 @@ void AssessmentMaths::SineAngleQuestion() {
 void AssessmentMaths::CosAdjacentQuestion() {
     questionTitle_ = ":   Find Adjacent using Cos.";
     constexpr std::int32_t AngleColour = 14;
-    auto [hypotenuse, hypotenuseText] = DrawGiven(ValueKind::Length, 100);
-    auto [angle, angleText] = DrawGiven(ValueKind::Angle, 45);
-    RESUME_NEXT(PrintPlain(30, 30, "hypotenuse = " + hypotenuseText, HypotenuseColour));
-    RESUME_NEXT(PrintPlain(30, 50, "Angle = " + angleText, AngleColour));
+    GivenValue hypotenuse = DrawGiven(ValueKind::Length, 100);
+    GivenValue angle = DrawGiven(ValueKind::Angle, 45);
+    RESUME_NEXT(PrintPlain(30, 30, "hypotenuse = " + hypotenuse.text, HypotenuseColour));
+    RESUME_NEXT(PrintPlain(30, 50, "Angle = " + angle.text, AngleColour));
 
-    const float adjacent = float(hypotenuse * std::cos(double(angle * RadiansPerDegree)));
+    const float adjacent =
+        float(hypotenuse.value * std::cos(double(angle.value * RadiansPerDegree)));
     const float opposite =
-        float(std::sqrt(double(hypotenuse) * hypotenuse - double(adjacent) * adjacent));
-    angle = AngleOfSlope(opposite, adjacent);
+        float(std::sqrt(double(hypotenuse.value) * hypotenuse.value - double(adjacent) * adjacent));
+    angle.value = AngleOfSlope(opposite, adjacent);
     DrawAngleTriangle(opposite, adjacent, AngleColour);
 
     QString answerText;
@@ -170,14 +172,15 @@ void AssessmentMaths::CosAdjacentQuestion() {
     RESUME_NEXT(
         PrintPlain(20, 190, "adjacent = Cos " + AngleSign + " " + Times + " hypotenuse.", White));
     Label1()->setText("Given that the angle " + AngleSign + " for a right angle triangle is " +
-                      angleText + " and the length of the hypotenuse is " + hypotenuseText +
+                      angle.text + " and the length of the hypotenuse is " + hypotenuse.text +
                       ". Calculate the length of the adjacent side using the Cos scientific "
                       "function.");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(
-        10, 25, "Cos (" + F(angle) + ") " + Times + " " + F(hypotenuse) + " = " + answerText,
-        White));
+    RESUME_NEXT(PrintPlain(10, 25,
+                           "Cos (" + F(angle.value) + ") " + Times + " " + F(hypotenuse.value) +
+                               " = " + answerText,
+                           White));
 }
 
 void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour) {

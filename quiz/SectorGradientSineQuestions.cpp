@@ -150,8 +150,8 @@ void AssessmentMaths::GradientQuestion() {
 
 void AssessmentMaths::SineCurveQuestion() {
     questionTitle_ = ":   Sine Curve.";
-    auto [peak, peakText] = DrawGiven(ValueKind::Length, 25);
-    auto [phase, phaseText] = DrawGiven(ValueKind::Phase, 45);
+    GivenValue peak = DrawGiven(ValueKind::Length, 25);
+    GivenValue phase = DrawGiven(ValueKind::Phase, 45);
 
     // The axes with the quarter-period marks and their degrees.
     constexpr std::int32_t AxisColour = 8;
@@ -175,17 +175,17 @@ void AssessmentMaths::SineCurveQuestion() {
     for (const DegreeMark& mark : marks) {
         RESUME_NEXT(PrintPlain(mark.x, mark.y, mark.degrees + DegreeSign, 11));
     }
-    RESUME_NEXT(PrintPlain(200, 10, "Peak amplitude = " + peakText, 12));
-    RESUME_NEXT(PrintPlain(200, 30, "angle " + AngleSign + " = " + phaseText, 10));
+    RESUME_NEXT(PrintPlain(200, 10, "Peak amplitude = " + peak.text, 12));
+    RESUME_NEXT(PrintPlain(200, 30, "angle " + AngleSign + " = " + phase.text, 10));
 
-    const float sine = float(std::sin(double(phase * Degree)));
-    const float value = sine * peak;
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, value, "Value @ " + phaseText + " "));
+    const float sine = float(std::sin(double(phase.value * Degree)));
+    const float value = sine * peak.value;
+    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, value, "Value @ " + phase.text + " "));
     const float shownValue = float(ShownNumber(F(value)));
 
     // One period over 180 units, positive values upwards, drawn to the peak and the value.
-    const float scale = 100 / (std::fabs(peak) + std::fabs(value));
-    const float drawnPeak = peak * scale;
+    const float scale = 100 / (std::fabs(peak.value) + std::fabs(value));
+    const float drawnPeak = peak.value * scale;
     const float drawnValue = value * scale;
     QPointF previous(80, 100);
     for (int step = 1; step <= 90; ++step) {
@@ -195,20 +195,22 @@ void AssessmentMaths::SineCurveQuestion() {
         previous = point;
     }
     constexpr std::int16_t Dotted = 2;
-    RESUME_NEXT(DrawLine(Dotted, phase / 2 + 80, 100, False, 0, -drawnValue, 10, ""));
+    RESUME_NEXT(DrawLine(Dotted, phase.value / 2 + 80, 100, False, 0, -drawnValue, 10, ""));
     RESUME_NEXT({
         const QPointF reading = CurrentLogicalPoint();
-        DrawLine(Dotted, float(reading.x()), float(reading.y()), False, -phase / 2, 0, 10, "");
+        DrawLine(Dotted, float(reading.x()), float(reading.y()), False, -phase.value / 2, 0, 10,
+                 "");
     });
     RESUME_NEXT(PrintPlain(
         20, 190, "Instantaneous value of y = sin(" + AngleSign + ") " + Times + " peak amplitude.",
         White));
-    Label1()->setText("Calculate the instantaneous value on the sine waveform at " + phaseText +
-                      " when the peak amplitude is " + peakText + ".");
+    Label1()->setText("Calculate the instantaneous value on the sine waveform at " + phase.text +
+                      " when the peak amplitude is " + peak.text + ".");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(10, 25, " = Sin(" + F(phase) + ") " + Times + " " + F(peak), White));
-    RESUME_NEXT(PrintPlain(10, 50, " = " + F(sine) + " " + Times + " " + F(peak), White));
+    RESUME_NEXT(
+        PrintPlain(10, 25, " = Sin(" + F(phase.value) + ") " + Times + " " + F(peak.value), White));
+    RESUME_NEXT(PrintPlain(10, 50, " = " + F(sine) + " " + Times + " " + F(peak.value), White));
     RESUME_NEXT(PrintPlain(10, 75, " = " + ShortText(shownValue) + "cm", White));
 }
 

@@ -18,17 +18,17 @@ namespace quorinth {
 
 void AssessmentMaths::CylinderVolumeQuestion() {
     questionTitle_ = ":   Cylinder Volume.";
-    auto [length, lengthText] = DrawGiven(ValueKind::Length, 25);
-    auto [radius, radiusText] = DrawGiven(ValueKind::Length, 20);
-    RESUME_NEXT(PrintPlain(50, 40, "radius = " + radiusText, 11));
-    RESUME_NEXT(PrintPlain(50, 60, "length = " + lengthText, 14));
+    GivenValue length = DrawGiven(ValueKind::Length, 25);
+    GivenValue radius = DrawGiven(ValueKind::Length, 20);
+    RESUME_NEXT(PrintPlain(50, 40, "radius = " + radius.text, 11));
+    RESUME_NEXT(PrintPlain(50, 60, "length = " + length.text, 14));
 
-    const float end = float(double(radius) * radius) * Pi;
+    const float end = float(double(radius.value) * radius.value) * Pi;
     const QString endText = FormatArea(end);
-    const float volume = length * end;
-    const float scale = 100 / (std::fabs(radius) + std::fabs(length));
-    const float r = radius * scale;
-    const float l = length * scale;
+    const float volume = length.value * end;
+    const float scale = 100 / (std::fabs(radius.value) + std::fabs(length.value));
+    const float r = radius.value * scale;
+    const float l = length.value * scale;
 
     // Upright, its lower end centred at (250, 125): the lower end's near half, the sides, the
     // whole upper end and the lower end's far half dotted.
@@ -56,15 +56,17 @@ void AssessmentMaths::CylinderVolumeQuestion() {
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Volume, volume, "Volume"));
     RESUME_NEXT(PrintPlain(20, 170, "End area =  pi  " + Times + " R" + Squared, White));
     RESUME_NEXT(PrintPlain(20, 190, "Volume = End Area " + Times + " length", White));
-    Label1()->setText("A cylinder has a radius of " + radiusText + " and a length of " +
-                      lengthText + ". Calculate its volume.");
+    Label1()->setText("A cylinder has a radius of " + radius.text + " and a length of " +
+                      length.text + ". Calculate its volume.");
 
     BeginWorking();
+    RESUME_NEXT(PrintPlain(10, 25,
+                           "End Area = " + F(Pi) + " " + Times + " " + F(radius.value) + Squared +
+                               " = " + endText,
+                           White));
     RESUME_NEXT(PrintPlain(
-        10, 25, "End Area = " + F(Pi) + " " + Times + " " + F(radius) + Squared + " = " + endText,
+        10, 50, "Volume = " + F(end) + " " + Times + " " + F(length.value) + " = " + answerText,
         White));
-    RESUME_NEXT(PrintPlain(
-        10, 50, "Volume = " + F(end) + " " + Times + " " + F(length) + " = " + answerText, White));
 }
 
 void AssessmentMaths::PyramidVolumeQuestion() {

@@ -10,8 +10,6 @@
 namespace quorinth {
 namespace {
 
-constexpr double Stretch = 1.28;
-
 // The parallelogram's top side is horizontal and as long as its base; the figure names base and
 // height, the angle stands in the question alone.
 TEST_F(QuizTest, ParallelogramTopMatchesItsBase) {

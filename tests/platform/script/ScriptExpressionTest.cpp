@@ -155,12 +155,12 @@ TEST(ScriptExpressions, FailuresCarryTheLanguagesNumbersAndPlace) {
         {"(1 + 2", 1006, 7},  {"1 2", 1025, 3},        {"\"abc", 1033, 5},
         {"1 # 2", 1032, 3},   {"3 * Then", 1002, 5},   {"Mid(\"a\", 1, -1)", 5, 1},
     };
-    for (const auto& [text, number, column] : cases) {
+    for (const ErrorCase& c : cases) {
         ScriptControl engine;
-        EXPECT_EQ(ErrorOf([&] { engine.Eval(text); }), number) << text;
-        EXPECT_EQ(engine.Error().Number, number) << text;
-        EXPECT_EQ(engine.Error().Line, 1) << text;
-        EXPECT_EQ(engine.Error().Column, column) << text;
+        EXPECT_EQ(ErrorOf([&] { engine.Eval(c.text); }), c.number) << c.text;
+        EXPECT_EQ(engine.Error().Number, c.number) << c.text;
+        EXPECT_EQ(engine.Error().Line, 1) << c.text;
+        EXPECT_EQ(engine.Error().Column, c.column) << c.text;
     }
 }
 
