@@ -356,11 +356,7 @@ void TopicWindow::offerValue(int index, const QString& name, const QString& valu
     if (QPushButton* button = SelectButton(index)) {
         button->setText(name);
     }
-    if (ValueLabel* label = InputLabel(index)) {
-        const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
-        label->setCaption(valueText);
-        IgnoreValueChange = ignoring;
-    }
+    SetCaptionQuietly(InputLabel(index), valueText);
     LastValueIndex = std::max<std::int16_t>(LastValueIndex, index);
 }
 

@@ -85,9 +85,7 @@ void ReportClampedValue(std::int16_t mode, const QString& text) {
 
 void ShowStoredValue(const QString& shown) {
     if (CurrentValueLabel && CurrentValueLabel->caption() != shown) {
-        const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
-        CurrentValueLabel->setCaption(shown);
-        IgnoreValueChange = ignoring;
+        SetCaptionQuietly(CurrentValueLabel, shown);
     }
 }
 

@@ -164,6 +164,11 @@ PictureBox& CurrentSurface() {
     return *CurrentPicture;
 }
 
+QPoint RoundedCurrentPoint() {
+    const PictureBox& surface = CurrentSurface();
+    return {ToInt16(surface.currentX()), ToInt16(surface.currentY())};
+}
+
 QPointF PicturePoint(float x, float y) {
     return {static_cast<float>(x + DrawOffsetX), y * DrawStretchY};
 }

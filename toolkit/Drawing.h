@@ -18,6 +18,7 @@
 
 #include <QAnyStringView>
 #include <QColor>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <cstdint>
@@ -28,6 +29,10 @@ class PictureBox;
 
 // CurrentPicture; throws StatementFailed when there is none or its window has destroyed it.
 PictureBox& CurrentSurface();
+
+// Where the last line, polar line or circle left CurrentPicture's current point, rounded to whole
+// units (each coordinate a 16-bit whole number: NumberOverflow beyond).
+QPoint RoundedCurrentPoint();
 
 // The picture point of a logical point under DrawOffsetX and DrawStretchY.
 QPointF PicturePoint(float x, float y);

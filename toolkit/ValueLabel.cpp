@@ -1,6 +1,9 @@
 #include "toolkit/ValueLabel.h"
 
+#include "toolkit/SharedState.h"
+
 #include <QAbstractButton>
+#include <utility>
 
 namespace quorinth {
 
@@ -15,6 +18,14 @@ void ValueLabel::setCaption(const QString& caption) {
         setAccessibleName(button->text() + ": " + caption);
     }
     emit captionChanged(index_);
+}
+
+void SetCaptionQuietly(ValueLabel* label, const QString& caption) {
+    if (label) {
+        const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
+        label->setCaption(caption);
+        IgnoreValueChange = ignoring;
+    }
 }
 
 } // namespace quorinth

@@ -30,4 +30,8 @@ private:
     int index_;
 };
 
+// Writes a label's caption without starting a value change: IgnoreValueChange is set for the
+// write and given back after it. Does nothing without a label.
+void SetCaptionQuietly(ValueLabel* label, const QString& caption);
+
 } // namespace quorinth

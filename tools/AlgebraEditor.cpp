@@ -282,7 +282,7 @@ void AlgebraEditor::SetSampleExpressions() {
 
 void AlgebraEditor::SetSampleAlgebraValues() {
     for (int index = 0; index < VariableCount; ++index) {
-        SetCaptionQuietly(*inputLabels_[index], SampleValues[index]);
+        SetCaptionQuietly(inputLabels_[index], SampleValues[index]);
     }
     for (int index = 0; index < VariableCount; ++index) {
         RESUME_NEXT(engine_->ExecuteStatement(Letters[index] + " = " + SampleValues[index]));
@@ -388,7 +388,7 @@ void AlgebraEditor::clearExpressions() {
 
 void AlgebraEditor::zeroValuesAndResults() {
     for (int index = 0; index < VariableCount; ++index) {
-        SetCaptionQuietly(*inputLabels_[index], "0");
+        SetCaptionQuietly(inputLabels_[index], "0");
     }
     for (int row = 0; row < RowCount; ++row) {
         label4_[row]->setText("0");

@@ -94,11 +94,4 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
     widget.setPalette(palette);
 }
 
-void SetCaptionQuietly(ValueLabel& label, const QString& caption) {
-    const std::int16_t ignoring = IgnoreValueChange;
-    IgnoreValueChange = True;
-    label.setCaption(caption);
-    IgnoreValueChange = ignoring;
-}
-
 } // namespace quorinth

@@ -61,8 +61,4 @@ QToolBar* MakeToolbar(QWidget& parent, int widthTwips, std::initializer_list<Too
 void SetBackground(QWidget& widget, const QColor& colour);
 void SetTextColour(QWidget& widget, const QColor& colour);
 
-// Writes a caption the window sets itself (defaults, samples, zeroes) with the value labels'
-// change handler held off, so that no statement runs for it.
-void SetCaptionQuietly(ValueLabel& label, const QString& caption);
-
 } // namespace quorinth

@@ -368,14 +368,14 @@ void GraphEditor::Form_Unload() {
 
 // The x1 and x2 labels show the range the plot uses.
 void GraphEditor::showRanges() {
-    SetCaptionQuietly(*inputLabels_[X1Index], RangeText(RangeX1));
-    SetCaptionQuietly(*inputLabels_[X2Index], RangeText(RangeX2));
+    SetCaptionQuietly(inputLabels_[X1Index], RangeText(RangeX1));
+    SetCaptionQuietly(inputLabels_[X2Index], RangeText(RangeX2));
 }
 
 void GraphEditor::SetDefaultGraphValues() {
     for (int index = 0; index < VariableCount; ++index) {
         const Variable& variable = Variables[index];
-        SetCaptionQuietly(*inputLabels_[index], variable.defaultCaption);
+        SetCaptionQuietly(inputLabels_[index], variable.defaultCaption);
         if (!variable.prefix.isEmpty()) {
             RESUME_NEXT(engine_->ExecuteStatement(variable.prefix + variable.defaultCaption));
         }
@@ -453,7 +453,7 @@ void GraphEditor::Combo1_Click(int entry) {
 // expressions, x and the range change, and x reaches the engine through the next plot.
 void GraphEditor::Combo2_Click(int entry) {
     for (const int index : {XIndex, X1Index, X2Index}) {
-        SetCaptionQuietly(*inputLabels_[index], Variables[index].defaultCaption);
+        SetCaptionQuietly(inputLabels_[index], Variables[index].defaultCaption);
     }
     RangeX1 = DefaultX1;
     RangeX2 = DefaultX2;
@@ -463,9 +463,9 @@ void GraphEditor::Combo2_Click(int entry) {
             equationTextBoxes_[row]->setText(sample.expressions[row]);
         }
         if (!sample.x.isEmpty()) {
-            SetCaptionQuietly(*inputLabels_[XIndex], sample.x);
-            SetCaptionQuietly(*inputLabels_[X1Index], QString::number(sample.x1));
-            SetCaptionQuietly(*inputLabels_[X2Index], QString::number(sample.x2));
+            SetCaptionQuietly(inputLabels_[XIndex], sample.x);
+            SetCaptionQuietly(inputLabels_[X1Index], QString::number(sample.x1));
+            SetCaptionQuietly(inputLabels_[X2Index], QString::number(sample.x2));
             check1_->setChecked(false);
             RangeX1 = sample.x1;
             RangeX2 = sample.x2;
@@ -497,7 +497,7 @@ void GraphEditor::Clear_Click(int index) {
     if (was == False) {
         clear_[1]->setText("Default Values");
         for (int index = 0; index < VariableCount; ++index) {
-            SetCaptionQuietly(*inputLabels_[index], "0");
+            SetCaptionQuietly(inputLabels_[index], "0");
         }
         for (const Variable& variable : Variables) {
             if (!variable.prefix.isEmpty()) {

@@ -376,12 +376,12 @@ void StatsEditor::SetDefaultStatsData() {
             frequency = RandomFrequencyText();
             break;
         }
-        SetCaptionQuietly(*cells_[ValuesColumn][row], value);
+        SetCaptionQuietly(cells_[ValuesColumn][row], value);
         // Type 0 leaves the second column empty; the label types keep what it held.
         if (type != BarChart && type != PieChart) {
-            SetCaptionQuietly(*cells_[Values1Column][row], value1);
+            SetCaptionQuietly(cells_[Values1Column][row], value1);
         }
-        SetCaptionQuietly(*cells_[FreqColumn][row], frequency);
+        SetCaptionQuietly(cells_[FreqColumn][row], frequency);
     }
     if (type == CumulativeFrequency) {
         LastRow = RowCount - 1;
@@ -442,9 +442,9 @@ void StatsEditor::FillEqualClasses() {
                                       LeadingNumber(cells_[ValuesColumn][0]->caption()));
     for (int row = 1; row <= LastRow; ++row) {
         const double x1 = LeadingNumber(cells_[Values1Column][row - 1]->caption()) + 1;
-        SetCaptionQuietly(*cells_[ValuesColumn][row], ShortText(x1));
+        SetCaptionQuietly(cells_[ValuesColumn][row], ShortText(x1));
         const double x2 = LeadingNumber(cells_[ValuesColumn][row]->caption()) + span;
-        SetCaptionQuietly(*cells_[Values1Column][row], ShortText(x2));
+        SetCaptionQuietly(cells_[Values1Column][row], ShortText(x2));
     }
 }
 
@@ -505,7 +505,7 @@ void StatsEditor::Freq_Change(int row) {
     }
     label9_->hide();
     const std::int16_t frequency = WholeWithin(LeadingNumber(InputValueText()));
-    SetCaptionQuietly(*cells_[FreqColumn][row], ShortText(static_cast<double>(frequency)));
+    SetCaptionQuietly(cells_[FreqColumn][row], ShortText(static_cast<double>(frequency)));
     FreqData[row] = frequency;
     RESUME_NEXT(DrawStatsChart());
 }

@@ -1,6 +1,5 @@
 // The drawers of the Algebra 0 pages.
 
-#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
@@ -75,12 +74,6 @@ float BeamTilt(const BalanceSide& left, const BalanceSide& right) {
         return 0;
     }
     return *left.value > *right.value ? Tilt : -Tilt;
-}
-
-// The current point of CurrentPicture, each coordinate rounded to a whole number.
-QPoint RoundedCurrentPoint() {
-    const PictureBox& surface = CurrentSurface();
-    return QPoint(ToInt16(surface.currentX()), ToInt16(surface.currentY()));
 }
 
 // An expression's result row: "Result = " and its value at (x, resultY), or, when the multiplier

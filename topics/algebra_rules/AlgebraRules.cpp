@@ -73,10 +73,8 @@ TopicWindow::PageValue AlgebraRules::variable(const QString& name, float& value)
     page.store = [&value](double typed) {
         ToolbarCalc = False;
         value = ToSingle(std::abs(typed));
-        if (typed < 0 && CurrentValueLabel) {
-            const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
-            CurrentValueLabel->setCaption(FormatRounded(value));
-            IgnoreValueChange = ignoring;
+        if (typed < 0) {
+            SetCaptionQuietly(CurrentValueLabel, FormatRounded(value));
         }
     };
     return page;

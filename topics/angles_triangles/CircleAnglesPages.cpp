@@ -73,12 +73,6 @@ QPointF CurrentPoint() {
     return {surface.currentX(), surface.currentY()};
 }
 
-// The current point rounded to whole units.
-QPoint RoundedCurrentPoint() {
-    const QPointF point = CurrentPoint();
-    return {ToInt16(point.x()), ToInt16(point.y())};
-}
-
 // A polar line from the centre without arrowhead, its length rounded; its tip, as the line
 // leaves it.
 QPointF PolarTip(std::int16_t style, std::int16_t centreX, std::int16_t centreY, float length,

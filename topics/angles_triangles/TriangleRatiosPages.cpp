@@ -72,12 +72,6 @@ float Ratio(float numerator, float denominator) {
     return numerator / denominator;
 }
 
-// The current position of the picture, rounded to whole units.
-QPoint RoundedCurrentPoint() {
-    const PictureBox& surface = CurrentSurface();
-    return {ToInt16(surface.currentX()), ToInt16(surface.currentY())};
-}
-
 void PrintSubSupText(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
     std::int16_t weight = bold ? True : False;
     PrintSubSup(ToInt16(x), ToInt16(y), text, colour, ToInt16(size), weight);

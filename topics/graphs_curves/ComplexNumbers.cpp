@@ -43,11 +43,7 @@ TopicWindow::PageValue DecimalValue(const QString& name, float& value) {
 // Page 7 tells the user of a corrected part and shows the corrected value in its label.
 void ReportCorrection(const QString& message, float corrected) {
     ShowMessage(message, CorrectionTitle);
-    if (CurrentValueLabel) {
-        const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
-        CurrentValueLabel->setCaption(FormatRounded(corrected));
-        IgnoreValueChange = ignoring;
-    }
+    SetCaptionQuietly(CurrentValueLabel, FormatRounded(corrected));
 }
 
 // Page 7 divides by both parts of its complex number: a zero part becomes 1.

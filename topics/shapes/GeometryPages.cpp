@@ -2,7 +2,6 @@
 // the window's stretch; directions are degrees anticlockwise from 3 o'clock. Every drawer runs in
 // the frame of Geometry::construction and draws step block k only when stepShown(k) says so.
 
-#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
@@ -92,8 +91,7 @@ QPoint Ray(std::int16_t style, QPoint from, std::int16_t length, float angle, st
         std::int16_t weight = bold ? True : False;
         DrawPolarLineLabel(style, ToInt16(from.x()), ToInt16(from.y()), length, angle, colour,
                            arrow ? True : False, label, weight);
-        const PictureBox& surface = CurrentSurface();
-        tip = QPoint(ToInt16(surface.currentX()), ToInt16(surface.currentY()));
+        tip = RoundedCurrentPoint();
     });
     return tip;
 }

@@ -59,16 +59,6 @@ void StoreWithin(float& variable, double typed, std::initializer_list<Limit> lim
     variable = ToSingle(typed);
 }
 
-// Shows in the value label what the page made of a typed value it changed without a message
-// (its magnitude, a whole number, at least 1), so label and page agree.
-void ShowStoredValue(float stored, double typed) {
-    if (double(stored) != typed && CurrentValueLabel) {
-        const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
-        CurrentValueLabel->setCaption(FormatRounded(stored));
-        IgnoreValueChange = ignoring;
-    }
-}
-
 std::int16_t Inverted(std::int16_t flag) {
     return flag != 0 ? False : True;
 }
@@ -214,7 +204,9 @@ DataAnalysis::DataAnalysis()
                                                count = 1;
                                            }
                                            StoreWithin(DiceCount, count, {{MostDice, AtMost}});
-                                           ShowStoredValue(DiceCount, typed);
+                                           if (DiceCount != typed) {
+                                               ShowStoredValue(FormatRounded(DiceCount));
+                                           }
                                        }),
                            {"Dice Value", InputKindName::PositiveInteger,
                             [this] { return FormatRounded(DiceValue); },
@@ -227,7 +219,9 @@ DataAnalysis::DataAnalysis()
                                 }
                                 CheckInputRange(value, MostDice, AtMost);
                                 DiceValue = ToInt16(value);
-                                ShowStoredValue(DiceValue, typed);
+                                if (DiceValue != typed) {
+                                    ShowStoredValue(FormatRounded(DiceValue));
+                                }
                             }}},
                 .offsetX = 100,
                 .defaults =
@@ -252,7 +246,9 @@ DataAnalysis::DataAnalysis()
                                    QuartileArrangeNext = False;
                                    QuartileNewValues = True;
                                    StoreWithin(MinRange, std::abs(typed), {{MaxRange, AtMost}});
-                                   ShowStoredValue(MinRange, typed);
+                                   if (MinRange != typed) {
+                                       ShowStoredValue(FormatRounded(MinRange));
+                                   }
                                }),
                            SingleValue(
                                "Max range", InputKindName::PositiveInteger, MaxRange,
@@ -260,7 +256,9 @@ DataAnalysis::DataAnalysis()
                                    QuartileArrangeNext = False;
                                    QuartileNewValues = True;
                                    StoreWithin(MaxRange, std::abs(typed), {{LargestRange, AtMost}});
-                                   ShowStoredValue(MaxRange, typed);
+                                   if (MaxRange != typed) {
+                                       ShowStoredValue(FormatRounded(MaxRange));
+                                   }
                                })},
                 .offsetX = 50},
                {.title = "Cumulative Frequency, Box Plot.",
@@ -282,7 +280,9 @@ DataAnalysis::DataAnalysis()
                     "Select Range", InputKindName::PositiveInteger, MaxRange,
                     [this](double typed) {
                         StoreWithin(MaxRange, std::abs(typed), {{LargestRange, AtMost}});
-                        ShowStoredValue(MaxRange, typed);
+                        if (MaxRange != typed) {
+                            ShowStoredValue(FormatRounded(MaxRange));
+                        }
                     })},
                 .offsetX = 100},
                {.title = "Continuous Even Distribution.",

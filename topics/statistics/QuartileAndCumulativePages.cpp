@@ -38,15 +38,6 @@ QString Number(float value) {
     return ListingText(value);
 }
 
-// A value label written by the page itself, never taken for a typed value.
-void WriteLabel(ValueLabel* label, const QString& text) {
-    if (label) {
-        const std::int16_t ignoring = std::exchange(IgnoreValueChange, True);
-        label->setCaption(text);
-        IgnoreValueChange = ignoring;
-    }
-}
-
 // The four steps of the quartile method at x.
 void DrawQuartileSteps(int x) {
     static const std::array<QString, 4> steps = {
@@ -66,8 +57,8 @@ void DataAnalysis::Quartilesub() {
         const float lower = MaxRange;
         MaxRange = ToSingle(RoundHalfEven(MinRange));
         MinRange = lower;
-        WriteLabel(InputLabel(0), ShortText(MinRange));
-        WriteLabel(InputLabel(1), ShortText(MaxRange));
+        SetCaptionQuietly(InputLabel(0), ShortText(MinRange));
+        SetCaptionQuietly(InputLabel(1), ShortText(MaxRange));
     }
     const QString heading =
         "Random data values. Range " + Number(MinRange) + " to " + Number(MaxRange) + ".";
