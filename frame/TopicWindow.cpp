@@ -412,8 +412,7 @@ void TopicWindow::createValuePairs(QFrame& panel) {
         const int left = layout.left + layout.step * index;
         auto* button = new QPushButton(&panel);
         button->setFont(arial(false));
-        const int buttonLeft =
-            index < int(layout.buttonLefts.size()) ? layout.buttonLefts[index] : left;
+        const int buttonLeft = layout.buttonLefts.at(std::size_t(index)).value_or(left);
         button->setGeometry(pixels(buttonLeft, SelectButtonTop, layout.buttonWidth, ButtonHeight));
         connect(button, &QPushButton::clicked, this, [this, index] { SelectButton_Click(index); });
         selectButtons_.emplace_back(button);

@@ -93,7 +93,7 @@ public:
         int labelWidth = TopicWindowGeometry::ButtonWidth;
         std::optional<int> firstLabelWidth{}; // InputLabel(0), when it differs from the others
         // The left edges of the first SelectButtons, where they stand apart from their labels.
-        std::vector<int> buttonLefts{};
+        std::array<std::optional<int>, TopicWindowGeometry::MaxValuePairs> buttonLefts{};
     };
 
     struct Design {

@@ -45,7 +45,7 @@ FileDialogCapture::FileDialogCapture() {
         if (answers_.empty()) {
             return std::optional<QString>();
         }
-        std::optional<QString> answer = std::move(answers_.front());
+        const std::optional<QString> answer = answers_.front();
         answers_.pop_front();
         return answer;
     });

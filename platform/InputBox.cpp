@@ -76,7 +76,7 @@ InputBoxCapture::InputBoxCapture() {
         if (answers_.empty()) {
             return QString();
         }
-        InputBoxAnswer answer = std::move(answers_.front());
+        const InputBoxAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
     });

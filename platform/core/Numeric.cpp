@@ -101,7 +101,7 @@ void RoundDigits(Decimal& decimal, int kept) {
             decimal.digits.pop_back();
         }
         if (decimal.digits.empty()) {
-            decimal.digits = "1";
+            decimal.digits.push_back('1'); // every kept digit was a 9: they carry into a new 1
             ++decimal.point;
         } else {
             ++decimal.digits.back();
@@ -146,8 +146,13 @@ std::string ScientificText(const Decimal& decimal, int minDecimals) {
     std::string fraction = digits.substr(1);
     fraction += Zeros(minDecimals - static_cast<int>(fraction.size()));
     const int exponent = decimal.digits.empty() ? 0 : decimal.point - 1;
-    return Sign(decimal) + digits.substr(0, 1) + (fraction.empty() ? "" : "." + fraction) +
-           ExponentPart(exponent);
+    std::string text = Sign(decimal);
+    text += digits.front();
+    if (!fraction.empty()) {
+        text += '.';
+        text += fraction;
+    }
+    return text + ExponentPart(exponent);
 }
 
 // The word a value that is not finite is written as, never "NaN", "Infinity" or "inf": a NaN
