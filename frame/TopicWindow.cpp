@@ -269,20 +269,13 @@ void TopicWindow::Picture1_Click() {
 }
 
 void TopicWindow::SelectButton_Click(int index) {
-    CurrentForm = this;
     CurrentPicture = picture_;
-    IgnoreValueChange = True;
-    CurrentValueLabel = InputLabel(index);
-    HideForm("CalcForm");
-    if (Form* notes = FindForm("Theory"); notes && notes->isVisible()) {
-        notes->bringToFront();
-    }
+    QString kind = ValueHeading;
     if (const PageDesign* current = currentPage();
         current && index >= 0 && index < int(current->values.size())) {
-        ValueHeading = current->values[index].kind;
+        kind = current->values[index].kind;
     }
-    RESUME_NEXT(OpenValueDialog(ValueHeading, index));
-    IgnoreValueChange = False;
+    AskForValue(*this, InputLabel(index), kind, index);
 }
 
 void TopicWindow::InputLabel_Change(int index) {

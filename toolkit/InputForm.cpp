@@ -498,6 +498,22 @@ void OpenValueDialog(const QString& kind, int index) {
     TheInputForm().open(kind, frameCaption);
 }
 
+void AskForValue(Form& window, ValueLabel* label, const QString& kind, int index, bool hidesPlot) {
+    CurrentForm = &window;
+    IgnoreValueChange = True;
+    CurrentValueLabel = label;
+    HideForm("CalcForm");
+    if (hidesPlot) {
+        HideForm("Plotform");
+    }
+    if (Form* notes = FindForm("Theory"); notes && notes->isVisible()) {
+        notes->bringToFront();
+    }
+    ValueHeading = kind;
+    RESUME_NEXT(OpenValueDialog(ValueHeading, index));
+    IgnoreValueChange = False;
+}
+
 QString InputValueText() {
     const InputForm& dialog = TheInputForm();
     return dialog.isLoaded() ? dialog.InputValue()->text() : QString();

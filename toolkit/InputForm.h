@@ -100,6 +100,14 @@ InputForm& TheInputForm();
 // after the call.
 void OpenValueDialog(const QString& kind, int index);
 
+// What every window's value button does, once: the window becomes CurrentForm and label the
+// CurrentValueLabel, the calculations window hides (and the plot window too, where hidesPlot),
+// a shown notes window comes to the front, ValueHeading becomes kind and the dialog opens for the
+// window's SelectButton(index). Writes to the label while it is open start no value change; a
+// dialog that fails by design is skipped.
+void AskForValue(Form& window, ValueLabel* label, const QString& kind, int index,
+                 bool hidesPlot = false);
+
 // What the entry box holds while the dialog is open (empty when it is closed): the value in the
 // kind's base unit. A page reads the number it begins with, LeadingNumber(InputValueText()).
 QString InputValueText();

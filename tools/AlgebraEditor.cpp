@@ -329,17 +329,7 @@ void AlgebraEditor::RefreshExpressions() {
 }
 
 void AlgebraEditor::SelectButton_Click(int index) {
-    CurrentForm = this;
-    IgnoreValueChange = True;
-    CurrentValueLabel = inputLabels_[index];
-    HideForm("CalcForm");
-    HideForm("Plotform");
-    if (Form* notes = FindForm("Theory"); notes && notes->isVisible()) {
-        notes->bringToFront();
-    }
-    ValueHeading = "Decimal No.";
-    RESUME_NEXT(OpenValueDialog(ValueHeading, index));
-    IgnoreValueChange = False;
+    AskForValue(*this, inputLabels_[index], InputKindName::Decimal, index, true);
 }
 
 void AlgebraEditor::InputLabel_Change(int index) {

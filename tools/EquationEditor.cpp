@@ -150,7 +150,7 @@ void EquationEditor::ShowValueEntry(const QString& kind, int index) {
 void EquationEditor::SelectButton_Click(int index) {
     IgnoreValueChange = True;
     CurrentValueLabel = inputLabels_[index];
-    RESUME_NEXT(ShowValueEntry("Decimal No.", index));
+    RESUME_NEXT(ShowValueEntry(InputKindName::Decimal, index));
     IgnoreValueChange = False;
 }
 

@@ -403,19 +403,12 @@ void GraphEditor::FillGraphNotes() {
 }
 
 void GraphEditor::SelectButton_Click(int index) {
-    CurrentForm = this;
-    IgnoreValueChange = True;
-    CurrentValueLabel = inputLabels_[index];
-    HideForm("CalcForm");
-    HideForm("Plotform");
-    if (Form* notes = FindForm("Theory"); notes && notes->isVisible()) {
-        notes->bringToFront();
-    }
+    QString kind = ValueHeading;
     if (TopicPage[TopicSlot] == 0) {
-        ValueHeading = index == X1Index || index == X2Index ? "Integer No." : "Decimal No.";
+        kind =
+            index == X1Index || index == X2Index ? InputKindName::Integer : InputKindName::Decimal;
     }
-    RESUME_NEXT(OpenValueDialog(ValueHeading, index));
-    IgnoreValueChange = False;
+    AskForValue(*this, inputLabels_[index], kind, index, true);
 }
 
 void GraphEditor::InputLabel_Change(int index) {
