@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 
 // The toolbar pictures are compiled into the frame's library; a static library's resources must
@@ -45,15 +46,22 @@ struct MenuItem {
     const char* caption; // "-" is a separator
 };
 
-constexpr std::array<MenuItem, 9> EditorItems{{{0, "Equation Editor"},
-                                               {1, "-"},
-                                               {2, "Graph Editor"},
-                                               {3, "-"},
-                                               {4, "Statistics Editor"},
-                                               {5, "-"},
-                                               {6, "Algebra Editor"},
-                                               {7, "-"},
-                                               {10, "BASIC Programming"}}};
+// The items of "Editors and Programming" and the window each shows (the tools make the windows).
+struct EditorItem {
+    int index;
+    const char* caption; // "-" is a separator
+    const char* window;
+};
+
+constexpr std::array<EditorItem, 9> EditorItems{{{0, "Equation Editor", "EquationEditor"},
+                                                 {1, "-", ""},
+                                                 {2, "Graph Editor", "GraphEditor"},
+                                                 {3, "-", ""},
+                                                 {4, "Statistics Editor", "StatsEditor"},
+                                                 {5, "-", ""},
+                                                 {6, "Algebra Editor", "AlgebraEditor"},
+                                                 {7, "-", ""},
+                                                 {10, "BASIC Programming", "Programming"}}};
 
 // The instruction-set trainer's submenu: its twelve instructions in page order.
 constexpr std::array<MenuItem, 12> TrainerItems{{{0, "LDA"},
@@ -81,29 +89,18 @@ constexpr std::array<MenuItem, 10> InformationItems{{{2, "Selecting Topics"},
                                                      {12, "Overseas Users"},
                                                      {13, "Disclaimer"}}};
 
-// The window each item of "Editors and Programming" shows, by item index.
+// The window an item of "Editors and Programming" shows, by item index; none for a separator.
 QString editorWindowName(int index) {
-    switch (index) {
-    case 0:
-        return QStringLiteral("EquationEditor");
-    case 2:
-        return QStringLiteral("GraphEditor");
-    case 4:
-        return QStringLiteral("StatsEditor");
-    case 6:
-        return QStringLiteral("AlgebraEditor");
-    case 10:
-        return QStringLiteral("Programming");
-    default:
-        return {};
-    }
+    const auto item =
+        std::find_if(EditorItems.begin(), EditorItems.end(),
+                     [index](const EditorItem& entry) { return entry.index == index; });
+    return item == EditorItems.end() ? QString() : QString::fromLatin1(item->window);
 }
 
 // Fills a menu from its items; each item runs command with its index.
-template <std::size_t Count>
-void addItems(QMenu& menu, const std::array<MenuItem, Count>& items,
-              std::function<void(int)> command) {
-    for (const MenuItem& item : items) {
+template <typename Item, std::size_t Count>
+void addItems(QMenu& menu, const std::array<Item, Count>& items, std::function<void(int)> command) {
+    for (const Item& item : items) {
         if (QLatin1String(item.caption) == QLatin1String("-")) {
             menu.addSeparator();
             continue;
