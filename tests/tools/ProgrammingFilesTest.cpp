@@ -20,6 +20,13 @@ namespace {
 
 using testing::ElementsAre;
 
+// The print dialog's answer: this many copies on the default printer.
+PrintChoice copiesOnDefaultPrinter(int copies) {
+    PrintChoice choice;
+    choice.copies = copies;
+    return choice;
+}
+
 class ProgrammingFilesTest : public WindowTest {
 protected:
     ProgrammingFilesTest() { window.show(); }
@@ -289,7 +296,7 @@ TEST_F(ProgrammingPrintTest, WrapsRemLinesAndStartsNewPages) {
 TEST_F(ProgrammingPrintTest, PrintsTheRunPaneAndEveryCopyAsADocument) {
     window.Program()->setText("START\r\nPRINT 1\r\nPRINT 2\r\nFINISH");
     window.RunButton()->click();
-    const PrintDialogCapture dialog(PrintChoice{.copies = 2});
+    const PrintDialogCapture dialog(copiesOnDefaultPrinter(2));
     window.Toolbar1_ButtonClick(Programming::PrintRunButton);
     ASSERT_EQ(printer.documents().size(), 2u);
     const std::vector<PrintedItem>& items = printer.documents()[1].items;
@@ -310,7 +317,7 @@ TEST_F(ProgrammingPrintTest, AFailingPrinterSaysSoAndACancelledDialogSaysNothing
     EXPECT_TRUE(printer.documents().empty());
     EXPECT_TRUE(messages.messages().empty());
     const PrinterCapture noPrinter(PrinterCapture::Device::NoPrinter);
-    const PrintDialogCapture dialog(PrintChoice{.copies = 3});
+    const PrintDialogCapture dialog(copiesOnDefaultPrinter(3));
     window.Toolbar1_ButtonClick(Programming::PrintProgramButton);
     EXPECT_THAT(messageTexts(), ElementsAre("Quorinth | There was a problem printing to your "
                                             "printer."));

@@ -301,7 +301,7 @@ protected:
     // typed, which redraws the chart once.
     void setTable(const std::vector<int>& frequencies) {
         for (int row = 0; row + 1 < StatsEditor::RowCount; ++row) {
-            SetCaptionQuietly(*editor.Freq(row), QString::number(frequencies[std::size_t(row)]));
+            SetCaptionQuietly(editor.Freq(row), QString::number(frequencies[std::size_t(row)]));
         }
         enter(Column::FreqColumn, StatsEditor::RowCount - 1, QString::number(frequencies.back()));
     }
@@ -428,9 +428,9 @@ TEST_F(StatsChartTest, TheDensityFormulaIsNotDrawnOverTheBars) {
         chooseType(type);
         const std::vector<DrawRecord> bars = boxes(fill, true);
         ASSERT_FALSE(bars.empty());
-        for (const QString& text : {"Frequency density =", "Frequency of class interval",
-                                    "Width of class interval (x2 - x1)"}) {
-            SCOPED_TRACE(text.toStdString());
+        for (const char* text : {"Frequency density =", "Frequency of class interval",
+                                 "Width of class interval (x2 - x1)"}) {
+            SCOPED_TRACE(text);
             const DrawRecord item = record().text(text);
             const double end = TextEnd(item); // sets the text's font
             const QRectF place(item.from,
@@ -465,10 +465,10 @@ TEST_F(StatsChartTest, UnequalHistogramSharesTheAxisByWidth) {
 TEST_F(StatsChartTest, CumulativeFrequencyBoxPlotAndTable) {
     chooseType(StatsEditor::CumulativeFrequency);
     const DrawingRecord drawn = record();
-    for (const QString& text :
+    for (const char* text :
          {"Lowest value = 1", "Lower Quartile = 33.5", "Median = 38.5", "Upper Quartile = 43.5",
           "Highest value = 80", "Lowest value 1", "Highest value 80"}) {
-        EXPECT_TRUE(drawn.has(text)) << text.toStdString();
+        EXPECT_TRUE(drawn.has(text)) << text;
     }
     const std::vector<DrawRecord> box = boxes(2, false);
     ASSERT_EQ(box.size(), 1u);

@@ -129,7 +129,7 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     EXPECT_TRUE(shown.textAt("angle b =  120" + Degree, 20, 50));
     EXPECT_TRUE(shown.textAt("angle c =  60" + Degree, 20, 70));
     EXPECT_TRUE(shown.textAt("angle d =  120" + Degree, 20, 90));
-    for (const QString& name : {"Square", "Rectangle", "Rhombus", "Rhomboid"}) {
+    for (const char* name : {"Square", "Rectangle", "Rhombus", "Rhomboid"}) {
         EXPECT_TRUE(shown.has(name));
     }
     EXPECT_TRUE(shown.textAt("Example.", 285, 5));
@@ -305,7 +305,7 @@ TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangl
     EXPECT_TRUE(shown.textAt("height = 12.12cm", 30, 100));
     EXPECT_TRUE(shown.textAt("Area = 169.74cm" + Squared, 30, 120));
     EXPECT_TRUE(shown.textAt("Example.", 285, 5));
-    for (const QString& name : {"Right angle", "Isosceles", "Equilateral"}) {
+    for (const char* name : {"Right angle", "Isosceles", "Equilateral"}) {
         EXPECT_TRUE(shown.has(name));
     }
     ASSERT_FALSE(working().texts().isEmpty());
@@ -417,7 +417,7 @@ TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
     const std::vector<DrawRecord> sides = lines(0);
     ASSERT_EQ(sides.size(), 8u);
     EXPECT_NEAR(square.from.y() - sides[0].to.y(), 114.29, 0.01) << "the apex of triangle a";
-    for (const QString& letter : {"a", "b", "c", "d"}) {
+    for (const char* letter : {"a", "b", "c", "d"}) {
         EXPECT_TRUE(page().has(letter));
     }
 }

@@ -101,7 +101,7 @@ TEST_F(ChartPagesTest, MovingAveragesOfFivePointsStandOnTheirMiddleWeeks) {
     EXPECT_EQ(chart().seriesPenColor(1), *ChartColourOfCode(1));
     EXPECT_EQ(chart().seriesPenColor(2), *ChartColourOfCode(2));
     EXPECT_EQ(chart().axisTitle(ChartAxis::X), "Weeks");
-    for (const QString& text : {"Weekly data", "Moving average"}) {
+    for (const char* text : {"Weekly data", "Moving average"}) {
         EXPECT_EQ(legend().text(text).fontSize, 9) << "the legend keeps the base size";
     }
     EXPECT_EQ(Plotform::instance().caption(), window.caption());
@@ -156,7 +156,7 @@ TEST_F(ChartPagesTest, SeasonalityOfTwelveQuarters) {
     openPage(DataAnalysis::SeasonalityPage);
     EXPECT_TRUE(picture().textOnRow("66", 176));
     EXPECT_TRUE(picture().textOnRow("506", 176));
-    for (const QString& year : {"2000", "2001", "2002"}) {
+    for (const char* year : {"2000", "2001", "2002"}) {
         EXPECT_TRUE(picture().has(year));
         EXPECT_TRUE(working().has(year));
     }
@@ -192,8 +192,8 @@ TEST_F(ChartPagesTest, EvenQuartersLieOnTheirTrend) {
     enterValue(0, "4");
     QueueRandomFractions({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     window.Trigger(0)->click();
-    for (const QString& value : {"0.5", "1", "1.5", "2"}) {
-        EXPECT_TRUE(picture().has(value)) << value.toStdString();
+    for (const char* value : {"0.5", "1", "1.5", "2"}) {
+        EXPECT_TRUE(picture().has(value)) << value;
     }
     EXPECT_TRUE(picture().textOnRow("= 0.50", 290));
     EXPECT_TRUE(working().textOnRow("= 0.50", 35));

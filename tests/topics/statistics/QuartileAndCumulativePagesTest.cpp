@@ -163,8 +163,8 @@ TEST_F(QuartileAndCumulativePagesTest, ARangeOfZeroPutsEveryValueInTheFirstClass
     EXPECT_EQ(classTable().front(), "0-0");
     EXPECT_EQ(window.Frequencies[1], 1000);
     EXPECT_EQ(window.CumulativeFrequency[10], 1000);
-    for (const QString& label : {"Lowest value 0", "Lower Quartile 0", "Median 0",
-                                 "Upper Quartile 0", "Highest value 0"}) {
+    for (const char* label : {"Lowest value 0", "Lower Quartile 0", "Median 0", "Upper Quartile 0",
+                              "Highest value 0"}) {
         const DrawRecord item = picture().text(label);
         EXPECT_NEAR((item.from.x() + TextEnd(item)) / 2, 230 + 100, 1) << "centred on the median";
     }
