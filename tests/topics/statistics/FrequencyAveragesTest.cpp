@@ -24,7 +24,7 @@ TEST(FrequencyAveragesTest, WorksTheSumsMeanModeAndSkewMedianOfADistribution) {
         // Skewed: the median estimate lies between the mean and the mode.
         {{1, 2, 3, 4}, 6, 10, 20, 2, 3, 7.0f / 3},
         // Two values share the highest frequency: the larger is the mode.
-        {{5, 1, 5}, 3, 11, 12, 12.0f / 11, 2, (2 * (12.0f / 11) + 2) / 3},
+        {{5, 1, 5}, 3, 11, 11, 1, 2, 4.0f / 3},
     };
     for (const Case& c : cases) {
         const FrequencyAverages averages = AveragesOf(c.frequencies);
