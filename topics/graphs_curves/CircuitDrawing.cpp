@@ -123,7 +123,7 @@ void DrawCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int
 void DrawInductor(const std::int16_t& x, const std::int16_t& y, QString& text, std::int32_t colour,
                   float henries) {
     constexpr float ArcStart = RadiansPerDegree; // 1 degree
-    constexpr float ArcEnd = 3.2288592f;     // 185 degrees
+    constexpr float ArcEnd = 3.2288592f;         // 185 degrees
     const QString value = ValueText(henries, FormatInductance);
     if (ShownNumber(text) == 0) {
         text.clear();
