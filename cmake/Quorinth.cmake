@@ -124,10 +124,17 @@ function(quorinth_test_support)
     target_precompile_headers(quorinth_test_support REUSE_FROM quorinth_pch)
 endfunction()
 
+# The seed of the test programs' shuffled runs, fixed so that an order that fails fails again.
+set(QUORINTH_TEST_SEED 103 CACHE STRING "The seed of the shuffled test runs (1 to 99999)")
+
 # quorinth_tests(FOLDER): one test program, FOLDER_tests, of every tests/FOLDER/*Test.cpp (not of
-# its subfolders), linked with every library. CTest lists each test by name and runs it in a
-# process of its own, so `ctest -R` picks tests and `ctest --parallel` spreads them. A folder with
-# no tests yet makes no program.
+# its subfolders), linked with every library. A folder with no tests yet makes no program.
+#
+# CTest runs it two ways. Labelled "whole", once in one process with its tests in an order
+# shuffled with QUORINTH_TEST_SEED: one process per program spares starting a sanitized
+# application for every test, and the shuffle shows a test that leans on another's leftovers;
+# scripts/test runs these. Labelled "single", each test by its own name in a process of its own,
+# for `ctest -R <name>`.
 function(quorinth_tests folder)
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
     if(NOT test_sources)
@@ -141,5 +148,9 @@ function(quorinth_tests folder)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
         NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS single)
+    add_test(NAME ${target}.whole
+        COMMAND ${target} --gtest_shuffle --gtest_random_seed=${QUORINTH_TEST_SEED})
+    set_tests_properties(${target}.whole PROPERTIES
+        LABELS whole ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

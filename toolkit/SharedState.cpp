@@ -2,9 +2,26 @@
 
 #include "toolkit/FormHost.h"
 #include "toolkit/RandomStream.h"
+#include "toolkit/RunStateReset.h"
 #include "toolkit/Toolbar.h"
 
+#include <vector>
+
 namespace quorinth {
+
+namespace {
+
+// The resets of the windows' own run state, in the order registered.
+std::vector<std::function<void()>>& windowStateResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+} // namespace
+
+void ResetWithSharedState(std::function<void()> reset) {
+    windowStateResets().push_back(std::move(reset));
+}
 
 void ResetSharedState() {
     CurrentForm = nullptr;
@@ -32,6 +49,9 @@ void ResetSharedState() {
     ResetToolbar();
     SetMousePointer(MousePointer::Default);
     RestartRandomStream();
+    for (const std::function<void()>& reset : windowStateResets()) {
+        reset();
+    }
 }
 
 } // namespace quorinth

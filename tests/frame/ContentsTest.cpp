@@ -39,6 +39,13 @@ protected:
     }
     void TearDown() override { ResetSharedState(); }
 
+    // The test's window the dispatch made current; a failure and null when it is none of them.
+    static RecordingWindow* currentTestWindow() {
+        auto* window = dynamic_cast<RecordingWindow*>(CurrentForm);
+        EXPECT_NE(window, nullptr) << "the current window is not one of the test's";
+        return window;
+    }
+
     void openedBefore(std::int16_t node) {
         ASSERT_TRUE(OpenContentsNode(node));
         numberSystems.pages.clear();
@@ -74,7 +81,9 @@ TEST_P(NodeDispatch, OpensTheChaptersWindowAtTheNodesPage) {
     EXPECT_EQ(CurrentForm->name(), expected.window);
     EXPECT_TRUE(CurrentForm->isLoaded());
     EXPECT_EQ(CurrentListPosition, expected.node);
-    EXPECT_EQ(static_cast<RecordingWindow*>(CurrentForm)->pages, expected.pagesSeen);
+    const RecordingWindow* window = currentTestWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->pages, expected.pagesSeen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, NodeDispatch,
@@ -197,7 +206,10 @@ TEST_P(StepForward, OpensTheNextTopicThatHasAWindow) {
     EXPECT_EQ(CurrentListPosition, GetParam().to);
     ASSERT_NE(CurrentForm, nullptr);
     EXPECT_EQ(CurrentForm->name(), GetParam().window);
-    EXPECT_EQ(static_cast<RecordingWindow*>(CurrentForm)->pages.back(), GetParam().page);
+    const RecordingWindow* window = currentTestWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->pages.empty());
+    EXPECT_EQ(window->pages.back(), GetParam().page);
 }
 
 // Only chapters 1, 2 and 32 have windows here, so from node 22 the step passes chapters 3 to 31.

@@ -3,7 +3,10 @@
 #include "support/DrawingRecord.h"
 
 #include <QLabel>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <vector>
 
 namespace quorinth {
 namespace {
@@ -35,13 +38,37 @@ TEST_F(QuizTest, StandardDeviationOfTheTwelveShownValues) {
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
-TEST_F(QuizTest, StandardDeviationLiesBetweenZeroAndFourAndAHalf) {
+// The twelve data values as the figure shows them, column by column.
+std::vector<double> ShownValues(const DrawingRecord& figure) {
+    std::vector<double> values;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 1; row <= 3; ++row) {
+            for (const DrawRecord& item : figure.row(figure.rowY(70 + 12 * row))) {
+                if (item.from.x() == 200 + 40 * column) {
+                    values.push_back(ShownNumber(item.text));
+                }
+            }
+        }
+    }
+    return values;
+}
+
+// The answer is the standard deviation of the values shown, worked here from their texts: each
+// text is within 0.005 of the value the question takes, the question rounds each deviation to two
+// decimals and the answer shows two, so the two agree within 0.015.
+TEST_F(QuizTest, StandardDeviationIsThatOfTheShownValues) {
     SeedRandomStream(28);
     for (int question = 0; question < 20; ++question) {
+        SCOPED_TRACE(question);
         setQuestion(AssessmentMaths::StandardDeviationNumber);
-        const double deviation = ShownNumber(correctChoice());
-        EXPECT_GE(deviation, 0);
-        EXPECT_LT(deviation, 4.5);
+        const std::vector<double> values = ShownValues(DrawingRecord(*quiz.Picture1()));
+        ASSERT_EQ(values.size(), 12u);
+        const double mean = std::accumulate(values.begin(), values.end(), 0.0) / 12;
+        double squares = 0;
+        for (const double value : values) {
+            squares += (value - mean) * (value - mean);
+        }
+        EXPECT_NEAR(ShownNumber(correctChoice()), std::sqrt(squares / 12), 0.0151);
     }
 }
 

@@ -111,7 +111,7 @@ protected:
         return pictures;
     }
 
-    // "Show calculations." on the page shows the window's working.
+    // "Show calculations." on the page shows the window's working, which is not blank.
     void expectCalculationsShowWorking(int page) {
         SCOPED_TRACE(page);
         openPage(page);
@@ -119,6 +119,7 @@ protected:
         CalcForm& calculations = CalcForm::instance();
         calculations.Form_Activate();
         EXPECT_TRUE(calculations.isVisible());
+        EXPECT_FALSE(working().texts().isEmpty()) << "the page writes no working";
         EXPECT_EQ(calculations.CalcPicture()->pixmap().toImage(), window.Calcbox()->image());
     }
 

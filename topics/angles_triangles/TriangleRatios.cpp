@@ -126,7 +126,11 @@ TriangleRatios::TriangleRatios()
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
                 .values = {sideValue("Radius", TangentRadius),
                            angleValue(EnteredAngle, TangentPointLimit)}},
-           }}) {}
+           }}) {
+    // The window's first showing draws its page before Proc_1 sets the page's values: with the
+    // values at their defaults from the start, it never draws from values the page does not use.
+    setDefaults();
+}
 
 TopicWindow::PageValue TriangleRatios::sideValue(const QString& name, float& side) {
     return {name, InputKindName::Length, [&side] { return FormatLength(side); },

@@ -1,6 +1,7 @@
 #include "topics/binary/SimulatedProcessor.h"
 
 #include "toolkit/Formatters.h"
+#include "toolkit/RunStateReset.h"
 
 #include <cstdlib>
 #include <limits>
@@ -156,6 +157,10 @@ std::optional<Entry> EntryFor(int button, std::int32_t mode, Instruction instruc
 
 SimulatedProcessor::SimulatedProcessor() : Memory(CellCount) {
     SetUp();
+}
+
+void SimulatedProcessor::Reset() {
+    *this = SimulatedProcessor();
 }
 
 void SimulatedProcessor::SetUp() {
@@ -429,6 +434,10 @@ void SimulatedProcessor::STYsub() {
 
 SimulatedProcessor& TheProcessor() {
     static SimulatedProcessor processor;
+    [[maybe_unused]] static const bool resetWithSharedState = [] {
+        ResetWithSharedState([] { processor.Reset(); });
+        return true;
+    }();
     return processor;
 }
 

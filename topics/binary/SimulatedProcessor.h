@@ -67,6 +67,8 @@ public:
     // Registers 05, 04, 04, flags clear, counter 0, every cell "00", then the presets at 00, 10,
     // 90, 91, 96, 97, 500, 504 and 1234. EffectiveAddress and Operand keep their values.
     void SetUp();
+    // Everything as the run starts: set up, no effective address or operand, Absolute mode.
+    void Reset();
 
     // The text of a cell; the address is taken at sixteen bits.
     QString cell(std::int32_t address) const;
@@ -140,7 +142,7 @@ private:
     std::vector<QString> Memory;
 };
 
-// The trainer's processor, one for the whole run.
+// The trainer's processor, one for the whole run; ResetSharedState() resets it.
 SimulatedProcessor& TheProcessor();
 
 } // namespace quorinth

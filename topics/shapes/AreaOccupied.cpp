@@ -106,7 +106,11 @@ AreaOccupied::AreaOccupied()
                 .values = {lengthValue("base side", BaseLength),
                            lengthValue("height", VerticalHeight)},
                 .defaults = [this] { VerticalHeight = 43; }},
-           }}) {}
+           }}) {
+    // The window's first showing draws its page before Proc_1 sets the page's values: with the
+    // values at their defaults from the start, it never draws from values the page does not use.
+    setDefaults();
+}
 
 TopicWindow::PageValue AreaOccupied::lengthValue(const QString& name, float& measure) {
     return memberValue(name, InputKindName::Length, measure, FormatLength);

@@ -93,7 +93,11 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
                           {}},
                 .actions = QStringList{},
                 .hidesPanel = true},
-           }}) {}
+           }}) {
+    // The window's first showing draws its page before Proc_1 sets the page's values: with the
+    // values at their defaults from the start, it never draws from values the page does not use.
+    setDefaults();
+}
 
 TopicWindow::PageValue SurfaceAreaSymmetry::slantHeightValue() {
     PageValue value = memberValue("Slant height", InputKindName::Length, SlantHeight, FormatLength);

@@ -1,5 +1,7 @@
 #include "topics/binary/SimulatedProcessor.h"
 
+#include "toolkit/SharedState.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <utility>
@@ -200,6 +202,21 @@ TEST(SimulatedProcessor, SetUpPutsBackRegistersFlagsAndPresetsButNotTheAddress) 
     for (const auto& [address, text] : presets) {
         EXPECT_EQ(processor.cell(address), text) << address;
     }
+}
+
+// The trainer's processor lives for the run; resetting the run's shared state resets it too.
+TEST(SimulatedProcessor, TheRunsProcessorIsResetWithTheSharedState) {
+    SimulatedProcessor& processor = TheProcessor();
+    processor.AddressMode = IndirectY;
+    processor.Enter(Entry::Absolute, "0504");
+    processor.Enter(Entry::WriteMemoryCell, "99");
+    processor.Enter(Entry::Accumulator, "77");
+    ResetSharedState();
+    EXPECT_EQ(processor.AddressMode, Absolute);
+    EXPECT_EQ(processor.EffectiveAddress, 0);
+    EXPECT_EQ(processor.Operand, "");
+    EXPECT_EQ(processor.Accumulator, "05");
+    EXPECT_EQ(processor.cell(0x504), "56");
 }
 
 TEST(SimulatedProcessor, CellsHoldExactlyTwoCharacters) {

@@ -165,23 +165,39 @@ void TopicWindowContractTest::checkPrintAndCopy(TopicWindow& window,
     }
 }
 
-TEST_F(TopicWindowContractTest, EveryWindowKeepsTheTopicWindowContract) {
+TEST(TopicWindowList, GivesEveryWindowASlotOfItsOwn) {
     std::set<std::int16_t> usedSlots;
     ASSERT_FALSE(CreateTopicWindows().empty());
-    for (TopicWindow* window : CreateTopicWindows()) {
-        SCOPED_TRACE(window->name().toStdString());
-        EXPECT_TRUE(usedSlots.insert(window->TopicSlot()).second) << "one slot per window";
-        if (const int chapter = ChapterOf(*window)) {
-            EXPECT_EQ(window->pages().size(), ContentsChapters()[chapter - 1].topics.size())
-                << "one page per contents node";
-        }
-        for (int page = 0; page < int(window->pages().size()); ++page) {
-            SCOPED_TRACE(page);
-            checkPage(*window, page);
-        }
-        window->unload();
+    for (const TopicWindow* window : CreateTopicWindows()) {
+        EXPECT_TRUE(usedSlots.insert(window->TopicSlot()).second) << window->name().toStdString();
     }
 }
+
+// One test per registered window, named after it.
+class EveryTopicWindow : public TopicWindowContractTest,
+                         public testing::WithParamInterface<std::size_t> {
+protected:
+    TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }
+};
+
+TEST_P(EveryTopicWindow, KeepsTheTopicWindowContract) {
+    TopicWindow& window = this->window();
+    if (const int chapter = ChapterOf(window)) {
+        EXPECT_EQ(window.pages().size(), ContentsChapters()[chapter - 1].topics.size())
+            << "one page per contents node";
+    }
+    for (int page = 0; page < int(window.pages().size()); ++page) {
+        SCOPED_TRACE(page);
+        checkPage(window, page);
+    }
+    window.unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(TopicWindowList, EveryTopicWindow,
+                         testing::Range(std::size_t{0}, CreateTopicWindows().size()),
+                         [](const testing::TestParamInfo<std::size_t>& window) {
+                             return CreateTopicWindows()[window.param]->name().toStdString();
+                         });
 
 } // namespace
 } // namespace quorinth
