@@ -4,26 +4,32 @@
 # The Qt modules a widget library may use.
 set(QUORINTH_WIDGET_MODULES Qt6::Widgets Qt6::Charts Qt6::PrintSupport Qt6::Network Qt6::Svg)
 
-# quorinth_widgets_pch(): the target quorinth_pch, whose precompiled header every widget library
-# and test program reuses, so it is built once. It holds the Qt headers most units use (and
-# GoogleTest when it is installed), not all of Qt Widgets: a unit pays for loading the whole
-# header, and loading all of Qt Widgets costs more than parsing the few others a unit needs. Its
-# contents do not depend on whether tests are built, so a header missing from a source shows the
-# same way in every build.
+# quorinth_precompiled_header(NAME HEADERS LIBRARIES...): the object library NAME, which builds a
+# precompiled header of the HEADERS (a list) with the LIBRARIES' include folders, once, for other
+# targets to reuse.
+function(quorinth_precompiled_header name headers)
+    set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that builds the precompiled header ${name}.\n")
+    add_library(${name} OBJECT ${source})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# quorinth_widgets_pch(): the precompiled headers of widget code. quorinth_pch holds the Qt headers
+# most units use, for every widget library and benchmark; quorinth_test_pch holds the same and
+# GoogleTest, for the test programs. Every unit loads its whole precompiled header, and in the
+# sanitized build the loading is most of a small unit's cost, so neither holds all of Qt Widgets
+# (loading it costs more than parsing the few other headers a unit needs) and the libraries' does
+# not carry GoogleTest.
 function(quorinth_widgets_pch)
-    set(source ${CMAKE_BINARY_DIR}/quorinth_pch.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that builds the shared precompiled header.\n")
-    add_library(quorinth_pch OBJECT ${source})
-    set_target_properties(quorinth_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
-    target_link_libraries(quorinth_pch PRIVATE ${QUORINTH_WIDGET_MODULES})
     set(headers
         <QAction> <QApplication> <QColor> <QFont> <QFrame> <QHash> <QImage> <QLabel> <QLineEdit>
         <QList> <QMap> <QMdiArea> <QMdiSubWindow> <QMouseEvent> <QObject> <QPainter> <QPointer>
         <QPushButton> <QString> <QStringList> <QTimer> <QWidget>
         <algorithm> <array> <cmath> <cstdint> <functional> <optional> <vector>)
+    quorinth_precompiled_header(quorinth_pch "${headers}" ${QUORINTH_WIDGET_MODULES})
     if(TARGET GTest::gmock)
-        target_link_libraries(quorinth_pch PRIVATE GTest::gmock)
-        list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)
         # A precompiled header serves only units compiled with the same definitions, so every
         # unit gets GoogleTest's.
         get_target_property(definitions GTest::gtest INTERFACE_COMPILE_DEFINITIONS)
@@ -34,8 +40,9 @@ function(quorinth_widgets_pch)
         if(options)
             add_compile_options(${options})
         endif()
+        quorinth_precompiled_header(quorinth_test_pch "${headers};<gmock/gmock.h>;<gtest/gtest.h>"
+            ${QUORINTH_WIDGET_MODULES} GTest::gmock)
     endif()
-    target_precompile_headers(quorinth_pch PRIVATE ${headers})
 endfunction()
 
 # quorinth_add_library(NAME FOLDER DEPENDENCIES...): the part the two kinds of library share: a
@@ -82,16 +89,11 @@ function(quorinth_core_library name folder)
         return()
     endif()
     if(NOT TARGET quorinth_core_pch)
-        set(source ${CMAKE_BINARY_DIR}/quorinth_core_pch.cpp)
-        file(CONFIGURE OUTPUT ${source}
-            CONTENT "// The unit that builds the precompiled header of Qt Core libraries.\n")
-        add_library(quorinth_core_pch OBJECT ${source})
-        set_target_properties(quorinth_core_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
-        target_link_libraries(quorinth_core_pch PRIVATE Qt6::Core)
-        target_precompile_headers(quorinth_core_pch PRIVATE
+        set(headers
             <QHash> <QList> <QMap> <QObject> <QString> <QStringList> <QVariant>
             <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
             <variant> <vector>)
+        quorinth_precompiled_header(quorinth_core_pch "${headers}" Qt6::Core)
     endif()
     target_precompile_headers(${name} REUSE_FROM quorinth_core_pch)
 endfunction()
@@ -121,7 +123,7 @@ function(quorinth_test_support)
     target_link_libraries(quorinth_test_support PUBLIC ${QUORINTH_ALL_LIBRARIES} GTest::gmock)
     set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/support/DataFolder.cpp APPEND PROPERTY
         COMPILE_DEFINITIONS QUORINTH_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-    target_precompile_headers(quorinth_test_support REUSE_FROM quorinth_pch)
+    target_precompile_headers(quorinth_test_support REUSE_FROM quorinth_test_pch)
 endfunction()
 
 # The seed of the test programs' shuffled runs, fixed so that an order that fails fails again.
@@ -143,7 +145,7 @@ function(quorinth_tests folder)
     string(REPLACE "/" "_" target ${folder}_tests)
     add_executable(${target} ${test_sources})
     target_link_libraries(${target} PRIVATE quorinth_test_support)
-    target_precompile_headers(${target} REUSE_FROM quorinth_pch)
+    target_precompile_headers(${target} REUSE_FROM quorinth_test_pch)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
