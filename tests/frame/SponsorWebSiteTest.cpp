@@ -1,6 +1,7 @@
 #include "frame/SponsorWebSite.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/SkipListener.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +90,7 @@ TEST_F(SponsorWebSiteTest, TheStatusLineShowsEveryPageReachedExceptTheSponsorsPa
 }
 
 TEST_F(SponsorWebSiteTest, BackAndForwardAreEnabledOnlyWhenThereIsAPageToGoTo) {
+    ExpectSkippedStatement("there is no page to go back to");
     openWindow();
     EXPECT_FALSE(enabled(SponsorWebSite::BackButton));
     EXPECT_FALSE(enabled(SponsorWebSite::ForwardButton));

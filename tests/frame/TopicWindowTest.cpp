@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "support/SkipListener.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/InputForm.h"
@@ -166,6 +167,7 @@ TEST_F(TopicWindowTest, CaptionWritesOfTheProgramAreNeverTakenForTypedValues) {
 }
 
 TEST_F(TopicWindowTest, AWholeValueTooLargeForSixteenBitsKeepsTheOldValue) {
+    ExpectSkippedStatement("Overflow");
     openPage(window, 1);
     enterValue(window, 0, "40000");
     EXPECT_EQ(window.lastDrawing(), "whole 2/5");
@@ -218,6 +220,7 @@ TEST_F(TopicWindowTest, AHiddenLowerPanelHidesTheCaptionPanelWithoutUpdatingIt) 
 }
 
 TEST_F(TopicWindowTest, DrawingShowsTheHourglassAndAFailingDrawerStillRestoresTheState) {
+    ExpectSkippedStatement("Division by zero");
     openPage(window, 0);
     EXPECT_EQ(window.pointerWhileDrawing, MousePointer::Hourglass);
 

@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
+#include "support/SkipListener.h"
 #include "toolkit/SharedState.h"
 
 #include <climits>
@@ -236,6 +237,7 @@ TEST_F(DrawingTest, WidthModesRoundAndTheWidthStays) {
 }
 
 TEST_F(DrawingTest, OutlineModeIsTheLineStyleAndARefusedStyleStillDraws) {
+    ExpectSkippedStatement("unknown line style");
     DrawCircle(2, 100, 100, 20, 4);
     EXPECT_EQ(last().lineStyle, DotLine);
     EXPECT_EQ(picture.drawStyle(), SolidLine);

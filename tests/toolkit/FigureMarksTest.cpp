@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "support/SkipListener.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextSurfaceFixture.h"
@@ -95,6 +96,7 @@ TEST_F(FigureMarksTest, ArrowheadPointsAlongTheDrawnLineForEitherSignOfLength) {
 }
 
 TEST_F(FigureMarksTest, PolarLineSkipsAFailingLineAndStillEndsAtItsTip) {
+    ExpectSkippedStatement("unknown line style");
     DrawPolarLine(7, 100, 100, 30, 0, 0, True);
 
     EXPECT_EQ(records(DrawKind::Line).size(), 41u);

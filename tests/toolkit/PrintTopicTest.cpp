@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "support/SkipListener.h"
 #include "toolkit/FillChart.h"
 #include "toolkit/Form.h"
 #include "toolkit/Plotform.h"
@@ -212,6 +213,8 @@ TEST_F(PrintTopicTest, PrintsTheWorkingWhereTheNotesEndedAndTheChartFilledLast) 
 }
 
 TEST_F(PrintTopicTest, AnyFailurePrintsNothingSaysSoAndLeavesTheClipboardAlone) {
+    ExpectSkippedStatement("there is no default printer");
+    ExpectSkippedStatement("the window has no such picture");
     {
         PrinterCapture noPrinter(PrinterCapture::Device::NoPrinter);
         PrintTopic();

@@ -2,6 +2,7 @@
 
 #include "frame/Contents.h"
 #include "platform/Printer.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ToolbarAction.h"
@@ -250,6 +251,7 @@ TEST_F(MathematicalRulesTest, NumberLineShowsItsScaleAndMarkers) {
 }
 
 TEST_F(MathematicalRulesTest, InequalityValuesAreLimitedToTheNumberLine) {
+    ExpectSkippedStatement("Overflow");
     openPage(MathematicalRules::InequalitiesPage);
     enterValue(0, "150");
     enterValue(1, "-250");

@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/Drawing.h"
@@ -278,6 +279,7 @@ TEST_F(FractionsTest, SubtractionPageRefusesANegativeResultOnEveryDrawing) {
 }
 
 TEST_F(FractionsTest, AZeroDenominatorLeavesOutWhatDividesByIt) {
+    ExpectSkippedStatement("Division by zero");
     openPage(Fractions::AdditionPage);
     enterValue(1, "0");
     DrawingRecord page = drawn();
@@ -399,6 +401,7 @@ TEST_F(FractionsTest, ValuesLastUntilThePageIsOpenedAgain) {
 // A value beyond the page's 16-bit variable is limited to the largest one with the range message,
 // so the label shows the value the page draws.
 TEST_F(FractionsTest, AValueBeyondSixteenBitsIsClampedWithTheRangeMessage) {
+    ExpectSkippedStatement("Overflow");
     struct Case {
         int page;
         int index;

@@ -1,6 +1,7 @@
 #include "topics/numbers/PowersIndices.h"
 
 #include "frame/Contents.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
@@ -123,6 +124,7 @@ TEST_F(PowersIndicesTest, EachContentsNodeOpensItsPageWithItsButtonsAtTheDefault
 }
 
 TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
+    ExpectSkippedStatement("Division by zero");
     struct Case {
         std::vector<Typed> typed;
         QStringList shown;
@@ -252,6 +254,7 @@ TEST_F(PowersIndicesTest, FractionalIndicesPageHoldsTheIndexAtLeastOne) {
 }
 
 TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
+    ExpectSkippedStatement("Division by zero");
     struct Case {
         int page;
         std::vector<Typed> typed;
@@ -369,6 +372,8 @@ TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
 }
 
 TEST_F(PowersIndicesTest, StandardFormPageLeavesOutEachLineThatCannotBeFormed) {
+    ExpectSkippedStatement("Division by zero");
+    ExpectSkippedStatement("Overflow");
     struct Case {
         Typed base;
         bool powers, products, result; // the three working lines drawn

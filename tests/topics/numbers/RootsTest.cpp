@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/CalcForm.h"
@@ -136,6 +137,7 @@ TEST_F(RootsTest, SquareRootsPageWorksTheTypedNumber) {
 }
 
 TEST_F(RootsTest, ANumberBeyondTheSingleRangeKeepsTheOldValue) {
+    ExpectSkippedStatement("Overflow");
     openPage(Roots::SquareRootsPage);
     enterValue(0, "16");
     enterValue(0, "1" + QString(39, '0'));

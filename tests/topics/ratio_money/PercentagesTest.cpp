@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
@@ -238,6 +239,7 @@ TEST_F(PercentagesTest, PercentageToDecimalFillsItsShareOfTheWhole) {
 }
 
 TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
+    ExpectSkippedStatement("Division by zero");
     openPage(Percentages::MeasurementPercentagePage);
     EXPECT_TRUE(picture().has("Means measure 1. is 96.62% of measure 2."));
     EXPECT_TRUE(

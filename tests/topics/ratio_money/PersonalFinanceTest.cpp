@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/Formatters.h"
@@ -268,6 +269,7 @@ TEST_F(PersonalFinanceTest, TypedValuesAreWorkedAsTheyAreShown) {
 }
 
 TEST_F(PersonalFinanceTest, SumsBeyondASinglesRangeAreLeftEmpty) {
+    ExpectSkippedStatement("Overflow");
     openPage(PersonalFinance::WagesPage);
     storeValue(0, 3e38);
     storeValue(3, 3e38);
