@@ -26,7 +26,7 @@ void ResetWithSharedState(std::function<void()> reset) {
 void ResetSharedState() {
     CurrentForm = nullptr;
     CurrentPicture = nullptr;
-    CurrentValueLabel = nullptr;
+    CurrentValueLabel.clear();
     ValueHeading.clear();
     ParagraphBreak.clear();
     NotesText = {};

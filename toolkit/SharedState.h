@@ -5,6 +5,7 @@
 // toolbar's buttons (toolkit/Toolbar.h), the mouse pointer (toolkit/FormHost.h) and the random
 // stream (toolkit/RandomStream.h) keep their own state; ResetSharedState resets them too.
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -33,7 +34,8 @@ enum ToolbarBit : std::int32_t {
 
 inline Form* CurrentForm = nullptr;
 inline PictureBox* CurrentPicture = nullptr;
-inline ValueLabel* CurrentValueLabel = nullptr;
+// The label the value dialog writes: guarded, so it reads null once its widget is destroyed.
+inline QPointer<ValueLabel> CurrentValueLabel;
 inline QString ValueHeading;
 inline QString ParagraphBreak;
 inline std::array<QString, 5> NotesText; // paragraphs 1 to 4; index 0 is unused
