@@ -5,11 +5,13 @@
 // "Infinity" or "inf", or is a number rounded to zero with a sign ("-0.00", "(-.0)").
 //
 // One test per window, so the windows run side by side. The test reads the skip record itself:
-// the surface's refusal of a non-finite item fails it, and the other skips a page makes by design
-// at these values are listed in its output, not failed.
+// the surface's refusal of a non-finite item fails it. At these values a page's working divides by
+// 0 or overflows a single by design; those statements are declared skipped, counted and listed in
+// the output, and a skip for any other reason fails the test.
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
+#include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/InputForm.h"
@@ -113,6 +115,8 @@ void TopicWindowSweep::checkText(const QString& text, const std::string& where) 
 }
 
 TEST_P(TopicWindowSweep, ExtremeValuesDrawNoNonFiniteItemNaNOrSignedZero) {
+    ExpectSkippedStatement("Division by zero");
+    ExpectSkippedStatement("Overflow");
     for (int page = 0; page < int(window().pages().size()); ++page) {
         sweepPage(page);
     }

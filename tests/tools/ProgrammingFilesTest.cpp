@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
 #include "platform/Printer.h"
+#include "support/SkipListener.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/PrintTopic.h"
@@ -309,6 +310,7 @@ TEST_F(ProgrammingPrintTest, PrintsTheRunPaneAndEveryCopyAsADocument) {
 }
 
 TEST_F(ProgrammingPrintTest, AFailingPrinterSaysSoAndACancelledDialogSaysNothing) {
+    ExpectSkippedStatement("there is no default printer");
     {
         const PrintDialogCapture cancelled(std::nullopt);
         window.Toolbar1_ButtonClick(Programming::PrintProgramButton);

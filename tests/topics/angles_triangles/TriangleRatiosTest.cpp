@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/Drawing.h"
@@ -147,6 +148,8 @@ TEST_F(TriangleRatiosTest, PythagorasWithoutAdjacentSideTurnsTheSquareToTheLeft)
 }
 
 TEST_F(TriangleRatiosTest, PythagorasWithBothSidesZeroCollapsesIntoTheCorner) {
+    // Sides of 0 leave no scale to work: the scaling statement is left out.
+    ExpectSkippedStatement("Division by zero");
     openPage(TriangleRatios::PythagorasPage);
     enterValue(0, "0");
     ClearRecordedSkips();
@@ -294,6 +297,8 @@ TEST_F(TriangleRatiosTest, AZeroAdjacentSideStandsUpright) {
 }
 
 TEST_F(TriangleRatiosTest, AZeroHypotenuseLeavesTheRatioOutOfTheWorking) {
+    // The ratio over a hypotenuse of 0 is left out of the working.
+    ExpectSkippedStatement("Division by zero");
     openPage(TriangleRatios::SinePage);
     enterValue(0, "0");
     enterValue(1, "0");

@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
@@ -221,6 +222,8 @@ TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
 // An amplitude beyond a single reads "too large" and its phasor is left out; nothing is drawn at
 // a place that is not finite.
 TEST_F(ComplexNumbersTest, AnAmplitudeBeyondASingleReadsTooLargeAndDrawsNoPhasor) {
+    // The phasor's scale overflows, so its drawing statement is left out.
+    ExpectSkippedStatement("Overflow");
     for (const int page : {1, 2, 4}) {
         SCOPED_TRACE(page);
         openPage(page);

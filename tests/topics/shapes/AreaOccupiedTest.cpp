@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/Arithmetic.h"
@@ -256,6 +257,8 @@ TEST_F(AreaOccupiedTest, OpeningAPageBringsTheDefaultsBackAndARedrawKeepsTypedVa
 }
 
 TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
+    // A measure of 0 leaves no scale to work: the scaling statements are left out.
+    ExpectSkippedStatement("Division by zero");
     struct Case {
         int page;
         std::vector<std::pair<int, QString>> typed;
@@ -423,6 +426,7 @@ TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
 }
 
 TEST_F(AreaOccupiedTest, ZeroMeasuresShrinkTheLaterFiguresToTheirAnchors) {
+    ExpectSkippedStatement("Division by zero");
     struct Case {
         int page;
         std::vector<int> zeroed;

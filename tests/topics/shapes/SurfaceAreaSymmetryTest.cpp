@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
+#include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/Arithmetic.h"
@@ -144,6 +145,8 @@ TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
 }
 
 TEST_F(SurfaceAreaSymmetryTest, BothConeMeasuresZeroShrinkTheFigureAndShowZeroAreas) {
+    // Measures of 0 leave no scale to work: the scaling statements are left out.
+    ExpectSkippedStatement("Division by zero");
     openPage(SurfaceAreaSymmetry::ConePage);
     enterValue(1, "0");
     enterValue(0, "0");
