@@ -23,7 +23,7 @@ constexpr std::int32_t Cyan = 3;
 constexpr std::int32_t Red = 4;
 constexpr std::int32_t Magenta = 5;
 constexpr std::int32_t Olive = 6;
-// As a fill light grey, as a pen the button face.
+// Light grey, RGB(192, 192, 192), as a fill and as a pen.
 constexpr std::int32_t LightGrey = 7;
 constexpr std::int32_t Grey = 8;
 constexpr std::int32_t LightBlue = 9;

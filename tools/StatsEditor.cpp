@@ -23,7 +23,6 @@ constexpr int WindowHeight = 10665;
 constexpr double PictureWidth = 581;
 constexpr double PictureHeight = 445;
 constexpr std::int16_t FirstListedRow = 4;
-const QString EntryKind = "Positive Integer No.";
 const QRect HeadingPlace = TwipsRect(360, 240, 1695, 255); // the column heading, in the table
 
 const QStringList ChartTypes{
@@ -482,7 +481,7 @@ void StatsEditor::Cell_Click(int column, int row) {
     if (Form* notes = FindForm("Theory"); notes && notes->isVisible()) {
         notes->bringToFront();
     }
-    RESUME_NEXT(ShowStatsEntry(EntryKind, std::int16_t(row)));
+    RESUME_NEXT(ShowStatsEntry(InputKindName::PositiveInteger, std::int16_t(row)));
     IgnoreValueChange = False;
 }
 
