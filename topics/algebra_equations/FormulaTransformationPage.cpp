@@ -76,8 +76,11 @@ void Algebra1Pages::DrawFormulaTransformation() {
     StepNumbers(32, 5);
     Text(20, 5, "Example 1. Transpose the formula to make c the subject.", 1, 8, Bold);
     RESUME_NEXT(PrintFractionAt(100, 30, 10, "a", 12, WithEquals, "c", "b", Bold));
-    for (const auto& [y, colour, comment] : {std::tuple{60, 9, "Multiply L.H.S and R.H.S by b."},
-                                             std::tuple{90, 2, "Cancel variables b on R.H.S."}}) {
+    for (const auto& entry : {std::tuple{60, 9, "Multiply L.H.S and R.H.S by b."},
+                              std::tuple{90, 2, "Cancel variables b on R.H.S."}}) {
+        const auto& y = std::get<0>(entry);
+        const auto& colour = std::get<1>(entry);
+        const auto& comment = std::get<2>(entry);
         Text(100, y, "a" + SpacedTimes + "b = ", colour, 10, Bold);
         RESUME_NEXT(
             PrintFractionAt(RightOfLast(0), y, 10, "", colour, WithoutEquals, "c", "b", Bold));

@@ -448,7 +448,7 @@ void Algebra0::DrawLikeTerms() {
     for (std::int32_t& coefficient : k) {
         coefficient = RandomWhole(CoefficientRange);
     }
-    const auto [k1, k2, k3, k4, k5, k6, k7] = k;
+    const std::int32_t k1 = k[0], k2 = k[1], k3 = k[2], k4 = k[3], k5 = k[4], k6 = k[5], k7 = k[6];
     const auto v = [](std::int32_t value) { return Value(float(value)); };
     constexpr std::int32_t Coefficients = 12;
     constexpr std::int32_t LikeTerms = 6;

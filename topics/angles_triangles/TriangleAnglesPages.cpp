@@ -45,7 +45,9 @@ void TriangleAnglesWindow::DrawOctagonAngles() {
 
     RESUME_NEXT(Line(SolidLine, CentreX - n, CentreY, CentreX + n, CentreY, 0));
     RESUME_NEXT(Line(SolidLine, CentreX, CentreY - n, CentreX, CentreY + n, 0));
-    for (const auto& [sx, sy] : {std::pair(1, -1), {1, 1}, {-1, 1}, {-1, -1}}) {
+    for (const auto& entry : {std::pair(1, -1), {1, 1}, {-1, 1}, {-1, -1}}) {
+        const auto& sx = std::get<0>(entry);
+        const auto& sy = std::get<1>(entry);
         RESUME_NEXT(LineBy(SolidLine, CentreX, CentreY, sx * d, sy * d, 0));
     }
     // Each vertex on an axis joined to its two diagonal neighbours: top, bottom, left, right.
@@ -115,7 +117,10 @@ void TriangleAnglesWindow::DrawLocus() {
     if (edition_.drawerPlacesObject) {
         showObject(objectLeft_, edition_.objectTopAtDrawing);
     }
-    for (const auto& [y, label, labelY] : {std::tuple(50, "A", 30), {200, "B", 210}}) {
+    for (const auto& entry : {std::tuple(50, "A", 30), {200, "B", 210}}) {
+        const auto& y = std::get<0>(entry);
+        const auto& label = std::get<1>(entry);
+        const auto& labelY = std::get<2>(entry);
         if (edition_.locusPointsFilled) {
             RESUME_NEXT(DrawCircle(-2, 200, float(y), 3, 12));
         } else {
@@ -162,15 +167,17 @@ void TriangleAnglesWindow::DrawEnlargement() {
     RESUME_NEXT(construction(0, 0));
     RESUME_NEXT(construction(50, 50));
     RESUME_NEXT(Line(DotLine, 90, 175, 240, 50 + 50.0f * s, colour));
-    for (const auto& [u, v] : {std::pair(10, 0),
-                               {10, 10},
-                               {20, 10},
-                               {20, 20},
-                               {30, 30},
-                               {30, 20},
-                               {40, 30},
-                               {40, 40},
-                               {50, 40}}) {
+    for (const auto& entry : {std::pair(10, 0),
+                              {10, 10},
+                              {20, 10},
+                              {20, 20},
+                              {30, 30},
+                              {30, 20},
+                              {40, 30},
+                              {40, 40},
+                              {50, 40}}) {
+        const auto& u = std::get<0>(entry);
+        const auto& v = std::get<1>(entry);
         RESUME_NEXT(construction(float(u), float(v)));
     }
 
@@ -201,14 +208,16 @@ void TriangleAnglesWindow::DrawNegativeScaleFactor() {
     RESUME_NEXT(Text(75, 150, "80", 1, NotBold));
 
     // Object point (125 + u, 150 + v) to the inverted image point (375 − s u, 150 − s v).
-    for (const auto& [u, v] : {std::pair(-30, -30),
-                               {30, -30},
-                               {-30, -20},
-                               {30, -20},
-                               {-20, 30},
-                               {20, 30},
-                               {0, -10},
-                               {0, 10}}) {
+    for (const auto& entry : {std::pair(-30, -30),
+                              {30, -30},
+                              {-30, -20},
+                              {30, -20},
+                              {-20, 30},
+                              {20, 30},
+                              {0, -10},
+                              {0, 10}}) {
+        const auto& u = std::get<0>(entry);
+        const auto& v = std::get<1>(entry);
         RESUME_NEXT(Line(DotLine, 125.0f + u, 150.0f + v, 375.0f - s * u, 150.0f - s * v,
                          edition_.constructionColour));
     }

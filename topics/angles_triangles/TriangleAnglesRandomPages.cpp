@@ -309,7 +309,9 @@ void TriangleAnglesWindow::DrawExteriorAngles() {
 
     beginWorking();
     int y = 25;
-    for (const auto& [letter, angle] : {std::pair("a = ", a), {"b = ", b}, {"c = ", c}}) {
+    for (const auto& entry : {std::pair("a = ", a), {"b = ", b}, {"c = ", c}}) {
+        const auto& letter = std::get<0>(entry);
+        const auto& angle = std::get<1>(entry);
         RESUME_NEXT(Text(
             10, y, letter + Number(angle) + " + " + Number(180 - angle) + " = 180" + DegreeSign,
             WorkingColour, NotBold));
@@ -429,10 +431,12 @@ void TriangleAnglesWindow::DrawQuadrilateralAngles() {
     sides();
 
     int y = 240;
-    for (const auto& [label, side] : {std::pair("Side 1. = ", q.s1),
-                                      {"Side 2. = ", q.s2},
-                                      {"Side 3. = ", q.s3},
-                                      {"Side 4. = ", std::sqrt(q.f * q.f + q.e * q.e)}}) {
+    for (const auto& entry : {std::pair("Side 1. = ", q.s1),
+                              {"Side 2. = ", q.s2},
+                              {"Side 3. = ", q.s3},
+                              {"Side 4. = ", std::sqrt(q.f * q.f + q.e * q.e)}}) {
+        const auto& label = std::get<0>(entry);
+        const auto& side = std::get<1>(entry);
         RESUME_NEXT(Text(520, y, label + q.shown(side) + "cm", 1, Bold));
         y += 30;
     }

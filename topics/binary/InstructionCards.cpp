@@ -125,7 +125,9 @@ void DrawModeRows(Instruction instruction, const InstructionCard& card) {
         const std::pair<int, QString> cells[] = {{40, mnemonic},   {70, row.operand},
                                                  {150, opcode},    {235, row.byte2},
                                                  {295, row.byte3}, {370, row.name}};
-        for (const auto& [x, text] : cells) {
+        for (const auto& entry : cells) {
+            const auto& x = std::get<0>(entry);
+            const auto& text = std::get<1>(entry);
             RESUME_NEXT(PrintTextWidth(x, y, text, TableText, TextSize, NotBold));
         }
     }

@@ -155,7 +155,9 @@ void ShowStatusRegister(const SimulatedProcessor& processor) {
     DrawStatusRow(116);
     const std::pair<const char*, int> letters[] = {{"N", 272}, {"V", 292}, {"_", 312}, {"B", 332},
                                                    {"D", 352}, {"I", 376}, {"Z", 392}, {"C", 413}};
-    for (const auto& [letter, x] : letters) {
+    for (const auto& entry : letters) {
+        const auto& letter = std::get<0>(entry);
+        const auto& x = std::get<1>(entry);
         RESUME_NEXT(PrintTextWidth(x, 117, QString::fromLatin1(letter), 14, TextSize, Bold));
     }
     DrawStatusRow(136);

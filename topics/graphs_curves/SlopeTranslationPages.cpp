@@ -251,10 +251,12 @@ void SlopeTranslation::DrawCoordinates() {
                          -GridSquare * CoordY1 / DrawStretchY, 1, ""));
     RESUME_NEXT(DrawSmallDot(RoundHalfEven(point.x()), RoundHalfEven(point.y()), 12));
     PrintAt(point + QPointF(5, -10), x + "," + y, 12);
-    for (const auto& [letter, corner] : {std::pair{"A", QPoint(450, 15)},
-                                         {"B", QPoint(130, 15)},
-                                         {"C", QPoint(130, 225)},
-                                         {"D", QPoint(450, 225)}}) {
+    for (const auto& entry : {std::pair{"A", QPoint(450, 15)},
+                              {"B", QPoint(130, 15)},
+                              {"C", QPoint(130, 225)},
+                              {"D", QPoint(450, 225)}}) {
+        const auto& letter = std::get<0>(entry);
+        const auto& corner = std::get<1>(entry);
         RESUME_NEXT(PrintTextWidth(corner.x(), corner.y(), letter, 8, 12, Bold, Underlined));
     }
     RESUME_NEXT(PrintTextWidth(

@@ -273,7 +273,9 @@ void NumberSystems::MatrixAdditionsub() {
          {65, "Middle matrix positions.    "},
          {90, "Lower right matrix positions.    "}}};
     for (int diagonal = 0; diagonal < 3; ++diagonal) {
-        const auto& [y, lead] = positions[diagonal];
+        const auto& entry = positions[diagonal];
+        const auto& y = std::get<0>(entry);
+        const auto& lead = std::get<1>(entry);
         RESUME_NEXT(PrintTextWidth(10, y,
                                    lead + Shown(a[diagonal][diagonal]) + " + " +
                                        Shown(b[diagonal][diagonal]) + " = " +
@@ -343,7 +345,9 @@ void NumberSystems::MatrixMultiplysub() {
          {275, "The multiplication of matrices is not commutative."},
          {290, "The result can be determined by following the layout rows and columns in the "
                "table."}}};
-    for (const auto& [y, statement] : statements) {
+    for (const auto& entry : statements) {
+        const auto& y = std::get<0>(entry);
+        const auto& statement = std::get<1>(entry);
         RESUME_NEXT(PrintTextWidth(20, y, statement, 6, 8, Bold));
     }
 

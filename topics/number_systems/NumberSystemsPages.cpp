@@ -372,11 +372,21 @@ void NumberSystems::FurtherAdditionsub() {
         {{300, BarLength(scale, x), 9, "x", 315},
          {350, BarLength(scale, y), 12, "y", 365},
          {400, BarLength(scale, result), 2, "x + y", 406}}};
-    for (const auto& [left, height, colour, label, labelX] : bars) {
+    for (const auto& entry : bars) {
+        const auto& left = std::get<0>(entry);
+        const auto& height = std::get<1>(entry);
+        const auto& colour = std::get<2>(entry);
+        const auto& label = std::get<3>(entry);
+        const auto& labelX = std::get<4>(entry);
         RESUME_NEXT(
             DrawLine(0, float(left), 175, Absolute, float(left + 40), 175 - height, colour, "BF"));
     }
-    for (const auto& [left, height, colour, label, labelX] : bars) {
+    for (const auto& entry : bars) {
+        const auto& left = std::get<0>(entry);
+        const auto& height = std::get<1>(entry);
+        const auto& colour = std::get<2>(entry);
+        const auto& label = std::get<3>(entry);
+        const auto& labelX = std::get<4>(entry);
         RESUME_NEXT(PrintTextWidth(labelX, int(RoundHalfEven(165 - double(height) / 2)), label, 15,
                                    8, Bold));
     }
@@ -425,7 +435,10 @@ void NumberSystems::FurtherSubtractionsub() {
          {BarLength(scale, y), 12, textY},
          {BarLength(scale, result), 9, textResult}}};
     for (int bar = 0; bar < int(bars.size()); ++bar) {
-        const auto& [length, colour, label] = bars[bar];
+        const auto& entry = bars[bar];
+        const auto& length = std::get<0>(entry);
+        const auto& colour = std::get<1>(entry);
+        const auto& label = std::get<2>(entry);
         const float top = float(70 + 10 * bar);
         RESUME_NEXT(DrawLine(2, 195 + length, top, Relative, 0, 60, 7, ""));
         RESUME_NEXT(DrawLine(0, 195, top, Relative, length, 10, colour, "BF"));

@@ -85,7 +85,9 @@ void DrawPlaceValueTable(const std::array<Addend, 3>& addends) {
                                                               {"Ten", 260},
                                                               {"Hundred", 170},
                                                               {"Millions", 80}}};
-    for (const auto& [heading, x] : headings) {
+    for (const auto& entry : headings) {
+        const auto& heading = std::get<0>(entry);
+        const auto& x = std::get<1>(entry);
         RESUME_NEXT(PrintCentred(x, 212, heading, 6, 7, True, NoDecoration));
     }
     for (const int x : {260, 170}) {

@@ -126,9 +126,11 @@ void DataAnalysis::drawMeanWorking(const FrequencyAverages& averages) {
                                     NotBold));
     }
     // Each total under a rule as wide as itself.
-    for (const auto& [right, total] :
+    for (const auto& entry :
          {std::pair{40, averages.valueSum}, std::pair{122, averages.frequencySum},
           std::pair{228, averages.productSum}}) {
+        const auto& right = std::get<0>(entry);
+        const auto& total = std::get<1>(entry);
         SkipFailure([&] {
             const int width =
                 PrintRightWidth(right, 175, Number(total), WorkingColour, Size, NotBold);

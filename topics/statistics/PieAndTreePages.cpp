@@ -176,7 +176,9 @@ void DataAnalysis::ProbTreesub() {
     if (coins >= 1 && coins <= 3) {
         const Combinations& table = CombinationsOf()[coins - 1];
         RESUME_NEXT(PrintTextWidth(table.countX, table.countY, table.count, 12, Size, NotBold));
-        for (const auto& [text, y] : table.rows) {
+        for (const auto& entry : table.rows) {
+            const auto& text = std::get<0>(entry);
+            const auto& y = std::get<1>(entry);
             RESUME_NEXT(PrintTextWidth(table.x, y, text, 12, Size, NotBold));
         }
     }

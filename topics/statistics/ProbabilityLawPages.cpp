@@ -288,8 +288,10 @@ void DataAnalysis::DrawDieFace(std::int16_t x, std::int16_t y, std::int16_t valu
     const auto fx = float(x);
     const auto fy = float(y);
     // The face: rounded corners and three boxes.
-    for (const auto& [cx, cy] :
+    for (const auto& entry :
          {std::pair{fx - 5, fy - 20}, {fx + 45, fy - 20}, {fx - 5, fy + 20}, {fx + 45, fy + 20}}) {
+        const auto& cx = std::get<0>(entry);
+        const auto& cy = std::get<1>(entry);
         RESUME_NEXT(DrawCircle(-2, cx, cy, 11, Face));
     }
     RESUME_NEXT(DrawLine(0, fx - 5, fy - 29, 0, 50, 58, Face, "BF"));
@@ -335,7 +337,9 @@ void DataAnalysis::DrawDieFace(std::int16_t x, std::int16_t y, std::int16_t valu
     default:
         break;
     }
-    for (const auto& [px, py] : pips) {
+    for (const auto& entry : pips) {
+        const auto& px = std::get<0>(entry);
+        const auto& py = std::get<1>(entry);
         RESUME_NEXT(DrawCircle(-2, px, py, 4, LightRed));
     }
 }

@@ -256,7 +256,9 @@ TEST_F(GraphingTest, TheValueGridHasItsLinesScaleAndTitle) {
     EXPECT_EQ(horizontal.front().from, QPointF(110, 20));
     EXPECT_EQ(horizontal.back().to, QPointF(591, 308));
 
-    for (const auto& [text, y] : {std::pair{"120", 10}, {"0", 154}, {"-120", 298}}) {
+    for (const auto& entry : {std::pair{"120", 10}, {"0", 154}, {"-120", 298}}) {
+        const auto& text = std::get<0>(entry);
+        const auto& y = std::get<1>(entry);
         const std::vector<DrawRecord> row = record.row(y);
         const auto label = std::find_if(row.begin(), row.end(),
                                         [&](const DrawRecord& item) { return item.text == text; });

@@ -175,8 +175,10 @@ TEST_F(PieAndTreeTest, TheTreeOpensWithThreeCoinsAndStepsThroughOneAndTwo) {
     EXPECT_TRUE(picture().textAt("T T T", 485, 158));
     // The fractions over the forks of each level: 1/2, 1/4 and 1/8.
     const std::vector<DrawRecord> texts = picture().textItems();
-    for (const auto& [x, denominator] :
+    for (const auto& entry :
          std::vector<std::pair<double, QString>>{{245, "2"}, {328, "4"}, {415, "8"}}) {
+        const auto& x = std::get<0>(entry);
+        const auto& denominator = std::get<1>(entry);
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawRecord& item) {
             return item.text == denominator && item.from.x() == x;
         })) << denominator.toStdString();
