@@ -376,15 +376,11 @@ void NumberSystems::FurtherAdditionsub() {
         const auto& left = std::get<0>(entry);
         const auto& height = std::get<1>(entry);
         const auto& colour = std::get<2>(entry);
-        const auto& label = std::get<3>(entry);
-        const auto& labelX = std::get<4>(entry);
         RESUME_NEXT(
             DrawLine(0, float(left), 175, Absolute, float(left + 40), 175 - height, colour, "BF"));
     }
     for (const auto& entry : bars) {
-        const auto& left = std::get<0>(entry);
         const auto& height = std::get<1>(entry);
-        const auto& colour = std::get<2>(entry);
         const auto& label = std::get<3>(entry);
         const auto& labelX = std::get<4>(entry);
         RESUME_NEXT(PrintTextWidth(labelX, int(RoundHalfEven(165 - double(height) / 2)), label, 15,
