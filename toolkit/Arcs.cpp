@@ -6,7 +6,7 @@ namespace quorinth {
 
 namespace {
 
-constexpr float WholeTurn = 6.2831855f;
+constexpr float WholeTurn = 2 * Pi;
 // An own angle this close to a whole turn is a whole turn: 360 degrees converted with the
 // single-precision factor falls a little short of 2 pi.
 constexpr float WholeTurnTolerance = 1e-5f;
@@ -17,15 +17,19 @@ float OwnAngle(float from, float to) {
     return sweep < 0 ? sweep + WholeTurn : sweep;
 }
 
+// A sector of a whole turn is its disc: mode −4 (filled with the pen) becomes −2, −7 (and
+// outlined in black) becomes −3; other modes draw their whole circle as they are.
+float WholeTurnMode(float mode) {
+    return mode == -4 ? -2 : mode == -7 ? -3 : mode;
+}
+
 void DrawWholeTurn(float x, float y, float radius, std::int32_t colour, const ArcStyle& style) {
-    float aspect = style.aspect;
     if (style.fill) {
         DrawFilledCircle(*style.fill, x, y, radius, colour);
-    } else if (style.mode == -4 || style.mode == -7) {
-        DrawCircle(style.mode == -4 ? -2 : -3, x, y, radius, colour, 0, 0, aspect);
-    } else {
-        DrawCircle(style.mode, x, y, radius, colour, 0, 0, aspect);
+        return;
     }
+    float aspect = style.aspect;
+    DrawCircle(WholeTurnMode(style.mode), x, y, radius, colour, 0, 0, aspect);
 }
 
 } // namespace
