@@ -268,13 +268,21 @@ bool isTopicChapter(int k) {
     return k >= 1 && k <= TopicChapterCount;
 }
 
+// Gives a node its label, number and key. The label is also the node's tool tip, so a name wider
+// than the tree can be read whole where the mouse rests on it.
+void describeNode(QTreeWidgetItem& item, int number, const QString& text, const QString& key) {
+    item.setText(0, text);
+    item.setToolTip(0, text);
+    item.setData(0, NodeNumberRole, number);
+    if (!key.isEmpty()) {
+        item.setData(0, NodeKeyRole, key);
+    }
+}
+
 QTreeWidgetItem* addNode(QTreeWidgetItem& parent, int number, const QString& text,
                          const QString& key = {}) {
-    auto* item = new QTreeWidgetItem(&parent, {text});
-    item->setData(0, NodeNumberRole, number);
-    if (!key.isEmpty()) {
-        item->setData(0, NodeKeyRole, key);
-    }
+    auto* item = new QTreeWidgetItem(&parent);
+    describeNode(*item, number, text, key);
     return item;
 }
 
@@ -338,9 +346,8 @@ QString ContentsNodeText(int node) {
 
 void BuildContentsTree(QTreeWidget& tree) {
     tree.clear();
-    auto* root = new QTreeWidgetItem(&tree, {ContentsNodeText(RootNode)});
-    root->setData(0, NodeNumberRole, RootNode);
-    root->setData(0, NodeKeyRole, QStringLiteral("Mathematics"));
+    auto* root = new QTreeWidgetItem(&tree);
+    describeNode(*root, RootNode, ContentsNodeText(RootNode), QStringLiteral("Mathematics"));
     tree.scrollToItem(root);
     AddContentsNodes(*root);
 }

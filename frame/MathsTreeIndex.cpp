@@ -7,6 +7,7 @@
 #include "toolkit/TopicState.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,19 @@ public:
     }
 };
 
+// The tree and the hit list are as wide as their widest entry, not as the control, so that every
+// name shows whole: a name wider than the control is reached with the horizontal scroll bar,
+// pixel by pixel, as on a desktop list. The tree's one column takes the width of its widest shown
+// entry, growing and shrinking as chapters open and close.
+void showEntriesWhole(QAbstractItemView& view) {
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (auto* tree = qobject_cast<QTreeView*>(&view)) {
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    }
+}
+
 QRect pixels(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
@@ -52,6 +66,7 @@ void MathsTreeIndex::createWidgets(QWidget& client) {
     treeView1_ = new QTreeWidget(&client);
     treeView1_->setGeometry(pixels(120, 120, 4455, 4695));
     treeView1_->setHeaderHidden(true);
+    showEntriesWhole(*treeView1_);
     treeView1_->setAccessibleName(QStringLiteral("Contents"));
     connect(treeView1_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { TreeView1_NodeClick(*node); });
@@ -69,6 +84,7 @@ void MathsTreeIndex::createWidgets(QWidget& client) {
     list1_ = new QListWidget(&client);
     list1_->setGeometry(pixels(4680, 600, 4455, 4155));
     list1_->setSortingEnabled(true);
+    showEntriesWhole(*list1_);
     list1_->setAccessibleName(QStringLiteral("Search results"));
     connect(list1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* hit) { List1_Click(*hit); });

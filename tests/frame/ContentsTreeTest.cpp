@@ -33,6 +33,7 @@ TEST(ContentsTree, NumbersTheNodesInTheOrderTheTreeShowsThem) {
         const int number = int(i) + 1;
         EXPECT_EQ(ContentsNodeNumber(*nodes[i]), number);
         EXPECT_EQ(nodes[i]->text(0), ContentsNodeText(number)) << "node " << number;
+        EXPECT_EQ(nodes[i]->toolTip(0), ContentsNodeText(number)) << "node " << number;
     }
 }
 

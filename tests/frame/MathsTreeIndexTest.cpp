@@ -12,7 +12,10 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace quorinth {
@@ -60,6 +63,14 @@ protected:
             hits.emplace_back(hit.text().toStdString(), MathsTreeIndex::HitNode(hit));
         }
         return hits;
+    }
+
+    QTreeWidgetItem& nodeItem(int node) {
+        QTreeWidgetItemIterator item(contents.TreeView1());
+        while (*item && ContentsNodeNumber(**item) != node) {
+            ++item;
+        }
+        return **item;
     }
 
     QTemporaryDir folder;
@@ -205,6 +216,39 @@ TEST_F(ContentsWindow, EnterAndADoubleClickOpenTheSelectedNodeAsAClickDoes) {
     }
     EXPECT_EQ(TopicPage[51], 2);
     EXPECT_GE(numberSystems.draws, 3);
+}
+
+// A name wider than the tree is read whole: its chapter opened, the tree scrolls sideways as far
+// as the name reaches, and the name is the entry's tool tip. The Sin and the Tan page of Triangle
+// Ratios, alike in their first thirty letters, are told apart.
+TEST_F(ContentsWindow, LongNamesCanBeReadWhole) {
+    contents.show();
+    QTreeWidget& tree = *contents.TreeView1();
+    const int textMargins = 2 * (tree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    QStringList names;
+    for (const int node : {52, 54, 68}) { // Triangle Ratios pages 4 and 6, Percentages page 2
+        const QString name = ContentsNodeText(node);
+        QTreeWidgetItem& item = nodeItem(node);
+        item.parent()->setExpanded(true);
+        QCoreApplication::processEvents();
+
+        const QRect shown = tree.visualItemRect(&item);
+        EXPECT_EQ(item.toolTip(0), name);
+        EXPECT_GE(shown.width(), tree.fontMetrics().horizontalAdvance(name) + textMargins) << node;
+        EXPECT_GT(shown.right(), tree.viewport()->width()) << node;
+        EXPECT_GE(tree.horizontalScrollBar()->maximum() + tree.viewport()->width(), shown.right())
+            << node;
+        names.append(item.toolTip(0));
+    }
+    EXPECT_EQ(names.at(0), "Find Length of Opposite Side using Sin");
+    EXPECT_EQ(names.at(1), "Find Length of Opposite side using Tan");
+
+    // With the chapters closed again every shown name fits, and the tree no longer scrolls.
+    for (const int node : {52, 68}) {
+        nodeItem(node).parent()->setExpanded(false);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ContentsWindow, KeepsItsSizeWhenTheFrameCascadesItsWindows) {
