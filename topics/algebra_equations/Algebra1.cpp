@@ -1,5 +1,7 @@
 #include "topics/algebra_equations/Algebra1.h"
 
+#include "toolkit/PageStyle.h"
+
 namespace quorinth {
 
 namespace {
@@ -13,6 +15,6 @@ Algebra1::Algebra1()
     : Algebra1Pages("Algebra1", Algebra1Slot,
                     {Drawing::FormulaTransformation, Drawing::Addition, Drawing::Subtraction,
                      Drawing::AdditionSubtraction, Drawing::SubtractionAddition},
-                    {.termsHeight = 148, .strikesCancelled = false}) {}
+                    {.termsHeight = WorkingHeight, .strikesCancelled = false}) {}
 
 } // namespace quorinth

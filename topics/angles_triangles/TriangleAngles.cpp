@@ -1,5 +1,6 @@
 #include "topics/angles_triangles/TriangleAngles.h"
 
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 
 namespace quorinth {
@@ -58,7 +59,7 @@ TriangleAngles::Edition OlderEdition() {
                "divided by the same measurement of the object; as both have the same shape, this "
                "holds for every side.",
                "", ""}}},
-        .workingHeight = 148,
+        .workingHeight = WorkingHeight,
         .internalX = 520,
         .drawerPlacesObject = true,
         .objectTopAtDrawing = 105,

@@ -23,9 +23,6 @@ namespace {
 
 constexpr int TextSize = 8;
 
-// The working of pages 0 to 5 is drawn this many pixels high at the base size.
-constexpr int ArithmeticWorkingHeight = 148;
-
 // The axes of pages 0 to 5 cross here, where every phasor starts.
 constexpr std::int16_t OriginX = 200;
 constexpr std::int16_t OriginY = 140;
@@ -162,7 +159,7 @@ void WorkCurrent(int y, float voltage, float impedance, float current) {
 } // namespace
 
 void ComplexNumbers::DrawPolarToRectangular() {
-    setWorkingHeight(ArithmeticWorkingHeight);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const QString amplitude = Plain(PolarAmplitude);
     Print(400, 60, "Polar Amplitude = " + amplitude, 1, Bold);
@@ -193,7 +190,7 @@ void ComplexNumbers::DrawPolarToRectangular() {
 }
 
 void ComplexNumbers::DrawRectangularToPolar() {
-    setWorkingHeight(ArithmeticWorkingHeight);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const QString realText = Plain(RealPart);
     const QString imaginaryText = Imaginary(ImaginaryPart);
@@ -303,7 +300,7 @@ void ComplexNumbers::DrawRectangularSubtraction() {
 }
 
 void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& operation) {
-    setWorkingHeight(ArithmeticWorkingHeight);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     // One number's block of texts from the top y, and the rule under it.
     const auto printNumber = [](int top, const QString& ordinal, const QString& real,
@@ -390,7 +387,7 @@ void ComplexNumbers::DrawComplexDivision() {
 }
 
 void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
-    setWorkingHeight(ArithmeticWorkingHeight);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const float resultAmplitude = operation.amplitude(AmplitudeA, AmplitudeB);
     const float resultPhase = operation.phase(PhaseA, PhaseB);
@@ -563,7 +560,7 @@ void ComplexNumbers::DrawCircuitValues() {
     const QString re = Plain(RealPart);
     const QString im = Imaginary(x);
 
-    setWorkingHeight(ArithmeticWorkingHeight);
+    setWorkingHeight(WorkingHeight);
     Print(-20, 100, "Rectangular form " + re + im, 8, Bold);
     RESUME_NEXT(DrawResistor(200, 50, "", 9, RealPart));
     if (inductive) {

@@ -4,6 +4,7 @@
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 
@@ -16,9 +17,6 @@ namespace {
 // The largest and the smallest magnitude of the construction angle, in degrees.
 constexpr double LargestAngle = 90;
 constexpr double SmallestAngle = 10;
-
-// Calcbox's height in pixels at the base size; nothing is drawn on it.
-constexpr int CalcboxHeight = 148;
 
 // The caption of the action button once the whole construction shows.
 const QString FirstStep = QStringLiteral("Step 1.");
@@ -163,7 +161,8 @@ TopicWindow::PageValue Geometry::angleValue(std::int16_t& angle) {
 
 std::function<void()> Geometry::construction(Geometry& window, std::int16_t blocks, Drawer drawer) {
     return [&window, blocks, drawer] {
-        window.setWorkingHeight(CalcboxHeight);
+        // Calcbox keeps the usual height; nothing is drawn on it.
+        window.setWorkingHeight(WorkingHeight);
         window.stepBlocks_ = blocks;
         if (window.StepCount >= blocks) {
             window.StepCount = 0;

@@ -10,6 +10,7 @@
 #include "toolkit/FillChart.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/Plotform.h"
 #include "toolkit/RandomStream.h"
@@ -61,7 +62,7 @@ void DataAnalysis::fillChartWindow(const QStringList& rowLabels, const ChartSeri
 }
 
 void DataAnalysis::MovingAveragesub() {
-    setWorkingHeight(148);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(CurrentSurface().setToolTip(QString()));
     RESUME_NEXT(captionActions());
     const int weeks = int(std::clamp(WeekCount, 0.0f, 50.0f));

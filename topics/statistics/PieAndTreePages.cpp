@@ -10,6 +10,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
@@ -169,7 +170,7 @@ void DataAnalysis::PieChartsub() {
 }
 
 void DataAnalysis::ProbTreesub() {
-    setWorkingHeight(148);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(captionActions());
 
     const int coins = CycleChoice;

@@ -99,7 +99,7 @@ std::vector<int> DieXs(int dice) {
 } // namespace
 
 void DataAnalysis::ProbAdditionsub() {
-    setWorkingHeight(148);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(captionActions());
     drawBallRing();
     DrawEighths(40, 15, "Probability.", RedBallCount, LightRed, false, 5);
@@ -208,7 +208,7 @@ void DataAnalysis::pointerTurn() {
 }
 
 void DataAnalysis::ProbMultiplysub() {
-    setWorkingHeight(148);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(captionActions());
     RESUME_NEXT(PrintTextWidth(50, 140,
                                "Calculate the probability of " + Plain(DiceCount) + ", " +

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -111,7 +112,7 @@ void DataAnalysis::drawQuartileView(const QString& heading) {
                                                  {"Upper middle quartile.", 178, 165},
                                                  {"Lower middle quartile.", 324, 311},
                                                  {"Lower quartile.", 481, 455}}};
-    setWorkingHeight(148);
+    setWorkingHeight(WorkingHeight);
     RESUME_NEXT(CurrentSurface().cls());
     RESUME_NEXT(PrintTextWidth(160, 10, heading, 9, 10, Bold));
     RESUME_NEXT(DrawLine(0, 15, 200, -1, 575, 200, 0, ""));
