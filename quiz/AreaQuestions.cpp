@@ -3,6 +3,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionFigures.h"
 #include "quiz/QuestionText.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -117,7 +118,7 @@ void AssessmentMaths::TriangleAreaQuestion() {
     RESUME_NEXT(DrawLine(0, 100, 140, False, b, 0, 10, ""));
     RESUME_NEXT(DrawLine(0, float(tip.x()), float(tip.y()), True, 100 + b, 140, 14, ""));
     RESUME_NEXT(PrintPlain(115, 125, AngleSign, 13));
-    RESUME_NEXT(DrawEllipse(0, 100, 140, 30, 13, 0, 1, angle.value));
+    RESUME_NEXT(DrawArc(100, 140, 30, 13, Degree, angle.value * Degree));
 
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Triangle Area"));

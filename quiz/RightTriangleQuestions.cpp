@@ -3,6 +3,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionFigures.h"
 #include "quiz/QuestionText.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -201,9 +202,8 @@ void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour) {
                        colour, 8, false);
     });
     if (angle != 0) {
-        float aspect = 0;
-        RESUME_NEXT(DrawCircle(0, Corner, Corner, a / 3, colour, RadiansPerDegree,
-                               (angle + 2) * RadiansPerDegree, aspect));
+        RESUME_NEXT(DrawArc(Corner, Corner, a / 3, colour, RadiansPerDegree,
+                            (angle + 2) * RadiansPerDegree));
     }
 }
 

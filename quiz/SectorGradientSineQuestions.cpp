@@ -124,8 +124,7 @@ void AssessmentMaths::GradientQuestion() {
     RESUME_NEXT(PrintPlain(ToInt16(top.x() + 7), ToInt16(top.y()), "C", LetterColour));
 
     // The angle at A: an arc from 1° and ø moved into the angle by a black line.
-    float aspect = 0;
-    RESUME_NEXT(DrawCircle(0, AX, AY, 40, 13, Degree, angle * Degree, aspect));
+    RESUME_NEXT(DrawArc(AX, AY, 40, 13, Degree, angle * Degree));
     RESUME_NEXT(DrawPolarLine(0, AX, AY, 20, angle / 2, 0, 0));
     RESUME_NEXT({
         const PictureBox& surface = CurrentSurface();

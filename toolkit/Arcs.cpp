@@ -6,7 +6,6 @@ namespace quorinth {
 
 namespace {
 
-constexpr float WholeTurn = 2 * Pi;
 // An own angle this close to a whole turn is a whole turn: 360 degrees converted with the
 // single-precision factor falls a little short of 2 pi.
 constexpr float WholeTurnTolerance = 1e-5f;

@@ -16,6 +16,9 @@ static_assert(RadiansPerDegree == 0.017453292f);
 // pi in single precision, as the pages' sums take it (3.1415927).
 constexpr float Pi = std::numbers::pi_v<float>;
 
+// A whole turn in radians, in single precision (6.2831855).
+constexpr float WholeTurn = 2 * Pi;
+
 // a / b; a zero divisor fails the statement (StatementFailed).
 double CheckedDivide(double a, double b);
 

@@ -15,9 +15,24 @@
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <vector>
 
 namespace quorinth {
+
+// A circle or disc, or an arc or sector whose sweep (anticlockwise from its start to its end, a
+// whole turn where the two are equal) falls short of a whole turn by less than 0.01 degrees.
+inline bool RunsAWholeTurn(const DrawRecord& item) {
+    if (item.kind == DrawKind::Circle) {
+        return true;
+    }
+    if (item.kind != DrawKind::Arc && item.kind != DrawKind::Sector) {
+        return false;
+    }
+    constexpr double Turn = 2 * std::numbers::pi;
+    const double sweep = item.endAngle - item.startAngle;
+    return (sweep <= 0 ? sweep + Turn : sweep) > Turn - 0.01 * std::numbers::pi / 180;
+}
 
 class DrawingRecord {
 public:
@@ -34,6 +49,18 @@ public:
         std::vector<DrawRecord> found;
         for (const DrawRecord& item : picture_->record()) {
             if (item.kind == kind) {
+                found.push_back(item);
+            }
+        }
+        return found;
+    }
+
+    // The whole circles drawn in a colour number: circles and discs, and arcs and sectors that
+    // run a whole turn (equal ends, or ends all but a turn apart).
+    std::vector<DrawRecord> wholeCircles(std::int32_t colour) const {
+        std::vector<DrawRecord> found;
+        for (const DrawRecord& item : picture_->record()) {
+            if (item.colour == ColourFromNumber(colour) && RunsAWholeTurn(item)) {
                 found.push_back(item);
             }
         }

@@ -202,12 +202,12 @@ void AnglesParallel::DrawOppositeAngles() {
     RESUME_NEXT(DrawPolarLine(WideLine, CentreX, CentreY, 180, v + 180, 12, False));
 
     // Angle a on either side of the crossing, and angle b beside it (the lower one through 0).
-    RESUME_NEXT(DrawCircle(0, CentreX, CentreY, 40, 6, Radians(1), Radians(v)));
-    RESUME_NEXT(DrawCircle(0, CentreX, CentreY, 40, 6, HalfTurn, Radians(v + 180)));
+    RESUME_NEXT(DrawArc(CentreX, CentreY, 40, 6, Radians(1), Radians(v)));
+    RESUME_NEXT(DrawArc(CentreX, CentreY, 40, 6, HalfTurn, Radians(v + 180)));
     PrintLine(365, 185, "a", 6, 8, NotBold);
     PrintLine(313, 200, "a", 6, 8, NotBold);
-    RESUME_NEXT(DrawCircle(0, CentreX, CentreY, 30, 2, Radians(v), HalfTurn));
-    RESUME_NEXT(DrawCircle(0, CentreX, CentreY, 30, 2, Radians(v + 180), Radians(1)));
+    RESUME_NEXT(DrawArc(CentreX, CentreY, 30, 2, Radians(v), HalfTurn));
+    RESUME_NEXT(DrawArc(CentreX, CentreY, 30, 2, Radians(v + 180), Radians(1)));
     PrintLine(345, 205, "b", 2, 8, NotBold);
     PrintLine(331, 180, "b", 2, 8, NotBold);
     PrintLine(50, 75, "Opposite angles 'b' = " + FormatAngle(180 - v), 2, 10, Bold);
@@ -231,8 +231,8 @@ void AnglesParallel::drawParallels(std::int16_t v, const ParallelsDesign& design
                   mark.letterColour, 8, NotBold);
     };
     const auto arc = [](const CrossingMark& mark, QPoint crossing) {
-        RESUME_NEXT(DrawCircle(0, crossing.x(), crossing.y(), 30, mark.arcColour, mark.arcFrom,
-                               mark.arcTo));
+        RESUME_NEXT(
+            DrawArc(crossing.x(), crossing.y(), 30, mark.arcColour, mark.arcFrom, mark.arcTo));
     };
 
     RESUME_NEXT(DrawLine(WideLine, 50, upper.y(), 0, 550, 0, design.upperColour, ""));

@@ -330,7 +330,7 @@ void CircleAngles::DrawArcLength() {
     }
     Print(447, 150, AngleSign, 12, NotBold);
 
-    const float circumference = radius * 6.2831855f;
+    const float circumference = radius * WholeTurn;
     Print(20, 100, "Circumference = " + FormatLength(circumference), 3);
     const float arcLength = sweep / 360 * 2 * Pi * radius;
     Print(20, 120, "Arc length = " + FormatLength(arcLength), 12);
@@ -489,11 +489,10 @@ void CircleAngles::DrawCircleTheoremPage() {
     RESUME_NEXT(DrawLine(SolidLine, apex.x(), apex.y(), -1, RightX, Y, 1, ""));
 
     // The angle marks, an arc from the start to the end angle each.
-    RESUME_NEXT(DrawCircle(0, LeftX, Y, MarkRadius, 12, Radians(1), Radians(a)));
-    RESUME_NEXT(DrawCircle(0, RightX, Y, MarkRadius, 5, Radians(180 - (90 - a)), Radians(180)));
-    RESUME_NEXT(
-        DrawCircle(0, apex.x(), apex.y(), MarkRadius, 9, Radians(a + 180), Radians(a + 270)));
-    RESUME_NEXT(DrawCircle(0, LeftX, Y, MarkRadius, 3, Radians(a), Radians(90)));
+    RESUME_NEXT(DrawArc(LeftX, Y, MarkRadius, 12, Radians(1), Radians(a)));
+    RESUME_NEXT(DrawArc(RightX, Y, MarkRadius, 5, Radians(180 - (90 - a)), Radians(180)));
+    RESUME_NEXT(DrawArc(apex.x(), apex.y(), MarkRadius, 9, Radians(a + 180), Radians(a + 270)));
+    RESUME_NEXT(DrawArc(LeftX, Y, MarkRadius, 3, Radians(a), Radians(90)));
 
     Print(20, 50, "angle a = " + FormatAngle(a), 12);
     Print(20, 75, "angle b = 90" + DegreeSign, 9);
@@ -564,8 +563,8 @@ void CircleAngles::DrawCircumferenceAnglePage() {
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.start.x(), points.start.y(), 4, ""));
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.end.x(), points.end.y(), 4, ""));
     const float half = (EndAngle - StartAngle) / 2;
-    RESUME_NEXT(DrawCircle(0, v.x(), v.y(), 30, 4, Radians(90 + StartAngle / 2),
-                           Radians(90 + StartAngle / 2 + half)));
+    RESUME_NEXT(DrawArc(v.x(), v.y(), 30, 4, Radians(90 + StartAngle / 2),
+                        Radians(90 + StartAngle / 2 + half)));
     SkipFailure([&] { Print(ToInt16(v.x() - 10), ToInt16(v.y() - 5), AngleSign, 1, NotBold); });
 
     Print(20, 115, half > 90 ? "Circumference angle is obtuse." : "Circumference angle is acute.",
@@ -604,11 +603,11 @@ void CircleAngles::DrawSubtendedAnglePage() {
         DrawLine(SolidLine, ArcCentreX, ArcCentreY, -1, points.start.x(), points.start.y(), 3, ""));
     RESUME_NEXT(
         DrawLine(SolidLine, ArcCentreX, ArcCentreY, -1, points.end.x(), points.end.y(), 3, ""));
-    // The mark at the centre; its sign stands up and left of the point the arc leaves, the
-    // centre in picture units taken as a logical point.
-    SkipFailure([&] {
-        DrawCircle(0, ArcCentreX, ArcCentreY, 30, 12, Radians(StartAngle), Radians(EndAngle));
-        const QPointF centre = CurrentPoint();
+    // The mark at the centre; its sign stands up and left of the point an arc leaves, the centre
+    // in picture units taken as a logical point, also where an angle of no size draws no arc.
+    RESUME_NEXT(DrawArc(ArcCentreX, ArcCentreY, 30, 12, Radians(StartAngle), Radians(EndAngle)));
+    SkipFailure([] {
+        const QPointF centre = PicturePoint(ArcCentreX, ArcCentreY);
         Print(ToInt16(centre.x() - 20), ToInt16(centre.y() - 10), AngleSign, 12, NotBold);
     });
     Print(20, 270, "The subtended angle is found by joining ", 12);

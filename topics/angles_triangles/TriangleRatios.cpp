@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Drawing.h"
@@ -201,8 +202,8 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
                    8, false);
     // The arc starts at 1 degree: a smaller angle has none rather than one the long way round.
     if (TriangleAngle > 1) {
-        DrawCircle(0, VertexX, VertexY, w / 3, colour, RadiansPerDegree,
-                   TriangleAngle * RadiansPerDegree);
+        DrawArc(VertexX, VertexY, w / 3, colour, RadiansPerDegree,
+                TriangleAngle * RadiansPerDegree);
     }
 }
 

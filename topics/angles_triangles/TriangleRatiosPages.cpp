@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -475,12 +476,12 @@ void TriangleRatios::DrawTangentProperties() {
     // has none rather than one the long way round.
     const float arcRadius = DrawnRadius / 3;
     if (TriangleAngle > 1) {
-        RESUME_NEXT(DrawCircle(0, CentreX, CentreY, arcRadius, 4, RadiansPerDegree,
-                               TriangleAngle * RadiansPerDegree));
+        RESUME_NEXT(DrawArc(CentreX, CentreY, arcRadius, 4, RadiansPerDegree,
+                            TriangleAngle * RadiansPerDegree));
     }
     RESUME_NEXT(PrintTextWidth(155, 140, "+" + AngleSign, 4, 8, NotBold));
-    RESUME_NEXT(DrawCircle(0, pointC, CentreY, arcRadius, 1, (180 - a) * RadiansPerDegree,
-                           180 * RadiansPerDegree));
+    RESUME_NEXT(DrawArc(pointC, CentreY, arcRadius, 1, (180 - a) * RadiansPerDegree,
+                        180 * RadiansPerDegree));
     RESUME_NEXT(PrintTextWidth(pointC - 20, 140, "+ a", 1, 8, NotBold));
 
     // The lower radius to T2 and the run-on to P2.
@@ -493,11 +494,11 @@ void TriangleRatios::DrawTangentProperties() {
 
     // The angles below the line XC; an angle of 0 has no arc at X.
     if (TriangleAngle > 0) {
-        RESUME_NEXT(DrawCircle(0, CentreX, CentreY, arcRadius, 4, (a + 270) * RadiansPerDegree, 0));
+        RESUME_NEXT(DrawArc(CentreX, CentreY, arcRadius, 4, (a + 270) * RadiansPerDegree, 0));
     }
     RESUME_NEXT(PrintTextWidth(157, 148, "-" + AngleSign, 4, 8, NotBold));
-    RESUME_NEXT(DrawCircle(0, pointC, 152, arcRadius, 1, 180 * RadiansPerDegree,
-                           (a + 180) * RadiansPerDegree));
+    RESUME_NEXT(
+        DrawArc(pointC, 152, arcRadius, 1, 180 * RadiansPerDegree, (a + 180) * RadiansPerDegree));
     RESUME_NEXT(PrintTextWidth(pointC - 20, 148, "- a", 1, 8, NotBold));
 
     // The dimension of d below the figure.

@@ -13,7 +13,6 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/CurvesAngleConversion.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,10 +29,6 @@ constexpr int DegreesPerChord = 4;
 
 // Degrees per radian, as the conversion pages teach it.
 constexpr double DegreesPerRadian = 57.3;
-
-// The largest single below a full turn in radians: a sector of 360 degrees, whose single
-// product with the degree factor rounds to just over a full turn, stays a whole turn.
-constexpr float WholeTurn = 6.283185f;
 
 enum class Curve { Sine, Cosine, Tangent };
 
@@ -278,7 +273,7 @@ void DrawAngleSector(float degrees, std::int32_t colour) {
         PictureBox& surface = CurrentSurface();
         surface.setFillColor(ColourFromNumber(colour));
         surface.setFillStyle(FillStyle::Solid);
-        DrawArc(250, 150, 100, colour, 0, std::min(degrees * RadiansPerDegree, WholeTurn),
+        DrawArc(250, 150, 100, colour, 0, degrees * RadiansPerDegree,
                 {.radii = true, .zeroStart = 0.00001f});
     });
     DrawBy(0, 250, 150, 100, 0, 0);

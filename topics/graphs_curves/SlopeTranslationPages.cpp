@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -130,10 +131,9 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(c.y()), "C", 4, 8, Bold));
     if (angle) {
         if (depression) {
-            RESUME_NEXT(DrawCircle(0, a.x(), a.y(), 40, 6, (360 - *angle) * RadiansPerDegree, 0));
+            RESUME_NEXT(DrawArc(a.x(), a.y(), 40, 6, (360 - *angle) * RadiansPerDegree, 0));
         } else {
-            RESUME_NEXT(
-                DrawCircle(0, a.x(), a.y(), 40, 6, RadiansPerDegree, *angle * RadiansPerDegree));
+            RESUME_NEXT(DrawArc(a.x(), a.y(), 40, 6, RadiansPerDegree, *angle * RadiansPerDegree));
         }
         SkipFailure([&] {
             DrawPolarLine(0, ToInt16(a.x()), ToInt16(a.y()), 20, float(sign) * *angle / 2, 15,

@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
@@ -60,9 +61,9 @@ QPointF CurrentPoint() {
     return {surface.currentX(), surface.currentY()};
 }
 
-// An arc of a circle between two angles in degrees.
+// An arc of a circle between two angles in degrees; an angle of no size draws nothing.
 void Arc(float x, float y, float radius, std::int32_t colour, float fromDegrees, float toDegrees) {
-    DrawCircle(0, x, y, radius, colour, Rad(fromDegrees), Rad(toDegrees));
+    DrawArc(x, y, radius, colour, Rad(fromDegrees), Rad(toDegrees));
 }
 
 // A name printed centred below a small figure.
@@ -328,13 +329,13 @@ void AreaOccupied::DrawTriangleArea() {
     RESUME_NEXT(DrawCommands(220, 380, "c5 u80 m80,80 l80 c12 br15 u15 l15"));
     NameBelow(260, 383, "Right angle");
     RESUME_NEXT(DrawCommands(370, 380, "c6 l30 c9 m30,-80 m30,80 c6 l30"));
-    RESUME_NEXT(DrawCircle(0, 340, 380, 20, 12, 0.0001f, Rad(65)));
+    RESUME_NEXT(DrawArc(340, 380, 20, 12, 0.0001f, Rad(65)));
     RESUME_NEXT(Arc(400, 380, 20, 12, 115, 180));
     NameBelow(370, 383, "Isosceles");
     RESUME_NEXT(DrawPolarLine(Solid, 450, 380, 80, 60, 2, NoArrow));
     RESUME_NEXT(DrawPolarLine(Solid, 530, 380, 80, 120, 2, NoArrow));
     RESUME_NEXT(DrawLine(Solid, 450, 380, ByStep, 80, 0, 2, ""));
-    RESUME_NEXT(DrawCircle(0, 450, 380, 20, 12, 0.0001f, Rad(60)));
+    RESUME_NEXT(DrawArc(450, 380, 20, 12, 0.0001f, Rad(60)));
     RESUME_NEXT(Arc(530, 380, 20, 12, 120, 180));
     RESUME_NEXT(Arc(490, 315, 20, 12, 235, 305));
     NameBelow(490, 383, "Equilateral");

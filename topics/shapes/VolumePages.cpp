@@ -24,7 +24,6 @@ namespace quorinth {
 namespace {
 
 constexpr float HalfTurn = Pi;
-constexpr float FullTurn = 2 * Pi;
 
 const QString Cubed = QStringLiteral("\u00B3");
 
@@ -80,7 +79,7 @@ void Volume::DrawCylinderVolume() {
     RESUME_NEXT(DrawLine(0, 450 + rs, 200, 0, 0, -ls, 8, ""));
     float aspect = 0.5f;
     RESUME_NEXT(DrawCircle(0, 450, 200 - ls, rs, 8, 0, 0, aspect));
-    RESUME_NEXT(DrawCircle(0, 450, 198, rs, 8, HalfTurn, FullTurn, aspect));
+    RESUME_NEXT(DrawCircle(0, 450, 198, rs, 8, HalfTurn, WholeTurn, aspect));
     SkipFailure([&] {
         DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
         const QPoint label = BesideArrowTip(10, -10 * DrawStretchY);
@@ -232,7 +231,7 @@ void Volume::DrawConeVolume() {
     const float rs = k * Radius;
     const float hs = k * Height;
     float aspect = 0.5f;
-    RESUME_NEXT(DrawCircle(0, 450, 275, rs, 0, HalfTurn, FullTurn, aspect));
+    RESUME_NEXT(DrawCircle(0, 450, 275, rs, 0, HalfTurn, WholeTurn, aspect));
     // The back half starts at 1 degree: a start angle of 0 would draw the whole ellipse.
     RESUME_NEXT(DrawCircle(2, 450, 275, rs, 8, RadiansPerDegree, HalfTurn, aspect));
     RESUME_NEXT(DrawLine(0, 450 - rs, 275, -1, 450, 275 - hs, 0, ""));

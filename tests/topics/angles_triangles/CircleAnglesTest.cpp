@@ -417,6 +417,8 @@ TEST_F(CircleAnglesTest, StartAndEndAreTakenInOrderOnPageAndLabels) {
                                       : "Subtended angle is acute."));
     }
     EXPECT_TRUE(picture().has("Subtended angle =  0" + Degree));
+    // The angle sign keeps its place at the centre, where no arc is drawn.
+    EXPECT_TRUE(picture().textAt(QStringLiteral("\u00F8"), 480, 163));
 }
 
 TEST_F(CircleAnglesTest, SubtendedAngleIsClassedByItsSize) {

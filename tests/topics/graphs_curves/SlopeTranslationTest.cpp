@@ -108,6 +108,9 @@ TEST_F(SlopeTranslationTest, TheGradientAndAngleFollowTheDistances) {
          "(Gradient) =  90" + Degrees, 1},
         {SlopeTranslation::DepressionPage, "0", "5", "Negative gradient = undefined",
          "Gradient = -90" + Degrees, 1},
+        // No depth: the arc from 360 degrees to 0 is no arc, not a whole circle.
+        {SlopeTranslation::DepressionPage, "20", "0", "Negative gradient = 0",
+         "Gradient =  0" + Degrees, 0},
         // No distances at all: no gradient, no angle, no arc.
         {SlopeTranslation::ElevationPage, "0", "0", "Positive Gradient n = undefined",
          "(Gradient) = undefined", 0},

@@ -302,6 +302,36 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
     EXPECT_EQ(outline[0].to, QPointF(250, 240));
 }
 
+TEST_F(AreaOccupiedTest, AnAngleOfNoSizeDrawsNoWholeCircleForItsArc) {
+    // A figure with no height leaves its angles unworked: the divisions by it are left out.
+    ExpectSkippedStatement("Division by zero");
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        std::int32_t colour; // of the arc of the angle that comes to nothing
+    };
+    const Case cases[] = {
+        // No height: angle d, worked out from the flat figure, stays 0 (the trapezium writes it).
+        {AreaOccupied::ParallelogramPage, 1, "0", 5},
+        {AreaOccupied::TrapeziumPage, 1, "0", 5},
+        // Angle a of 1 degree: its arc from 1 degree ends where it starts.
+        {AreaOccupied::TrianglePage, 2, "1", 4},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_TRUE(page().wholeCircles(entry.colour).empty());
+    }
+    // The trapezium's other arcs are still drawn.
+    openPage(AreaOccupied::TrapeziumPage);
+    enterValue(1, "0");
+    EXPECT_TRUE(page().has("angle d =  0" + Degree));
+    EXPECT_EQ(arcs(1).size(), 1u);
+    EXPECT_EQ(arcs(5).size(), 0u);
+}
+
 TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangle) {
     openPage(AreaOccupied::TrianglePage);
     const DrawingRecord shown = page();
