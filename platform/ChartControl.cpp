@@ -17,6 +17,9 @@ namespace {
 // The chart window's chart at base size, until the owner sizes the control.
 constexpr QSize DefaultSize{526, 342};
 
+// The value axis's tick count from which its nice numbers are worked out: Qt's own first count.
+constexpr int ValueAxisTicks = 5;
+
 bool IsEmptyCell(const QVariant& cell) {
     return !cell.isValid() || cell.isNull() ||
            (cell.typeId() == QMetaType::QString && cell.toString().isEmpty());
@@ -513,6 +516,10 @@ void ChartControl::rebuildValueAxis() {
         low -= 1.0;
         high += 1.0;
     }
+    // Qt works the nice numbers out from the tick count the axis holds and leaves the count it
+    // found there; starting each time from the same count makes the axis follow this data alone,
+    // not the data the chart held before.
+    valueAxis_->setTickCount(ValueAxisTicks);
     valueAxis_->setRange(low, high);
     valueAxis_->applyNiceNumbers();
     valueAxis_->setLabelFormat(

@@ -2,7 +2,9 @@
 
 // A line chart of rows (the categories along the x axis) and series (one line each), with the few
 // settings the program uses: counts, axis titles, series pen colours, the x axis's category scale,
-// the data with its row labels, and a picture of itself. Qt Charts draws it.
+// the data with its row labels, and a picture of itself. Qt Charts draws it. The value axis is
+// the chart's own: its range, ticks and numbers are worked out afresh from the values shown at
+// every change, the same for the same values whatever the chart showed before.
 
 #include <QColor>
 #include <QImage>

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quorinth {
 namespace {
@@ -269,6 +270,34 @@ TEST(ChartControl, ValueAxisNumbersArePlainDecimals) {
         for (const QString& label : labels) {
             EXPECT_FALSE(label.contains('e')) << label.toStdString();
         }
+    }
+}
+
+// The axes follow the data filled last alone: a chart filled before leaves nothing of its range,
+// ticks or numbers behind (Qt works its nice numbers out from the tick count the axis holds).
+TEST(ChartControl, AxesAreTheSameWhateverWasFilledBefore) {
+    const ChartTable upTo51{{"a", 0}, {"b", 51}};
+    const ChartTable upTo100{{"a", 0}, {"b", 100}};
+    const ChartTable upTo56000{{"a", 0}, {"b", 3}, {"c", 56000}};
+    const ChartTable acrossZero{{"a", -450, 7}, {"b", 450, -100}};
+    const struct {
+        std::vector<ChartTable> before;
+        ChartTable last;
+    } cases[] = {
+        {{upTo51}, upTo100},
+        {{upTo51, upTo100}, upTo56000},
+        {{upTo51, upTo100}, acrossZero},
+        {{acrossZero, upTo56000}, upTo51},
+    };
+    for (const auto& c : cases) {
+        ChartControl alone;
+        alone.setChartData(c.last);
+        ChartControl filled;
+        for (const ChartTable& table : c.before) {
+            filled.setChartData(table);
+        }
+        filled.setChartData(c.last);
+        EXPECT_EQ(ChartAxesText(filled), ChartAxesText(alone));
     }
 }
 

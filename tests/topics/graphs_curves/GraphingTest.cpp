@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/PictureBox.h"
 #include "platform/UpDownControl.h"
+#include "support/ChartLabels.h"
 #include "support/DrawingRecord.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
@@ -340,6 +341,41 @@ TEST_F(GraphingTest, TheRangeSetsTheRowsAndTheirLabels) {
         EXPECT_EQ(chart().rowCount(), entry.rows);
         EXPECT_EQ(chart().divisionsPerLabel(), entry.labelStep);
         EXPECT_EQ(chart().rowLabel(entry.rows / 2), " 0");
+    }
+}
+
+// A chart page reads the same when opened in a new window and when reached from other pages.
+TEST_F(GraphingTest, AChartPagesAxesAreTheSameWhateverPageCameBefore) {
+    const struct {
+        std::vector<int> before;
+        int page;
+        const char* lowest; // the value axis's numbers on the page alone
+        const char* highest;
+    } cases[] = {
+        {{Graphing::QuadraticPage, Graphing::StraightLinePage},
+         Graphing::DiagonalsPage,
+         "-600",
+         "600"},
+        {{Graphing::QuadraticPage}, Graphing::SimultaneousPage, "-100", "100"},
+        {{Graphing::SimultaneousPage, Graphing::DiagonalsPage},
+         Graphing::QuadraticPage,
+         "0",
+         "60000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        window.unload();
+        openPage(c.page);
+        const QStringList numbers = ValueAxisLabels(chart());
+        ASSERT_GE(numbers.size(), 2);
+        EXPECT_EQ(numbers.front(), c.lowest);
+        EXPECT_EQ(numbers.back(), c.highest);
+        const std::string alone = ChartAxesText(chart());
+        for (const int page : c.before) {
+            openPage(page);
+        }
+        openPage(c.page);
+        EXPECT_EQ(ChartAxesText(chart()), alone);
     }
 }
 
