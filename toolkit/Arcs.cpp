@@ -54,4 +54,10 @@ void DrawArc(float x, float y, float radius, std::int32_t colour, float from, fl
     }
 }
 
+void DrawAngleMark(float x, float y, float radius, std::int32_t colour, float start, float angle) {
+    if (angle > start) {
+        DrawArc(x, y, radius, colour, start, angle);
+    }
+}
+
 } // namespace quorinth

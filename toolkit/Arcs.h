@@ -36,4 +36,10 @@ struct ArcStyle {
 void DrawArc(float x, float y, float radius, std::int32_t colour, float from, float to,
              const ArcStyle& style = {});
 
+// The mark of an angle measured anticlockwise from 0 up to `angle` (radians), drawn as the arc
+// from `start`, the small angle above 0 a page begins its mark at (1 degree on most), to the angle.
+// An angle that does not pass the start has no mark: its arc from the start would run the long
+// way round, all but a whole circle.
+void DrawAngleMark(float x, float y, float radius, std::int32_t colour, float start, float angle);
+
 } // namespace quorinth

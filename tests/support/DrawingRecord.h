@@ -21,7 +21,8 @@
 namespace quorinth {
 
 // A circle or disc, or an arc or sector whose sweep (anticlockwise from its start to its end, a
-// whole turn where the two are equal) falls short of a whole turn by less than 0.01 degrees.
+// whole turn where the two are equal) falls short of a whole turn by less than 2 degrees: an arc
+// from a mark's start of 1 degree round to an angle of 0 looks like a whole circle too.
 inline bool RunsAWholeTurn(const DrawRecord& item) {
     if (item.kind == DrawKind::Circle) {
         return true;
@@ -31,7 +32,7 @@ inline bool RunsAWholeTurn(const DrawRecord& item) {
     }
     constexpr double Turn = 2 * std::numbers::pi;
     const double sweep = item.endAngle - item.startAngle;
-    return (sweep <= 0 ? sweep + Turn : sweep) > Turn - 0.01 * std::numbers::pi / 180;
+    return (sweep <= 0 ? sweep + Turn : sweep) > Turn - 2 * std::numbers::pi / 180;
 }
 
 class DrawingRecord {

@@ -85,5 +85,20 @@ TEST_F(ArcsTest, ArcsStartingAtZeroStartJustAfterItAndRadiiMakeAFilledPie) {
     EXPECT_EQ(last().kind, DrawKind::Circle);
 }
 
+// An angle's mark from a start of 1 degree: drawn from the start for an angle past it, nothing for
+// an angle of 1 degree or less (its arc from the start would run almost a whole turn).
+TEST_F(ArcsTest, AnAngleMarkOfNoAnglePastItsStartDrawsNothing) {
+    const float start = float(1 * Degree);
+    for (const double degrees : {0.0, 0.5, 1.0}) {
+        DrawAngleMark(100, 100, 20, 0, start, float(degrees * Degree));
+    }
+    EXPECT_TRUE(records().empty());
+    DrawAngleMark(100, 100, 20, 0, start, float(30 * Degree));
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(last().kind, DrawKind::Arc);
+    EXPECT_FLOAT_EQ(last().startAngle, start);
+    EXPECT_FLOAT_EQ(last().endAngle, float(30 * Degree));
+}
+
 } // namespace
 } // namespace quorinth

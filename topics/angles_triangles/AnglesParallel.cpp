@@ -202,7 +202,7 @@ void AnglesParallel::DrawOppositeAngles() {
     RESUME_NEXT(DrawPolarLine(WideLine, CentreX, CentreY, 180, v + 180, 12, False));
 
     // Angle a on either side of the crossing, and angle b beside it (the lower one through 0).
-    RESUME_NEXT(DrawArc(CentreX, CentreY, 40, 6, Radians(1), Radians(v)));
+    RESUME_NEXT(DrawAngleMark(CentreX, CentreY, 40, 6, Radians(1), Radians(v)));
     RESUME_NEXT(DrawArc(CentreX, CentreY, 40, 6, HalfTurn, Radians(v + 180)));
     PrintLine(365, 185, "a", 6, 8, NotBold);
     PrintLine(313, 200, "a", 6, 8, NotBold);

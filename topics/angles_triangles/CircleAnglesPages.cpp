@@ -489,7 +489,7 @@ void CircleAngles::DrawCircleTheoremPage() {
     RESUME_NEXT(DrawLine(SolidLine, apex.x(), apex.y(), -1, RightX, Y, 1, ""));
 
     // The angle marks, an arc from the start to the end angle each.
-    RESUME_NEXT(DrawArc(LeftX, Y, MarkRadius, 12, Radians(1), Radians(a)));
+    RESUME_NEXT(DrawAngleMark(LeftX, Y, MarkRadius, 12, Radians(1), Radians(a)));
     RESUME_NEXT(DrawArc(RightX, Y, MarkRadius, 5, Radians(180 - (90 - a)), Radians(180)));
     RESUME_NEXT(DrawArc(apex.x(), apex.y(), MarkRadius, 9, Radians(a + 180), Radians(a + 270)));
     RESUME_NEXT(DrawArc(LeftX, Y, MarkRadius, 3, Radians(a), Radians(90)));

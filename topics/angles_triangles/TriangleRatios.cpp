@@ -200,11 +200,9 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
     DrawPolarLine(SolidLine, VertexX, VertexY, ToInt16(w / 5), TriangleAngle / 2, 15, False);
     PrintTextWidth(ToInt16(surface.currentX()), ToInt16(surface.currentY() - 10), AngleSign, colour,
                    8, false);
-    // The arc starts at 1 degree: a smaller angle has none rather than one the long way round.
-    if (TriangleAngle > 1) {
-        DrawArc(VertexX, VertexY, w / 3, colour, RadiansPerDegree,
-                TriangleAngle * RadiansPerDegree);
-    }
+    // The mark starts at 1 degree.
+    DrawAngleMark(VertexX, VertexY, w / 3, colour, RadiansPerDegree,
+                  TriangleAngle * RadiansPerDegree);
 }
 
 } // namespace quorinth

@@ -472,13 +472,10 @@ void TriangleRatios::DrawTangentProperties() {
                               15, False));
     RESUME_NEXT(upperEnd = RoundedCurrentPoint());
 
-    // The angles at X and C above the line XC. The arc at X starts at 1 degree: a smaller angle
-    // has none rather than one the long way round.
+    // The angles at X and C above the line XC; the mark at X starts at 1 degree.
     const float arcRadius = DrawnRadius / 3;
-    if (TriangleAngle > 1) {
-        RESUME_NEXT(DrawArc(CentreX, CentreY, arcRadius, 4, RadiansPerDegree,
-                            TriangleAngle * RadiansPerDegree));
-    }
+    RESUME_NEXT(DrawAngleMark(CentreX, CentreY, arcRadius, 4, RadiansPerDegree,
+                              TriangleAngle * RadiansPerDegree));
     RESUME_NEXT(PrintTextWidth(155, 140, "+" + AngleSign, 4, 8, NotBold));
     RESUME_NEXT(DrawArc(pointC, CentreY, arcRadius, 1, (180 - a) * RadiansPerDegree,
                         180 * RadiansPerDegree));

@@ -133,7 +133,8 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         if (depression) {
             RESUME_NEXT(DrawArc(a.x(), a.y(), 40, 6, (360 - *angle) * RadiansPerDegree, 0));
         } else {
-            RESUME_NEXT(DrawArc(a.x(), a.y(), 40, 6, RadiansPerDegree, *angle * RadiansPerDegree));
+            RESUME_NEXT(
+                DrawAngleMark(a.x(), a.y(), 40, 6, RadiansPerDegree, *angle * RadiansPerDegree));
         }
         SkipFailure([&] {
             DrawPolarLine(0, ToInt16(a.x()), ToInt16(a.y()), 20, float(sign) * *angle / 2, 15,

@@ -157,7 +157,7 @@ void AreaOccupied::DrawParallelogramArea() {
                 {20, 90, "angle d = " + b180, 5}});
 
     const float t0 = 90 + Deg(std::atan(b));
-    RESUME_NEXT(Arc(250, 240, 30, 3, 1, ShapeAngle));
+    RESUME_NEXT(DrawAngleMark(250, 240, 30, 3, Rad(1), Rad(ShapeAngle)));
     RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), 30, 2, ShapeAngle + 185, 359));
     RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), 30, 12, t0, t0 + c + 5));
     RESUME_NEXT(Arc(250 + b, 240, 30, 5, 180 - d, 180));
@@ -243,7 +243,7 @@ void AreaOccupied::DrawTrapeziumArea() {
                 {20, 100, "angle d = " + FormatAngle(d), 5}});
 
     const float t0 = 90 + Deg(std::atan(t));
-    RESUME_NEXT(Arc(240, 250, 30, 1, 1, ShapeAngle));
+    RESUME_NEXT(DrawAngleMark(240, 250, 30, 1, Rad(1), Rad(ShapeAngle)));
     RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), 25, 2, ShapeAngle + 180, 359));
     RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), 25, 12, t0, t0 + c));
     RESUME_NEXT(Arc(240 + b, 250, 25, 5, 180 - d, 180));
@@ -319,7 +319,7 @@ void AreaOccupied::DrawTriangleArea() {
     RESUME_NEXT(DrawLine(Solid, Px, Py, ByStep, b, 0, 2, ""));
     RESUME_NEXT(Edge(Solid, apex, {Px + b, Py}, 6));
     RESUME_NEXT(PrintTextWidth(240, 245, AngleSign, 4, 8, NotBold));
-    RESUME_NEXT(Arc(Px, Py, 30, 4, 1, ShapeAngle));
+    RESUME_NEXT(DrawAngleMark(Px, Py, 30, 4, Rad(1), Rad(ShapeAngle)));
     RESUME_NEXT(PrintTextWidth(Nearest(b / 2 + Px - 20), 268, "base", 2, 8, NotBold));
     RESUME_NEXT(
         DrawVerticalDimension(500, Py, (drawnHeight - 15) / 2, 5, True, "height", True, True));

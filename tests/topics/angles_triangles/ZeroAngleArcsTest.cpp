@@ -51,6 +51,7 @@ TEST_F(ZeroAngleArcsTest, AnAngleOfNoSizeDrawsNoWholeCircleForItsArc) {
         // Mark a runs from 1 degree to a; mark 'a from a to 90 degrees is an angle from 0 at a 0.
         {"circle theorem a 1", circles, CircleAngles::CircleTheoremPage, {{0, "1"}}, 12},
         {"circle theorem a 0", circles, CircleAngles::CircleTheoremPage, {{0, "0"}}, 3},
+        {"circle theorem mark a at 0", circles, CircleAngles::CircleTheoremPage, {{0, "0"}}, 12},
         // Equal start and end angles: no circumference or subtended angle.
         {"circumference 50 to 50", circles, CircleAngles::CircumferenceAnglePage, {{1, "50"}}, 4},
         {"subtended 50 to 50", circles, CircleAngles::SubtendedAnglePage, {{1, "50"}}, 12},

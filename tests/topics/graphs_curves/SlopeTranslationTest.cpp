@@ -100,9 +100,9 @@ TEST_F(SlopeTranslationTest, TheGradientAndAngleFollowTheDistances) {
     const Case cases[] = {
         {SlopeTranslation::ElevationPage, "15", "15", "Positive Gradient n = +1",
          "(Gradient) =  45" + Degrees, 1},
-        // No height: gradient 0, and the arc runs on round from 1 degree.
+        // No height: gradient 0, and no angle for the mark from 1 degree to run to.
         {SlopeTranslation::ElevationPage, "20", "0", "Positive Gradient n = +0",
-         "(Gradient) =  0" + Degrees, 1},
+         "(Gradient) =  0" + Degrees, 0},
         // A vertical rise has no gradient.
         {SlopeTranslation::ElevationPage, "0", "5", "Positive Gradient n = undefined",
          "(Gradient) =  90" + Degrees, 1},

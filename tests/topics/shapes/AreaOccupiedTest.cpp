@@ -315,8 +315,9 @@ TEST_F(AreaOccupiedTest, AnAngleOfNoSizeDrawsNoWholeCircleForItsArc) {
         // No height: angle d, worked out from the flat figure, stays 0 (the trapezium writes it).
         {AreaOccupied::ParallelogramPage, 1, "0", 5},
         {AreaOccupied::TrapeziumPage, 1, "0", 5},
-        // Angle a of 1 degree: its arc from 1 degree ends where it starts.
+        // Angle a of 1 degree or 0: its mark from 1 degree has no angle to run to.
         {AreaOccupied::TrianglePage, 2, "1", 4},
+        {AreaOccupied::TrianglePage, 2, "0", 4},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
