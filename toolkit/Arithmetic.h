@@ -13,6 +13,22 @@ constexpr double DoubleRadiansPerDegree = 0.017453292;
 constexpr float RadiansPerDegree = static_cast<float>(DoubleRadiansPerDegree);
 static_assert(RadiansPerDegree == 0.017453292f);
 
+// An angle in degrees in radians, and one in radians in degrees, by the single-precision factor:
+// in single precision, as most pages work their angles, ...
+constexpr float Radians(float degrees) {
+    return degrees * RadiansPerDegree;
+}
+constexpr float Degrees(float radians) {
+    return radians / RadiansPerDegree;
+}
+// ... and with the product or quotient in double, for the pages that work their sums in double.
+constexpr double RadiansInDouble(double degrees) {
+    return degrees * RadiansPerDegree;
+}
+constexpr double DegreesInDouble(double radians) {
+    return radians / RadiansPerDegree;
+}
+
 // pi in single precision, as the pages' sums take it (3.1415927).
 constexpr float Pi = std::numbers::pi_v<float>;
 

@@ -46,12 +46,8 @@ QRect Pixels(const QRect& twips) {
 
 constexpr float HalfTurn = Pi;
 
-float Radians(float degrees) {
-    return degrees * RadiansPerDegree;
-}
-
 // An angle in whole degrees with the degree sign.
-QString Degrees(int degrees) {
+QString DegreesText(int degrees) {
     return QString::number(degrees) + DegreeSign;
 }
 
@@ -62,21 +58,23 @@ void PrintLine(int x, int y, const QString& text, std::int32_t colour, int size,
 // The name of an angle of v degrees, in one or two lines.
 QStringList AngleName(int v) {
     if (v < 90) {
-        return {"An 'acute angle' is less than " + Degrees(90)};
+        return {"An 'acute angle' is less than " + DegreesText(90)};
     }
     if (v == 90) {
-        return {"A 'right angle' is equal to " + Degrees(90)};
+        return {"A 'right angle' is equal to " + DegreesText(90)};
     }
     if (v < 180) {
-        return {"An 'obtuse angle' is more than " + Degrees(90), "but less than " + Degrees(180)};
+        return {"An 'obtuse angle' is more than " + DegreesText(90),
+                "but less than " + DegreesText(180)};
     }
     if (v == 180) {
-        return {Degrees(180) + " is a straight line."};
+        return {DegreesText(180) + " is a straight line."};
     }
     if (v < 360) {
-        return {"A 'reflex angle' is more than " + Degrees(180), "but less than " + Degrees(360)};
+        return {"A 'reflex angle' is more than " + DegreesText(180),
+                "but less than " + DegreesText(360)};
     }
-    return {Degrees(360) + " is is the same as " + Degrees(0) + "."};
+    return {DegreesText(360) + " is is the same as " + DegreesText(0) + "."};
 }
 
 } // namespace
@@ -166,10 +164,10 @@ void AnglesParallel::DrawAngleNames() {
 
     PrintLine(550, 30, "Angle shown is " + FormatAngle(v), 9, 8, Bold);
     // The 0 and 90 marks move with the scale level: they stand nearer the arms when enlarged.
-    PrintLine(ToInt16(500 + EnlargeLevel), 190, Degrees(0), 5, 8, NotBold);
-    PrintLine(ToInt16(330 - EnlargeLevel), 30, Degrees(90), 5, 8, NotBold);
-    PrintLine(155, 190, Degrees(180), 5, 8, NotBold);
-    PrintLine(330, 360, Degrees(270), 5, 8, NotBold);
+    PrintLine(ToInt16(500 + EnlargeLevel), 190, DegreesText(0), 5, 8, NotBold);
+    PrintLine(ToInt16(330 - EnlargeLevel), 30, DegreesText(90), 5, 8, NotBold);
+    PrintLine(155, 190, DegreesText(180), 5, 8, NotBold);
+    PrintLine(330, 360, DegreesText(270), 5, 8, NotBold);
     RESUME_NEXT(DrawCircle(-2, CentreX, CentreY, 150, 11));
     // The pie opens from 0.0001 radians: none at 0, the whole disc at 360.
     RESUME_NEXT(
@@ -179,12 +177,13 @@ void AnglesParallel::DrawAngleNames() {
     if (name.size() > 1) {
         PrintLine(20, 45, name.last(), 12, 8, Bold);
     }
-    showHint("Adjust angle between " + Degrees(0) + " and " + Degrees(360));
+    showHint("Adjust angle between " + DegreesText(0) + " and " + DegreesText(360));
     RESUME_NEXT(DrawLine(WideLine, CentreX, CentreY, 0, 150, 0, 0, ""));
     RESUME_NEXT(DrawPolarLine(WideLine, CentreX, CentreY, 150, v, 12, False));
     PrintLine(30, 350, "An angle is an amount of turn.", 0, 8, NotBold);
     PrintLine(30, 365, "Angles are measured by using a protractor where", 0, 8, NotBold);
-    PrintLine(30, 380, "a complete circle is divided into " + Degrees(360) + ".", 0, 8, NotBold);
+    PrintLine(30, 380, "a complete circle is divided into " + DegreesText(360) + ".", 0, 8,
+              NotBold);
 
     beginWorking();
 }
@@ -195,7 +194,7 @@ void AnglesParallel::DrawOppositeAngles() {
     RESUME_NEXT(v = sliderAngle());
 
     PrintLine(50, 50, "Opposite angles 'a' = " + FormatAngle(v), 6, 10, Bold);
-    showHint("Adjust angle 'a' between " + Degrees(20) + " and " + Degrees(75));
+    showHint("Adjust angle 'a' between " + DegreesText(20) + " and " + DegreesText(75));
     RESUME_NEXT(DrawLine(WideLine, 100, 200, 0, 500, 0, 0, ""));
     RESUME_NEXT(DrawArrowRight(600, 200, 0, 10));
     RESUME_NEXT(DrawPolarLine(WideLine, CentreX, CentreY, 180, v, 12, True));
@@ -253,14 +252,15 @@ void AnglesParallel::DrawAlternateAngles() {
     setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
-    drawParallels(v, {.valueText = "Alternate angles 'a' = " + FormatAngle(180 - v),
-                      .valueColour = 2,
-                      .hint = "Decrease angle 'a' from " + Degrees(170) + " to " + Degrees(90),
-                      .upperColour = 12,
-                      .lowerColour = 9,
-                      .transversalColour = 0,
-                      .upperMark = {"a", 2, 5, 5, 2, Radians(v + 180), Radians(1)},
-                      .lowerMark = {"a", 2, -10, -18, 2, Radians(v), HalfTurn}});
+    drawParallels(v,
+                  {.valueText = "Alternate angles 'a' = " + FormatAngle(180 - v),
+                   .valueColour = 2,
+                   .hint = "Decrease angle 'a' from " + DegreesText(170) + " to " + DegreesText(90),
+                   .upperColour = 12,
+                   .lowerColour = 9,
+                   .transversalColour = 0,
+                   .upperMark = {"a", 2, 5, 5, 2, Radians(v + 180), Radians(1)},
+                   .lowerMark = {"a", 2, -10, -18, 2, Radians(v), HalfTurn}});
     PrintLine(30, 365, "Alternate angles 'a' will always be the same.", 0, 8, NotBold);
     PrintLine(30, 382, "Parallel Lines are the same distance apart along their length.", 0, 8,
               NotBold);
@@ -272,14 +272,15 @@ void AnglesParallel::DrawCorrespondingAngles() {
     setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
-    drawParallels(v, {.valueText = "Corresponding angles 'a' = " + FormatAngle(v),
-                      .valueColour = 1,
-                      .hint = "Increase angle 'a' from " + Degrees(10) + " to " + Degrees(90),
-                      .upperColour = 6,
-                      .lowerColour = 5,
-                      .transversalColour = 2,
-                      .upperMark = {"a", 1, 15, -15, 1, Radians(1), Radians(v)},
-                      .lowerMark = {"a", 1, 15, -15, 2, Radians(1), Radians(v)}});
+    drawParallels(v,
+                  {.valueText = "Corresponding angles 'a' = " + FormatAngle(v),
+                   .valueColour = 1,
+                   .hint = "Increase angle 'a' from " + DegreesText(10) + " to " + DegreesText(90),
+                   .upperColour = 6,
+                   .lowerColour = 5,
+                   .transversalColour = 2,
+                   .upperMark = {"a", 1, 15, -15, 1, Radians(1), Radians(v)},
+                   .lowerMark = {"a", 1, 15, -15, 2, Radians(1), Radians(v)}});
     PrintLine(30, 380, "Corresponding angles 'a' will be equal.", 0, 8, NotBold);
 
     beginWorking();
@@ -289,17 +290,19 @@ void AnglesParallel::DrawSupplementaryAngles() {
     setWorkingHeight(ParallelWorkingHeight);
     std::int16_t v = 0;
     RESUME_NEXT(v = sliderAngle());
-    drawParallels(v, {.valueText = "Angle 'a' = " + FormatAngle(180 - v),
-                      .valueColour = 1,
-                      .hint = "Adjust angle 'a' between " + Degrees(170) + " and " + Degrees(90),
-                      .upperColour = 5,
-                      .lowerColour = 4,
-                      .transversalColour = 9,
-                      .upperMark = {"a", 1, 5, 5, 1, Radians(v + 180), Radians(1)},
-                      .lowerMark = {"b", 1, 15, -15, 2, Radians(1), Radians(v)}});
+    drawParallels(
+        v, {.valueText = "Angle 'a' = " + FormatAngle(180 - v),
+            .valueColour = 1,
+            .hint = "Adjust angle 'a' between " + DegreesText(170) + " and " + DegreesText(90),
+            .upperColour = 5,
+            .lowerColour = 4,
+            .transversalColour = 9,
+            .upperMark = {"a", 1, 5, 5, 1, Radians(v + 180), Radians(1)},
+            .lowerMark = {"b", 1, 15, -15, 2, Radians(1), Radians(v)}});
     PrintLine(50, 75, "Angle 'b' = " + FormatAngle(v), 2, 10, Bold);
-    PrintLine(30, 380, "Supplementary angles 'a' and 'b' when added equal " + Degrees(180) + ".", 0,
-              8, NotBold);
+    PrintLine(30, 380,
+              "Supplementary angles 'a' and 'b' when added equal " + DegreesText(180) + ".", 0, 8,
+              NotBold);
 
     beginWorking();
 }

@@ -51,11 +51,6 @@ void PrintWorking(int x, int y, const QString& text) {
     Print(x, y, text, WorkingColour, NotBold);
 }
 
-// An angle in degrees as DrawCircle and DrawArc take it.
-float Radians(float degrees) {
-    return degrees * RadiansPerDegree;
-}
-
 // A computed position rounded to a whole unit.
 std::int16_t Whole(float value) {
     return ToInt16(value);

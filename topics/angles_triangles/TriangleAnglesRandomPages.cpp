@@ -40,14 +40,6 @@ std::int16_t Nearest(double value) {
     return ToInt16(RoundHalfEven(value));
 }
 
-double Degrees(double radians) {
-    return radians / RadiansPerDegree;
-}
-
-double Radians(double degrees) {
-    return degrees * RadiansPerDegree;
-}
-
 void ClearPicture() {
     CurrentSurface().cls();
 }
@@ -98,13 +90,13 @@ Triangle ShapeTriangle(const TriangleRule& rule, float s1, float s2, std::int16_
     t.x0 = rule.x(t.s1);
     t.y0 = rule.y0;
     RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.s1, 0, 15));
-    t.cx = float(std::cos(Radians(a)) * t.s2);
+    t.cx = float(std::cos(RadiansInDouble(a)) * t.s2);
     t.h = std::sqrt(std::max(0.0f, t.s2 * t.s2 - t.cx * t.cx));
     RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.cx, -t.h, 15));
     const float run = t.s1 - t.cx;
     t.s3 = std::sqrt(run * run + t.h * t.h);
     // An apex straight above the base's right end makes a right angle there.
-    t.c = run == 0 ? 90 : Nearest(Degrees(std::atan(double(t.h / run))));
+    t.c = run == 0 ? 90 : Nearest(DegreesInDouble(std::atan(double(t.h / run))));
     t.b = std::int16_t(180 - a - t.c);
     return t;
 }
@@ -168,8 +160,8 @@ void InteriorArcs(const Triangle& t, std::int32_t aColour, std::int32_t bColour,
 
 void TriangleAnglesWindow::DrawRay(std::int16_t x, std::int16_t y, float length, std::int16_t angle,
                                    std::int32_t colour, const QString& label) {
-    const float sn = float(std::sin(Radians(angle)) * length);
-    const float cs = float(std::cos(Radians(angle)) * length);
+    const float sn = float(std::sin(RadiansInDouble(angle)) * length);
+    const float cs = float(std::cos(RadiansInDouble(angle)) * length);
     const float dx = angle == 90 || angle == 270 ? 0 : cs;
     const float dy = angle == 90 ? -length : angle == 270 ? length : -sn;
     LineBy(SolidLine, x, y, dx, dy, colour);
@@ -373,21 +365,21 @@ std::optional<Quadrilateral> ShapeQuadrilateral(float s1, float s2, float s3, st
     if (a > 90 || b > 90) {
         return std::nullopt;
     }
-    q.cx = float(std::cos(Radians(a)) * q.s2);
+    q.cx = float(std::cos(RadiansInDouble(a)) * q.s2);
     q.h = std::sqrt(std::max(0.0f, q.s2 * q.s2 - q.cx * q.cx));
     const float slope = float(a + b - 180); // side 3 against the level, in degrees
-    q.dy = float(std::sin(Radians(slope)) * q.s3);
+    q.dy = float(std::sin(RadiansInDouble(slope)) * q.s3);
     q.dx = std::sqrt(std::max(0.0f, q.s3 * q.s3 - q.dy * q.dy));
     q.e = q.h - std::abs(q.dy);
     if (q.e <= 0) {
         return std::nullopt;
     }
     q.f = q.s1 - (q.dx + q.cx);
-    q.d = Nearest(90 - Degrees(std::atan(double(q.f / q.e))));
+    q.d = Nearest(90 - DegreesInDouble(std::atan(double(q.f / q.e))));
     q.c = Nearest(180 - (q.d + slope));
     // Side 3 level: the arc at P2 ends a degree short and the direction back is taken from dy 1.
     const float dy = q.level() ? 1 : q.dy;
-    q.g = float(std::abs(Degrees(std::atan(double(q.dx / dy)))) + 90);
+    q.g = float(std::abs(DegreesInDouble(std::atan(double(q.dx / dy)))) + 90);
     if (q.c > 170) {
         return std::nullopt;
     }

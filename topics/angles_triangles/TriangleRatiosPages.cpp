@@ -102,11 +102,6 @@ void DrawRatioFormulas(std::int32_t colour, const QString& function, const QStri
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, ")", colour, 8, Bold));
 }
 
-// An angle in degrees in radians, by the single-precision factor.
-double Radians(float degrees) {
-    return double(degrees) * RadiansPerDegree;
-}
-
 double Sine(double radians) {
     return std::sin(radians);
 }
@@ -377,8 +372,8 @@ void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
 
 void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
     const QString opening = design.function + " (" + Plain(TriangleAngle) + ")";
-    RESUME_NEXT(
-        PrintWorking(10, 25, opening + " = " + ListingText(design.value(Radians(TriangleAngle)))));
+    RESUME_NEXT(PrintWorking(
+        10, 25, opening + " = " + ListingText(design.value(RadiansInDouble(TriangleAngle)))));
     RESUME_NEXT(PrintWorking(10, 60,
                              opening + " " + Times + " " + Plain(givenSide(design)) + " = " +
                                  FormatLength(foundSide(design))));
@@ -387,7 +382,7 @@ void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
 void TriangleRatios::DrawOppositeBySine() {
     const SideFindingDesign sine{SineColour, "Sin", Sine, "hypotenuse", "opposite"};
     drawSideFindingFigure(sine, [this] {
-        RESUME_NEXT(Opposite = ToSingle(Hypotenuse * Sine(Radians(TriangleAngle))));
+        RESUME_NEXT(Opposite = ToSingle(Hypotenuse * Sine(RadiansInDouble(TriangleAngle))));
         RESUME_NEXT(Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)));
     });
     if (Adjacent == 0) {
@@ -407,7 +402,7 @@ void TriangleRatios::DrawOppositeBySine() {
 void TriangleRatios::DrawAdjacentByCosine() {
     const SideFindingDesign cosine{CosineColour, "Cos", Cosine, "hypotenuse", "adjacent"};
     drawSideFindingFigure(cosine, [this] {
-        RESUME_NEXT(Adjacent = ToSingle(Hypotenuse * Cosine(Radians(TriangleAngle))));
+        RESUME_NEXT(Adjacent = ToSingle(Hypotenuse * Cosine(RadiansInDouble(TriangleAngle))));
         RESUME_NEXT(Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)));
         // The angle is taken back from the sides; without a hypotenuse the sides stand upright.
         if (Adjacent != 0) {
@@ -430,7 +425,7 @@ void TriangleRatios::DrawAdjacentByCosine() {
 void TriangleRatios::DrawOppositeByTangent() {
     const SideFindingDesign tangent{TangentColour, "Tan", Tangent, "adjacent", "opposite"};
     drawSideFindingFigure(tangent, [this] {
-        RESUME_NEXT(Opposite = ToSingle(Adjacent * Tangent(Radians(TriangleAngle))));
+        RESUME_NEXT(Opposite = ToSingle(Adjacent * Tangent(RadiansInDouble(TriangleAngle))));
     });
     DrawExample(25, {{220, "Example.", true},
                      {240, "adjacent (b) = 45cm"},
@@ -454,8 +449,8 @@ void TriangleRatios::DrawTangentProperties() {
 
     // C lies on the horizontal through X, drawn at D; the true distance d follows the radius.
     float drawnDistance = 0;
-    RESUME_NEXT(drawnDistance = ToSingle(DrawnRadius / Sine(Radians(a))));
-    RESUME_NEXT(Hypotenuse = ToSingle(TangentRadius / Sine(Radians(a))));
+    RESUME_NEXT(drawnDistance = ToSingle(DrawnRadius / Sine(RadiansInDouble(a))));
+    RESUME_NEXT(Hypotenuse = ToSingle(TangentRadius / Sine(RadiansInDouble(a))));
     const QString distanceText = "d = " + FormatLength(Hypotenuse);
     RESUME_NEXT(PrintTextWidth(420, 255, distanceText, 12, 8, Bold));
 

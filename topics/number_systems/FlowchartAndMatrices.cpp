@@ -33,10 +33,6 @@ constexpr float HalfPi = Pi / 2;
 constexpr float ThreeHalvesPi = 3 * Pi / 2;
 const QString Times = QStringLiteral(" \u00D7 ");
 
-float Radians(float degrees) {
-    return degrees * RadiansPerDegree;
-}
-
 // An arc of a bracket, counter-clockwise from one angle to the other, given in degrees.
 void DrawBracket(float x, float y, float radius, std::int32_t colour, float fromDegrees,
                  float toDegrees) {

@@ -33,10 +33,6 @@ namespace {
 constexpr std::int16_t WithArrow = -1;
 constexpr std::int16_t NoArrow = 0;
 
-float Deg(float radians) {
-    return radians / RadiansPerDegree;
-}
-
 // The square root of a value that is not negative; a negative one fails the statement.
 float CheckedRoot(double value) {
     if (value < 0) {
@@ -63,7 +59,7 @@ QPointF CurrentPoint() {
 
 // An arc of a circle between two angles in degrees; an angle of no size draws nothing.
 void Arc(float x, float y, float radius, std::int32_t colour, float fromDegrees, float toDegrees) {
-    DrawArc(x, y, radius, colour, Rad(fromDegrees), Rad(toDegrees));
+    DrawArc(x, y, radius, colour, Radians(fromDegrees), Radians(toDegrees));
 }
 
 // A name printed centred below a small figure.
@@ -124,8 +120,8 @@ void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4]) {
 void AreaOccupied::DrawParallelogramArea() {
     setWorkingHeight(WorkingHeight);
     const QPointF bl(250, 240);
-    const float sine = std::sin(Rad(ShapeAngle));
-    const float cosine = std::cos(Rad(ShapeAngle));
+    const float sine = std::sin(Radians(ShapeAngle));
+    const float cosine = std::cos(Radians(ShapeAngle));
     const float h = SideLength * sine;
     const float area = h * BaseLength;
     PrintLines({{20, 110, "base = " + FormatLength(BaseLength), 6},
@@ -146,7 +142,7 @@ void AreaOccupied::DrawParallelogramArea() {
     const Corners corners = DrawQuadrilateral(bl, b, drawnDx, drawnH, b);
 
     float d = 0;
-    RESUME_NEXT(d = std::floor(90 - Deg(std::atan(float(CheckedDivide(-drawnDx, drawnH))))));
+    RESUME_NEXT(d = std::floor(90 - Degrees(std::atan(float(CheckedDivide(-drawnDx, drawnH))))));
     const float c = std::floor(180 - d);
 
     const QString a = FormatAngle(ShapeAngle);
@@ -156,8 +152,8 @@ void AreaOccupied::DrawParallelogramArea() {
                 {20, 70, "angle c = " + a, 12},
                 {20, 90, "angle d = " + b180, 5}});
 
-    const float t0 = 90 + Deg(std::atan(b));
-    RESUME_NEXT(DrawAngleMark(250, 240, 30, 3, Rad(1), Rad(ShapeAngle)));
+    const float t0 = 90 + Degrees(std::atan(b));
+    RESUME_NEXT(DrawAngleMark(250, 240, 30, 3, Radians(1), Radians(ShapeAngle)));
     RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), 30, 2, ShapeAngle + 185, 359));
     RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), 30, 12, t0, t0 + c + 5));
     RESUME_NEXT(Arc(250 + b, 240, 30, 5, 180 - d, 180));
@@ -228,22 +224,22 @@ void AreaOccupied::DrawTrapeziumArea() {
     const float b = k * BaseLength;
     const float t = k * TopLength;
     float slant = 0;
-    RESUME_NEXT(slant = float(CheckedDivide(k * VerticalHeight, std::sin(Rad(ShapeAngle)))));
-    const float dx = std::cos(Rad(ShapeAngle)) * slant;
+    RESUME_NEXT(slant = float(CheckedDivide(k * VerticalHeight, std::sin(Radians(ShapeAngle)))));
+    const float dx = std::cos(Radians(ShapeAngle)) * slant;
     float h = 0;
     RESUME_NEXT(h = CheckedRoot(double(slant) * slant - double(dx) * dx));
     const Corners corners = DrawQuadrilateral(bl, b, dx, h, t);
 
     float d = 0;
-    RESUME_NEXT(d = std::floor(90 - Deg(std::atan(float(CheckedDivide(b - (t + dx), h))))));
+    RESUME_NEXT(d = std::floor(90 - Degrees(std::atan(float(CheckedDivide(b - (t + dx), h))))));
     const float c = std::floor(180 - d);
     PrintLines({{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
                 {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
                 {20, 80, "angle c = " + FormatAngle(c), 12},
                 {20, 100, "angle d = " + FormatAngle(d), 5}});
 
-    const float t0 = 90 + Deg(std::atan(t));
-    RESUME_NEXT(DrawAngleMark(240, 250, 30, 1, Rad(1), Rad(ShapeAngle)));
+    const float t0 = 90 + Degrees(std::atan(t));
+    RESUME_NEXT(DrawAngleMark(240, 250, 30, 1, Radians(1), Radians(ShapeAngle)));
     RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), 25, 2, ShapeAngle + 180, 359));
     RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), 25, 12, t0, t0 + c));
     RESUME_NEXT(Arc(240 + b, 250, 25, 5, 180 - d, 180));
@@ -291,7 +287,7 @@ void AreaOccupied::DrawTriangleArea() {
     PrintLines({{30, 40, "base = " + FormatLength(BaseLength), 2},
                 {30, 60, "side 1. = " + FormatLength(SideLength), 1},
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
-    VerticalHeight = std::sin(Rad(ShapeAngle)) * SideLength;
+    VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
     const float area = BaseLength * VerticalHeight / 2;
     PrintLines({{30, 100, "height = " + FormatLength(VerticalHeight), 5},
                 {30, 120, "Area = " + FormatArea(area), 12}});
@@ -319,7 +315,7 @@ void AreaOccupied::DrawTriangleArea() {
     RESUME_NEXT(DrawLine(Solid, Px, Py, ByStep, b, 0, 2, ""));
     RESUME_NEXT(Edge(Solid, apex, {Px + b, Py}, 6));
     RESUME_NEXT(PrintTextWidth(240, 245, AngleSign, 4, 8, NotBold));
-    RESUME_NEXT(DrawAngleMark(Px, Py, 30, 4, Rad(1), Rad(ShapeAngle)));
+    RESUME_NEXT(DrawAngleMark(Px, Py, 30, 4, Radians(1), Radians(ShapeAngle)));
     RESUME_NEXT(PrintTextWidth(Nearest(b / 2 + Px - 20), 268, "base", 2, 8, NotBold));
     RESUME_NEXT(
         DrawVerticalDimension(500, Py, (drawnHeight - 15) / 2, 5, True, "height", True, True));
@@ -329,13 +325,13 @@ void AreaOccupied::DrawTriangleArea() {
     RESUME_NEXT(DrawCommands(220, 380, "c5 u80 m80,80 l80 c12 br15 u15 l15"));
     NameBelow(260, 383, "Right angle");
     RESUME_NEXT(DrawCommands(370, 380, "c6 l30 c9 m30,-80 m30,80 c6 l30"));
-    RESUME_NEXT(DrawArc(340, 380, 20, 12, 0.0001f, Rad(65)));
+    RESUME_NEXT(DrawArc(340, 380, 20, 12, 0.0001f, Radians(65)));
     RESUME_NEXT(Arc(400, 380, 20, 12, 115, 180));
     NameBelow(370, 383, "Isosceles");
     RESUME_NEXT(DrawPolarLine(Solid, 450, 380, 80, 60, 2, NoArrow));
     RESUME_NEXT(DrawPolarLine(Solid, 530, 380, 80, 120, 2, NoArrow));
     RESUME_NEXT(DrawLine(Solid, 450, 380, ByStep, 80, 0, 2, ""));
-    RESUME_NEXT(DrawArc(450, 380, 20, 12, 0.0001f, Rad(60)));
+    RESUME_NEXT(DrawArc(450, 380, 20, 12, 0.0001f, Radians(60)));
     RESUME_NEXT(Arc(530, 380, 20, 12, 120, 180));
     RESUME_NEXT(Arc(490, 315, 20, 12, 235, 305));
     NameBelow(490, 383, "Equilateral");
@@ -436,14 +432,14 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     for (int i = 1; i <= MostBodyEllipses && i <= g; ++i) {
         ellipse(-2, Ey - float(i), r, 11, 0, 0);
     }
-    ellipse(0, Ey, r, 3, Rad(180), 0);
+    ellipse(0, Ey, r, 3, Radians(180), 0);
     ellipse(-2, Ey, r, 11, 0, 0);
     for (int a = 0; a <= 180; a += 10) {
-        ellipse(0, Ey, r, 11, Rad(float(a)), Rad(float(a + 5)));
+        ellipse(0, Ey, r, 11, Radians(float(a)), Radians(float(a + 5)));
     }
     ellipse(-3, Ey - g, r, 11, 0, 0);
-    ellipse(0, Ey, r, 8, Rad(180), Rad(360));
-    ellipse(2, Ey, r, 8, Rad(1), Rad(180));
+    ellipse(0, Ey, r, 8, Radians(180), Radians(360));
+    ellipse(2, Ey, r, 8, Radians(1), Radians(180));
     ellipse(2, Ey - g, r + 5, 4, 0, 0);
 
     SkipFailure([&] {

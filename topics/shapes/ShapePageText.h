@@ -35,10 +35,6 @@ inline std::int16_t Nearest(double value) {
     return ToInt16(value);
 }
 
-inline float Rad(float degrees) {
-    return degrees * RadiansPerDegree;
-}
-
 // A plain number of a worked sum: two decimals, whole numbers bare.
 inline QString Plain(float value) {
     return FormatValue(value, False);

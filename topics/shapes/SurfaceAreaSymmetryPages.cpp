@@ -92,8 +92,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
 
     // The curved surface laid flat: a sector about (120, 135), both bounding radii drawn.
     RESUME_NEXT(DrawLine(Solid, 120, 135, ByStep, ss, 0, 9, ""));
-    RESUME_NEXT(DrawArc(120, 135, ss, 9, 0, Rad(sectorAngle), {.radii = true}));
-    RESUME_NEXT(DrawArc(120, 135, ss * 0.3f, 12, 0, Rad(sectorAngle), {.zeroStart = Rad(1)}));
+    RESUME_NEXT(DrawArc(120, 135, ss, 9, 0, Radians(sectorAngle), {.radii = true}));
+    RESUME_NEXT(
+        DrawArc(120, 135, ss * 0.3f, 12, 0, Radians(sectorAngle), {.zeroStart = Radians(1)}));
     RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2, FormatLength(SlantHeight),
                                         True, True));
 
@@ -144,10 +145,10 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     RESUME_NEXT(DrawFilledCircle(11, Cx, Cy, Radius, 11));
     float aspect = 0.25f;
     for (int a = 0; a <= 180; a += 15) {
-        const float start = a == 0 ? FirstDashStart : Rad(float(a));
-        RESUME_NEXT(DrawCircle(0, Cx, Cy, Radius, 9, start, Rad(float(a + 5)), aspect));
+        const float start = a == 0 ? FirstDashStart : Radians(float(a));
+        RESUME_NEXT(DrawCircle(0, Cx, Cy, Radius, 9, start, Radians(float(a + 5)), aspect));
     }
-    RESUME_NEXT(DrawCircle(0, Cx, Cy, Radius, 9, Rad(180), 0, aspect));
+    RESUME_NEXT(DrawCircle(0, Cx, Cy, Radius, 9, Radians(180), 0, aspect));
     SkipFailure([&] {
         DrawPolarLine(Solid, Cx, Cy, Radius, 45, 4, True);
         const PictureBox& surface = CurrentSurface();

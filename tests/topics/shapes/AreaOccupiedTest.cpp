@@ -61,10 +61,6 @@ protected:
     }
 };
 
-double Degrees(double radians) {
-    return radians / RadiansPerDegree;
-}
-
 TEST_F(AreaOccupiedTest, ThePagesOfferTheirMeasuresAtTheDefaults) {
     struct Case {
         int page;
@@ -148,7 +144,7 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     const QPointF bottomRight = outline[0].to;
     EXPECT_EQ(bottomLeft, QPointF(250, 240));
     EXPECT_NEAR((topLeft.x() - 250) + (240 - topLeft.y()) + (bottomRight.x() - 250), 400, 0.01);
-    EXPECT_NEAR(Degrees(std::atan2(240 - topLeft.y(), topLeft.x() - 250)), 60, 0.01);
+    EXPECT_NEAR(DegreesInDouble(std::atan2(240 - topLeft.y(), topLeft.x() - 250)), 60, 0.01);
 }
 
 TEST_F(AreaOccupiedTest, AtNinetyDegreesTheParallelogramIsARectangle) {
@@ -159,8 +155,8 @@ TEST_F(AreaOccupiedTest, AtNinetyDegreesTheParallelogramIsARectangle) {
     EXPECT_NEAR(outline[1].to.x(), 250, 0.001) << "the left side stands upright";
     const std::vector<DrawRecord> arcB = arcs(2);
     ASSERT_EQ(arcB.size(), 1u);
-    EXPECT_NEAR(Degrees(arcB[0].startAngle), 275, 0.001);
-    EXPECT_NEAR(Degrees(arcB[0].endAngle), 359, 0.001);
+    EXPECT_NEAR(DegreesInDouble(arcB[0].startAngle), 275, 0.001);
+    EXPECT_NEAR(DegreesInDouble(arcB[0].endAngle), 359, 0.001);
 }
 
 TEST_F(AreaOccupiedTest, TheTrapeziumPageWorksItsAnglesOutFromTheFigure) {
