@@ -39,9 +39,31 @@ float AngleOfSlope(float rise, float run) {
     return float(std::atan(double(rise) / run) / RadiansPerDegree);
 }
 
+// "opposite" stands this far right of the upright.
+constexpr float UprightLabelGap = 5;
+
+// The width a side label covers as PrintPlain prints it, in whole units, a part unit counted whole.
+std::int16_t LabelWidth(const QString& text) {
+    SetTextFont(8, false);
+    return ToInt16(std::ceil(CurrentSurface().textWidth(text)));
+}
+
+// The figure's scale, given as the triangle's own, reduced where the base (adjacent side) would be
+// so long that "opposite", beyond the upright at its right end, would be cut at the right edge of
+// the picture. The base corner stands at x.
+float ScaleKeepingLabelsInside(float scale, float x, float adjacent) {
+    const double rightEdge = CurrentSurface().scaleWidth() - DrawOffsetX;
+    // A unit kept for the rounding of the label's place.
+    const double longestBase = rightEdge - x - UprightLabelGap - LabelWidth("opposite") - 1;
+    return std::min(scale, float(longestBase / std::fabs(adjacent)));
+}
+
 // A right triangle with its base corner at (x, 150): the base in baseColour along a, the upright
 // rising o at its right end, and the hypotenuse back from where the upright ended (the surface's
-// current point, taken in whole units where roundedEnd says so), each side named.
+// current point, taken in whole units where roundedEnd says so), each side named. "hypotenuse"
+// stands a quarter along the base, on the row of "opposite"; where it would run into "opposite"
+// (a tall triangle, its base short), it ends as far left of the upright as "opposite" starts
+// right of it.
 void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool roundedEnd) {
     RESUME_NEXT(DrawLine(0, x, 150, False, a, 0, baseColour, ""));
     RESUME_NEXT(DrawLine(0, x + a, 150, False, 0, -o, OppositeColour, ""));
@@ -52,10 +74,17 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
         }
         DrawLine(0, float(end.x()), float(end.y()), True, x, 150, HypotenuseColour, "");
     });
-    RESUME_NEXT(PrintPlain(ToInt16(x + a + 5), ToInt16(150 - o / 2), "opposite", OppositeColour));
+    RESUME_NEXT(PrintPlain(ToInt16(x + a + UprightLabelGap), ToInt16(150 - o / 2), "opposite",
+                           OppositeColour));
     RESUME_NEXT(PrintPlain(ToInt16(x + a / 2), 155, "adjacent", AdjacentColour));
-    RESUME_NEXT(
-        PrintPlain(ToInt16(x + a / 4), ToInt16(150 - o / 2), "hypotenuse", HypotenuseColour));
+    RESUME_NEXT({
+        const std::int16_t width = LabelWidth("hypotenuse");
+        std::int16_t left = ToInt16(x + a / 4);
+        if (left + width > ToInt16(x + a + UprightLabelGap)) {
+            left = ToInt16(ToInt16(x + a - UprightLabelGap) - width);
+        }
+        PrintPlain(left, ToInt16(150 - o / 2), "hypotenuse", HypotenuseColour);
+    });
 }
 
 } // namespace
@@ -68,10 +97,12 @@ void AssessmentMaths::PythagorasQuestion() {
     RESUME_NEXT(PrintPlain(30, 40, "adjacent = " + adjacent.text, AdjacentColour));
 
     const float hypotenuse = Hypot(adjacent.value, opposite.value);
-    const float scale = FigureSpan / (std::fabs(opposite.value) + std::fabs(hypotenuse));
+    constexpr float Corner = 130;
+    const float scale = ScaleKeepingLabelsInside(
+        FigureSpan / (std::fabs(opposite.value) + std::fabs(hypotenuse)), Corner, adjacent.value);
     const float a = adjacent.value * scale;
     const float o = opposite.value * scale;
-    DrawRightTriangle(130, a, o, AdjacentColour, true);
+    DrawRightTriangle(Corner, a, o, AdjacentColour, true);
 
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
@@ -186,11 +217,14 @@ void AssessmentMaths::CosAdjacentQuestion() {
 
 void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour) {
     constexpr float Corner = 150;
-    // A tall triangle is drawn smaller, so that its apex stays below the top of the picture.
+    // A tall triangle is drawn smaller, so that its apex stays below the top of the picture; a
+    // flat one too, so that the label of its upright stays inside the picture.
     constexpr float HighestRise = Corner - 10;
     const float angle = AngleOfSlope(opposite, adjacent);
-    const float scale = std::min(FigureSpan / (std::fabs(opposite) + std::fabs(adjacent)),
-                                 HighestRise / std::fabs(opposite));
+    const float scale =
+        ScaleKeepingLabelsInside(std::min(FigureSpan / (std::fabs(opposite) + std::fabs(adjacent)),
+                                          HighestRise / std::fabs(opposite)),
+                                 Corner, adjacent);
     const float a = adjacent * scale;
     const float o = opposite * scale;
     DrawRightTriangle(Corner, a, o, 2, false);

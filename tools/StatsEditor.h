@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointF>
 #include <QPointer>
 #include <QToolBar>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quorinth {
 
@@ -99,7 +101,10 @@ private:
     void captionChart(int type);
     float drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values) const;
     void drawTicks(float pitch) const;
-    void drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative) const;
+    // The box plot above the cumulative polygon, its texts kept clear of the polygon's points and
+    // lines.
+    void drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative,
+                     const std::vector<QPointF>& polygon) const;
     void drawCumulativeTable() const;
     std::int16_t rowLabelSize() const;
     double captionNumber(int column, int row) const;

@@ -14,7 +14,11 @@
 #include "toolkit/ValueLabel.h"
 #include "tools/StatsEditor.h"
 
+#include <QLineF>
+#include <QPoint>
+#include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -386,6 +390,164 @@ float PlotTextWidth(const QString& text) {
     return width;
 }
 
+// True where the segment from one point to the other passes through the box (Liang-Barsky: the
+// part of the segment between the box's edges is not empty).
+bool SegmentCrosses(const QPointF& from, const QPointF& to, const QRectF& box) {
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const std::array<double, 4> towards{-dx, dx, -dy, dy};
+    const std::array<double, 4> room{from.x() - box.left(), box.right() - from.x(),
+                                     from.y() - box.top(), box.bottom() - from.y()};
+    double enter = 0;
+    double leave = 1;
+    for (std::size_t edge = 0; edge < towards.size(); ++edge) {
+        if (towards[edge] == 0) {
+            if (room[edge] < 0) {
+                return false;
+            }
+        } else if (towards[edge] < 0) {
+            enter = std::max(enter, room[edge] / towards[edge]);
+        } else {
+            leave = std::min(leave, room[edge] / towards[edge]);
+        }
+    }
+    return enter <= leave;
+}
+
+// How a box plot text stands on its x: its left edge there, centred on it, or its right edge there.
+enum class Anchor { LeftEdge, Centre, RightEdge };
+
+// A box plot text where the plot puts it, and the way it may move when something covers it there:
+// away from the box (-1 to the left, 1 to the right) or either way (0), so that the texts keep
+// their order along the plot.
+struct PlotText {
+    QString text;
+    std::int16_t x;
+    std::int16_t top;
+    Anchor anchor;
+    int outward;
+};
+
+// Places the box plot's texts one by one, each clear of the cumulative polygon (its line segments
+// and dots) and of the texts placed before it. A text stays where the plot puts it unless they
+// cover it there; then it takes the nearest clear place, in whole units, on its row or below it,
+// moving along the row only outward. A moved text also keeps clear of the plot's upright marks,
+// and stays between the polygon's axis (x 50) and x 570 and above the cumulative table's heading
+// (y 139). Where no such place is clear, the text keeps its own.
+class PlotTextPlacer {
+public:
+    PlotTextPlacer(const std::vector<QPointF>& polygon, std::vector<QLineF> marks)
+        : polygon_(polygon), marks_(std::move(marks)) {
+        SetTextFont(7, false);
+        height_ = CurrentSurface().textHeight();
+    }
+
+    // Where to print the text (its x and top, as the plot puts them or moved).
+    QPoint place(const PlotText& text) {
+        const QRectF own = box(text);
+        QPoint offset(0, 0);
+        if (!clear(own, false)) {
+            offset = nearestClearOffset(own, text.outward).value_or(offset);
+        }
+        taken_.push_back(own.translated(offset));
+        return {text.x + offset.x(), text.top + offset.y()};
+    }
+
+private:
+    static constexpr double Margin = 1; // kept around each text
+    static constexpr double DotRadius = 3;
+    static constexpr double RoomLeft = AxisLeft;
+    static constexpr double RoomRight = 570;
+    static constexpr double RoomBottom = 139;
+
+    // The text's box, a margin wide around it.
+    QRectF box(const PlotText& text) const {
+        const double width = PlotTextWidth(text.text);
+        double left = text.x;
+        if (text.anchor == Anchor::Centre) {
+            left -= width / 2;
+        } else if (text.anchor == Anchor::RightEdge) {
+            left -= width;
+        }
+        return QRectF(left, text.top, width, height_).adjusted(-Margin, -Margin, Margin, Margin);
+    }
+
+    bool clear(const QRectF& box, bool moved) const {
+        for (const QRectF& other : taken_) {
+            if (box.intersects(other)) {
+                return false;
+            }
+        }
+        const QRectF dotReach = box.adjusted(-DotRadius, -DotRadius, DotRadius, DotRadius);
+        for (std::size_t point = 0; point < polygon_.size(); ++point) {
+            const QPointF dot(RoundHalfEven(polygon_[point].x()),
+                              RoundHalfEven(polygon_[point].y()));
+            if (dotReach.contains(dot) ||
+                (point + 1 < polygon_.size() &&
+                 SegmentCrosses(polygon_[point], polygon_[point + 1], box))) {
+                return false;
+            }
+        }
+        return !moved || std::none_of(marks_.begin(), marks_.end(), [&box](const QLineF& mark) {
+            return SegmentCrosses(mark.p1(), mark.p2(), box);
+        });
+    }
+
+    // The clear offset of least cost, a step down costing two along the row, so that a text keeps
+    // its row where a short move along it is clear. The room reaches as far as the text's own
+    // place, where that already lies beyond it.
+    std::optional<QPoint> nearestClearOffset(const QRectF& own, int outward) const {
+        const double roomLeft = std::min(RoomLeft, own.left());
+        const double roomRight = std::max(RoomRight, own.right());
+        const std::vector<int> ways = outward == 0 ? std::vector<int>{-1, 1} : std::vector{outward};
+        std::optional<QPoint> nearest;
+        int leastCost = std::numeric_limits<int>::max();
+        for (int down = 0; 2 * down < leastCost && own.bottom() + down <= RoomBottom; ++down) {
+            for (int along = 0; along + 2 * down < leastCost; ++along) {
+                bool inRoom = false;
+                for (const int way : ways) {
+                    const QRectF moved = own.translated(way * along, down);
+                    if (moved.left() < roomLeft || moved.right() > roomRight) {
+                        continue;
+                    }
+                    inRoom = true;
+                    if (clear(moved, true)) {
+                        nearest = QPoint(way * along, down);
+                        leastCost = along + 2 * down;
+                        break;
+                    }
+                }
+                if (!inRoom) {
+                    break;
+                }
+            }
+        }
+        return nearest;
+    }
+
+    const std::vector<QPointF>& polygon_;
+    std::vector<QLineF> marks_;
+    std::vector<QRectF> taken_;
+    double height_ = 0;
+};
+
+void PrintPlotText(const PlotText& text, const QPoint& at) {
+    const auto x = ToInt16(at.x());
+    const auto top = ToInt16(at.y());
+    std::int16_t bold = False;
+    switch (text.anchor) {
+    case Anchor::LeftEdge:
+        PrintText(x, top, text.text, 8, 7, bold, NoDecoration);
+        break;
+    case Anchor::Centre:
+        PrintCentred(x, top, text.text, 8, 7, bold, NoDecoration);
+        break;
+    case Anchor::RightEdge:
+        PrintRight(x, top, text.text, 8, 7, bold);
+        break;
+    }
+}
+
 } // namespace
 
 void StatsEditor::DrawCumulativeFrequency() {
@@ -396,10 +558,16 @@ void StatsEditor::DrawCumulativeFrequency() {
         running += FreqData[row];
         cumulative[row] = running;
     }
-    drawBoxPlot(cumulative);
 
     const float total = float(cumulative[LastRow]);
     const float scale = total > 0 ? 350 / total : 0;
+    const float pitch = AxisLength / float(LastRow);
+    std::vector<QPointF> points;
+    for (int row = 0; row <= LastRow; ++row) {
+        points.emplace_back(AxisLeft + row * pitch, AxisY - float(cumulative[row]) * scale);
+    }
+    drawBoxPlot(cumulative, points);
+
     std::int16_t bold = True;
     RESUME_NEXT(PrintText(5, 2, "Cumulative Frequency", 0, 8, bold, NoDecoration));
     RESUME_NEXT(DrawAxes("r520"));
@@ -409,16 +577,12 @@ void StatsEditor::DrawCumulativeFrequency() {
         RESUME_NEXT(PrintValueLabel(45, ToInt16(390 - 35 * label), FormatValue(value, 0)));
         value += total / 10;
     }
-    const float pitch = AxisLength / float(LastRow);
     const std::int16_t labelSize = LastRow < 11 ? 8 : 6;
-    const auto point = [&](int row) {
-        return QPointF(AxisLeft + row * pitch, AxisY - float(cumulative[row]) * scale);
-    };
     for (int row = 0; row <= LastRow; ++row) {
-        const QPointF at = point(row);
+        const QPointF at = points[row];
         RESUME_NEXT(PrintRowLabel(float(at.x()), ShortText(Value1Data[row]), labelSize));
         if (row < LastRow) {
-            const QPointF next = point(row + 1);
+            const QPointF next = points[row + 1];
             RESUME_NEXT(DrawLine(0, float(at.x()), float(at.y()), -1, float(next.x()),
                                  float(next.y()), 12, ""));
         }
@@ -433,8 +597,10 @@ void StatsEditor::DrawCumulativeFrequency() {
 // A quartile item that does not exist (a total of 1 or 2) leaves its texts out and the box on x
 // 300. The whole plot, whiskers, box and texts, stays between x 50 and 570 (a unit of each kept
 // for the rounding of the texts' places): where it would reach beyond, its centre moves and its
-// scale shrinks only as much as needed.
-void StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative) const {
+// scale shrinks only as much as needed. The polygon drawn under it passes through the plot's
+// rows; its texts keep clear of the polygon's points and lines (PlotTextPlacer).
+void StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative,
+                              const std::vector<QPointF>& polygon) const {
     std::array<double, RowCount + 1> lower{};
     for (int row = 0; row <= LastRow; ++row) {
         lower[row] = captionNumber(ValuesColumn, row);
@@ -480,29 +646,54 @@ void StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumu
                 e = at(highest);
     const float boxLeft = centre - (c - b);
     const float boxRight = boxLeft + d - b;
+    const float minimumX = centre - (c - a);
+    const float maximumX = boxRight + (e - d);
+
+    // The texts by the place the plot gives them, then placed clear of the polygon, those nearest
+    // the box first.
+    enum { Lowest, LowerQuartile, Median, UpperQuartile, Highest };
+    std::array<std::optional<PlotText>, 5> texts;
+    RESUME_NEXT(texts[Lowest] = PlotText{lowestLabel, ToInt16(minimumX), 103, Anchor::Centre, -1});
+    if (lowerQuartile) {
+        RESUME_NEXT(texts[LowerQuartile] =
+                        PlotText{lowerLabel, ToInt16(boxLeft), 93, Anchor::RightEdge, -1});
+    }
+    if (median) {
+        RESUME_NEXT(texts[Median] = PlotText{medianLabel, ToInt16(centre), 106, Anchor::Centre, 0});
+    }
+    if (upperQuartile) {
+        RESUME_NEXT(texts[UpperQuartile] =
+                        PlotText{upperLabel, ToInt16(boxRight), 93, Anchor::LeftEdge, 1});
+    }
+    RESUME_NEXT(texts[Highest] = PlotText{highestLabel, ToInt16(maximumX), 103, Anchor::Centre, 1});
+    PlotTextPlacer placer(polygon,
+                          {QLineF(minimumX, 60, minimumX, 100), QLineF(centre, 48, centre, 103),
+                           QLineF(maximumX, 60, maximumX, 100)});
+    std::array<QPoint, 5> places{};
+    for (const int text : {LowerQuartile, UpperQuartile, Median, Lowest, Highest}) {
+        if (texts[text]) {
+            places[text] = placer.place(*texts[text]);
+        }
+    }
+    const auto print = [&texts, &places](int text) {
+        if (texts[text]) {
+            RESUME_NEXT(PrintPlotText(*texts[text], places[text]));
+        }
+    };
+
     std::int16_t bold = False;
     RESUME_NEXT(PrintText(150, 32, "Box Plot diagram", 2, 8, bold, Underlined));
     RESUME_NEXT(DrawLine(0, boxLeft, 70, 0, -(b - a), 0, 2, ""));
-    const float minimumX = centre - (c - a);
     RESUME_NEXT(DrawLine(0, minimumX, 60, 0, 0, 40, 8, ""));
-    RESUME_NEXT(PrintCentred(ToInt16(minimumX), 103, lowestLabel, 8, 7, False, NoDecoration));
+    print(Lowest);
     RESUME_NEXT(DrawLine(0, boxLeft, 50, 0, d - b, 40, 2, "B"));
-    if (lowerQuartile) {
-        bold = False;
-        RESUME_NEXT(PrintRight(ToInt16(boxLeft), 93, lowerLabel, 8, 7, bold));
-    }
+    print(LowerQuartile);
     RESUME_NEXT(DrawLine(DotLine, centre, 103, 0, 0, -55, 8, ""));
-    if (median) {
-        RESUME_NEXT(PrintCentred(ToInt16(centre), 106, medianLabel, 8, 7, False, NoDecoration));
-    }
+    print(Median);
     RESUME_NEXT(DrawLine(0, boxRight, 70, 0, e - d, 0, 2, ""));
-    if (upperQuartile) {
-        bold = False;
-        RESUME_NEXT(PrintText(ToInt16(boxRight), 93, upperLabel, 8, 7, bold, NoDecoration));
-    }
-    const float maximumX = boxRight + (e - d);
+    print(UpperQuartile);
     RESUME_NEXT(DrawLine(0, maximumX, 60, 0, 0, 40, 8, ""));
-    RESUME_NEXT(PrintCentred(ToInt16(maximumX), 103, highestLabel, 8, 7, False, NoDecoration));
+    print(Highest);
 
     const auto summary = [&bold](std::int16_t top, const QString& text) {
         bold = False;

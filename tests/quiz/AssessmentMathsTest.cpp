@@ -54,9 +54,7 @@ TEST_F(QuizTest, QuizChapterNodeShowsNoQuestion) {
     EXPECT_EQ(footnote.from.x(), 15);
     EXPECT_LE(footnote.from.y(), DrawingRecord(*quiz.Calcbox()).rowY(195));
     CurrentPicture = quiz.Calcbox();
-    SetTextFont(std::int16_t(footnote.fontSize - 1), footnote.bold);
-    const QRectF footnotePlace(footnote.from, QSizeF(quiz.Calcbox()->textWidth(Footnote),
-                                                     quiz.Calcbox()->textHeight(Footnote)));
+    const QRectF footnotePlace = TextPlace(footnote);
     EXPECT_TRUE(QRectF(quiz.Picture2()->rect()).contains(footnotePlace))
         << footnotePlace.bottom() << " below " << quiz.Picture2()->height();
     EXPECT_EQ(quiz.Picture2()->picture().size(), quiz.Calcbox()->size());

@@ -3,10 +3,14 @@
 #include "quiz/QuestionFigures.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/DrawingRecord.h"
+#include "toolkit/PageText.h"
+#include "toolkit/RandomStream.h"
 
 #include <QLabel>
 #include <cmath>
 #include <gmock/gmock.h>
+#include <utility>
+#include <vector>
 
 namespace quorinth {
 namespace {
@@ -54,6 +58,56 @@ TEST_F(QuizTest, ATallTriangleKeepsItsApexInsideThePicture) {
     for (const DrawRecord& line : lines) {
         EXPECT_TRUE(inside.contains(line.from) && inside.contains(line.to))
             << line.to.x() << ", " << line.to.y();
+    }
+}
+
+// Every text of the right-triangle figure lies wholly inside the picture, and no side label or
+// angle sign is drawn over another text.
+void ExpectLabelsWholeAndApart(PictureBox& picture) {
+    CurrentPicture = &picture;
+    const QRectF inside(picture.rect());
+    const std::vector<DrawRecord> texts = DrawingRecord(picture).textItems();
+    ASSERT_GE(texts.size(), 5u);
+    for (const DrawRecord& text : texts) {
+        const QRectF place = TextPlace(text);
+        EXPECT_TRUE(inside.contains(place))
+            << text.text.toStdString() << " reaches " << place.right() << ", " << place.bottom();
+        if (!QStringList{"opposite", "adjacent", "hypotenuse", AngleSign}.contains(text.text)) {
+            continue;
+        }
+        for (const DrawRecord& other : texts) {
+            EXPECT_TRUE(&other == &text || !place.intersects(TextPlace(other)))
+                << text.text.toStdString() << " over " << other.text.toStdString();
+        }
+    }
+}
+
+// The three questions over many draws, and the flattest and tallest triangles their values give.
+TEST_F(QuizTest, RightTriangleLabelsStayWholeAndApart) {
+    const std::vector<std::pair<int, std::vector<std::pair<float, float>>>> extremes = {
+        {AssessmentMaths::PythagorasNumber, {{25, 12.5f}, {35, 52.49f}}},
+        {AssessmentMaths::PythagorasNumber, {{25, 37.49f}, {35, 17.5f}}},
+        {AssessmentMaths::SineAngleNumber, {{25, 12.5f}, {50, 74.99f}}},
+        {AssessmentMaths::SineAngleNumber, {{25, 37.48f}, {50, 37.49f}}},
+        {AssessmentMaths::CosAdjacentNumber, {{100, 149.99f}, {45, 22.5f}}},
+        {AssessmentMaths::CosAdjacentNumber, {{100, 149.99f}, {45, 67.49f}}},
+    };
+    for (const auto& [question, values] : extremes) {
+        SCOPED_TRACE(question);
+        for (const auto& [defaultValue, target] : values) {
+            QueueRandomFractions({FractionForValue(defaultValue, target)});
+        }
+        setQuestion(question);
+        ExpectLabelsWholeAndApart(*quiz.Picture1());
+    }
+    for (const int question : {AssessmentMaths::PythagorasNumber, AssessmentMaths::SineAngleNumber,
+                               AssessmentMaths::CosAdjacentNumber}) {
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            SCOPED_TRACE(testing::Message() << "question " << question << ", seed " << seed);
+            SeedRandomStream(seed);
+            setQuestion(question);
+            ExpectLabelsWholeAndApart(*quiz.Picture1());
+        }
     }
 }
 

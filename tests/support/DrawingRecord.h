@@ -11,6 +11,7 @@
 #include "toolkit/TextPrimitives.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -212,6 +213,17 @@ private:
 inline double TextEnd(const DrawRecord& item) {
     SetTextFont(std::int16_t(item.fontSize - EnlargeLevel - 1), item.bold);
     return item.from.x() + RoundHalfEven(CurrentSurface().textWidth(item.text));
+}
+
+// The box a text of CurrentPicture covers, in picture units: from its top-left corner, as wide as
+// the text and as tall as a line of the font it was printed in.
+inline QRectF TextPlace(const DrawRecord& item) {
+    PictureBox& surface = CurrentSurface();
+    surface.setFontName(item.fontName);
+    surface.setFontSize(item.fontSize);
+    surface.setFontBold(item.bold);
+    surface.setFontItalic(item.italic);
+    return QRectF(item.from, QSizeF(surface.textWidth(item.text), surface.textHeight()));
 }
 
 } // namespace quorinth

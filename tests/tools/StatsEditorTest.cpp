@@ -336,6 +336,51 @@ protected:
             EXPECT_LE(std::max(from, to), 570);
         }
     }
+
+    // The box plot's texts lie clear of the cumulative polygon, its red line segments and its
+    // dots, and of one another.
+    void expectBoxPlotTextsClear() const {
+        CurrentPicture = editor.Picture1();
+        const DrawingRecord drawn = record();
+        std::vector<QRectF> places;
+        for (const DrawRecord& text : drawn.textItems()) {
+            const bool ofThePlot =
+                !text.text.contains('=') &&
+                QRegularExpression("^(Lowest value|Lower Quartile|Median|Upper Quartile|Highest "
+                                   "value)")
+                    .match(text.text)
+                    .hasMatch();
+            if (ofThePlot) {
+                places.push_back(TextPlace(text));
+            }
+        }
+        EXPECT_GE(places.size(), 3u);
+        const std::vector<DrawRecord> segments = drawn.lines(12);
+        const std::vector<DrawRecord> dots = drawn.of(DrawKind::Circle);
+        EXPECT_FALSE(dots.empty());
+        for (const QRectF& place : places) {
+            for (const DrawRecord& segment : segments) {
+                bool crosses = false;
+                for (double along = 0; along <= 1 && !crosses; along += 1.0 / 256) {
+                    crosses = place.contains(segment.from + along * (segment.to - segment.from));
+                }
+                EXPECT_FALSE(crosses)
+                    << "a line from (" << segment.from.x() << ", " << segment.from.y()
+                    << ") through a text at (" << place.left() << ", " << place.top() << ")";
+            }
+            for (const DrawRecord& dot : dots) {
+                const QRectF reach =
+                    place.adjusted(-dot.radius, -dot.radius, dot.radius, dot.radius);
+                EXPECT_FALSE(reach.contains(dot.from))
+                    << "a dot at (" << dot.from.x() << ", " << dot.from.y() << ")";
+            }
+            for (const QRectF& other : places) {
+                EXPECT_TRUE(&other == &place || !place.intersects(other))
+                    << "texts at (" << place.left() << ", " << place.top() << ") and ("
+                    << other.left() << ", " << other.top() << ")";
+            }
+        }
+    }
 };
 
 TEST_F(StatsChartTest, ValueAxisRoundsItsMaximumUp) {
@@ -431,10 +476,8 @@ TEST_F(StatsChartTest, TheDensityFormulaIsNotDrawnOverTheBars) {
         for (const char* text : {"Frequency density =", "Frequency of class interval",
                                  "Width of class interval (x2 - x1)"}) {
             SCOPED_TRACE(text);
-            const DrawRecord item = record().text(text);
-            const double end = TextEnd(item); // sets the text's font
-            const QRectF place(item.from,
-                               QPointF(end, item.from.y() + editor.Picture1()->textHeight()));
+            CurrentPicture = editor.Picture1();
+            const QRectF place = TextPlace(record().text(text));
             EXPECT_GE(place.top(), 0);
             for (const DrawRecord& bar : bars) {
                 EXPECT_FALSE(place.intersects(QRectF(bar.from, bar.to).normalized()))
@@ -485,8 +528,31 @@ TEST_F(StatsChartTest, CumulativeFrequencyBoxPlotAndTable) {
     EXPECT_EQ(textsAt(158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
 }
 
+// The default table's polygon climbs through the plot's rows just right of the median: "Upper
+// Quartile 43.5", which it covered, moves right along its row, and the median's text a little
+// left along its own; the lower quartile's text keeps its place.
+TEST_F(StatsChartTest, TheBoxPlotTextsStandClearOfThePolygon) {
+    chooseType(StatsEditor::CumulativeFrequency);
+    expectBoxPlotTextsClear();
+    const DrawingRecord drawn = record();
+    const std::vector<DrawRecord> box = boxes(2, false);
+    ASSERT_EQ(box.size(), 1u);
+    const double boxLeft = std::min(box[0].from.x(), box[0].to.x());
+    const double boxRight = std::max(box[0].from.x(), box[0].to.x());
+    const DrawRecord lower = drawn.text("Lower Quartile 33.5");
+    EXPECT_EQ(lower.from.y(), 93);
+    EXPECT_NEAR(TextEnd(lower), boxLeft, 0.5);
+    const DrawRecord median = drawn.text("Median 38.5");
+    EXPECT_EQ(median.from.y(), 106);
+    EXPECT_NEAR(centre(median), 298, 1);
+    const DrawRecord upper = drawn.text("Upper Quartile 43.5");
+    EXPECT_EQ(upper.from.y(), 93);
+    EXPECT_GT(upper.from.x(), boxRight + 10);
+}
+
 // Ten items in the lowest class and one in the highest put the median low and the highest value
-// far right: the plot shifts and shrinks to stay on the picture. Random tables stay on it too.
+// far right: the plot shifts and shrinks to stay on the picture. Random tables stay on it too,
+// their texts clear of the polygon.
 TEST_F(StatsChartTest, TheBoxPlotStaysOnThePicture) {
     chooseType(StatsEditor::CumulativeFrequency);
     std::vector<int> lowMedian(StatsEditor::RowCount, 0);
@@ -505,6 +571,7 @@ TEST_F(StatsChartTest, TheBoxPlotStaysOnThePicture) {
         }
         setTable(frequencies);
         expectBoxPlotInside();
+        expectBoxPlotTextsClear();
     }
 }
 
