@@ -118,7 +118,7 @@ void AssessmentMaths::TriangleAreaQuestion() {
     RESUME_NEXT(DrawLine(0, 100, 140, False, b, 0, 10, ""));
     RESUME_NEXT(DrawLine(0, float(tip.x()), float(tip.y()), True, 100 + b, 140, 14, ""));
     RESUME_NEXT(PrintPlain(115, 125, AngleSign, 13));
-    RESUME_NEXT(DrawArc(100, 140, 30, 13, Degree, angle.value * Degree));
+    RESUME_NEXT(DrawAngleMark(100, 140, 30, 13, Degree, angle.value * Degree));
 
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Triangle Area"));

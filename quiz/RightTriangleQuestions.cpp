@@ -236,8 +236,8 @@ void DrawAngleTriangle(float opposite, float adjacent, std::int32_t colour) {
                        colour, 8, false);
     });
     if (angle != 0) {
-        RESUME_NEXT(DrawArc(Corner, Corner, a / 3, colour, RadiansPerDegree,
-                            (angle + 2) * RadiansPerDegree));
+        RESUME_NEXT(DrawAngleMark(Corner, Corner, a / 3, colour, RadiansPerDegree,
+                                  (angle + 2) * RadiansPerDegree));
     }
 }
 

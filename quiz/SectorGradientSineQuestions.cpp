@@ -124,7 +124,7 @@ void AssessmentMaths::GradientQuestion() {
     RESUME_NEXT(PrintPlain(ToInt16(top.x() + 7), ToInt16(top.y()), "C", LetterColour));
 
     // The angle at A: an arc from 1° and ø moved into the angle by a black line.
-    RESUME_NEXT(DrawArc(AX, AY, 40, 13, Degree, angle * Degree));
+    RESUME_NEXT(DrawAngleMark(AX, AY, 40, 13, Degree, angle * Degree));
     RESUME_NEXT(DrawPolarLine(0, AX, AY, 20, angle / 2, 0, 0));
     RESUME_NEXT({
         const PictureBox& surface = CurrentSurface();
