@@ -90,7 +90,6 @@ TEST_F(SponsorWebSiteTest, TheStatusLineShowsEveryPageReachedExceptTheSponsorsPa
 }
 
 TEST_F(SponsorWebSiteTest, BackAndForwardAreEnabledOnlyWhenThereIsAPageToGoTo) {
-    ExpectSkippedStatement("there is no page to go back to");
     openWindow();
     EXPECT_FALSE(enabled(SponsorWebSite::BackButton));
     EXPECT_FALSE(enabled(SponsorWebSite::ForwardButton));
@@ -105,8 +104,11 @@ TEST_F(SponsorWebSiteTest, BackAndForwardAreEnabledOnlyWhenThereIsAPageToGoTo) {
     EXPECT_FALSE(enabled(SponsorWebSite::BackButton));
     EXPECT_TRUE(enabled(SponsorWebSite::ForwardButton));
 
-    // With nowhere to go the click only clears the status line.
-    window.Toolbar1_ButtonClick(SponsorWebSite::BackButton);
+    // With nowhere to go, going back fails and the click skips it: it only clears the status line.
+    {
+        const ExpectedSkip nowhereToGo("there is no page to go back to");
+        window.Toolbar1_ButtonClick(SponsorWebSite::BackButton);
+    }
     EXPECT_FALSE(window.WebBrowser1()->isLoading());
 }
 

@@ -167,9 +167,14 @@ TEST_F(TopicWindowTest, CaptionWritesOfTheProgramAreNeverTakenForTypedValues) {
 }
 
 TEST_F(TopicWindowTest, AWholeValueTooLargeForSixteenBitsKeepsTheOldValue) {
-    ExpectSkippedStatement("Overflow");
     openPage(window, 1);
-    enterValue(window, 0, "40000");
+    {
+        // A typed value that a 16-bit variable cannot hold fails to be stored: the change
+        // handler skips that statement, so the variable keeps its value and the page is redrawn
+        // with it.
+        const ExpectedSkip tooLarge("Overflow");
+        enterValue(window, 0, "40000");
+    }
     EXPECT_EQ(window.lastDrawing(), "whole 2/5");
     EXPECT_EQ(window.InputLabel(0)->caption(), "2") << "the label shows the value kept";
 
@@ -220,6 +225,7 @@ TEST_F(TopicWindowTest, AHiddenLowerPanelHidesTheCaptionPanelWithoutUpdatingIt) 
 }
 
 TEST_F(TopicWindowTest, DrawingShowsTheHourglassAndAFailingDrawerStillRestoresTheState) {
+    // The sample drawer fails on purpose below: results skips what escapes it.
     ExpectSkippedStatement("Division by zero");
     openPage(window, 0);
     EXPECT_EQ(window.pointerWhileDrawing, MousePointer::Hourglass);

@@ -4,28 +4,28 @@
 
 #include <QLoggingCategory>
 #include <QString>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
 
 namespace {
 
-// What the running test skipped and declared.
+// A statement the running test skipped, and whether a scoped declaration (ExpectedSkip) took it.
+struct Skip {
+    std::string reason;
+    bool scoped = false;
+};
+
+// What the running test skipped and declared for the whole test.
 struct TestSkips {
-    std::vector<std::string> skipped;
+    std::vector<Skip> skipped;
     std::vector<std::string> declared;
 };
 
 TestSkips& runningTest() {
     static TestSkips skips;
     return skips;
-}
-
-bool declared(const std::string& reason) {
-    const std::vector<std::string>& reasons = runningTest().declared;
-    return std::any_of(reasons.begin(), reasons.end(),
-                       [&](const std::string& prefix) { return reason.starts_with(prefix); });
 }
 
 // The skip log's line, as RecordSkip writes it.
@@ -51,7 +51,7 @@ void keepSkipLog(QLoggingCategory* category) {
 void readSkipLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtDebugMsg && qstrcmp(context.category, skipLogName) == 0 &&
         message.startsWith(SkipLine)) {
-        runningTest().skipped.push_back(message.mid(SkipLine.size()).toStdString());
+        runningTest().skipped.push_back({message.mid(SkipLine.size()).toStdString()});
         return;
     }
     previousHandler(type, context, message);
@@ -64,17 +64,58 @@ void ExpectSkippedStatement(const std::string& reason) {
     runningTest().declared.push_back(reason);
 }
 
+ExpectedSkip::ExpectedSkip(std::string reason)
+    : reason_(std::move(reason)), firstSkip_(runningTest().skipped.size()) {}
+
+// Takes every skip of its kind recorded while it lived, and fails the test when there was none.
+ExpectedSkip::~ExpectedSkip() {
+    if (reason_.empty()) {
+        return;
+    }
+    std::vector<Skip>& skipped = runningTest().skipped;
+    bool met = false;
+    for (std::size_t index = firstSkip_; index < skipped.size(); ++index) {
+        Skip& skip = skipped[index];
+        if (!skip.scoped && skip.reason.starts_with(reason_)) {
+            skip.scoped = true;
+            met = true;
+        }
+    }
+    if (!met) {
+        ADD_FAILURE() << "ExpectedSkip(\"" << reason_
+                      << "\") was declared, but no statement was skipped for it in its scope";
+    }
+}
+
 void SkipListener::OnTestStart(const testing::TestInfo&) {
     runningTest() = {};
     ClearRecordedSkips();
 }
 
 void SkipListener::OnTestEnd(const testing::TestInfo&) {
-    for (const std::string& reason : runningTest().skipped) {
-        if (!declared(reason)) {
-            ADD_FAILURE() << "a statement was skipped: \"" << reason
-                          << "\"; a test that expects it says ExpectSkippedStatement(\"" << reason
-                          << "\")";
+    const std::vector<std::string>& declared = runningTest().declared;
+    std::vector<bool> met(declared.size(), false);
+    for (const Skip& skip : runningTest().skipped) {
+        if (skip.scoped) {
+            continue;
+        }
+        bool covered = false;
+        for (std::size_t index = 0; index < declared.size(); ++index) {
+            if (skip.reason.starts_with(declared[index])) {
+                met[index] = covered = true;
+            }
+        }
+        if (!covered) {
+            ADD_FAILURE() << "a statement was skipped: \"" << skip.reason
+                          << "\"; a test that expects it declares ExpectedSkip(\"" << skip.reason
+                          << "\") in the case that skips, or ExpectSkippedStatement(\""
+                          << skip.reason << "\") for the whole test";
+        }
+    }
+    for (std::size_t index = 0; index < declared.size(); ++index) {
+        if (!met[index]) {
+            ADD_FAILURE() << "ExpectSkippedStatement(\"" << declared[index]
+                          << "\") was declared, but the test skipped no statement for it";
         }
     }
 }

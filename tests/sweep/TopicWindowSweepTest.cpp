@@ -5,9 +5,10 @@
 // "Infinity" or "inf", or is a number rounded to zero with a sign ("-0.00", "(-.0)").
 //
 // One test per window, so the windows run side by side. The test reads the skip record itself:
-// the surface's refusal of a non-finite item fails it. At these values a page's working divides by
-// 0 or overflows a single by design; those statements are declared skipped, counted and listed in
-// the output, and a skip for any other reason fails the test.
+// the surface's refusal of a non-finite item fails it. At these values some pages divide by 0 or
+// work out a number beyond a single or a 16-bit whole number by design; each window declares the
+// reasons its pages skip for (SkipsAtExtremes), each of them must be met in that window, the skips
+// are counted and listed in the output, and a skip for any other reason fails the test.
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
@@ -21,9 +22,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quorinth {
 namespace {
@@ -42,6 +45,41 @@ const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|inf|INF)\b)");
 const std::string NonFiniteDrawing = "a drawing position or size is not a finite number";
 // A number rounded to zero that keeps its sign: "-0", "-0.00", "-.0", also inside brackets.
 const QRegularExpression SignedZero(R"((?<![\w.])-(0+(\.0*)?|\.0+)(?![\w.]))");
+
+// The reasons for which a window's pages skip a statement at these values, by design, and what
+// they leave out; a window not named here skips none.
+const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
+    // A measure of 0 leaves no scale or angle to work out, and one at the ends of a single a
+    // scale or position beyond one: those statements are left out, their values keep 0, and the
+    // figure collapses at its anchor while the texts still show the values.
+    {"AreaOccupied", {"Division by zero", "Overflow"}},
+    // A denominator of 0 (or one that rounds to 0) leaves out what divides by it; 32767, the most
+    // a 16-bit numerator or denominator holds, makes sums and differences beyond 16 bits, and the
+    // result pies drawn from them are left out.
+    {"Fractions", {"Division by zero", "Overflow"}},
+    // Significant figures of the smallest single: the rounding's scale is beyond a single, so
+    // the rounded lines are left out.
+    {"NumberConversion", {"Overflow"}},
+    // Dividing by the smallest single gives a quotient beyond a single: the further division's
+    // lines that hold it are left out.
+    {"NumberSystems", {"Overflow"}},
+    // A measurement of 0 leaves out the percentages that divide by it, and one at the ends of a
+    // single percentages and changes beyond one.
+    {"Percentages", {"Division by zero", "Overflow"}},
+    // A base of the largest single has powers beyond a single: those lines are left out.
+    {"PowersIndices", {"Overflow"}},
+    // Sums of pay, cost and interest beyond a single are left empty (they keep 0).
+    {"PersonalFinance", {"Overflow"}},
+    // The product of values of the largest single is beyond a single: its root lines are left
+    // out.
+    {"Roots", {"Overflow"}},
+    // Sides and distances worked out from the smallest or largest single are beyond a single:
+    // those statements are left out, and the figure and working draw the rest.
+    {"TriangleRatios", {"Overflow"}},
+    // A vector of the largest single puts the parallelogram's corner beyond a 16-bit position:
+    // that part of the figure is left out.
+    {"Vectors", {"Overflow"}},
+};
 
 class TopicWindowSweep : public WindowTest, public testing::WithParamInterface<int> {
 protected:
@@ -115,8 +153,12 @@ void TopicWindowSweep::checkText(const QString& text, const std::string& where) 
 }
 
 TEST_P(TopicWindowSweep, ExtremeValuesDrawNoNonFiniteItemNaNOrSignedZero) {
-    ExpectSkippedStatement("Division by zero");
-    ExpectSkippedStatement("Overflow");
+    const auto skips = SkipsAtExtremes.find(window().name());
+    if (skips != SkipsAtExtremes.end()) {
+        for (const std::string& reason : skips->second) {
+            ExpectSkippedStatement(reason);
+        }
+    }
     for (int page = 0; page < int(window().pages().size()); ++page) {
         sweepPage(page);
     }
@@ -124,6 +166,16 @@ TEST_P(TopicWindowSweep, ExtremeValuesDrawNoNonFiniteItemNaNOrSignedZero) {
         std::cout << "by design, skipped " << count << "x: " << reason << '\n';
     }
     window().unload();
+}
+
+// A declaration for a window that is not there would never be met nor fail.
+TEST(TopicWindowSweepSkips, NameOnlyRegisteredWindows) {
+    for (const auto& entry : SkipsAtExtremes) {
+        const std::span<TopicWindow* const> windows = CreateTopicWindows();
+        EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [&](const TopicWindow* window) {
+            return window->name() == entry.first;
+        })) << entry.first.toStdString();
+    }
 }
 
 std::string WindowName(const testing::TestParamInfo<int>& info) {

@@ -237,12 +237,16 @@ TEST_F(DrawingTest, WidthModesRoundAndTheWidthStays) {
 }
 
 TEST_F(DrawingTest, OutlineModeIsTheLineStyleAndARefusedStyleStillDraws) {
-    ExpectSkippedStatement("unknown line style");
     DrawCircle(2, 100, 100, 20, 4);
     EXPECT_EQ(last().lineStyle, DotLine);
     EXPECT_EQ(picture.drawStyle(), SolidLine);
 
-    DrawCircle(8, 100, 100, 20, 4);
+    {
+        // The surface refuses mode 8 as a line style: DrawCircle skips setting it and draws the
+        // circle in the style it has.
+        const ExpectedSkip refusedStyle("unknown line style");
+        DrawCircle(8, 100, 100, 20, 4);
+    }
     EXPECT_EQ(last().kind, DrawKind::Circle);
     EXPECT_EQ(last().lineStyle, SolidLine);
 }

@@ -96,6 +96,7 @@ TEST_F(FigureMarksTest, ArrowheadPointsAlongTheDrawnLineForEitherSignOfLength) {
 }
 
 TEST_F(FigureMarksTest, PolarLineSkipsAFailingLineAndStillEndsAtItsTip) {
+    // The surface refuses style 7: DrawPolarLine skips its line and still draws the arrowhead.
     ExpectSkippedStatement("unknown line style");
     DrawPolarLine(7, 100, 100, 30, 0, 0, True);
 

@@ -213,15 +213,18 @@ TEST_F(PrintTopicTest, PrintsTheWorkingWhereTheNotesEndedAndTheChartFilledLast) 
 }
 
 TEST_F(PrintTopicTest, AnyFailurePrintsNothingSaysSoAndLeavesTheClipboardAlone) {
-    ExpectSkippedStatement("there is no default printer");
-    ExpectSkippedStatement("the window has no such picture");
+    // Each failure ends the printing: PrintTopic skips the rest and says so.
     {
-        PrinterCapture noPrinter(PrinterCapture::Device::NoPrinter);
+        const ExpectedSkip noPrinter("there is no default printer");
+        PrinterCapture noDevice(PrinterCapture::Device::NoPrinter);
         PrintTopic();
     }
     Form withoutPicture("WithoutPicture", "SELF ASSESSMENT QUESTIONS");
     CurrentForm = &withoutPicture;
-    PrintTopic();
+    {
+        const ExpectedSkip noPicture("the window has no such picture");
+        PrintTopic();
+    }
 
     EXPECT_TRUE(printer_.documents().empty());
     ASSERT_EQ(messages_.messages().size(), 2u);

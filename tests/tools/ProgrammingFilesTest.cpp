@@ -310,7 +310,6 @@ TEST_F(ProgrammingPrintTest, PrintsTheRunPaneAndEveryCopyAsADocument) {
 }
 
 TEST_F(ProgrammingPrintTest, AFailingPrinterSaysSoAndACancelledDialogSaysNothing) {
-    ExpectSkippedStatement("there is no default printer");
     {
         const PrintDialogCapture cancelled(std::nullopt);
         window.Toolbar1_ButtonClick(Programming::PrintProgramButton);
@@ -320,7 +319,11 @@ TEST_F(ProgrammingPrintTest, AFailingPrinterSaysSoAndACancelledDialogSaysNothing
     EXPECT_TRUE(messages.messages().empty());
     const PrinterCapture noPrinter(PrinterCapture::Device::NoPrinter);
     const PrintDialogCapture dialog(copiesOnDefaultPrinter(3));
-    window.Toolbar1_ButtonClick(Programming::PrintProgramButton);
+    {
+        // Without a printer the printing fails: the window skips the rest and says so.
+        const ExpectedSkip noDefaultPrinter("there is no default printer");
+        window.Toolbar1_ButtonClick(Programming::PrintProgramButton);
+    }
     EXPECT_THAT(messageTexts(), ElementsAre("Quorinth | There was a problem printing to your "
                                             "printer."));
     EXPECT_EQ(RecordedSkips().size(), 1u);

@@ -3,7 +3,6 @@
 #include "support/ErrorCapture.h"
 #include "support/SkipListener.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <new>
 
@@ -11,6 +10,7 @@ namespace quorinth {
 namespace {
 
 TEST(Errors, OnlyByDesignFailuresAreSkippedAndEachSkipIsRecorded) {
+    // The failures this test raises on purpose.
     ExpectSkippedStatement("Division by zero");
     ExpectSkippedStatement("Overflow");
     int reached = 0;
@@ -26,6 +26,7 @@ TEST(Errors, OnlyByDesignFailuresAreSkippedAndEachSkipIsRecorded) {
 }
 
 TEST(Errors, AFaultInAnEventHandlerReachesTheLastResortAndGoesNoFurther) {
+    // The by-design failure this test raises on purpose.
     ExpectSkippedStatement("unknown line style");
     FaultCapture capture;
     EXPECT_NO_THROW(RunEventHandler([] { throw std::out_of_range("slot 140"); }));
@@ -36,28 +37,6 @@ TEST(Errors, AFaultInAnEventHandlerReachesTheLastResortAndGoesNoFurther) {
     RunEventHandler([] { throw StatementFailed("unknown line style"); });
     EXPECT_EQ(capture.faults.size(), 2u) << "a by-design failure is skipped, not reported";
     EXPECT_EQ(RecordedSkips(), std::vector<std::string>{"unknown line style"});
-}
-
-// The listener of every test program, run here by hand on this test: a skip fails the test when it
-// ends, though the record was cleared since, unless the test declared the skip's reason.
-TEST(Errors, ATestFailsOnASkipItDidNotDeclare) {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    SkipListener listener;
-    listener.OnTestStart(test);
-    RESUME_NEXT(throw StatementFailed("Subscript out of range: toolbar mask slot 140"));
-    ClearRecordedSkips();
-    EXPECT_NONFATAL_FAILURE(listener.OnTestEnd(test),
-                            "skipped: \"Subscript out of range: toolbar mask slot 140\"");
-
-    ExpectSkippedStatement("Subscript out of range");
-    EXPECT_NONFATAL_FAILURE(
-        {
-            RESUME_NEXT(throw StatementFailed("Division by zero"));
-            listener.OnTestEnd(test);
-        },
-        "skipped: \"Division by zero\"");
-    ExpectSkippedStatement("Division by zero");
-    listener.OnTestEnd(test);
 }
 
 } // namespace

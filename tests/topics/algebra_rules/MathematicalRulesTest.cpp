@@ -251,7 +251,6 @@ TEST_F(MathematicalRulesTest, NumberLineShowsItsScaleAndMarkers) {
 }
 
 TEST_F(MathematicalRulesTest, InequalityValuesAreLimitedToTheNumberLine) {
-    ExpectSkippedStatement("Overflow");
     openPage(MathematicalRules::InequalitiesPage);
     enterValue(0, "150");
     enterValue(1, "-250");
@@ -270,7 +269,12 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreLimitedToTheNumberLine) {
     enterValue(0, "30000");
     openPage(MathematicalRules::InequalitiesPage);
     EXPECT_EQ(label(0), "30000");
-    showCalculations();
+    {
+        // v1's marker text would stand at x 90305, beyond a 16-bit position: that statement is
+        // left out, and the rest of the number line is drawn.
+        const ExpectedSkip markerBeyondTheLine("Overflow");
+        showCalculations();
+    }
     EXPECT_TRUE(picture().has("30000 > (-100) is TRUE"));
     EXPECT_TRUE(picture().has("Number Line."));
 }

@@ -148,7 +148,9 @@ TEST_F(TriangleRatiosTest, PythagorasWithoutAdjacentSideTurnsTheSquareToTheLeft)
 }
 
 TEST_F(TriangleRatiosTest, PythagorasWithBothSidesZeroCollapsesIntoTheCorner) {
-    // Sides of 0 leave no scale to work: the scaling statement is left out.
+    // Sides of 0 leave no scale to work: the statement of the scale k (300 over the sides' span)
+    // is left out and k keeps 0, so the figure collapses into its corner while the texts and the
+    // working are still written.
     ExpectSkippedStatement("Division by zero");
     openPage(TriangleRatios::PythagorasPage);
     enterValue(0, "0");
@@ -297,7 +299,8 @@ TEST_F(TriangleRatiosTest, AZeroAdjacentSideStandsUpright) {
 }
 
 TEST_F(TriangleRatiosTest, AZeroHypotenuseLeavesTheRatioOutOfTheWorking) {
-    // The ratio over a hypotenuse of 0 is left out of the working.
+    // The ratio over a hypotenuse of 0 fails its division: the working's statements that hold the
+    // ratio's value are left out, and the page draws the rest.
     ExpectSkippedStatement("Division by zero");
     openPage(TriangleRatios::SinePage);
     enterValue(0, "0");

@@ -222,14 +222,24 @@ TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
 // An amplitude beyond a single reads "too large" and its phasor is left out; nothing is drawn at
 // a place that is not finite.
 TEST_F(ComplexNumbersTest, AnAmplitudeBeyondASingleReadsTooLargeAndDrawsNoPhasor) {
-    // The phasor's scale overflows, so its drawing statement is left out.
-    ExpectSkippedStatement("Overflow");
-    for (const int page : {1, 2, 4}) {
-        SCOPED_TRACE(page);
-        openPage(page);
+    struct Case {
+        int page;
+        // The reason a statement of the page is skipped, empty for none. The multiplication page
+        // takes its phases as typed: at the largest single a phasor's arrowhead direction does not
+        // fit 16 bits, so that phasor's drawing ends at its line (no arrowhead, projections or
+        // part labels) and the page goes on.
+        std::string skipped{};
+    };
+    const Case cases[] = {{ComplexNumbers::RectangularToPolarPage},
+                          {ComplexNumbers::AdditionPage},
+                          {ComplexNumbers::MultiplicationPage, "Overflow"}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        const ExpectedSkip skip(entry.skipped);
+        openPage(entry.page);
         ClearRecordedSkips();
         // Every value of the page at the largest single: the amplitudes leave the single range.
-        for (int index = 0; index < int(window.pages()[page].values.size()); ++index) {
+        for (int index = 0; index < int(window.pages()[entry.page].values.size()); ++index) {
             storeValue(index, std::numeric_limits<float>::max());
         }
         EXPECT_THAT(RecordedSkips(), Not(Contains(NonFiniteDrawing)));

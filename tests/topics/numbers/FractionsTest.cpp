@@ -278,27 +278,32 @@ TEST_F(FractionsTest, SubtractionPageRefusesANegativeResultOnEveryDrawing) {
     EXPECT_TRUE(drawn().textAt("= 0", 200, 145));
 }
 
+// Every page skips the statements that divide by a denominator of 0 and draws the rest, so each
+// entry of 0 below expects its skip.
 TEST_F(FractionsTest, AZeroDenominatorLeavesOutWhatDividesByIt) {
-    ExpectSkippedStatement("Division by zero");
+    const auto enterZero = [this](int index) {
+        const ExpectedSkip zeroDenominator("Division by zero");
+        enterValue(index, "0");
+    };
     openPage(Fractions::AdditionPage);
-    enterValue(1, "0");
+    enterZero(1);
     DrawingRecord page = drawn();
     EXPECT_TRUE(page.fraction("3", "0", 115, 10, 200)) << "the numerators over the text of d1";
     EXPECT_FALSE(page.textOnRow("Numerator and Denominator both", 145));
     EXPECT_EQ(page.of(DrawKind::Circle).size(), 1u) << "only the pie of 1/8";
 
     openPage(Fractions::MultiplicationPage);
-    enterValue(1, "0");
+    enterZero(1);
     EXPECT_TRUE(filledBoxesOnRow(190).empty()) << "no strip";
     EXPECT_TRUE(drawn().textAt("Graphical representation of multiplying fractions.", 28, 210));
 
     openPage(Fractions::DivisionPage);
-    enterValue(2, "0");
+    enterZero(2);
     EXPECT_FALSE(drawn().has("Ans. 0"));
     EXPECT_FALSE(drawn().textOnRow("Numerator and Denominator both", 145));
 
     openPage(Fractions::DecimalsPage);
-    enterValue(1, "0");
+    enterZero(1);
     page = drawn();
     EXPECT_TRUE(page.of(DrawKind::Circle).empty());
     EXPECT_FALSE(page.textOnRow("=", 120));
@@ -401,18 +406,23 @@ TEST_F(FractionsTest, ValuesLastUntilThePageIsOpenedAgain) {
 // A value beyond the page's 16-bit variable is limited to the largest one with the range message,
 // so the label shows the value the page draws.
 TEST_F(FractionsTest, AValueBeyondSixteenBitsIsClampedWithTheRangeMessage) {
-    ExpectSkippedStatement("Overflow");
     struct Case {
         int page;
         int index;
         const char* numerator;
         const char* denominator;
         int x; // where the page draws the fraction
-    } const cases[] = {{Fractions::AdditionPage, 0, "32767", "5", 30},
-                       {Fractions::AdditionPage, 1, "2", "32767", 30},
+        // The reason a statement of the case is skipped, empty for none. On the addition page the
+        // sum over the common denominator goes beyond 16 bits (262141/40, 32783/262136), so the
+        // result's pie, which takes its numerator and denominator as 16-bit whole numbers, is
+        // left out.
+        std::string skipped{};
+    } const cases[] = {{Fractions::AdditionPage, 0, "32767", "5", 30, "Overflow"},
+                       {Fractions::AdditionPage, 1, "2", "32767", 30, "Overflow"},
                        {Fractions::DecimalsPage, 0, "32767", "5", 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page * 10 + c.index);
+        const ExpectedSkip skip(c.skipped);
         openPage(c.page);
         enterValue(c.index, "99999");
 

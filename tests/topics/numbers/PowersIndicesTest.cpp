@@ -124,11 +124,11 @@ TEST_F(PowersIndicesTest, EachContentsNodeOpensItsPageWithItsButtonsAtTheDefault
 }
 
 TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
-    ExpectSkippedStatement("Division by zero");
     struct Case {
         std::vector<Typed> typed;
         QStringList shown;
         QStringList absent;
+        std::string skipped{}; // the reason a statement of the case is skipped, empty for none
     };
     const Case cases[] = {
         {{},
@@ -141,10 +141,15 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
         {{{1, "-3"}},
          {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
          {"=  "}},
-        // 0 to a negative power does not exist: its decimal line is left out.
-        {{{0, "0"}, {1, "-2"}}, {"As a simplified fraction. ="}, {"Decimal = "}},
+        // 0 to a negative power does not exist: the decimal line, which divides by 0 to the
+        // power's size, is left out, and the fraction stays.
+        {{{0, "0"}, {1, "-2"}},
+         {"As a simplified fraction. ="},
+         {"Decimal = "},
+         "Division by zero"},
     };
     for (const Case& entry : cases) {
+        const ExpectedSkip skip(entry.skipped);
         openPage(PowersIndices::PowersPage);
         enterValues(entry.typed);
         const QStringList drawn = picture().texts();
@@ -254,12 +259,12 @@ TEST_F(PowersIndicesTest, FractionalIndicesPageHoldsTheIndexAtLeastOne) {
 }
 
 TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
-    ExpectSkippedStatement("Division by zero");
     struct Case {
         int page;
         std::vector<Typed> typed;
         QStringList shown;
-        QString value; // the value line, empty for none
+        QString value;         // the value line, empty for none
+        std::string skipped{}; // the reason a statement of the case is skipped, empty for none
     };
     const Case cases[] = {
         {PowersIndices::MultiplyingPage,
@@ -275,8 +280,9 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
          {{1, "-4"}, {2, "-2"}, {3, "-3"}},
          {"(-9)"},
          "=  2.478093222249E-08"},
-        // 0 has no negative power: the fraction stays, the value line is left out.
-        {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"(-2)"}, ""},
+        // 0 has no negative power: the value line, which divides by 0 to the power's size, is
+        // left out, and the fraction stays.
+        {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"(-2)"}, "", "Division by zero"},
         {PowersIndices::DividingPage, {}, {"4 - 2 - 5", "(-3)"}, ""},
         {PowersIndices::DividingPage, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, ""},
         {PowersIndices::DividingPage,
@@ -285,6 +291,7 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
          "=  6.57123623635343E+22"},
     };
     for (const Case& entry : cases) {
+        const ExpectedSkip skip(entry.skipped);
         openPage(entry.page);
         enterValues(entry.typed);
         SCOPED_TRACE(picture().texts().join(" | ").toStdString());
@@ -372,21 +379,23 @@ TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
 }
 
 TEST_F(PowersIndicesTest, StandardFormPageLeavesOutEachLineThatCannotBeFormed) {
-    ExpectSkippedStatement("Division by zero");
-    ExpectSkippedStatement("Overflow");
     struct Case {
         Typed base;
         bool powers, products, result; // the three working lines drawn
+        // Why the lines not drawn are left out: each line is one statement that works out all it
+        // shows first, so a computation that fails leaves that whole line out.
+        std::string skipped;
     };
     const Case cases[] = {
-        {{0, "10000000000"}, false, false, true}, // n1 to the 4th is beyond a single
-        {{3, "0"}, false, false, false},          // 0 to the power -3 does not exist
-        {{2, "0"}, true, true, false},            // the divisor n3 / n4 is 0
+        {{0, "10000000000"}, false, false, true, "Overflow"}, // n1 to the 4th is beyond a single
+        {{3, "0"}, false, false, false, "Division by zero"},  // 0 to the power -3 does not exist
+        {{2, "0"}, true, true, false, "Division by zero"},    // the divisor n3 / n4 is 0
     };
     openPage(PowersIndices::StandardFormPage);
     window.Trigger(1)->click();
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.base.text.toStdString());
+        const ExpectedSkip skip(entry.skipped);
         openPage(PowersIndices::StandardFormPage);
         enterValue(entry.base.index, entry.base.text);
         EXPECT_EQ(bool(picture().textAt("=", 180, 100)), entry.powers);

@@ -136,12 +136,19 @@ TEST_F(RootsTest, SquareRootsPageWorksTheTypedNumber) {
     }
 }
 
+// The value dialog refuses a number beyond what the page's single holds, so it never reaches the
+// page: the label and the drawing keep the old value.
 TEST_F(RootsTest, ANumberBeyondTheSingleRangeKeepsTheOldValue) {
-    ExpectSkippedStatement("Overflow");
     openPage(Roots::SquareRootsPage);
     enterValue(0, "16");
+    messages.clear();
     enterValue(0, "1" + QString(39, '0'));
 
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, "Input error.");
+    TheInputForm().Cancel()->click();
+    EXPECT_EQ(roots.InputLabel(0)->caption(), "16");
+    roots.results();
     EXPECT_NE(FindText(picture(), "Square root =  4"), nullptr);
     EXPECT_EQ(ValueHeading, "Positive Decimal No.");
 }

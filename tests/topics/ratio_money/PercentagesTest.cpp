@@ -239,7 +239,6 @@ TEST_F(PercentagesTest, PercentageToDecimalFillsItsShareOfTheWhole) {
 }
 
 TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
-    ExpectSkippedStatement("Division by zero");
     openPage(Percentages::MeasurementPercentagePage);
     EXPECT_TRUE(picture().has("Means measure 1. is 96.62% of measure 2."));
     EXPECT_TRUE(
@@ -255,6 +254,10 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
         QString difference;
         QString percentage; // empty: not drawn
         QString ofSecond;   // empty: not drawn
+        // The reason a statement of the case is skipped, empty for none: a measurement of 0
+        // leaves out the line that divides by it (the percentage of measure 2 for measure 2, the
+        // percentage change for measure 1, the starting figure), and the page draws the rest.
+        std::string skipped{};
     };
     const Case cases[] = {
         {"20", "13", "To find % decrease, subtract the second", "Difference = 20 - 13 = 7",
@@ -262,12 +265,13 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
         {"13", "13", "To find % increase, subtract the first", "Difference = 13 - 13 = 0",
          Times + " 100 = 0%", "Means measure 1. is 100% of measure 2."},
         {"13", "0", "To find % decrease, subtract the second", "Difference = 13 - 0 = 13",
-         Times + " 100 = 100%", ""},
+         Times + " 100 = 100%", "", "Division by zero"},
         {"0", "13", "To find % increase, subtract the first", "Difference = 13 - 0 = 13", "",
-         "Means measure 1. is 0% of measure 2."},
+         "Means measure 1. is 0% of measure 2.", "Division by zero"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE((entry.first + " against " + entry.second).toStdString());
+        const ExpectedSkip skip(entry.skipped);
         enterValue(0, entry.first);
         enterValue(1, entry.second);
         const DrawingRecord drawn = picture();

@@ -269,15 +269,22 @@ TEST_F(PersonalFinanceTest, TypedValuesAreWorkedAsTheyAreShown) {
 }
 
 TEST_F(PersonalFinanceTest, SumsBeyondASinglesRangeAreLeftEmpty) {
-    ExpectSkippedStatement("Overflow");
-    openPage(PersonalFinance::WagesPage);
-    storeValue(0, 3e38);
-    storeValue(3, 3e38);
+    // A sum beyond the single range fails where it is stored: that statement is left out and the
+    // sum keeps 0 for the drawing, so its money text is empty. Each page meets it.
+    {
+        const ExpectedSkip overflow("Overflow");
+        openPage(PersonalFinance::WagesPage);
+        storeValue(0, 3e38);
+        storeValue(3, 3e38);
+    }
     expectDrawn({"Annual Salary = " + FormatMoney(3e38f),
                  "Normal weekly wage = basic Hours " + Times + " normal hourly rate ="});
-    openPage(PersonalFinance::HirePurchasePage);
-    storeValue(2, 3e38);
-    storeValue(3, 100);
+    {
+        const ExpectedSkip overflow("Overflow");
+        openPage(PersonalFinance::HirePurchasePage);
+        storeValue(2, 3e38);
+        storeValue(3, 100);
+    }
     expectWorking({"Total of repayments = 100 " + Times + " " + FormatValue(3e38f, 0) + " ="});
     expectNoInvalidNumber();
 }

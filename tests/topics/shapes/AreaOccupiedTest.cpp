@@ -253,8 +253,6 @@ TEST_F(AreaOccupiedTest, OpeningAPageBringsTheDefaultsBackAndARedrawKeepsTypedVa
 }
 
 TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
-    // A measure of 0 leaves no scale to work: the scaling statements are left out.
-    ExpectSkippedStatement("Division by zero");
     struct Case {
         int page;
         std::vector<std::pair<int, QString>> typed;
@@ -271,8 +269,12 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
          {"Area = 0cm" + Squared, "angle c =  180" + Degree, "angle d =  0" + Degree}},
         {AreaOccupied::TrapeziumPage, {{0, "0"}, {1, "0"}, {2, "0"}}, {"Area = 0cm" + Squared}},
     };
+    // Every case divides by a measure of 0: that statement is left out and the value it works out
+    // keeps 0 (the scale k, so the figure shrinks to its bottom-left corner; with a height of 0
+    // alone, the trapezium's angle d), and the page draws the rest.
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
+        const ExpectedSkip zeroMeasure("Division by zero");
         openPage(entry.page);
         for (const auto& [index, typed] : entry.typed) {
             enterValue(index, typed);
@@ -284,15 +286,22 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
         expectFinitePicture();
     }
 
-    // A slant height of 0 lays the figure flat along a base 400 units long.
+    // A slant height of 0 lays the figure flat along a base 400 units long (the statement that
+    // divides by it is left out).
     openPage(AreaOccupied::ParallelogramPage);
-    enterValue(1, "0");
+    {
+        const ExpectedSkip zeroSlantHeight("Division by zero");
+        enterValue(1, "0");
+    }
     std::vector<DrawRecord> outline = lines(0);
     ASSERT_GE(outline.size(), 1u);
     EXPECT_EQ(outline[0].to, QPointF(650, 240));
 
     // With base and slant height 0 the figure shrinks to its bottom-left corner.
-    enterValue(0, "0");
+    {
+        const ExpectedSkip noScale("Division by zero");
+        enterValue(0, "0");
+    }
     outline = lines(0);
     ASSERT_GE(outline.size(), 1u);
     EXPECT_EQ(outline[0].to, QPointF(250, 240));
@@ -453,7 +462,6 @@ TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
 }
 
 TEST_F(AreaOccupiedTest, ZeroMeasuresShrinkTheLaterFiguresToTheirAnchors) {
-    ExpectSkippedStatement("Division by zero");
     struct Case {
         int page;
         std::vector<int> zeroed;
@@ -469,8 +477,11 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresShrinkTheLaterFiguresToTheirAnchors) {
          {"End Area = 0cm" + Squared, "Total surface area = 0cm" + Squared}},
         {AreaOccupied::PyramidNetPage, {0, 1}, {"Surface area = 0cm" + Squared}},
     };
+    // Every case leaves no scale to work: the scale k keeps 0, so the figure shrinks to its anchor,
+    // and the areas are still printed from the values.
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
+        const ExpectedSkip noScale("Division by zero");
         openPage(entry.page);
         for (int index : entry.zeroed) {
             enterValue(index, "0");

@@ -145,7 +145,9 @@ TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
 }
 
 TEST_F(SurfaceAreaSymmetryTest, BothConeMeasuresZeroShrinkTheFigureAndShowZeroAreas) {
-    // Measures of 0 leave no scale to work: the scaling statements are left out.
+    // A slant height of 0 leaves out the sector angle's division, and with the diameter 0 as well
+    // the scale's: both keep 0, so the cone and the sector shrink to points, and every area is
+    // still printed from the values.
     ExpectSkippedStatement("Division by zero");
     openPage(SurfaceAreaSymmetry::ConePage);
     enterValue(1, "0");
