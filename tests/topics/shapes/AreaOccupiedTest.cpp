@@ -308,31 +308,35 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
 }
 
 TEST_F(AreaOccupiedTest, AnAngleOfNoSizeDrawsNoWholeCircleForItsArc) {
-    // A figure with no height leaves its angles unworked: the divisions by it are left out.
-    ExpectSkippedStatement("Division by zero");
     struct Case {
         int page;
         int index;
         QString typed;
-        std::int32_t colour; // of the arc of the angle that comes to nothing
+        std::int32_t colour;   // of the arc of the angle that comes to nothing
+        std::string skipped{}; // the reason a statement of the case is skipped, empty for none
     };
     const Case cases[] = {
         // No height: angle d, worked out from the flat figure, stays 0 (the trapezium writes it).
-        {AreaOccupied::ParallelogramPage, 1, "0", 5},
-        {AreaOccupied::TrapeziumPage, 1, "0", 5},
+        // A figure with no height leaves its angles unworked: the divisions by it are left out.
+        {AreaOccupied::ParallelogramPage, 1, "0", 5, "Division by zero"},
+        {AreaOccupied::TrapeziumPage, 1, "0", 5, "Division by zero"},
         // Angle a of 1 degree or 0: its mark from 1 degree has no angle to run to.
         {AreaOccupied::TrianglePage, 2, "1", 4},
         {AreaOccupied::TrianglePage, 2, "0", 4},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
+        const ExpectedSkip skip(entry.skipped);
         openPage(entry.page);
         enterValue(entry.index, entry.typed);
         EXPECT_TRUE(page().wholeCircles(entry.colour).empty());
     }
     // The trapezium's other arcs are still drawn.
     openPage(AreaOccupied::TrapeziumPage);
-    enterValue(1, "0");
+    {
+        const ExpectedSkip noHeight("Division by zero");
+        enterValue(1, "0");
+    }
     EXPECT_TRUE(page().has("angle d =  0" + Degree));
     EXPECT_EQ(arcs(1).size(), 1u);
     EXPECT_EQ(arcs(5).size(), 0u);
