@@ -16,7 +16,8 @@ public:
     FloatingWindow(const QString& name, const QString& caption)
         : Form(name, caption, FormKind::FloatingTool) {}
 
-    // Places the window in the middle of the frame, by the frame's and its own outer size.
+    // Places the window in the middle of the frame, by the frame's outer size and the whole
+    // window's, the caption bar and border the host frames it with included.
     void centreOnFrame();
 
     // Floating windows stay above the frame and every child window in it: a child window brought

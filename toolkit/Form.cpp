@@ -106,11 +106,11 @@ void Form::bringToFront() {
 }
 
 int Form::width() const {
-    return window_ ? window_->width() * TwipsPerPixel : geometryTwips_.width();
+    return window_ ? sizedWidget().width() * TwipsPerPixel : geometryTwips_.width();
 }
 
 int Form::height() const {
-    return window_ ? window_->height() * TwipsPerPixel : geometryTwips_.height();
+    return window_ ? sizedWidget().height() * TwipsPerPixel : geometryTwips_.height();
 }
 
 int Form::left() const {
@@ -155,6 +155,13 @@ void Form::move(int leftTwips, int topTwips) {
     if (window_) {
         window_->move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
     }
+}
+
+// What setSize sizes and width() and height() read, so that a size kept while the form is
+// unloaded comes back the same: a floating window's controls area (the caption bar and border the
+// host frames it with come on top of it), any other window's outer window.
+const QWidget& Form::sizedWidget() const {
+    return kind_ == FormKind::FloatingTool ? *client_ : *window_;
 }
 
 int Form::innerWidth() const {

@@ -71,10 +71,12 @@ public:
     // Raises the window above its siblings (and makes a child window the active one).
     void bringToFront();
 
-    // The outer size and position, in twips. While the form is unloaded they are kept and given
-    // to the window when it is next loaded. Sizes are carried out in whole pixels. A child
-    // window's size includes its frame; a top-level window's decoration belongs to the window
-    // manager and is not counted.
+    // The size and position, in twips. While the form is unloaded they are kept and given to the
+    // window when it is next loaded, so each reads what the other writes. Sizes are carried out
+    // in whole pixels. A child window's size includes its frame; a floating window's is that of
+    // its controls' area, without the caption bar and border the host frames it with; a top-level
+    // window's decoration belongs to the window manager and is not counted. The position is that
+    // of the outer window's top-left corner.
     int width() const;
     int height() const;
     int left() const;
@@ -150,6 +152,7 @@ private:
     void applyGeometry();
     void fixFloatingSize(QSize size);
     void keepGeometry();
+    const QWidget& sizedWidget() const;
 
     QString name_;
     QString caption_;

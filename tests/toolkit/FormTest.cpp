@@ -1,11 +1,10 @@
 #include "toolkit/Form.h"
 
+#include "support/MdiHostFrame.h"
 #include "toolkit/FormHost.h"
 #include "toolkit/ValueLabel.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
@@ -145,21 +144,7 @@ TEST(ValueLabel, CaptionWriteRunsTheHandlerInsideTheWrite) {
     EXPECT_EQ(seenIndex, 2) << "writing the same caption again still reaches the handler";
 }
 
-class MdiHostTest : public testing::Test {
-protected:
-    MdiHostTest() : host(frame, *area) {
-        frame.setCentralWidget(area);
-        frame.resize(900, 700);
-        frame.show();
-        previous = InstallFormHost(&host);
-    }
-    ~MdiHostTest() override { InstallFormHost(previous); }
-
-    QMainWindow frame;
-    QMdiArea* area = new QMdiArea;
-    MdiFormHost host;
-    FormHost* previous = nullptr;
-};
+class MdiHostTest : public testing::Test, protected MdiHostFrame {};
 
 TEST_F(MdiHostTest, ChildFormsBecomeSubWindowsAndFloatingFormsToolWindowsOfTheFrame) {
     CountingForm child("Child");
@@ -198,6 +183,41 @@ TEST_F(MdiHostTest, ResizingAShownChildRaisesItsResizeHandler) {
     form.setSize(10875, 8055);
     EXPECT_GT(form.resizes, before);
     EXPECT_EQ(form.height(), 8055);
+}
+
+// A window's size and place are kept while it is closed and given back at its next opening; what
+// is given back must be what was read, whatever the host (a caption bar and border around a
+// floating window) or the window system (its frame around a top-level window) puts around it.
+TEST_F(MdiHostTest, KeptSizeAndPlaceComeBackUnchangedAtEveryOpening) {
+    struct Case {
+        FormKind kind;
+        bool hosted;
+    };
+    for (const Case c : {Case{FormKind::MdiChild, true}, Case{FormKind::FloatingTool, true},
+                         Case{FormKind::MdiChild, false}, Case{FormKind::FloatingTool, false}}) {
+        InstallFormHost(c.hosted ? &host : nullptr);
+        CountingForm form("Kept", c.kind);
+        form.setSize(5730, 3495);
+        form.move(1500, 900);
+        QRect firstWindow;
+        for (int opening = 1; opening <= 4; ++opening) {
+            form.show();
+            SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", hosted " << c.hosted
+                                            << ", opening " << opening);
+            EXPECT_EQ(form.width(), 5730);
+            EXPECT_EQ(form.height(), 3495);
+            EXPECT_EQ(form.left(), 1500);
+            EXPECT_EQ(form.top(), 900);
+            if (opening == 1) {
+                firstWindow = form.window()->frameGeometry();
+                EXPECT_GT(firstWindow.height(), form.client()->height())
+                    << "the window stands in a frame taller than its controls";
+            }
+            EXPECT_EQ(form.window()->frameGeometry(), firstWindow);
+            form.unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/core/Numeric.h"
+#include "support/MdiHostFrame.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/SharedState.h"
@@ -634,6 +635,31 @@ TEST_F(InputFormTest, OpeningAgainStartsAfreshAndOutlivesTheEarlierClosing) {
     EXPECT_EQ(entry(), "");
     EXPECT_EQ(dialog.Heading()->text(), "Length.");
     EXPECT_FALSE(dialog.MultOption(1)->isEnabled());
+}
+
+// In the program the frame's host puts the dialog in a window of its own, under a caption bar and
+// within a border.
+class HostedInputFormTest : public InputFormTest, protected MdiHostFrame {};
+
+TEST_F(HostedInputFormTest, EveryOpeningHasTheDesignedSizeAndPlace) {
+    QRect firstWindow;
+    for (int value = 1; value <= 6; ++value) {
+        openFor("Decimal No.");
+        ASSERT_TRUE(isOpen());
+        SCOPED_TRACE(testing::Message() << "opening " << value);
+        EXPECT_EQ(dialog.width(), 5730);
+        EXPECT_EQ(dialog.height(), 3495);
+        EXPECT_EQ(dialog.left(), 8490);
+        EXPECT_EQ(dialog.top(), 4380);
+        if (value == 1) {
+            firstWindow = dialog.window()->frameGeometry();
+        }
+        EXPECT_EQ(dialog.window()->frameGeometry(), firstWindow);
+        type(QString::number(value));
+        pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_THAT(opener.valuesRead, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 } // namespace
