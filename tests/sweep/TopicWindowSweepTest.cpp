@@ -170,8 +170,8 @@ TEST_P(TopicWindowSweep, ExtremeValuesDrawNoNonFiniteItemNaNOrSignedZero) {
 
 // A declaration for a window that is not there would never be met nor fail.
 TEST(TopicWindowSweepSkips, NameOnlyRegisteredWindows) {
+    const std::span<TopicWindow* const> windows = CreateTopicWindows();
     for (const auto& entry : SkipsAtExtremes) {
-        const std::span<TopicWindow* const> windows = CreateTopicWindows();
         EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [&](const TopicWindow* window) {
             return window->name() == entry.first;
         })) << entry.first.toStdString();
