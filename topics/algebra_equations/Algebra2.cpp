@@ -175,10 +175,13 @@ void Algebra2::DrawAlgebraMultiplication() {
     setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
     const QString result = " = " + Result(-64.0 * VarA * VarB * VarC);
-    const QStringList steps = {
-        QStringLiteral(" = (8 \u00D7 a) \u00D7 (4 \u00D7 b) \u00D7 (-2 \u00D7 c)"),
-        QStringLiteral(" = -(8 \u00D7 4 \u00D7 2) \u00D7 a \u00D7 b \u00D7 c"),
-        QStringLiteral(" = -64 \u00D7 a \u00D7 b \u00D7 c")};
+    // The equation editor's lines; the page's steps are these lines after " = ".
+    const QStringList editorLines = {
+        QStringLiteral("(8 \u00D7 a) \u00D7 (4 \u00D7 b) \u00D7 (-2 \u00D7 c)"),
+        QStringLiteral("-(8 \u00D7 4 \u00D7 2) \u00D7 a \u00D7 b \u00D7 c"),
+        QStringLiteral("-64 \u00D7 a \u00D7 b \u00D7 c")};
+    const QStringList steps = {" = " + editorLines[0], " = " + editorLines[1],
+                               " = " + editorLines[2]};
     RESUME_NEXT(DrawDivider(40, 9));
     RESUME_NEXT(DrawDivider(210, 9));
     VariableLines(400, 220, 6, {shown.a, shown.b, shown.c});
@@ -192,11 +195,10 @@ void Algebra2::DrawAlgebraMultiplication() {
     Note(350, 120, "Group constants and align variables.");
     Note(350, 150, "Multiply constants.");
     DrawExample(20, {{220, "Example.", true}, {240, "a = 3 : b = 5 : c = 8"}});
-    // The equation editor's lines are the steps without their " = ".
     DrawExample(150, {{220, "Equation Editor.", true},
-                      {240, steps[0].mid(4)},
-                      {255, steps[1].mid(4)},
-                      {270, steps[2].mid(4)}});
+                      {240, editorLines[0]},
+                      {255, editorLines[1]},
+                      {270, editorLines[2]}});
 
     beginWorking();
     int y = 25;

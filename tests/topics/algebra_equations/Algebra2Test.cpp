@@ -89,6 +89,20 @@ TEST_F(Algebra2Test, MultiplicationWorksTheProductWithTheValues) {
     EXPECT_TRUE(picture().textAt("Variable a = (-2)", 400, 220));
 }
 
+// The lines to type into the equation editor are the steps whole, minus signs and opening
+// brackets included, so the editor works out the page's own product.
+TEST_F(Algebra2Test, MultiplicationEditorLinesAreTheWholeSteps) {
+    openFromContents(Algebra2::MultiplicationPage);
+    const std::pair<int, QString> rows[] = {
+        {240, "(8" + Times + "a)" + Times + "(4" + Times + "b)" + Times + "(-2" + Times + "c)"},
+        {255, "-(8" + Times + "4" + Times + "2)" + Times + "a" + Times + "b" + Times + "c"},
+        {270, "-64" + Times + "a" + Times + "b" + Times + "c"},
+    };
+    for (const auto& [y, line] : rows) {
+        EXPECT_TRUE(picture().textAt(line, 150, y));
+    }
+}
+
 // A product beyond a single reads "too large" on both pictures, never "Infinity".
 TEST_F(Algebra2Test, ProductBeyondASingleReadsTooLarge) {
     openWith(Algebra2::MultiplicationPage,
