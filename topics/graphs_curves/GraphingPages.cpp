@@ -392,25 +392,28 @@ void Graphing::DrawPointGradient() {
     RESUME_NEXT(DrawSmallDot(px, py, 1));
 
     // The legs measured in grid squares, their dimensions outside the triangle by the quarter the
-    // line points into; the gradient rises from 0 to 180 degrees and falls beyond.
+    // line points into from P.
     const float across = std::abs(float(t1.x() - t2.x()));
     const float down = std::abs(float(t1.y() - t2.y()));
     const QString acrossText = FormatValue(InGridSquares(across), False);
     const QString downText = FormatValue(InGridSquares(down), False);
-    const bool rising = lineAngle <= 180;
+    const bool upward = lineAngle <= 180;
     const bool rightward = lineAngle <= 90 || lineAngle > 270;
     const float horizontalFrom = rightward ? t2.x() : t1.x();
-    const float horizontalY = rising ? t2.y() + 10 : t2.y() - 10;
+    const float horizontalY = upward ? t2.y() + 10 : t2.y() - 10;
     const float verticalX = rightward ? t1.x() + 10 : t1.x() - 10;
-    const float verticalFrom = rising ? t2.y() : t1.y();
+    const float verticalFrom = upward ? t2.y() : t1.y();
     RESUME_NEXT(DrawHorizontalDimension(horizontalFrom, horizontalY, ToInt16(across / 2), 9,
                                         acrossText, True, True));
     RESUME_NEXT(DrawVerticalDimension(verticalX, verticalFrom, down / 2 - 8, 9, True, downText,
                                       True, True));
+    // The gradient takes the sign of the line's slope, read from the chord's ends on the picture,
+    // whose y grows downwards: a line rising to the right is positive, a level one shows no sign.
+    const double slope = (t1.x() - t2.x()) * (t2.y() - t1.y());
+    const QString sign = slope > 0 ? "+" : slope < 0 ? "-" : "";
     const WorkedValue ratio = WorkedQuotient(down, across);
-    const QString gradient = ratio.value
-                                 ? QString(rising ? "+" : "-") + FormatValue(*ratio.value, False)
-                                 : UndefinedResult;
+    const QString gradient =
+        ratio.value ? sign + FormatValue(*ratio.value, False) : UndefinedResult;
     if (QLabel* angle = Label2()) {
         angle->setText(FormatAngle(lineAngle));
     }

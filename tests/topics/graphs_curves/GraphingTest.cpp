@@ -569,13 +569,17 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     EXPECT_EQ(curve.back().to, QPointF(415, 117));
 }
 
-TEST_F(GraphingTest, TheGradientsSignFollowsTheLinesQuarter) {
+// The sign is the slope's: positive where the line rises to the right, whichever way it points
+// from P; a level line shows none.
+TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
     const GradientCase cases[] = {
         {45, "6", "6", "= +1"},
-        {135, "6", "6", "= +1"},
-        {225, "6", "6", "= -1"},
-        {0, "8.50", "0", "= +0"},
-        {360, "8.50", "0", "= -0"},
+        {135, "6", "6", "= -1"},
+        {225, "6", "6", "= +1"},
+        {315, "6", "6", "= -1"},
+        {0, "8.50", "0", "= 0"},
+        {180, "8.50", "0", "= 0"},
+        {360, "8.50", "0", "= 0"},
         {90, "0", "8.50", "= undefined"},
         {270, "0", "8.50", "= undefined"},
     };
