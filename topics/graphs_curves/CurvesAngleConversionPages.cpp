@@ -333,7 +333,7 @@ void CurvesAngleConversion::DrawCombinedSines() {
     const double a = std::sin(AngleAB * k) * double(AmplitudeA);
     const double b = std::cos(AngleAB * k) * double(AmplitudeA) + AmplitudeB;
     const double resultant = std::hypot(a, b);
-    // The resultant's angle from A; with no amplitude at all there is none to show, and it reads 0.
+    // The resultant's angle from B; with no amplitude at all there is none to show, and it reads 0.
     const float phase = float(std::atan2(a, b) / k);
     PrintBold(350, 80, "Resultant Amplitude = " + Worked(resultant).text(FormatLength), 2);
     PrintBold(350, 100, "Resultant angle. = " + FormatAngle(phase), 9);
@@ -344,9 +344,11 @@ void CurvesAngleConversion::DrawCombinedSines() {
             return float(RoundHalfEven(std::sin(-theta * k) * amplitude));
         });
     };
+    // A leads B by AngleAB, so B is drawn that far right; the resultant leads B by its own angle,
+    // so it stands that much left of B and is the sum of the two curves at every x.
     cycle(0, ShareOf(80, AmplitudeA, total), 12);
     cycle(AngleAB / 2, ShareOf(80, AmplitudeB, total), 5);
-    cycle(phase / 2, ShareOf(80, resultant, total), 2);
+    cycle((AngleAB - phase) / 2, ShareOf(80, resultant, total), 2);
 
     const QString times = " " + Times + " ";
     PrintPlain(370, 165, "Instantaneous Amplitude a = Sin(" + AngleSign + ")" + times + "A", 12);

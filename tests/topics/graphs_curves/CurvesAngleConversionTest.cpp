@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace quorinth {
@@ -46,6 +47,23 @@ protected:
             }
         }
         return {top, bottom};
+    }
+
+    // The height above the axis (logical y 130) at the logical x of the curve drawn as the first 90
+    // lines in its colour, read along the chord that spans x; none where the curve does not reach.
+    std::optional<double> heightAt(std::int32_t colour, double x) const {
+        std::vector<DrawRecord> chords = picture().lines(colour);
+        chords.resize(std::min<std::size_t>(chords.size(), 90));
+        const double pictureX = x + Offset;
+        for (const DrawRecord& line : chords) {
+            if (line.from.x() <= pictureX && pictureX <= line.to.x() &&
+                line.from.x() < line.to.x()) {
+                const double along = (pictureX - line.from.x()) / (line.to.x() - line.from.x());
+                const double y = line.from.y() + along * (line.to.y() - line.from.y());
+                return 130 - y / Stretch;
+            }
+        }
+        return std::nullopt;
     }
 
     void expectNoSkips() {
@@ -181,8 +199,8 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesShowTheResultantAndItsAngle) {
     EXPECT_TRUE(picture().textAt("Resultant angle. = 14.64" + Deg, 400, 100));
     EXPECT_TRUE(picture().fraction("a", "b", 225, 8, at(370, 0).x()));
 
-    // Curve B starts 22.5 units and the resultant 7.3 units right of curve A; the amplitudes
-    // share 80 units: A 26.7, B 53.3, the resultant 74.6.
+    // Curve B starts 22.5 units right of curve A and the resultant, 14.64 degrees ahead of B,
+    // 15.2 units; the amplitudes share 80 units: A 26.7, B 53.3, the resultant 74.6.
     const std::vector<DrawRecord> a = picture().lines(12);
     const std::vector<DrawRecord> b = picture().lines(5);
     const DrawRecord resultant = picture().lines(2).front();
@@ -190,7 +208,7 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesShowTheResultantAndItsAngle) {
     ASSERT_EQ(b.size(), 90u);
     EXPECT_EQ(a.front().from, at(50, 130));
     EXPECT_EQ(b.front().from, at(72.5, 130));
-    EXPECT_NEAR(resultant.from.x() - a.front().from.x(), 7.32, 0.01);
+    EXPECT_NEAR(resultant.from.x() - a.front().from.x(), 15.18, 0.01);
     EXPECT_NEAR(reach(12).first, 130 - 27, 1e-5);
     EXPECT_NEAR(reach(5).first, 130 - 53, 1e-5);
 
@@ -244,6 +262,42 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesFollowTheAngleAndAmplitudes) {
     enterValue(2, "0");
     EXPECT_EQ(picture().lines(5).front().from, at(50, 130));
     EXPECT_EQ(picture().lines(2).front().from, at(50, 130));
+}
+
+// At every x that both curves reach, the green resultant stands at the sum of curves A and B, up
+// to the whole units each curve's points are rounded to.
+TEST_F(CurvesAngleConversionTest, CombinedSinesResultantIsTheSumOfTheCurves) {
+    struct Case {
+        QString a;
+        QString b;
+        double angle;
+    };
+    const Case cases[] = {{"5", "10", 45}, {"8", "6", 90}, {"2", "9", 60}};
+    const auto openWith = [this](const Case& entry) {
+        openPage(Page::CombinedSinesPage);
+        enterValue(0, entry.a);
+        enterValue(1, entry.b);
+        enterValue(2, QString::number(entry.angle));
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.a.toStdString() + ", " + entry.b.toStdString());
+        openWith(entry);
+        // Curve B begins AngleAB / 2 right of A, which ends at x 230.
+        for (double x = 50 + entry.angle / 2 + 1; x < 230; x += 7) {
+            SCOPED_TRACE(x);
+            const std::optional<double> a = heightAt(12, x);
+            const std::optional<double> b = heightAt(5, x);
+            const std::optional<double> resultant = heightAt(2, x);
+            ASSERT_TRUE(a && b && resultant);
+            EXPECT_NEAR(*resultant, *a + *b, 1.6);
+        }
+    }
+    // A 8, B 6 at 90 degrees apart: at A's 90 degrees A stands at its peak (8 of the 14 sharing 80
+    // units) and B at 0, and the resultant with A.
+    openWith(cases[1]);
+    EXPECT_NEAR(heightAt(12, 95).value_or(0), std::round(80.0 * 8 / 14), 1e-4);
+    EXPECT_NEAR(heightAt(5, 95).value_or(1), 0, 1e-4);
+    EXPECT_NEAR(heightAt(2, 95).value_or(0), std::round(80.0 * 8 / 14), 1);
 }
 
 TEST_F(CurvesAngleConversionTest, AngleBetweenTheCurvesIsAtMostNinety) {
