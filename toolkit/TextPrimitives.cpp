@@ -210,6 +210,22 @@ std::int16_t RightOfLast(int gap) {
     return ToInt16(CurrentSurface().currentX() + gap);
 }
 
+std::int16_t MeasureText(const QString& text, int size, bool bold) {
+    SetTextFont(ToInt16(size), bold);
+    return MeasuredWidth(CurrentSurface(), StripBlanks(text));
+}
+
+std::int16_t BlankWidth(int size, bool bold) {
+    SetTextFont(ToInt16(size), bold);
+    return MeasuredWidth(CurrentSurface(), QStringLiteral(" "));
+}
+
+std::int16_t PrintListItem(int x, int y, const QString& item, std::int32_t colour, int size,
+                           bool bold) {
+    const std::int16_t width = PrintTextWidth(x, y, item + u',', colour, size, bold);
+    return ToInt16(x + width + BlankWidth(size, bold));
+}
+
 void PrintTextOverbar(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                       std::int16_t size, std::int16_t& bold, std::int16_t decoration) {
     const Bars bars = decoration == OneBar ? Bars::Over : Bars::None;

@@ -55,6 +55,23 @@ std::int16_t PrintTextWidth(int x, int y, const QString& text, std::int32_t colo
 // x: where a page sets the next piece of a line. One that does not fit 16 bits throws
 // NumberOverflow.
 std::int16_t RightOfLast(int gap);
+
+// The width PrintText would hand back for the text, without printing it; leaves the font of
+// SetTextFont(size, bold) set.
+std::int16_t MeasureText(const QString& text, int size, bool bold);
+
+// The width of one blank in the font of SetTextFont(size, bold), rounded as text widths are;
+// leaves that font set. The routines strip the blanks a text ends in, so a piece that is to stand
+// a blank after the last one leaves this much room itself.
+std::int16_t BlankWidth(int size, bool bold);
+
+// One item of a list printed item by item: the item and its comma, left edge at x, and the x
+// where the next item starts, a blank's width after the comma, so that the items read apart
+// ("2, 197,") and never as one number. A position that does not fit 16 bits throws
+// NumberOverflow.
+std::int16_t PrintListItem(int x, int y, const QString& item, std::int32_t colour, int size,
+                           bool bold);
+
 // PrintText whose bar (decoration 2) stands over the text; decoration 3 is plain.
 void PrintTextOverbar(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                       std::int16_t size, std::int16_t& bold, std::int16_t decoration);

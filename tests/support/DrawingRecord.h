@@ -215,6 +215,13 @@ inline double TextEnd(const DrawRecord& item) {
     return item.from.x() + RoundHalfEven(CurrentSurface().textWidth(item.text));
 }
 
+// The width of one blank in the font a text of CurrentPicture was printed in, rounded as the text
+// routines round widths: the room a list leaves after an item's comma.
+inline double BlankWidthAfter(const DrawRecord& item) {
+    SetTextFont(std::int16_t(item.fontSize - EnlargeLevel - 1), item.bold);
+    return RoundHalfEven(CurrentSurface().textWidth(" "));
+}
+
 // The box a text of CurrentPicture covers, in picture units: from its top-left corner, as wide as
 // the text and as tall as a line of the font it was printed in.
 inline QRectF TextPlace(const DrawRecord& item) {

@@ -349,7 +349,7 @@ void NumberSystems::DrawCount(bool negative) {
         countTotal += negative ? -step : step;
         const QString text =
             negative ? FormatRounded(countTotal) : ListingText(countTotal).trimmed();
-        RESUME_NEXT(x += PrintTextWidth(x, 90, text + ", ", colour, 10, Bold));
+        RESUME_NEXT(x = PrintListItem(x, 90, text, colour, 10, Bold));
     }
 }
 

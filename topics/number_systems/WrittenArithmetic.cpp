@@ -37,6 +37,20 @@ std::int16_t PrintInColumns(int x, int y, const QString& text, int colour, int s
     return width;
 }
 
+// Prints an operator sign, bold and black, on a row of columns at x, or further left where the
+// sign would come closer than a blank's width to the row's first digit. The digits stand in
+// columns wider than their printed widths, so a place worked out from those widths can fall on
+// the widest row's digits.
+void PrintSignClearOfDigits(int x, int y, const QString& sign, int firstDigitLeft, int size) {
+    const int clearX = firstDigitLeft - BlankWidth(size, true) - MeasureText(sign, size, true);
+    PrintTextWidth(std::min(x, clearX), y, sign, Black, size, Bold);
+}
+
+// The left edge of the first digit of a number printed in columns by PrintInColumns.
+int FirstDigitLeft(int x, const QString& text, int size) {
+    return x - size * int(text.size());
+}
+
 // A black line from (x, y), length units to the left.
 void RuleLeftwards(float x, float y, float length) {
     DrawLine(0, x, y, False, -length, 0, 0, "");
@@ -121,7 +135,8 @@ void NumberSystems::Additionsub() {
         RESUME_NEXT(widest = std::max(
                         widest, PrintInColumns(Right, addend.y, addend.text, addend.colour, Size)));
     }
-    RESUME_NEXT(PrintTextWidth(Right - Size - widest, 86, " +", 0, Size, Bold));
+    RESUME_NEXT(PrintSignClearOfDigits(Right - Size - widest, 86, " +",
+                                       FirstDigitLeft(Right, addends[2].text, Size), Size));
     RESUME_NEXT(PrintTextWidth(450, 20, "Value a = " + addends[0].text, 2, Size, Bold));
     RESUME_NEXT(PrintTextWidth(450, 40, "Value b = " + addends[1].text, 9, Size, Bold));
     RESUME_NEXT(PrintTextWidth(450, 60, "Value c = " + addends[2].text, 12, Size, Bold));
@@ -169,7 +184,8 @@ void NumberSystems::Subtractionsub() {
     if (subtrahendWidth > width) {
         width = ToInt16(subtrahendWidth + 5);
     }
-    RESUME_NEXT(PrintTextWidth(365 - width, 93, "-", 0, Size, Bold));
+    RESUME_NEXT(PrintSignClearOfDigits(365 - width, 93, "-",
+                                       FirstDigitLeft(Right, subtrahend, Size), Size));
 
     QString difference;
     RESUME_NEXT(difference = SignedText(ToInt32(double(a) - b)));

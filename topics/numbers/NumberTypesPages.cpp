@@ -262,7 +262,7 @@ void NumberTypes::DrawPrimeFactors() {
     Print(250, 100, "Prime Factors", 12);
     int x = 250;
     for (const std::int32_t prime : DistinctPrimeFactors(number_)) {
-        x = Print(x + 1, 120, Number(prime) + ", ", 12);
+        x = PrintListItem(x + 1, 120, Number(prime), 12, TextSize, Bold);
     }
     PrintFixedTexts(PrimeFactorsTexts);
 }

@@ -248,17 +248,23 @@ void DataAnalysis::drawScatterGraph(int pairs) {
     RESUME_NEXT(DrawCommands(180, 100, "c0 d190, r300"));
     RESUME_NEXT(PrintTextWidth(153, 190, "Y", 2, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(320, 299, "X", 1, Size, NotBold));
+    constexpr int ScaleSize = 7;
     for (int k = 12; k >= 0; --k) {
-        RESUME_NEXT(PrintRightWidth(177, 285 - 16 * k, QString::number(3 * k), 8, 7, NotBold));
+        RESUME_NEXT(
+            PrintRightWidth(177, 285 - 16 * k, QString::number(3 * k), 8, ScaleSize, NotBold));
     }
     for (int k = 0; k <= 12; ++k) {
-        RESUME_NEXT(PrintTextWidth(180 + 24 * k, 290, QString::number(3 * k), 8, 7, NotBold));
+        RESUME_NEXT(
+            PrintTextWidth(180 + 24 * k, 290, QString::number(3 * k), 8, ScaleSize, NotBold));
     }
-    // 8 units to one of X and 16/3 to one of Y, as the scales stand.
+    // 8 units to one of X and 16/3 to one of Y, as the scales stand. A Y scale number is read at
+    // its middle, half a line of its font below the top it is printed at.
     constexpr double UnitsPerY = 16.0 / 3;
+    SetTextFont(ScaleSize, NotBold);
+    const double zeroY = 285 + CurrentSurface().textHeight() / 2 / DrawStretchY;
     for (int i = 1; i <= pairs; ++i) {
         RESUME_NEXT(DrawSmallDot(float(RoundHalfEven(182 + 8 * double(XValues[i]))),
-                                 float(RoundHalfEven(285 - UnitsPerY * YValues[i])), 12));
+                                 float(RoundHalfEven(zeroY - UnitsPerY * YValues[i])), 12));
     }
 }
 

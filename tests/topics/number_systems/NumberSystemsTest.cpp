@@ -57,6 +57,28 @@ protected:
         return digits;
     }
 
+    // The digits printed one by one on the row of the logical y, left to right.
+    std::vector<DrawRecord> digitsOf(double y) const {
+        std::vector<DrawRecord> digits;
+        for (const DrawRecord& item : picture().row(picture().rowY(y))) {
+            if (item.text.size() == 1 && item.text[0].isDigit()) {
+                digits.push_back(item);
+            }
+        }
+        std::ranges::sort(digits, {}, [](const DrawRecord& item) { return item.from.x(); });
+        return digits;
+    }
+
+    // The width column printing hands back for the number on the row of the logical y: each
+    // digit's printed width and 2 more.
+    double printedWidth(double y) const {
+        double width = 0;
+        for (const DrawRecord& digit : digitsOf(y)) {
+            width += TextEnd(digit) - digit.from.x() + 2;
+        }
+        return width;
+    }
+
     // The colour of the first text on the row of the logical y.
     QColor rowColour(double y) const {
         const std::vector<DrawRecord> texts = picture().row(picture().rowY(y));
@@ -323,6 +345,53 @@ TEST_F(NumberSystemsTest, SubtractionMarksTheDigitsBorrowingChanged) {
             EXPECT_NEAR(strokes[mark].from.y(), 85 * Stretch, 1e-3);
             EXPECT_EQ(strokes[mark].to.x(), 377 - 18 * column);
             EXPECT_NEAR(strokes[mark].to.y(), 75 * Stretch, 1e-3);
+        }
+    }
+}
+
+TEST_F(NumberSystemsTest, TheSignOfASumStandsABlankClearOfTheFirstDigitOfItsRow) {
+    struct Case {
+        NumberSystems::Page page;
+        QStringList values; // a and b make room for each other on the subtraction page
+        bool keepsItsPlace; // the place the printed widths give is clear of the digits
+    };
+    const Case cases[] = {
+        {NumberSystems::AdditionPage, {"1234567", "654321", "100"}, true},
+        {NumberSystems::AdditionPage, {"56", "125", "1000"}, false},
+        {NumberSystems::SubtractionPage, {"9999999", "1215", "5003"}, false},
+        {NumberSystems::SubtractionPage, {"9999999", "1215", "5427"}, false},
+        {NumberSystems::SubtractionPage, {"9999999", "39", "2256"}, true},
+        {NumberSystems::SubtractionPage, {"9999999", "132", "2700"}, true},
+    };
+    CurrentPicture = window.Picture1();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.values.join(", ").toStdString());
+        const bool adding = entry.page == NumberSystems::AdditionPage;
+        openPage(entry.page);
+        for (int index = 0; index < entry.values.size(); ++index) {
+            enterValue(adding ? index : index % 2, entry.values[index]);
+        }
+
+        // The place the printed widths give: W left of the units column on the addition page,
+        // W left of x 365 on the subtraction page, where W is the widest number and 5 more.
+        double place = 0;
+        if (adding) {
+            place = 240 - std::max({printedWidth(62), printedWidth(74), printedWidth(86)});
+        } else {
+            const double minuend = printedWidth(69) + 5;
+            const double subtrahend = printedWidth(93);
+            place = 365 - (subtrahend > minuend ? subtrahend + 5 : minuend);
+        }
+        const double signRow = adding ? 86 : 93;
+        const DrawRecord sign = picture().text(adding ? "+" : "-");
+        ASSERT_EQ(sign.from.y(), picture().rowY(signRow));
+        const double gap = digitsOf(signRow).front().from.x() - TextEnd(sign);
+        EXPECT_GE(gap, BlankWidthAfter(sign));
+        if (entry.keepsItsPlace) {
+            EXPECT_EQ(sign.from.x(), place);
+        } else {
+            EXPECT_LT(sign.from.x(), place);
+            EXPECT_EQ(gap, BlankWidthAfter(sign)) << "no further left than it must";
         }
     }
 }
@@ -1142,7 +1211,7 @@ TEST_F(NumberSystemsTest, EveryCountingDrawingTakesANewStepAndCountsEightTimesFr
         int clicks; // from the place values
         int step;
         QString stepLine;
-        QStringList row; // each text ends in ", "; the record keeps no trailing blank
+        QStringList row; // each text ends in a comma, a blank's width before the next
     };
     const Case cases[] = {
         {2, 7, "Integer count value =  7", {"7,", "14,", "21,", "28,", "35,", "42,", "49,", "56,"}},
@@ -1173,9 +1242,9 @@ TEST_F(NumberSystemsTest, EveryCountingDrawingTakesANewStepAndCountsEightTimesFr
         QStringList row;
         for (const DrawRecord& item : picture().row(picture().rowY(90))) {
             if (item.from.x() >= x) {
-                EXPECT_NEAR(item.from.x(), x, 1) << "side by side";
+                EXPECT_EQ(item.from.x(), x) << "a blank's width after the comma before";
                 row << item.text;
-                x = TextEnd(item);
+                x = TextEnd(item) + BlankWidthAfter(item);
             }
         }
         EXPECT_EQ(row, entry.row);

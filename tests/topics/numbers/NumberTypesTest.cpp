@@ -301,7 +301,7 @@ TEST_F(NumberTypesTest, PrimeNumbersPageCountsTheFactorsBelowTheList) {
     }
 }
 
-TEST_F(NumberTypesTest, PrimeFactorsPageListsTheDistinctPrimesOneUnitApart) {
+TEST_F(NumberTypesTest, PrimeFactorsPageListsTheDistinctPrimesABlankAndOneUnitApart) {
     const std::pair<QString, std::vector<QString>> cases[] = {
         {"64", {"2,"}}, {"788", {"2,", "197,"}}, {"840", {"2,", "3,", "5,", "7,"}}, {"1", {}},
         {"0", {}},
@@ -314,10 +314,12 @@ TEST_F(NumberTypesTest, PrimeFactorsPageListsTheDistinctPrimesOneUnitApart) {
         EXPECT_EQ(text("Prime Factors").from, At(250, 100));
         const double listY = At(0, 120).y();
         EXPECT_EQ(textsAt(listY), primes);
+        // Each comma is followed by a blank's width, so that "2, 197," never reads as 2197.
+        CurrentPicture = window.Picture1();
         double x = 250;
         for (const DrawRecord& item : row(listY)) {
-            EXPECT_NEAR(item.from.x(), x + 1, 1) << item.text.toStdString();
-            x = rightEdge(item);
+            EXPECT_EQ(item.from.x(), x + 1) << item.text.toStdString();
+            x = TextEnd(item) + BlankWidthAfter(item);
         }
     }
 }

@@ -44,6 +44,37 @@ protected:
         return found;
     }
 
+    // A scale of the scatter graph: its numbers' middles along the axis (picture units), in
+    // the order drawn, with the value each stands for.
+    std::vector<std::pair<double, double>> scale(bool vertical) const {
+        std::vector<std::pair<double, double>> marks;
+        CurrentPicture = window.Picture1();
+        for (const DrawRecord& item : picture().textItems()) {
+            const QRectF place = TextPlace(item);
+            const bool onYScale = std::abs(place.right() - (177 + 65)) < 1;
+            const bool onXScale = item.from.y() == picture().rowY(290);
+            if (item.colour == ColourFromNumber(8) && (vertical ? onYScale : onXScale)) {
+                marks.push_back(
+                    {vertical ? place.center().y() : place.center().x(), item.text.toDouble()});
+            }
+        }
+        return marks;
+    }
+
+    // The value a point at the picture position stands for on a scale, read between the two
+    // numbers either side of it.
+    static double ReadOn(const std::vector<std::pair<double, double>>& marks, double at) {
+        for (std::size_t k = 0; k + 1 < marks.size(); ++k) {
+            const auto [from, fromValue] = marks[k];
+            const auto [to, toValue] = marks[k + 1];
+            if ((at - from) * (at - to) <= 0) {
+                return fromValue + (toValue - fromValue) * (at - from) / (to - from);
+            }
+        }
+        ADD_FAILURE() << at << " lies off the scale";
+        return 0;
+    }
+
     // Page 10's pairs made anew from draws giving these X and Y (the rest at their lowest).
     void makePairs(const std::vector<float>& xs, const std::vector<float>& ys) {
         for (const std::vector<float>* values : {&xs, &ys}) {
@@ -171,22 +202,34 @@ TEST_F(EvenAndCorrelationPagesTest, EqualValuesLeaveTheCoefficientUndefined) {
     expectNoInvalidNumber();
 }
 
-TEST_F(EvenAndCorrelationPagesTest, TheScatterPointsStandOnTheirScale) {
+TEST_F(EvenAndCorrelationPagesTest, EveryScatterPointReadsItsPairOnTheDrawnScales) {
+    const std::vector<float> xs[] = {{1, 2, 3, 4, 5}, {9.5f, 11.75f, 3.5f, 13.9f, 6.8f}};
+    const std::vector<float> ys[] = {{9, 9, 9, 9, 9.5f}, {2.28f, 11.9f, 3, 13.9f, 7.07f}};
     openPage(DataAnalysis::CorrelationPage);
-    makePairs({1, 2, 3, 4, 5}, {9, 9, 9, 9, 9.5f});
-    const QStringList without = picture().texts();
-    window.Trigger(1)->click();
-    EXPECT_EQ(triggerText(1), "Clear Scatter");
-    const std::vector<DrawRecord> points = dots(2);
-    ASSERT_EQ(points.size(), 5u);
-    EXPECT_EQ(points[0].from.x(), 190 + 65);
-    EXPECT_NEAR(points[0].from.y(), 237 * 1.28, 1e-3);
-    EXPECT_TRUE(picture().textOnRow("9", 237, 200));
-    EXPECT_EQ(points[4].from.x(), 222 + 65);
-    window.Trigger(1)->click();
-    EXPECT_EQ(triggerText(1), "Show Scatter");
-    EXPECT_EQ(picture().texts(), without);
-    EXPECT_TRUE(dots(2).empty());
+    for (int set = 0; set < 2; ++set) {
+        makePairs(xs[set], ys[set]);
+        const QStringList without = picture().texts();
+        window.Trigger(1)->click();
+        EXPECT_EQ(triggerText(1), "Clear Scatter");
+        const std::vector<DrawRecord> points = dots(2);
+        ASSERT_EQ(points.size(), 5u);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            SCOPED_TRACE(i);
+            // A dot and a number's top each stand within half a unit of their places. The X
+            // scale's numbers stand from their places, so a number of two digits has its middle
+            // about 3 units (0.4 of X) right of where one digit has it.
+            EXPECT_NEAR(ReadOn(scale(false), points[i].from.x()), xs[set][i], 0.45);
+            EXPECT_NEAR(ReadOn(scale(true), points[i].from.y()), ys[set][i], 0.2);
+        }
+        if (set == 0) { // X = 1 and 5, 8 units to one of X from 182
+            EXPECT_EQ(points[0].from.x(), 190 + 65);
+            EXPECT_EQ(points[4].from.x(), 222 + 65);
+        }
+        window.Trigger(1)->click();
+        EXPECT_EQ(triggerText(1), "Show Scatter");
+        EXPECT_EQ(picture().texts(), without);
+        EXPECT_TRUE(dots(2).empty());
+    }
 }
 
 } // namespace
