@@ -6,6 +6,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/SharedState.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -171,6 +172,24 @@ QPoint RoundedCurrentPoint() {
 
 QPointF PicturePoint(float x, float y) {
     return {static_cast<float>(x + DrawOffsetX), y * DrawStretchY};
+}
+
+double ScaleInsidePicture(double scale, QPointF anchor, QMarginsF reach, QMarginsF beyond) {
+    const PictureBox& surface = CurrentSurface();
+    const QMarginsF room = QMarginsF(anchor.x() + DrawOffsetX, anchor.y(),
+                                     surface.scaleWidth() - DrawOffsetX - anchor.x(),
+                                     surface.scaleHeight() / DrawStretchY - anchor.y()) -
+                           beyond;
+    const auto holdWithin = [&scale](double roomOnSide, double reachOnSide) {
+        if (reachOnSide > 0) {
+            scale = std::min(scale, roomOnSide / reachOnSide);
+        }
+    };
+    holdWithin(room.left(), reach.left());
+    holdWithin(room.top(), reach.top());
+    holdWithin(room.right(), reach.right());
+    holdWithin(room.bottom(), reach.bottom());
+    return std::max(scale, 0.0);
 }
 
 QColor ColourFromNumber(std::int32_t colour) {

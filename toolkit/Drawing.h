@@ -18,6 +18,7 @@
 
 #include <QAnyStringView>
 #include <QColor>
+#include <QMarginsF>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -74,6 +75,13 @@ void DrawCircle(float mode, float x, float y, float radius, std::int32_t colour,
 // negative angles a filled pie. The fill style is transparent again afterwards.
 void DrawFilledCircle(std::int32_t fill, float x, float y, float radius, std::int32_t colour,
                       float startAngle = 0, float endAngle = 0);
+
+// The scale at which a figure drawn out from anchor stays inside CurrentPicture: scale itself
+// where the figure fits at it, else the largest smaller scale at which it fits (0 when none
+// does). At a scale of 1 the figure's lines reach out from the anchor by reach on each side; its
+// labels and marks stand beyond further out, whatever the scale. Both are in logical units (left,
+// up, right, down), the picture's edges taken under DrawOffsetX and DrawStretchY.
+double ScaleInsidePicture(double scale, QPointF anchor, QMarginsF reach, QMarginsF beyond);
 
 // A solid line of width 1 from (x, y) to (x + dx, y − dy): dy counts upwards.
 void DrawSegment(float x, float y, float dx, float dy, std::int32_t colour);

@@ -14,9 +14,11 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace quorinth {
@@ -231,6 +233,82 @@ inline QRectF TextPlace(const DrawRecord& item) {
     surface.setFontBold(item.bold);
     surface.setFontItalic(item.italic);
     return QRectF(item.from, QSizeF(surface.textWidth(item.text), surface.textHeight()));
+}
+
+// The box an item of CurrentPicture covers, in picture units: between a line's or box's two
+// points, around the part of a circle, arc or sector that is drawn (its centre too where a radius
+// is drawn), a text's TextPlace, and a point's place.
+inline QRectF ItemPlace(const DrawRecord& item) {
+    switch (item.kind) {
+    case DrawKind::Text:
+        return TextPlace(item);
+    case DrawKind::Line:
+    case DrawKind::Box:
+        return QRectF(item.from, item.to).normalized();
+    case DrawKind::Point:
+        return QRectF(item.from, item.from);
+    case DrawKind::Circle:
+    case DrawKind::Arc:
+    case DrawKind::Sector:
+        break;
+    }
+    constexpr double Quarter = std::numbers::pi / 2;
+    const double start = item.kind == DrawKind::Circle ? 0 : item.startAngle;
+    double sweep = item.kind == DrawKind::Circle ? 4 * Quarter : item.endAngle - start;
+    if (sweep <= 0) {
+        sweep += 4 * Quarter;
+    }
+    const auto onArc = [&item](double angle) {
+        return item.from +
+               QPointF(item.radiusX() * std::cos(angle), -item.radiusY() * std::sin(angle));
+    };
+    QPointF least = onArc(start);
+    QPointF most = least;
+    const auto take = [&least, &most](QPointF point) {
+        least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
+        most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
+    };
+    take(onArc(start + sweep));
+    // The arc's furthest points left, right, up and down, where the sweep passes them.
+    for (double angle = std::ceil(start / Quarter) * Quarter; angle < start + sweep;
+         angle += Quarter) {
+        take(onArc(angle));
+    }
+    if (item.kind == DrawKind::Sector || item.radiusToStart || item.radiusToEnd) {
+        take(item.from);
+    }
+    return QRectF(least, most);
+}
+
+// The item of CurrentPicture that comes nearest to an edge of it, and how far inside it stays:
+// negative for one that reaches outside.
+struct NearestToEdge {
+    DrawRecord item;
+    double room = 0;
+};
+
+inline NearestToEdge ItemNearestToEdge() {
+    const PictureBox& surface = CurrentSurface();
+    NearestToEdge nearest{.item = {},
+                          .room = std::max(surface.scaleWidth(), surface.scaleHeight())};
+    for (const DrawRecord& item : surface.record()) {
+        const QRectF place = ItemPlace(item);
+        const double room =
+            std::min({place.left(), place.top(), surface.scaleWidth() - place.right(),
+                      surface.scaleHeight() - place.bottom()});
+        if (room < nearest.room) {
+            nearest = {item, room};
+        }
+    }
+    return nearest;
+}
+
+// An item of CurrentPicture by its kind, wording and the box it covers, for a failure message.
+inline std::string Described(const DrawRecord& item) {
+    const QRectF place = ItemPlace(item);
+    return "item of kind " + std::to_string(int(item.kind)) + " \"" + item.text.toStdString() +
+           "\" covering (" + std::to_string(place.left()) + ", " + std::to_string(place.top()) +
+           ") to (" + std::to_string(place.right()) + ", " + std::to_string(place.bottom()) + ")";
 }
 
 } // namespace quorinth

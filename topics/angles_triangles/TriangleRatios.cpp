@@ -31,6 +31,10 @@ constexpr double TangentPointLimit = 75;
 constexpr std::int16_t VertexX = 250;
 constexpr std::int16_t VertexY = 260;
 constexpr float TriangleSpan = 350;
+// The names of the upright side stand this far right of it.
+constexpr float UprightLabelGap = 5;
+// A label's place is rounded to a whole unit: it may stand up to half a unit further out.
+constexpr double RoundingAllowance = 0.5;
 
 const QString Angle = "angle " + AngleSign;
 
@@ -174,7 +178,17 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
     }
     TriangleAngle = ToSingle(std::atan(double(Opposite) / Adjacent) / RadiansPerDegree);
     // Sides too small to scale (a scale beyond a single) fail the figure by design.
-    const float k = ToSingle(TriangleSpan / (std::fabs(double(Adjacent)) + std::fabs(Opposite)));
+    const float spanScale =
+        ToSingle(TriangleSpan / (std::fabs(double(Adjacent)) + std::fabs(Opposite)));
+    // A steep triangle is drawn smaller, so that its top vertex stays inside the picture, and so
+    // is one whose side names would run off its right edge.
+    SetTextFont(8, false);
+    const double sideNamesWidth =
+        UprightLabelGap + CurrentSurface().textWidth("side opposite") + RoundingAllowance;
+    const float k =
+        float(ScaleInsidePicture(spanScale, QPointF(VertexX, VertexY),
+                                 QMarginsF(0, std::fabs(Opposite), std::fabs(Adjacent), 0),
+                                 QMarginsF(0, 0, sideNamesWidth, 0)));
     const float w = k * Adjacent;
     const float h = k * Opposite;
 
@@ -185,9 +199,10 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
              HypotenuseColour, "");
 
     const float middle = VertexY - h / 2;
-    PrintTextWidth(ToInt16(w + 255), ToInt16(middle - 6), "side opposite", OppositeColour, 8,
+    const float sideNamesX = w + (VertexX + UprightLabelGap);
+    PrintTextWidth(ToInt16(sideNamesX), ToInt16(middle - 6), "side opposite", OppositeColour, 8,
                    false);
-    PrintTextWidth(ToInt16(w + 255), ToInt16(middle + 6), Angle, OppositeColour, 8, false);
+    PrintTextWidth(ToInt16(sideNamesX), ToInt16(middle + 6), Angle, OppositeColour, 8, false);
     PrintCentred(ToInt16(w / 2 + 250), 265, "side adjacent", AdjacentColour, 8, False,
                  NoDecoration);
     PrintCentred(ToInt16(w / 2 + 250), 277, "to " + Angle, AdjacentColour, 8, False, NoDecoration);

@@ -13,6 +13,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -33,8 +34,13 @@ const QPointF CentredOrigin(296, 130.1);
 const QPointF LeftOrigin(196, 130.1);
 const QPointF ReflectionOrigin(196, 130);
 
-// The legs of the triangle of pages 0 and 1 always measure this much together on the picture.
+// The legs of the triangle of pages 0 and 1 measure this much together on the picture, unless
+// the triangle would then leave it.
 constexpr double LegsLength = 400;
+// The height dimension stands this far right of BC, its label starting on it; on page 1 it starts
+// this far below C.
+constexpr float HeightDimensionGap = 20;
+constexpr float DimensionBelowC = 5;
 
 // The grid point of the coordinates (x, y): a unit is a square, y upwards.
 QPointF GridPoint(QPointF origin, float x, float y) {
@@ -65,6 +71,32 @@ void PrintRaised(int x, int y, const QString& text, std::int32_t colour, bool bo
     PrintSubSup(ToInt16(x), ToInt16(y), text, colour, 8, flag);
 }
 
+// The scale of the triangle of pages 0 and 1 with the given distance AB and height BC, drawn from
+// A: its legs share LegsLength picture units, or less where the triangle, its height dimension and
+// the name of C would leave the picture. With no legs at all there is no scale.
+double SlopeScale(float distance, float height, QPointF a, bool depression) {
+    const double together = double(distance) + height;
+    if (together == 0) {
+        return 0;
+    }
+    // A label's place is rounded to whole units, logical and then on the picture.
+    constexpr double Rounding = 1;
+    PictureBox& surface = CurrentSurface();
+    SetTextFont(8, false);
+    const double besideC = HeightDimensionGap + surface.textWidth("height") + Rounding;
+    // Rising, the dimension's two lines fall 12 short of BC and its label's gap adds 15: its arrow
+    // reaches 3 above C. Falling, it starts below C, and the name of C hangs below C.
+    constexpr double AboveC = 3;
+    SetTextFont(8, true);
+    const double belowC =
+        std::max(double(DimensionBelowC), surface.textHeight() / DrawStretchY + Rounding);
+    const double upright = height / DrawStretchY;
+    return ScaleInsidePicture(
+        LegsLength / together, a,
+        QMarginsF(0, depression ? 0 : upright, distance, depression ? upright : 0),
+        QMarginsF(0, depression ? 0 : AboveC, besideC, depression ? belowC : 0));
+}
+
 } // namespace
 
 void SlopeTranslation::DrawCoordinateGrid(const std::int16_t& x0) {
@@ -90,9 +122,10 @@ void SlopeTranslation::DrawDepression() {
     DrawSlopeTriangle(true);
 }
 
-// The triangle ABC: AB the distance, BC the height, both drawn to share 400 picture units, the
-// gradient BC / AB and the angle at A. A vertical rise (AB 0) has no gradient and an angle of 90
-// degrees; with no distance at all there is neither, and the triangle collapses onto A.
+// The triangle ABC: AB the distance, BC the height, both drawn to share 400 picture units where
+// the picture holds them, the gradient BC / AB and the angle at A. A vertical rise (AB 0) has no
+// gradient and an angle of 90 degrees; with no distance at all there is neither, and the triangle
+// collapses onto A.
 void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     setWorkingHeight(WorkingHeight);
     const std::int32_t headlineColour = depression ? 1 : 12;
@@ -108,12 +141,11 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         angle = float(std::atan2(double(DistanceBC), double(DistanceAB)) / RadiansPerDegree);
     }
     const QString angleText = angle ? FormatAngle(float(sign) * *angle) : UndefinedResult;
-    const double together = double(DistanceAB) + DistanceBC;
-    const double scale = together != 0 ? LegsLength / together : 0;
+    const QPointF a(350, depression ? 110 : 200);
+    const double scale = SlopeScale(DistanceAB, DistanceBC, a, depression);
     const float across = float(scale * DistanceAB);
     const float rise = float(scale * DistanceBC) / DrawStretchY;
 
-    const QPointF a(350, depression ? 110 : 200);
     RESUME_NEXT(PrintTextWidth(a.x() - 15, a.y() - 10, "A", 4, 8, Bold));
     RESUME_NEXT(DrawLine(0, a.x(), a.y(), 0, across, 0, depression ? 1 : 5, ""));
     RESUME_NEXT(DrawHorizontalDimension(350, depression ? 100 : 210, ToInt16(across / 2), 4,
@@ -125,8 +157,9 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         const PictureBox& surface = CurrentSurface();
         c = QPointF(surface.currentX() - DrawOffsetX, surface.currentY() / DrawStretchY);
     });
-    RESUME_NEXT(DrawVerticalDimension(c.x() + 20, depression ? a.y() + rise + 5 : 200, rise / 2 - 6,
-                                      9, False, "height", True, True));
+    RESUME_NEXT(DrawVerticalDimension(c.x() + HeightDimensionGap,
+                                      depression ? a.y() + rise + DimensionBelowC : 200,
+                                      rise / 2 - 6, 9, False, "height", True, True));
     RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), depression ? 12 : 2, ""));
     RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(c.y()), "C", 4, 8, Bold));
     if (angle) {

@@ -194,6 +194,51 @@ TEST_F(TriangleRatiosTest, TheLabelledTriangleSpansItsSidesAndMarksTheAngle) {
     EXPECT_EQ(arcs[0].colour, ColourFromNumber(3));
 }
 
+TEST_F(TriangleRatiosTest, ASteepTriangleIsDrawnSmallerToStayInsideThePicture) {
+    // Where the two sides' span of 350 would take the top vertex above the picture, the triangle
+    // is drawn smaller until that vertex stands on the top edge; a triangle that fits keeps the
+    // span.
+    struct Case {
+        int page;
+        QString first; // the values typed, in the order of the value buttons
+        QString second;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {TriangleRatios::SinePage, "4.9", "5", true},
+        {TriangleRatios::CosinePage, "1", "5", true},
+        {TriangleRatios::TangentPage, "30", "4", true},
+        {TriangleRatios::TangentPage, "3", "4", false},
+        {TriangleRatios::OppositeBySinePage, "5", "80", true},
+        {TriangleRatios::AdjacentByCosinePage, "5", "75", true},
+        // The tangent page's own example, and one short of the steepness that fits.
+        {TriangleRatios::OppositeByTangentPage, "45", "75", true},
+        {TriangleRatios::OppositeByTangentPage, "45", "70", false},
+        {TriangleRatios::OppositeByTangentPage, "4", "89", true},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.second.toStdString());
+        openPage(entry.page);
+        enterValue(0, entry.first);
+        enterValue(1, entry.second);
+        const NearestToEdge nearest = ItemNearestToEdge();
+        EXPECT_GE(nearest.room, -0.01) << Described(nearest.item);
+        const std::vector<QLineF> adjacent = linesIn(2);
+        const std::vector<QLineF> opposite = linesIn(12);
+        ASSERT_FALSE(adjacent.empty());
+        ASSERT_FALSE(opposite.empty());
+        if (entry.smaller) {
+            EXPECT_NEAR(opposite[0].y2(), 0, 0.01) << "the top vertex on the top edge";
+            EXPECT_LT(adjacent[0].length() + opposite[0].length(), 350);
+        } else {
+            EXPECT_NEAR(adjacent[0].length() + opposite[0].length(), 350, 0.01);
+        }
+        EXPECT_NEAR(adjacent[0].p1().x(), 250, 0.01) << "drawn from the angle's vertex";
+        EXPECT_NEAR(adjacent[0].p1().y(), 260, 0.01);
+    }
+}
+
 TEST_F(TriangleRatiosTest, TheSinePageWorksOutTheRatioAndTheAngle) {
     openPage(TriangleRatios::SinePage);
     EXPECT_TRUE(page().textAt("opposite = 3cm", 30, 30));
@@ -386,13 +431,14 @@ TEST_F(TriangleRatiosTest, TheSideFindingPagesAtTheirLimits) {
     EXPECT_TRUE(page().has("opposite = 5cm"));
     expectUprightSide();
 
-    // The cosine at a right angle: a tiny adjacent side, the triangle a vertical side of 350.
+    // The cosine at a right angle: a tiny adjacent side, the triangle a vertical side up to the
+    // top of the picture.
     openPage(TriangleRatios::AdjacentByCosinePage);
     enterValue(1, "90");
     const std::vector<QLineF> opposite = linesIn(12);
     ASSERT_FALSE(opposite.empty());
     EXPECT_NEAR(opposite[0].x1(), 250, 0.01);
-    EXPECT_NEAR(opposite[0].length(), 350, 0.01);
+    EXPECT_NEAR(opposite[0].length(), 260, 0.01);
 
     // The cosine without a hypotenuse: 90 degrees and its own vertical line.
     enterValue(0, "0");

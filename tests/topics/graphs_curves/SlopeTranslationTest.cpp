@@ -134,6 +134,47 @@ TEST_F(SlopeTranslationTest, TheGradientAndAngleFollowTheDistances) {
     EXPECT_EQ(ab.from, ab.to);
 }
 
+TEST_F(SlopeTranslationTest, ATriangleTooLargeForThePictureIsDrawnSmaller) {
+    // The legs share 400 picture units where the picture holds the triangle with its dimensions
+    // and point names; otherwise the triangle is drawn smaller until it just fits, its corner A
+    // kept.
+    struct Case {
+        int page;
+        QString ab;
+        QString bc;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {SlopeTranslation::ElevationPage, "20", "15", false},
+        {SlopeTranslation::ElevationPage, "7", "24", true},
+        {SlopeTranslation::ElevationPage, "100", "10", true},
+        {SlopeTranslation::ElevationPage, "0", "5", true},
+        {SlopeTranslation::DepressionPage, "20", "15", false},
+        {SlopeTranslation::DepressionPage, "7", "24", true},
+        {SlopeTranslation::DepressionPage, "100", "10", true},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE((entry.ab + " " + entry.bc).toStdString());
+        openPage(entry.page);
+        enterValues({entry.ab, entry.bc});
+        const bool depression = entry.page == SlopeTranslation::DepressionPage;
+        const DrawRecord ab = picture().lines(depression ? 1 : 5).front();
+        const DrawRecord bc = picture().lines(depression ? 3 : 9).front();
+        EXPECT_EQ(ab.from.x(), 350);
+        EXPECT_NEAR(ab.from.y(), (depression ? 110 : 200) * DrawingRecord::DefaultStretch, 0.01);
+        const double legs = Length(ab) + Length(bc);
+        const NearestToEdge nearest = ItemNearestToEdge();
+        EXPECT_GE(nearest.room, -0.01) << Described(nearest.item);
+        if (entry.smaller) {
+            EXPECT_LT(legs, 400);
+            EXPECT_LT(nearest.room, 1.5) << "just fits: " << Described(nearest.item);
+        } else {
+            EXPECT_NEAR(legs, 400, 0.01);
+        }
+    }
+}
+
 TEST_F(SlopeTranslationTest, EqualLegsGiveOneAndFortyFiveDegrees) {
     openPage(SlopeTranslation::ElevationPage);
     enterValues({"15", "15"});
