@@ -64,10 +64,9 @@ void AssessmentMaths::PercentageOfQuestion() {
     std::int16_t bold = 0;
     RESUME_NEXT(PrintFraction(20, 180, 8, "", White, False, "L1", "L2", bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 180, " " + Times + " 100", White));
-    Label1()->setText("To find the difference between two lengths where L1 = " + firstText +
-                      " and L2 = " + secondText +
-                      ", one is expressed as a percentage of the other. Calculate this percentage "
-                      "difference.");
+    Label1()->setText(
+        "To find the difference between two lengths where L1 = " + firstText + " and L2 = " +
+        secondText + ", one is expressed as a percentage of the other. Calculate this percentage.");
 
     BeginWorking();
     bold = 0;

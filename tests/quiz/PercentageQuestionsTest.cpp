@@ -25,7 +25,7 @@ TEST_F(QuizTest, PercentageOfNeverShowsL1LongerThanL2) {
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Percentage'");
     EXPECT_EQ(quiz.Label1()->text(),
               "To find the difference between two lengths where L1 = 60cm and L2 = 120cm, one is "
-              "expressed as a percentage of the other. Calculate this percentage difference.");
+              "expressed as a percentage of the other. Calculate this percentage.");
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.fraction("60", "120", 30, 8));
     EXPECT_TRUE(working.textAt("= 50%", 10, 55));

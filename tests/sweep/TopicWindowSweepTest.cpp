@@ -4,6 +4,9 @@
 // finite number, and no text of the drawing, the working or the value labels reads "NaN",
 // "Infinity" or "inf", or is a number rounded to zero with a sign ("-0.00", "(-.0)").
 //
+// Every page of every window, opened at its defaults: no text drawn in the picture or the working,
+// no value button and no notes paragraph states a false rule.
+//
 // One test per window, so the windows run side by side. The test reads the skip record itself:
 // the surface's refusal of a non-finite item fails it. At these values some pages divide by 0 or
 // work out a number beyond a single or a 16-bit whole number by design; each window declares the
@@ -45,6 +48,40 @@ const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|inf|INF)\b)");
 const std::string NonFiniteDrawing = "a drawing position or size is not a finite number";
 // A number rounded to zero that keeps its sign: "-0", "-0.00", "-.0", also inside brackets.
 const QRegularExpression SignedZero(R"((?<![\w.])-(0+(\.0*)?|\.0+)(?![\w.]))");
+
+// Pieces of wordings that state false maths (a rounding rule that leaves a discarded 5 out,
+// fractions simplified by a common multiple, a formula without its bracket, an angle called a
+// gradient, a bearing or a locus called a distance, squared sums for sums of squares, ...); no
+// right wording contains one.
+const QString WrongWordings[] = {
+    "If discarded figure > 5",
+    "simplified by finding the Lowest",
+    "Common Multiple for the numerator",
+    "lowest common multiple of both numbers",
+    "lowest common multiple of its numerator",
+    "to be converted into a decimal",
+    "square of the product",
+    "n1 subtracted from the result",
+    "to make numerator a whole number",
+    QStringLiteral("\u00B0C = \u00B0F - 32"),
+    "e.g. 714 in",
+    "Irrational numbers are non-recurring",
+    "An identity is left unchanged",
+    "combined with other elements",
+    "fixed value or constant",
+    "Identity x",
+    "inverse identity",
+    "Gradient of the line = tan",
+    "A bearing is a distance",
+    "bearing is distance",
+    "locus or loci",
+    "The locus is the distance",
+    QStringLiteral("drawn at 90\u00B0 to a point"),
+    "Divide range of values into four",
+    "inter-quartile range ",
+    "probability of tossing one",
+    QStringLiteral("SUM(X)\u00B2 + SUM(Y)\u00B2"),
+};
 
 // The reasons for which a window's pages skip a statement at these values, by design, and what
 // they leave out; a window not named here skips none.
@@ -89,6 +126,9 @@ protected:
     void store(int index, const QString& entry);
     void check(const std::string& where);
     void checkText(const QString& text, const std::string& where);
+    // The texts of the page just opened: those drawn in the picture and the working, its value
+    // buttons' captions and the notes paragraphs.
+    QStringList pageTexts(int page) const;
 
     std::map<std::string, int> otherSkips_;
 };
@@ -164,6 +204,35 @@ TEST_P(TopicWindowSweep, ExtremeValuesDrawNoNonFiniteItemNaNOrSignedZero) {
     }
     for (const auto& [reason, count] : otherSkips_) {
         std::cout << "by design, skipped " << count << "x: " << reason << '\n';
+    }
+    window().unload();
+}
+
+QStringList TopicWindowSweep::pageTexts(int page) const {
+    QStringList texts(NotesText.begin(), NotesText.end());
+    for (PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
+        for (const DrawRecord& item : surface->record()) {
+            if (item.kind == DrawKind::Text) {
+                texts << item.text;
+            }
+        }
+    }
+    for (int index = 0; index < int(window().pages()[page].values.size()); ++index) {
+        texts << window().SelectButton(index)->text();
+    }
+    return texts;
+}
+
+TEST_P(TopicWindowSweep, NoPageStatesAWrongRule) {
+    for (int page = 0; page < int(window().pages().size()); ++page) {
+        OpenTopicPage(window(), page);
+        window().TheoryButton();
+        for (const QString& text : pageTexts(page)) {
+            for (const QString& wrong : WrongWordings) {
+                EXPECT_FALSE(text.contains(wrong))
+                    << "page " << page << ": \"" << text.toStdString() << "\"";
+            }
+        }
     }
     window().unload();
 }

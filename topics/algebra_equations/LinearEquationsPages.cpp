@@ -168,7 +168,7 @@ void LinearEquations::DrawEquation3() {
         .rowColours = {4, 5, 6},
         .name = "Equation 3. x  - n1 = Result",
         .nameColour = 4,
-        .remark = "x is equal to n1 subtracted from the result.",
+        .remark = "x is equal to n1 added to the result.",
         .remarkColour = 2,
         .example = "n1 (a) = 7 : x = ?",
         .editor = "x - a = result",

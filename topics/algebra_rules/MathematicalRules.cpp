@@ -175,8 +175,8 @@ MathematicalRules::MathematicalRules()
                            memberValue("Number b", InputKindName::Integer, NumberB, Shown)}},
                {.title = "Identity Law for Addition.",
                 .draw = [this] { DrawAdditionIdentity(); },
-                .notes = {"An identity is a fixed value or constant, the value of which always "
-                          "remains the same.",
+                .notes = {"An identity is the value that leaves any number unchanged when "
+                          "combined with it.",
                           "For addition the identity is 0, whereas for multiplication it is 1."},
                 .values = {memberValue("Real Number", InputKindName::Decimal, NumberX, Shown)}},
                {.title = "Identity Multiplication Law.",
@@ -187,7 +187,7 @@ MathematicalRules::MathematicalRules()
                 .draw = [this] { DrawInverseAddition(); },
                 .notes = {"If a value is added to the inverse or negative of that value then the "
                           "two values will cancel leaving a result of zero."},
-                .values = {memberValue("Identity x", InputKindName::Decimal, NumberX, Shown)}},
+                .values = {memberValue("Number x", InputKindName::Decimal, NumberX, Shown)}},
                {.title = "Inverse Multiplication.",
                 .draw = [this] { DrawInverseMultiplication(); },
                 .notes = {"First find the reciprocal of n by dividing it into 1 or use the "
@@ -266,8 +266,8 @@ void MathematicalRules::DrawAdditionIdentity() {
                  .result = {" = " + Withheld(x, "x"), 12},
                  .ruleStep = 20,
                  .ruleColour = 9,
-                 .rules = {"An identity is left unchanged when", "combined with other elements.",
-                           "Identity = 0"},
+                 .rules = {"An identity leaves other elements",
+                           "unchanged when combined with them.", "Identity = 0"},
                  .examples = "Numbers = 45.63, 12.96, -(4.5)"});
 }
 
@@ -286,12 +286,12 @@ void MathematicalRules::DrawMultiplicationIdentity() {
 void MathematicalRules::DrawInverseAddition() {
     const QString x = Shown(NumberX), inverse = Shown(-NumberX);
     DrawLawPage({.colour = 13,
-                 .valueLine = {"Identity x = " + x, 1},
+                 .valueLine = {"Number x = " + x, 1},
                  .rows = {{{x + " + " + inverse, 12}, {inverse + " + " + x, 2}}},
                  .result = {" = " + Withheld("0", "?"), 5},
                  .ruleColour = 6,
-                 .rules = {"The identity x will be cancelled when",
-                           "added to the inverse identity.", "x + (-x) = 0", "(-x) + x = 0"},
+                 .rules = {"The number x will be cancelled when", "added to its inverse.",
+                           "x + (-x) = 0", "(-x) + x = 0"},
                  .examples = "Numbers = 18.56, 5.6, 99"});
 }
 

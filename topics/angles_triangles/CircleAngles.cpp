@@ -77,8 +77,8 @@ CircleAngles::CircleAngles()
                {.title = "Tangent of a Circle.",
                 .draw = [this] { DrawTangentLine(); },
                 .notes = {"A tangent is a line drawn at 90" + DegreeSign +
-                              " to a point on the circumference of a circle, here the contact "
-                              "point.",
+                              " to the radius at a point on the circumference of a circle, here "
+                              "the contact point.",
                           {},
                           {},
                           {}},

@@ -45,7 +45,8 @@ TriangleAngles::Edition OlderEdition() {
                "relationships between its sides stay the same, and its area is eight times the "
                "area of one of its triangles.",
                "", ""},
-              {"The locus is the distance between two fixed points and a moving object.",
+              {"The locus is the path of a point that keeps a rule, here equally far from the "
+               "fixed points A and B.",
                "At every moment along its path the object is equally far from the two fixed "
                "points A and B.",
                "", ""},

@@ -36,7 +36,8 @@ TriangleAnglesMaths::Edition MathsEdition() {
                "not depend on its size, and its area is eight times the area of one of the "
                "triangles it is cut into.",
                "", ""},
-              {"The locus or loci is the distance between two fixed points and a moving object.",
+              {"The locus is the path of a point that keeps a rule, here equally far from the "
+               "fixed points A and B.",
                "At every point along its path the object is equally far from the fixed points A "
                "and B.",
                "", ""},

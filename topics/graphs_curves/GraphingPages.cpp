@@ -466,7 +466,7 @@ void Graphing::DrawCurveGradient() {
         lineAngle = float(std::atan2(double(rise), double(run)) / RadiansPerDegree);
         angle = FormatAngle(lineAngle);
     }
-    const QString label = "Gradient of the line = tansup(-1)";
+    const QString label = "Angle of the line = tansup(-1)";
     RESUME_NEXT(PrintFractionAt(20, 350, 8, label, 6, false, yFirst ? "y1 - y2" : "y2 - y1",
                                 xFirst ? "x1 - x2" : "x2 - x1", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 350, " = " + angle, 6, 8, NotBold));

@@ -183,7 +183,7 @@ void NumberSystems::TempFlowchartsub() {
     } else {
         SkipFailure([&] {
             const int end =
-                PrintFractionAt(25, 265, 8, QStringLiteral("\u00B0C = \u00B0F - 32 \u00D7"), 5,
+                PrintFractionAt(25, 265, 8, QStringLiteral("\u00B0C = (\u00B0F - 32) \u00D7"), 5,
                                 false, "5", "9", Bold);
             PrintTextWidth(int(RoundHalfEven(end + 10)), 265, " = " + result, 5, 8, Bold);
         });

@@ -149,7 +149,7 @@ void NumberSystems::FurtherDivisionsub() {
                         "by 10sup(" + ShortText(double(places)) + ") or " + ListingText(scale), 0,
                         8, weight);
             weight = False;
-            PrintSubSup(420, 295, "to make numerator a whole number.", 0, 8, weight);
+            PrintSubSup(420, 295, "to make denominator a whole number.", 0, 8, weight);
         });
     }
 

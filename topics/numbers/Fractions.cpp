@@ -35,13 +35,13 @@ Fractions::Fractions()
                      "numerator is less than their denominator. Improper fractions are greater "
                      "than one unit.",
                      "The numerator counts the units you have and the denominator the units that "
-                     "make up the whole, so 3/4 is three quarters. A fraction is a division, to be "
-                     "converted into a decimal before it is used.",
+                     "make up the whole, so 3/4 is three quarters. A fraction is a division: "
+                     "dividing the numerator by the denominator gives its decimal.",
                      "An improper fraction can be written as a mixed number. A decimal becomes a "
                      "fraction by removing the decimal point and writing below the line '1' "
                      "followed by one zero for each decimal digit.",
-                     "Simplify the fraction by the lowest common multiple of both numbers (see the "
-                     "topic LCM). Equal numerator and denominator simplify to 1. A fraction cannot "
+                     "Simplify the fraction by the highest common factor of both numbers (see the "
+                     "topic HCF). Equal numerator and denominator simplify to 1. A fraction cannot "
                      "be simplified further when no number of two or more divides both."},
                 .values = {Decimal(DecimalValue)}},
                {.title = "Mixed Numbers.",
@@ -50,7 +50,7 @@ Fractions::Fractions()
                     {"A mixed number comprises both a whole or integer part and a decimal or "
                      "fractional part.",
                      "The whole number part stays unchanged. The fractional part is simplified "
-                     "through the lowest common multiple of its numerator and denominator.",
+                     "through the highest common factor of its numerator and denominator.",
                      "An alternative is to repeatedly divide the two values by, say two or five or "
                      "ten etc, and check for a zero remainder. See the topic on number division.",
                      "When adding and subtracting mixed numbers, do the whole and the fraction "

@@ -200,10 +200,10 @@ void Fractions::DrawMixedNumbersPage() {
         }
     }
     PrintTextWidth(20, 255, "Numbers with whole and fractional parts.", 12, 8, BoldWeight);
-    PrintTextWidth(20, 270, "Fractions are simplified by finding the Lowest", 12, 8, BoldWeight);
-    PrintTextWidth(20, 285, "Common Multiple for the numerator and the denominator.", 12, 8,
+    PrintTextWidth(20, 270, "Fractions are simplified by finding the Highest", 12, 8, BoldWeight);
+    PrintTextWidth(20, 285, "Common Factor for the numerator and the denominator.", 12, 8,
                    BoldWeight);
-    PrintTextWidth(350, 180, "See topic Lowest Common Multiple.", 8, 7, PlainWeight);
+    PrintTextWidth(350, 180, "See topic Highest Common Factor.", 8, 7, PlainWeight);
     PrintTextWidth(25, 210, "Example.", 8, 8, PlainWeight, Underlined);
     PrintTextWidth(25, 230, "Decimal Number = 4.625", 8, 8, PlainWeight);
 }

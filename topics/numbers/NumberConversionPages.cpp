@@ -132,7 +132,8 @@ void NumberConversion::Roundingsub() {
 
     RESUME_NEXT(PrintTextWidth(
         20, 280, "Fractional part of decimal number rounded to n decimal places.", 12, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(20, 295, "If discarded figure > 5 previous figure increased by one.",
+    RESUME_NEXT(PrintTextWidth(20, 295,
+                               "If discarded figure is 5 or more previous figure increased by one.",
                                12, 8, Bold));
     RESUME_NEXT(PrintTextWidth(25, 210, "Example.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(PrintTextWidth(25, 230, "Decimal Number = 1.99567", 8, 8, NotBold));

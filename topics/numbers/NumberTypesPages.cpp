@@ -159,7 +159,8 @@ void DrawFactorRow(const std::vector<std::int32_t>& factors, int y, std::int32_t
 constexpr FixedText RationalNumbersTexts[] = {
     {20, 245, 3, Weight::Bold, NoDecoration,
      "Rational numbers can be expressed as a vulgar fraction."},
-    {20, 260, 3, Weight::Bold, NoDecoration, "Irrational numbers are non-recurring decimals."},
+    {20, 260, 3, Weight::Bold, NoDecoration,
+     "Irrational numbers are non-ending, non-recurring decimals."},
     {20, 275, 3, Weight::Bold, NoDecoration, "(Note. recurring decimals are limited to fifteen"},
     {20, 290, 3, Weight::Bold, NoDecoration, "decimal places.)"},
     {450, 200, 8, Weight::Plain, Underlined, "Example."},
@@ -225,7 +226,7 @@ void NumberTypes::DrawRationalNumbers() {
     Print(100, 120, "= " + DecimalQuotient(numerator_, denominator_), 8);
     const int end = Print(100, 140, "Look for recurring decimal places.", 8, Weight::Plain);
     bold = False;
-    PrintFraction(ToInt16(end + 10), 140, TextSize, "e.g. 714 in ", 8, True, "5", "7", bold);
+    PrintFraction(ToInt16(end + 10), 140, TextSize, "e.g. 714285 in ", 8, True, "5", "7", bold);
     PrintFixedTexts(RationalNumbersTexts);
 }
 

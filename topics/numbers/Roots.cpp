@@ -126,7 +126,7 @@ Roots::Roots()
                {.title = "Square Root of a Product.",
                 .draw = [this] { DrawSquareRootOfProduct(); },
                 .notes = {"To find the square root of a product or combination of numbers the "
-                          "numbers are first multiplied together and then the square of the "
+                          "numbers are first multiplied together and then the square root of the "
                           "product is calculated.",
                           "Alternatively, find the square root of each individual numbers and then "
                           "multiply them as shown."},

@@ -201,9 +201,9 @@ void DataAnalysis::Correlationsub() {
     });
     RESUME_NEXT(PrintTextWidth(20, 283, "Check.", 0, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(33, 300,
-                               "SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)" + Squared + " + SUM(Y)" +
-                                   Squared + " + 2 " + Times + " SUM(X " + Times +
-                                   " Y) = SUM(X + Y)" + Squared,
+                               "SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X" + Squared + ") + SUM(Y" +
+                                   Squared + ") + 2 " + Times + " SUM(X " + Times +
+                                   " Y) = SUM((X + Y)" + Squared + ")",
                                0, Size, NotBold));
     DrawOffsetX = 65;
     RESUME_NEXT(DrawArrowMark(385, 223, 6));

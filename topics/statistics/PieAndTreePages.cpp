@@ -199,8 +199,8 @@ void DataAnalysis::ProbTreesub() {
     }
 
     RESUME_NEXT(
-        PrintTextWidth(-20, 240, "The probability of tossing one, two or three", 4, Size, Bold));
-    RESUME_NEXT(PrintTextWidth(-20, 255, "heads is 0.5, 0.25 and 0.125.", 4, Size, Bold));
+        PrintTextWidth(-20, 240, "The probability of all heads with one, two or", 4, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(-20, 255, "three coins is 0.5, 0.25 and 0.125.", 4, Size, Bold));
     DrawFractionRow(-20, 275, Size, 4, Bold,
                     {{"One Head, with three coins", true, "1", "8"},
                      {"+", false, "1", "8"},

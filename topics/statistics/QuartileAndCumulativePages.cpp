@@ -43,7 +43,7 @@ QString Number(float value) {
 void DrawQuartileSteps(int x) {
     static const std::array<QString, 4> steps = {
         "1. Determine range of statistical values.", "2. Arrange data into descending order.",
-        "3. Divide range of values into four equal parts.",
+        "3. Divide the ordered values into four equal groups.",
         "4. Position quartile divisions from lower number end."};
     for (int step = 0; step < 4; ++step) {
         RESUME_NEXT(PrintTextWidth(x, 255 + 15 * step, steps[step], 6, Size, Bold));
@@ -136,12 +136,11 @@ void DataAnalysis::drawQuartileView(const QString& heading) {
     DrawQuartileSteps(20);
 
     beginWorking();
-    static const std::array<QString, 4> ranges = {
-        "Upper inter-quartile range ", "Upper middle inter-quartile range ",
-        "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+    static const std::array<QString, 4> quarters = {"Upper quarter ", "Upper middle quarter ",
+                                                    "Lower middle quarter ", "Lower quarter "};
     for (int g = 0; g < 4; ++g) {
         RESUME_NEXT(PrintTextWidth(10, 25 + 25 * g,
-                                   ranges[g] + Number(DataValues[12 * g]) + " to " +
+                                   quarters[g] + Number(DataValues[12 * g]) + " to " +
                                        Number(DataValues[12 * g + 11]),
                                    g + 1, Size, NotBold));
     }

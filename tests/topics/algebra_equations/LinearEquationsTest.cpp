@@ -96,6 +96,8 @@ TEST_F(LinearEquationsTest, SimplePagesSolveForXWithTheDefaults) {
     const DrawingRecord record = picture();
     EXPECT_TRUE(record.textAt("subtract 5 from each side of equals sign.",
                               TextEnd(record.text("x + 5  = 2")) + 10, 55));
+    openPage(LinearEquations::DifferencePage);
+    EXPECT_TRUE(picture().textAt("x is equal to n1 added to the result.", 20, 285));
 }
 
 TEST_F(LinearEquationsTest, NegativeN1IsBracketedAndLastsUntilAPageIsChosen) {

@@ -68,7 +68,7 @@ TEST_F(MathematicalRulesTest, EachPageOffersItsValuesAtTheirDefaults) {
         {0, {"Number a", "Number b"}, {"25", "(-30)"}, "Integer No."},
         {1, {"Real Number"}, {"86.20"}, "Decimal No."},
         {2, {"Real Number"}, {"(-256.35)"}, "Decimal No."},
-        {3, {"Identity x"}, {"86.20"}, "Decimal No."},
+        {3, {"Number x"}, {"86.20"}, "Decimal No."},
         {4, {"Value n"}, {"(-256.35)"}, "Decimal No."},
         {5, {"Number v1", "Number v2"}, {"25", "(-30)"}, "Decimal No."},
     };
@@ -153,7 +153,34 @@ TEST_F(MathematicalRulesTest, InverseAdditionWritesTheInverseInItsShownForm) {
     enterValue(0, "-5");
     EXPECT_TRUE(picture().textAt("(-5) + 5", 200, 80));
     EXPECT_TRUE(picture().textAt("5 + (-5)", 200, 120));
-    EXPECT_TRUE(picture().textAt("Identity x = (-5)", 300, 30));
+    EXPECT_TRUE(picture().textAt("Number x = (-5)", 300, 30));
+}
+
+struct RuleBoxCase {
+    int page;
+    int step;
+    QStringList lines;
+};
+
+// The rule box under the figure of each law for addition, a line every step from y 250.
+TEST_F(MathematicalRulesTest, AdditionLawsStateTheirRules) {
+    const RuleBoxCase cases[] = {
+        {MathematicalRules::AdditionIdentityPage,
+         20,
+         {"An identity leaves other elements", "unchanged when combined with them.",
+          "Identity = 0"}},
+        {MathematicalRules::InverseAdditionPage,
+         15,
+         {"The number x will be cancelled when", "added to its inverse.", "x + (-x) = 0",
+          "(-x) + x = 0"}},
+    };
+    for (const RuleBoxCase& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (int line = 0; line < entry.lines.size(); ++line) {
+            EXPECT_TRUE(picture().textAt(entry.lines[line], 20, 250 + entry.step * line));
+        }
+    }
 }
 
 TEST_F(MathematicalRulesTest, InverseMultiplicationShowsTheReciprocalWithTheWorking) {
@@ -323,6 +350,10 @@ TEST_F(MathematicalRulesTest, NotesFollowThePage) {
     openPage(MathematicalRules::SignRulesPage);
     window.TheoryButton();
     EXPECT_TRUE(NotesText[4].endsWith("better to write as 5" + Times + "(-6) = (-30)."));
+    openPage(MathematicalRules::AdditionIdentityPage);
+    window.TheoryButton();
+    EXPECT_EQ(NotesText[1],
+              "An identity is the value that leaves any number unchanged when combined with it.");
     openPage(MathematicalRules::MultiplicationIdentityPage);
     window.TheoryButton();
     EXPECT_EQ(NotesText[1], "Multiplying value of n by 1 always leaves the value of n unchanged.");

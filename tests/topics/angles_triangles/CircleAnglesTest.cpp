@@ -494,6 +494,12 @@ TEST_F(CircleAnglesTest, NotesFollowThePage) {
         }
     }
     EXPECT_EQ(NotesText[1], "To calculate the sector area.");
+    openPage(CircleAngles::TangentPage);
+    window.TheoryButton();
+    EXPECT_EQ(NotesText[1],
+              QStringLiteral("A tangent is a line drawn at 90\u00B0 to the radius at a "
+                             "point on the circumference of a circle, here the "
+                             "contact point."));
 }
 
 TEST_F(CircleAnglesTest, PagesWithWorkingPrintAndShowIt) {

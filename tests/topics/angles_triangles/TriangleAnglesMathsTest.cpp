@@ -119,7 +119,10 @@ TEST_F(TriangleAnglesMathsTest, PagesShowTheirButtonsAndNotes) {
          "To measure exterior angles it is necessary to extend the lines which make up the sides "
          "of a triangle."},
         {4, {"Maximise", "Minimise"}, "An octagon is an eight sided figure."},
-        {5, {}, "The locus or loci is the distance between two fixed points and a moving object."},
+        {5,
+         {},
+         "The locus is the path of a point that keeps a rule, here equally far from the fixed "
+         "points A and B."},
         {6,
          {"Scale UP", "Scale DOWN"},
          "Enlargement or reduction in the size of a drawing occurs when a scale factor is applied "

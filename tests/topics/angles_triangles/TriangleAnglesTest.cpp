@@ -38,6 +38,10 @@ TEST_F(TriangleAnglesTest, OpensOnItsOwnSlotWithItsOwnNotes) {
                 << paragraph;
         }
     }
+    openPage(TriangleAngles::LocusPage);
+    window.TheoryButton();
+    EXPECT_EQ(NotesText[1], "The locus is the path of a point that keeps a rule, here equally far "
+                            "from the fixed points A and B.");
 }
 
 TEST_F(TriangleAnglesTest, NegativeScaleFactorWithoutUnits) {

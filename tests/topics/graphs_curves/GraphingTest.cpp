@@ -632,6 +632,8 @@ TEST_F(GraphingTest, CurveGradientGivesTheChordsAngle) {
     EXPECT_TRUE(picture().textAt("y2 = (-1)", 490, 85));
     EXPECT_TRUE(picture().fraction("y2 - y1", "x2 - x1", 350, 8));
     EXPECT_TRUE(picture().textOnRow(QStringLiteral("= 55.98\u00B0"), 350, 100));
+    EXPECT_TRUE(picture().textAt("Angle of the line = tan", 20, 350));
+    EXPECT_TRUE(working().textAt("Angle of the line = tan", 10, 25));
     EXPECT_TRUE(working().fraction("(-1) - (-5)", "7.70 - 5", 25, 8));
     EXPECT_TRUE(working().fraction("4", "2.70", 65, 8));
     EXPECT_TRUE(working().textOnRow(QStringLiteral("= 55.98\u00B0"), 65, 50));

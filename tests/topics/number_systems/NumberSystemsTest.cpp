@@ -751,6 +751,7 @@ TEST_F(NumberSystemsTest, FurtherDivisionWorksTheFourSignsAndWhatIsLeftOver) {
             EXPECT_TRUE(picture().textAt("by 10", 420, 280));
             EXPECT_TRUE(picture().has(entry.simplified[3])) << "the raised power";
             EXPECT_TRUE(picture().has(" or  " + entry.simplified[4]));
+            EXPECT_TRUE(picture().textAt("to make denominator a whole number.", 420, 295));
         }
     }
 }
@@ -937,6 +938,8 @@ TEST_F(NumberSystemsTest, TheFlowchartConvertsTheTemperatureAndHighlightsItsPath
         EXPECT_EQ(display.from.y(), picture().rowY(271));
         EXPECT_NEAR(centreOf(display), 240, 0.5);
         EXPECT_TRUE(picture().textOnRow(entry.formulaEnd, 265, entry.celsiusInput ? 280 : 25));
+        EXPECT_TRUE(entry.celsiusInput ||
+                    picture().textAt(Celsius + " = (" + Fahrenheit + " - 32) \u00D7", 25, 265));
         EXPECT_EQ(window.Trigger(1)->text(),
                   "Temp. " + (entry.celsiusInput ? Fahrenheit : Celsius));
 

@@ -192,15 +192,15 @@ TEST_F(FractionsTest, MixedNumbersPageSplitsOffTheWholePart) {
         page.textAt("To simplify fraction Numerator and Denominator are divided by 25", 100, 100));
     EXPECT_TRUE(page.textAt("As a simplified Mixed Number   1", 80, 130));
     EXPECT_TRUE(page.fraction("1", "4", 130, 10, 80));
-    EXPECT_TRUE(page.textAt("See topic Lowest Common Multiple.", 350, 180));
+    EXPECT_TRUE(page.textAt("See topic Highest Common Factor.", 350, 180));
     EXPECT_TRUE(page.textAt("Decimal Number = 4.625", 25, 230));
 
     enterValue(0, "0.25");
     page = drawn();
     EXPECT_TRUE(page.textAt("0.25 will not produce a Mixed Number.", 120, 120));
     EXPECT_TRUE(page.textAt("Numbers with whole and fractional parts.", 20, 255));
-    EXPECT_TRUE(page.textAt("Fractions are simplified by finding the Lowest", 20, 270));
-    EXPECT_TRUE(page.textAt("Common Multiple for the numerator and the denominator.", 20, 285));
+    EXPECT_TRUE(page.textAt("Fractions are simplified by finding the Highest", 20, 270));
+    EXPECT_TRUE(page.textAt("Common Factor for the numerator and the denominator.", 20, 285));
     EXPECT_FALSE(page.has("Expressed as a Mixed Number   0"));
 
     enterValue(0, "3");
@@ -468,6 +468,16 @@ TEST_F(FractionsTest, NotesFollowThePage) {
     openPage(Fractions::AdditionPage);
     fractions.TheoryButton();
     EXPECT_TRUE(NotesText[2].contains("d1 " + Times + " d2"));
+    openPage(Fractions::ProperImproperPage);
+    fractions.TheoryButton();
+    EXPECT_TRUE(NotesText[2].endsWith(
+        "A fraction is a division: dividing the numerator by the denominator gives its decimal."));
+    EXPECT_TRUE(NotesText[4].startsWith("Simplify the fraction by the highest common factor of "
+                                        "both numbers (see the topic HCF)."));
+    openPage(Fractions::MixedNumbersPage);
+    fractions.TheoryButton();
+    EXPECT_TRUE(NotesText[2].endsWith(
+        "through the highest common factor of its numerator and denominator."));
 }
 
 } // namespace

@@ -126,6 +126,8 @@ TEST_F(NumberConversionTest, RoundingPageRoundsHalfUpAndCountsTheDecimalsShown) 
     EXPECT_TRUE(drawn().textAt("No decimal places selected  3", 160, 130));
     EXPECT_TRUE(drawn().textAt("Rounded to  3 Decimal Places = 1.235", 160, 160));
     EXPECT_EQ(drawn().text("Rounded to  3 Decimal Places = 1.235").colour, ColourFromNumber(9));
+    EXPECT_TRUE(drawn().textAt("If discarded figure is 5 or more previous figure increased by one.",
+                               80, 295));
 
     expectCases(NumberConversion::RoundingPage,
                 {{{{0, "9.996"}, {1, "2"}}, {"Rounded to  0 Decimal Places = 10"}},

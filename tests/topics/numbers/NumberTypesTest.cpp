@@ -194,7 +194,8 @@ TEST_F(NumberTypesTest, FractionPageLaysOutItsLinesAndTheExampleAfterTheHint) {
     EXPECT_EQ(text("Expressed as a simplified fraction").from, At(100, 75));
     const DrawRecord hint = text("Look for recurring decimal places.");
     EXPECT_EQ(hint.from, At(100, 140));
-    EXPECT_NEAR(text("e.g. 714 in  =").from.x(), rightEdge(hint) + 10, 1);
+    EXPECT_NEAR(text("e.g. 714285 in  =").from.x(), rightEdge(hint) + 10, 1);
+    EXPECT_EQ(text("Irrational numbers are non-ending, non-recurring decimals.").from, At(20, 260));
     EXPECT_EQ(text("decimal places.)").from, At(20, 290));
     EXPECT_EQ(text("Numerator = 1 , Denominator = 6").from, At(450, 220));
 }

@@ -348,7 +348,7 @@ TEST_F(RootsTest, NotesFollowThePage) {
           "multiplied together make the number n."}},
         {Roots::ProductRootPage,
          {"To find the square root of a product or combination of numbers the numbers are first "
-          "multiplied together and then the square of the product is calculated.",
+          "multiplied together and then the square root of the product is calculated.",
           "Alternatively, find the square root of each individual numbers and then multiply them "
           "as shown.",
           ""}},

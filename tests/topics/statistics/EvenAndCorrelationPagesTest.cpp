@@ -192,6 +192,10 @@ TEST_F(EvenAndCorrelationPagesTest, ACoefficientKeepsItsSign) {
     EXPECT_TRUE(picture().textOnRow("= (-1)", 250));
     EXPECT_TRUE(working().textOnRow("= (-1)", 35));
     EXPECT_TRUE(working().has("SUM X + Y = 15 + 40 = 55"));
+    EXPECT_TRUE(picture().textAt(QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X\u00B2) + "
+                                                "SUM(Y\u00B2) + 2 \u00D7 SUM(X \u00D7 Y) = "
+                                                "SUM((X + Y)\u00B2)"),
+                                 33, 300));
 }
 
 TEST_F(EvenAndCorrelationPagesTest, EqualValuesLeaveTheCoefficientUndefined) {

@@ -203,7 +203,8 @@ TEST_F(PieAndTreeTest, TheTreeOpensWithThreeCoinsAndStepsThroughOneAndTwo) {
         EXPECT_TRUE(picture().has(step.combinations));
         EXPECT_EQ(picture().has("2nd Coin."), step.coins >= 2);
         EXPECT_EQ(picture().has("3rd Coin."), step.coins >= 3);
-        EXPECT_TRUE(picture().has("heads is 0.5, 0.25 and 0.125."));
+        EXPECT_TRUE(picture().has("The probability of all heads with one, two or"));
+        EXPECT_TRUE(picture().has("three coins is 0.5, 0.25 and 0.125."));
         EXPECT_TRUE(picture().fraction("3", "8", 275, 8));
         EXPECT_TRUE(
             working().textAt("One Head, with three coins = .125 + .125 + .125 = .375", 10, 25));

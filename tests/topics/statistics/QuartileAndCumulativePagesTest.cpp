@@ -81,8 +81,11 @@ TEST_F(QuartileAndCumulativePagesTest, EqualLimitsGiveFortyEightEqualValues) {
     enterValue(0, "480");
     EXPECT_EQ(quartileValues(), std::vector<int>(48, 480));
     window.Trigger(0)->click();
-    EXPECT_TRUE(working().has("Upper inter-quartile range  480 to  480"));
-    EXPECT_TRUE(working().has("Lower inter-quartile range  480 to  480"));
+    EXPECT_TRUE(picture().has("3. Divide the ordered values into four equal groups."));
+    EXPECT_TRUE(working().has("Upper quarter  480 to  480"));
+    EXPECT_TRUE(working().has("Upper middle quarter  480 to  480"));
+    EXPECT_TRUE(working().has("Lower middle quarter  480 to  480"));
+    EXPECT_TRUE(working().has("Lower quarter  480 to  480"));
 }
 
 TEST_F(QuartileAndCumulativePagesTest, TheSortedColumnsRearrangeTheDrawnOnes) {
