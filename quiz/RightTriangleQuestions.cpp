@@ -52,10 +52,10 @@ std::int16_t LabelWidth(const QString& text) {
 // so long that "opposite", beyond the upright at its right end, would be cut at the right edge of
 // the picture. The base corner stands at x.
 float ScaleKeepingLabelsInside(float scale, float x, float adjacent) {
-    const double rightEdge = CurrentSurface().scaleWidth() - DrawOffsetX;
     // A unit kept for the rounding of the label's place.
-    const double longestBase = rightEdge - x - UprightLabelGap - LabelWidth("opposite") - 1;
-    return std::min(scale, float(longestBase / std::fabs(adjacent)));
+    const double beyondUpright = UprightLabelGap + LabelWidth("opposite") + 1;
+    return float(ScaleInsidePicture(scale, QPointF(x, 150), QMarginsF(0, 0, std::fabs(adjacent), 0),
+                                    QMarginsF(0, 0, beyondUpright, 0)));
 }
 
 // A right triangle with its base corner at (x, 150): the base in baseColour along a, the upright
