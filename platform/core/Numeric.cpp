@@ -382,18 +382,11 @@ QString ListingText(double value) {
 }
 
 QString DecimalText(float value, int minDecimals, int maxDecimals) {
-    // A single whose shortest text fits the decimals is written as that text, so a typed 3.14159
-    // reads 3.14159, not the 3.14159012 the single holds. One that needs more decimals is rounded
-    // from the value it holds, never from a shorter text rounded once already: 2256.295 as a
-    // single holds 2256.29492… and reads 2256.29, and 220893.234375 reads 220893.23, not .20 by
-    // way of a seven-digit 220893.2.
-    constexpr int HeldDigits = 17;
-    const int readBackDigits = SingleReadBackDigits(value);
-    const Decimal shortest = ToDecimal(value, readBackDigits);
-    const bool shortestFits =
-        static_cast<int>(shortest.digits.size()) - shortest.point <= maxDecimals;
-    return DecimalTextOf(value, shortestFits ? readBackDigits : HeldDigits, minDecimals,
-                         maxDecimals);
+    // A single is written as the decimal it stands for: its shortest text that reads back as the
+    // same single, which is also what was typed. That decimal is rounded, a half away from zero,
+    // never the binary value the single holds: 2.675 is held as 2.67499995… and reads 2.68, as a
+    // student rounding the typed 2.675 by hand finds, and 2256.295 reads 2256.30.
+    return DecimalTextOf(value, SingleReadBackDigits(value), minDecimals, maxDecimals);
 }
 
 QString DecimalText(double value, int minDecimals, int maxDecimals) {
@@ -408,7 +401,7 @@ QString ExponentText(float value, int decimals) {
     if (!std::isfinite(value)) {
         return NonFiniteWord(value);
     }
-    Decimal decimal = ToDecimal(value, SingleDigits);
+    Decimal decimal = ToDecimal(value, SingleReadBackDigits(value));
     RoundDigits(decimal, decimals + 1);
     return QString::fromStdString(ScientificText(decimal, decimals));
 }

@@ -16,11 +16,12 @@
 //     } catch (const StatementFailed&) {
 //     }
 //
-// Decimal patterns (DecimalText, ExponentText) round a half away from zero, working on the value's
-// significant-digit text so that a single's 1.005 gives 1.01.
+// Decimal patterns (DecimalText, ExponentText) write the decimal a value stands for, rounded a half
+// away from zero: for a single that decimal is its shortest text that reads back as the same
+// single (what was typed), so a single's 1.005, held as 1.00499999…, gives 1.01 to two decimals.
 //
-// Infinite and NaN values never come from valid input, but texts still take them: they read
-// "Infinity", "-Infinity" and "NaN".
+// Infinite and NaN values never come from valid input, but texts still take them: a NaN reads
+// "undefined" and an infinity "too large".
 
 #include "platform/core/Errors.h"
 

@@ -224,10 +224,7 @@ void ComplexNumbers::FormatImaginary(float value, QString& out, std::int16_t mod
     QString number = TooLargeResult;
     if (std::isfinite(value)) {
         // "#.0#": two decimals, the second dropped when it is 0, no zero before the point.
-        number = QString::number(std::abs(double(value)), 'f', 2);
-        if (number.endsWith('0')) {
-            number.chop(1);
-        }
+        number = DecimalText(std::fabs(value), 1, 2);
         if (number.startsWith("0.")) {
             number.remove(0, 1);
         }

@@ -212,20 +212,23 @@ TEST(DecimalText, TwoDecimalsRoundAHalfAwayFromZero) {
         {0.004f, "0.00"},
         {12.5f, "12.50"},
         {0, "0.00"},
-        // A half in the text but not in the single: 1.005 is held as 1.00499999…
-        {1.005f, "1.00"},
-        {2.675f, "2.67"},
-        {999.995f, "999.99"},
+        // A half in the decimal typed, though not in the single: 1.005 is held as 1.00499999…,
+        // and the text rounds the decimal it stands for, as a student does by hand.
+        {1.005f, "1.01"},
+        {2.675f, "2.68"},
+        {999.995f, "1000.00"},
         {-4.7f, "-4.70"},
-        {0.005f, "0.00"},
+        {0.005f, "0.01"},
         {0.0049f, "0.00"},
         {1e20f, "100000000000000000000.00"},
         {12345.67f, "12345.67"},
         {-0.004f, "0.00"}, // rounded to zero: no sign
-        // Rounded from the value held, never from a rounded text.
+        // Rounded from the single's shortest text, never from a text rounded once already
+        // (220893.234375 by way of a seven-digit 220893.2 would read .20). 2256.295 is held as
+        // 2256.29492…, but its decimal is 2256.295, a half that goes up.
         {220893.234375f, "220893.23"},
         {1238.8247f, "1238.82"},
-        {2256.295f, "2256.29"},
+        {2256.295f, "2256.30"},
         {0.12345678f, "0.12"},
     };
     for (const auto& [value, text] : cases) {
@@ -239,7 +242,7 @@ TEST(DecimalText, KeepsDecimalsBetweenTheLimits) {
     EXPECT_EQ(DecimalText(0.123456789f, 1, 8), "0.12345679");
     EXPECT_EQ(DecimalText(0.12345678f, 1, 8), "0.12345678");
     EXPECT_EQ(DecimalText(1e-9f, 1, 8), "0.0");
-    EXPECT_EQ(DecimalText(0.000000005f, 1, 8), "0.0");
+    EXPECT_EQ(DecimalText(0.000000005f, 1, 8), "0.00000001"); // a half of the last place goes up
     EXPECT_EQ(DecimalText(0.000000006f, 1, 8), "0.00000001");
     EXPECT_EQ(DecimalText(2.0f, 0, 3), "2");
     EXPECT_EQ(DecimalText(0.123456789, 1, 8), "0.12345679");
