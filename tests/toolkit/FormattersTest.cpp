@@ -86,7 +86,10 @@ TEST_F(Formatters, FormatDecimalKeepsUpToEightDecimalsUnlessRounded) {
         {0.123456789f, "0.12345679"},
         {-25, "(-25)"},
         {12345.67f, "12345.67"},
-        {0.000000005f, "0.0"},
+        // A half of the eighth decimal goes up: the decimal 0.000000005 is rounded, not the
+        // 4.99999997e-09 the single holds.
+        {0.000000005f, "0.00000001"},
+        {0.000000004f, "0.0"},
         {0.000000006f, "0.00000001"},
     };
     for (const auto& [value, text] : free) {
@@ -130,8 +133,10 @@ TEST_F(Formatters, FormatScientificWritesTwoDecimalsAndTheExponent) {
 
 TEST_F(Formatters, FormatMoneyWritesPoundsAndPenceAndNothingForZero) {
     const Case cases[] = {
-        {4.7f, "£4.70"},    {-4.7f, "£-4.70"},     {0, ""}, {0.004f, "£0.00"}, {0.005f, "£0.00"},
-        {0.0051f, "£0.01"}, {1234.5f, "£1234.50"},
+        // Half a penny goes up: the typed 0.005 is rounded, not the 0.00499999… a single holds.
+        {4.7f, "£4.70"},       {-4.7f, "£-4.70"}, {0, ""},
+        {0.004f, "£0.00"},     {0.005f, "£0.01"}, {0.0051f, "£0.01"},
+        {1234.5f, "£1234.50"}, {2.675f, "£2.68"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatMoney(value).toStdString(), text) << value;
