@@ -116,20 +116,25 @@ void MarkAngle(int signX, int signY, QPointF vertex, float a) {
     Arc(vertex, 40, Blue, 0.001f, a, Dotted);
 }
 
-// The angle sign and mark of an angle that may lie below the base line: above the line as
-// MarkAngle draws them for a positive angle; for a negative one mirrored below it, the sign's top
-// as far below the line as its foot stands above it otherwise, and the mark from the lower side
-// up to the line.
+// The angle sign and mark of an angle that may lie below the base line: for a positive angle as
+// MarkAngle draws them; for a negative one the mark runs from the lower side up to the base line,
+// and the sign stands just beyond the mark, centred between the angle's bisector (the rhombus's
+// diagonal) and the lower side, as the sign of a positive angle stands above the diagonal.
 void MarkSignedAngle(int signX, int signY, QPointF vertex, float a) {
     if (a >= 0) {
         MarkAngle(signX, signY, vertex, a);
         return;
     }
     constexpr int SignSize = 10;
+    constexpr double SignDistance = 40 + 12;
     SetTextFont(SignSize, true);
-    const double signHeight = CurrentSurface().textHeight() / DrawStretchY;
-    const int mirroredY = int(std::lround(2 * vertex.y() - signY - signHeight));
-    Text(signX, mirroredY, AngleSign, Blue, Bold, SignSize);
+    const PictureBox& surface = CurrentSurface();
+    const double direction = a * 3 / 4 * RadiansPerDegree;
+    const double centreX = vertex.x() + SignDistance * std::cos(direction);
+    const double centreY = vertex.y() - SignDistance * std::sin(direction) / DrawStretchY;
+    Text(int(std::lround(centreX - surface.textWidth(AngleSign) / 2)),
+         int(std::lround(centreY - surface.textHeight() / DrawStretchY / 2)), AngleSign, Blue, Bold,
+         SignSize);
     Arc(vertex, 40, Blue, 360 + a, 0, Dotted);
 }
 

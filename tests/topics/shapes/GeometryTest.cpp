@@ -629,9 +629,11 @@ TEST_F(GeometryTest, TheRhombusFitsThePictureWithItsAngleMarkInTheAngle) {
         EXPECT_NEAR(sweep, std::abs(entry.angle) * Degree, 1e-4);
         const double middle = std::remainder(marks[0].startAngle + sweep / 2, 2 * std::numbers::pi);
         EXPECT_NEAR(middle, entry.angle / 2 * Degree, 1e-4);
-        // The angle sign on B's side of the base line.
-        const QRectF sign = TextPlace(picture().text(QStringLiteral("\u00F8")));
-        EXPECT_EQ(sign.center().y() < 250 * Stretch, entry.angle > 0);
+        // The angle sign's centre seen from A between the two sides.
+        const QPointF sign = TextPlace(picture().text(QStringLiteral("\u00F8"))).center();
+        const double signDirection = std::atan2(250 * Stretch - sign.y(), sign.x() - 150) / Degree;
+        EXPECT_GT(signDirection, std::min(entry.angle, 0.0));
+        EXPECT_LT(signDirection, std::max(entry.angle, 0.0));
     }
 }
 
