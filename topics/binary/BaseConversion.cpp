@@ -4,6 +4,7 @@
 #include "topics/binary/HexTable.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace quorinth {
 
@@ -56,6 +57,28 @@ QString FractionBits(float f, qsizetype keep) {
         bits += row->bit == 0 ? u'0' : u'1';
     }
     return bits.left(keep);
+}
+
+QString DecimalFractionBits(const QString& digits, qsizetype count) {
+    // The pages' fraction texts have at most eight digits; eighteen keep the numerator's double
+    // within 64 bits.
+    constexpr qsizetype MostDigits = 18;
+    std::uint64_t numerator = 0;
+    std::uint64_t denominator = 1;
+    for (const QChar c : digits.left(MostDigits)) {
+        numerator = 10 * numerator + std::uint64_t(DigitValue(c));
+        denominator *= 10;
+    }
+    QString bits;
+    while (bits.size() < count && numerator != 0) {
+        numerator *= 2;
+        const bool one = numerator >= denominator;
+        if (one) {
+            numerator -= denominator;
+        }
+        bits += one ? u'1' : u'0';
+    }
+    return bits;
 }
 
 BitGroups GroupBits(QString bits, int size, ZeroFill fill) {

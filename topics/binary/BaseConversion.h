@@ -48,6 +48,11 @@ std::optional<Doubling> NextDoubling(float& f);
 // The bits of the fraction f until it is exhausted, of which the first keep.
 QString FractionBits(float f, qsizetype keep);
 
+// The first count bits of the decimal fraction whose digits follow the point ("9" for .9), worked
+// exactly from the digits rather than from a single, fewer where the fraction ends sooner: "9"
+// gives 11100110 to eight bits, "5" gives 1.
+QString DecimalFractionBits(const QString& digits, qsizetype count);
+
 // Bits split into groups of size bits (3 for octal, 4 for hexadecimal), with zeros put in front
 // (integer bits) or appended (fraction bits) to fill the groups, and the digit of each group from
 // the hexadecimal digit table.

@@ -104,9 +104,24 @@ struct DigitTable {
     int bitsX = 0; // the bits' left edge, or their right edge when right-aligned
 };
 
+// The fraction bits an octal digit stands on: those of the fraction text read as a single, until
+// it is exhausted, three for each character of the text (its point included).
+QString OctalFractionBits(const QString& fractionText) {
+    return FractionBits(ToSingle(LeadingNumber(fractionText)), 3 * fractionText.size());
+}
+
+// The hexadecimal page shows as many digits as those bits fill, each from four bits of the
+// decimal fraction itself: filling the last group with zeros, or reading bits past a single's
+// precision, would make its digit up (0.9 is 0.E6 to two digits, not 0.E4).
+QString HexadecimalFractionBits(const QString& fractionText) {
+    const qsizetype digits = (3 * fractionText.size() + 3) / 4;
+    return DecimalFractionBits(fractionText.mid(1), 4 * digits);
+}
+
 // What the decimal to octal and decimal to hexadecimal pages differ in; the method is one.
 struct GroupedPage {
     int groupSize;
+    QString (*fractionBits)(const QString& fractionText); // the bits grouped
     DigitTable table;
     QString integerGroupsLabel;
     QString integerDigitsLabel;
@@ -123,6 +138,7 @@ struct GroupedPage {
 
 const GroupedPage OctalPage{
     .groupSize = 3,
+    .fractionBits = OctalFractionBits,
     .table = {.entries = 8,
               .headingY = 20,
               .headings = {"Dec.", "Octal.", "Binary."},
@@ -147,6 +163,7 @@ const GroupedPage OctalPage{
 
 const GroupedPage HexadecimalPage{
     .groupSize = 4,
+    .fractionBits = HexadecimalFractionBits,
     .table = {.entries = 16,
               .headingY = 20,
               .headings = {"Dec.", "Hex.", "Binary."},
@@ -284,10 +301,8 @@ void DrawGroupedConversion(const GroupedPage& page, float decimalValue) {
         return;
     }
 
-    // The bits until the fraction is exhausted, three for each character of the fraction text.
     QString fractionBits;
-    RESUME_NEXT(fractionBits = FractionBits(ToSingle(LeadingNumber(parts.fractionText)),
-                                            3 * parts.fractionText.size()));
+    RESUME_NEXT(fractionBits = page.fractionBits(parts.fractionText));
     RESUME_NEXT(PrintTextWidth(20, 120, page.fractionBitsLabel + fractionBits, 5, RowSize, Bold));
     const BitGroups fraction = GroupBits(fractionBits, page.groupSize, ZeroFill::Appended);
     const QString fractionGroups =

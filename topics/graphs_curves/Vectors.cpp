@@ -47,9 +47,9 @@ Vectors::Vectors()
                 .notes = {"A vector is a line that stands for a distance between two points, A "
                           "to B: it has both size and direction.",
                           "A bearing is a direction, measured clockwise from north; here the "
-                          "distance and bearing from C to A are found from two other vectors drawn "
-                          "to scale on horizontal x and vertical y coordinates. The distance C to "
-                          "A can also be found with simple matrices.",
+                          "distance from C to A is found from two other vectors drawn to scale on "
+                          "horizontal x and vertical y coordinates. The distance C to A can also "
+                          "be found with simple matrices.",
                           "In the matrices the top row holds the x distances and the bottom row "
                           "the y distances.",
                           {}},

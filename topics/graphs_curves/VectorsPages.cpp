@@ -140,7 +140,7 @@ void Vectors::DrawBearings() {
     PrintAt(475, 340, coordinates("C", PointCX, PointCY), 2, Bold);
     PrintAt(-50, 320, "Vectors have both magnitude (distance) and direction.", 6, Bold);
     PrintAt(-50, 340, "A bearing can be found by plotting three points. A, B, C.", 2, Bold);
-    PrintAt(-50, 360, "The distance and bearing from C to A", 2, Bold);
+    PrintAt(-50, 360, "The distance from C to A", 2, Bold);
     PrintAt(-50, 380,
             "Represented as a Matrix for the calculations, then x is top row, y bottom row.", 6,
             Bold);

@@ -230,9 +230,10 @@ void AreaOccupied::DrawTrapeziumArea() {
     RESUME_NEXT(h = CheckedRoot(double(slant) * slant - double(dx) * dx));
     const Corners corners = DrawQuadrilateral(bl, b, dx, h, t);
 
+    // Angle d to the nearest degree and c its supplement, so that the two still make 180.
     float d = 0;
-    RESUME_NEXT(d = std::floor(90 - Degrees(std::atan(float(CheckedDivide(b - (t + dx), h))))));
-    const float c = std::floor(180 - d);
+    RESUME_NEXT(d = std::round(90 - Degrees(std::atan(float(CheckedDivide(b - (t + dx), h))))));
+    const float c = 180 - d;
     PrintLines({{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
                 {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
                 {20, 80, "angle c = " + FormatAngle(c), 12},

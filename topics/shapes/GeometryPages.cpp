@@ -2,6 +2,7 @@
 // the window's stretch; directions are degrees anticlockwise from 3 o'clock. Every drawer runs in
 // the frame of Geometry::construction and draws step block k only when stepShown(k) says so.
 
+#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
@@ -14,7 +15,9 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/shapes/Geometry.h"
 
+#include <QMarginsF>
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
@@ -111,6 +114,56 @@ QString Str(double value) {
 void MarkAngle(int signX, int signY, QPointF vertex, float a) {
     Text(signX, signY, AngleSign, Blue, Bold, 10);
     Arc(vertex, 40, Blue, 0.001f, a, Dotted);
+}
+
+// The angle sign and mark of an angle that may lie below the base line: for a positive angle as
+// MarkAngle draws them; for a negative one the mark runs from the lower side up to the base line,
+// and the sign stands just beyond the mark, centred between the angle's bisector (the rhombus's
+// diagonal) and the lower side, as the sign of a positive angle stands above the diagonal.
+void MarkSignedAngle(int signX, int signY, QPointF vertex, float a) {
+    if (a >= 0) {
+        MarkAngle(signX, signY, vertex, a);
+        return;
+    }
+    constexpr int SignSize = 10;
+    constexpr double SignDistance = 40 + 12;
+    SetTextFont(SignSize, true);
+    const PictureBox& surface = CurrentSurface();
+    const double direction = a * 3 / 4 * RadiansPerDegree;
+    const double centreX = vertex.x() + SignDistance * std::cos(direction);
+    const double centreY = vertex.y() - SignDistance * std::sin(direction) / DrawStretchY;
+    Text(int(std::lround(centreX - surface.textWidth(AngleSign) / 2)),
+         int(std::lround(centreY - surface.textHeight() / DrawStretchY / 2)), AngleSign, Blue, Bold,
+         SignSize);
+    Arc(vertex, 40, Blue, 360 + a, 0, Dotted);
+}
+
+// The rhombus A-B-C-D drawn out from A with its side along 0 degrees and its side A-B at the
+// angle a: how far its corners reach from A on each side at the given side length, in logical
+// units.
+QMarginsF RhombusReach(double side, float a) {
+    const double run = side * std::cos(a * RadiansPerDegree);
+    const double rise = side * std::sin(a * RadiansPerDegree) / DrawStretchY;
+    return {std::max(0.0, -run), std::max(0.0, rise), side + std::max(0.0, run),
+            std::max(0.0, -rise)};
+}
+
+// What stands beyond the rhombus's corners at any size: the dots of radius 3; the letters, after
+// the tips and up to 15 above them, the letter of a corner at 0 degrees 8 above it and reaching
+// below it by its height; and a unit for the rounding of the tips.
+QMarginsF RhombusMarks() {
+    constexpr double DotRadius = 3;
+    constexpr double LetterGap = 5;
+    constexpr double LetterRise = 15;
+    constexpr double CornerLetterRise = 8;
+    constexpr double Rounding = 1;
+    SetTextFont(TextSize, false);
+    const PictureBox& surface = CurrentSurface();
+    const double letterWidth = std::max(surface.textWidth("C"), surface.textWidth("D"));
+    const double letterDrop = surface.textHeight() / DrawStretchY - CornerLetterRise;
+    return QMarginsF(DotRadius, LetterRise, LetterGap + letterWidth,
+                     std::max(DotRadius, letterDrop)) +
+           Rounding;
 }
 
 // The chord that spans the angle w (degrees) at the centre of a circle of the given radius: its
@@ -384,25 +437,28 @@ void Geometry::DrawBisectAngle() {
 void Geometry::DrawRhombusCentre() {
     const float a = ConstructionAngle;
     const QPoint cornerA(150, 250);
-    constexpr std::int16_t Side = 450 / 2;
+    // The side of 450 / 2, shorter where the rhombus at its angle would run off the picture.
+    constexpr double FullSide = 450.0 / 2;
+    const double scale = ScaleInsidePicture(1, cornerA, RhombusReach(FullSide, a), RhombusMarks());
+    const auto side = std::int16_t(std::floor(scale * FullSide));
 
     Heading(20, 30, "Steps to find centre.");
     StepText(20, 50, "1. Construct the Rhombus.");
-    MarkAngle(170, 233, cornerA, a);
+    MarkSignedAngle(170, 233, cornerA, a);
     stepShown(0);
 
     Dot(cornerA, LightBlue);
     Text(135, 245, "A", Black);
-    const QPoint cornerB = Ray(Solid, cornerA, Side, a, Black, "B");
+    const QPoint cornerB = Ray(Solid, cornerA, side, a, Black, "B");
     Dot(cornerB, LightBlue);
-    const QPoint cornerD = Ray(Solid, cornerA, Side, 0, Black, "D");
+    const QPoint cornerD = Ray(Solid, cornerA, side, 0, Black, "D");
     Dot(cornerD, LightBlue);
     if (stepDrawn(1)) {
         LineBetween(cornerB, cornerD, LightRed, Dashed);
     }
-    const QPoint cornerC = Ray(Solid, cornerB, Side, 0, Black, "C");
+    const QPoint cornerC = Ray(Solid, cornerB, side, 0, Black, "C");
     Dot(cornerC, LightBlue);
-    Ray(Solid, cornerD, Side, a, Black);
+    Ray(Solid, cornerD, side, a, Black);
     if (stepShown(1)) {
         StepText(20, 65, "2. Connect the diagonals.");
         LineBetween(cornerA, cornerC, LightRed, Dashed);

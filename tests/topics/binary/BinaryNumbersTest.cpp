@@ -533,15 +533,16 @@ TEST_F(BinaryNumbersTest, DecimalToOctalAndHexadecimalGroupTheBits) {
          {"Decimal Number = 25", "Integer Binary = 11001", "Integer Oct Groups =  011 001",
           "Octal (Integer part) = 31"},
          "Octal Equivalent = 31"},
-        // Eight decimals keep 27 of the fraction's 29 bits, filled up to seven groups of four.
+        // Eight decimals make seven hexadecimal digits, of 28 bits of the decimal fraction: the
+        // last is its own 1, not a zero filling the group (0.032915E).
         {BinaryNumbers::DecimalToHexadecimalPage,
          "0.01234567",
          {"Decimal Number = 0.01234567", "Integer Binary = 0", "Integer Hex Groups =  0000",
-          "Hexadecimal (Integer part) = 0", "Fractional Binary = 0.000000110010100100010101111",
-          "Fractional Hex Groups = 0.0000 0011 0010 1001 0001 0101 1110",
-          "Hexadecimal (fractonal part) = 0.032915E",
-          "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0101 1110"},
-         "Hexadecimal Equivalent = 0.032915E"},
+          "Hexadecimal (Integer part) = 0", "Fractional Binary = 0.0000001100101001000101011111",
+          "Fractional Hex Groups = 0.0000 0011 0010 1001 0001 0101 1111",
+          "Hexadecimal (fractonal part) = 0.032915F",
+          "Hexadecimal string =  0000.0000 0011 0010 1001 0001 0101 1111"},
+         "Hexadecimal Equivalent = 0.032915F"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -915,6 +916,46 @@ TEST(HexTable, EachEntryIsTheDigitAndItsFourBits) {
     for (int value = 0; value < 16; ++value) {
         EXPECT_EQ(table[value].mid(1).toInt(nullptr, 2), value) << value;
         EXPECT_EQ(table[value].left(1).toInt(nullptr, 16), value) << value;
+    }
+}
+
+// Every hexadecimal digit of a fraction stands on four bits of the decimal fraction: 0.9 is
+// 0.E666...h and 0.1 is 0.1999...h. The octal page keeps three bits of the fraction for each
+// character of its text, which its digits use whole.
+TEST_F(BinaryNumbersTest, EachFractionDigitComesFromItsOwnBits) {
+    struct Case {
+        int page;
+        QString typed;
+        QStringList fractionLines; // at x 20 from y 120, every 20 units
+        QString result;
+    };
+    const Case cases[] = {
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         "700.9",
+         {"Fractional Binary = 0.11100110", "Fractional Hex Groups = 0.1110 0110",
+          "Hexadecimal (fractonal part) = 0.E6", "Hexadecimal string =  0010 1011 1100.1110 0110"},
+         "Hexadecimal Equivalent = 2BC.E6"},
+        {BinaryNumbers::DecimalToHexadecimalPage,
+         "0.1",
+         {"Fractional Binary = 0.00011001", "Fractional Hex Groups = 0.0001 1001",
+          "Hexadecimal (fractonal part) = 0.19", "Hexadecimal string =  0000.0001 1001"},
+         "Hexadecimal Equivalent = 0.19"},
+        {BinaryNumbers::DecimalToOctalPage,
+         "700.9",
+         {"Fractional Binary = 111001", "Fractional Oct Groups =  111 001",
+          "Octal (fractional part) = 0.71", "Octal string =  001 010 111 100. 111 001"},
+         "Octal Equivalent = 1274.71"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.typed);
+        EXPECT_EQ(textsAtX(20).mid(4).join('|'), entry.fractionLines.join('|'));
+        for (int line = 0; line < entry.fractionLines.size(); ++line) {
+            EXPECT_TRUE(drawn().textAt(entry.fractionLines[line], 20 + Offset, 120 + 20 * line));
+        }
+        EXPECT_TRUE(drawn().textAt(entry.result, 50 + Offset, 230));
     }
 }
 

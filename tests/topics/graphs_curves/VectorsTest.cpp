@@ -61,10 +61,13 @@ TEST_F(VectorsTest, BearingsWorkOutTheDistancesInColumnMatrices) {
     EXPECT_TRUE(picture().textAt("A  x = -80 , y = -70", 535, 300));
     EXPECT_TRUE(picture().textAt("B  x = +100 , y = +55", 535, 320));
     EXPECT_TRUE(picture().textAt("C  x = -170 , y = -20", 535, 340));
-    EXPECT_TRUE(picture().textAt("The distance and bearing from C to A", 10, 360));
+    // The page works out the distance from C to A and no bearing: its line and notes say so.
+    EXPECT_TRUE(picture().textAt("The distance from C to A", 10, 360));
     window.TheoryButton();
-    EXPECT_TRUE(NotesText[2].startsWith("A bearing is a direction, measured clockwise from north; "
-                                        "here the distance and bearing from C to A are found"));
+    EXPECT_EQ(NotesText[2], "A bearing is a direction, measured clockwise from north; here the "
+                            "distance from C to A is found from two other vectors drawn to scale "
+                            "on horizontal x and vertical y coordinates. The distance C to A can "
+                            "also be found with simple matrices.");
     // The triangle joins the plotted points.
     EXPECT_EQ(picture().lines(12).front().from, QPointF(210 + Offset, 65));
     EXPECT_EQ(picture().lines(12).front().to, QPointF(390 + Offset, 190));

@@ -498,5 +498,38 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresShrinkTheLaterFiguresToTheirAnchors) {
     }
 }
 
+// Angle d of the trapezium, worked out from the drawn figure, is rounded to the nearest degree
+// (162.81 to 163, 41.36 to 41), and c is what d leaves of 180; each arc spans its angle.
+TEST_F(AreaOccupiedTest, TheTrapeziumRoundsAngleDAndCKeepsTheRestOf180) {
+    struct Case {
+        QString base;
+        QString height;
+        QString top;
+        QString angle;
+        int c;
+        int d;
+    };
+    const Case cases[] = {
+        {"20", "10", "35", "30", 17, 163},
+        {"30", "10", "15", "70", 139, 41},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.c);
+        openPage(AreaOccupied::TrapeziumPage);
+        enterValue(0, entry.base);
+        enterValue(1, entry.height);
+        enterValue(2, entry.top);
+        enterValue(3, entry.angle);
+        EXPECT_TRUE(page().textAt("angle c =  " + QString::number(entry.c) + Degree, 20, 80));
+        EXPECT_TRUE(page().textAt("angle d =  " + QString::number(entry.d) + Degree, 20, 100));
+        const std::vector<DrawRecord> arcC = arcs(12);
+        const std::vector<DrawRecord> arcD = arcs(5);
+        ASSERT_EQ(arcC.size(), 1u);
+        ASSERT_EQ(arcD.size(), 1u);
+        EXPECT_NEAR(arcC[0].endAngle - arcC[0].startAngle, entry.c * RadiansPerDegree, 1e-4);
+        EXPECT_NEAR(arcD[0].endAngle - arcD[0].startAngle, entry.d * RadiansPerDegree, 1e-4);
+    }
+}
+
 } // namespace
 } // namespace quorinth

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace quorinth {
@@ -569,6 +570,70 @@ TEST_F(GeometryTest, OnlyTheAnglePagesOfferAValue) {
         openPage(page);
         expectValuesOffered({}, {});
         EXPECT_EQ(ToolbarMask[window.TopicSlot()], 7);
+    }
+}
+
+// The rhombus at any allowed angle stands inside the picture with its letters, dots, diagonals
+// and centre, drawn smaller only where it would not fit; the mark and sign of the angle at A lie
+// between its two sides, below the base line for an angle below it.
+TEST_F(GeometryTest, TheRhombusFitsThePictureWithItsAngleMarkInTheAngle) {
+    struct Case {
+        QString typed;
+        double angle;
+        bool fullSize; // the side of 225 fits
+    };
+    const Case cases[] = {
+        {"50", 50, true},    {"90", 90, true},   {"-35", -35, false},
+        {"-90", -90, false}, {"-10", -10, true},
+    };
+    openPage(Geometry::RhombusCentrePage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        const NearestToEdge nearest = ItemNearestToEdge();
+        EXPECT_GE(nearest.room, 0) << Described(nearest.item);
+
+        // Side A-D along the base, and the diagonal A-C, whose middle is the centre.
+        const std::vector<DrawRecord> sides = picture().lines(0);
+        ASSERT_FALSE(sides.empty());
+        EXPECT_EQ(sides[1].from, At(150, 250));
+        const double side = sides[1].to.x() - sides[1].from.x();
+        if (entry.fullSize) {
+            EXPECT_EQ(side, 225);
+        } else {
+            EXPECT_LT(side, 225);
+            EXPECT_GT(side, 40) << "the side reaches past the angle's mark";
+        }
+        std::vector<DrawRecord> diagonals;
+        for (const DrawRecord& line : items(DrawKind::Line)) {
+            if (line.lineStyle == DashLine) {
+                diagonals.push_back(line);
+            }
+        }
+        ASSERT_EQ(diagonals.size(), 2u);
+        const QPointF centre = (diagonals[1].from + diagonals[1].to) / 2;
+        EXPECT_TRUE(QRectF(window.Picture1()->rect()).contains(centre));
+
+        // The dotted mark about A runs from one side to the other, through half the angle.
+        std::vector<DrawRecord> marks;
+        for (const DrawRecord& arc : items(DrawKind::Arc)) {
+            if (arc.radius == 40) {
+                marks.push_back(arc);
+            }
+        }
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0].lineStyle, DotLine);
+        EXPECT_FALSE(marks[0].radiusToStart || marks[0].radiusToEnd);
+        double sweep = marks[0].endAngle - marks[0].startAngle;
+        sweep += sweep <= 0 ? 2 * std::numbers::pi : 0;
+        EXPECT_NEAR(sweep, std::abs(entry.angle) * Degree, 1e-4);
+        const double middle = std::remainder(marks[0].startAngle + sweep / 2, 2 * std::numbers::pi);
+        EXPECT_NEAR(middle, entry.angle / 2 * Degree, 1e-4);
+        // The angle sign's centre seen from A between the two sides.
+        const QPointF sign = TextPlace(picture().text(QStringLiteral("\u00F8"))).center();
+        const double signDirection = std::atan2(250 * Stretch - sign.y(), sign.x() - 150) / Degree;
+        EXPECT_GT(signDirection, std::min(entry.angle, 0.0));
+        EXPECT_LT(signDirection, std::max(entry.angle, 0.0));
     }
 }
 
