@@ -8,20 +8,6 @@
 
 namespace quorinth {
 
-namespace {
-
-// Enough decimals for every digit of a single's shortest text (nine significant digits at most).
-constexpr int SingleTextDecimals = 8;
-
-} // namespace
-
-double TypedDecimal(float value) {
-    if (!std::isfinite(value)) {
-        return value;
-    }
-    return LeadingNumber(ExponentText(value, SingleTextDecimals));
-}
-
 double ShownAmount(float value) {
     if (!std::isfinite(value)) {
         return value;

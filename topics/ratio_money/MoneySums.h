@@ -7,13 +7,9 @@
 
 namespace quorinth {
 
-// The decimal a single stands for, as a double: its shortest text that reads back as the same
-// single, which is what was typed. 11.37 is worked as 11.37, never as the 11.3699998… it holds,
-// so a product of typed values is the product of the decimals the page shows.
-double TypedDecimal(float value);
-
-// The amount a working line shows for a value: the number its two-decimal text spells (three
-// decimals below 0.1, as the working writes it), so 312.455 counts as 312.46.
+// The amount a working line shows for a value, which is what a sum works with: the number its
+// two-decimal text spells (a whole number bare, three decimals below 0.1, as the working writes
+// it), so 312.455 counts as 312.46 and 7.333 hours as 7.33.
 double ShownAmount(float value);
 
 // An amount of money to whole pence: the decimal it stands for (fifteen significant digits)

@@ -106,7 +106,7 @@ int LastYear(float periodYears) {
 // A year's change in whole pence: the rate's percentage of the value the year opens with, from
 // the decimals shown. One beyond the sums of money the table can hold throws NumberOverflow.
 double YearsChange(float ratePercent, double opening) {
-    const double change = TypedDecimal(ratePercent) / 100 * opening;
+    const double change = ShownAmount(ratePercent) / 100 * opening;
     static_cast<void>(RoundToCurrency(change)); // the range check of a sum of money
     return WholePence(change);
 }

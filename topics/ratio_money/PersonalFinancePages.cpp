@@ -2,8 +2,8 @@
 // the same sums with their numbers in the working. A sum beyond a single's range is 0 for the
 // drawing, so its money text is empty.
 //
-// Money is worked as by hand (MoneySums.h): products of the typed decimals, each amount shown to
-// whole pence, and a total or difference of shown amounts their sum to the penny.
+// Money is worked as by hand (MoneySums.h): every sum from the values as the page shows them, each
+// amount it works out in whole pence, and a total or difference the shown amounts combined.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -94,15 +94,14 @@ void WorkingFormula(int y, const QString& label, const QString& numerator,
 } // namespace
 
 void PersonalFinance::Wagessub() {
-    const double hourlyRate = TypedDecimal(HourlyRate);
-    const float grossMonthly = Pence(TypedDecimal(AnnualSalary) / 12);
+    const double hourlyRate = ShownNumber(TwoDecimalText(HourlyRate)); // shown as money
+    const float grossMonthly = Pence(ShownAmount(AnnualSalary) / 12);
     const float netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
-    const float weeklyWage = Pence(TypedDecimal(BasicHours) * hourlyRate);
-    const double standardHours = ShownNumber(Shown(StandardOvertimeHours));
+    const float weeklyWage = Pence(ShownAmount(BasicHours) * hourlyRate);
     const float standardPay =
-        Pence(standardHours * TypedDecimal(StandardOvertimeRate) * hourlyRate);
-    const double higherHours = ShownNumber(Shown(HigherOvertimeHours));
-    const float higherPay = Pence(higherHours * TypedDecimal(HigherOvertimeRate) * hourlyRate);
+        Pence(ShownAmount(StandardOvertimeHours) * ShownAmount(StandardOvertimeRate) * hourlyRate);
+    const float higherPay =
+        Pence(ShownAmount(HigherOvertimeHours) * ShownAmount(HigherOvertimeRate) * hourlyRate);
     const float total =
         Total({ShownAmount(weeklyWage), ShownAmount(standardPay), ShownAmount(higherPay)});
 
@@ -163,7 +162,7 @@ void PersonalFinance::Wagessub() {
 void PersonalFinance::VATsub() {
     // The stored results keep their last values when a sum cannot be held.
     RESUME_NEXT(VatAmount =
-                    ToSingle(WholePence(TypedDecimal(ProductCost) / 100 * TypedDecimal(VatRate))));
+                    ToSingle(WholePence(ShownAmount(ProductCost) / 100 * ShownAmount(VatRate))));
     RESUME_NEXT(TotalCost =
                     ToSingle(WholePence(ShownAmount(ProductCost) + ShownAmount(VatAmount))));
 
@@ -186,9 +185,9 @@ void PersonalFinance::VATsub() {
 }
 
 void PersonalFinance::HirePurchasesub() {
-    const float deposit = Pence(TypedDecimal(CashPrice) / 100 * TypedDecimal(DepositPercent));
+    const float deposit = Pence(ShownAmount(CashPrice) / 100 * ShownAmount(DepositPercent));
     const float months = ReadBack(Shown(RepaymentMonths));
-    const float repayments = Pence(TypedDecimal(months) * TypedDecimal(MonthlyRepayment));
+    const float repayments = Pence(ShownAmount(months) * ShownAmount(MonthlyRepayment));
     const float creditPrice = Total({ShownAmount(deposit), ShownAmount(repayments)});
     const float saving = Total({ShownAmount(creditPrice), -ShownAmount(CashPrice)});
 
@@ -220,8 +219,8 @@ void PersonalFinance::HirePurchasesub() {
 
 void PersonalFinance::SimpleInterestsub() {
     const float years = ReadBack(Shown(InvestmentYears));
-    const float interest = Pence(TypedDecimal(years) * TypedDecimal(InvestedPrincipal) *
-                                 TypedDecimal(InterestRate) / 100);
+    const float interest = Pence(ShownAmount(years) * ShownAmount(InvestedPrincipal) *
+                                 ShownAmount(InterestRate) / 100);
     const float amount = Total({ShownAmount(InvestedPrincipal), ShownAmount(interest)});
 
     setWorkingHeight(100);
@@ -248,8 +247,8 @@ void PersonalFinance::SimpleInterestsub() {
 }
 
 void PersonalFinance::CurrencyConversionsub() {
-    const float dollars = Sum(TypedDecimal(SterlingAmount) * TypedDecimal(ExchangeRate));
     const QString rate = RateText(ExchangeRate);
+    const float dollars = Sum(ShownAmount(SterlingAmount) * ShownNumber(rate));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 10));
@@ -269,7 +268,7 @@ void PersonalFinance::CurrencyConversionsub() {
 }
 
 void PersonalFinance::IncomeTaxsub() {
-    RESUME_NEXT(AnnualIncome = ToSingle(WholePence(TypedDecimal(MonthlyIncome) * 12)));
+    RESUME_NEXT(AnnualIncome = ToSingle(WholePence(ShownAmount(MonthlyIncome) * 12)));
     // The taxable income is cut into two bands: the lower rate taxes its first (band -
     // allowances), since the band counts from gross income, and the higher rate the rest.
     const float taxable =
@@ -278,8 +277,8 @@ void PersonalFinance::IncomeTaxsub() {
     const float lowerBand = std::max(0.0f, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
     const float lowerPart = std::min(taxable, lowerBand);
     const float higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
-    const float lowerTax = Pence(TypedDecimal(lowerPart) / 100 * TypedDecimal(LowerTaxRate));
-    const float higherTax = Pence(TypedDecimal(higherPart) / 100 * TypedDecimal(HigherTaxRate));
+    const float lowerTax = Pence(ShownAmount(lowerPart) / 100 * ShownAmount(LowerTaxRate));
+    const float higherTax = Pence(ShownAmount(higherPart) / 100 * ShownAmount(HigherTaxRate));
     const float payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
     const QString lowerLabel = "Tax @ " + Shown(LowerTaxRate) + "%";
     const QString higherLabel = "Tax @ " + Shown(HigherTaxRate) + "%";

@@ -304,6 +304,13 @@ TEST_F(PersonalFinanceTest, AmountsAreWholePenceAndTotalsAddThemAsShown) {
           "Saving for cash payment = credit price - cash price = \u00A3-6.04"},
          {"Credit price = 1.93 + 3.03 = \u00A34.96",
           "Saving for cash payment = 4.96 - 11 = \u00A3-6.04"}},
+        // A repayment typed to a tenth of a penny is worked as the pence it shows.
+        {PersonalFinance::HirePurchasePage,
+         {"1475", "12.5", "86.335", "24"},
+         {"Monthly Repayment = \u00A386.34",
+          "Total of repayments = No. months " + Times + " repayment = \u00A32072.16"},
+         {"Total of repayments = 24 " + Times + " 86.34 = \u00A32072.16",
+          "Credit price = 184.38 + 2072.16 = \u00A32256.54"}},
         // 0.5% of 1003 for a year is 5.015, £5.02.
         {PersonalFinance::SimpleInterestPage,
          {"1003", "0.5", "1"},
