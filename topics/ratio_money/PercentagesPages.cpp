@@ -13,6 +13,7 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/ratio_money/MoneySums.h"
 #include "topics/ratio_money/Percentages.h"
 
 #include <QStringList>
@@ -102,6 +103,23 @@ int LastYear(float periodYears) {
     return year - 1;
 }
 
+// A year's change in whole pence: the rate's percentage of the value the year opens with, from
+// the decimals shown. One beyond the sums of money the table can hold throws NumberOverflow.
+double YearsChange(float ratePercent, double opening) {
+    const double change = ShownAmount(ratePercent) / 100 * opening;
+    static_cast<void>(RoundToCurrency(change)); // the range check of a sum of money
+    return WholePence(change);
+}
+
+// The first sum less the second as both are shown, to whole pence; none when either could not be
+// worked.
+std::optional<float> ShownDifference(std::optional<float> from, std::optional<float> taken) {
+    if (!from || !taken) {
+        return std::nullopt;
+    }
+    return float(WholePence(ShownAmount(*from) - ShownAmount(*taken)));
+}
+
 // The general method of pages 6 and 7 over four years: each year's value from the one before,
 // sign the change's sign, and the total.
 void DrawYearByYearMethod(const QString& sign, const QString& change, const QString& total) {
@@ -148,25 +166,29 @@ std::optional<float> Percentages::DrawYearTable(const YearTable& table) {
                                "Period = " + FormatRounded(periodYears) + " years",
                                table.headlineColours[2], 10, Bold));
 
-    float sum = principal;
+    // Each row is worked from the one above as it is shown: the change in whole pence, and the
+    // next year's value the shown value and change combined.
+    double sum = ShownAmount(principal);
     for (int year = 1; year <= periodYears; ++year) {
-        float change = 0;
+        double change = 0;
         try {
-            change = RoundToCurrency(double(ratePercent) / 100 * sum);
+            change = YearsChange(ratePercent, sum);
         } catch (const NumberOverflow&) {
             return std::nullopt;
         }
         const int y = 60 + 20 * (year - 1);
         const QString yearText = ListingText(float(year));
-        RESUME_NEXT(PrintTextWidth(
-            30, y, table.opening + yearText + table.openingSpacing + Pound + TwoDecimals(sum),
-            table.openingColour, 8, NotBold));
-        RESUME_NEXT(PrintTextWidth(table.changeX, y,
-                                   table.change + yearText + ".  =  " + Pound + TwoDecimals(change),
-                                   table.changeColour, 8, NotBold));
-        RESUME_NEXT(sum = ToSingle(table.adds ? double(sum) + change : double(sum) - change));
+        RESUME_NEXT(PrintTextWidth(30, y,
+                                   table.opening + yearText + table.openingSpacing + Pound +
+                                       TwoDecimals(float(sum)),
+                                   table.openingColour, 8, NotBold));
+        RESUME_NEXT(
+            PrintTextWidth(table.changeX, y,
+                           table.change + yearText + ".  =  " + Pound + TwoDecimals(float(change)),
+                           table.changeColour, 8, NotBold));
+        sum = WholePence(table.adds ? sum + change : sum - change);
     }
-    return sum;
+    return float(sum);
 }
 
 void Percentages::DecimalToPercentagesub() {
@@ -418,10 +440,7 @@ void Percentages::Appreciationsub() {
                                                         5,
                                                         true});
     const int lastYear = LastYear(periodYears);
-    std::optional<float> gain;
-    if (closing) {
-        RESUME_NEXT(gain = ToSingle(double(*closing) - principal));
-    }
+    const std::optional<float> gain = ShownDifference(closing, principal);
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
                                "Total Appreciation = Value end of year " +
                                    ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
@@ -449,10 +468,7 @@ void Percentages::Depreciationsub() {
                                                         12,
                                                         false});
     const int lastYear = LastYear(periodYears);
-    std::optional<float> loss;
-    if (closing) {
-        RESUME_NEXT(loss = ToSingle(double(principal) - *closing));
-    }
+    const std::optional<float> loss = ShownDifference(principal, closing);
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
                                "Total Depreciation = Initial cost of " + Pound +
                                    FormatRounded(principal) + " - Value end of year " +

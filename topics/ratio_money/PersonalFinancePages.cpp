@@ -1,6 +1,9 @@
 // The drawers of the Personal Finance window. Each page draws its example on the picture and then
 // the same sums with their numbers in the working. A sum beyond a single's range is 0 for the
 // drawing, so its money text is empty.
+//
+// Money is worked as by hand (MoneySums.h): every sum from the values as the page shows them, each
+// amount it works out in whole pence, and a total or difference the shown amounts combined.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -10,9 +13,11 @@
 #include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/ratio_money/MoneySums.h"
 #include "topics/ratio_money/PersonalFinance.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace quorinth {
 
@@ -46,6 +51,21 @@ float ReadBack(const QString& shown) {
     return Sum(ShownNumber(shown));
 }
 
+// An amount of money worked out, in whole pence, or 0 beyond a single's range.
+float Pence(double amount) {
+    return Sum(WholePence(amount));
+}
+
+// The amounts a line shows added up, to whole pence: a difference takes its second amount
+// negated.
+float Total(std::initializer_list<double> shownAmounts) {
+    double total = 0;
+    for (const double amount : shownAmounts) {
+        total += amount;
+    }
+    return Pence(total);
+}
+
 // An overtime pay as the wages page shows it: "0.00" for no pay.
 QString PayText(float pay) {
     return pay == 0 ? QStringLiteral("0.00") : Money(pay);
@@ -74,15 +94,16 @@ void WorkingFormula(int y, const QString& label, const QString& numerator,
 } // namespace
 
 void PersonalFinance::Wagessub() {
-    const double monthlySalary = double(AnnualSalary) / 12;
-    const float grossMonthly = Sum(monthlySalary);
-    const float netMonthly = Sum(monthlySalary - MonthlyDeductions);
-    const float weeklyWage = Sum(double(BasicHours) * HourlyRate);
-    const float standardHours = ReadBack(Shown(StandardOvertimeHours));
-    const float standardPay = Sum(double(standardHours) * StandardOvertimeRate * HourlyRate);
-    const float higherHours = ReadBack(Shown(HigherOvertimeHours));
-    const float higherPay = Sum(double(higherHours) * HigherOvertimeRate * HourlyRate);
-    const float total = Sum(double(weeklyWage) + standardPay + higherPay);
+    const double hourlyRate = ShownNumber(TwoDecimalText(HourlyRate)); // shown as money
+    const float grossMonthly = Pence(ShownAmount(AnnualSalary) / 12);
+    const float netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
+    const float weeklyWage = Pence(ShownAmount(BasicHours) * hourlyRate);
+    const float standardPay =
+        Pence(ShownAmount(StandardOvertimeHours) * ShownAmount(StandardOvertimeRate) * hourlyRate);
+    const float higherPay =
+        Pence(ShownAmount(HigherOvertimeHours) * ShownAmount(HigherOvertimeRate) * hourlyRate);
+    const float total =
+        Total({ShownAmount(weeklyWage), ShownAmount(standardPay), ShownAmount(higherPay)});
 
     setWorkingHeight(234);
     Print(50, 20, "Annual Salary = " + Money(AnnualSalary), 9);
@@ -140,8 +161,10 @@ void PersonalFinance::Wagessub() {
 
 void PersonalFinance::VATsub() {
     // The stored results keep their last values when a sum cannot be held.
-    RESUME_NEXT(VatAmount = ToSingle(double(ProductCost) / 100 * VatRate));
-    RESUME_NEXT(TotalCost = ToSingle(double(ProductCost) + VatAmount));
+    RESUME_NEXT(VatAmount =
+                    ToSingle(WholePence(ShownAmount(ProductCost) / 100 * ShownAmount(VatRate))));
+    RESUME_NEXT(TotalCost =
+                    ToSingle(WholePence(ShownAmount(ProductCost) + ShownAmount(VatAmount))));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 11));
@@ -162,11 +185,11 @@ void PersonalFinance::VATsub() {
 }
 
 void PersonalFinance::HirePurchasesub() {
-    const float deposit = Sum(double(CashPrice) / 100 * DepositPercent);
-    const float repayments = Sum(double(RepaymentMonths) * MonthlyRepayment);
-    const float creditPrice = Sum(double(deposit) + repayments);
-    const float saving = Sum(double(creditPrice) - CashPrice);
+    const float deposit = Pence(ShownAmount(CashPrice) / 100 * ShownAmount(DepositPercent));
     const float months = ReadBack(Shown(RepaymentMonths));
+    const float repayments = Pence(ShownAmount(months) * ShownAmount(MonthlyRepayment));
+    const float creditPrice = Total({ShownAmount(deposit), ShownAmount(repayments)});
+    const float saving = Total({ShownAmount(creditPrice), -ShownAmount(CashPrice)});
 
     setWorkingHeight(167);
     RESUME_NEXT(DrawDivider(25, 14));
@@ -196,8 +219,9 @@ void PersonalFinance::HirePurchasesub() {
 
 void PersonalFinance::SimpleInterestsub() {
     const float years = ReadBack(Shown(InvestmentYears));
-    const float interest = Sum(years * (double(InvestedPrincipal) * InterestRate) / 100);
-    const float amount = Sum(double(interest) + InvestedPrincipal);
+    const float interest = Pence(ShownAmount(years) * ShownAmount(InvestedPrincipal) *
+                                 ShownAmount(InterestRate) / 100);
+    const float amount = Total({ShownAmount(InvestedPrincipal), ShownAmount(interest)});
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 13));
@@ -223,8 +247,8 @@ void PersonalFinance::SimpleInterestsub() {
 }
 
 void PersonalFinance::CurrencyConversionsub() {
-    const float dollars = Sum(double(SterlingAmount) * ExchangeRate);
     const QString rate = RateText(ExchangeRate);
+    const float dollars = Sum(ShownAmount(SterlingAmount) * ShownNumber(rate));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 10));
@@ -244,17 +268,18 @@ void PersonalFinance::CurrencyConversionsub() {
 }
 
 void PersonalFinance::IncomeTaxsub() {
-    RESUME_NEXT(AnnualIncome = ToSingle(double(MonthlyIncome) * 12));
+    RESUME_NEXT(AnnualIncome = ToSingle(WholePence(ShownAmount(MonthlyIncome) * 12)));
     // The taxable income is cut into two bands: the lower rate taxes its first (band -
     // allowances), since the band counts from gross income, and the higher rate the rest.
-    const float taxable = Sum(std::max(0.0, double(AnnualIncome) - TaxAllowances));
+    const float taxable =
+        std::max(0.0f, Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)}));
     const float band = ReadBack(TwoDecimalText(LowerTaxBand));
-    const float lowerBand = Sum(std::max(0.0, double(band) - TaxAllowances));
+    const float lowerBand = std::max(0.0f, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
     const float lowerPart = std::min(taxable, lowerBand);
-    const float higherPart = Sum(double(taxable) - lowerPart);
-    const float lowerTax = Sum(double(lowerPart) / 100 * LowerTaxRate);
-    const float higherTax = Sum(double(higherPart) / 100 * HigherTaxRate);
-    const float payable = Sum(double(lowerTax) + higherTax);
+    const float higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
+    const float lowerTax = Pence(ShownAmount(lowerPart) / 100 * ShownAmount(LowerTaxRate));
+    const float higherTax = Pence(ShownAmount(higherPart) / 100 * ShownAmount(HigherTaxRate));
+    const float payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
     const QString lowerLabel = "Tax @ " + Shown(LowerTaxRate) + "%";
     const QString higherLabel = "Tax @ " + Shown(HigherTaxRate) + "%";
 

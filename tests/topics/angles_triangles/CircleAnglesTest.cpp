@@ -115,10 +115,24 @@ TEST_F(CircleAnglesTest, RadiusPageHalvesTheDiameter) {
     EXPECT_TRUE(working().fraction("264", "2", 25, 8));
     EXPECT_TRUE(working().textOnRow("= 1.32m", 25));
 
-    enterValue(0, "0");
-    EXPECT_TRUE(picture().has("Diameter = 0cm"));
-    EXPECT_TRUE(picture().has("Radius = 0cm"));
-    EXPECT_TRUE(working().textOnRow("= 0cm", 25));
+    // Lengths are rounded from the decimal typed, a half up: 3.475m to two places is 3.48m.
+    struct Case {
+        QString typed;
+        QString diameter;
+        QString radius;
+    };
+    const Case cases[] = {
+        {"0", "0cm", "0cm"},
+        {"347.5", "3.48m", "1.74m"},
+        {"2.675", "2.68cm", "1.34cm"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        EXPECT_TRUE(picture().has("Diameter = " + entry.diameter));
+        EXPECT_TRUE(picture().has("Radius = " + entry.radius));
+        EXPECT_TRUE(working().textOnRow("= " + entry.radius, 25));
+    }
 }
 
 TEST_F(CircleAnglesTest, AreaPageWorksFromTheRadius) {

@@ -329,13 +329,14 @@ TEST_F(PercentagesTest, PercentageErrorIsTakenAgainstTheCorrectMeasurement) {
 TEST_F(PercentagesTest, CompoundInterestListsEveryYearAndWorksTheClosingSum) {
     openPage(Percentages::CompoundInterestPage);
     const DrawingRecord drawn = picture();
-    // Each year's change is held to four decimals and the sums as singles: year 5 opens at
-    // 1238.8247, which reads 1238.82, not 1238.83 by way of a seven-digit 1238.825.
+    // Each year's change is in whole pence and each year opens with the year before as shown,
+    // its value and change added: year 4 opens at 1113.03 + 61.22 = 1174.25 (it read 1174.24
+    // when the changes were held to four decimals, 58.025 and 61.2164), so the sum is 1306.97.
     const QString rows[][2] = {{"1000", "55"},
                                {"1055", "58.03"},
                                {"1113.03", "61.22"},
-                               {"1174.24", "64.58"},
-                               {"1238.82", "68.14"}};
+                               {"1174.25", "64.58"},
+                               {"1238.83", "68.14"}};
     for (int year = 1; year <= 5; ++year) {
         SCOPED_TRACE(year);
         const QString number = QString::number(year);
@@ -345,7 +346,7 @@ TEST_F(PercentagesTest, CompoundInterestListsEveryYearAndWorksTheClosingSum) {
                                  20 + 250, 60 + 20 * (year - 1)));
     }
     EXPECT_TRUE(
-        drawn.textAt("Principal plus interest end year  5.     " + Pound + "1306.96", 100, 165));
+        drawn.textAt("Principal plus interest end year  5.     " + Pound + "1306.97", 100, 165));
     EXPECT_TRUE(drawn.has("Principal. = " + Pound + "1000"));
     EXPECT_TRUE(drawn.has("Interest. = 5.50%"));
     EXPECT_TRUE(drawn.has("Period = 5 years"));
@@ -354,7 +355,7 @@ TEST_F(PercentagesTest, CompoundInterestListsEveryYearAndWorksTheClosingSum) {
     EXPECT_TRUE(working().fraction("5.50", "100", 30, 8));
     const QStringList workingTexts = working().texts();
     ASSERT_FALSE(workingTexts.isEmpty());
-    EXPECT_EQ(workingTexts.last(), "= " + Pound + "1306.96");
+    EXPECT_EQ(workingTexts.last(), "= " + Pound + "1306.97");
 }
 
 TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndStopAtSumsTooLargeToHold) {
@@ -368,11 +369,12 @@ TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndStopAtSumsTooLargeToHol
         QString workingEnd;
     };
     const QString undefined = "= undefined";
+    // Each year goes on from the shown pence of the year before (1306.97 after five years).
     const Case cases[] = {
         {5, 2, "0", 0, "Principal plus interest end year  0.     " + Pound + "1000", 65,
          "= " + Pound + "1000"},
-        {5, 2, "8", 8, "Principal plus interest end year  8.     " + Pound + "1534.69", 225,
-         "= " + Pound + "1534.69"},
+        {5, 2, "8", 8, "Principal plus interest end year  8.     " + Pound + "1534.70", 225,
+         "= " + Pound + "1534.70"},
         {6, 2, "0", 0,
          "Total Appreciation = Value end of year  0.  " + Pound + "1000 - Initial cost of " +
              Pound + "1000 = " + Pound + "0",
@@ -411,11 +413,12 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationWorkTheirTablesInBrackets) {
         QString numerator;
         QString workingEnd;
     };
+    // Appreciation grows as compound interest does, from the shown pence of each year.
     const Case cases[] = {
         {6,
-         "Total Appreciation = Value end of year  5.  " + Pound + "1306.96 - Initial cost of " +
-             Pound + "1000 = " + Pound + "306.96",
-         "Appreciation year. 5.  =  " + Pound + "68.14", "100 + 5.50", "= " + Pound + "1306.96"},
+         "Total Appreciation = Value end of year  5.  " + Pound + "1306.97 - Initial cost of " +
+             Pound + "1000 = " + Pound + "306.97",
+         "Appreciation year. 5.  =  " + Pound + "68.14", "100 + 5.50", "= " + Pound + "1306.97"},
         {7,
          "Total Depreciation = Initial cost of " + Pound + "1000 - Value end of year  5.  " +
              Pound + "753.63 = " + Pound + "246.37",
@@ -436,6 +439,51 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationWorkTheirTablesInBrackets) {
         EXPECT_EQ(brackets[1].radius, 80);
         EXPECT_NEAR(brackets[1].startAngle, 342 * RadiansPerDegree, 1e-4);
         EXPECT_LT(brackets[0].from.x() - 85, brackets[1].from.x() + 80);
+    }
+}
+
+TEST_F(PercentagesTest, EveryYearIsWorkedInWholePenceFromTheYearBeforeAsShown) {
+    struct Case {
+        int page;
+        std::vector<QString> typed; // sum, rate, years
+        std::vector<QString> rows;  // the rows the rounding shows in
+        QString closing;
+    };
+    const Case cases[] = {
+        // 1003 at 0.5%: year 1's interest is 5.015, £5.02, and year 2 opens at 1003 + 5.02.
+        {Percentages::CompoundInterestPage,
+         {"1003", "0.5", "2"},
+         {"Principal year. 1.  " + Pound + "1003", "interest year. 1.  =  " + Pound + "5.02",
+          "Principal year. 2.  " + Pound + "1008.02", "interest year. 2.  =  " + Pound + "5.04"},
+         "Principal plus interest end year  2.     " + Pound + "1013.06"},
+        // 18000 at 15.5%: year 8's depreciation is 0.155 x 5536.94 = 858.2257, £858.23.
+        {Percentages::DepreciationPage,
+         {"18000", "15.5", "8"},
+         {"Value year. 7." + QString(10, ' ') + Pound + "6552.59",
+          "Depreciation year. 7.  =  " + Pound + "1015.65",
+          "Value year. 8." + QString(10, ' ') + Pound + "5536.94",
+          "Depreciation year. 8.  =  " + Pound + "858.23"},
+         "Total Depreciation = Initial cost of " + Pound + "18000 - Value end of year  8.  " +
+             Pound + "4678.71 = " + Pound + "13321.29"},
+        // A half penny of appreciation is rounded up: 0.5% of 1001 is 5.005, £5.01.
+        {Percentages::AppreciationPage,
+         {"1001", "0.5", "1"},
+         {"Value year. 1." + QString(10, ' ') + Pound + "1001",
+          "Appreciation year. 1.  =  " + Pound + "5.01"},
+         "Total Appreciation = Value end of year  1.  " + Pound + "1006.01 - Initial cost of " +
+             Pound + "1001 = " + Pound + "5.01"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.closing.toStdString());
+        openPage(entry.page);
+        for (int index = 0; index < 3; ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        const DrawingRecord drawn = picture();
+        for (const QString& row : entry.rows) {
+            EXPECT_TRUE(drawn.has(row)) << row.toStdString();
+        }
+        EXPECT_TRUE(drawn.has(entry.closing)) << drawn.texts().join(" | ").toStdString();
     }
 }
 

@@ -81,11 +81,14 @@ TEST_F(PersonalFinanceTest, EveryPageOffersItsValuesAndWorksItsDefaults) {
          {"Cash Price", "Deposit %", "Repayment", "Months"},
          {"\u00A31475.00", "12.50", "\u00A386.33", "24"},
          167,
+         // The credit price adds the deposit as shown, 184.375 to the penny, 184.38: £2256.30
+         // (it read 2256.29 from the unrounded deposit).
          {"No. of Monthly Repayments = 24", Times + " percentage deposit = \u00A3184.38",
-          "Credit price = deposit + total of repayments = \u00A32256.29",
-          "Saving for cash payment = credit price - cash price = \u00A3781.29"},
+          "Credit price = deposit + total of repayments = \u00A32256.30",
+          "Saving for cash payment = credit price - cash price = \u00A3781.30"},
          {"Total of repayments = 24 " + Times + " 86.33 = \u00A32071.92",
-          "Saving for cash payment = 2256.29 - 1475 = \u00A3781.29"}},
+          "Credit price = 184.38 + 2071.92 = \u00A32256.30",
+          "Saving for cash payment = 2256.30 - 1475 = \u00A3781.30"}},
         {PersonalFinance::SimpleInterestPage,
          "Simple Interest.",
          {"Principal", "Rate %", "Years"},
@@ -266,6 +269,71 @@ TEST_F(PersonalFinanceTest, TypedValuesAreWorkedAsTheyAreShown) {
         expectWorking(entry.working);
     }
     EXPECT_TRUE(drawn().fraction("$406.75", "1.627", 300, 8, 50));
+}
+
+TEST_F(PersonalFinanceTest, AmountsAreWholePenceAndTotalsAddThemAsShown) {
+    struct Case {
+        int page;
+        std::vector<QString> typed; // from the first value on
+        std::vector<QString> picture;
+        std::vector<QString> working;
+    };
+    const Case cases[] = {
+        // 39.5 x 11.37 = 449.115 and 3.25 x 2 x 11.37 = 73.905 are paid a half penny up, and the
+        // week's total is the three pays shown.
+        {PersonalFinance::WagesPage,
+         {"23750.50", "312.45", "39.5", "11.37", "6.5", "1.25", "3.25", "2"},
+         {"= \u00A31979.21",
+          "Normal weekly wage = basic Hours " + Times + " normal hourly rate = \u00A3449.12",
+          "Overtime at std. rate = standard overtime rate " + Times + " hours " + Times +
+              " normal hourly rate = \u00A392.38",
+          "Overtime at higher rate = higher overtime rate " + Times + " hours " + Times +
+              " normal hourly rate = \u00A373.91",
+          "\u00A3615.41"},
+         {"Nett monthly income = 1979.21 - 312.45 = \u00A31666.76",
+          "Total wage for week = 449.12 + 92.38 + 73.91 = \u00A3615.41"}},
+        // 17.5% of 11 is 1.925, £1.93.
+        {PersonalFinance::VatPage,
+         {"11", "17.5"},
+         {"VAT = \u00A31.93", "Total cost = Cost of product or service + VAT = \u00A312.93"},
+         {Times + " 17.50 = \u00A31.93", "Total cost = 11 + 1.93 = \u00A312.93"}},
+        {PersonalFinance::HirePurchasePage,
+         {"11", "17.5", "1.01", "3"},
+         {Times + " percentage deposit = \u00A31.93",
+          "Credit price = deposit + total of repayments = \u00A34.96",
+          "Saving for cash payment = credit price - cash price = \u00A3-6.04"},
+         {"Credit price = 1.93 + 3.03 = \u00A34.96",
+          "Saving for cash payment = 4.96 - 11 = \u00A3-6.04"}},
+        // A repayment typed to a tenth of a penny is worked as the pence it shows.
+        {PersonalFinance::HirePurchasePage,
+         {"1475", "12.5", "86.335", "24"},
+         {"Monthly Repayment = \u00A386.34",
+          "Total of repayments = No. months " + Times + " repayment = \u00A32072.16"},
+         {"Total of repayments = 24 " + Times + " 86.34 = \u00A32072.16",
+          "Credit price = 184.38 + 2072.16 = \u00A32256.54"}},
+        // 0.5% of 1003 for a year is 5.015, £5.02.
+        {PersonalFinance::SimpleInterestPage,
+         {"1003", "0.5", "1"},
+         {"= \u00A35.02", "End of year 1. = principal + simple interest = \u00A31008.02"},
+         {"End of year 1. = 1003 + 5.02 = \u00A31008.02"}},
+        // 23% of 9200 - 4768.50 = 4431.50 is 1019.245, £1019.25.
+        {PersonalFinance::IncomeTaxPage,
+         {"1200.01", "4768.50"},
+         {"Annual income = monthly income " + Times + " 12 = \u00A314400.12",
+          "Taxable income = annual income - personal allowance = \u00A39631.62",
+          Times + " lower tax rate = \u00A31019.25", Times + " Higher tax rate = \u00A32080.05"},
+         {"Taxable income = 14400.12 -  4768.50 = \u00A39631.62",
+          "Tax payable per annum = 1019.25 + 2080.05 = \u00A33099.30"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        expectDrawn(entry.picture);
+        expectWorking(entry.working);
+    }
 }
 
 TEST_F(PersonalFinanceTest, SumsBeyondASinglesRangeAreLeftEmpty) {

@@ -1,0 +1,25 @@
+#include "topics/ratio_money/MoneySums.h"
+
+#include "platform/core/Numeric.h"
+#include "toolkit/Formatters.h"
+#include "toolkit/SharedState.h"
+
+#include <cmath>
+
+namespace quorinth {
+
+double ShownAmount(float value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    return ShownNumber(FormatValue(value, False));
+}
+
+double WholePence(double amount) {
+    if (!std::isfinite(amount)) {
+        return amount;
+    }
+    return LeadingNumber(DecimalText(amount, 2, 2));
+}
+
+} // namespace quorinth

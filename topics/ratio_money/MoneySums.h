@@ -1,0 +1,20 @@
+#pragma once
+
+// Sums of money as the money pages work them, the way a payslip or a bill is worked by hand: every
+// amount a line shows is in whole pence, rounded from the decimal the sum stands for, and a line
+// that adds or takes away amounts it shows combines them as shown, so its result is their sum to
+// the penny and the next line or row goes on from it.
+
+namespace quorinth {
+
+// The amount a working line shows for a value, which is what a sum works with: the number its
+// two-decimal text spells (a whole number bare, three decimals below 0.1, as the working writes
+// it), so 312.455 counts as 312.46 and 7.333 hours as 7.33.
+double ShownAmount(float value);
+
+// An amount of money to whole pence: the decimal it stands for (fifteen significant digits)
+// rounded a half away from zero, as the money texts round. 39.5 × 11.37 = 449.115 gives 449.12,
+// where the double holds 449.11499….
+double WholePence(double amount);
+
+} // namespace quorinth
