@@ -250,7 +250,7 @@ NumberSystems::NumberSystems()
                           "subtraction is easier made by changing the sign of y and adding.",
                           "Two signs together simplify: x + (-y) is x - y.",
                           "The number line shows how the values stand to each other."},
-                .values = limitedPair("Value x", "Value y", InputKindName::Decimal, FormatRounded,
+                .values = limitedPair("Value x", "Value y", InputKindName::Decimal, FormatUnrounded,
                                       valueA_, valueB_),
                 .offsetX = 100},
                {.title = "Finding Next Number in a Sequence.",
@@ -271,10 +271,10 @@ NumberSystems::NumberSystems()
                           "Few data can mislead: 3, 6, 9 may go on with 15 (the sum of the two "
                           "terms before) or with 12 (an arithmetic progression of 3)."},
                 .values = {checkedValue(
-                               "First Term", InputKindName::Decimal, firstTerm_, FormatRounded,
+                               "First Term", InputKindName::Decimal, firstTerm_, FormatUnrounded,
                                [](float& first) { CheckInputRange(first, DecimalLimit, AtMost); }),
                            checkedValue("Difference", InputKindName::Decimal, termDifference_,
-                                        FormatRounded,
+                                        FormatUnrounded,
                                         [](float& difference) {
                                             CheckInputRange(difference, DifferenceLimit, AtMost);
                                         }),
@@ -347,8 +347,8 @@ TopicWindow::PageValue NumberSystems::checkedValue(const QString& name, const QS
 }
 
 std::vector<TopicWindow::PageValue> NumberSystems::xyValues(float& x, float& y) {
-    return {memberValue("Value x", InputKindName::Decimal, x, FormatRounded),
-            memberValue("Value y", InputKindName::Decimal, y, FormatRounded)};
+    return {memberValue("Value x", InputKindName::Decimal, x, FormatUnrounded),
+            memberValue("Value y", InputKindName::Decimal, y, FormatUnrounded)};
 }
 
 std::vector<TopicWindow::PageValue>

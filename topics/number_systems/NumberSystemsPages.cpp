@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/NumberSystems.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <array>
 #include <cmath>
@@ -358,8 +359,8 @@ void NumberSystems::FurtherAdditionsub() {
     const float y = valueY_;
     float result = 0;
     RESUME_NEXT(result = ToSingle(double(x) + y));
-    const QString textX = FormatRounded(x);
-    const QString textY = FormatRounded(y);
+    const QString textX = FormatUnrounded(x);
+    const QString textY = FormatUnrounded(y);
     RESUME_NEXT(PrintTextWidth(50, 10, "Value x = " + textX, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 30, "Value y = " + textY, 12, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 50, "Sum = " + textX + " + " + textY, 2, 10, Bold));
@@ -412,8 +413,8 @@ void NumberSystems::FurtherSubtractionsub() {
     const float y = valueY_;
     float result = 0;
     RESUME_NEXT(result = ToSingle(double(x) - y));
-    const QString textX = FormatRounded(x);
-    const QString textY = FormatRounded(y);
+    const QString textX = FormatUnrounded(x);
+    const QString textY = FormatUnrounded(y);
     const QString textResult = FormatRounded(result);
 
     DrawSignAxis(110, 8, NotBold, "", {30, 192, 352});
@@ -421,8 +422,9 @@ void NumberSystems::FurtherSubtractionsub() {
     RESUME_NEXT(PrintTextWidth(300, 230, "Value y = " + textY, 12, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 270, "= " + textResult, 9, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(350, 295, "Check   " + textResult + " + " + textY + " = " + textX, 1,
-                               8, NotBold));
+    RESUME_NEXT(PrintTextWidth(350, 295,
+                               "Check   " + WorkedValueText(result) + " + " + textY + " = " + textX,
+                               1, 8, NotBold));
 
     float scale = 0;
     RESUME_NEXT(scale = BarScale(220, {x, y, result}));
@@ -457,8 +459,8 @@ void NumberSystems::DirectedNumberssub() {
     const float x = valueA_;
     const float y = valueB_;
     const bool adding = directedAddition_ != 0;
-    const QString textX = FormatRounded(x);
-    const QString textY = FormatRounded(y);
+    const QString textX = FormatUnrounded(x);
+    const QString textY = FormatUnrounded(y);
 
     DrawSignAxis(150, 0, Bold, "B", {40, 195, 350});
     RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
@@ -523,27 +525,30 @@ void NumberSystems::DirectedNumberssub() {
 
 void NumberSystems::Sequencesub() {
     const float difference = termDifference_;
-    const QString differenceText = FormatValue(difference, False);
-    RESUME_NEXT(
-        PrintTextWidth(500, 20, "First Term = " + FormatValue(firstTerm_, False), 6, 8, Bold));
+    const QString firstText = FormatUnrounded(firstTerm_);
+    const QString differenceText = FormatUnrounded(difference);
+    RESUME_NEXT(PrintTextWidth(500, 20, "First Term = " + firstText, 6, 8, Bold));
     RESUME_NEXT(PrintTextWidth(500, 40, "Common Difference = " + differenceText, 9, 8, Bold));
     RESUME_NEXT(PrintTextWidth(500, 60, "No. of Terms = " + FormatValue(float(termCount_), False),
                                3, 8, Bold));
     RESUME_NEXT(
         PrintTextWidth(20, 20, "Arithmetic Sequence or Progression.", 1, 10, Bold, Underlined));
 
+    // The first term is written as typed; each later one as the sum worked, and the working adds
+    // the difference to the term before as it was worked.
     float term = firstTerm_;
+    QString termText = firstText;
     float sum = 0;
     for (std::int16_t i = 1; i <= termCount_; ++i) {
-        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90, FormatValue(term, False), 12, 12, NotBold));
+        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90, termText, 12, 12, NotBold));
         sum = ToSingle(double(sum) + term);
-        const float previous = term;
+        const QString previous = i == 1 ? firstText : WorkedValueText(term);
         term = ToSingle(double(term) + difference);
+        termText = FormatValue(term, False);
         if (i < termCount_) {
             RESUME_NEXT(PrintTextWidth(80 * i + 10, 11 * i + 120,
-                                       FormatValue(previous, False) + " + " + differenceText +
-                                           " = " + FormatValue(term, False),
-                                       8, 7, NotBold));
+                                       previous + " + " + differenceText + " = " + termText, 8, 7,
+                                       NotBold));
         }
     }
     RESUME_NEXT(PrintTextWidth(80 * (termCount_ + 1) + 10, 90, "...", 12, 12, NotBold));

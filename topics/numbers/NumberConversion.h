@@ -22,10 +22,11 @@ namespace number_conversion {
 QString Unblanked(const QString& listing);
 // The number of characters after a text's decimal point; its whole length when it has none.
 int DecimalsOf(const QString& text);
-// The rounding rule the rounding pages teach: value kept to the decimal places that scale (10 to
-// their number) stands for, a discarded half rounding the last kept figure up; the result as a
-// single (NumberOverflow where it lies beyond the single range).
-float RoundedHalfUp(float value, double scale);
+// The rounding rule the rounding page teaches: the decimal the value stands for (its shortest text,
+// what was typed) kept to the places, a discarded half rounding the last kept figure up (away from
+// zero for a negative value), written with all the places and no 0 before the point of a
+// fraction: 2.675 to 2 places is "2.68", 1.001 to 2 is "1.00", 0.125 to 2 is ".13".
+QString RoundedHalfUp(float value, int places);
 } // namespace number_conversion
 
 class NumberConversion : public TopicWindow {

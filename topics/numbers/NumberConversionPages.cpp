@@ -1,8 +1,10 @@
 // The page drawers of the Number Conversion window. Positions are logical units; each statement
 // that may fail by design is skipped on its own and the page goes on.
 //
-// Rounding and significant figures are worked on the digits of the number's text, as a pupil
-// works them on paper, with the arithmetic in single precision where the result is stored.
+// Rounding and significant figures are worked on the decimal the number stands for, its shortest
+// text that reads back as the same single (what was typed), as a pupil works them on paper: a
+// discarded half rounds the last kept figure up, and the places or figures asked for are written,
+// zeros included.
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
@@ -12,6 +14,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/NumberConversion.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,67 +37,29 @@ int DecimalsShown(const QString& text) {
     return point < 0 ? 0 : int(text.size() - point - 1);
 }
 
-QString DropTrailing(QString text, QChar c) {
-    while (text.endsWith(c)) {
-        text.chop(1);
-    }
-    return text;
-}
-
-// A number corrected to significant figures, and the range of values its last figure stands for.
-struct SignificantFigures {
+// The range of values the last figure of a number stands for, from the digits of its signed
+// number text: 1.45 stands for 1.445 to 1.455.
+struct FigureRange {
     float low = 0;
     float high = 0;
-    QString corrected;
 };
 
-// numberText is the single's signed number text, figures the count asked for. The figures to
-// keep are rounded as a fraction below 1 (".12345" to three places); the digits that are not kept
-// become zeros and the point goes back. A count beyond the number's figures keeps them all.
-SignificantFigures CorrectToSignificantFigures(const QString& numberText, bool whole, int figures) {
+FigureRange RangeOfLastFigure(const QString& numberText) {
     const QString digits = Unblanked(PlainListing(LeadingNumber(numberText)));
-    const int length = int(digits.size());
-    const int point = int(digits.indexOf(u'.')) + 1; // 1-based, 0 when none
-    const QString before = point > 0 ? digits.left(point - 1) : QString();
-    const QString after = digits.right(length - point);
-    const QString figureString = before + after;
-
-    SignificantFigures result;
-    const int fractionDigits = point > 0 ? int(figureString.size() - before.size()) : 0;
-    const double scale = std::pow(10.0, fractionDigits);
+    const qsizetype point = digits.indexOf(u'.');
+    const QString figureString = point < 0 ? digits : digits.left(point) + digits.mid(point + 1);
+    const double scale = std::pow(10.0, DecimalsShown(digits));
     const double spelled = LeadingNumber(figureString);
-    result.low = ToSingle((spelled - 0.5) / scale);
-    result.high = ToSingle((spelled + 0.5) / scale);
+    return {ToSingle((spelled - 0.5) / scale), ToSingle((spelled + 0.5) / scale)};
+}
 
-    const qsizetype firstFigure =
-        std::distance(figureString.begin(), std::find_if(figureString.begin(), figureString.end(),
-                                                         [](QChar c) { return c != u'0'; }));
-    const int leadingZeros = int(firstFigure);
-    const int kept = std::min(figures, int(figureString.size()) - leadingZeros);
-    const int places = kept + leadingZeros;
-    const float fraction = ToSingle(LeadingNumber("." + figureString));
-    const float power = ToSingle(std::pow(10.0, places));
-    const float rounded = RoundedHalfUp(fraction, power);
-
-    QString corrected;
-    if (rounded < 1) {
-        QString figuresKept = Unblanked(PlainListing(rounded)).mid(1);
-        figuresKept = figuresKept.leftJustified(length, u'0');
-        corrected = figuresKept.left(before.size()) + (point > 0 ? "." : "") +
-                    figuresKept.right(after.size() + 1);
-        corrected = DropTrailing(DropTrailing(corrected, u'0'), u'.');
-    } else {
-        // The kept figures were all nines and carry into a new leading figure: 9.99 to two
-        // figures is 10, 0.999 is 1, 9999 is 10000. These zeros are figures, never dropped.
-        corrected = "1" + QString(point > 0 ? before.size() : after.size(), u'0');
+// A fraction's text as the rounding pages write it, without the 0 before its point: "0.13" gives
+// ".13", "-0.5" gives "-.5".
+QString WithoutZeroBeforePoint(const QString& text) {
+    if (text.startsWith(u"0.")) {
+        return text.mid(1);
     }
-    if (whole) {
-        const qsizetype wholeDigits =
-            std::count_if(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
-        corrected = corrected.leftJustified(wholeDigits, u'0');
-    }
-    result.corrected = corrected;
-    return result;
+    return text.startsWith(u"-0.") ? u'-' + text.mid(2) : text;
 }
 
 } // namespace
@@ -107,8 +72,8 @@ int number_conversion::DecimalsOf(const QString& text) {
     return text.contains(u'.') ? DecimalsShown(text) : int(text.size());
 }
 
-float number_conversion::RoundedHalfUp(float value, double scale) {
-    return ToSingle(std::floor(double(value) * scale + 0.5) / scale);
+QString number_conversion::RoundedHalfUp(float value, int places) {
+    return WithoutZeroBeforePoint(DecimalText(value, places, places));
 }
 
 void NumberConversion::Roundingsub() {
@@ -120,15 +85,10 @@ void NumberConversion::Roundingsub() {
     RESUME_NEXT(offerValue(0, "Number", ShortText(DecimalNumber)));
     RESUME_NEXT(PrintTextWidth(100, 130, "No decimal places selected  " + FormatRounded(places), 2,
                                10, Bold));
-    SkipFailure([&] {
-        const double scale = std::pow(10.0, places);
-        const float number = ToSingle(LeadingNumber(numberText));
-        const QString rounded = Unblanked(PlainListing(RoundedHalfUp(number, scale)));
-        PrintTextWidth(100, 160,
-                       "Rounded to " + ListingText(float(DecimalsShown(rounded))) +
-                           " Decimal Places = " + rounded,
-                       9, 8, Bold);
-    });
+    RESUME_NEXT(PrintTextWidth(100, 160,
+                               "Rounded to " + ListingText(float(places)) +
+                                   " Decimal Places = " + RoundedHalfUp(DecimalNumber, places),
+                               9, 8, Bold));
 
     RESUME_NEXT(PrintTextWidth(
         20, 280, "Fractional part of decimal number rounded to n decimal places.", 12, 8, Bold));
@@ -142,25 +102,24 @@ void NumberConversion::Roundingsub() {
 
 void NumberConversion::SignificantFiguressub() {
     const QString numberText = PlainListing(DecimalNumber);
-    const bool whole = std::floor(DecimalNumber) == DecimalNumber;
     const QString figures = FormatRounded(PlacesOrIndex);
     RESUME_NEXT(offerValue(0, "Number", ShortText(DecimalNumber)));
     RESUME_NEXT(PrintTextWidth(100, 70, "Decimal Number...." + numberText, 9, 10, Bold));
     RESUME_NEXT(
         PrintTextWidth(100, 120, "No significant figures selected  " + figures, 12, 10, Bold));
     SkipFailure([&] {
-        const SignificantFigures result =
-            CorrectToSignificantFigures(numberText, whole, int(std::abs(LeadingNumber(figures))));
-        RESUME_NEXT(PrintTextWidth(100, 90,
-                                   "Possible range of values " +
-                                       Unblanked(ListingText(result.low)) + " to " +
-                                       Unblanked(ListingText(result.high)),
-                                   9, 8, NotBold));
-        RESUME_NEXT(PrintTextWidth(100, 150,
-                                   "Number corrected to " + figures +
-                                       " significant figures = " + result.corrected,
-                                   1, 10, Bold));
+        const FigureRange range = RangeOfLastFigure(numberText);
+        PrintTextWidth(100, 90,
+                       "Possible range of values " + Unblanked(ListingText(range.low)) + " to " +
+                           Unblanked(ListingText(range.high)),
+                       9, 8, NotBold);
     });
+    const int count = int(std::abs(LeadingNumber(figures)));
+    RESUME_NEXT(
+        PrintTextWidth(100, 150,
+                       "Number corrected to " + figures + " significant figures = " +
+                           WithoutZeroBeforePoint(SignificantFiguresText(DecimalNumber, count)),
+                       1, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(20, 260, "The first significant figure is the", 5, 8, Bold));
     RESUME_NEXT(

@@ -72,17 +72,70 @@ struct FactorListLayout {
 
 constexpr int FactorListTop = 40;
 constexpr int FactorRowHeight = 12;
+// The room between two columns of factor rows, and between a column and a text beside it.
+constexpr int FactorColumnGap = 30;
+
+// The row "f   is a factor of   value" at y, its pieces moved right by shift.
+void PrintFactorRow(std::int32_t factor, std::int32_t value, const FactorListLayout& layout,
+                    int shift, int y) {
+    PrintRightAligned(layout.factorRight + shift, y, Number(factor), layout.factorColour);
+    Print(layout.phraseLeft + shift, y, "is a factor of", layout.phraseColour);
+    Print(layout.numberLeft + shift, y, Number(value), layout.numberColour);
+}
 
 // One row per factor of value, downwards from y 40 however long the list; returns the y below it.
 int DrawFactorList(std::int32_t value, const FactorListLayout& layout) {
     int y = FactorListTop;
     for (const std::int32_t factor : Factors(value)) {
-        PrintRightAligned(layout.factorRight, y, Number(factor), layout.factorColour);
-        Print(layout.phraseLeft, y, "is a factor of", layout.phraseColour);
-        Print(layout.numberLeft, y, Number(value), layout.numberColour);
+        PrintFactorRow(factor, value, layout, 0, y);
         y += FactorRowHeight;
     }
     return y;
+}
+
+// The height of a row of the page's bold text, in logical units.
+double RowTextHeight() {
+    SetTextFont(TextSize, true);
+    return CurrentSurface().textHeight() / DrawStretchY;
+}
+
+// The lowest y a row `height` tall may start at, between left and right: inside the picture and
+// above every fixed text there that stands below the top of the list.
+double LowestRowTop(int left, int right, double height, std::span<const FixedText> texts) {
+    double bottom = CurrentSurface().scaleHeight() / DrawStretchY;
+    for (const FixedText& text : texts) {
+        const int textRight =
+            text.x + MeasureText(text.text, TextSize, text.weight == Weight::Bold);
+        if (text.y >= FactorListTop && text.x < right && textRight > left) {
+            bottom = std::min<double>(bottom, text.y);
+        }
+    }
+    return bottom - height;
+}
+
+// The factor rows of value in columns: down from y 40 while a row stays inside the picture and
+// clear of the fixed texts below it, then on at the top of a further column, right of the column
+// before and of whatever stands beside the list up to clearRight. A list that fits keeps to one
+// column.
+void DrawFactorColumns(std::int32_t value, const FactorListLayout& layout, int clearRight,
+                       std::span<const FixedText> texts) {
+    // The widest factor is the value itself.
+    const std::int16_t valueWidth = MeasureText(Number(value), TextSize, true);
+    const int left = layout.factorRight - valueWidth;
+    const int right = layout.numberLeft + valueWidth;
+    const double height = RowTextHeight();
+    int shift = 0;
+    double lowest = LowestRowTop(left, right, height, texts);
+    int y = FactorListTop;
+    for (const std::int32_t factor : Factors(value)) {
+        if (y > lowest && y > FactorListTop) {
+            shift = std::max(right + shift, clearRight) + FactorColumnGap - left;
+            lowest = LowestRowTop(left + shift, right + shift, height, texts);
+            y = FactorListTop;
+        }
+        PrintFactorRow(factor, value, layout, shift, y);
+        y += FactorRowHeight;
+    }
 }
 
 // "n   is a Prime Number" or "n = p × q × ...", the factorisation of a number from 2 up.
@@ -258,14 +311,13 @@ void NumberTypes::DrawPrimeNumbers() {
 
 void NumberTypes::DrawPrimeFactors() {
     Print(150, 10, "N = " + Number(number_), 5);
-    DrawFactorList(number_, {50, 1, 90, 2, 200, 5});
-
-    Print(250, 100, "Prime Factors", 12);
+    const int headingEnd = Print(250, 100, "Prime Factors", 12);
     int x = 250;
     for (const std::int32_t prime : DistinctPrimeFactors(number_)) {
         x = PrintListItem(x + 1, 120, Number(prime), 12, TextSize, Bold);
     }
     PrintFixedTexts(PrimeFactorsTexts);
+    DrawFactorColumns(number_, {50, 1, 90, 2, 200, 5}, std::max(headingEnd, x), PrimeFactorsTexts);
 }
 
 void NumberTypes::DrawLowestCommonMultiple() {

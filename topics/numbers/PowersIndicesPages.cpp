@@ -15,6 +15,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/PowersIndices.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -52,9 +53,14 @@ float SingleOf(double value) {
     return ToSingle(value);
 }
 
-// The formatted single of a value: the working lines of the standard form page.
+// The standard form page's result, as FormatValue writes its single.
 QString ValueText(double value) {
     return FormatValue(SingleOf(value), False);
+}
+
+// A value the standard form page's working computes with: a small one keeps three figures.
+QString WorkingText(double value) {
+    return WorkedValueText(SingleOf(value));
 }
 
 // The root sign with the bold flag taken by value.
@@ -134,8 +140,8 @@ const IndexLaw Dividing{.dividerColour = 7,
 
 // Pages 2 and 3: three powers of one base combined by the law, written out and evaluated, with
 // the rule in symbols.
-void DrawIndexLaw(const IndexLaw& law, float base, std::array<int, 3> indices) {
-    const QString baseText = FormatRounded(base);
+void DrawIndexLaw(const IndexLaw& law, float base, const QString& baseText,
+                  std::array<int, 3> indices) {
     const std::array<QString, 3> indexTexts = {IndexText(indices[0]), IndexText(indices[1]),
                                                IndexText(indices[2])};
     const int sum = law.combined(indices[0], indices[1], indices[2]);
@@ -300,19 +306,19 @@ void PowersIndices::FractionalIndicessub() {
 
 void PowersIndices::MultiplyIndicessub() {
     RESUME_NEXT(showBaseLabel());
-    DrawIndexLaw(Multiplying, BaseNumber, {Index1, Index2, Index3});
+    DrawIndexLaw(Multiplying, BaseNumber, baseText(), {Index1, Index2, Index3});
 }
 
 void PowersIndices::DivideIndicessub() {
     RESUME_NEXT(showBaseLabel());
-    DrawIndexLaw(Dividing, BaseNumber, {Index1, Index2, Index3});
+    DrawIndexLaw(Dividing, BaseNumber, baseText(), {Index1, Index2, Index3});
 }
 
 void PowersIndices::StandardFormsub() {
     const Power powers[] = {{FormatUnrounded(BaseN1), IndexText(Index1), 12},
-                            {FormatRounded(BaseN2), IndexText(Index2), 9},
-                            {FormatRounded(BaseN3), IndexText(Index3), 6},
-                            {FormatRounded(BaseN4), IndexText(Index4), 2}};
+                            {FormatUnrounded(BaseN2), IndexText(Index2), 9},
+                            {FormatUnrounded(BaseN3), IndexText(Index3), 6},
+                            {FormatUnrounded(BaseN4), IndexText(Index4), 2}};
     // The working's values, each computed where a line needs it.
     const auto power = [this](int number) {
         const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
@@ -350,13 +356,14 @@ void PowersIndices::StandardFormsub() {
     // The working: each power, the product over the quotient, the result. Each line computes all
     // it needs first and is left out whole when a value cannot be formed.
     SkipFailure([&] {
-        const QString numerator = ValueText(power(0)) + " " + Times + " " + ValueText(power(1));
-        const QString denominator = ValueText(power(2)) + " " + Divide + " " + ValueText(power(3));
+        const QString numerator = WorkingText(power(0)) + " " + Times + " " + WorkingText(power(1));
+        const QString denominator =
+            WorkingText(power(2)) + " " + Divide + " " + WorkingText(power(3));
         PrintFractionAt(180, 100, 10, "", 4, true, numerator, denominator, Bold);
     });
     SkipFailure([&] {
-        const QString numerator = ValueText(product());
-        const QString denominator = ValueText(quotient());
+        const QString numerator = WorkingText(product());
+        const QString denominator = WorkingText(quotient());
         PrintFractionAt(180, 145, 10, "", 1, true, numerator, denominator, Bold);
     });
     SkipFailure([&] {

@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <cmath>
 
@@ -122,7 +123,7 @@ Roots::Roots()
                           "You could also use a process of repeated estimation to find those "
                           "values which when multiplied together make the number n."},
                 .values = {memberValue("Number", InputKindName::PositiveDecimal, number,
-                                       FormatRounded)}},
+                                       FormatUnrounded)}},
                {.title = "Square Root of a Product.",
                 .draw = [this] { DrawSquareRootOfProduct(); },
                 .notes = {"To find the square root of a product or combination of numbers the "
@@ -131,10 +132,10 @@ Roots::Roots()
                           "Alternatively, find the square root of each individual numbers and then "
                           "multiply them as shown."},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
-                .values = {memberValue("Value a", InputKindName::PositiveDecimal, a, FormatRounded),
-                           memberValue("Value b", InputKindName::PositiveDecimal, b, FormatRounded),
-                           memberValue("Value c", InputKindName::PositiveDecimal, c,
-                                       FormatRounded)}},
+                .values =
+                    {memberValue("Value a", InputKindName::PositiveDecimal, a, FormatUnrounded),
+                     memberValue("Value b", InputKindName::PositiveDecimal, b, FormatUnrounded),
+                     memberValue("Value c", InputKindName::PositiveDecimal, c, FormatUnrounded)}},
                {.title = "Cube Roots.",
                 .draw = [this] { DrawCubeRoots(); },
                 .notes = {QStringLiteral("The cube of a number is a number multiplied by itself "
@@ -159,7 +160,7 @@ void Roots::setDefaults() {
 
 void Roots::DrawSquareRoots() {
     setWorkingHeight(WorkingHeight);
-    const QString numberText = FormatDecimal(number, True);
+    const QString numberText = FormatUnrounded(number);
     const float root = SquareRootOrZero(number);
 
     RESUME_NEXT(DrawDivider(50, 6));
@@ -177,7 +178,7 @@ void Roots::DrawSquareRoots() {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25, "Check.", 9, 8, NotBold));
     SkipFailure([&] {
-        const QString rootText = FormatValue(root, False);
+        const QString rootText = WorkedValueText(root);
         PrintTextWidth(10, 50, "= " + rootText + Times + rootText + " = " + numberText, 9, 8,
                        NotBold);
     });
@@ -185,25 +186,23 @@ void Roots::DrawSquareRoots() {
 
 void Roots::DrawSquareRootOfProduct() {
     setWorkingHeight(WorkingHeight);
-    const QString product =
-        FormatValue(a, False) + Times + FormatValue(b, False) + Times + FormatValue(c, False);
+    const QString aText = FormatUnrounded(a);
+    const QString bText = FormatUnrounded(b);
+    const QString cText = FormatUnrounded(c);
+    const QString product = aText + Times + bText + Times + cText;
     QString result;
     RESUME_NEXT(result = FormatValue(SquareRootOrZero(double(a) * b * c), False));
 
     RESUME_NEXT(DrawDivider(50, 3));
     RESUME_NEXT(DrawDivider(220, 3));
-    RESUME_NEXT(PrintTextWidth(100, 30, "a = " + FormatDecimal(a, True), 9, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(100), 30, "b = " + FormatDecimal(b, True), 2, 10, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(100), 30, "c = " + FormatDecimal(c, True), 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(100, 30, "a = " + aText, 9, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(100), 30, "b = " + bText, 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(100), 30, "c = " + cText, 12, 10, Bold));
 
     RESUME_NEXT(PrintRoot(120, 115, 10, "", 5, WithoutEquals, product, Bold));
-    RESUME_NEXT(
-        PrintRoot(RightOfLast(10), 115, 10, "", 4, WithEquals, FormatValue(a, False), Bold));
-    RESUME_NEXT(
-        PrintRoot(RightOfLast(10), 115, 10, Times, 2, WithoutEquals, FormatValue(b, False), Bold));
-    RESUME_NEXT(
-        PrintRoot(RightOfLast(10), 115, 10, Times, 12, WithoutEquals, FormatValue(c, False), Bold));
+    RESUME_NEXT(PrintRoot(RightOfLast(10), 115, 10, "", 4, WithEquals, aText, Bold));
+    RESUME_NEXT(PrintRoot(RightOfLast(10), 115, 10, Times, 2, WithoutEquals, bText, Bold));
+    RESUME_NEXT(PrintRoot(RightOfLast(10), 115, 10, Times, 12, WithoutEquals, cText, Bold));
     RESUME_NEXT(PrintTextWidth(150, 145, " = " + result, 1, 10, Bold));
 
     RESUME_NEXT(
@@ -217,7 +216,7 @@ void Roots::DrawSquareRootOfProduct() {
     beginWorking();
     RESUME_NEXT(PrintRoot(10, 25, 8, "", 9, WithoutEquals, product, NotBold));
     SkipFailure([&] {
-        const QString productValue = FormatValue(ToSingle(double(a) * b * c), False);
+        const QString productValue = WorkedValueText(ToSingle(double(a) * b * c));
         PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals, productValue, NotBold);
     });
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
@@ -227,12 +226,12 @@ void Roots::DrawCubeRoots() {
     const QString volume = FormatVolume(number);
     const float side = CubeRootOrZero(number);
     const QString sideText = FormatLength(side);
-    const QString sideValue = FormatValue(side, False);
+    const QString sideValue = WorkedValueText(side);
 
     // The label already shows this text; writing it again is never taken for a typed value.
     RESUME_NEXT(offerValue(0, "Number", volume));
     RESUME_NEXT(PrintTextWidth(280, 15, "Cube number = " + volume, 9, 10, Bold));
-    RESUME_NEXT(PrintRoot(300, 110, 10, "", 2, WithEquals, FormatValue(number, False), Bold));
+    RESUME_NEXT(PrintRoot(300, 110, 10, "", 2, WithEquals, FormatUnrounded(number), Bold));
     RESUME_NEXT(PrintTextWidth(311, 102, "3", 2, 8, Bold));
     SkipFailure([&] {
         const QString sides = sideValue + Times + sideValue + Times + sideValue;

@@ -120,7 +120,7 @@ protected:
     NumberConversion window;
 };
 
-TEST_F(NumberConversionTest, RoundingPageRoundsHalfUpAndCountsTheDecimalsShown) {
+TEST_F(NumberConversionTest, RoundingPageRoundsTheDecimalTypedHalfUpToThePlacesAsked) {
     openPage(NumberConversion::RoundingPage);
     EXPECT_TRUE(drawn().textAt("Number to be Rounded.... 1.2345", 160, 100)); // offset 60
     EXPECT_TRUE(drawn().textAt("No decimal places selected  3", 160, 130));
@@ -130,9 +130,17 @@ TEST_F(NumberConversionTest, RoundingPageRoundsHalfUpAndCountsTheDecimalsShown) 
                                80, 295));
 
     expectCases(NumberConversion::RoundingPage,
-                {{{{0, "9.996"}, {1, "2"}}, {"Rounded to  0 Decimal Places = 10"}},
-                 {{{0, "1.2001"}}, {"Rounded to  1 Decimal Places = 1.2"}},
-                 {{{0, "1.996"}, {1, "2"}}, {"Rounded to  0 Decimal Places = 2"}},
+                {// The places asked are counted and written, zeros included (these read 10, 1.2
+                 // and 2 with the count of the decimals left, 0, 1 and 0, before).
+                 {{{0, "9.996"}, {1, "2"}}, {"Rounded to  2 Decimal Places = 10.00"}},
+                 {{{0, "1.2001"}}, {"Rounded to  3 Decimal Places = 1.200"}},
+                 {{{0, "1.996"}, {1, "2"}}, {"Rounded to  2 Decimal Places = 2.00"}},
+                 {{{0, "1.001"}, {1, "2"}}, {"Rounded to  2 Decimal Places = 1.00"}},
+                 // The decimal typed is rounded, never the binary value a single holds
+                 // (2.67499995..., 1.00499999...), so a discarded 5 rounds up.
+                 {{{0, "2.675"}, {1, "2"}},
+                  {"Number to be Rounded.... 2.675", "Rounded to  2 Decimal Places = 2.68"}},
+                 {{{0, "1.005"}, {1, "2"}}, {"Rounded to  2 Decimal Places = 1.01"}},
                  {{{1, "0"}, {0, "2.5"}}, {"Rounded to  0 Decimal Places = 3"}},
                  {{{1, "0"}, {0, "0.5"}}, {"Rounded to  0 Decimal Places = 1"}},
                  // A number whose text takes exponent form is worked on its figures.
@@ -228,13 +236,20 @@ TEST_F(NumberConversionTest, SignificantFiguresPageCorrectsTheFiguresOfTheNumber
                     {{{0, "6842.561"}, {1, "5"}}, {corrected("5", "6842.6")}},
                     {{{0, "6842.561"}, {1, "7"}}, {corrected("7", "6842.561")}},
                     {{{0, "0.004516"}, {1, "2"}}, {corrected("2", ".0045")}},
-                    {{{0, "0.0999"}, {1, "2"}}, {corrected("2", ".1")}},
+                    // The zeros that are figures are written (".1" before).
+                    {{{0, "0.0999"}, {1, "2"}}, {corrected("2", ".10")}},
+                    {{{0, "1.996"}, {1, "3"}}, {corrected("3", "2.00")}},
+                    // The decimal typed is rounded, a discarded half up: the single holds 1.45
+                    // as 1.4499999... and 0.0045 as 0.00449999..., which read 1.4 and .004.
+                    {{{0, "1.45"}, {1, "2"}},
+                     {corrected("2", "1.5"), "Possible range of values 1.445 to 1.455"}},
+                    {{{0, "0.0045"}, {1, "1"}}, {corrected("1", ".005")}},
                     {{{0, "12.5"}, {1, "2"}}, {corrected("2", "13")}},
                     {{{0, "6842"}, {1, "2"}},
                      {corrected("2", "6800"), "Possible range of values 6841.5 to 6842.5"}},
                     // All nines carry into a new figure, whose zeros stay.
                     {{{0, "9.99"}, {1, "2"}}, {corrected("2", "10")}},
-                    {{{0, "0.999"}, {1, "2"}}, {corrected("2", "1")}},
+                    {{{0, "0.999"}, {1, "2"}}, {corrected("2", "1.0")}}, // "1" before
                     {{{0, "9999"}, {1, "2"}}, {corrected("2", "10000")}},
                     // More figures than the number has leave it as it is.
                     {{{1, "40"}}, {corrected("40", "1.2345")}},
@@ -453,27 +468,37 @@ TEST_F(NumberConversionTest, EveryPageChangePutsEveryValueBack) {
     EXPECT_TRUE(drawn().has("Number to be Rounded.... 2.755"));
 }
 
-// The rule both rounding pages work with: a discarded half rounds the last kept figure up, a
-// negative half towards zero, and nines carry into the next figure.
-TEST(RoundedHalfUpTest, KeepsThePlacesOfTheScaleAndRoundsAHalfUp) {
+// The rule the rounding page works with: the decimal typed is kept to the places, a discarded half
+// rounding the last kept figure up, away from zero for a negative value, and nines carry into the
+// next figure; every place asked for is written.
+TEST(RoundedHalfUpTest, KeepsThePlacesAskedForAndRoundsAHalfUp) {
     struct Case {
         float value;
-        double scale;
-        float rounded;
+        int places;
+        QString rounded;
     };
-    for (const Case& c : std::vector<Case>{{1.2345f, 1000, 1.235f},
-                                           {1.2344f, 1000, 1.234f},
-                                           {2.5f, 1, 3},
-                                           {0.5f, 1, 1},
-                                           {-2.5f, 1, -2},
-                                           {-2.51f, 10, -2.5f},
-                                           {9.996f, 100, 10},
-                                           {0.125f, 100, 0.13f},
-                                           {1.2001f, 10, 1.2f},
-                                           {0.12345f, 100000, 0.12345f},
-                                           {42, 1, 42}}) {
-        EXPECT_FLOAT_EQ(number_conversion::RoundedHalfUp(c.value, c.scale), c.rounded)
-            << c.value << " scale " << c.scale;
+    for (const Case& c : std::vector<Case>{{1.2345f, 3, "1.235"},
+                                           {1.2344f, 3, "1.234"},
+                                           {2.5f, 0, "3"},
+                                           {0.5f, 0, "1"},
+                                           // A negative half rounds away from zero, as the
+                                           // decimal typed is rounded (it went to -2 before).
+                                           {-2.5f, 0, "-3"},
+                                           {-2.51f, 1, "-2.5"},
+                                           // The places asked are written, zeros included (the
+                                           // value 10 before).
+                                           {9.996f, 2, "10.00"},
+                                           {0.125f, 2, ".13"},
+                                           {1.2001f, 1, "1.2"},
+                                           {0.12345f, 5, ".12345"},
+                                           {42, 0, "42"},
+                                           // The decimal typed is rounded, not the binary
+                                           // 2.67499995... or 1.00499999... a single holds.
+                                           {2.675f, 2, "2.68"},
+                                           {1.005f, 2, "1.01"},
+                                           {1.001f, 2, "1.00"}}) {
+        EXPECT_EQ(number_conversion::RoundedHalfUp(c.value, c.places), c.rounded)
+            << c.value << " to " << c.places << " places";
     }
 }
 

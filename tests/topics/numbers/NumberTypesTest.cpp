@@ -20,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quorinth {
@@ -321,6 +322,49 @@ TEST_F(NumberTypesTest, PrimeFactorsPageListsTheDistinctPrimesABlankAndOneUnitAp
         for (const DrawRecord& item : row(listY)) {
             EXPECT_EQ(item.from.x(), x + 1) << item.text.toStdString();
             x = TextEnd(item) + BlankWidthAfter(item);
+        }
+    }
+}
+
+// A list of factors that would leave the picture goes on in a further column, clear of the
+// page's other texts; one that fits keeps to one column.
+TEST_F(NumberTypesTest, PrimeFactorsListGoesOnInAFurtherColumnClearOfTheOtherTexts) {
+    struct Case {
+        QString n;
+        int factors;
+        int columns;
+    };
+    const Case cases[] = {{"64", 7, 1}, {"360", 24, 2}, {"840", 32, 2}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.n.toStdString());
+        openPage(NumberTypes::PrimeFactorsPage);
+        enterValue(0, entry.n);
+        CurrentPicture = window.Picture1();
+        const PictureBox& picture = *window.Picture1();
+
+        std::vector<double> columns;
+        int rows = 0;
+        for (const DrawRecord& item : texts()) {
+            if (item.text == "is a factor of") {
+                ++rows;
+                if (std::find(columns.begin(), columns.end(), item.from.x()) == columns.end()) {
+                    columns.push_back(item.from.x());
+                }
+            }
+        }
+        EXPECT_EQ(rows, entry.factors);
+        EXPECT_EQ(int(columns.size()), entry.columns);
+        EXPECT_EQ(text("is a factor of").from, At(90, 40)) << "the first column stands as before";
+
+        const std::vector<DrawRecord> drawn = texts();
+        for (auto item = drawn.begin(); item != drawn.end(); ++item) {
+            const QRectF place = TextPlace(*item);
+            EXPECT_TRUE(QRectF(0, 0, picture.scaleWidth(), picture.scaleHeight()).contains(place))
+                << Described(*item);
+            for (auto other = item + 1; other != drawn.end(); ++other) {
+                EXPECT_FALSE(place.intersects(TextPlace(*other)))
+                    << Described(*item) << " over " << Described(*other);
+            }
         }
     }
 }

@@ -137,7 +137,8 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
         {{{1, "1"}}, {"= 7", "=  7"}, {}},
         {{{1, "0"}}, {"= 1"}, {"=  1"}},
         {{{1, "9"}}, {"= " + Factors("7", 9), "=  40353607"}, {}},
-        {{{0, "2.5"}}, {"n = 2.50", "= " + Factors("2.50", 4), "=  39.0625"}, {}},
+        // The base is written as typed (2.50 before).
+        {{{0, "2.5"}}, {"n = 2.5", "= " + Factors("2.5", 4), "=  39.0625"}, {}},
         {{{1, "-3"}},
          {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
          {"=  "}},
@@ -183,10 +184,10 @@ TEST_F(PowersIndicesTest, PowersPagePlacesTheWorkingAndTheReciprocal) {
     EXPECT_TRUE(picture().fraction("1", "343", 140, 10, 200));
     EXPECT_TRUE(picture().textAt("Decimal =  .00291545189504373", 100, 180));
 
-    // The base's label shows the base as the page writes it.
+    // The base's label shows the base as the page writes it: as typed (2.50 before).
     enterValue(0, "2.5");
-    EXPECT_EQ(label(0), "2.50");
-    EXPECT_TRUE(picture().fraction("1", Factors("2.50", 3), 100, 10, 100));
+    EXPECT_EQ(label(0), "2.5");
+    EXPECT_TRUE(picture().fraction("1", Factors("2.5", 3), 100, 10, 100));
 }
 
 TEST_F(PowersIndicesTest, TypedIndicesAreLimitedToNine) {
@@ -323,8 +324,10 @@ TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
     EXPECT_EQ(rowTexts(100).mid(0, 2), QStringList({"n4", "= 6"}));
     EXPECT_EQ(rowTexts(98).value(0), "(-3)");
     EXPECT_TRUE(picture().textAt("3", 200, 40)) << "the numerator starts at 200";
+    // 6 to the power -3 keeps three figures, 0.00463, so that 32768 divided by it is the 7077888
+    // below (it read 0.005 before).
     EXPECT_TRUE(picture().fraction(QStringLiteral("81 \u00D7 25"),
-                                   QStringLiteral("32768 \u00F7 0.005"), 100, 10, 180));
+                                   QStringLiteral("32768 \u00F7 0.00463"), 100, 10, 180));
     EXPECT_TRUE(picture().fraction("2025", "7077888", 145, 10, 180));
     EXPECT_TRUE(picture().textAt("= .0002861023", 180, 190)) << "2025 / 7077888";
     EXPECT_TRUE(picture().textAt("n1", 50, 270));
@@ -341,6 +344,44 @@ TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
     EXPECT_TRUE(picture().textAt("n1", 50, 276));
     EXPECT_TRUE(picture().textOnRow("i1", 271));
     EXPECT_TRUE(picture().textAt("n3", 50, 295));
+}
+
+// A base is written as typed wherever a page writes it, so that every statement works with the
+// value it shows; a worked value under 0.1 that a working line computes with keeps three figures.
+TEST_F(PowersIndicesTest, TypedBasesAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigures) {
+    struct Case {
+        int page;
+        std::vector<Typed> typed;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        // The fourth root of the 0.0081 typed is 0.3 (it read 0.008, whose root is 0.299).
+        {PowersIndices::FractionalIndicesPage,
+         {{0, "0.0081"}},
+         {"Base number = 0.0081", "N = 0.0081", "0.0081", "= 0.3"}},
+        {PowersIndices::FractionalIndicesPage,
+         {{0, "0.0125"}, {1, "2"}},
+         {"0.0125", "= 0.1118034"}},
+        {PowersIndices::PowersPage,
+         {{0, "0.0081"}, {1, "2"}},
+         {"n = 0.0081", "= " + Factors("0.0081", 2)}},
+        {PowersIndices::MultiplyingPage, {{0, "0.05"}}, {"n1 = 0.05", "Sum of Indices = 0.05"}},
+    };
+    for (const Case& entry : cases) {
+        openPage(entry.page);
+        enterValues(entry.typed);
+        SCOPED_TRACE(picture().texts().join(" | ").toStdString());
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+        EXPECT_EQ(label(0), entry.typed[0].text);
+    }
+
+    // 3^-2 x 5^3 over 8^-1 / 6^2: 13.89 over 0.00347 (which read 0.003) is the 4000 shown.
+    openPage(PowersIndices::StandardFormPage);
+    enterValues({{0, "-2"}, {1, "3"}, {2, "-1"}, {3, "2"}});
+    EXPECT_TRUE(picture().fraction("13.89", "0.00347", 145, 10, 180));
+    EXPECT_TRUE(picture().textAt("= 4000", 180, 190));
 }
 
 TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
@@ -360,11 +401,12 @@ TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
     EXPECT_EQ(InputKindInDialog(), "Positive Decimal No.");
     TheInputForm().Cancel()->click();
 
-    // n1 is written unrounded, the others with two decimals.
+    // Every base is written as typed (n2 to n4 read 2.50 and 1.50 before).
     enterValues({{0, "2.5"}, {1, "2.5"}, {3, "1.5"}});
     EXPECT_EQ(rowTexts(10).value(1), "= 2.5");
-    EXPECT_EQ(rowTexts(40).value(1), "= 2.50");
-    EXPECT_EQ(rowTexts(100).value(1), "= 1.50");
+    EXPECT_EQ(rowTexts(40).value(1), "= 2.5");
+    EXPECT_EQ(rowTexts(100).value(1), "= 1.5");
+    EXPECT_EQ(label(1), "2.5");
 
     // Another page, and closing the window, keep the choice; the second click turns it back.
     openPage(PowersIndices::PowersPage);

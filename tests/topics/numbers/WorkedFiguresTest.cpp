@@ -1,0 +1,53 @@
+#include "topics/numbers/WorkedFigures.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+TEST(WorkedFiguresTest, SignificantFiguresRoundTheDecimalTypedAndWriteTheirZeros) {
+    struct Case {
+        float value;
+        int figures;
+        QString text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {1.45f, 2, "1.5"},     // held as 1.4499999...
+             {0.0045f, 1, "0.005"}, // held as 0.0044999...
+             {1.996f, 3, "2.00"},
+             {9.99f, 2, "10"},
+             {0.999f, 2, "1.0"},
+             {9999, 2, "10000"},
+             {6842.561f, 3, "6840"},
+             {6850, 2, "6900"},
+             {1.25f, 5, "1.25"}, // no figures the number does not have
+             {0.4f, 0, "0"},
+             {0, 3, "0"},
+             {-0.0045f, 1, "-0.005"},
+             {-6842, 2, "-6800"},
+             {1.5e-30f, 2, "0.0000000000000000000000000000015"},
+         }) {
+        EXPECT_EQ(SignificantFiguresText(c.value, c.figures), c.text)
+            << c.value << " to " << c.figures << " figures";
+    }
+}
+
+TEST(WorkedFiguresTest, AWorkedValueUnderATenthKeepsThreeFigures) {
+    struct Case {
+        float value;
+        QString text;
+    };
+    for (const Case& c : std::vector<Case>{{1.0f / 216, "0.00463"},
+                                           {-1.0f / 216, "(-0.00463)"},
+                                           {0.05f, "0.05"},
+                                           {0.0999f, "0.0999"},
+                                           {0.1f, "0.10"}, // the page's format from 0.1
+                                           {13.8889f, "13.89"},
+                                           {0.00001f, "1E-05"}}) { // all its figures
+        EXPECT_EQ(WorkedValueText(c.value), c.text) << c.value;
+    }
+}
+
+} // namespace
+} // namespace quorinth
