@@ -94,9 +94,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     // a 16-bit numerator or denominator holds, makes sums and differences beyond 16 bits, and the
     // result pies drawn from them are left out.
     {"Fractions", {"Division by zero", "Overflow"}},
-    // Significant figures of the smallest single: the rounding's scale is beyond a single, so
-    // the rounded lines are left out.
-    {"NumberConversion", {"Overflow"}},
     // Dividing by the smallest single gives a quotient beyond a single: the further division's
     // lines that hold it are left out.
     {"NumberSystems", {"Overflow"}},
