@@ -40,8 +40,7 @@ QString RoundedMagnitudeText(float magnitude) {
         text.chop(3);
     }
     if (LeadingNumber(text) < ThreeDecimalsBelow) {
-        const double threeDecimals = RoundHalfEven(magnitude * 1000.0) / 1000.0;
-        text = ShortText(static_cast<float>(threeDecimals));
+        text = DecimalText(magnitude, 0, 3); // trailing zeros dropped: 0.05 stays 0.05
     }
     if (LeadingNumber(text) < ListingBelow) {
         text = ListingText(magnitude);
@@ -115,6 +114,14 @@ QString FormatDecimal(float value, std::int16_t rounded) {
     const bool asValue = rounded != 0 || IsWholeNumber(magnitude);
     return WithSign(value, asValue ? FormatValue(magnitude, 0)
                                    : DecimalText(magnitude, MinDecimals, MaxDecimals));
+}
+
+QString FormatTyped(float value) {
+    const QString rounded = FormatRounded(value);
+    if (!std::isfinite(value) || static_cast<float>(ShownNumber(rounded)) == value) {
+        return rounded;
+    }
+    return FormatUnrounded(value);
 }
 
 QString FormatAngle(float value) {

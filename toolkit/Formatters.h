@@ -35,6 +35,11 @@ inline QString FormatUnrounded(float value) {
     return FormatDecimal(value, 0);
 }
 
+// A value the student typed, written so that no typed digit is lost: as FormatRounded writes it
+// where that text spells the same single ("2.50" for 2.5), else as FormatUnrounded ("0.0081", not
+// "0.008"), so that a statement working with the value shows the value it works with.
+QString FormatTyped(float value);
+
 // A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
 // ("7.50°"); no brackets.
 QString FormatAngle(float value);

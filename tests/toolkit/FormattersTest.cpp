@@ -55,10 +55,13 @@ TEST_F(Formatters, FormatValueWritesTwoDecimalsWholeNumbersAndSmallValues) {
     }
 }
 
-TEST_F(Formatters, FormatValueRoundsThreeDecimalsHalfToEven) {
-    // 0.0625 is exact in binary: a true half at the third decimal goes to the even 0.062. The
-    // single nearest 0.0005 lies just above the half and goes up.
-    EXPECT_EQ(FormatValue(0.0625f, 0), "0.062");
+TEST_F(Formatters, FormatValueRoundsThreeDecimalsHalfAwayFromZero) {
+    // Three decimals round as every number text does, a half up from the decimal typed, as a
+    // student checks it by hand: 0.0625 gives 0.063 (no longer the even 0.062), and 0.0045, held
+    // as 0.00449999…, gives 0.005.
+    EXPECT_EQ(FormatValue(0.0625f, 0), "0.063");
+    EXPECT_EQ(FormatValue(0.0045f, 0), "0.005");
+    EXPECT_EQ(FormatValue(-0.0625f, 0), "(-0.063)");
     EXPECT_EQ(FormatValue(0.0005f, 0), "0.001");
 }
 
@@ -69,6 +72,20 @@ TEST_F(Formatters, FormatValueRawWritesTheListingTextWithoutItsBlank) {
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatValue(value, -1).toStdString(), text) << value;
+    }
+}
+
+// A typed value loses no digit: the rounded text where it spells the same value, else every
+// decimal, so "0.0081" is never written "0.008".
+TEST_F(Formatters, FormatTypedLosesNoTypedDigit) {
+    const Case cases[] = {
+        {2.5f, "2.50"},        {5, "5"},           {0.0081f, "0.0081"},
+        {0.0125f, "0.0125"},   {0.05f, "0.05"},    {2.555f, "2.555"},
+        {-0.125f, "(-0.125)"}, {-2.5f, "(-2.50)"}, {0.00005f, "5E-05"},
+        {700.9f, "700.90"},    {0, "0"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatTyped(value).toStdString(), text) << value;
     }
 }
 
