@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace quorinth {
 
@@ -192,6 +193,9 @@ bool TopicWindow::results() {
     if (!isLoaded()) {
         return false; // an unloaded window has nothing to draw on
     }
+    if (widenedWorking_) {
+        NarrowWorking(*calcbox_, *std::exchange(widenedWorking_, std::nullopt));
+    }
     if (design_.drawsWorking) {
         CurrentPicture = calcbox_;
         calcbox_->cls();
@@ -218,6 +222,10 @@ bool TopicWindow::results() {
                 SkipFailure(current->draw);
             }
         }
+    }
+    if (design_.working == WorkingShown::InCalculationsWindow) {
+        // Working laid out past the surface's right edge widens it: none of it is cut off.
+        widenedWorking_ = WidenToHoldWorking(*calcbox_);
     }
     if (design_.drawingEndsWorking) {
         CalcInTopic = False;
@@ -374,6 +382,7 @@ void TopicWindow::createWidgets(QWidget& client) {
     picture_->installEventFilter(this);
 
     calcbox_ = new PictureBox(&client);
+    widenedWorking_.reset();
     QRect calcbox = TopicWindowGeometry::Calcbox;
     if (design_.working != WorkingShown::InCalculationsWindow) {
         calcbox.setHeight(CalcboxStripHeight);

@@ -12,6 +12,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/ValueLabel.h"
+#include "toolkit/WindowSizing.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -240,6 +241,8 @@ private:
     std::int16_t slot_;
     QPointer<PictureBox> picture_;
     QPointer<PictureBox> calcbox_;
+    // How Calcbox was widened to hold the last working drawn, if it was.
+    std::optional<WidenedWorking> widenedWorking_;
     QPointer<QFrame> panel_;
     QPointer<QLabel> captionPanel_;
     std::vector<QPointer<QPushButton>> selectButtons_;

@@ -165,6 +165,16 @@ QFont PixelFont(const QFont& font, double pixelScale) {
     return scaled;
 }
 
+// The font a text was printed in.
+QFont TextFont(const DrawRecord& r) {
+    QFont font(r.fontName);
+    font.setPointSizeF(r.fontSize);
+    font.setBold(r.bold);
+    font.setItalic(r.italic);
+    font.setUnderline(r.underline);
+    return font;
+}
+
 // The brush of an item's fill; a hatch keeps its spacing in the surface's pixels on any target.
 QBrush FillBrush(const DrawRecord& r, const Mapping& map) {
     if (!r.fill) {
@@ -209,12 +219,7 @@ void PaintFigure(QPainter& painter, const Mapping& map, const DrawRecord& r) {
         painter.drawPoint(map.point(r.from));
         break;
     case DrawKind::Text: {
-        QFont font(r.fontName);
-        font.setPointSizeF(r.fontSize);
-        font.setBold(r.bold);
-        font.setItalic(r.italic);
-        font.setUnderline(r.underline);
-        const QFont scaled = PixelFont(font, map.pixels(1));
+        const QFont scaled = PixelFont(TextFont(r), map.pixels(1));
         painter.setFont(scaled);
         const QPointF topLeft = map.point(r.from);
         painter.drawText(topLeft + QPointF(0, QFontMetricsF(scaled).ascent()), r.text);
@@ -851,6 +856,44 @@ double PictureBox::textWidth(const QString& text) const {
 
 double PictureBox::textHeight(const QString&) const {
     return QFontMetricsF(PixelFont(font_, 1)).lineSpacing() / pixelsPerUnitY();
+}
+
+QRectF PictureBox::itemBounds(const DrawRecord& item) const {
+    switch (item.kind) {
+    case DrawKind::Text: {
+        const QFontMetricsF metrics(PixelFont(TextFont(item), 1));
+        return {item.from, QSizeF(metrics.horizontalAdvance(item.text) / pixelsPerUnitX(),
+                                  metrics.lineSpacing() / pixelsPerUnitY())};
+    }
+    case DrawKind::Line:
+    case DrawKind::Box:
+        return QRectF(item.from, item.to).normalized();
+    case DrawKind::Point:
+        return {item.from, QSizeF()};
+    case DrawKind::Circle:
+    case DrawKind::Arc:
+    case DrawKind::Sector:
+        break;
+    }
+    // The radii are both in horizontal units.
+    const double rx = std::abs(item.radiusX());
+    const double ry = std::abs(item.radiusY()) * pixelsPerUnitX() / pixelsPerUnitY();
+    return {item.from.x() - rx, item.from.y() - ry, 2 * rx, 2 * ry};
+}
+
+QRectF PictureBox::drawingBounds() const {
+    if (record_.empty()) {
+        return {};
+    }
+    // QRectF::united passes over boxes of no size, such as points.
+    QRectF bounds = itemBounds(record_.front());
+    for (const DrawRecord& item : record_) {
+        const QRectF place = itemBounds(item);
+        bounds.setCoords(std::min(bounds.left(), place.left()), std::min(bounds.top(), place.top()),
+                         std::max(bounds.right(), place.right()),
+                         std::max(bounds.bottom(), place.bottom()));
+    }
+    return bounds;
 }
 
 QImage PictureBox::image() const {

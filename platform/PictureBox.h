@@ -23,6 +23,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -199,6 +200,13 @@ public:
     double textWidth(const QString& text) const;
     // The line height of the font, whatever the text.
     double textHeight(const QString& text = QString()) const;
+
+    // The box an item covers at the present scale, in the surface's units: a text as wide as it
+    // is in its own font and one line of it high, a circle, arc or sector its whole ellipse, a
+    // line or box between its two points, a point its place.
+    QRectF itemBounds(const DrawRecord& item) const;
+    // The box every item of the drawing lies in (an empty box for no drawing).
+    QRectF drawingBounds() const;
 
     // The drawing at the widget's pixel size, on the back colour.
     QImage image() const;

@@ -9,6 +9,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QPainter>
+#include <limits>
 
 namespace quorinth {
 
@@ -32,16 +33,28 @@ QString withoutTrailingBlanks(QString line) {
     return line;
 }
 
-// Paints the surface's retained drawing at (x, y) at its own size, so the printer draws it as
-// sharply as it can.
-void paintSurface(PrintPage& page, const PictureBox* surface, int x, int y) {
+const PictureBox& existing(const PictureBox* surface) {
     if (!surface) {
         throw StatementFailed("the window has no such picture");
     }
-    const QRect area(x, y, surface->width() * TwipsPerPixel, surface->height() * TwipsPerPixel);
-    page.paintPicture(area, [surface](QPainter& painter, const QRectF& target) {
-        surface->paintTo(painter, target);
-    });
+    return *surface;
+}
+
+QSize printedSize(const PictureBox& surface) {
+    return surface.size() * TwipsPerPixel;
+}
+
+// Paints the surface's retained drawing at (x, y) at its own size, so the printer draws it as
+// sharply as it can, or scaled down whole to the widest the page gives it.
+void paintSurface(PrintPage& page, const PictureBox& surface, int x, int y,
+                  int widest = std::numeric_limits<int>::max()) {
+    QSize size = printedSize(surface);
+    if (size.width() > widest) {
+        size = size.scaled(widest, size.height(), Qt::KeepAspectRatio);
+    }
+    page.paintPicture(
+        QRect(QPoint(x, y), size),
+        [&surface](QPainter& painter, const QRectF& target) { surface.paintTo(painter, target); });
 }
 
 // The chart the page filled last, as the chart control drew it, scaled to its place.
@@ -66,13 +79,15 @@ PrintPage composeTopicPage() {
     page.setFontSize(7);
     page.printText(8000, y + 300, PrintNotice);
     y = advanced(y, 500);
-    paintSurface(page, form.Picture1(), NotesLeft, y);
+    const PictureBox& picture = existing(form.Picture1());
+    paintSurface(page, picture, NotesLeft, y);
     y = 8000;
     for (int paragraph = 1; paragraph <= 4; ++paragraph) {
         PrintWrapped(page, NotesText[paragraph], NotesWidth, y);
     }
     if (ToolbarCalc == True) {
-        paintSurface(page, form.Calcbox(), NotesLeft, y);
+        // A working wider than the picture is printed as wide as the picture.
+        paintSurface(page, existing(form.Calcbox()), NotesLeft, y, printedSize(picture).width());
     }
     if (ToolbarGraph == True) {
         paintChart(page);

@@ -11,7 +11,9 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quorinth {
 
@@ -33,6 +35,11 @@ constexpr int ExtraHeightWithoutPanel = 80;
 constexpr int BaseCalcboxWidth = 449;
 constexpr int EnlargedCalcboxWidth = 641;
 constexpr int EnlargedCalcboxLogicalWidth = 417;
+// The room a widened working surface leaves right of its last item, in its units.
+constexpr double WorkingMarginRight = 5;
+// The widest a working surface grows, in pixels: far more than any working lays out, and a bound
+// on the image a drawn place far beyond the page would otherwise cost.
+constexpr double WidestWorkingPixels = 8192;
 
 std::int32_t scaledTwips(std::int32_t twips, double factor) {
     return ToInt32(twips * factor);
@@ -198,6 +205,29 @@ void SizeCalcbox() {
     const int baseHeight = calcbox->height();
     calcbox->resize(EnlargedCalcboxWidth, 2 * baseHeight);
     calcbox->setScale(EnlargedCalcboxLogicalWidth, baseHeight);
+}
+
+std::optional<WidenedWorking> WidenToHoldWorking(PictureBox& calcbox) {
+    const QRectF drawn = calcbox.drawingBounds();
+    if (drawn.right() <= calcbox.scaleWidth()) {
+        return std::nullopt; // it fits, or there is no drawing
+    }
+    WidenedWorking widened{.pixels = calcbox.width(), .units = calcbox.scaleWidth()};
+    const double pixelsPerUnit = calcbox.pixelsPerUnitX();
+    widened.widenedPixels = int(std::min(
+        std::ceil((drawn.right() + WorkingMarginRight) * pixelsPerUnit), WidestWorkingPixels));
+    widened.widenedUnits = widened.widenedPixels / pixelsPerUnit;
+    calcbox.resize(widened.widenedPixels, calcbox.height());
+    calcbox.setScale(widened.widenedUnits, calcbox.scaleHeight());
+    return widened;
+}
+
+void NarrowWorking(PictureBox& calcbox, const WidenedWorking& widened) {
+    if (calcbox.width() != widened.widenedPixels || calcbox.scaleWidth() != widened.widenedUnits) {
+        return;
+    }
+    calcbox.resize(widened.pixels, calcbox.height());
+    calcbox.setScale(widened.units, calcbox.scaleHeight());
 }
 
 bool IsSpecialWindow() {

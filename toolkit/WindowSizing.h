@@ -5,8 +5,11 @@
 // lower panel is hidden).
 
 #include <cstdint>
+#include <optional>
 
 namespace quorinth {
+
+class PictureBox;
 
 // The topic window size at level 0, in twips.
 constexpr std::int32_t BaseTopicWidth = 10875;
@@ -41,6 +44,24 @@ void LayoutTopicWindow();
 // level 0 449 pixels wide, one unit to the pixel; above it 641 pixels wide, twice as high, with
 // a logical scale of 417 by the base height.
 void SizeCalcbox();
+
+// A working surface's width before WidenToHoldWorking widened it, and the width it gave it.
+struct WidenedWorking {
+    int pixels = 0;
+    double units = 0;
+    int widenedPixels = 0;
+    double widenedUnits = 0;
+};
+
+// Widens a working surface to the right until it holds every item drawn on it, at its units per
+// pixel, so nothing drawn moves: working laid out wider than the surface is kept whole for the
+// calculations window, printing and copying. A working that fits keeps its size (nothing is
+// returned).
+std::optional<WidenedWorking> WidenToHoldWorking(PictureBox& calcbox);
+
+// Gives a widened working surface back the width it had, before the next working is drawn,
+// unless its width or scale has been set anew since the widening.
+void NarrowWorking(PictureBox& calcbox, const WidenedWorking& widened);
 
 // True when CurrentForm is a window the sizing leaves alone (one not sized as a topic window: the
 // chart window, the quiz, the BASIC window, the editors); the toolbar is then hidden.

@@ -311,4 +311,41 @@ inline std::string Described(const DrawRecord& item) {
            ") to (" + std::to_string(place.right()) + ", " + std::to_string(place.bottom()) + ")";
 }
 
+// Measures texts of a surface as it shows them: a text's width in its own font at the surface's
+// present size and scale, on a scratch surface alike, so the surface's drawing state stays as it
+// is.
+class TextMeasure {
+public:
+    explicit TextMeasure(const PictureBox& surface) {
+        scratch_.resize(surface.size());
+        scratch_.setScale(surface.scaleWidth(), surface.scaleHeight());
+    }
+
+    // Where the text ends on the right, in the surface's units.
+    double right(const DrawRecord& text) {
+        scratch_.setFontName(text.fontName);
+        scratch_.setFontSize(text.fontSize);
+        scratch_.setFontBold(text.bold);
+        scratch_.setFontItalic(text.italic);
+        return text.from.x() + scratch_.textWidth(text.text);
+    }
+
+private:
+    PictureBox scratch_;
+};
+
+// The texts of a surface that end right of x, in its units, each described with where it ends.
+inline std::vector<std::string> TextsEndingPast(const PictureBox& surface, double x) {
+    TextMeasure measure(surface);
+    std::vector<std::string> past;
+    for (const DrawRecord& item : surface.record()) {
+        if (item.kind == DrawKind::Text && measure.right(item) > x) {
+            past.push_back("\"" + item.text.toStdString() + "\" from " +
+                           std::to_string(item.from.x()) + " to " +
+                           std::to_string(measure.right(item)));
+        }
+    }
+    return past;
+}
+
 } // namespace quorinth

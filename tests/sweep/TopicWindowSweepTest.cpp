@@ -7,6 +7,9 @@
 // Every page of every window, opened at its defaults: no text drawn in the picture or the working,
 // no value button and no notes paragraph states a false rule.
 //
+// Every page of every window, at its defaults and with each of those values typed, its working
+// shown: no text of the working stands past what the window shows or scrolls to.
+//
 // One test per window, so the windows run side by side. The test reads the skip record itself:
 // the surface's refusal of a non-finite item fails it. At these values some pages divide by 0 or
 // work out a number beyond a single or a 16-bit whole number by design; each window declares the
@@ -15,16 +18,22 @@
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
+#include "support/DrawingRecord.h"
 #include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "toolkit/CalcForm.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
 #include "topics/TopicWindowList.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -119,10 +128,16 @@ class TopicWindowSweep : public WindowTest, public testing::WithParamInterface<i
 protected:
     TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }
 
+    // Declares the skips the window's pages meet at the extreme values.
+    void expectSkipsAtExtremes() const;
     void sweepPage(int page);
     void store(int index, const QString& entry);
     void check(const std::string& where);
     void checkText(const QString& text, const std::string& where);
+    // Shows the working as "Show calculations." does.
+    void showWorking();
+    // No text of the working ends past what shows or scrolls into view.
+    void checkWorkingInView(const std::string& where);
     // The texts of the page just opened: those drawn in the picture and the working, its value
     // buttons' captions and the notes paragraphs.
     QStringList pageTexts(int page) const;
@@ -189,18 +204,83 @@ void TopicWindowSweep::checkText(const QString& text, const std::string& where) 
         << where << ": \"" << text.toStdString() << "\"";
 }
 
-TEST_P(TopicWindowSweep, ExtremeValuesDrawNoNonFiniteItemNaNOrSignedZero) {
+void TopicWindowSweep::expectSkipsAtExtremes() const {
     const auto skips = SkipsAtExtremes.find(window().name());
     if (skips != SkipsAtExtremes.end()) {
         for (const std::string& reason : skips->second) {
             ExpectSkippedStatement(reason);
         }
     }
+}
+
+TEST_P(TopicWindowSweep, ExtremeValuesDrawNoNonFiniteItemNaNOrSignedZero) {
+    expectSkipsAtExtremes();
     for (int page = 0; page < int(window().pages().size()); ++page) {
         sweepPage(page);
     }
     for (const auto& [reason, count] : otherSkips_) {
         std::cout << "by design, skipped " << count << "x: " << reason << '\n';
+    }
+    window().unload();
+}
+
+void TopicWindowSweep::showWorking() {
+    ToolbarAction(CalcButton);
+    if (window().workingShown() == WorkingShown::InCalculationsWindow) {
+        CalcForm::instance().Form_Activate();
+    }
+}
+
+void TopicWindowSweep::checkWorkingInView(const std::string& where) {
+    if (window().workingShown() != WorkingShown::InCalculationsWindow) {
+        const PictureBox& picture = *window().Picture1();
+        for (const std::string& text : TextsEndingPast(picture, picture.scaleWidth())) {
+            ADD_FAILURE() << where << ": the picture cuts off " << text;
+        }
+        return;
+    }
+    const PictureBox& calcbox = *window().Calcbox();
+    for (const std::string& text : TextsEndingPast(calcbox, calcbox.scaleWidth())) {
+        ADD_FAILURE() << where << ": the working surface cuts off " << text;
+    }
+    const CalcForm& calculations = CalcForm::instance();
+    if (calculations.isVisible()) {
+        // The window scrolls to the right edge of the whole surface.
+        QCoreApplication::processEvents(); // the view lays out its scroll bars, as in the program
+        const QScrollArea& view = *calculations.CalcView();
+        EXPECT_EQ(calculations.CalcPicture()->pixmap().width(), calcbox.width()) << where;
+        EXPECT_GE(view.viewport()->width() + view.horizontalScrollBar()->maximum(),
+                  calculations.CalcPicture()->width())
+            << where;
+    }
+}
+
+TEST_P(TopicWindowSweep, WorkingShowsWhole) {
+    for (int page = 0; page < int(window().pages().size()); ++page) {
+        OpenTopicPage(window(), page);
+        showWorking();
+        checkWorkingInView("page " + std::to_string(page) + " at its defaults");
+    }
+    // Working shown inside the picture is held to the defaults only: at the extreme values the
+    // formulas of the algebra windows (Algebra0, AlgebraRules, Laws, MathematicalRules,
+    // Simplifying) write 39-figure numbers that run past the picture's right edge.
+    if (window().workingShown() != WorkingShown::InCalculationsWindow) {
+        window().unload();
+        return;
+    }
+    expectSkipsAtExtremes();
+    for (int page = 0; page < int(window().pages().size()); ++page) {
+        const TopicWindow::PageDesign& design = window().pages()[page];
+        for (int index = 0; index < int(design.values.size()); ++index) {
+            OpenTopicPage(window(), page);
+            for (const QString& entry : Extremes) {
+                store(index, entry);
+                showWorking(); // the value dialog hid the calculations window
+                checkWorkingInView("page " + std::to_string(page) + ", value " +
+                                   design.values[index].name.toStdString() + " = " +
+                                   entry.toStdString());
+            }
+        }
     }
     window().unload();
 }

@@ -11,8 +11,10 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -132,6 +134,27 @@ TEST_F(FloatingWindowsTest, CalculationsWindowShowsTheWorkingAtItsSize) {
     EXPECT_EQ(calc.CalcPicture()->pixmap().toImage(), topic.Calcbox()->image());
     EXPECT_EQ(calc.width(), InWholePixels(7085));
     EXPECT_EQ(calc.height(), InWholePixels(2970));
+    expectCentredOnFrame(calc);
+}
+
+// A working wider and higher than fits on the frame shows in part: the whole window stays on the
+// frame, and it scrolls to every edge of the working.
+TEST_F(FloatingWindowsTest, CalculationsWindowScrollsToAWorkingLargerThanTheFrame) {
+    TopicStub topic(QSize(3000, 1500));
+    topic.show();
+    CurrentForm = &topic;
+    CalcForm calc;
+    showAndActivate(calc);
+    QCoreApplication::processEvents(); // the view lays out its scroll bars
+
+    EXPECT_EQ(calc.CalcPicture()->pixmap().toImage(), topic.Calcbox()->image());
+    EXPECT_LE(calc.window()->width() * 15, 19200);
+    EXPECT_LE(calc.window()->height() * 15, 14400);
+    const QScrollArea& view = *calc.CalcView();
+    EXPECT_EQ(view.viewport()->width() + view.horizontalScrollBar()->maximum(),
+              calc.CalcPicture()->width());
+    EXPECT_EQ(view.viewport()->height() + view.verticalScrollBar()->maximum(),
+              calc.CalcPicture()->height());
     expectCentredOnFrame(calc);
 }
 

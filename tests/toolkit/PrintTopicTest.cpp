@@ -235,5 +235,25 @@ TEST_F(PrintTopicTest, AnyFailurePrintsNothingSaysSoAndLeavesTheClipboardAlone) 
     EXPECT_TRUE(clipboard_.operations().empty());
 }
 
+// A working up to the picture's width prints at its own size; a wider one is scaled down whole to
+// the picture's width, its far right edge printed too.
+TEST_F(PrintTopicTest, AWorkingWiderThanThePicturePrintsWholeAtThePicturesWidth) {
+    ToolbarCalc = True;
+    struct Case {
+        int width; // pixels
+        QRect area;
+    };
+    for (const Case& c : {Case{700, QRect(600, 9600, 700 * 15, 148 * 15)},
+                          Case{1420, QRect(600, 9600, 710 * 15, 74 * 15)}}) {
+        SCOPED_TRACE(c.width);
+        PictureBox& calcbox = *window_.Calcbox();
+        calcbox.resize(c.width, 148);
+        calcbox.filledBox(c.width - 20, 0, c.width, 148, QColor(Qt::blue));
+        PrintTopic();
+        const PrintedItem& working = printer_.documents().back().items.at(7);
+        EXPECT_EQ(working.area, c.area);
+        EXPECT_EQ(working.picture.pixelColor(working.picture.width() - 2, 30), QColor(Qt::blue));
+    }
+}
 } // namespace
 } // namespace quorinth

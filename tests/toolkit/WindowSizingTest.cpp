@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <optional>
 
 namespace quorinth {
 namespace {
@@ -157,6 +158,37 @@ TEST_F(AppliedWindowTest, SizeCalcboxKeepsTheWorkingsUnitsAndEnlargesItAboveLeve
     SizeCalcbox();
     EXPECT_EQ(calcbox.size(), QSize(641, 296));
     EXPECT_EQ(calcbox.scaleHeight(), 148);
+    EXPECT_EQ(calcbox.scaleWidth(), 417);
+}
+
+// A working past the surface's right edge widens it at its units per pixel, so nothing drawn
+// moves; the next working gets the width back, unless the surface was sized anew since.
+TEST_F(AppliedWindowTest, AWorkingPastTheEdgeWidensTheSurfaceUntilTheNextWorking) {
+    PictureBox& calcbox = *window.Calcbox();
+    calcbox.resize(calcbox.width(), 148);
+    EnlargeLevel = 2;
+    SizeCalcbox(); // 641 pixels over 417 units
+    calcbox.line(10, 10, 400, 10);
+    EXPECT_EQ(WidenToHoldWorking(calcbox), std::nullopt) << "a working that fits";
+    EXPECT_EQ(calcbox.size(), QSize(641, 296));
+
+    calcbox.line(10, 20, 500, 20);
+    const std::optional<WidenedWorking> widened = WidenToHoldWorking(calcbox);
+    ASSERT_TRUE(widened);
+    EXPECT_NEAR(calcbox.pixelsPerUnitX(), 641.0 / 417, 1e-9);
+    EXPECT_GE(calcbox.scaleWidth(), 500);
+    EXPECT_LE(calcbox.scaleWidth(), 510);
+    EXPECT_EQ(calcbox.height(), 296);
+    EXPECT_EQ(calcbox.scaleHeight(), 148);
+
+    NarrowWorking(calcbox, *widened);
+    EXPECT_EQ(calcbox.size(), QSize(641, 296));
+    EXPECT_EQ(calcbox.scaleWidth(), 417);
+
+    WidenToHoldWorking(calcbox);
+    calcbox.setScale(417, 346); // a scale step sizes the surface anew
+    NarrowWorking(calcbox, *widened);
+    EXPECT_GT(calcbox.width(), 641);
     EXPECT_EQ(calcbox.scaleWidth(), 417);
 }
 

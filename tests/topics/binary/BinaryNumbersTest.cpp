@@ -959,5 +959,34 @@ TEST_F(BinaryNumbersTest, EachFractionDigitComesFromItsOwnBits) {
     }
 }
 
+// A fifth integer digit moves the fraction columns right: the fourth of 10110.0111 ends at x 433,
+// inside the working surface at the base size (449 units), which keeps its width, and past it
+// enlarged (417 units), where the surface widens at its scale to hold it.
+TEST_F(BinaryNumbersTest, BinaryToDecimalWorkingHoldsEveryFractionColumn) {
+    struct Case {
+        float level;
+        bool widens;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.level);
+        EnlargeLevel = c.level;
+        openPage(BinaryNumbers::BinaryToDecimalPage);
+        const PictureBox& calcbox = *window.Calcbox();
+        const QSize designed = calcbox.size();
+        const double pixelsPerUnit = calcbox.pixelsPerUnitX();
+        enterValue("10110.0111");
+        EXPECT_EQ(calcbox.width() > designed.width(), c.widens);
+        EXPECT_EQ(calcbox.pixelsPerUnitX(), pixelsPerUnit);
+        const DrawingRecord calc = working();
+        EXPECT_TRUE(calc.textAt("-4", 405, 20));
+        EXPECT_TRUE(calc.textAt(".0625", 405, 80));
+        TextMeasure measure(calcbox);
+        for (const QString text : {"-4", ".0625", "+  .0625"}) {
+            EXPECT_LE(measure.right(calc.text(text)), calcbox.scaleWidth()) << text.toStdString();
+        }
+        EXPECT_TRUE(TextsEndingPast(calcbox, calcbox.scaleWidth()).empty());
+    }
+}
+
 } // namespace
 } // namespace quorinth

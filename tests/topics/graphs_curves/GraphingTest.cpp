@@ -736,5 +736,56 @@ TEST_F(GraphingTest, GradientAndDistancePagesShowTheirNotesAndWorking) {
     }
 }
 
+// The quadratic tables' thirteen columns run from x 30 to 510, one row lower each, past the working
+// surface's 449 units: the surface widens to hold them all, still one unit to the pixel.
+TEST_F(GraphingTest, QuadraticTablesKeepAllThirteenColumnsInTheWorking) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, double>> values; // value index, value
+    };
+    const Case cases[] = {
+        {Graphing::QuadraticPage, {{0, -0.35}, {1, 9}}},
+        {Graphing::QuadraticFullPage, {{0, -0.5}, {1, 3}, {2, -2.5}, {3, 8}}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (const auto& [index, value] : entry.values) {
+            storeValue(index, value);
+        }
+        const PictureBox& calcbox = *window.Calcbox();
+        for (int column = 1; column <= 13; ++column) {
+            EXPECT_TRUE(working().textAt(QString::number(column), 30 + 40 * (column - 1),
+                                         35 + 12 * (column - 1)));
+        }
+        EXPECT_EQ(calcbox.pixelsPerUnitX(), 1);
+        const std::vector<std::string> cutOff = TextsEndingPast(calcbox, calcbox.scaleWidth());
+        EXPECT_TRUE(cutOff.empty()) << cutOff.front();
+    }
+}
+
+// The printout and the copy of the working carry the whole widened table.
+TEST_F(GraphingTest, PrintAndCopyCarryTheWholeWidthOfTheWorking) {
+    openPage(Graphing::QuadraticPage);
+    ToolbarAction(CalcButton);
+    CalcForm::instance().Form_Activate(); // the working becomes what the toolbar copies
+    const QSize working = window.Calcbox()->size();
+    ASSERT_GT(working.width(), 449);
+
+    ClipboardCapture clipboard;
+    ToolbarAction(CopyButton);
+    EXPECT_EQ(clipboard.image(), window.Calcbox()->image());
+
+    PrinterCapture printer;
+    ToolbarAction(PrintButton);
+    ASSERT_EQ(printer.documents().size(), 1u);
+    const auto printedWorking = std::find_if(
+        printer.documents()[0].items.begin(), printer.documents()[0].items.end(),
+        [](const PrintedItem& item) {
+            return item.kind == PrintItem::Kind::Picture && item.area.top() >= 8000; // below notes
+        });
+    ASSERT_NE(printedWorking, printer.documents()[0].items.end());
+    EXPECT_EQ(printedWorking->area.size(), working * 15) << "the whole surface at its own size";
+}
 } // namespace
 } // namespace quorinth

@@ -232,5 +232,33 @@ TEST_F(ChartPagesTest, APrintoutCarriesTheChartAndShowGraphShowsIt) {
     EXPECT_FALSE(Plotform::instance().isVisible());
 }
 
+// The fourth quarter's column stands at x 435 to 470, past the working surface at the base size
+// (449 units) and enlarged (417 units): the surface widens to hold it, at its scale, with every
+// place kept. At ten quarters the column holds the deviations of years 2000 and 2001 and the
+// factor.
+TEST_F(ChartPagesTest, TheFourthQuarterColumnStaysInTheWorkingAtEitherSize) {
+    for (const float level : {0.0f, 2.0f}) {
+        SCOPED_TRACE(level);
+        EnlargeLevel = level;
+        openPage(DataAnalysis::SeasonalityPage);
+        const double pixelsPerUnit = window.Calcbox()->pixelsPerUnitX();
+        enterValue(0, "10");
+        const PictureBox& calcbox = *window.Calcbox();
+        EXPECT_EQ(calcbox.pixelsPerUnitX(), pixelsPerUnit);
+        EXPECT_TRUE(working().textAt("Qrt.4", 435, 165));
+        TextMeasure measure(calcbox);
+        for (const int y : {180, 195, 230}) {
+            SCOPED_TRACE(y);
+            const std::vector<DrawRecord> row = working().row(y);
+            const auto fourth = std::find_if(
+                row.begin(), row.end(), [](const DrawRecord& item) { return item.from.x() > 400; });
+            ASSERT_NE(fourth, row.end());
+            EXPECT_NEAR(measure.right(*fourth), 470, 1) << fourth->text.toStdString();
+        }
+        EXPECT_GE(calcbox.scaleWidth(), 470);
+        EXPECT_TRUE(TextsEndingPast(calcbox, calcbox.scaleWidth()).empty());
+    }
+}
+
 } // namespace
 } // namespace quorinth
