@@ -197,9 +197,10 @@ std::optional<int> ClearShift(const RowSpan& span, int rows, double from,
     return std::nullopt;
 }
 
-// The columns of rowCount rows when the first, at firstShift, holds firstRows and each further
-// one as many as are left up to that, the following texts below the first, all clear of the
-// room and at most mostColumns columns; none when they do not fit.
+// The columns of rowCount rows when the first column is as given and each further one holds as
+// many rows as are left, up to the first's, at the least shift that is clear; the following texts
+// stand below the first. None when this takes more than mostColumns columns or anything meets
+// a taken box or leaves the picture.
 std::optional<std::vector<FactorColumn>>
 PlanFactorColumns(int rowCount, FactorColumn first, std::size_t mostColumns, const RowSpan& span,
                   std::span<const FollowingText> following, FactorListRoom room) {
