@@ -18,6 +18,12 @@ enum class Negative {
     Lost,     // the magnitude's text alone
 };
 
+// How the number of a measured value is written.
+enum class Figures {
+    Rounded, // by FormatValue: two decimals, three below 0.1
+    AsTyped, // by FormatUnrounded: its shortest text, as the student typed it
+};
+
 // One unit of a ladder. The rung holds from its bound (or from just above it) up to the next
 // rung's bound; the first rung also holds everything below. Bounds are compared in single
 // precision, so exactly 0.001 meets a bound of 0.001.
@@ -150,7 +156,7 @@ const Rung& ChooseRung(std::span<const Rung> ladder, float value) {
 }
 
 QString FormatMeasured(float value, std::span<const Rung> ladder, Negative negative,
-                       std::int16_t raw = 0) {
+                       Figures figures = Figures::Rounded, std::int16_t raw = 0) {
     if (OutputStyle != 0) {
         return {};
     }
@@ -163,7 +169,26 @@ QString FormatMeasured(float value, std::span<const Rung> ladder, Negative negat
         return ShortText(scaled); // the word for it alone, without a unit
     }
     const QString sign = negative == Negative::Minus && value < 0 ? QStringLiteral("-") : QString();
-    return sign + FormatValue(scaled, raw) + rung.unit.toString();
+    const QString number =
+        figures == Figures::Rounded ? FormatValue(scaled, raw) : FormatUnrounded(scaled);
+    return sign + number + rung.unit.toString();
+}
+
+QString FormatDegrees(float value, std::int16_t celsius, Figures figures) {
+    if (OutputStyle != 0) {
+        return {};
+    }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
+    constexpr QChar DegreeSign(0x00B0);
+    const float magnitude = std::fabs(value);
+    const QString number = figures == Figures::AsTyped ? FormatUnrounded(magnitude)
+                           : IsWholeNumber(magnitude)  ? FormatValue(magnitude, 0)
+                                                       : TwoDecimalText(magnitude);
+    const bool negative = value < 0 && LeadingNumber(number) != 0; // no "(-0.00)"
+    const QString signedNumber = negative ? QStringLiteral("(-") + number + u')' : number;
+    return signedNumber + DegreeSign + (celsius != 0 ? u'C' : u'F');
 }
 
 } // namespace
@@ -221,7 +246,7 @@ QString FormatResistance(float value) {
 }
 
 QString FormatFrequency(float value, std::int16_t raw) {
-    return FormatMeasured(value, FrequencyLadder, Negative::Lost, raw);
+    return FormatMeasured(value, FrequencyLadder, Negative::Lost, Figures::Rounded, raw);
 }
 
 QString FormatBytes(float value) {
@@ -261,19 +286,15 @@ QString FormatVoltAmpere(float value) {
 }
 
 QString FormatTemperature(float value, std::int16_t celsius) {
-    if (OutputStyle != 0) {
-        return {};
-    }
-    if (!std::isfinite(value)) {
-        return ShortText(value); // the word for a value that is not finite
-    }
-    constexpr QChar DegreeSign(0x00B0);
-    const float magnitude = std::fabs(value);
-    const QString number =
-        IsWholeNumber(magnitude) ? FormatValue(magnitude, 0) : TwoDecimalText(magnitude);
-    const bool negative = value < 0 && LeadingNumber(number) != 0; // no "(-0.00)"
-    const QString signedNumber = negative ? QStringLiteral("(-") + number + u')' : number;
-    return signedNumber + DegreeSign + (celsius != 0 ? u'C' : u'F');
+    return FormatDegrees(value, celsius, Figures::Rounded);
+}
+
+QString FormatVolumeUnrounded(float value) {
+    return FormatMeasured(value, VolumeLadder, Negative::Brackets, Figures::AsTyped);
+}
+
+QString FormatTemperatureUnrounded(float value, std::int16_t celsius) {
+    return FormatDegrees(value, celsius, Figures::AsTyped);
 }
 
 } // namespace quorinth

@@ -36,6 +36,14 @@ constexpr double FreezingFahrenheit = 32;
 
 const QString EquationEditor = QStringLiteral("Equation Editor");
 
+// A typed temperature as typed, in degrees C or F.
+QString CelsiusAsTyped(float degrees) {
+    return FormatTemperatureUnrounded(degrees, True);
+}
+QString FahrenheitAsTyped(float degrees) {
+    return FormatTemperatureUnrounded(degrees, False);
+}
+
 // Page 4's titles, by its display.
 const std::array<QString, 4> PlaceValueTitles = {"Units, Tens, Hundreds etc.", "Decimal Parts.",
                                                  "Counting in Positive Integers.",
@@ -377,23 +385,23 @@ TopicWindow::PageValue NumberSystems::termCountValue(std::int16_t& termCount) {
             }};
 }
 
+// The temperature is written as typed (37.25°C, 0.055°C), its label included: the value dialog
+// writes it rounded to two decimals, so the check writes it back as the page keeps it.
 TopicWindow::PageValue NumberSystems::temperatureValue() {
     if (celsiusInput_ != 0) {
-        return checkedValue(
-            QStringLiteral("Temp. \u00B0C"), InputKindName::Celsius, temperature_,
-            [](float degrees) { return FormatTemperature(degrees, True); },
-            [](float& degrees) {
-                CheckInputRange(degrees, BoilingCelsius, AtMost);
-                CheckInputRange(degrees, 0, NotBelowSilently);
-            });
+        return checkedValue(QStringLiteral("Temp. \u00B0C"), InputKindName::Celsius, temperature_,
+                            CelsiusAsTyped, [](float& degrees) {
+                                CheckInputRange(degrees, BoilingCelsius, AtMost);
+                                CheckInputRange(degrees, 0, NotBelowSilently);
+                                ShowStoredValue(CelsiusAsTyped(degrees));
+                            });
     }
-    return checkedValue(
-        QStringLiteral("Temp. \u00B0F"), InputKindName::Fahrenheit, temperature_,
-        [](float degrees) { return FormatTemperature(degrees, False); },
-        [](float& degrees) {
-            CheckInputRange(degrees, BoilingFahrenheit, AtMost);
-            CheckInputRange(degrees, FreezingFahrenheit, AtLeast);
-        });
+    return checkedValue(QStringLiteral("Temp. \u00B0F"), InputKindName::Fahrenheit, temperature_,
+                        FahrenheitAsTyped, [](float& degrees) {
+                            CheckInputRange(degrees, BoilingFahrenheit, AtMost);
+                            CheckInputRange(degrees, FreezingFahrenheit, AtLeast);
+                            ShowStoredValue(FahrenheitAsTyped(degrees));
+                        });
 }
 
 // The dividend is held whole, as the page works it. The value dialog and the range check write

@@ -14,9 +14,12 @@
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/NumberTypesHelpers.h"
 
+#include <QRectF>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 
 namespace quorinth {
@@ -72,8 +75,12 @@ struct FactorListLayout {
 
 constexpr int FactorListTop = 40;
 constexpr int FactorRowHeight = 12;
-// The room between two columns of factor rows, and between a column and a text beside it.
+// The room between two columns of factor rows, and between a column and a text left of it.
 constexpr int FactorColumnGap = 30;
+// The room a list moved to the picture's left edge keeps from it.
+constexpr int PictureMargin = 10;
+// The least room between a row and any other text.
+constexpr double Clearance = 1;
 
 // The row "f   is a factor of   value" at y, its pieces moved right by shift.
 void PrintFactorRow(std::int32_t factor, std::int32_t value, const FactorListLayout& layout,
@@ -83,58 +90,193 @@ void PrintFactorRow(std::int32_t factor, std::int32_t value, const FactorListLay
     Print(layout.numberLeft + shift, y, Number(value), layout.numberColour);
 }
 
-// One row per factor of value, downwards from y 40 however long the list; returns the y below it.
-int DrawFactorList(std::int32_t value, const FactorListLayout& layout) {
-    int y = FactorListTop;
-    for (const std::int32_t factor : Factors(value)) {
-        PrintFactorRow(factor, value, layout, 0, y);
-        y += FactorRowHeight;
-    }
-    return y;
-}
-
-// The height of a row of the page's bold text, in logical units.
+// The height of a row of the page's text, in logical units.
 double RowTextHeight() {
     SetTextFont(TextSize, true);
     return CurrentSurface().textHeight() / DrawStretchY;
 }
 
-// The lowest y a row `height` tall may start at, between left and right: inside the picture and
-// above every fixed text there that stands below the top of the list.
-double LowestRowTop(int left, int right, double height, std::span<const FixedText> texts) {
-    double bottom = CurrentSurface().scaleHeight() / DrawStretchY;
-    for (const FixedText& text : texts) {
-        const int textRight =
-            text.x + MeasureText(text.text, TextSize, text.weight == Weight::Bold);
-        if (text.y >= FactorListTop && text.x < right && textRight > left) {
-            bottom = std::min<double>(bottom, text.y);
-        }
-    }
-    return bottom - height;
+// The box a text of the page covers, in logical units.
+QRectF TextBox(int x, int y, const QString& text, Weight weight = Weight::Bold) {
+    return QRectF(x, y, MeasureText(text, TextSize, weight == Weight::Bold), RowTextHeight());
 }
 
-// The factor rows of value in columns: down from y 40 while a row stays inside the picture and
-// clear of the fixed texts below it, then on at the top of a further column, right of the column
-// before and of whatever stands beside the list up to clearRight. A list that fits keeps to one
-// column.
-void DrawFactorColumns(std::int32_t value, const FactorListLayout& layout, int clearRight,
-                       std::span<const FixedText> texts) {
-    // The widest factor is the value itself.
+std::vector<QRectF> TextBoxes(std::span<const FixedText> texts) {
+    std::vector<QRectF> boxes;
+    for (const FixedText& text : texts) {
+        boxes.push_back(TextBox(text.x, text.y, text.text, text.weight));
+    }
+    return boxes;
+}
+
+// Prints the text as Print does and returns the box it covers.
+QRectF PrintTaken(int x, int y, const QString& text, std::int32_t colour,
+                  Weight weight = Weight::Bold) {
+    const int end = Print(x, y, text, colour, weight);
+    return QRectF(x, y, end - x, RowTextHeight());
+}
+
+// A text that follows a factor list: at x, dy below the y under the list's longest column.
+struct FollowingText {
+    int x;
+    int dy;
+    QString text;
+    std::int32_t colour;
+};
+
+// The room a factor list has: the picture and the boxes of the page's other texts, in logical
+// units.
+struct FactorListRoom {
+    QRectF picture;
+    std::vector<QRectF> taken;
+};
+
+// The picture in logical units, the boxes of the given texts taken.
+FactorListRoom PageRoom(std::vector<QRectF> taken) {
+    const PictureBox& surface = CurrentSurface();
+    return {QRectF(-DrawOffsetX, 0, surface.scaleWidth(), surface.scaleHeight() / DrawStretchY),
+            std::move(taken)};
+}
+
+// Inside the picture and clear of every taken box.
+bool IsClear(const QRectF& box, const FactorListRoom& room) {
+    if (!room.picture.contains(box)) {
+        return false;
+    }
+    const QRectF around = box.adjusted(-Clearance, -Clearance, Clearance, Clearance);
+    return std::none_of(room.taken.begin(), room.taken.end(),
+                        [&around](const QRectF& taken) { return around.intersects(taken); });
+}
+
+// How far the rows of a column reach across, unmoved: from the left of the widest factor, the
+// value itself, to the end of the value.
+struct RowSpan {
+    double left;
+    double right;
+    double height;
+};
+
+RowSpan FactorRowSpan(std::int32_t value, const FactorListLayout& layout) {
     const std::int16_t valueWidth = MeasureText(Number(value), TextSize, true);
-    const int left = layout.factorRight - valueWidth;
-    const int right = layout.numberLeft + valueWidth;
-    const double height = RowTextHeight();
-    int shift = 0;
-    double lowest = LowestRowTop(left, right, height, texts);
-    int y = FactorListTop;
-    for (const std::int32_t factor : Factors(value)) {
-        if (y > lowest && y > FactorListTop) {
-            shift = std::max(right + shift, clearRight) + FactorColumnGap - left;
-            lowest = LowestRowTop(left + shift, right + shift, height, texts);
-            y = FactorListTop;
+    return {double(layout.factorRight - valueWidth), double(layout.numberLeft + valueWidth),
+            RowTextHeight()};
+}
+
+// One column of a factor list: its rows moved right by shift.
+struct FactorColumn {
+    int shift;
+    int rows;
+};
+
+QRectF ColumnBox(const RowSpan& span, const FactorColumn& column) {
+    return QRectF(span.left + column.shift, FactorListTop, span.right - span.left,
+                  FactorRowHeight * (column.rows - 1) + span.height);
+}
+
+QRectF FollowingBox(const FollowingText& text, int below) {
+    return TextBox(text.x, below + text.dy, text.text);
+}
+
+// The least shift that puts a column of rows clear of the room with its left at from or
+// further right, just right of a taken box; none when no place is clear.
+std::optional<int> ClearShift(const RowSpan& span, int rows, double from,
+                              const FactorListRoom& room) {
+    std::vector<double> lefts{from};
+    for (const QRectF& taken : room.taken) {
+        if (taken.right() + FactorColumnGap > from) {
+            lefts.push_back(taken.right() + FactorColumnGap);
         }
-        PrintFactorRow(factor, value, layout, shift, y);
-        y += FactorRowHeight;
+    }
+    std::sort(lefts.begin(), lefts.end());
+    for (const double left : lefts) {
+        const auto shift = int(std::ceil(left - span.left));
+        if (IsClear(ColumnBox(span, {shift, rows}), room)) {
+            return shift;
+        }
+    }
+    return std::nullopt;
+}
+
+// The columns of rowCount rows when the first column is as given and each further one holds as
+// many rows as are left, up to the first's, at the least shift that is clear; the following texts
+// stand below the first. None when this takes more than mostColumns columns or anything meets
+// a taken box or leaves the picture.
+std::optional<std::vector<FactorColumn>>
+PlanFactorColumns(int rowCount, FactorColumn first, std::size_t mostColumns, const RowSpan& span,
+                  std::span<const FollowingText> following, FactorListRoom room) {
+    if (first.rows > 0 && !IsClear(ColumnBox(span, first), room)) {
+        return std::nullopt;
+    }
+    const int below = FactorListTop + FactorRowHeight * first.rows;
+    for (const FollowingText& text : following) {
+        const QRectF box = FollowingBox(text, below);
+        if (!IsClear(box, room)) {
+            return std::nullopt;
+        }
+        room.taken.push_back(box);
+    }
+    std::vector<FactorColumn> columns{first};
+    for (int left = rowCount - first.rows; left > 0;) {
+        const int rows = std::min(left, first.rows);
+        const std::optional<int> shift =
+            ClearShift(span, rows, span.right + columns.back().shift + FactorColumnGap, room);
+        if (!shift || columns.size() == mostColumns) {
+            return std::nullopt;
+        }
+        columns.push_back({*shift, rows});
+        left -= rows;
+    }
+    return columns;
+}
+
+// The columns of a factor list of rowCount rows with the following texts below the longest, the
+// first column. The fewest columns that fit, as even as fit, from the list's own place, or else
+// from the picture's left edge; one column at its own place where nothing fits.
+std::vector<FactorColumn> FitFactorColumns(int rowCount, const RowSpan& span,
+                                           std::span<const FollowingText> following,
+                                           const FactorListRoom& room) {
+    const auto mostColumns = std::size_t((room.picture.width() + FactorColumnGap) /
+                                         (span.right - span.left + FactorColumnGap));
+    const auto leftmostShift = int(std::ceil(room.picture.left() + PictureMargin - span.left));
+    std::vector<int> starts{0};
+    if (leftmostShift < 0) {
+        starts.push_back(leftmostShift);
+    }
+    for (const int start : starts) {
+        for (std::size_t columns = 1; columns <= std::max<std::size_t>(mostColumns, 1); ++columns) {
+            const int fewest = (rowCount + int(columns) - 1) / int(columns);
+            for (int firstRows = fewest; firstRows <= rowCount; ++firstRows) {
+                if (auto plan = PlanFactorColumns(rowCount, {start, firstRows}, columns, span,
+                                                  following, room)) {
+                    return *plan;
+                }
+            }
+        }
+    }
+    return {{0, rowCount}};
+}
+
+// The factor rows of value, one per factor downwards from y 40, and the following texts below
+// them. A list that would leave the picture or meet another of the page's texts (the taken
+// boxes) goes on at the top of further columns to the right; where even that does not fit from
+// the list's own place, the columns start at the picture's left edge. A list that fits keeps to
+// one column at its own place.
+void DrawFactorColumns(std::int32_t value, const FactorListLayout& layout,
+                       std::vector<QRectF> taken, std::span<const FollowingText> following = {}) {
+    const std::vector<std::int32_t> factors = Factors(value);
+    const RowSpan span = FactorRowSpan(value, layout);
+    const std::vector<FactorColumn> columns =
+        FitFactorColumns(int(factors.size()), span, following, PageRoom(std::move(taken)));
+    auto factor = factors.begin();
+    for (const FactorColumn& column : columns) {
+        for (int row = 0; row < column.rows; ++row, ++factor) {
+            PrintFactorRow(*factor, value, layout, column.shift,
+                           FactorListTop + FactorRowHeight * row);
+        }
+    }
+    const int below = FactorListTop + FactorRowHeight * columns.front().rows;
+    for (const FollowingText& text : following) {
+        Print(text.x, below + text.dy, text.text, text.colour);
     }
 }
 
@@ -284,40 +426,45 @@ void NumberTypes::DrawRationalNumbers() {
 }
 
 void NumberTypes::DrawFactorsOfN() {
-    Print(150, 10, "N = " + ValueText(number_), 2);
-    DrawFactorList(number_, {50, 12, 90, 9, 200, 2});
+    std::vector<QRectF> taken = TextBoxes(FactorsTexts);
+    taken.push_back(PrintTaken(150, 10, "N = " + ValueText(number_), 2));
 
     // The numbers 2 to 20 with their prime factors, whatever N is.
     for (std::int32_t value = 2; value <= 20; ++value) {
         const bool prime = SmallestDivisor(value) == value;
-        Print(390, 15 * value - 15, FactorisationLine(value), prime ? 8 : 1, Weight::Plain);
+        taken.push_back(PrintTaken(390, 15 * value - 15, FactorisationLine(value), prime ? 8 : 1,
+                                   Weight::Plain));
     }
     PrintFixedTexts(FactorsTexts);
+    DrawFactorColumns(number_, {50, 12, 90, 9, 200, 2}, std::move(taken));
 }
 
 void NumberTypes::DrawPrimeNumbers() {
     const QString valueText = ValueText(number_);
-    Print(150, 10, "N = " + valueText, 1);
-    const int below = DrawFactorList(number_, {80, 4, 110, 5, 210, 1});
+    std::vector<QRectF> taken = TextBoxes(PrimeNumbersTexts);
+    taken.push_back(PrintTaken(150, 10, "N = " + valueText, 1));
+    PrintFixedTexts(PrimeNumbersTexts);
 
     const auto factorCount = std::int32_t(Factors(number_).size());
-    Print(220, below + 10,
-          "Number " + Number(number_) + " has " + Number(factorCount) + " factors.", 12);
-    Print(220, below + 30,
-          valueText + (factorCount == 2 ? "   Is a Prime Number." : "   Is not a Prime Number."),
-          5);
-    PrintFixedTexts(PrimeNumbersTexts);
+    const FollowingText countLines[] = {
+        {220, 10, "Number " + Number(number_) + " has " + Number(factorCount) + " factors.", 12},
+        {220, 30,
+         valueText + (factorCount == 2 ? "   Is a Prime Number." : "   Is not a Prime Number."),
+         5}};
+    DrawFactorColumns(number_, {80, 4, 110, 5, 210, 1}, std::move(taken), countLines);
 }
 
 void NumberTypes::DrawPrimeFactors() {
-    Print(150, 10, "N = " + Number(number_), 5);
-    const int headingEnd = Print(250, 100, "Prime Factors", 12);
+    std::vector<QRectF> taken = TextBoxes(PrimeFactorsTexts);
+    taken.push_back(PrintTaken(150, 10, "N = " + Number(number_), 5));
+    taken.push_back(PrintTaken(250, 100, "Prime Factors", 12));
     int x = 250;
     for (const std::int32_t prime : DistinctPrimeFactors(number_)) {
         x = PrintListItem(x + 1, 120, Number(prime), 12, TextSize, Bold);
     }
+    taken.push_back(QRectF(250, 120, x - 250, RowTextHeight()));
     PrintFixedTexts(PrimeFactorsTexts);
-    DrawFactorColumns(number_, {50, 1, 90, 2, 200, 5}, std::max(headingEnd, x), PrimeFactorsTexts);
+    DrawFactorColumns(number_, {50, 1, 90, 2, 200, 5}, std::move(taken));
 }
 
 void NumberTypes::DrawLowestCommonMultiple() {

@@ -148,7 +148,8 @@ Roots::Roots()
                           "First try a reasonably large number, followed by a small number, the "
                           "result will indicate which direction you are to go for further "
                           "approximations to narrow down the answer."},
-                .values = {memberValue("Number", InputKindName::Cubed, number, FormatVolume)}},
+                .values = {memberValue("Number", InputKindName::Cubed, number,
+                                       FormatVolumeUnrounded)}},
            }}) {}
 
 void Roots::setDefaults() {
@@ -223,7 +224,7 @@ void Roots::DrawSquareRootOfProduct() {
 }
 
 void Roots::DrawCubeRoots() {
-    const QString volume = FormatVolume(number);
+    const QString volume = FormatVolumeUnrounded(number);
     const float side = CubeRootOrZero(number);
     const QString sideText = FormatLength(side);
     const QString sideValue = WorkedValueText(side);

@@ -871,6 +871,33 @@ TEST_F(NumberSystemsTest, TheTemperatureUnitLastsTheRunAndSwitchingItReturnsTo53
     EXPECT_EQ(window.InputLabel(0)->caption(), "53" + Fahrenheit);
 }
 
+// A typed temperature is written as typed in its label, where the value dialog rounds it to two
+// decimals; the converted temperature the display shows is a result and stays rounded.
+TEST_F(NumberSystemsTest, TheTypedTemperatureIsWrittenAsTypedAndItsConversionRounded) {
+    struct Case {
+        bool celsiusInput;
+        QString typed;
+        QString label;
+        QString display;
+    };
+    const Case cases[] = {
+        {false, "98.6", "98.6" + Fahrenheit, "37" + Celsius},
+        {false, "-40.125", "(-40.125)" + Fahrenheit, "(-40.07)" + Celsius},
+        {true, "0.055", "0.055" + Celsius, "32.10" + Fahrenheit},
+        {true, "37.25", "37.25" + Celsius, "99.05" + Fahrenheit},
+    };
+    openPage(NumberSystems::TemperaturePage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        if (entry.celsiusInput != (window.SelectButton(0)->text() == "Temp. " + Celsius)) {
+            window.Trigger(1)->click();
+        }
+        enterValue(0, entry.typed);
+        EXPECT_EQ(window.InputLabel(0)->caption(), entry.label);
+        EXPECT_TRUE(picture().has(entry.display));
+    }
+}
+
 TEST_F(NumberSystemsTest, TheDirectionOfPage9LastsTheRun) {
     openPage(NumberSystems::DirectedNumbersPage);
     window.Trigger(1)->click();

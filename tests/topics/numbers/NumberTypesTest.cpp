@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace quorinth {
 namespace {
@@ -257,11 +258,6 @@ TEST_F(NumberTypesTest, FactorsPageListsEveryFactorFiftyUnitsRight) {
     EXPECT_EQ(text("is a factor of").from, At(90, 40, 1.28f, 50));
     EXPECT_EQ(text("Integer Numbers = 456, 123, 5").from, At(95, 295, 1.28f, 50));
 
-    enterValue(0, "840");
-    const std::vector<QString> lastRow = textsAt(At(0, 40 + 12 * 31).y());
-    EXPECT_EQ(lastRow, (std::vector<QString>{"840", "is a factor of", "840"}))
-        << "32 rows in one column, the last below the picture";
-
     enterValue(0, "0");
     EXPECT_FALSE(drew("is a factor of"));
 }
@@ -326,37 +322,70 @@ TEST_F(NumberTypesTest, PrimeFactorsPageListsTheDistinctPrimesABlankAndOneUnitAp
     }
 }
 
-// A list of factors that would leave the picture goes on in a further column, clear of the
-// page's other texts; one that fits keeps to one column.
-TEST_F(NumberTypesTest, PrimeFactorsListGoesOnInAFurtherColumnClearOfTheOtherTexts) {
+// A list of factors that would leave the picture or meet another text goes on in further
+// columns, clear of the page's other texts and inside the picture, the factors read column by
+// column; one that fits keeps to one column at its place. 1000 is the largest N the pages allow
+// and 840 the N with the most factors (32).
+TEST_F(NumberTypesTest, LongFactorListsGoOnInFurtherColumnsClearOfTheOtherTexts) {
     struct Case {
+        int page;
         QString n;
-        int factors;
         int columns;
+        std::optional<QPointF> firstRow; // where "is a factor of" of the first row stands
     };
-    const Case cases[] = {{"64", 7, 1}, {"360", 24, 2}, {"840", 32, 2}};
+    const Case cases[] = {
+        {NumberTypes::FactorsPage, "64", 1, At(90, 40, 1.28f, 50)},
+        {NumberTypes::FactorsPage, "1000", 1, At(90, 40, 1.28f, 50)},
+        // Beside the table of 2 to 20 two columns stand only from the picture's left edge.
+        {NumberTypes::FactorsPage, "360", 2, std::nullopt},
+        {NumberTypes::FactorsPage, "840", 2, std::nullopt},
+        {NumberTypes::PrimeNumbersPage, "64", 1, At(110, 40)},
+        {NumberTypes::PrimeNumbersPage, "1000", 1, At(110, 40)},
+        // In one column the verdict below the twelve rows would stand over "Example.".
+        {NumberTypes::PrimeNumbersPage, "60", 2, At(110, 40)},
+        {NumberTypes::PrimeNumbersPage, "840", 2, At(110, 40)},
+        {NumberTypes::PrimeFactorsPage, "64", 1, At(90, 40)},
+        {NumberTypes::PrimeFactorsPage, "360", 2, At(90, 40)},
+        {NumberTypes::PrimeFactorsPage, "840", 2, At(90, 40)},
+    };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.n.toStdString());
-        openPage(NumberTypes::PrimeFactorsPage);
+        SCOPED_TRACE(std::to_string(entry.page) + " " + entry.n.toStdString());
+        openPage(entry.page);
         enterValue(0, entry.n);
         CurrentPicture = window.Picture1();
         const PictureBox& picture = *window.Picture1();
+        const std::vector<DrawRecord> drawn = texts();
 
-        std::vector<double> columns;
-        int rows = 0;
-        for (const DrawRecord& item : texts()) {
-            if (item.text == "is a factor of") {
-                ++rows;
-                if (std::find(columns.begin(), columns.end(), item.from.x()) == columns.end()) {
-                    columns.push_back(item.from.x());
-                }
+        // Each row prints its factor just before "is a factor of".
+        std::vector<std::pair<QPointF, QString>> rows;
+        double rowsBottom = 0;
+        for (auto item = drawn.begin() + 1; item != drawn.end(); ++item) {
+            if (item->text == "is a factor of") {
+                rows.emplace_back(item->from, (item - 1)->text);
+                rowsBottom = std::max(rowsBottom, TextPlace(*item).bottom());
             }
         }
-        EXPECT_EQ(rows, entry.factors);
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& first, const auto& second) {
+            return first.first.x() < second.first.x();
+        });
+        std::vector<QString> factors;
+        std::vector<double> columns;
+        for (const auto& [place, factor] : rows) {
+            factors.push_back(factor);
+            if (columns.empty() || columns.back() != place.x()) {
+                columns.push_back(place.x());
+            }
+        }
+        std::vector<QString> expected;
+        for (const std::int32_t factor : Factors(entry.n.toInt())) {
+            expected.push_back(QString::number(factor));
+        }
+        EXPECT_EQ(factors, expected);
         EXPECT_EQ(int(columns.size()), entry.columns);
-        EXPECT_EQ(text("is a factor of").from, At(90, 40)) << "the first column stands as before";
+        if (entry.firstRow) {
+            EXPECT_EQ(rows.front().first, *entry.firstRow) << "the first column stands as before";
+        }
 
-        const std::vector<DrawRecord> drawn = texts();
         for (auto item = drawn.begin(); item != drawn.end(); ++item) {
             const QRectF place = TextPlace(*item);
             EXPECT_TRUE(QRectF(0, 0, picture.scaleWidth(), picture.scaleHeight()).contains(place))
@@ -365,6 +394,12 @@ TEST_F(NumberTypesTest, PrimeFactorsListGoesOnInAFurtherColumnClearOfTheOtherTex
                 EXPECT_FALSE(place.intersects(TextPlace(*other)))
                     << Described(*item) << " over " << Described(*other);
             }
+        }
+        if (entry.page == NumberTypes::PrimeNumbersPage) {
+            const QString count = QString::number(expected.size());
+            const DrawRecord counted = text("Number " + entry.n + " has " + count + " factors.");
+            EXPECT_GT(counted.from.y(), rowsBottom) << "below the longest column";
+            EXPECT_EQ(counted.from.x(), 220);
         }
     }
 }

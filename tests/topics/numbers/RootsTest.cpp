@@ -353,6 +353,29 @@ TEST_F(RootsTest, CubeRootsPageWorksTheTypedCubeNumber) {
     }
 }
 
+// The cube number is written as typed, in its label and on the page, where the volume formatter
+// rounds it to two decimals (three below 0.1); the side, a result, stays rounded.
+TEST_F(RootsTest, CubeRootsPageWritesTheTypedCubeNumberAsTyped) {
+    struct Case {
+        QString typed;
+        QString side;
+    };
+    const Case cases[] = {
+        {"0.0125", "0.23cm"},  // it read 0.013cm³
+        {"2.675", "1.39cm"},   // it read 2.68cm³
+        {"123.456", "4.98cm"}, // it read 123.46cm³
+    };
+    openPage(Roots::CubeRootsPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        EXPECT_EQ(roots.InputLabel(0)->caption(), entry.typed + Cubed);
+        EXPECT_NE(FindText(picture(), "Cube number = " + entry.typed + Cubed), nullptr);
+        EXPECT_NE(FindText(picture(), entry.typed), nullptr) << "under the cube root";
+        EXPECT_NE(FindText(picture(), "Side = " + entry.side), nullptr);
+    }
+}
+
 TEST_F(RootsTest, ScaleUpAndDownRedrawThePageWithTheTypedNumber) {
     setFrameHeight(10800);
     TopicWidth = BaseTopicWidth;
