@@ -68,11 +68,19 @@ void LineBetween(QPointF from, QPointF to, std::int32_t colour, std::int16_t sty
     RESUME_NEXT(DrawLine(style, from.x(), from.y(), -1, to.x(), to.y(), colour, ""));
 }
 
-// A compass arc, anticlockwise from one direction to the other (degrees), in a line style. An
-// arc that a page works out to start on 0 degrees starts at 0.001 degrees, as the angle marks do.
+// A direction of a negative angle as the same direction a turn on: the arcs take directions from
+// 0 to 360 degrees (a negative one would ask for a radius to that end).
+float Direction(float degrees) {
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+// A compass arc, anticlockwise from one direction to the other (degrees, a negative one taken a
+// turn on), in a line style. An arc that a page works out to start on 0 degrees starts at 0.001
+// degrees, as the angle marks do.
 void Arc(QPointF centre, float radius, std::int32_t colour, float from, float to,
          std::int16_t style = Solid) {
-    DrawArc(centre.x(), centre.y(), radius, colour, from * RadiansPerDegree, to * RadiansPerDegree,
+    DrawArc(centre.x(), centre.y(), radius, colour, Direction(from) * RadiansPerDegree,
+            Direction(to) * RadiansPerDegree,
             {.mode = float(style), .zeroStart = 0.001f * RadiansPerDegree});
 }
 
@@ -110,64 +118,99 @@ QString Str(double value) {
     return ListingText(value);
 }
 
-// The angle sign beside the vertex of an angle, and the dotted arc of the angle a about it.
-void MarkAngle(int signX, int signY, QPointF vertex, float a) {
-    Text(signX, signY, AngleSign, Blue, Bold, 10);
-    Arc(vertex, 40, Blue, 0.001f, a, Dotted);
-}
+// The radius of an angle's dotted mark where the figure has room for it.
+constexpr float MarkRadius = 40;
 
-// The angle sign and mark of an angle that may lie below the base line: for a positive angle as
-// MarkAngle draws them; for a negative one the mark runs from the lower side up to the base line,
-// and the sign stands just beyond the mark, centred between the angle's bisector (the rhombus's
-// diagonal) and the lower side, as the sign of a positive angle stands above the diagonal.
-void MarkSignedAngle(int signX, int signY, QPointF vertex, float a) {
+// The angle sign and the dotted mark of radius `radius` of the angle a at the vertex, both in the
+// angle. For a positive angle the sign stands at (signX, signY) and the mark runs from the base
+// line up to the upper side. For a negative one the mark runs from the lower side up to the base
+// line, and the sign stands just beyond the mark, centred between the angle's bisector and the
+// lower side, as the sign of a positive angle stands above the bisector.
+void MarkSignedAngle(int signX, int signY, QPointF vertex, float a, float radius) {
+    constexpr int SignSize = 10;
     if (a >= 0) {
-        MarkAngle(signX, signY, vertex, a);
+        Text(signX, signY, AngleSign, Blue, Bold, SignSize);
+        Arc(vertex, radius, Blue, 0.001f, a, Dotted);
         return;
     }
-    constexpr int SignSize = 10;
-    constexpr double SignDistance = 40 + 12;
+    const double signDistance = radius + 12;
     SetTextFont(SignSize, true);
     const PictureBox& surface = CurrentSurface();
     const double direction = a * 3 / 4 * RadiansPerDegree;
-    const double centreX = vertex.x() + SignDistance * std::cos(direction);
-    const double centreY = vertex.y() - SignDistance * std::sin(direction) / DrawStretchY;
+    const double centreX = vertex.x() + signDistance * std::cos(direction);
+    const double centreY = vertex.y() - signDistance * std::sin(direction) / DrawStretchY;
     Text(int(std::lround(centreX - surface.textWidth(AngleSign) / 2)),
          int(std::lround(centreY - surface.textHeight() / DrawStretchY / 2)), AngleSign, Blue, Bold,
          SignSize);
-    Arc(vertex, 40, Blue, 360 + a, 0, Dotted);
+    Arc(vertex, radius, Blue, a, 0, Dotted);
 }
 
-// The rhombus A-B-C-D drawn out from A with its side along 0 degrees and its side A-B at the
-// angle a: how far its corners reach from A on each side at the given side length, in logical
-// units.
-QMarginsF RhombusReach(double side, float a) {
-    const double run = side * std::cos(a * RadiansPerDegree);
-    const double rise = side * std::sin(a * RadiansPerDegree) / DrawStretchY;
-    return {std::max(0.0, -run), std::max(0.0, rise), side + std::max(0.0, run),
-            std::max(0.0, -rise)};
+// A point at the given distance and direction (degrees) from the origin, true on the picture
+// with y upwards.
+QPointF Polar(double length, double degrees) {
+    const double theta = degrees * RadiansPerDegree;
+    return {length * std::cos(theta), length * std::sin(theta)};
 }
 
-// What stands beyond the rhombus's corners at any size: the dots of radius 3; the letters, after
-// the tips and up to 15 above them, the letter of a corner at 0 degrees 8 above it and reaching
-// below it by its height; and a unit for the rounding of the tips.
-QMarginsF RhombusMarks() {
+// How far the lines and arcs of a figure drawn out from an anchor reach from it on each side, for
+// ScaleInsidePicture: points and arcs are added as offsets from the anchor true on the picture (y
+// upwards), and the reach comes out in logical units (left, up, right, down).
+class FigureReach {
+public:
+    FigureReach& point(QPointF offset) {
+        least_ = QPointF(std::min(least_.x(), offset.x()), std::min(least_.y(), offset.y()));
+        most_ = QPointF(std::max(most_.x(), offset.x()), std::max(most_.y(), offset.y()));
+        return *this;
+    }
+
+    // An arc about centre anticlockwise from one direction to the other (degrees): its ends and
+    // the points due right, up, left and down that it passes.
+    FigureReach& arc(QPointF centre, double radius, double from, double to) {
+        const double start = Direction(float(from));
+        double end = Direction(float(to));
+        end += end <= start ? 360 : 0;
+        point(centre + Polar(radius, start));
+        point(centre + Polar(radius, end));
+        for (double quarter = std::ceil(start / 90) * 90; quarter < end; quarter += 90) {
+            point(centre + Polar(radius, quarter));
+        }
+        return *this;
+    }
+
+    QMarginsF margins() const {
+        return {-least_.x(), most_.y() / DrawStretchY, most_.x(), -least_.y() / DrawStretchY};
+    }
+
+private:
+    QPointF least_;
+    QPointF most_;
+};
+
+// What stands beyond the tips of a figure's rays at any size: the dots of radius 3; the labels
+// beside the tips, after them and up to 15 above them, centred on a tip straight up, and the label
+// of a tip at 0 degrees 8 above it and reaching below it by its height; and a unit for the
+// rounding of the tips. labels are the widest the page prints beside its tips.
+QMarginsF TipMarks(const QStringList& labels, bool bold) {
     constexpr double DotRadius = 3;
-    constexpr double LetterGap = 5;
-    constexpr double LetterRise = 15;
-    constexpr double CornerLetterRise = 8;
+    constexpr double LabelGap = 5;
+    constexpr double LabelRise = 15;
+    constexpr double ZeroLabelRise = 8;
     constexpr double Rounding = 1;
-    SetTextFont(TextSize, false);
+    SetTextFont(TextSize, bold);
     const PictureBox& surface = CurrentSurface();
-    const double letterWidth = std::max(surface.textWidth("C"), surface.textWidth("D"));
-    const double letterDrop = surface.textHeight() / DrawStretchY - CornerLetterRise;
-    return QMarginsF(DotRadius, LetterRise, LetterGap + letterWidth,
-                     std::max(DotRadius, letterDrop)) +
+    double labelWidth = 0;
+    for (const QString& label : labels) {
+        labelWidth = std::max(labelWidth, surface.textWidth(label));
+    }
+    const double labelDrop = surface.textHeight() / DrawStretchY - ZeroLabelRise;
+    return QMarginsF(std::max(DotRadius, labelWidth / 2), LabelRise, LabelGap + labelWidth,
+                     std::max(DotRadius, labelDrop)) +
            Rounding;
 }
 
 // The chord that spans the angle w (degrees) at the centre of a circle of the given radius: its
-// length, and the whole direction in which it leaves the end of the radius along 0 degrees.
+// length, and the whole direction in which it leaves the end of the radius along 0 degrees for the
+// end of the radius at w, below that radius for a negative w.
 struct Chord {
     float length;
     std::int16_t direction;
@@ -175,8 +218,8 @@ struct Chord {
 
 Chord ChordOf(double radius, double w) {
     const double half = w / 2;
-    Chord chord{ToSingle(2 * radius * std::sin(half * DoubleRadiansPerDegree)), 0};
-    RESUME_NEXT(chord.direction = ToInt16(90 + half));
+    Chord chord{ToSingle(2 * radius * std::sin(std::abs(half) * DoubleRadiansPerDegree)), 0};
+    RESUME_NEXT(chord.direction = ToInt16((w < 0 ? 270 : 90) + half));
     return chord;
 }
 
@@ -185,6 +228,70 @@ std::int16_t RayLength(const Chord& chord) {
     std::int16_t length = 0;
     RESUME_NEXT(length = ToInt16(chord.length));
     return length;
+}
+
+// A length of a figure at full size drawn at the scale, in whole units never longer than it.
+std::int16_t Scaled(double length, double scale) {
+    return std::int16_t(std::floor(scale * length));
+}
+
+// The rhombus A-B-C-D drawn out from A with its side along 0 degrees and its side A-B at the
+// angle a, at the given side length.
+QMarginsF RhombusReach(double side, float a) {
+    const QPointF cornerB = Polar(side, a);
+    const QPointF cornerD = Polar(side, 0);
+    return FigureReach().point(cornerB).point(cornerD).point(cornerB + cornerD).margins();
+}
+
+// The arm of the bisected angle at full size.
+constexpr double FullArm = 300;
+
+// The bisection of the angle a drawn out from O at full size: the arms, the compass marks A and B
+// half an arm from O with the arcs about O, A and B at that radius, the sides from A and B to the
+// far corner of the rhombus O-A-C-B, and the bisector of one and a half arms.
+QMarginsF BisectionReach(float a) {
+    constexpr double Compass = FullArm / 2;
+    const QPointF markA = Polar(Compass, a);
+    const QPointF markB = Polar(Compass, 0);
+    return FigureReach()
+        .point(Polar(FullArm, a))
+        .point(Polar(FullArm, 0))
+        .point(Polar(FullArm * 3 / 2, a / 2))
+        .point(markA + markB)
+        .arc({}, Compass, a - 10, a + 10)
+        .arc({}, Compass, 350, 10)
+        .arc(markA, Compass, 350, 10)
+        .arc(markB, Compass, a - 10, a + 10)
+        .margins();
+}
+
+// The arms of the copied angle at full size.
+constexpr double FullCopyArm = 150;
+
+// The directions of an arc, anticlockwise from one to the other (degrees).
+struct Sweep {
+    float from;
+    float to;
+};
+
+// The compass arc about J from Q, on the side of the line C-D the copied angle a lies on.
+Sweep CopyArc(float a) {
+    return a < 0 ? Sweep{-120, 0} : Sweep{0.0001f, 120};
+}
+
+// The copy of the angle a drawn out from J at full size: the arc about J through Q, the arrow of
+// half the angle, the chord's arc about Q, and the line J-K through R.
+QMarginsF CopyReach(float a) {
+    constexpr double Compass = FullCopyArm / 2;
+    const QPointF q = Polar(Compass, 0);
+    const Chord chord = ChordOf(Compass, a);
+    const Sweep arcAboutJ = CopyArc(a);
+    return FigureReach()
+        .point(Polar(FullCopyArm, a))
+        .point(Polar(Compass, a / 2))
+        .arc({}, Compass, arcAboutJ.from, arcAboutJ.to)
+        .arc(q, chord.length, chord.direction - 10, chord.direction + 10)
+        .margins();
 }
 
 // The base line of the fixed angles, 400 long at the height 275 from x, with its end letters.
@@ -391,12 +498,19 @@ void Geometry::DrawDivideLongDistance() {
 // B that cross at C, and the bisector O-C.
 void Geometry::DrawBisectAngle() {
     const float a = ConstructionAngle;
+    const double half = ConstructionAngle / 2.0;
     const QPoint o(150, 275);
-    constexpr std::int16_t Arm = 300;
-    constexpr std::int16_t Compass = Arm / 2;
-    constexpr std::int16_t Bisector = Arm * 3 / 2;
+    const QString armLabel = "X " + Str(ConstructionAngle) + DegreeSign;
+    const QString bisectorLabel = "C " + Str(half) + DegreeSign;
+    // Arms of 300, shorter where the figure at its angle would run off the picture.
+    const double scale =
+        ScaleInsidePicture(1, o, BisectionReach(a), TipMarks({armLabel, bisectorLabel}, Bold));
+    const std::int16_t arm = Scaled(FullArm, scale);
+    const std::int16_t compass = arm / 2;
+    const std::int16_t bisector = arm * 3 / 2;
 
-    MarkAngle(170, 258, o, a);
+    // The mark stays inside the compass marks A and B however small the figure.
+    MarkSignedAngle(170, 258, o, a, std::min(MarkRadius, compass * 4 / 5.0f));
     Heading(20, 30, "Steps to bisect an angle of " + Str(ConstructionAngle) + DegreeSign);
     StepText(20, 50, "1. Draw the lines for the angle to be bisected.");
 
@@ -405,30 +519,28 @@ void Geometry::DrawBisectAngle() {
     if (stepShown(0)) {
         Dot(o, LightBlue);
         Text(135, 270, "O", LightBlue, Bold);
-        Dot(Ray(Solid, o, Arm, a, Grey, "X " + Str(ConstructionAngle) + DegreeSign, Bold),
-            LightRed);
-        Dot(Ray(Solid, o, Arm, 0, Grey, "Y", Bold), LightRed);
+        Dot(Ray(Solid, o, arm, a, Grey, armLabel, Bold), LightRed);
+        Dot(Ray(Solid, o, arm, 0, Grey, "Y", Bold), LightRed);
     }
     if (stepShown(1)) {
         StepText(20, 70, "2. Scribe two lines at A and B.");
-        markA = Ray(Solid, o, Compass, a, Magenta, "A", Bold);
+        markA = Ray(Solid, o, compass, a, Magenta, "A", Bold);
         Dot(markA, Magenta);
-        markB = Ray(Solid, o, Compass, 0, Magenta, "B", Bold);
+        markB = Ray(Solid, o, compass, 0, Magenta, "B", Bold);
         Dot(markB, Magenta);
-        Arc(o, Compass, LightRed, a - 10, a + 10);
-        Arc(o, Compass, LightRed, 350, 10);
+        Arc(o, compass, LightRed, a - 10, a + 10);
+        Arc(o, compass, LightRed, 350, 10);
     }
     if (stepShown(2)) {
         StepText(20, 90, "3. From points A and B scribe two futher lines.");
-        Arc(markA, Compass, LightBlue, 350, 10);
-        Arc(markB, Compass, LightBlue, a - 10, a + 10);
+        Arc(markA, compass, LightBlue, 350, 10);
+        Arc(markB, compass, LightBlue, a - 10, a + 10);
     }
     if (stepShown(3)) {
         StepText(20, 110, "4. Draw line O - C through intersection.");
-        const double half = ConstructionAngle / 2.0;
-        Dot(Ray(Solid, o, Bisector, float(half), Blue, "C " + Str(half) + DegreeSign, Bold), Blue);
-        Ray(Dotted, markA, Compass, 0, Olive);
-        Ray(Dotted, markB, Compass, a, Olive);
+        Dot(Ray(Solid, o, bisector, float(half), Blue, bisectorLabel, Bold), Blue);
+        Ray(Dotted, markA, compass, 0, Olive);
+        Ray(Dotted, markB, compass, a, Olive);
     }
 }
 
@@ -439,12 +551,13 @@ void Geometry::DrawRhombusCentre() {
     const QPoint cornerA(150, 250);
     // The side of 450 / 2, shorter where the rhombus at its angle would run off the picture.
     constexpr double FullSide = 450.0 / 2;
-    const double scale = ScaleInsidePicture(1, cornerA, RhombusReach(FullSide, a), RhombusMarks());
-    const auto side = std::int16_t(std::floor(scale * FullSide));
+    const double scale =
+        ScaleInsidePicture(1, cornerA, RhombusReach(FullSide, a), TipMarks({"C", "D"}, NotBold));
+    const std::int16_t side = Scaled(FullSide, scale);
 
     Heading(20, 30, "Steps to find centre.");
     StepText(20, 50, "1. Construct the Rhombus.");
-    MarkSignedAngle(170, 233, cornerA, a);
+    MarkSignedAngle(170, 233, cornerA, a, MarkRadius);
     stepShown(0);
 
     Dot(cornerA, LightBlue);
@@ -503,15 +616,24 @@ void Geometry::DrawCircleCentre() {
 }
 
 // Page 6: the angle A-O-B copied onto the line C-D at J: the chord X-Y that spans it at radius 75
-// is carried to Q, and the arc of that radius from Q cuts the arc about J at R.
+// is carried to Q, and the arc of that radius from Q cuts the arc about J at R. A negative angle
+// has A below and B above O, and its copy below the line C-D.
 void Geometry::DrawRepeatAngle() {
     const float a = ConstructionAngle;
     const float half = a / 2;
+    const float spread = std::abs(half);
     const QPoint o(50, 150);
-    constexpr std::int16_t Arm = 150;
-    constexpr std::int16_t Compass = Arm / 2;
     const QPoint j(350, 270);
-    const QPoint q(j.x() + Compass, 270);
+    // Arms of 150, shorter where the copy at its angle would run off the picture; the angle and
+    // its copy share the compass radius.
+    const double scale = ScaleInsidePicture(1, j, CopyReach(a), TipMarks({"K", "R"}, Bold));
+    const std::int16_t arm = Scaled(FullCopyArm, scale);
+    const std::int16_t compass = arm / 2;
+    const QPoint q(j.x() + compass, 270);
+    // The letters X and Y stand outside the angle: above the upper point, below the lower one.
+    constexpr int Above = -10;
+    constexpr int Below = 5;
+    const bool copiedBelow = a < 0;
 
     Heading(320, 10, "Steps to copy an angle of" + Str(ConstructionAngle) + DegreeSign);
     StepText(320, 30, "1. Draw the lines for the angle to be copied A-O-B.");
@@ -519,20 +641,20 @@ void Geometry::DrawRepeatAngle() {
     QPoint x;
     QPoint y;
     if (stepShown(0)) {
-        Ray(Solid, o, Arm, half, Black, "A", Bold);
-        Ray(Solid, o, Arm, -half, Black, "B", Bold);
+        Ray(Solid, o, arm, half, Black, "A", Bold);
+        Ray(Solid, o, arm, -half, Black, "B", Bold);
         Text(35, 145, "O", Black, Bold);
-        Arc(o, 20, LightBlue, 360 - half, half);
+        Arc(o, 20, LightBlue, 360 - spread, spread);
     }
     if (stepShown(1)) {
         StepText(320, 45, "2. Draw an arc to determine points X and Y.");
-        x = Ray(Solid, o, Compass, half, Black);
-        Text(x.x() - 10, x.y() - 10, "X", LightBlue, Bold);
+        x = Ray(Solid, o, compass, half, Black);
+        Text(x.x() - 10, x.y() + (copiedBelow ? Below : Above), "X", LightBlue, Bold);
         Dot(x, LightRed);
-        y = Ray(Solid, o, Compass, 360 - half, Black);
-        Text(y.x() - 10, y.y() + 5, "Y", LightBlue, Bold);
+        y = Ray(Solid, o, compass, Direction(-half), Black);
+        Text(y.x() - 10, y.y() + (copiedBelow ? Above : Below), "Y", LightBlue, Bold);
         Dot(y, LightRed);
-        Arc(o, Compass, LightRed, 360 - half, half);
+        Arc(o, compass, LightRed, 360 - spread, spread);
     }
     if (stepShown(2)) {
         StepText(320, 60, "3. Draw line C to D.");
@@ -542,26 +664,27 @@ void Geometry::DrawRepeatAngle() {
     }
     if (stepShown(3)) {
         StepText(320, 75, "4. Repeat the O,X radius centred on J, beginning at Q.");
-        Arc(j, Compass, LightRed, 0.0001f, 120);
+        const Sweep arcAboutJ = CopyArc(a);
+        Arc(j, compass, LightRed, arcAboutJ.from, arcAboutJ.to);
         Text(350, 275, "J", Green, Bold);
         Dot(q, LightRed);
         Dot(j, Green);
-        Ray(Dotted, j, Compass, half, Grey, {}, NotBold, WithArrow);
+        Ray(Dotted, j, compass, half, Grey, {}, NotBold, WithArrow);
     }
     if (stepShown(4)) {
         StepText(320, 90, "5. Using compasses copy the distance X to Y.");
         LineBetween(x, y, Olive, Dotted);
-        Text(425, 275, "Q", LightRed, Bold);
+        Text(q.x(), 275, "Q", LightRed, Bold);
     }
     if (stepShown(5)) {
         StepText(320, 105, "6. Draw arc using distance X to Y to cut radius at R.");
-        const Chord chord = ChordOf(Compass, a);
+        const Chord chord = ChordOf(compass, a);
         Ray(Dotted, q, RayLength(chord), chord.direction, Grey, "R", Bold);
         Arc(q, chord.length, LightRed, chord.direction - 10, chord.direction + 10);
     }
     if (stepShown(6)) {
         StepText(320, 120, "7. Draw line J,K to reproduce original angle.");
-        Ray(Solid, j, Arm, a, LightBlue, "K", Bold);
+        Ray(Solid, j, arm, a, LightBlue, "K", Bold);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace quorinth {
@@ -347,10 +348,12 @@ TEST_F(GeometryTest, TheAngleBisectorHalvesTheAngleAsAFraction) {
         double half;
         QString heading;
         QString bisector;
+        bool fullSize; // the bisector of 450 fits the picture
     } cases[] = {
-        {"50", 25, "Steps to bisect an angle of  50\u00B0", "C  25\u00B0"},
-        {"45", 22.5, "Steps to bisect an angle of  45\u00B0", "C  22.5\u00B0"},
-        {"-50", -25, "Steps to bisect an angle of -50\u00B0", "C -25\u00B0"},
+        {"50", 25, "Steps to bisect an angle of  50\u00B0", "C  25\u00B0", true},
+        {"45", 22.5, "Steps to bisect an angle of  45\u00B0", "C  22.5\u00B0", true},
+        // Below the base line the figure is drawn smaller to stay inside the picture.
+        {"-50", -25, "Steps to bisect an angle of -50\u00B0", "C -25\u00B0", false},
     };
     openPage(Geometry::BisectAnglePage);
     for (const auto& entry : cases) {
@@ -359,19 +362,33 @@ TEST_F(GeometryTest, TheAngleBisectorHalvesTheAngleAsAFraction) {
         const DrawRecord heading = picture().text(entry.heading);
         EXPECT_TRUE(heading.bold && heading.underline);
         EXPECT_TRUE(picture().text(entry.bisector).bold);
-        EXPECT_TRUE(line({150, 275}, RayEnd(150, 275, 450, entry.half), 1));
-        EXPECT_TRUE(dot(std::round(RayEnd(150, 275, 450, entry.half).x()),
-                        std::round(RayEnd(150, 275, 450, entry.half).y()), 1));
+        const std::vector<DrawRecord> bisectors = picture().lines(1);
+        ASSERT_EQ(bisectors.size(), 1u);
+        const QLineF bisector(bisectors[0].from, bisectors[0].to);
+        EXPECT_EQ(bisector.p1(), At(150, 275));
+        EXPECT_NEAR(bisector.angle(), entry.half < 0 ? entry.half + 360 : entry.half, 1e-3);
+        if (entry.fullSize) {
+            EXPECT_NEAR(bisector.length(), 450, 1e-3);
+        } else {
+            EXPECT_LT(bisector.length(), 450);
+        }
+        const QPointF tip = bisector.p2();
+        EXPECT_TRUE(dot(std::round(tip.x()), std::round(tip.y() / Stretch), 1));
     }
-    // A negative angle reaches the arcs as it is: the dotted angle arc ends at -50 degrees, which
-    // the surface draws as 50 degrees with the radius to that end.
-    EXPECT_TRUE(arc(150, 275, 40, 0.001, 50, 1));
+    // A negative angle's dotted mark runs from the lower arm at -50 degrees (310) up to the base
+    // line, with no radius drawn: the angle is no longer handed to the surface as it is, which
+    // drew 50 degrees above the line with a radius to its end.
+    std::vector<DrawRecord> marks;
     for (const DrawRecord& item : items(DrawKind::Arc)) {
-        if (item.radius == 40) {
-            EXPECT_EQ(item.lineStyle, DotLine);
-            EXPECT_TRUE(item.radiusToEnd);
+        if (item.lineStyle == DotLine) {
+            marks.push_back(item);
         }
     }
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].from, At(150, 275));
+    EXPECT_NEAR(marks[0].startAngle, 310 * Degree, 1e-5);
+    EXPECT_EQ(marks[0].endAngle, 0);
+    EXPECT_FALSE(marks[0].radiusToStart || marks[0].radiusToEnd);
 }
 
 TEST_F(GeometryTest, TheAngleBisectorsArcsFollowTheAngle) {
@@ -634,6 +651,75 @@ TEST_F(GeometryTest, TheRhombusFitsThePictureWithItsAngleMarkInTheAngle) {
         const double signDirection = std::atan2(250 * Stretch - sign.y(), sign.x() - 150) / Degree;
         EXPECT_GT(signDirection, std::min(entry.angle, 0.0));
         EXPECT_LT(signDirection, std::max(entry.angle, 0.0));
+    }
+}
+
+// Every page that takes the angle draws each of its steps inside the picture at any allowed
+// angle, at full size wherever the figure fits, else smaller; the angle's mark runs between the
+// two sides of the angle, and the sign of a negative angle stands between them too.
+TEST_F(GeometryTest, TheAnglePagesStayInsideThePictureWithTheMarkInTheAngle) {
+    const struct {
+        int page;
+        int steps;
+        QPointF vertex;
+        double longest;      // the longest solid line from the vertex at full size
+        double markMiddle;   // the direction of the mark's middle, as a part of the angle
+        bool signed_;        // a sign marks the angle
+        double fullSizeFrom; // the smallest angle at which the figure fits at full size
+    } pages[] = {
+        {Geometry::BisectAnglePage, 4, {150, 275}, 450, 0.5, true, 10},
+        {Geometry::RhombusCentrePage, 2, {150, 250}, 225, 0.5, true, -10},
+        {Geometry::RepeatAnglePage, 7, {50, 150}, 150, 0, false, 10},
+    };
+    for (const auto& page : pages) {
+        for (const double angle : {-90, -35, -10, 10, 50, 90}) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << " at " << angle);
+            openPage(page.page);
+            enterValue(0, QString::number(angle));
+            const QPointF vertex = At(page.vertex.x(), page.vertex.y());
+
+            double longest = 0;
+            for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+                if (line.from == vertex && line.lineStyle == SolidLine) {
+                    longest = std::max(longest, QLineF(line.from, line.to).length());
+                }
+            }
+            if (angle >= page.fullSizeFrom) {
+                EXPECT_NEAR(longest, page.longest, 1e-3);
+            } else {
+                EXPECT_LT(longest, page.longest);
+            }
+
+            // The mark, the smallest arc about the vertex, sweeps the angle between its sides.
+            std::optional<DrawRecord> mark;
+            for (const DrawRecord& arc : items(DrawKind::Arc)) {
+                if (arc.from == vertex && (!mark || arc.radius < mark->radius)) {
+                    mark = arc;
+                }
+            }
+            ASSERT_TRUE(mark);
+            EXPECT_FALSE(mark->radiusToStart || mark->radiusToEnd);
+            double sweep = mark->endAngle - mark->startAngle;
+            sweep += sweep <= 0 ? 2 * std::numbers::pi : 0;
+            EXPECT_NEAR(sweep, std::abs(angle) * Degree, 1e-4);
+            const double middle =
+                std::remainder(mark->startAngle + sweep / 2, 2 * std::numbers::pi);
+            EXPECT_NEAR(middle, page.markMiddle * angle * Degree, 1e-4);
+            if (page.signed_ && angle < 0) {
+                const QPointF sign = TextPlace(picture().text(QStringLiteral("\u00F8"))).center();
+                const QPointF fromVertex = sign - vertex;
+                const double direction = std::atan2(-fromVertex.y(), fromVertex.x()) / Degree;
+                EXPECT_GT(direction, angle);
+                EXPECT_LT(direction, 0);
+            }
+
+            // The whole construction, then each step as the step button shows it.
+            for (int step = 0; step <= page.steps; ++step) {
+                const NearestToEdge nearest = ItemNearestToEdge();
+                EXPECT_GE(nearest.room, 0) << "step " << step << ": " << Described(nearest.item);
+                click();
+            }
+        }
     }
 }
 
