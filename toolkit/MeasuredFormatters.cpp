@@ -21,7 +21,7 @@ enum class Negative {
 // How the number of a measured value is written.
 enum class Figures {
     Rounded, // by FormatValue: two decimals, three below 0.1
-    AsTyped, // by FormatUnrounded: its shortest text, as the student typed it
+    AsTyped, // as typed: the rounded text where it spells the same value, else every decimal
 };
 
 // One unit of a ladder. The rung holds from its bound (or from just above it) up to the next
@@ -170,7 +170,7 @@ QString FormatMeasured(float value, std::span<const Rung> ladder, Negative negat
     }
     const QString sign = negative == Negative::Minus && value < 0 ? QStringLiteral("-") : QString();
     const QString number =
-        figures == Figures::Rounded ? FormatValue(scaled, raw) : FormatUnrounded(scaled);
+        figures == Figures::Rounded ? FormatValue(scaled, raw) : FormatTyped(scaled);
     return sign + number + rung.unit.toString();
 }
 
@@ -183,9 +183,11 @@ QString FormatDegrees(float value, std::int16_t celsius, Figures figures) {
     }
     constexpr QChar DegreeSign(0x00B0);
     const float magnitude = std::fabs(value);
-    const QString number = figures == Figures::AsTyped ? FormatUnrounded(magnitude)
-                           : IsWholeNumber(magnitude)  ? FormatValue(magnitude, 0)
-                                                       : TwoDecimalText(magnitude);
+    QString number =
+        IsWholeNumber(magnitude) ? FormatValue(magnitude, 0) : TwoDecimalText(magnitude);
+    if (figures == Figures::AsTyped && static_cast<float>(LeadingNumber(number)) != magnitude) {
+        number = FormatUnrounded(magnitude); // no typed digit is lost
+    }
     const bool negative = value < 0 && LeadingNumber(number) != 0; // no "(-0.00)"
     const QString signedNumber = negative ? QStringLiteral("(-") + number + u')' : number;
     return signedNumber + DegreeSign + (celsius != 0 ? u'C' : u'F');
@@ -289,11 +291,11 @@ QString FormatTemperature(float value, std::int16_t celsius) {
     return FormatDegrees(value, celsius, Figures::Rounded);
 }
 
-QString FormatVolumeUnrounded(float value) {
+QString FormatVolumeTyped(float value) {
     return FormatMeasured(value, VolumeLadder, Negative::Brackets, Figures::AsTyped);
 }
 
-QString FormatTemperatureUnrounded(float value, std::int16_t celsius) {
+QString FormatTemperatureTyped(float value, std::int16_t celsius) {
     return FormatDegrees(value, celsius, Figures::AsTyped);
 }
 

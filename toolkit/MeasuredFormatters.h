@@ -45,10 +45,10 @@ QString FormatVoltAmpere(float voltAmperes);          // µVA to 0.001, mVA abov
 // value, then "°" and "C" when celsius is non-zero, else "F": "25°C", "(-4.50)°C", "98.60°F".
 QString FormatTemperature(float degrees, std::int16_t celsius);
 
-// A value the student typed, as the formatter above writes it but with the number as typed, its
-// shortest text (FormatUnrounded): "0.0125cm³", "37.25°C", "(-40.5)°F". The unit is chosen as
-// above; a page writes its results with the rounded formatters.
-QString FormatVolumeUnrounded(float cubicCentimetres);
-QString FormatTemperatureUnrounded(float degrees, std::int16_t celsius);
+// A value the student typed, as the formatter above writes it but losing no typed digit (as
+// FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "37.25°C", "(-40.125)°F",
+// "98.60°F". The unit is chosen as above; a page writes its results with the rounded formatters.
+QString FormatVolumeTyped(float cubicCentimetres);
+QString FormatTemperatureTyped(float degrees, std::int16_t celsius);
 
 } // namespace quorinth

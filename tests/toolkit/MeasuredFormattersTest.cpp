@@ -151,9 +151,9 @@ TEST_F(MeasuredFormatters, TemperatureWritesWholeDegreesBareAndOthersWithTwoDeci
     }
 }
 
-// A typed value is written as typed, its shortest text, where the rounded formatter writes two
-// decimals (three below 0.1); the unit and the sign are written alike.
-TEST_F(MeasuredFormatters, UnroundedFormattersWriteTheValueAsTyped) {
+// A typed value loses no typed digit: where the rounded formatter's two decimals (three below
+// 0.1) would drop one, every decimal is written; the unit and the sign are written alike.
+TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
     const struct {
         Formatter rounded;
         Formatter unrounded;
@@ -161,35 +161,35 @@ TEST_F(MeasuredFormatters, UnroundedFormattersWriteTheValueAsTyped) {
         const char* roundedText;
         const char* typedText;
     } cases[] = {
-        {FormatVolume, FormatVolumeUnrounded, 0.0125f, "0.013cm³", "0.0125cm³"},
-        {FormatVolume, FormatVolumeUnrounded, 2.675f, "2.68cm³", "2.675cm³"},
-        {FormatVolume, FormatVolumeUnrounded, 123.456f, "123.46cm³", "123.456cm³"},
-        {FormatVolume, FormatVolumeUnrounded, 1e6f, "1000000cm³", "1000000cm³"},
-        {FormatVolume, FormatVolumeUnrounded, -0.5f, "(-0.50)cm³", "(-0.5)cm³"},
+        {FormatVolume, FormatVolumeTyped, 0.0125f, "0.013cm³", "0.0125cm³"},
+        {FormatVolume, FormatVolumeTyped, 2.675f, "2.68cm³", "2.675cm³"},
+        {FormatVolume, FormatVolumeTyped, 123.456f, "123.46cm³", "123.456cm³"},
+        {FormatVolume, FormatVolumeTyped, 1e6f, "1000000cm³", "1000000cm³"},
+        {FormatVolume, FormatVolumeTyped, -0.5f, "(-0.50)cm³", "(-0.50)cm³"},
         {[](float degrees) { return FormatTemperature(degrees, -1); },
-         [](float degrees) { return FormatTemperatureUnrounded(degrees, -1); }, 0.055f, "0.06°C",
+         [](float degrees) { return FormatTemperatureTyped(degrees, -1); }, 0.055f, "0.06°C",
          "0.055°C"},
         {[](float degrees) { return FormatTemperature(degrees, -1); },
-         [](float degrees) { return FormatTemperatureUnrounded(degrees, -1); }, 37.25f, "37.25°C",
+         [](float degrees) { return FormatTemperatureTyped(degrees, -1); }, 37.25f, "37.25°C",
          "37.25°C"},
         {[](float degrees) { return FormatTemperature(degrees, 0); },
-         [](float degrees) { return FormatTemperatureUnrounded(degrees, 0); }, 98.6f, "98.60°F",
-         "98.6°F"},
+         [](float degrees) { return FormatTemperatureTyped(degrees, 0); }, 98.6f, "98.60°F",
+         "98.60°F"},
         {[](float degrees) { return FormatTemperature(degrees, 0); },
-         [](float degrees) { return FormatTemperatureUnrounded(degrees, 0); }, -40.125f,
-         "(-40.13)°F", "(-40.125)°F"},
+         [](float degrees) { return FormatTemperatureTyped(degrees, 0); }, -40.125f, "(-40.13)°F",
+         "(-40.125)°F"},
         {[](float degrees) { return FormatTemperature(degrees, 0); },
-         [](float degrees) { return FormatTemperatureUnrounded(degrees, 0); }, 53, "53°F", "53°F"},
+         [](float degrees) { return FormatTemperatureTyped(degrees, 0); }, 53, "53°F", "53°F"},
     };
     for (const auto& [rounded, unrounded, value, roundedText, typedText] : cases) {
         EXPECT_EQ(rounded(value), QString::fromUtf8(roundedText)) << value;
         EXPECT_EQ(unrounded(value), QString::fromUtf8(typedText)) << value;
     }
-    EXPECT_EQ(FormatVolumeUnrounded(std::numeric_limits<float>::infinity()), "too large");
-    EXPECT_EQ(FormatTemperatureUnrounded(std::numeric_limits<float>::quiet_NaN(), 0), "undefined");
+    EXPECT_EQ(FormatVolumeTyped(std::numeric_limits<float>::infinity()), "too large");
+    EXPECT_EQ(FormatTemperatureTyped(std::numeric_limits<float>::quiet_NaN(), 0), "undefined");
     OutputStyle = 2;
-    EXPECT_EQ(FormatVolumeUnrounded(2.54f), "");
-    EXPECT_EQ(FormatTemperatureUnrounded(25, -1), "");
+    EXPECT_EQ(FormatVolumeTyped(2.54f), "");
+    EXPECT_EQ(FormatTemperatureTyped(25, -1), "");
 }
 
 TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeReadTooLarge) {

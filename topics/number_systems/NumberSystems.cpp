@@ -38,10 +38,10 @@ const QString EquationEditor = QStringLiteral("Equation Editor");
 
 // A typed temperature as typed, in degrees C or F.
 QString CelsiusAsTyped(float degrees) {
-    return FormatTemperatureUnrounded(degrees, True);
+    return FormatTemperatureTyped(degrees, True);
 }
 QString FahrenheitAsTyped(float degrees) {
-    return FormatTemperatureUnrounded(degrees, False);
+    return FormatTemperatureTyped(degrees, False);
 }
 
 // Page 4's titles, by its display.
@@ -258,7 +258,7 @@ NumberSystems::NumberSystems()
                           "subtraction is easier made by changing the sign of y and adding.",
                           "Two signs together simplify: x + (-y) is x - y.",
                           "The number line shows how the values stand to each other."},
-                .values = limitedPair("Value x", "Value y", InputKindName::Decimal, FormatUnrounded,
+                .values = limitedPair("Value x", "Value y", InputKindName::Decimal, FormatTyped,
                                       valueA_, valueB_),
                 .offsetX = 100},
                {.title = "Finding Next Number in a Sequence.",
@@ -279,10 +279,10 @@ NumberSystems::NumberSystems()
                           "Few data can mislead: 3, 6, 9 may go on with 15 (the sum of the two "
                           "terms before) or with 12 (an arithmetic progression of 3)."},
                 .values = {checkedValue(
-                               "First Term", InputKindName::Decimal, firstTerm_, FormatUnrounded,
+                               "First Term", InputKindName::Decimal, firstTerm_, FormatTyped,
                                [](float& first) { CheckInputRange(first, DecimalLimit, AtMost); }),
                            checkedValue("Difference", InputKindName::Decimal, termDifference_,
-                                        FormatUnrounded,
+                                        FormatTyped,
                                         [](float& difference) {
                                             CheckInputRange(difference, DifferenceLimit, AtMost);
                                         }),
@@ -355,8 +355,8 @@ TopicWindow::PageValue NumberSystems::checkedValue(const QString& name, const QS
 }
 
 std::vector<TopicWindow::PageValue> NumberSystems::xyValues(float& x, float& y) {
-    return {memberValue("Value x", InputKindName::Decimal, x, FormatUnrounded),
-            memberValue("Value y", InputKindName::Decimal, y, FormatUnrounded)};
+    return {memberValue("Value x", InputKindName::Decimal, x, FormatTyped),
+            memberValue("Value y", InputKindName::Decimal, y, FormatTyped)};
 }
 
 std::vector<TopicWindow::PageValue>

@@ -359,8 +359,8 @@ void NumberSystems::FurtherAdditionsub() {
     const float y = valueY_;
     float result = 0;
     RESUME_NEXT(result = ToSingle(double(x) + y));
-    const QString textX = FormatUnrounded(x);
-    const QString textY = FormatUnrounded(y);
+    const QString textX = FormatTyped(x);
+    const QString textY = FormatTyped(y);
     RESUME_NEXT(PrintTextWidth(50, 10, "Value x = " + textX, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 30, "Value y = " + textY, 12, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 50, "Sum = " + textX + " + " + textY, 2, 10, Bold));
@@ -413,8 +413,8 @@ void NumberSystems::FurtherSubtractionsub() {
     const float y = valueY_;
     float result = 0;
     RESUME_NEXT(result = ToSingle(double(x) - y));
-    const QString textX = FormatUnrounded(x);
-    const QString textY = FormatUnrounded(y);
+    const QString textX = FormatTyped(x);
+    const QString textY = FormatTyped(y);
     const QString textResult = FormatRounded(result);
 
     DrawSignAxis(110, 8, NotBold, "", {30, 192, 352});
@@ -459,8 +459,8 @@ void NumberSystems::DirectedNumberssub() {
     const float x = valueA_;
     const float y = valueB_;
     const bool adding = directedAddition_ != 0;
-    const QString textX = FormatUnrounded(x);
-    const QString textY = FormatUnrounded(y);
+    const QString textX = FormatTyped(x);
+    const QString textY = FormatTyped(y);
 
     DrawSignAxis(150, 0, Bold, "B", {40, 195, 350});
     RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
@@ -525,8 +525,8 @@ void NumberSystems::DirectedNumberssub() {
 
 void NumberSystems::Sequencesub() {
     const float difference = termDifference_;
-    const QString firstText = FormatUnrounded(firstTerm_);
-    const QString differenceText = FormatUnrounded(difference);
+    const QString firstText = FormatTyped(firstTerm_);
+    const QString differenceText = FormatTyped(difference);
     RESUME_NEXT(PrintTextWidth(500, 20, "First Term = " + firstText, 6, 8, Bold));
     RESUME_NEXT(PrintTextWidth(500, 40, "Common Difference = " + differenceText, 9, 8, Bold));
     RESUME_NEXT(PrintTextWidth(500, 60, "No. of Terms = " + FormatValue(float(termCount_), False),

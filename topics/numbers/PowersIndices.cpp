@@ -103,10 +103,10 @@ void PowersIndices::offerStandardFormButtons() {
     PageDesign& standardForm = pageRow(StandardFormPage);
     if (EditBases) {
         standardForm.values = {
-            memberValue("Base n1", InputKindName::PositiveDecimal, BaseN1, FormatUnrounded),
-            memberValue("Base n2", InputKindName::PositiveDecimal, BaseN2, FormatUnrounded),
-            memberValue("Base n3", InputKindName::PositiveDecimal, BaseN3, FormatUnrounded),
-            memberValue("Base n4", InputKindName::PositiveDecimal, BaseN4, FormatUnrounded)};
+            memberValue("Base n1", InputKindName::PositiveDecimal, BaseN1, FormatTyped),
+            memberValue("Base n2", InputKindName::PositiveDecimal, BaseN2, FormatTyped),
+            memberValue("Base n3", InputKindName::PositiveDecimal, BaseN3, FormatTyped),
+            memberValue("Base n4", InputKindName::PositiveDecimal, BaseN4, FormatTyped)};
     } else {
         standardForm.values = {indexValue("Index i1", Index1), indexValue("Index i2", Index2),
                                indexValue("Index i3", Index3), indexValue("Index i4", Index4)};
@@ -126,7 +126,7 @@ void PowersIndices::triggerClicked(int page, int index) {
 }
 
 QString PowersIndices::baseText() const {
-    return FormatUnrounded(BaseNumber);
+    return FormatTyped(BaseNumber);
 }
 
 void PowersIndices::showBaseLabel() {

@@ -42,8 +42,8 @@ private:
     // The standard form page's value and action buttons, as EditBases chooses them.
     void offerStandardFormButtons();
 
-    // The base text, as typed (0.0081, 2.5), written into the base's value label while a page
-    // draws, so that label and page agree whatever form the value dialog wrote.
+    // The base text, losing no typed digit (0.0081, 2.50), written into the base's value label
+    // while a page draws, so that label and page agree whatever form the value dialog wrote.
     QString baseText() const;
     void showBaseLabel();
 

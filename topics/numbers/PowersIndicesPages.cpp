@@ -316,9 +316,9 @@ void PowersIndices::DivideIndicessub() {
 
 void PowersIndices::StandardFormsub() {
     const Power powers[] = {{FormatUnrounded(BaseN1), IndexText(Index1), 12},
-                            {FormatUnrounded(BaseN2), IndexText(Index2), 9},
-                            {FormatUnrounded(BaseN3), IndexText(Index3), 6},
-                            {FormatUnrounded(BaseN4), IndexText(Index4), 2}};
+                            {FormatTyped(BaseN2), IndexText(Index2), 9},
+                            {FormatTyped(BaseN3), IndexText(Index3), 6},
+                            {FormatTyped(BaseN4), IndexText(Index4), 2}};
     // The working's values, each computed where a line needs it.
     const auto power = [this](int number) {
         const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};

@@ -123,7 +123,7 @@ Roots::Roots()
                           "You could also use a process of repeated estimation to find those "
                           "values which when multiplied together make the number n."},
                 .values = {memberValue("Number", InputKindName::PositiveDecimal, number,
-                                       FormatUnrounded)}},
+                                       FormatTyped)}},
                {.title = "Square Root of a Product.",
                 .draw = [this] { DrawSquareRootOfProduct(); },
                 .notes = {"To find the square root of a product or combination of numbers the "
@@ -132,10 +132,9 @@ Roots::Roots()
                           "Alternatively, find the square root of each individual numbers and then "
                           "multiply them as shown."},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
-                .values =
-                    {memberValue("Value a", InputKindName::PositiveDecimal, a, FormatUnrounded),
-                     memberValue("Value b", InputKindName::PositiveDecimal, b, FormatUnrounded),
-                     memberValue("Value c", InputKindName::PositiveDecimal, c, FormatUnrounded)}},
+                .values = {memberValue("Value a", InputKindName::PositiveDecimal, a, FormatTyped),
+                           memberValue("Value b", InputKindName::PositiveDecimal, b, FormatTyped),
+                           memberValue("Value c", InputKindName::PositiveDecimal, c, FormatTyped)}},
                {.title = "Cube Roots.",
                 .draw = [this] { DrawCubeRoots(); },
                 .notes = {QStringLiteral("The cube of a number is a number multiplied by itself "
@@ -148,8 +147,7 @@ Roots::Roots()
                           "First try a reasonably large number, followed by a small number, the "
                           "result will indicate which direction you are to go for further "
                           "approximations to narrow down the answer."},
-                .values = {memberValue("Number", InputKindName::Cubed, number,
-                                       FormatVolumeUnrounded)}},
+                .values = {memberValue("Number", InputKindName::Cubed, number, FormatVolumeTyped)}},
            }}) {}
 
 void Roots::setDefaults() {
@@ -161,7 +159,7 @@ void Roots::setDefaults() {
 
 void Roots::DrawSquareRoots() {
     setWorkingHeight(WorkingHeight);
-    const QString numberText = FormatUnrounded(number);
+    const QString numberText = FormatTyped(number);
     const float root = SquareRootOrZero(number);
 
     RESUME_NEXT(DrawDivider(50, 6));
@@ -187,9 +185,9 @@ void Roots::DrawSquareRoots() {
 
 void Roots::DrawSquareRootOfProduct() {
     setWorkingHeight(WorkingHeight);
-    const QString aText = FormatUnrounded(a);
-    const QString bText = FormatUnrounded(b);
-    const QString cText = FormatUnrounded(c);
+    const QString aText = FormatTyped(a);
+    const QString bText = FormatTyped(b);
+    const QString cText = FormatTyped(c);
     const QString product = aText + Times + bText + Times + cText;
     QString result;
     RESUME_NEXT(result = FormatValue(SquareRootOrZero(double(a) * b * c), False));
@@ -224,7 +222,7 @@ void Roots::DrawSquareRootOfProduct() {
 }
 
 void Roots::DrawCubeRoots() {
-    const QString volume = FormatVolumeUnrounded(number);
+    const QString volume = FormatVolumeTyped(number);
     const float side = CubeRootOrZero(number);
     const QString sideText = FormatLength(side);
     const QString sideValue = WorkedValueText(side);
@@ -232,7 +230,7 @@ void Roots::DrawCubeRoots() {
     // The label already shows this text; writing it again is never taken for a typed value.
     RESUME_NEXT(offerValue(0, "Number", volume));
     RESUME_NEXT(PrintTextWidth(280, 15, "Cube number = " + volume, 9, 10, Bold));
-    RESUME_NEXT(PrintRoot(300, 110, 10, "", 2, WithEquals, FormatUnrounded(number), Bold));
+    RESUME_NEXT(PrintRoot(300, 110, 10, "", 2, WithEquals, FormatTyped(number), Bold));
     RESUME_NEXT(PrintTextWidth(311, 102, "3", 2, 8, Bold));
     SkipFailure([&] {
         const QString sides = sideValue + Times + sideValue + Times + sideValue;

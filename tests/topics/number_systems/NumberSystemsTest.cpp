@@ -174,12 +174,12 @@ TEST_F(NumberSystemsTest, EveryPageSetsUpItsValuesActionsAndToolbar) {
         {5,
          "NUMBER SYSTEMS:   Further Addition.",
          WithoutCalculations,
-         {{"Value x", "23.6"}, {"Value y", "13.5"}}, // as typed (23.60 and 13.50 before)
+         {{"Value x", "23.60"}, {"Value y", "13.50"}},
          {editor}},
         {6,
          "NUMBER SYSTEMS:   Further Subtraction.",
          WithoutCalculations,
-         {{"Value x", "23.6"}, {"Value y", "13.5"}},
+         {{"Value x", "23.60"}, {"Value y", "13.50"}},
          {editor}},
         {7,
          "NUMBER SYSTEMS:   Further Multiplication.",
@@ -194,7 +194,8 @@ TEST_F(NumberSystemsTest, EveryPageSetsUpItsValuesActionsAndToolbar) {
         {9,
          "NUMBER SYSTEMS:   Directed Numbers.",
          WithoutCalculations,
-         {{"Value x", "63.2"}, {"Value y", "51.723"}}, // as typed (63.20 and 51.72 before)
+         // 51.723 loses no typed digit (it read 51.72).
+         {{"Value x", "63.20"}, {"Value y", "51.723"}},
          {editor, "Add"}},
         {10,
          "Finding Next Number in a Sequence.",
@@ -871,7 +872,7 @@ TEST_F(NumberSystemsTest, TheTemperatureUnitLastsTheRunAndSwitchingItReturnsTo53
     EXPECT_EQ(window.InputLabel(0)->caption(), "53" + Fahrenheit);
 }
 
-// A typed temperature is written as typed in its label, where the value dialog rounds it to two
+// A typed temperature loses no typed digit in its label, where the value dialog rounds it to two
 // decimals; the converted temperature the display shows is a result and stays rounded.
 TEST_F(NumberSystemsTest, TheTypedTemperatureIsWrittenAsTypedAndItsConversionRounded) {
     struct Case {
@@ -881,7 +882,7 @@ TEST_F(NumberSystemsTest, TheTypedTemperatureIsWrittenAsTypedAndItsConversionRou
         QString display;
     };
     const Case cases[] = {
-        {false, "98.6", "98.6" + Fahrenheit, "37" + Celsius},
+        {false, "98.6", "98.60" + Fahrenheit, "37" + Celsius},
         {false, "-40.125", "(-40.125)" + Fahrenheit, "(-40.07)" + Celsius},
         {true, "0.055", "0.055" + Celsius, "32.10" + Fahrenheit},
         {true, "37.25", "37.25" + Celsius, "99.05" + Fahrenheit},
@@ -1299,11 +1300,10 @@ TEST_F(NumberSystemsTest, FurtherAdditionWritesTheSumAndScalesItsBarsToTheValues
         std::vector<double> heights; // x, y and the sum; positive upwards
     };
     const Case cases[] = {
-        // The values are written as typed (23.60 and 13.50 before), the sum as the page writes
-        // results.
-        {"23.6", "13.5", "23.6", "13.5", "37.10", {50.889, 29.111, 80}},
+        {"23.6", "13.5", "23.60", "13.50", "37.10", {50.889, 29.111, 80}},
         {"5.25", "-5.25", "5.25", "(-5.25)", "0", {40, -40, 0}},
         {"-30", "-10", "(-30)", "(-10)", "(-40)", {-60, -20, -80}},
+        // A typed value loses no digit (it read 1.23); the sum is a result, written rounded.
         {"1.23456", "0", "1.23456", "0", "1.23", {80, 0, 80}},
         // No scale can be formed: the bars keep no length.
         {"0", "0", "0", "0", "0", {0, 0, 0}},
@@ -1339,7 +1339,7 @@ TEST_F(NumberSystemsTest, FurtherSubtractionChecksTheDifferenceAndScalesItsBarsF
         double differenceLabelX; // the end of its bar
     };
     const Case cases[] = {
-        {"23.6", "13.5", "Check   10.10 + 13.5 = 23.6", {110, 62.924, 47.076}, "10.10", 242},
+        {"23.6", "13.5", "Check   10.10 + 13.50 = 23.60", {110, 62.924, 47.076}, "10.10", 242},
         {"-10", "10", "Check   (-20) + 10 = (-10)", {-55, 55, -110}, "(-20)", 85},
         {"0", "0", "Check   0 + 0 = 0", {0, 0, 0}, "0", 195},
     };
@@ -1372,19 +1372,19 @@ TEST_F(NumberSystemsTest, DirectedNumbersWriteTheAnswerAndMarkTheValuesOnTheNumb
         double xMarker, yMarker; // the markers' left edges on the number line
     };
     const Case cases[] = {
-        // The values are written as typed (63.20 and 51.72 before), the answer as the page
-        // writes results.
-        {"63.2", "51.723", false, "Answer = +63.2 - +51.723 = +11.48", "Answer = 11.48",
-         "x = +63.2", "y = +51.723", 388, 359},
-        {"63.2", "51.723", true, "Answer = +63.2 + +51.723 = +114.92", "Answer = 114.92",
-         "x = +63.2", "y = +51.723", 388, 359},
+        // 51.723 loses no typed digit (it read 51.72, which the answer is not worked from); the
+        // answer is a result, written rounded.
+        {"63.2", "51.723", false, "Answer = +63.20 - +51.723 = +11.48", "Answer = 11.48",
+         "x = +63.20", "y = +51.723", 388, 359},
+        {"63.2", "51.723", true, "Answer = +63.20 + +51.723 = +114.92", "Answer = 114.92",
+         "x = +63.20", "y = +51.723", 388, 359},
         {"-5", "0", false, "Answer = (-5) - 0 = (-5)", "Answer = (-5)", "x = (-5)", "y = 0", 218,
          230},
         {"-100", "100", true, "Answer = (-100) + +100 = 0", "Answer = 0", "x = (-100)", "y = +100",
          -20, 480},
         // Half a unit goes to the even position.
-        {"0.2", "0.6", false, "Answer = +0.2 - +0.6 = (-0.40)", "Answer = (-0.40)", "x = +0.2",
-         "y = +0.6", 230, 232},
+        {"0.2", "0.6", false, "Answer = +0.20 - +0.60 = (-0.40)", "Answer = (-0.40)", "x = +0.20",
+         "y = +0.60", 230, 232},
     };
     openPage(NumberSystems::DirectedNumbersPage);
     for (const Case& entry : cases) {
@@ -1462,7 +1462,7 @@ TEST_F(NumberSystemsTest, DirectedNumberBarsAreDrawnToScaleWithTheirSigns) {
     }
 }
 
-// A typed value is written as typed wherever a page writes it, so that every statement works with
+// A typed value loses no typed digit wherever a page writes it, so that every statement works with
 // the value it shows; a worked value under 0.1 that a check computes with keeps three figures.
 TEST_F(NumberSystemsTest, TypedValuesAreWrittenAsTypedInEveryStatement) {
     struct Case {
@@ -1477,7 +1477,7 @@ TEST_F(NumberSystemsTest, TypedValuesAreWrittenAsTypedInEveryStatement) {
          {"Value x = 0.125", "Value y = 0.125", "Sum = 0.125 + 0.125", "= 0.25"}},
         {NumberSystems::FurtherSubtractionPage,
          {{0, "0.1"}, {1, "0.0875"}},
-         {"Sum = 0.1 - 0.0875", "= 0.013", "Check   0.0125 + 0.0875 = 0.1"}},
+         {"Sum = 0.10 - 0.0875", "= 0.013", "Check   0.0125 + 0.0875 = 0.10"}},
         {NumberSystems::DirectedNumbersPage,
          {{0, "0.125"}, {1, "0.0125"}},
          {"x = +0.125", "y = +0.0125"}},
@@ -1513,13 +1513,11 @@ TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
          {"(-7) + 3 = (-4)", "(-4) + 3 = (-1)", "(-1) + 3 = 2", "2 + 3 = 5"},
          "(-5)"},
         {"4", "0", "3", {"4", "4", "4"}, {"4 + 0 = 4", "4 + 0 = 4"}, "12"},
-        // The first term and the difference are written as typed ((-2.50) and 0.33 before), the
-        // terms worked as the page writes results.
         {"10",
          "-2.5",
          "3",
          {"10", "7.50", "5"},
-         {"10 + (-2.5) = 7.50", "7.50 + (-2.5) = 5"},
+         {"10 + (-2.50) = 7.50", "7.50 + (-2.50) = 5"},
          "22.50"},
         // The sum adds the terms as held, not as written.
         {"0.333",

@@ -137,8 +137,7 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
         {{{1, "1"}}, {"= 7", "=  7"}, {}},
         {{{1, "0"}}, {"= 1"}, {"=  1"}},
         {{{1, "9"}}, {"= " + Factors("7", 9), "=  40353607"}, {}},
-        // The base is written as typed (2.50 before).
-        {{{0, "2.5"}}, {"n = 2.5", "= " + Factors("2.5", 4), "=  39.0625"}, {}},
+        {{{0, "2.5"}}, {"n = 2.50", "= " + Factors("2.50", 4), "=  39.0625"}, {}},
         {{{1, "-3"}},
          {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
          {"=  "}},
@@ -184,10 +183,10 @@ TEST_F(PowersIndicesTest, PowersPagePlacesTheWorkingAndTheReciprocal) {
     EXPECT_TRUE(picture().fraction("1", "343", 140, 10, 200));
     EXPECT_TRUE(picture().textAt("Decimal =  .00291545189504373", 100, 180));
 
-    // The base's label shows the base as the page writes it: as typed (2.50 before).
+    // The base's label shows the base as the page writes it.
     enterValue(0, "2.5");
-    EXPECT_EQ(label(0), "2.5");
-    EXPECT_TRUE(picture().fraction("1", Factors("2.5", 3), 100, 10, 100));
+    EXPECT_EQ(label(0), "2.50");
+    EXPECT_TRUE(picture().fraction("1", Factors("2.50", 3), 100, 10, 100));
 }
 
 TEST_F(PowersIndicesTest, TypedIndicesAreLimitedToNine) {
@@ -346,7 +345,7 @@ TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
     EXPECT_TRUE(picture().textAt("n3", 50, 295));
 }
 
-// A base is written as typed wherever a page writes it, so that every statement works with the
+// A base loses no typed digit wherever a page writes it, so that every statement works with the
 // value it shows; a worked value under 0.1 that a working line computes with keeps three figures.
 TEST_F(PowersIndicesTest, TypedBasesAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigures) {
     struct Case {
@@ -401,12 +400,14 @@ TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
     EXPECT_EQ(InputKindInDialog(), "Positive Decimal No.");
     TheInputForm().Cancel()->click();
 
-    // Every base is written as typed (n2 to n4 read 2.50 and 1.50 before).
+    // n1 is written unrounded, the others with two decimals where those lose no typed digit.
     enterValues({{0, "2.5"}, {1, "2.5"}, {3, "1.5"}});
     EXPECT_EQ(rowTexts(10).value(1), "= 2.5");
-    EXPECT_EQ(rowTexts(40).value(1), "= 2.5");
-    EXPECT_EQ(rowTexts(100).value(1), "= 1.5");
-    EXPECT_EQ(label(1), "2.5");
+    EXPECT_EQ(rowTexts(40).value(1), "= 2.50");
+    EXPECT_EQ(rowTexts(100).value(1), "= 1.50");
+    enterValue(1, "2.125");
+    EXPECT_EQ(rowTexts(40).value(1), "= 2.125") << "it read 2.13";
+    EXPECT_EQ(label(1), "2.125");
 
     // Another page, and closing the window, keep the choice; the second click turns it back.
     openPage(PowersIndices::PowersPage);

@@ -159,15 +159,14 @@ TEST_F(RootsTest, ProductPageDrawsTheRootOfTheProductAndOfEachFactor) {
     EXPECT_EQ(roots.caption(), "ROOTS:   Square Root of a Product.");
     EXPECT_EQ(ToolbarMask[RootsSlot], MaskPrint | MaskCopy | MaskNotes | MaskCalc);
     const QString names[] = {"Value a", "Value b", "Value c"};
-    // The values are written as typed, 2.3 and 9.4 (2.30 and 9.40 before).
-    const QString labels[] = {"5", "2.3", "9.4"};
+    const QString labels[] = {"5", "2.30", "9.40"};
     for (int index = 0; index < 3; ++index) {
         EXPECT_EQ(roots.SelectButton(index)->text(), names[index]);
         EXPECT_EQ(roots.InputLabel(index)->caption(), labels[index]);
     }
     EXPECT_TRUE(roots.SelectButton(3)->isHidden());
 
-    const QString product = "5" + Times + "2.3" + Times + "9.4";
+    const QString product = "5" + Times + "2.30" + Times + "9.40";
     ExpectTexts(picture(), {{"a = 5", 100, 36, 9},
                             {"= 10.40", 150, 174, 1},
                             {"Example.", 425, 288, 8},
@@ -176,8 +175,8 @@ TEST_F(RootsTest, ProductPageDrawsTheRootOfTheProductAndOfEachFactor) {
 
     // Each value 100 units after the one before.
     const DrawRecord* a = FindText(picture(), "a = 5");
-    const DrawRecord* b = FindText(picture(), "b = 2.3");
-    const DrawRecord* c = FindText(picture(), "c = 9.4");
+    const DrawRecord* b = FindText(picture(), "b = 2.30");
+    const DrawRecord* c = FindText(picture(), "c = 9.40");
     ASSERT_TRUE(a && b && c);
     CurrentPicture = roots.Picture1();
     EXPECT_EQ(b->from, QPointF(TextEnd(*a) + 100, 36));
@@ -191,7 +190,9 @@ TEST_F(RootsTest, ProductPageDrawsTheRootOfTheProductAndOfEachFactor) {
     EXPECT_EQ(productRoot->from.y(), 138);
     EXPECT_EQ(productRoot->colour, ColourFromNumber(5));
     const std::tuple<QString, QString, std::int32_t> factorRoots[] = {
-        {"5", "=", 4}, {"2.3", QStringLiteral("\u00D7"), 2}, {"9.4", QStringLiteral("\u00D7"), 12}};
+        {"5", "=", 4},
+        {"2.30", QStringLiteral("\u00D7"), 2},
+        {"9.40", QStringLiteral("\u00D7"), 12}};
     for (const auto& [radicand, label, colour] : factorRoots) {
         SCOPED_TRACE(radicand.toStdString());
         const DrawRecord* item = FindText(picture(), radicand);
@@ -214,7 +215,7 @@ TEST_F(RootsTest, ProductPageDrawsTheRootOfTheProductAndOfEachFactor) {
     EXPECT_GT(result->from.x(), value->from.x() + 30);
 }
 
-// A typed number is written as typed wherever the page writes it, its label included, and a
+// A typed number loses no typed digit wherever the page writes it, its label included, and a
 // worked value under 0.1 that the working computes with keeps three figures.
 TEST_F(RootsTest, TypedNumbersAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigures) {
     struct Case {
@@ -229,14 +230,14 @@ TEST_F(RootsTest, TypedNumbersAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigu
          "0.0125",
          {"Number ...  0.0125", "0.0125", "Square root =  .1118034"},
          {}},
-        {Roots::SquareRootsPage, "0.00002", {}, {"= 0.00447" + Times + "0.00447 = 0.00002"}},
+        {Roots::SquareRootsPage, "0.00002", {}, {"= 0.00447" + Times + "0.00447 = 2E-05"}},
         {Roots::ProductRootPage,
          "0.001",
-         {"a = 0.001", "0.001" + Times + "2.3" + Times + "9.4", "= 0.15"},
+         {"a = 0.001", "0.001" + Times + "2.30" + Times + "9.40", "= 0.15"},
          {"0.0216"}},
         {Roots::CubeRootsPage,
          "0.0001",
-         {"0.0001", "0.0464" + Times + "0.0464" + Times + "0.0464"},
+         {".0001", "0.0464" + Times + "0.0464" + Times + "0.0464"},
          {}},
     };
     for (const Case& entry : cases) {
