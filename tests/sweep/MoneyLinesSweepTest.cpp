@@ -22,6 +22,7 @@
 #include "platform/PictureBox.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "sweep/EveryWindow.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/Toolbar.h"
@@ -212,14 +213,7 @@ TEST_P(MoneyLinesSweep, MoneySumsShownAddUpToThePenny) {
     window().unload();
 }
 
-std::string WindowName(const testing::TestParamInfo<int>& info) {
-    QString name = CreateTopicWindows()[info.param]->name();
-    name.remove(QRegularExpression("[^A-Za-z0-9]"));
-    return name.toStdString() + "_" + std::to_string(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryWindow, MoneyLinesSweep,
-                         testing::Range(0, int(CreateTopicWindows().size())), WindowName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, MoneyLinesSweep, EveryWindowPlace(), WindowTestName);
 
 } // namespace
 } // namespace quorinth

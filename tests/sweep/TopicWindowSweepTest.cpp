@@ -22,6 +22,7 @@
 #include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "sweep/EveryWindow.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
@@ -324,14 +325,7 @@ TEST(TopicWindowSweepSkips, NameOnlyRegisteredWindows) {
     }
 }
 
-std::string WindowName(const testing::TestParamInfo<int>& info) {
-    QString name = CreateTopicWindows()[info.param]->name();
-    name.remove(QRegularExpression("[^A-Za-z0-9]"));
-    return name.toStdString() + "_" + std::to_string(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryWindow, TopicWindowSweep,
-                         testing::Range(0, int(CreateTopicWindows().size())), WindowName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, TopicWindowSweep, EveryWindowPlace(), WindowTestName);
 
 } // namespace
 } // namespace quorinth

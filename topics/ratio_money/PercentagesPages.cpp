@@ -559,9 +559,9 @@ void Percentages::ProductOfPercentagessub() {
     RESUME_NEXT(product = ToSingle(double(monitorFactor) * baseUnitFactor * keyboardFactor *
                                    printerFactor));
     const QString productText = FormatRounded(product);
-    float percent = 0;
-    RESUME_NEXT(percent = ToSingle(RoundHalfEven(double(ToSingle(product * 100.0)) * 100) / 100));
-    const QString percentText = FormatRounded(percent);
+    // Written to two decimals, a half up, like every number text.
+    QString percentText;
+    RESUME_NEXT(percentText = FormatRounded(ToSingle(product * 100.0)));
 
     RESUME_NEXT(PrintTextWidth(20, 140,
                                "Reliability factor f =  Monitor " + Times + " Base unit " + Times +

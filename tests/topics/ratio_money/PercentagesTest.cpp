@@ -504,6 +504,12 @@ TEST_F(PercentagesTest, ProductOfPercentagesWorksTheSystemsReliability) {
          {"100", "100", "100", "100"},
          "Reliability factor f = 1 " + Times + " 1 " + Times + " 1 " + Times + " 1 = 1",
          "% of time operational = 1 " + Times + " 100 = 100%"},
+        // 12.125 goes up to 12.13 like every half (it went to the even 12.12).
+        {{"0.50", "0.50", "0.50", "0.97"},
+         {"50", "50", "50", "97"},
+         "Reliability factor f = 0.50 " + Times + " 0.50 " + Times + " 0.50 " + Times +
+             " 0.97 = 0.12",
+         "% of time operational = 0.12 " + Times + " 100 = 12.13%"},
         {{"0", "1", "1", "1"},
          {"0", "100", "100", "100"},
          "Reliability factor f = 0 " + Times + " 1 " + Times + " 1 " + Times + " 1 = 0",
