@@ -291,8 +291,38 @@ QString FormatTemperature(float value, std::int16_t celsius) {
     return FormatDegrees(value, celsius, Figures::Rounded);
 }
 
+QString FormatLengthTyped(float value) {
+    return FormatMeasured(value, LengthLadder, Negative::Brackets, Figures::AsTyped);
+}
+
 QString FormatVolumeTyped(float value) {
     return FormatMeasured(value, VolumeLadder, Negative::Brackets, Figures::AsTyped);
+}
+
+QString FormatDensityTyped(float value) {
+    return FormatMeasured(value, DensityLadder, Negative::Brackets, Figures::AsTyped);
+}
+
+QString FormatMphTyped(float value) {
+    return FormatMeasured(value, MphLadder, Negative::Brackets, Figures::AsTyped);
+}
+
+QString FormatMilesTyped(float value) {
+    return FormatMeasured(value, MilesLadder, Negative::Brackets, Figures::AsTyped);
+}
+
+QString FormatMassTyped(float value) {
+    return FormatMeasured(value, MassLadder, Negative::Lost, Figures::AsTyped);
+}
+
+QString FormatAngleTyped(float value) {
+    const QString rounded = FormatAngle(value);
+    if (OutputStyle != 0 || !std::isfinite(value) ||
+        static_cast<float>(LeadingNumber(rounded)) == value) {
+        return rounded;
+    }
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    return sign + FormatUnrounded(std::fabs(value)) + QChar(0x00B0);
 }
 
 QString FormatTemperatureTyped(float value, std::int16_t celsius) {

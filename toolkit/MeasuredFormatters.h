@@ -46,9 +46,19 @@ QString FormatVoltAmpere(float voltAmperes);          // µVA to 0.001, mVA abov
 QString FormatTemperature(float degrees, std::int16_t celsius);
 
 // A value the student typed, as the formatter above writes it but losing no typed digit (as
-// FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "37.25°C", "(-40.125)°F",
-// "98.60°F". The unit is chosen as above; a page writes its results with the rounded formatters.
+// FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "51.723cm", "37.25°C",
+// "(-40.125)°F", "98.60°F". The unit is chosen as above; a page writes its results with the
+// rounded formatters.
+QString FormatLengthTyped(float centimetres);
 QString FormatVolumeTyped(float cubicCentimetres);
+QString FormatDensityTyped(float gramsPerCubicCm);
+QString FormatMphTyped(float milesPerHour);
+QString FormatMilesTyped(float miles);
+QString FormatMassTyped(float grams);
+
+// A typed angle as FormatAngle writes it (" 45°", "7.50°") where that spells the value typed, else
+// with every decimal: "30.125°", "-7.125°".
+QString FormatAngleTyped(float degrees);
 QString FormatTemperatureTyped(float degrees, std::int16_t celsius);
 
 } // namespace quorinth

@@ -1,5 +1,6 @@
 #include "toolkit/MeasuredFormatters.h"
 
+#include "toolkit/Formatters.h"
 #include "toolkit/SharedState.h"
 
 #include <functional>
@@ -166,6 +167,19 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
         {FormatVolume, FormatVolumeTyped, 123.456f, "123.46cm³", "123.456cm³"},
         {FormatVolume, FormatVolumeTyped, 1e6f, "1000000cm³", "1000000cm³"},
         {FormatVolume, FormatVolumeTyped, -0.5f, "(-0.50)cm³", "(-0.50)cm³"},
+        {FormatLength, FormatLengthTyped, 51.723f, "51.72cm", "51.723cm"},
+        {FormatLength, FormatLengthTyped, 250.25f, "2.50m", "2.5025m"},
+        {FormatLength, FormatLengthTyped, -0.0125f, "(-0.013)cm", "(-0.0125)cm"},
+        {FormatDensity, FormatDensityTyped, 15.36f, "15.36g/cm³", "15.36g/cm³"},
+        {FormatDensity, FormatDensityTyped, 0.0125f, "0.013g/cm³", "0.0125g/cm³"},
+        {FormatMph, FormatMphTyped, 65.125f, "65.13mph", "65.125mph"},
+        {FormatMiles, FormatMilesTyped, 0.0125f, "0.013miles", "0.0125miles"},
+        {FormatMass, FormatMassTyped, 2500.5f, "2.50kg", "2.5005kg"},
+        {FormatMass, FormatMassTyped, -19.555f, "19.56g", "19.555g"},
+        {FormatAngle, FormatAngleTyped, 45, " 45°", " 45°"},
+        {FormatAngle, FormatAngleTyped, 7.5f, "7.50°", "7.50°"},
+        {FormatAngle, FormatAngleTyped, 30.125f, "30.13°", "30.125°"},
+        {FormatAngle, FormatAngleTyped, -7.125f, "-7.13°", "-7.125°"},
         {[](float degrees) { return FormatTemperature(degrees, -1); },
          [](float degrees) { return FormatTemperatureTyped(degrees, -1); }, 0.055f, "0.06°C",
          "0.055°C"},
@@ -190,6 +204,7 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
     OutputStyle = 2;
     EXPECT_EQ(FormatVolumeTyped(2.54f), "");
     EXPECT_EQ(FormatTemperatureTyped(25, -1), "");
+    EXPECT_EQ(FormatAngleTyped(7.125f), "");
 }
 
 TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeReadTooLarge) {

@@ -25,6 +25,17 @@ void TakeMagnitude(float& typed) {
     typed = std::fabs(typed);
 }
 
+// A length or an angle is kept as its magnitude, and its label shows it as typed where the dialog
+// wrote it to two decimals.
+void TakeLength(float& typed) {
+    TakeMagnitude(typed);
+    ShowStoredValue(FormatLengthTyped(typed));
+}
+void TakeAngle(float& typed) {
+    TakeMagnitude(typed);
+    ShowStoredValue(FormatAngleTyped(typed));
+}
+
 const QStringList NextExample = {"Next Example"};
 const QStringList NoActions = {};
 
@@ -190,19 +201,20 @@ CircleAngles::CircleAngles()
            }}) {}
 
 TopicWindow::PageValue CircleAngles::lengthValue(const QString& name, float& value) {
-    return memberValue(name, InputKindName::Length, value, FormatLength, TakeMagnitude);
+    return memberValue(name, InputKindName::Length, value, FormatLengthTyped, TakeLength);
 }
 
 TopicWindow::PageValue CircleAngles::angleValue(const QString& name, float& value) {
-    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngle, TakeMagnitude);
+    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngleTyped, TakeAngle);
 }
 
 TopicWindow::PageValue CircleAngles::limitedAngleValue(const QString& name, float& value,
                                                        double limit) {
-    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngle,
+    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngleTyped,
                        [limit](float& typed) {
                            TakeMagnitude(typed);
                            CheckInputRange(typed, limit, AtMost);
+                           ShowStoredValue(FormatAngleTyped(typed));
                        });
 }
 

@@ -160,7 +160,7 @@ void CircleAngles::DrawRadiusAndDiameter() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 10, True));
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 30, 12, True));
 
-    Print(50, 40, "Diameter = " + FormatLength(PositionD), 2);
+    Print(50, 40, "Diameter = " + FormatLengthTyped(PositionD), 2);
     Print(50, 60, "Radius = " + FormatLength(PositionD / 2), 12);
     Print(20, 255, "Diameter is a line drawn across a circle", 6);
     Print(20, 270, "which passes through the centre.", 6);
@@ -187,7 +187,7 @@ void CircleAngles::DrawCircleArea() {
     float area = 0;
     RESUME_NEXT(area = ToSingle(CircleRadius * CircleRadius * Pi));
 
-    Print(50, 40, "Radius = " + FormatLength(CircleRadius), 9);
+    Print(50, 40, "Radius = " + FormatLengthTyped(CircleRadius), 9);
     Print(50, 60, "Diameter = " + FormatLength(PositionD), 12);
     Print(50, 80, "pi = " + ListingText(Pi), 2);
     Print(50, 100, "Area = " + FormatArea(area), 6);
@@ -217,11 +217,11 @@ void CircleAngles::DrawChordLength() {
     setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 500;
     constexpr std::int16_t Y = 150;
-    Print(20, 30, "Radius  = " + FormatLength(ChordRadius), 12);
+    Print(20, 30, "Radius  = " + FormatLengthTyped(ChordRadius), 12);
     RESUME_NEXT(DrawFilledCircle(3, X, Y, 100, 3));
     PositionB = 0;
     DrawRadiiAndChord({X, Y, 100, ChordAngle, PositionB}, {Dotted, 11}, {WideLine, 13});
-    Print(20, 50, "angle " + AngleSign + " = " + FormatAngle(ChordAngle), 9);
+    Print(20, 50, "angle " + AngleSign + " = " + FormatAngleTyped(ChordAngle), 9);
 
     float chord = 0;
     RESUME_NEXT(chord = ToSingle(ChordRadius * std::sin(ChordAngle / 2 * RadiansPerDegree) * 2));
@@ -489,7 +489,7 @@ void CircleAngles::DrawCircleTheoremPage() {
     RESUME_NEXT(DrawArc(apex.x(), apex.y(), MarkRadius, 9, Radians(a + 180), Radians(a + 270)));
     RESUME_NEXT(DrawArc(LeftX, Y, MarkRadius, 3, Radians(a), Radians(90)));
 
-    Print(20, 50, "angle a = " + FormatAngle(a), 12);
+    Print(20, 50, "angle a = " + FormatAngleTyped(a), 12);
     Print(20, 75, "angle b = 90" + DegreeSign, 9);
     Print(20, 100, "angle c = " + DegreeText(90 - a), 5);
     Print(20, 125, "angle = 'a = " + DegreeText(90 - a), 3);
@@ -674,7 +674,8 @@ void CircleAngles::DrawCyclicQuadrilateralPage() {
     const std::array<std::int32_t, 4> positionColours = {12, 2, 9, 5};
     for (int index = 0; index < 4; ++index) {
         Print(20, 40 + 20 * index,
-              "Position " + corners[index].letter + " = " + FormatAngle(corners[index].position),
+              "Position " + corners[index].letter + " = " +
+                  FormatAngleTyped(corners[index].position),
               positionColours[index]);
     }
     Print(20, 255, "A quadrilateral drawn inside a circle.", 4);

@@ -138,24 +138,29 @@ TriangleRatios::TriangleRatios()
 }
 
 TopicWindow::PageValue TriangleRatios::sideValue(const QString& name, float& side) {
-    return {name, InputKindName::Length, [&side] { return FormatLength(side); },
-            [&side](double typed) { side = ToSingle(std::fabs(typed)); }};
+    return {name, InputKindName::Length, [&side] { return FormatLengthTyped(side); },
+            [&side](double typed) {
+                side = ToSingle(std::fabs(typed));
+                ShowStoredValue(FormatLengthTyped(side)); // as typed, not as the dialog wrote it
+            }};
 }
 
 TopicWindow::PageValue TriangleRatios::sideValue(const QString& name, float& side,
                                                  const float& otherSide, std::int16_t mode) {
-    return {name, InputKindName::Length, [&side] { return FormatLength(side); },
+    return {name, InputKindName::Length, [&side] { return FormatLengthTyped(side); },
             [&side, &otherSide, mode](double typed) {
                 side = ToSingle(std::fabs(typed));
                 CheckInputRange(side, otherSide, mode);
+                ShowStoredValue(FormatLengthTyped(side));
             }};
 }
 
 TopicWindow::PageValue TriangleRatios::angleValue(float& angle, double limit) {
-    return {Angle, InputKindName::PositiveAngle, [&angle] { return FormatAngle(angle); },
+    return {Angle, InputKindName::PositiveAngle, [&angle] { return FormatAngleTyped(angle); },
             [&angle, limit](double typed) {
                 angle = ToSingle(std::fabs(typed));
                 CheckInputRange(angle, limit, AtMost);
+                ShowStoredValue(FormatAngleTyped(angle));
             }};
 }
 

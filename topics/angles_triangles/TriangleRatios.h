@@ -71,8 +71,9 @@ private:
     // zero adjacent side beside a non-zero opposite one, 0 when both are 0.
     void takeAngleFromSides();
     // The ratio pages' texts of the two given values and the angle: a given value as its name and
-    // length in its colour.
+    // length in its colour, the length as typed; a side worked out with its length rounded.
     void printGivenSide(int y, const QString& name, float side, std::int32_t colour);
+    void printFoundSide(int y, const QString& name, float side, std::int32_t colour);
     void printAngle(std::int32_t colour);
     // In place of the triangle when the adjacent side is 0: the hypotenuse and the other side as
     // one vertical line, with their names at the given heights.

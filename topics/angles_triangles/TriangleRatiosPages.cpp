@@ -126,10 +126,19 @@ void PrintWorking(int x, int y, const QString& text) {
     PrintTextWidth(x, y, text, WorkingColour, 8, NotBold);
 }
 
+// A side's name and length, in its colour.
+void PrintSide(int y, const QString& name, const QString& length, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(30, y, name + " = " + length, colour, 8, Bold));
+}
+
 } // namespace
 
 void TriangleRatios::printGivenSide(int y, const QString& name, float side, std::int32_t colour) {
-    RESUME_NEXT(PrintTextWidth(30, y, name + " = " + FormatLength(side), colour, 8, Bold));
+    PrintSide(y, name, FormatLengthTyped(side), colour);
+}
+
+void TriangleRatios::printFoundSide(int y, const QString& name, float side, std::int32_t colour) {
+    PrintSide(y, name, FormatLength(side), colour);
 }
 
 void TriangleRatios::printAngle(std::int32_t colour) {
@@ -142,7 +151,7 @@ void TriangleRatios::DrawPythagoras() {
     printGivenSide(25, "opposite", Opposite, OppositeColour);
     printGivenSide(45, "adjacent", Adjacent, AdjacentColour);
     RESUME_NEXT(Hypotenuse = SideFromSquare(SquareOf(Adjacent) + SquareOf(Opposite)));
-    printGivenSide(65, "hypotenuse", Hypotenuse, HypotenuseColour);
+    printFoundSide(65, "hypotenuse", Hypotenuse, HypotenuseColour);
     takeAngleFromSides();
 
     // With every side 0 the scale stays 0 and the figure collapses into its corner.
@@ -210,8 +219,8 @@ void TriangleRatios::DrawPythagoras() {
                      {285, "Sqr(a^2 + b^2)"}});
 
     beginWorking();
-    const QString opposite = Plain(Opposite);
-    const QString adjacent = Plain(Adjacent);
+    const QString opposite = FormatTyped(Opposite);
+    const QString adjacent = FormatTyped(Adjacent);
     const QString hypotenuse = Plain(Hypotenuse);
     const auto difference = [](const QString& minuend, const QString& subtrahend) {
         return minuend + Squared + " - " + subtrahend + Squared;
@@ -249,7 +258,7 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     const float numerator = numeratorSide(design);
     const float denominator = denominatorSide(design);
     RESUME_NEXT(PrintFractionAt(10, 25, 8, function + " " + AngleSign, WorkingColour, true,
-                                Plain(numerator), Plain(denominator), NotBold));
+                                FormatTyped(numerator), FormatTyped(denominator), NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + Plain(Ratio(numerator, denominator))));
     RESUME_NEXT(PrintWorking(10, 50, TablesNote));
     // The inverse and the angle it gives stand or fall with the ratio.
@@ -339,7 +348,7 @@ void TriangleRatios::DrawTangentRatio() {
     beginWorking();
     RESUME_NEXT(PrintWorking(10, 25, TablesNote));
     RESUME_NEXT(PrintFractionAt(10, 50, 8, Angle + " = tansup(-1) (", WorkingColour, false,
-                                Plain(Opposite), Plain(Adjacent), NotBold));
+                                FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + FormatAngle(TriangleAngle)));
     RESUME_NEXT(PrintWorking(10, 75,
                              "Third angle = 180 - (" + Plain(TriangleAngle) +
@@ -359,10 +368,10 @@ void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
     setWorkingHeight(WorkingHeight);
     TriangleAngle = EnteredAngle;
     printGivenSide(30, design.given, givenSide(design), HypotenuseColour);
-    RESUME_NEXT(
-        PrintTextWidth(30, 50, "angle = " + FormatAngle(TriangleAngle), design.colour, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 50, "angle = " + FormatAngleTyped(TriangleAngle), design.colour,
+                               8, Bold));
     workOutSides();
-    printGivenSide(70, design.found, foundSide(design), SideColour(design.found));
+    printFoundSide(70, design.found, foundSide(design), SideColour(design.found));
     RESUME_NEXT(DrawRightTriangle(design.colour));
     RESUME_NEXT(PrintTextWidth(420, 340,
                                design.found + " = " + design.function + " " + AngleSign + " " +
@@ -371,11 +380,11 @@ void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
 }
 
 void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
-    const QString opening = design.function + " (" + Plain(TriangleAngle) + ")";
+    const QString opening = design.function + " (" + FormatTyped(EnteredAngle) + ")";
     RESUME_NEXT(PrintWorking(
         10, 25, opening + " = " + ListingText(design.value(RadiansInDouble(TriangleAngle)))));
     RESUME_NEXT(PrintWorking(10, 60,
-                             opening + " " + Times + " " + Plain(givenSide(design)) + " = " +
+                             opening + " " + Times + " " + FormatTyped(givenSide(design)) + " = " +
                                  FormatLength(foundSide(design))));
 }
 
@@ -442,10 +451,11 @@ void TriangleRatios::DrawTangentProperties() {
     TriangleAngle = EnteredAngle;
     const float a = 90 - TriangleAngle; // the angle at C between CX and each tangent
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, DrawnRadius, 3));
-    RESUME_NEXT(
-        PrintTextWidth(420, 20, AngleSign + " = " + Plain(TriangleAngle) + DegreeSign, 4, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(420, 20, AngleSign + " = " + FormatTyped(TriangleAngle) + DegreeSign,
+                               4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(420, 40, "a = " + Plain(a) + DegreeSign, 1, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(420, 230, "Radius = " + FormatLength(TangentRadius), 2, 8, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(420, 230, "Radius = " + FormatLengthTyped(TangentRadius), 2, 8, Bold));
 
     // C lies on the horizontal through X, drawn at D; the true distance d follows the radius.
     float drawnDistance = 0;
@@ -524,7 +534,7 @@ void TriangleRatios::DrawTangentProperties() {
                       {215, "distance (d) = b / Sin(a / 57.3)"}});
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, Plain(TangentRadius),
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, FormatTyped(TangentRadius),
                                 "Sin(" + Plain(a) + ")", NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + FormatLength(Hypotenuse)));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
+#include "toolkit/CheckInputRange.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/Plotform.h"
@@ -55,44 +56,55 @@ CompoundMeasures::CompoundMeasures()
                 .draw = [this] { Densitysub(); },
                 .notes = DensityNotes,
                 .toolbar = WithWorking,
-                .values = {memberValue("Mass", InputKindName::Weight, densityPageMass, FormatMass),
-                           memberValue("Volume", InputKindName::Volume, densityPageVolume,
-                                       FormatVolume)}},
+                .values = {typedValue("Mass", InputKindName::Weight, densityPageMass,
+                                      FormatMassTyped),
+                           typedValue("Volume", InputKindName::Volume, densityPageVolume,
+                                      FormatVolumeTyped)}},
                {.title = "Mass.",
                 .draw = [this] { Masssub(); },
                 .notes = DensityNotes,
                 .toolbar = WithWorking,
-                .values =
-                    {memberValue("Density", InputKindName::Density, massPageDensity, FormatDensity),
-                     memberValue("Volume", InputKindName::Volume, massPageVolume, FormatVolume)}},
+                .values = {typedValue("Density", InputKindName::Density, massPageDensity,
+                                      FormatDensityTyped),
+                           typedValue("Volume", InputKindName::Volume, massPageVolume,
+                                      FormatVolumeTyped)}},
                {.title = "Volume.",
                 .draw = [this] { Volumesub(); },
                 .notes = DensityNotes,
                 .toolbar = WithWorking,
-                .values = {memberValue("Mass", InputKindName::Weight, volumePageMass, FormatMass),
-                           memberValue("Density", InputKindName::Density, volumePageDensity,
-                                       FormatDensity)}},
+                .values = {typedValue("Mass", InputKindName::Weight, volumePageMass,
+                                      FormatMassTyped),
+                           typedValue("Density", InputKindName::Density, volumePageDensity,
+                                      FormatDensityTyped)}},
                {.title = "Speed.",
                 .draw = [this] { Speedsub(); },
                 .notes = SpeedNotes,
                 .toolbar = WithWorking,
-                .values = {memberValue("Distance", InputKindName::Distance, speedPageDistance,
-                                       FormatMiles),
+                .values = {typedValue("Distance", InputKindName::Distance, speedPageDistance,
+                                      FormatMilesTyped),
                            memberValue("Time", InputKindName::Time, speedPageTime, FormatTime)}},
                {.title = "Distance.",
                 .draw = [this] { Distancesub(); },
                 .notes = SpeedNotes,
                 .toolbar = WithWorking,
-                .values = {memberValue("Speed", InputKindName::Speed, distancePageSpeed, FormatMph),
+                .values = {typedValue("Speed", InputKindName::Speed, distancePageSpeed,
+                                      FormatMphTyped),
                            memberValue("Time", InputKindName::Time, distancePageTime, FormatTime)}},
                {.title = "Time.",
                 .draw = [this] { Timesub(); },
                 .notes = SpeedNotes,
                 .toolbar = WithWorking,
-                .values = {memberValue("Distance", InputKindName::Distance, timePageDistance,
-                                       FormatMiles),
-                           memberValue("Speed", InputKindName::Speed, timePageSpeed, FormatMph)}},
+                .values = {typedValue("Distance", InputKindName::Distance, timePageDistance,
+                                      FormatMilesTyped),
+                           typedValue("Speed", InputKindName::Speed, timePageSpeed,
+                                      FormatMphTyped)}},
            }}) {}
+
+TopicWindow::PageValue CompoundMeasures::typedValue(const QString& name, const QString& kind,
+                                                    float& measure, ValueFormat typedText) {
+    return memberValue(name, kind, measure, typedText,
+                       [typedText](float& typed) { ShowStoredValue(typedText(typed)); });
+}
 
 void CompoundMeasures::setDefaults() {
     densityPageMass = 70;

@@ -35,6 +35,10 @@ public:
     void Picture1_Click() override;
 
 private:
+    // A measure the page keeps as typed, its label showing it so where the dialog wrote it to two
+    // decimals.
+    static PageValue typedValue(const QString& name, const QString& kind, float& measure,
+                                ValueFormat typedText);
     void setDefaults() override;
 
     void Densitysub();

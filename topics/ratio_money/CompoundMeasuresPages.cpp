@@ -117,19 +117,19 @@ void CompoundMeasures::Densitysub() {
     const float mass = densityPageMass;
     const float volume = densityPageVolume;
     const WorkedValue density = WorkedQuotient(mass, volume);
-    DrawMeasurePage(
-        {.heading = "Density = Mass " + Divide + " Volume",
-         .headingColour = Blue,
-         .dividerColour = 13,
-         .triangle = DensityTriangle,
-         .marker = CoverLeft,
-         .given = {{{"Mass = " + FormatMass(mass), Red},
-                    {"Volume = " + FormatVolume(volume), Green}}},
-         .result = {"D", "M", "V", "= " + density.text(FormatDensity)},
-         .resultColour = Blue,
-         .working = {"D", Plain(mass), Plain(volume), WorkingEnd(density, FormatDensity)},
-         .sampleValues = "Mass a = 22.5 : Volume b = 72.6",
-         .sampleFormula = "a / b"});
+    DrawMeasurePage({.heading = "Density = Mass " + Divide + " Volume",
+                     .headingColour = Blue,
+                     .dividerColour = 13,
+                     .triangle = DensityTriangle,
+                     .marker = CoverLeft,
+                     .given = {{{"Mass = " + FormatMassTyped(mass), Red},
+                                {"Volume = " + FormatVolumeTyped(volume), Green}}},
+                     .result = {"D", "M", "V", "= " + density.text(FormatDensity)},
+                     .resultColour = Blue,
+                     .working = {"D", FormatTyped(mass), FormatTyped(volume),
+                                 WorkingEnd(density, FormatDensity)},
+                     .sampleValues = "Mass a = 22.5 : Volume b = 72.6",
+                     .sampleFormula = "a / b"});
 }
 
 void CompoundMeasures::Masssub() {
@@ -141,15 +141,15 @@ void CompoundMeasures::Masssub() {
                      .dividerColour = 11,
                      .triangle = DensityTriangle,
                      .marker = CoverTop,
-                     .given = {{{"Density = " + FormatDensity(density), Blue},
-                                {"Volume = " + FormatVolume(volume), Green}}},
+                     .given = {{{"Density = " + FormatDensityTyped(density), Blue},
+                                {"Volume = " + FormatVolumeTyped(volume), Green}}},
                      .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.text(FormatMass)},
                      .resultColour = Red,
                      .working = {{},
                                  {},
                                  {},
-                                 "M = " + Plain(density) + " " + Times + " " + Plain(volume) + " " +
-                                     WorkingEnd(mass, FormatMass)},
+                                 "M = " + FormatTyped(density) + " " + Times + " " +
+                                     FormatTyped(volume) + " " + WorkingEnd(mass, FormatMass)},
                      .sampleValues = "Density a = 32.3 : Volume b = 12.6",
                      .sampleFormula = "a " + Times + " b"});
 }
@@ -158,19 +158,19 @@ void CompoundMeasures::Volumesub() {
     const float mass = volumePageMass;
     const float density = volumePageDensity;
     const WorkedValue volume = WorkedQuotient(mass, density);
-    DrawMeasurePage(
-        {.heading = "Volume = Mass " + Divide + " Density",
-         .headingColour = Green,
-         .dividerColour = 13,
-         .triangle = DensityTriangle,
-         .marker = CoverRight,
-         .given = {{{"Mass = " + FormatMass(mass), Red},
-                    {"Density = " + FormatDensity(density), Blue}}},
-         .result = {"V", "M", "D", "= " + volume.text(FormatVolume)},
-         .resultColour = Green,
-         .working = {"V", Plain(mass), Plain(density), WorkingEnd(volume, FormatVolume)},
-         .sampleValues = "Mass a = 42.5 : Density b = 12.3",
-         .sampleFormula = "a / b"});
+    DrawMeasurePage({.heading = "Volume = Mass " + Divide + " Density",
+                     .headingColour = Green,
+                     .dividerColour = 13,
+                     .triangle = DensityTriangle,
+                     .marker = CoverRight,
+                     .given = {{{"Mass = " + FormatMassTyped(mass), Red},
+                                {"Density = " + FormatDensityTyped(density), Blue}}},
+                     .result = {"V", "M", "D", "= " + volume.text(FormatVolume)},
+                     .resultColour = Green,
+                     .working = {"V", FormatTyped(mass), FormatTyped(density),
+                                 WorkingEnd(volume, FormatVolume)},
+                     .sampleValues = "Mass a = 42.5 : Density b = 12.3",
+                     .sampleFormula = "a / b"});
 }
 
 void CompoundMeasures::Speedsub() {
@@ -178,20 +178,21 @@ void CompoundMeasures::Speedsub() {
     const float time = speedPageTime;
     const float hours = float(time / SecondsPerHour);
     const WorkedValue speed = WorkedQuotient(distance, hours);
-    DrawMeasurePage({.heading = "Speed = Distance " + Divide + " Time",
-                     .headingColour = Blue,
-                     .dividerColour = 14,
-                     .triangle = SpeedTriangle,
-                     .marker = CoverLeft,
-                     .given = {{{"Distance = " + FormatMiles(distance), Red},
-                                {"Time = " + FormatTime(time), Green}}},
-                     .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
-                     .resultColour = Blue,
-                     .working = {"S", Plain(distance), Plain(hours), WorkingEnd(speed, FormatMph)},
-                     .sampleValues = "Distance a = 256 : Time b = 12300",
-                     .sampleFormula = "a / (b / 3600)",
-                     .timeHint = true,
-                     .averageSpeedRule = true});
+    DrawMeasurePage(
+        {.heading = "Speed = Distance " + Divide + " Time",
+         .headingColour = Blue,
+         .dividerColour = 14,
+         .triangle = SpeedTriangle,
+         .marker = CoverLeft,
+         .given = {{{"Distance = " + FormatMilesTyped(distance), Red},
+                    {"Time = " + FormatTime(time), Green}}},
+         .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
+         .resultColour = Blue,
+         .working = {"S", FormatTyped(distance), Plain(hours), WorkingEnd(speed, FormatMph)},
+         .sampleValues = "Distance a = 256 : Time b = 12300",
+         .sampleFormula = "a / (b / 3600)",
+         .timeHint = true,
+         .averageSpeedRule = true});
 }
 
 void CompoundMeasures::Distancesub() {
@@ -205,14 +206,14 @@ void CompoundMeasures::Distancesub() {
          .dividerColour = 11,
          .triangle = SpeedTriangle,
          .marker = CoverTop,
-         .given = {{{"S = " + FormatMph(speed), Blue}, {"T = " + FormatTime(time), Green}}},
+         .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + FormatTime(time), Green}}},
          .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.text(FormatMiles)},
          .resultColour = Red,
          .working = {{},
                      {},
                      {},
-                     "D = " + Plain(speed) + " " + Times + " (" + Plain(time) + " / 3600) " +
-                         WorkingEnd(distance, FormatMiles)},
+                     "D = " + FormatTyped(speed) + " " + Times + " (" + FormatTyped(time) +
+                         " / 3600) " + WorkingEnd(distance, FormatMiles)},
          .sampleValues = "Speed a = 32.3 : Time b = 12.6",
          .sampleFormula = "a " + Times + " (b / 3600)",
          .timeHint = true,
@@ -225,20 +226,20 @@ void CompoundMeasures::Timesub() {
     const WorkedValue hours = WorkedQuotient(distance, speed);
     const WorkedValue seconds =
         speed == 0 ? hours : Worked(double(distance) / speed * SecondsPerHour);
-    DrawMeasurePage(
-        {.heading = "Time = Distance " + Divide + " Speed",
-         .headingColour = Green,
-         .dividerColour = 13,
-         .triangle = SpeedTriangle,
-         .marker = CoverRight,
-         .given = {{{"Distance = " + FormatMiles(distance), Blue},
-                    {"Speed = " + FormatMph(speed), Red}}},
-         .result = {"T", "D", "S", "= " + seconds.text(FormatTime)},
-         .resultColour = Blue,
-         .working = {"T", Plain(distance), Plain(speed), WorkingEnd(hours, seconds, FormatTime)},
-         .sampleValues = "Distance a = 40 : Speed b = 25",
-         .sampleFormula = "a / b",
-         .averageSpeedRule = true});
+    DrawMeasurePage({.heading = "Time = Distance " + Divide + " Speed",
+                     .headingColour = Green,
+                     .dividerColour = 13,
+                     .triangle = SpeedTriangle,
+                     .marker = CoverRight,
+                     .given = {{{"Distance = " + FormatMilesTyped(distance), Blue},
+                                {"Speed = " + FormatMphTyped(speed), Red}}},
+                     .result = {"T", "D", "S", "= " + seconds.text(FormatTime)},
+                     .resultColour = Blue,
+                     .working = {"T", FormatTyped(distance), FormatTyped(speed),
+                                 WorkingEnd(hours, seconds, FormatTime)},
+                     .sampleValues = "Distance a = 40 : Speed b = 25",
+                     .sampleFormula = "a / b",
+                     .averageSpeedRule = true});
 }
 
 } // namespace quorinth

@@ -45,17 +45,17 @@ PersonalFinance::PersonalFinance()
                            memberValue("Deductions", InputKindName::PositiveDecimal,
                                        MonthlyDeductions, FormatMoney),
                            memberValue("Basic hrs.", InputKindName::PositiveDecimal, BasicHours,
-                                       FormatRounded),
+                                       FormatTyped),
                            memberValue("Hourly rate", InputKindName::Money, HourlyRate,
                                        FormatMoney),
                            memberValue("Std OT hrs.", InputKindName::PositiveDecimal,
-                                       StandardOvertimeHours, FormatRounded),
+                                       StandardOvertimeHours, FormatTyped),
                            memberValue("Std OT rate", InputKindName::PositiveDecimal,
-                                       StandardOvertimeRate, FormatRounded),
+                                       StandardOvertimeRate, FormatTyped),
                            memberValue("High OT hrs.", InputKindName::PositiveDecimal,
-                                       HigherOvertimeHours, FormatRounded),
+                                       HigherOvertimeHours, FormatTyped),
                            memberValue("High OT rate", InputKindName::PositiveDecimal,
-                                       HigherOvertimeRate, FormatRounded)},
+                                       HigherOvertimeRate, FormatTyped)},
                 .defaults =
                     [this] {
                         AnnualSalary = 17500;
@@ -147,7 +147,7 @@ PersonalFinance::PersonalFinance()
                 .values = {memberValue("\u00A3 Sterling", InputKindName::Money, SterlingAmount,
                                        FormatMoney),
                            memberValue("Exch. Rate", InputKindName::PositiveDecimal, ExchangeRate,
-                                       FormatRounded)},
+                                       FormatTyped)},
                 .defaults =
                     [this] {
                         SterlingAmount = 250;
@@ -184,7 +184,7 @@ PersonalFinance::PersonalFinance()
            }}) {}
 
 TopicWindow::PageValue PersonalFinance::rateValue(const QString& name, float& rate) {
-    PageValue value = memberValue(name, InputKindName::PositiveDecimal, rate, FormatRounded);
+    PageValue value = memberValue(name, InputKindName::PositiveDecimal, rate, FormatTyped);
     value.store = [&rate](double typed) {
         rate = ToSingle(typed);
         CheckInputRange(rate, RateLimit, AtMost);

@@ -34,6 +34,18 @@ QString Shown(float value) {
     return FormatRounded(value);
 }
 
+// A typed number of hours, multiple of the hourly rate, percentage or exchange rate, as the page
+// writes it: as the labels show it where that spells the value typed ("37.50"), else with every
+// decimal typed ("37.125"), so that the sums show and work with the value typed.
+QString Typed(float value) {
+    return FormatTyped(value);
+}
+
+// What a sum works with for such a typed value: the number its text spells.
+double TypedAmount(float value) {
+    return ShownNumber(Typed(value));
+}
+
 // A number as the working writes it: two decimals, whole numbers bare.
 QString Plain(float value) {
     return FormatValue(value, False);
@@ -71,12 +83,6 @@ QString PayText(float pay) {
     return pay == 0 ? QStringLiteral("0.00") : Money(pay);
 }
 
-// The exchange rate as it is used: to two decimals, or with every decimal it has when two would
-// show another rate.
-QString RateText(float rate) {
-    return float(ShownNumber(Shown(rate))) == rate ? Shown(rate) : FormatUnrounded(rate);
-}
-
 void Print(int x, int y, const QString& text, std::int32_t colour, int size = 8, bool bold = Bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
 }
@@ -97,11 +103,11 @@ void PersonalFinance::Wagessub() {
     const double hourlyRate = ShownNumber(TwoDecimalText(HourlyRate)); // shown as money
     const float grossMonthly = Pence(ShownAmount(AnnualSalary) / 12);
     const float netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
-    const float weeklyWage = Pence(ShownAmount(BasicHours) * hourlyRate);
+    const float weeklyWage = Pence(TypedAmount(BasicHours) * hourlyRate);
     const float standardPay =
-        Pence(ShownAmount(StandardOvertimeHours) * ShownAmount(StandardOvertimeRate) * hourlyRate);
+        Pence(TypedAmount(StandardOvertimeHours) * TypedAmount(StandardOvertimeRate) * hourlyRate);
     const float higherPay =
-        Pence(ShownAmount(HigherOvertimeHours) * ShownAmount(HigherOvertimeRate) * hourlyRate);
+        Pence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * hourlyRate);
     const float total =
         Total({ShownAmount(weeklyWage), ShownAmount(standardPay), ShownAmount(higherPay)});
 
@@ -112,13 +118,13 @@ void PersonalFinance::Wagessub() {
     Print(50, 80, "Net monthly income = Gross monthly Income - deductions = " + Money(netMonthly),
           9);
     RESUME_NEXT(DrawDivider(110, 6));
-    Print(50, 130, "No. hours in a basic working week = " + Shown(BasicHours), 12);
+    Print(50, 130, "No. hours in a basic working week = " + Typed(BasicHours), 12);
     Print(50, 150, "Normal hourly rate = " + Money(HourlyRate), 12);
-    Print(50, 170, "No. hours overtime @ standard overtime rate = " + Shown(StandardOvertimeHours),
+    Print(50, 170, "No. hours overtime @ standard overtime rate = " + Typed(StandardOvertimeHours),
           2);
-    Print(50, 190, "Standard overtime rate = " + Times + Shown(StandardOvertimeRate), 2);
-    Print(50, 210, "No. hours overtime @ higher overtime rate = " + Shown(HigherOvertimeHours), 5);
-    Print(50, 230, "Higher overtime rate = " + Times + Shown(HigherOvertimeRate), 5);
+    Print(50, 190, "Standard overtime rate = " + Times + Typed(StandardOvertimeRate), 2);
+    Print(50, 210, "No. hours overtime @ higher overtime rate = " + Typed(HigherOvertimeHours), 5);
+    Print(50, 230, "Higher overtime rate = " + Times + Typed(HigherOvertimeRate), 5);
     RESUME_NEXT(PrintRightWidth(540, 270,
                                 "Normal weekly wage = basic Hours " + Times +
                                     " normal hourly rate = " + Money(weeklyWage),
@@ -147,13 +153,13 @@ void PersonalFinance::Wagessub() {
     Working(50, "Nett monthly income = " + Plain(grossMonthly) + " - " + Plain(MonthlyDeductions) +
                     " = " + Money(netMonthly));
     RESUME_NEXT(DrawLine(0, 10, 80, 0, 400, 0, WorkingColour, ""));
-    Working(100, "Normal weekly wage = " + Shown(BasicHours) + " " + Times + " " +
+    Working(100, "Normal weekly wage = " + Typed(BasicHours) + " " + Times + " " +
                      Money(HourlyRate) + " = " + Money(weeklyWage));
-    Working(125, "Overtime pay at standard rate = " + Shown(StandardOvertimeRate) + " " + Times +
-                     " " + Shown(StandardOvertimeHours) + " " + Times + " " + Money(HourlyRate) +
+    Working(125, "Overtime pay at standard rate = " + Typed(StandardOvertimeRate) + " " + Times +
+                     " " + Typed(StandardOvertimeHours) + " " + Times + " " + Money(HourlyRate) +
                      " = " + PayText(standardPay));
-    Working(150, "Overtime pay at higher rate = " + Shown(HigherOvertimeRate) + " " + Times + " " +
-                     Shown(HigherOvertimeHours) + " " + Times + " " + Money(HourlyRate) + " = " +
+    Working(150, "Overtime pay at higher rate = " + Typed(HigherOvertimeRate) + " " + Times + " " +
+                     Typed(HigherOvertimeHours) + " " + Times + " " + Money(HourlyRate) + " = " +
                      PayText(higherPay));
     Working(175, "Total wage for week = " + Plain(weeklyWage) + " + " + Plain(standardPay) + " + " +
                      Plain(higherPay) + " = " + Money(total));
@@ -162,14 +168,14 @@ void PersonalFinance::Wagessub() {
 void PersonalFinance::VATsub() {
     // The stored results keep their last values when a sum cannot be held.
     RESUME_NEXT(VatAmount =
-                    ToSingle(WholePence(ShownAmount(ProductCost) / 100 * ShownAmount(VatRate))));
+                    ToSingle(WholePence(ShownAmount(ProductCost) / 100 * TypedAmount(VatRate))));
     RESUME_NEXT(TotalCost =
                     ToSingle(WholePence(ShownAmount(ProductCost) + ShownAmount(VatAmount))));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 11));
     Print(50, 50, "Cost of product or service = " + Money(ProductCost), 1);
-    Print(50, 75, "VAT is charged at " + Shown(VatRate) + "%", 12);
+    Print(50, 75, "VAT is charged at " + Typed(VatRate) + "%", 12);
     RESUME_NEXT(DrawDivider(115, 11));
     DrawFormula(50, 180, 8, 9, Bold, "Amount of VAT to be added", "Cost of product or service",
                 "100", Times + " VAT rate");
@@ -179,13 +185,13 @@ void PersonalFinance::VATsub() {
 
     beginWorking();
     WorkingFormula(25, "Amount of VAT to be added", Plain(ProductCost), "100",
-                   Times + " " + Plain(VatRate) + " = " + Money(VatAmount));
+                   Times + " " + Typed(VatRate) + " = " + Money(VatAmount));
     Working(60, "Total cost = " + Plain(ProductCost) + " + " + Plain(VatAmount) + " = " +
                     Money(TotalCost));
 }
 
 void PersonalFinance::HirePurchasesub() {
-    const float deposit = Pence(ShownAmount(CashPrice) / 100 * ShownAmount(DepositPercent));
+    const float deposit = Pence(ShownAmount(CashPrice) / 100 * TypedAmount(DepositPercent));
     const float months = ReadBack(Shown(RepaymentMonths));
     const float repayments = Pence(ShownAmount(months) * ShownAmount(MonthlyRepayment));
     const float creditPrice = Total({ShownAmount(deposit), ShownAmount(repayments)});
@@ -194,7 +200,7 @@ void PersonalFinance::HirePurchasesub() {
     setWorkingHeight(167);
     RESUME_NEXT(DrawDivider(25, 14));
     Print(50, 50, "Cash Price of product = " + Money(CashPrice), 4);
-    Print(50, 75, "Percentage Deposit = " + Shown(DepositPercent) + "%", 5);
+    Print(50, 75, "Percentage Deposit = " + Typed(DepositPercent) + "%", 5);
     Print(50, 100, "Monthly Repayment = " + Money(MonthlyRepayment), 6);
     Print(50, 125, "No. of Monthly Repayments = " + Shown(RepaymentMonths), 3);
     RESUME_NEXT(DrawDivider(160, 14));
@@ -208,7 +214,7 @@ void PersonalFinance::HirePurchasesub() {
 
     beginWorking();
     WorkingFormula(25, "Deposit", Plain(CashPrice), "100",
-                   Times + " " + Plain(DepositPercent) + " = " + Money(deposit));
+                   Times + " " + Typed(DepositPercent) + " = " + Money(deposit));
     Working(50, "Total of repayments = " + Plain(months) + " " + Times + " " +
                     Plain(MonthlyRepayment) + " = " + Money(repayments));
     Working(75, "Credit price = " + Plain(deposit) + " + " + Plain(repayments) + " = " +
@@ -220,13 +226,13 @@ void PersonalFinance::HirePurchasesub() {
 void PersonalFinance::SimpleInterestsub() {
     const float years = ReadBack(Shown(InvestmentYears));
     const float interest = Pence(ShownAmount(years) * ShownAmount(InvestedPrincipal) *
-                                 ShownAmount(InterestRate) / 100);
+                                 TypedAmount(InterestRate) / 100);
     const float amount = Total({ShownAmount(InvestedPrincipal), ShownAmount(interest)});
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 13));
     Print(50, 50, "Amount Invested (Principal) = " + Money(InvestedPrincipal), 1);
-    Print(50, 75, "Interest per annum (Rate) = " + Shown(InterestRate) + "%", 2);
+    Print(50, 75, "Interest per annum (Rate) = " + Typed(InterestRate) + "%", 2);
     Print(50, 100, "Period of Investment (Years) = " + Shown(InvestmentYears), 3);
     RESUME_NEXT(DrawDivider(125, 13));
     DrawFormula(100, 180, 10, 12, Bold, "Simple Interest",
@@ -239,7 +245,7 @@ void PersonalFinance::SimpleInterestsub() {
 
     beginWorking();
     WorkingFormula(25, "Simple Interest",
-                   Plain(InvestedPrincipal) + " " + Times + " " + Plain(InterestRate) + " " +
+                   Plain(InvestedPrincipal) + " " + Times + " " + Typed(InterestRate) + " " +
                        Times + " " + Plain(InvestmentYears),
                    "100", " = " + Money(interest));
     Working(60, "End of year " + Shown(InvestmentYears) + ". = " + Plain(InvestedPrincipal) +
@@ -247,7 +253,7 @@ void PersonalFinance::SimpleInterestsub() {
 }
 
 void PersonalFinance::CurrencyConversionsub() {
-    const QString rate = RateText(ExchangeRate);
+    const QString rate = Typed(ExchangeRate);
     const float dollars = Sum(ShownAmount(SterlingAmount) * ShownNumber(rate));
 
     setWorkingHeight(100);
@@ -277,19 +283,19 @@ void PersonalFinance::IncomeTaxsub() {
     const float lowerBand = std::max(0.0f, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
     const float lowerPart = std::min(taxable, lowerBand);
     const float higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
-    const float lowerTax = Pence(ShownAmount(lowerPart) / 100 * ShownAmount(LowerTaxRate));
-    const float higherTax = Pence(ShownAmount(higherPart) / 100 * ShownAmount(HigherTaxRate));
+    const float lowerTax = Pence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
+    const float higherTax = Pence(ShownAmount(higherPart) / 100 * TypedAmount(HigherTaxRate));
     const float payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
-    const QString lowerLabel = "Tax @ " + Shown(LowerTaxRate) + "%";
-    const QString higherLabel = "Tax @ " + Shown(HigherTaxRate) + "%";
+    const QString lowerLabel = "Tax @ " + Typed(LowerTaxRate) + "%";
+    const QString higherLabel = "Tax @ " + Typed(HigherTaxRate) + "%";
 
     setWorkingHeight(200);
     RESUME_NEXT(DrawDivider(10, 7));
     Print(50, 20, "Monthly Income = " + Money(MonthlyIncome), 4);
     Print(50, 50, "Personal Tax Allowance = " + Money(TaxAllowances), 3);
-    Print(50, 80, "Lower Tax Rate = " + Shown(LowerTaxRate) + "%", 9);
+    Print(50, 80, "Lower Tax Rate = " + Typed(LowerTaxRate) + "%", 9);
     Print(50, 110, "Lower Tax Band = " + Money(LowerTaxBand), 9);
-    Print(50, 140, "Higher Tax Rate = " + Shown(HigherTaxRate) + "%", 6);
+    Print(50, 140, "Higher Tax Rate = " + Typed(HigherTaxRate) + "%", 6);
     RESUME_NEXT(DrawDivider(165, 7));
     Print(70, 190, "Annual income = monthly income " + Times + " 12 = " + Money(AnnualIncome), 5);
     Print(70, 220, "Taxable income = annual income - personal allowance = " + Money(taxable), 1);
@@ -299,8 +305,8 @@ void PersonalFinance::IncomeTaxsub() {
                 "taxable income - (lower tax band - personal allowances)", "100",
                 Times + " Higher tax rate = " + Money(higherTax));
     Print(70, 320,
-          "Tax payable per annum = tax @ " + Shown(LowerTaxRate) + "% + tax @ " +
-              Shown(HigherTaxRate) + "% = " + Money(payable),
+          "Tax payable per annum = tax @ " + Typed(LowerTaxRate) + "% + tax @ " +
+              Typed(HigherTaxRate) + "% = " + Money(payable),
           0);
     RESUME_NEXT(DrawDivider(360, 7));
 
@@ -322,9 +328,9 @@ void PersonalFinance::IncomeTaxsub() {
     Working(50, "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) + " = " +
                     Money(taxable));
     WorkingFormula(85, lowerLabel, lowerNumerator, "100",
-                   Times + " " + Plain(LowerTaxRate) + " = " + Money(lowerTax));
+                   Times + " " + Typed(LowerTaxRate) + " = " + Money(lowerTax));
     WorkingFormula(120, higherLabel, higherNumerator, "100",
-                   Times + " " + Plain(HigherTaxRate) + " = " + Money(higherTax));
+                   Times + " " + Typed(HigherTaxRate) + " = " + Money(higherTax));
     Working(150, "Tax payable per annum = " + Plain(lowerTax) + " + " + Plain(higherTax) + " = " +
                      Money(payable));
 }

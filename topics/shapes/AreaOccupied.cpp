@@ -113,7 +113,9 @@ AreaOccupied::AreaOccupied()
 }
 
 TopicWindow::PageValue AreaOccupied::lengthValue(const QString& name, float& measure) {
-    return memberValue(name, InputKindName::Length, measure, FormatLength);
+    // The dialog wrote the length to two decimals; the label shows it as typed.
+    return memberValue(name, InputKindName::Length, measure, FormatLengthTyped,
+                       [](float& typed) { ShowStoredValue(FormatLengthTyped(typed)); });
 }
 
 TopicWindow::PageValue AreaOccupied::angleValue(const QString& name, double highest, double lowest,
@@ -142,6 +144,7 @@ TopicWindow::PageValue AreaOccupied::radiusValue(const QString& name, float& rad
     value.store = [&radius, &other, mode](double typed) {
         radius = ToSingle(typed);
         CheckInputRange(radius, other, mode);
+        ShowStoredValue(FormatLengthTyped(radius));
     };
     return value;
 }

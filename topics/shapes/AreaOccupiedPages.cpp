@@ -124,7 +124,7 @@ void AreaOccupied::DrawParallelogramArea() {
     const float cosine = std::cos(Radians(ShapeAngle));
     const float h = SideLength * sine;
     const float area = h * BaseLength;
-    PrintLines({{20, 110, "base = " + FormatLength(BaseLength), 6},
+    PrintLines({{20, 110, "base = " + FormatLengthTyped(BaseLength), 6},
                 {20, 130, "Area = " + FormatArea(area), 8}});
 
     float s = 0;
@@ -205,17 +205,17 @@ void AreaOccupied::DrawParallelogramArea() {
                       {45, "Area = x " + Times + " y"}});
 
     beginWorking();
-    WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " + Plain(SideLength) +
-                        " = " + FormatLength(h));
-    WorkingLine(60, "Area = " + By(Plain(BaseLength), Plain(h)) + " = " + FormatArea(area));
+    WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
+                        FormatTyped(SideLength) + " = " + FormatLength(h));
+    WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), Plain(h)) + " = " + FormatArea(area));
 }
 
 void AreaOccupied::DrawTrapeziumArea() {
     setWorkingHeight(WorkingHeight);
     const QPointF bl(240, 250);
-    PrintLines({{100, 10, "base = " + FormatLength(BaseLength), 9},
-                {250, 10, "height = " + FormatLength(VerticalHeight), 6},
-                {370, 10, "top = " + FormatLength(TopLength), 4}});
+    PrintLines({{100, 10, "base = " + FormatLengthTyped(BaseLength), 9},
+                {250, 10, "height = " + FormatLengthTyped(VerticalHeight), 6},
+                {370, 10, "top = " + FormatLengthTyped(TopLength), 4}});
     const float area = (BaseLength + TopLength) * 0.5f * VerticalHeight;
     PrintLines({{420, 40, "Area = " + FormatArea(area), 8}});
 
@@ -277,16 +277,17 @@ void AreaOccupied::DrawTrapeziumArea() {
                       {260, "Area = (x + b) " + Times + " 0.5 " + Times + " y"}});
 
     beginWorking();
-    WorkingLine(25, "Area = (" + Plain(BaseLength) + " + " + Plain(TopLength) + ") " + Times +
-                        " 0.5 " + Times + " " + Plain(VerticalHeight) + " = " + FormatArea(area));
+    WorkingLine(25, "Area = (" + FormatTyped(BaseLength) + " + " + FormatTyped(TopLength) + ") " +
+                        Times + " 0.5 " + Times + " " + FormatTyped(VerticalHeight) + " = " +
+                        FormatArea(area));
 }
 
 void AreaOccupied::DrawTriangleArea() {
     setWorkingHeight(WorkingHeight);
     constexpr float Px = 225;
     constexpr float Py = 260;
-    PrintLines({{30, 40, "base = " + FormatLength(BaseLength), 2},
-                {30, 60, "side 1. = " + FormatLength(SideLength), 1},
+    PrintLines({{30, 40, "base = " + FormatLengthTyped(BaseLength), 2},
+                {30, 60, "side 1. = " + FormatLengthTyped(SideLength), 1},
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
     const float area = BaseLength * VerticalHeight / 2;
@@ -350,10 +351,10 @@ void AreaOccupied::DrawTriangleArea() {
                       {45, "Area = (x " + Times + " y) / 2"}});
 
     beginWorking();
-    WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " + Plain(SideLength) +
-                        " = " + FormatLength(VerticalHeight));
-    DrawFormula(10, 60, 8, 9, NotBold, "Area", By(Plain(BaseLength), Plain(VerticalHeight)), "2",
-                " = " + FormatArea(area));
+    WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
+                        FormatTyped(SideLength) + " = " + FormatLength(VerticalHeight));
+    DrawFormula(10, 60, 8, 9, NotBold, "Area", By(FormatTyped(BaseLength), Plain(VerticalHeight)),
+                "2", " = " + FormatArea(area));
 }
 
 void AreaOccupied::DrawAnnulusArea() {
@@ -363,8 +364,8 @@ void AreaOccupied::DrawAnnulusArea() {
     const float areaA = float(double(OuterRadius) * OuterRadius * Pi);
     const float areaB = float(double(InnerRadius) * InnerRadius * Pi);
     const float ring = areaA - areaB;
-    PrintLines({{20, 40, "Outer radius Ra = " + FormatLength(OuterRadius), 9},
-                {20, 60, "Inner radius Rb = " + FormatLength(InnerRadius), 12},
+    PrintLines({{20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
+                {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
                 {20, 80, "Area within A = " + FormatArea(areaA), 2},
                 {20, 100, "Area within B = " + FormatArea(areaB), 3},
                 {20, 120, "Annulus area = " + FormatArea(ring), 8}});
@@ -398,9 +399,9 @@ void AreaOccupied::DrawAnnulusArea() {
                       {360, "(c " + Times + " a ^ 2) - (c " + Times + " b ^ 2)"}});
 
     beginWorking();
-    WorkingLine(25, "Area within A = " + By(Plain(Pi), Plain(OuterRadius)) + Squared + " = " +
+    WorkingLine(25, "Area within A = " + By(Plain(Pi), FormatTyped(OuterRadius)) + Squared + " = " +
                         Plain(areaA) + "cm" + Squared);
-    WorkingLine(50, "Area within B = " + By(Plain(Pi), Plain(InnerRadius)) + Squared + " = " +
+    WorkingLine(50, "Area within B = " + By(Plain(Pi), FormatTyped(InnerRadius)) + Squared + " = " +
                         Plain(areaB) + "cm" + Squared);
     WorkingLine(75,
                 "Annulus area = " + Plain(areaA) + " - " + Plain(areaB) + " = " + FormatArea(ring));
@@ -412,8 +413,8 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     constexpr float Ey = 250;
     // The most ellipses the body stacks: the drawn length never exceeds the span of 150.
     constexpr int MostBodyEllipses = 150;
-    PrintLines({{20, 40, "radius = " + FormatLength(CylinderRadius), 12},
-                {20, 60, "length = " + FormatLength(CylinderLength), 9}});
+    PrintLines({{20, 40, "radius = " + FormatLengthTyped(CylinderRadius), 12},
+                {20, 60, "length = " + FormatLengthTyped(CylinderLength), 9}});
     const float end = float(double(CylinderRadius) * CylinderRadius * Pi);
     const float curved = 2 * Pi * CylinderRadius * CylinderLength;
     const float total = end + end + curved;
@@ -467,11 +468,12 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
                                " a ^2) " + Times + " 2)"}});
 
     beginWorking();
-    WorkingLine(25, "End Area = " + By(Plain(Pi), Plain(CylinderRadius)) + Squared + " = " +
+    WorkingLine(25, "End Area = " + By(Plain(Pi), FormatTyped(CylinderRadius)) + Squared + " = " +
                         Plain(end) + "cm" + Squared);
-    WorkingLine(50, "Curved area = 2 " + Times + " " +
-                        By(Plain(Pi), By(Plain(CylinderRadius), Plain(CylinderLength))) + " = " +
-                        FormatArea(curved));
+    WorkingLine(50,
+                "Curved area = 2 " + Times + " " +
+                    By(Plain(Pi), By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
+                    " = " + FormatArea(curved));
     WorkingLine(75, "Total surface area = " + Plain(curved) + " + (" + By(Plain(end), "2") +
                         ") = " + FormatArea(total));
 }
@@ -480,8 +482,8 @@ void AreaOccupied::DrawPyramidNet() {
     setWorkingHeight(WorkingHeight);
     constexpr float Mx = 400;
     constexpr float My = 160;
-    PrintLines({{20, 30, "base side. = " + FormatLength(BaseLength), 1},
-                {20, 50, "vertical height = " + FormatLength(VerticalHeight), 4}});
+    PrintLines({{20, 30, "base side. = " + FormatLengthTyped(BaseLength), 1},
+                {20, 50, "vertical height = " + FormatLengthTyped(VerticalHeight), 4}});
     const float base = BaseLength * BaseLength;
     PrintLines({{20, 180, "Area base = " + FormatArea(base), 12}});
     const float triangle = (BaseLength / 2) * VerticalHeight;
@@ -548,10 +550,11 @@ void AreaOccupied::DrawPyramidNet() {
                       {380, "b * b + b / 2 * a * 4"}});
 
     beginWorking();
-    WorkingLine(15, "Area base = " + By(Plain(BaseLength), Plain(BaseLength)) + " = " +
+    WorkingLine(15, "Area base = " + By(FormatTyped(BaseLength), FormatTyped(BaseLength)) + " = " +
                         FormatArea(base));
-    WorkingLine(40, "Area triangle a, b, c or d = (" + Plain(BaseLength) + " " + Divide + " 2) " +
-                        Times + " " + Plain(VerticalHeight) + " = " + FormatArea(triangle));
+    WorkingLine(40, "Area triangle a, b, c or d = (" + FormatTyped(BaseLength) + " " + Divide +
+                        " 2) " + Times + " " + FormatTyped(VerticalHeight) + " = " +
+                        FormatArea(triangle));
     WorkingLine(65, "Surface area = " + Plain(base) + " + (" + By(Plain(triangle), "4") +
                         ") = " + FormatArea(surface));
 }

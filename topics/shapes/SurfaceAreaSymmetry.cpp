@@ -100,22 +100,25 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
 }
 
 TopicWindow::PageValue SurfaceAreaSymmetry::slantHeightValue() {
-    PageValue value = memberValue("Slant height", InputKindName::Length, SlantHeight, FormatLength);
+    PageValue value =
+        memberValue("Slant height", InputKindName::Length, SlantHeight, FormatLengthTyped);
     // A cone's side is never shorter than its base radius.
     value.store = [this](double typed) {
         SlantHeight = ToSingle(std::fabs(typed));
         CheckInputRange(SlantHeight, Diameter / 2.0, AtLeast);
+        ShowStoredValue(FormatLengthTyped(SlantHeight)); // as typed, not as the dialog wrote it
     };
     return value;
 }
 
 TopicWindow::PageValue SurfaceAreaSymmetry::diameterValue(bool heldByTheSlantHeight) {
-    PageValue value = memberValue("Diameter", InputKindName::Length, Diameter, FormatLength);
+    PageValue value = memberValue("Diameter", InputKindName::Length, Diameter, FormatLengthTyped);
     value.store = [this, heldByTheSlantHeight](double typed) {
         Diameter = ToSingle(std::fabs(typed));
         if (heldByTheSlantHeight) {
             CheckInputRange(Diameter, 2.0 * SlantHeight, AtMost);
         }
+        ShowStoredValue(FormatLengthTyped(Diameter));
     };
     return value;
 }

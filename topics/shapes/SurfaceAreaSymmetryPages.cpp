@@ -67,9 +67,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     RESUME_NEXT(sectorAngle = float(CheckedDivide(r, SlantHeight)) * 360);
     PrintLines({{-50, 130, "Shape of cone", 9, 7, NotBold},
                 {-50, 140, "when folded flat.", 9, 7, NotBold},
-                {300, 20, "Diameter = " + FormatLength(Diameter), 5},
+                {300, 20, "Diameter = " + FormatLengthTyped(Diameter), 5},
                 {300, 35, "Radius = " + FormatLength(r), 4},
-                {300, 50, "Slant height = " + FormatLength(SlantHeight), 2}});
+                {300, 50, "Slant height = " + FormatLengthTyped(SlantHeight), 2}});
 
     // The cone stands on its apex, its base above.
     float k = 0;
@@ -95,8 +95,8 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     RESUME_NEXT(DrawArc(120, 135, ss, 9, 0, Radians(sectorAngle), {.radii = true}));
     RESUME_NEXT(
         DrawArc(120, 135, ss * 0.3f, 12, 0, Radians(sectorAngle), {.zeroStart = Radians(1)}));
-    RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2, FormatLength(SlantHeight),
-                                        True, True));
+    RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2,
+                                        FormatLengthTyped(SlantHeight), True, True));
 
     const float curvedArea = Pi * r * SlantHeight;
     const float baseArea = r * r * Pi;
@@ -119,10 +119,10 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
                 {{10, "(c " + Times + " (d / 2)^2) + (c " + Times + " (d / 2) " + Times + " a)"}});
 
     beginWorking();
-    DrawFormula(10, 15, 8, 9, NotBold, "Sector angle " + AngleSign, Plain(r), Plain(SlantHeight),
-                " " + Times + " 360 = " + FormatAngle(sectorAngle));
+    DrawFormula(10, 15, 8, 9, NotBold, "Sector angle " + AngleSign, Plain(r),
+                FormatTyped(SlantHeight), " " + Times + " 360 = " + FormatAngle(sectorAngle));
     WorkingLine(40, "Surface Area of Cone  3.142 " + Times + " " +
-                        By(Plain(r), Plain(SlantHeight)) + " = " + FormatArea(curvedArea));
+                        By(Plain(r), FormatTyped(SlantHeight)) + " = " + FormatArea(curvedArea));
     WorkingLine(65, "Area of Base = 3.142 " + Times + " " + Plain(r) + Squared);
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + FormatArea(baseArea), 9, 8, NotBold));
     WorkingLine(90, "Total Surface Area = " + Plain(baseArea) + " + " + Plain(curvedArea) + " = " +
@@ -138,7 +138,7 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     constexpr float FirstDashStart = 0.0001f;
     const float r = Diameter / 2;
     const float sphereArea = r * r * (4 * Pi);
-    PrintLines({{20, 40, "Sphere diameter = " + FormatLength(Diameter), 5},
+    PrintLines({{20, 40, "Sphere diameter = " + FormatLengthTyped(Diameter), 5},
                 {20, 70, "Sphere radius = " + FormatLength(r), 2},
                 {20, 100, "Surface Area = " + FormatArea(sphereArea), 1}});
 

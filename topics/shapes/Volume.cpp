@@ -85,11 +85,13 @@ Volume::Volume()
            }}) {}
 
 TopicWindow::PageValue Volume::lengthValue(const QString& name, float& measure) {
-    return {name, InputKindName::Length, [&measure] { return FormatLength(measure); },
+    return {name, InputKindName::Length, [&measure] { return FormatLengthTyped(measure); },
             [&measure](double typed) {
                 double magnitude = std::fabs(typed);
                 CheckInputRange(magnitude, MeasureLimit, AtMost);
                 measure = float(magnitude);
+                // The dialog wrote the length to two decimals; the label shows it as typed.
+                ShowStoredValue(FormatLengthTyped(measure));
             }};
 }
 

@@ -67,8 +67,8 @@ void Volume::DrawCylinderVolume() {
     const float area = float(double(Radius) * Radius * Pi);
     const float volume = area * Length;
 
-    RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLength(Radius), 1, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLength(Length), 4, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + FormatArea(area), 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 100, "Volume = " + FormatVolume(volume), 12, 9, Bold));
 
@@ -99,12 +99,13 @@ void Volume::DrawCylinderVolume() {
                      {230, By("c", By("a ^2", "b"))}});
 
     beginWorking();
+    RESUME_NEXT(PrintTextWidth(10, 25,
+                               "End Area = " + By(Plain(Pi), FormatTyped(Radius)) + Squared +
+                                   " = " + FormatArea(area),
+                               9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(
-        10, 25, "End Area = " + By(Plain(Pi), Plain(Radius)) + Squared + " = " + FormatArea(area),
+        10, 50, "Volume = " + By(Plain(area), FormatTyped(Length)) + " = " + FormatVolume(volume),
         9, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(
-        10, 50, "Volume = " + By(Plain(area), Plain(Length)) + " = " + FormatVolume(volume), 9, 8,
-        NotBold));
 }
 
 void Volume::DrawTriangularPrismVolume() {
@@ -112,9 +113,9 @@ void Volume::DrawTriangularPrismVolume() {
     const float area = float(double(Base) * Base / 2);
     const float volume = area * Length;
 
-    RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLength(Base), 1, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLength(Base), 2, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 80, "length = " + FormatLength(Length), 4, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLengthTyped(Base), 2, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + FormatArea(area), 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 120, "Volume = " + FormatVolume(volume), 6, 9, Bold));
 
@@ -156,11 +157,12 @@ void Volume::DrawTriangularPrismVolume() {
                      {240, By("(x^2 / 2)", "y")}});
 
     beginWorking();
-    RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true, By(Plain(Base), Plain(Base)), "2",
-                                  NotBold, 5, " = " + FormatArea(area)));
+    RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true,
+                                  By(FormatTyped(Base), FormatTyped(Base)), "2", NotBold, 5,
+                                  " = " + FormatArea(area)));
     RESUME_NEXT(PrintTextWidth(
-        10, 50, "Volume = " + By(Plain(area), Plain(Length)) + " = " + FormatVolume(volume), 9, 8,
-        NotBold));
+        10, 50, "Volume = " + By(Plain(area), FormatTyped(Length)) + " = " + FormatVolume(volume),
+        9, 8, NotBold));
 }
 
 void Volume::DrawPyramidVolume() {
@@ -168,8 +170,9 @@ void Volume::DrawPyramidVolume() {
     const float baseArea = float(double(Base) * Base);
     const float volume = float(double(Height / 3) * baseArea);
 
-    RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLength(Base), 1, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 60, "vertical height = " + FormatLength(Height), 12, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 80, "Volume " + FormatVolume(volume), 5, 9, Bold));
 
     // The apex A; the front corners F and G, the back corners H and K; hidden edges dotted.
@@ -213,7 +216,7 @@ void Volume::DrawPyramidVolume() {
 
     beginWorking();
     RESUME_NEXT(PrintFractionThen(10, 25, 8, "Volume", 9, true, "1", "3", NotBold, 10,
-                                  Times + " " + By(Plain(baseArea), Plain(Height)) + " = " +
+                                  Times + " " + By(Plain(baseArea), FormatTyped(Height)) + " = " +
                                       FormatVolume(volume)));
 }
 
@@ -222,8 +225,9 @@ void Volume::DrawConeVolume() {
     const float area = float(double(Radius) * Radius * Pi);
     const float volume = float(double(Height / 3) * area);
 
-    RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLength(Radius), 1, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 60, "vertical height = " + FormatLength(Height), 12, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + FormatArea(area), 6, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + FormatVolume(volume), 9, 9, Bold));
 
@@ -258,11 +262,13 @@ void Volume::DrawConeVolume() {
                      {260, By("c", By("a^2", "b / 3"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(
-        10, 25, "base area = " + By(Plain(Pi), Plain(Radius)) + Squared + " = " + FormatArea(area),
-        9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 25,
+                               "base area = " + By(Plain(Pi), FormatTyped(Radius)) + Squared +
+                                   " = " + FormatArea(area),
+                               9, 8, NotBold));
     RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + Plain(area) + " " + Times, 9, false,
-                                  Plain(Height), "3", NotBold, 10, " = " + FormatVolume(volume)));
+                                  FormatTyped(Height), "3", NotBold, 10,
+                                  " = " + FormatVolume(volume)));
 }
 
 void Volume::DrawSphereVolume() {
@@ -270,7 +276,8 @@ void Volume::DrawSphereVolume() {
     const float radius = Diameter / 2;
     const float volume = float(4.0 / 3.0 * double(Pi) * std::pow(double(radius), 3));
 
-    RESUME_NEXT(PrintTextWidth(20, 40, "sphere diameter = " + FormatLength(Diameter), 5, 9, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 40, "sphere diameter = " + FormatLengthTyped(Diameter), 5, 9, Bold));
     RESUME_NEXT(PrintTextWidth(20, 70, "sphere radius = " + FormatLength(radius), 4, 9, Bold));
     RESUME_NEXT(PrintTextWidth(20, 100, "Volume = " + FormatVolume(volume), 1, 9, Bold));
 
@@ -294,7 +301,7 @@ void Volume::DrawSphereVolume() {
     });
     constexpr float Rise = DrawnRadius * 1.25f; // the dimension line stands this high
     RESUME_NEXT(DrawHorizontalDimension(CentreX - DrawnRadius, CentreY - Rise, 74, 4,
-                                        FormatLength(Diameter), True, True));
+                                        FormatLengthTyped(Diameter), True, True));
     RESUME_NEXT(DrawLine(0, CentreX - DrawnRadius, CentreY, 0, 0, -Rise, 5, ""));
     RESUME_NEXT(DrawLine(0, CentreX + DrawnRadius, CentreY, 0, 0, -Rise, 5, ""));
 

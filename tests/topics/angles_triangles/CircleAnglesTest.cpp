@@ -115,7 +115,9 @@ TEST_F(CircleAnglesTest, RadiusPageHalvesTheDiameter) {
     EXPECT_TRUE(working().fraction("264", "2", 25, 8));
     EXPECT_TRUE(working().textOnRow("= 1.32m", 25));
 
-    // Lengths are rounded from the decimal typed, a half up: 3.475m to two places is 3.48m.
+    // The radius is rounded from the decimal it stands for, a half up: 1.7375m to two places is
+    // 1.74m. The diameter is written as typed (it read 3.48m and 2.68cm before, a typed digit
+    // dropped).
     struct Case {
         QString typed;
         QString diameter;
@@ -123,8 +125,8 @@ TEST_F(CircleAnglesTest, RadiusPageHalvesTheDiameter) {
     };
     const Case cases[] = {
         {"0", "0cm", "0cm"},
-        {"347.5", "3.48m", "1.74m"},
-        {"2.675", "2.68cm", "1.34cm"},
+        {"347.5", "3.475m", "1.74m"},
+        {"2.675", "2.675cm", "1.34cm"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());
@@ -526,6 +528,51 @@ TEST_F(CircleAnglesTest, PagesWithWorkingPrintAndShowIt) {
     }
     openPage(CircleAngles::SegmentPage);
     EXPECT_EQ(printedPictures(), 1);
+}
+
+// A typed measure with more decimals than the page's two is written whole in its label and in
+// the texts and working lines that use it; one the two decimals spell reads as before.
+TEST_F(CircleAnglesTest, TypedMeasuresAndAnglesAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList shown;   // on the picture
+        QStringList working; // in the working
+    };
+    const Case cases[] = {
+        {CircleAngles::RadiusPage, 0, "2.675", "2.675cm", {"Diameter = 2.675cm"}, {"2.675"}},
+        {CircleAngles::ChordPage,
+         1,
+         "42.125",
+         "42.125" + Degree,
+         {"angle ø = 42.125" + Degree},
+         {"42.125"}},
+        {CircleAngles::ChordPage, 0, "1.5", "1.50cm", {"Radius  = 1.50cm"}, {}},
+        {CircleAngles::CircleTheoremPage,
+         0,
+         "30.125",
+         "30.125" + Degree,
+         {"angle a = 30.125" + Degree},
+         {}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const QStringList shown = picture().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -493,5 +493,51 @@ TEST_F(TriangleRatiosTest, TheTangentPageDrawsTheTwoTangentsFromC) {
     }
 }
 
+// A typed measure with more decimals than the page's two is written whole in its label and in
+// the texts and working lines that use it; one the two decimals spell reads as before.
+TEST_F(TriangleRatiosTest, TypedSidesAndAnglesAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList shown;   // on the picture
+        QStringList working; // in the working
+    };
+    const Case cases[] = {
+        {TriangleRatios::PythagorasPage, 0, "3.125", "3.125cm", {"opposite = 3.125cm"}, {}},
+        {TriangleRatios::SinePage, 0, "0.0125", "0.0125cm", {"opposite = 0.0125cm"}, {"0.0125"}},
+        {TriangleRatios::OppositeBySinePage,
+         1,
+         "30.125",
+         "30.125" + Degree,
+         {"angle = 30.125" + Degree},
+         {}},
+        {TriangleRatios::TangentPropertiesPage,
+         0,
+         "51.723",
+         "51.723cm",
+         {"Radius = 51.723cm"},
+         {"51.723"}},
+        {TriangleRatios::TangentPage, 1, "4.5", "4.50cm", {"adjacent = 4.50cm"}, {"4.50"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const QStringList shown = page().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace quorinth

@@ -291,5 +291,57 @@ TEST_F(CompoundMeasuresTest, ShowCalculationsShowsTheWorkingOfEveryPage) {
     }
 }
 
+// A typed measure with more decimals than the page's two is written whole in its label and in
+// the texts and working lines that use it; one the two decimals spell reads as before.
+TEST_F(CompoundMeasuresTest, TypedMeasuresAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList shown;   // on the picture
+        QStringList working; // in the working
+    };
+    const Case cases[] = {
+        {CompoundMeasures::DensityPage, 0, "2500.5", "2.5005kg", {"Mass = 2.5005kg"}, {"2500.50"}},
+        {CompoundMeasures::MassPage,
+         0,
+         "0.0125",
+         "0.0125g/cm" + Cubed,
+         {"Density = 0.0125g/cm" + Cubed},
+         {}},
+        {CompoundMeasures::MassPage,
+         1,
+         "12.345",
+         "12.345cm" + Cubed,
+         {"Volume = 12.345cm" + Cubed},
+         {}},
+        {CompoundMeasures::SpeedPage,
+         0,
+         "125.125",
+         "125.125miles",
+         {"Distance = 125.125miles"},
+         {"125.125"}},
+        {CompoundMeasures::DistancePage, 0, "65.125", "65.125mph", {"S = 65.125mph"}, {}},
+        {CompoundMeasures::TimePage, 1, "55.5", "55.50mph", {"Speed = 55.50mph"}, {"55.50"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const QStringList shown = picture().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace quorinth

@@ -225,13 +225,14 @@ TEST_F(PersonalFinanceTest, TypedValuesAreWorkedAsTheyAreShown) {
          {"Overtime at std. rate = standard overtime rate " + Times + " hours " + Times +
           " normal hourly rate = 0.00"},
          {"Overtime pay at standard rate = 1.50 " + Times + " 0 " + Times + " \u00A35.90 = 0.00"}},
-        // Overtime hours are worked as shown, to two decimals.
+        // Overtime hours are written and worked as typed (7.33 and £64.87 before, a typed digit
+        // dropped): 1.5 x 7.333 x 5.90 = 64.89765.
         {PersonalFinance::WagesPage,
          4,
          7.333,
-         {"No. hours overtime @ standard overtime rate = 7.33"},
-         {"Overtime pay at standard rate = 1.50 " + Times + " 7.33 " + Times +
-          " \u00A35.90 = \u00A364.87"}},
+         {"No. hours overtime @ standard overtime rate = 7.333"},
+         {"Overtime pay at standard rate = 1.50 " + Times + " 7.333 " + Times +
+          " \u00A35.90 = \u00A364.90"}},
         {PersonalFinance::VatPage,
          1,
          0,
@@ -425,6 +426,55 @@ TEST_F(PersonalFinanceTest, OpeningAPageResetsOnlyItsOwnValues) {
 TEST_F(PersonalFinanceTest, ShowCalculationsShowsTheWorkingOfEveryPage) {
     for (int page = PersonalFinance::WagesPage; page <= PersonalFinance::IncomeTaxPage; ++page) {
         expectCalculationsShowWorking(page);
+    }
+}
+
+// A typed measure with more decimals than the page's two is written whole in its label and in
+// the texts and working lines that use it; one the two decimals spell reads as before.
+TEST_F(PersonalFinanceTest, TypedHoursAndRatesAreWrittenAndWorkedAsTyped) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList shown;   // on the picture
+        QStringList working; // in the working
+    };
+    const Case cases[] = {
+        {PersonalFinance::WagesPage,
+         2,
+         "37.125",
+         "37.125",
+         {"No. hours in a basic working week = 37.125"},
+         {"Normal weekly wage = 37.125 " + Times + " \u00A35.90 = \u00A3219.04"}},
+        {PersonalFinance::VatPage,
+         1,
+         "17.125",
+         "17.125",
+         {"VAT is charged at 17.125%"},
+         {Times + " 17.125 = \u00A321.46"}},
+        {PersonalFinance::SimpleInterestPage,
+         1,
+         "4.5",
+         "4.5",
+         {"Interest per annum (Rate) = 4.50%"},
+         {}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const QStringList shown = picture().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
     }
 }
 

@@ -531,5 +531,56 @@ TEST_F(AreaOccupiedTest, TheTrapeziumRoundsAngleDAndCKeepsTheRestOf180) {
     }
 }
 
+// A typed measure with more decimals than the page's two is written whole in its label and in
+// the texts and working lines that use it; one the two decimals spell reads as before.
+TEST_F(AreaOccupiedTest, TypedMeasuresAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList shown;   // on the picture
+        QStringList working; // in the working
+    };
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage,
+         1,
+         "14.125",
+         "14.125cm",
+         {},
+         {"height = Sin(60) " + Times + " 14.125 = 12.23cm"}},
+        {AreaOccupied::TrapeziumPage,
+         2,
+         "0.0125",
+         "0.0125cm",
+         {"top = 0.0125cm"},
+         {"Area = (28 + 0.0125) " + Times + " 0.5 " + Times + " 19 = 266.12cm" + Squared}},
+        {AreaOccupied::AnnulusPage, 0, "51.723", "51.723cm", {"Outer radius Ra = 51.723cm"}, {}},
+        {AreaOccupied::CylinderPage, 1, "7.5", "7.50cm", {"length = 7.50cm"}, {}},
+        {AreaOccupied::PyramidNetPage,
+         0,
+         "2.675",
+         "2.675cm",
+         {"base side. = 2.675cm"},
+         {"Area base = 2.675 " + Times + " 2.675 = 7.16cm" + Squared}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const QStringList shown = page().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace quorinth

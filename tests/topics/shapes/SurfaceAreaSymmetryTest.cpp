@@ -364,5 +364,49 @@ TEST_F(SurfaceAreaSymmetryTest, TheCubePagesClosingLinesMoveUpWithTheLevel) {
     EXPECT_TRUE(Near(plane[3].to, OnPicture(525, 278, 0)));
 }
 
+// A typed measure with more decimals than the page's two is written whole in its label and in
+// the texts and working lines that use it; one the two decimals spell reads as before.
+TEST_F(SurfaceAreaSymmetryTest, TypedMeasuresAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList shown;   // on the picture
+        QStringList working; // in the working
+    };
+    const Case cases[] = {
+        {SurfaceAreaSymmetry::ConePage,
+         0,
+         "51.723",
+         "51.723cm",
+         {"Slant height = 51.723cm"},
+         {"51.723"}},
+        {SurfaceAreaSymmetry::SpherePage,
+         0,
+         "12.345",
+         "12.345cm",
+         {"Sphere diameter = 12.345cm"},
+         {}},
+        {SurfaceAreaSymmetry::SpherePage, 0, "12.5", "12.50cm", {"Sphere diameter = 12.50cm"}, {}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const QStringList shown = picture().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace quorinth

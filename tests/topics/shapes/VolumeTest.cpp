@@ -341,5 +341,60 @@ TEST_F(VolumeTest, ShowCalculationsShowsTheWorkingOfEveryPage) {
     }
 }
 
+// A typed measure with more decimals than the page's two is written whole in its label and in
+// the texts and working lines that use it; one the two decimals spell reads as before.
+TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList shown;   // on the picture
+        QStringList working; // in the working
+    };
+    const Case cases[] = {
+        {Volume::CylinderPage,
+         0,
+         "0.0125",
+         "0.0125cm",
+         {"radius = 0.0125cm"},
+         {"End Area = 3.14 " + Times + " 0.0125" + Squared + " = .0004908739cm" + Squared}},
+        {Volume::CylinderPage,
+         1,
+         "51.723",
+         "51.723cm",
+         {"length = 51.723cm"},
+         {"Volume = 19.63 " + Times + " 51.723 = 1015.58cm" + Cubed}},
+        {Volume::PyramidPage,
+         1,
+         "2.5",
+         "2.50cm",
+         {"vertical height = 2.50cm"},
+         {Times + " 25 " + Times + " 2.50 = 20.83cm" + Cubed}},
+        {Volume::SpherePage,
+         0,
+         "12.345",
+         "12.345cm",
+         {"sphere diameter = 12.345cm", "12.345cm"},
+         {}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        const QStringList shown = page().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace quorinth
