@@ -512,7 +512,7 @@ TEST_F(TriangleRatiosTest, TypedSidesAndAnglesAreWrittenAsTyped) {
          "30.125",
          "30.125" + Degree,
          {"angle = 30.125" + Degree},
-         {}},
+         {"Sin (30.125) \u00D7 5 = 2.51cm"}},
         {TriangleRatios::TangentPropertiesPage,
          0,
          "51.723",
