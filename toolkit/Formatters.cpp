@@ -124,6 +124,25 @@ QString FormatTyped(float value) {
     return FormatUnrounded(value);
 }
 
+QString FormatWorked(float value) {
+    constexpr int Figures = 3;
+    const float magnitude = std::fabs(value);
+    if (OtherOutputStyle() || !(magnitude >= ListingBelow && magnitude < ThreeDecimalsBelow)) {
+        return FormatValue(value, 0);
+    }
+    // The exponent text rounds the decimal to the figures ("4.63E-03"); its digits are written
+    // from their place, trailing zeros dropped.
+    const QString exponentText = ExponentText(magnitude, Figures - 1);
+    const qsizetype exponentAt = exponentText.indexOf(u'E');
+    const int exponent = exponentText.mid(exponentAt + 1).toInt();
+    QString digits = exponentText.left(exponentAt).remove(u'.');
+    while (digits.endsWith(u'0')) {
+        digits.chop(1);
+    }
+    const QString text = QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
+    return WithSign(value, exponent < 0 ? text : FormatValue(magnitude, 0));
+}
+
 QString FormatAngle(float value) {
     if (OtherOutputStyle()) {
         return {};

@@ -40,6 +40,12 @@ inline QString FormatUnrounded(float value) {
 // "0.008"), so that a statement working with the value shows the value it works with.
 QString FormatTyped(float value);
 
+// A worked value as a working line writes it when the line then computes with it: as FormatValue
+// writes it, but one under 0.1 (from 0.0001, below which FormatValue writes all its figures) with
+// three significant figures, so that the line computes with what it shows: 6 to the power -3
+// reads 0.00463, not 0.005.
+QString FormatWorked(float value);
+
 // A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
 // ("7.50°"); no brackets.
 QString FormatAngle(float value);

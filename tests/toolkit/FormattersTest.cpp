@@ -75,6 +75,24 @@ TEST_F(Formatters, FormatValueRawWritesTheListingTextWithoutItsBlank) {
     }
 }
 
+// A worked value a line computes with keeps three figures under 0.1, so the line is true as shown.
+TEST_F(Formatters, FormatWorkedKeepsThreeFiguresUnderATenth) {
+    const Case cases[] = {
+        {1.0f / 216, "0.00463"},
+        {-1.0f / 216, "(-0.00463)"},
+        {0.05f, "0.05"},
+        {0.0999f, "0.0999"},
+        {0.1f, "0.10"}, // the page's format from 0.1
+        {13.8889f, "13.89"},
+        {0.00001f, "1E-05"}, // all its figures below 0.0001
+        {12.5f / 3600, "0.00347"},
+        {0.0045f, "0.0045"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatWorked(value).toStdString(), text) << value;
+    }
+}
+
 // A typed value loses no digit: the rounded text where it spells the same value, else every
 // decimal, so "0.0081" is never written "0.008".
 TEST_F(Formatters, FormatTypedLosesNoTypedDigit) {

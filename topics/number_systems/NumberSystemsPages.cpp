@@ -12,7 +12,6 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/NumberSystems.h"
-#include "topics/numbers/WorkedFigures.h"
 
 #include <array>
 #include <cmath>
@@ -423,8 +422,8 @@ void NumberSystems::FurtherSubtractionsub() {
     RESUME_NEXT(PrintTextWidth(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 270, "= " + textResult, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(350, 295,
-                               "Check   " + WorkedValueText(result) + " + " + textY + " = " + textX,
-                               1, 8, NotBold));
+                               "Check   " + FormatWorked(result) + " + " + textY + " = " + textX, 1,
+                               8, NotBold));
 
     float scale = 0;
     RESUME_NEXT(scale = BarScale(220, {x, y, result}));
@@ -542,7 +541,7 @@ void NumberSystems::Sequencesub() {
     for (std::int16_t i = 1; i <= termCount_; ++i) {
         RESUME_NEXT(PrintTextWidth(80 * i + 10, 90, termText, 12, 12, NotBold));
         sum = ToSingle(double(sum) + term);
-        const QString previous = i == 1 ? firstText : WorkedValueText(term);
+        const QString previous = i == 1 ? firstText : FormatWorked(term);
         term = ToSingle(double(term) + difference);
         termText = FormatValue(term, False);
         if (i < termCount_) {

@@ -15,7 +15,6 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/PowersIndices.h"
-#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +59,7 @@ QString ValueText(double value) {
 
 // A value the standard form page's working computes with: a small one keeps three figures.
 QString WorkingText(double value) {
-    return WorkedValueText(SingleOf(value));
+    return FormatWorked(SingleOf(value));
 }
 
 // The root sign with the bold flag taken by value.

@@ -12,7 +12,6 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
-#include "topics/numbers/WorkedFigures.h"
 
 #include <cmath>
 
@@ -177,7 +176,7 @@ void Roots::DrawSquareRoots() {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25, "Check.", 9, 8, NotBold));
     SkipFailure([&] {
-        const QString rootText = WorkedValueText(root);
+        const QString rootText = FormatWorked(root);
         PrintTextWidth(10, 50, "= " + rootText + Times + rootText + " = " + numberText, 9, 8,
                        NotBold);
     });
@@ -215,7 +214,7 @@ void Roots::DrawSquareRootOfProduct() {
     beginWorking();
     RESUME_NEXT(PrintRoot(10, 25, 8, "", 9, WithoutEquals, product, NotBold));
     SkipFailure([&] {
-        const QString productValue = WorkedValueText(ToSingle(double(a) * b * c));
+        const QString productValue = FormatWorked(ToSingle(double(a) * b * c));
         PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals, productValue, NotBold);
     });
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
@@ -225,7 +224,7 @@ void Roots::DrawCubeRoots() {
     const QString volume = FormatVolumeTyped(number);
     const float side = CubeRootOrZero(number);
     const QString sideText = FormatLength(side);
-    const QString sideValue = WorkedValueText(side);
+    const QString sideValue = FormatWorked(side);
 
     // The label already shows this text; writing it again is never taken for a typed value.
     RESUME_NEXT(offerValue(0, "Number", volume));

@@ -1,8 +1,6 @@
 #include "topics/numbers/WorkedFigures.h"
 
 #include "platform/core/Numeric.h"
-#include "toolkit/Formatters.h"
-#include "toolkit/SharedState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +10,6 @@ namespace {
 
 // Enough decimals to write any single in full: the smallest is about 1.4E-45, with nine figures.
 constexpr int AllSingleDecimals = 60;
-
-// FormatValue writes a value under 0.1 to three decimals, and one under 0.0001 with all its
-// figures.
-constexpr float ThreeDecimalsBelow = 0.1f;
-constexpr float AllFiguresBelow = 0.0001f;
-constexpr int WorkedFigures = 3;
 
 // The place of the first significant figure of a decimal text that holds one: 0 for the units, 1
 // for the tens, -1 for the tenths ("0.0045" gives -3).
@@ -59,15 +51,6 @@ QString SignificantFiguresText(float value, int figures) {
     const int zeros = -decimals;
     const QString whole = DecimalText(LeadingNumber(typed) / std::pow(10.0, zeros), 0, 0);
     return LeadingNumber(whole) == 0 ? QStringLiteral("0") : whole + QString(zeros, u'0');
-}
-
-QString WorkedValueText(float value) {
-    const float magnitude = std::fabs(value);
-    if (!(magnitude >= AllFiguresBelow && magnitude < ThreeDecimalsBelow)) {
-        return FormatValue(value, False);
-    }
-    const QString figures = SignificantFiguresText(magnitude, WorkedFigures);
-    return value < 0 ? "(-" + figures + ")" : figures;
 }
 
 } // namespace quorinth

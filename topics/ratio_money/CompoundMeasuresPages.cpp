@@ -188,7 +188,7 @@ void CompoundMeasures::Speedsub() {
                     {"Time = " + FormatTime(time), Green}}},
          .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
          .resultColour = Blue,
-         .working = {"S", FormatTyped(distance), Plain(hours), WorkingEnd(speed, FormatMph)},
+         .working = {"S", FormatTyped(distance), FormatWorked(hours), WorkingEnd(speed, FormatMph)},
          .sampleValues = "Distance a = 256 : Time b = 12300",
          .sampleFormula = "a / (b / 3600)",
          .timeHint = true,

@@ -33,21 +33,5 @@ TEST(WorkedFiguresTest, SignificantFiguresRoundTheDecimalTypedAndWriteTheirZeros
     }
 }
 
-TEST(WorkedFiguresTest, AWorkedValueUnderATenthKeepsThreeFigures) {
-    struct Case {
-        float value;
-        QString text;
-    };
-    for (const Case& c : std::vector<Case>{{1.0f / 216, "0.00463"},
-                                           {-1.0f / 216, "(-0.00463)"},
-                                           {0.05f, "0.05"},
-                                           {0.0999f, "0.0999"},
-                                           {0.1f, "0.10"}, // the page's format from 0.1
-                                           {13.8889f, "13.89"},
-                                           {0.00001f, "1E-05"}}) { // all its figures
-        EXPECT_EQ(WorkedValueText(c.value), c.text) << c.value;
-    }
-}
-
 } // namespace
 } // namespace quorinth

@@ -145,6 +145,10 @@ TEST_F(CompoundMeasuresTest, QuotientsAreWrittenAsFractionsOfTheGivenValues) {
     openPage(CompoundMeasures::SpeedPage);
     EXPECT_TRUE(picture().fraction("D", "T", 160, 10, 360));
     EXPECT_TRUE(working().fraction("125", "3.49", 30, 8, 10)) << "the time in hours";
+    // A time under a tenth of an hour keeps three figures, the hours the speed is worked from
+    // (12.5 s is 0.00347 hours; 0.003 would give another speed).
+    enterValue(1, "12.5");
+    EXPECT_TRUE(working().fraction("125", "0.00347", 30, 8, 10));
 
     openPage(CompoundMeasures::TimePage);
     EXPECT_TRUE(picture().fraction("D", "S", 160, 10, 360));
