@@ -108,7 +108,7 @@ void Algebra1Pages::setDefaults() {
 }
 
 TopicWindow::PageValue Algebra1Pages::variable(const QString& name, float& value) {
-    return memberValue(name, InputKindName::Decimal, value, FormatRounded);
+    return memberValue(name, InputKindName::Decimal, value, FormatTyped);
 }
 
 TopicWindow::PageValue Algebra1Pages::side(const QString& name, float& value) {

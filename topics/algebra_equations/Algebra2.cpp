@@ -154,9 +154,9 @@ Algebra2::Algebra2()
                         .draw = [this] { DrawFurtherAlgebraDivision(); },
                         .notes = FurtherDivisionNotes},
                    }}) {
-    const PageValue a = memberValue("Variable a", InputKindName::Decimal, VarA, FormatRounded);
-    const PageValue b = memberValue("Variable b", InputKindName::Decimal, VarB, FormatRounded);
-    const PageValue c = memberValue("Variable c", InputKindName::Decimal, VarC, FormatRounded);
+    const PageValue a = memberValue("Variable a", InputKindName::Decimal, VarA, FormatTyped);
+    const PageValue b = memberValue("Variable b", InputKindName::Decimal, VarB, FormatTyped);
+    const PageValue c = memberValue("Variable c", InputKindName::Decimal, VarC, FormatTyped);
     for (int page = 0; page < int(pages().size()); ++page) {
         PageDesign& row = pageRow(page);
         row.toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc;

@@ -110,8 +110,8 @@ void Algebra1Pages::DrawFormulaTransformation() {
     Follow(20, 270, sideA, 8, 8, NotBold);
 
     beginWorking();
-    const QString A = FormatValue(VarA, False), B = FormatValue(VarB, False),
-                  C = FormatValue(area, False);
+    // The sides as typed; the area is a result and keeps the page's format.
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatValue(area, False);
     const QString product = A + SpacedTimes + B;
     const auto working = [](int y, const QString& text) {
         Text(10, y, text, WorkingColour, 8, NotBold);

@@ -52,7 +52,7 @@ QString PlainText(double value) {
 
 void Algebra1Pages::DrawCombiningLikeTerms() {
     setWorkingHeight(LikeTermsWorkingHeight);
-    const QString A = FormatRounded(VarA);
+    const QString A = FormatTyped(VarA);
     const QString sum = ResultText(10.0 * VarA);
     const QString positive = ResultText(30.0 * VarA);
 
@@ -88,8 +88,8 @@ void Algebra1Pages::DrawCombiningLikeTerms() {
 
 void Algebra1Pages::DrawCombiningUnlikeTerms() {
     setWorkingHeight(SignsWorkingHeight);
-    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC),
-                  D = FormatRounded(VarD);
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC),
+                  D = FormatTyped(VarD);
     const QString aSum = ResultText(2.0 * VarA), bSum = ResultText(-12.0 * VarB),
                   cSum = ResultText(15.0 * VarC), dSum = ResultText(12.0 * VarD);
 
@@ -126,8 +126,8 @@ void Algebra1Pages::DrawCombiningUnlikeTerms() {
 
 void Algebra1Pages::DrawChangingSigns() {
     setWorkingHeight(SignsWorkingHeight);
-    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC),
-                  D = FormatRounded(VarD);
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC),
+                  D = FormatTyped(VarD);
     const double a = VarA, b = VarB, c = VarC, d = VarD;
     const QString plusBracket = ResultText(a + (b - c + d));
     const QString plusRemoved = ResultText(a + b - c + d);

@@ -21,7 +21,7 @@ std::vector<TopicWindow::PageValue> NumberedValues(const QString& kind,
     std::vector<TopicWindow::PageValue> values;
     for (float* member : members) {
         values.push_back(TopicWindow::memberValue(QString("N%1").arg(values.size() + 1), kind,
-                                                  *member, FormatRounded));
+                                                  *member, FormatTyped));
     }
     return values;
 }
@@ -111,8 +111,8 @@ Algebra0::Algebra0()
                               "Coefficient, the numerical part of a term i.e. 5x\u00B2. The "
                               "numeral 5 being the coefficient.")},
                 .toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc,
-                .values = {memberValue("Variable a", InputKindName::Decimal, VarA, FormatRounded),
-                           memberValue("Variable b", InputKindName::Decimal, VarB, FormatRounded)},
+                .values = {memberValue("Variable a", InputKindName::Decimal, VarA, FormatTyped),
+                           memberValue("Variable b", InputKindName::Decimal, VarB, FormatTyped)},
                 .actions = QStringList{NextExample, AlgebraEditor},
                 .defaults =
                     [this] {

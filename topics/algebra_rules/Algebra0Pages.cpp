@@ -42,6 +42,8 @@ constexpr float Tilt = 5;
 const QChar Times(0x00D7);
 
 constexpr auto& Value = AlgebraValue;
+// A value the student typed, written with every typed digit.
+constexpr auto& Typed = FormatTyped;
 
 // One side of the balance, multiplier × (first + second) / divisor, worked in double and held as
 // a single. A zero divisor leaves it without a value ("undefined"), and so does a value beyond
@@ -96,7 +98,7 @@ void DrawResultRow(const ResultRow& row, const BalanceSide& side, float multipli
         return;
     }
     RESUME_NEXT(PrintTextWidth(row.sumX, 250,
-                               Value(first) + " + " + Value(second) + " = " + side.resultText(),
+                               Typed(first) + " + " + Typed(second) + " = " + side.resultText(),
                                row.colour, 10, Bold));
     RESUME_NEXT(PrintTextWidth(row.x, 230,
                                row.multiplierName + " nad " + row.divisorName +
@@ -189,8 +191,8 @@ void Algebra0::DrawSimplestAlgebra() {
     setWorkingHeight(WorkingHeight);
     const float a = RectWidth;
     const float b = RectHeight;
-    const QString aText = Value(a);
-    const QString bText = Value(b);
+    const QString aText = Typed(a);
+    const QString bText = Typed(b);
 
     // The rectangle to scale, width plus height / 0.75 always 250 units. With a and b both 0
     // there is nothing to scale: the shape and its dimensions are left out.
@@ -265,11 +267,11 @@ void Algebra0::DrawBalancingEquation() {
                                 "N8", NotBold));
 
     RESUME_NEXT(PrintFractionAt(50, 200, 10, "Expression 1.", 9, WithoutEquals,
-                                ProductText(Value(N1), Value(N2), Value(N3)), Value(N4), Bold));
+                                ProductText(Typed(N1), Typed(N2), Typed(N3)), Typed(N4), Bold));
     DrawResultRow({50, 250, 135, 9, "N1", "N4"}, left, N1, N2, N3, N4);
     RESUME_NEXT(PrintTextWidth(320, 200, "=", 0, 20, Bold));
     RESUME_NEXT(PrintFractionAt(400, 200, 10, "Expression 2.", 12, WithoutEquals,
-                                ProductText(Value(N5), Value(N6), Value(N7)), Value(N8), Bold));
+                                ProductText(Typed(N5), Typed(N6), Typed(N7)), Typed(N8), Bold));
     DrawResultRow({400, 240, 485, 12, "N5", "N8"}, right, N5, N6, N7, N8);
 
     RESUME_NEXT(PrintTextWidth(585, 65, "Algebra Editor.", 8, 8, NotBold, Underlined));
@@ -359,8 +361,8 @@ void Algebra0::DrawAddSubtractEquations() {
     constexpr int Column = 195;
     constexpr std::int32_t Addition = 5;
     constexpr std::int32_t Subtraction = 2;
-    const QString n1 = Value(N1);
-    const QString n2 = Value(N2);
+    const QString n1 = Typed(N1);
+    const QString n2 = Typed(N2);
     const QString difference = ResultText(double(N1) - N2);
 
     PrintEquationValues(500, n1, n2);
@@ -399,8 +401,8 @@ void Algebra0::DrawMultiplyDivideEquations() {
     constexpr std::int32_t Multiplication = 2;
     constexpr std::int32_t Division = 9;
     constexpr std::int32_t HintColour = 4;
-    const QString n1 = Value(N1);
-    const QString n2 = Value(N2);
+    const QString n1 = Typed(N1);
+    const QString n2 = Typed(N2);
 
     PrintEquationValues(550, n1, n2);
     PrintPartHeading(10, 500, "Multiplication", Multiplication);
@@ -495,22 +497,22 @@ void Algebra0::DrawComplexEquation() {
     const std::optional<float> r = FittingSingle(double(N5) - q);
     const std::optional<float> s = FittingSingle(bracketProduct + N1 - N6);
     const QString x = QString(" ") + Times + " ";
-    const QString n1 = Value(N1);
-    const QString n6 = Value(N6);
+    const QString n1 = Typed(N1);
+    const QString n6 = Typed(N6);
     const QString P = ResultText(bracketProduct + N1);
     const QString Q = ResultText(q);
     const QString R = r ? Value(*r) : TooLargeResult;
     const QString S = s ? Value(*s) : TooLargeResult;
-    const QString rightSide = Value(N5) + " + " + n6 + x + "a";
+    const QString rightSide = Typed(N5) + " + " + n6 + x + "a";
 
     const float values[] = {N1, N2, N3, N4, N5, N6};
     for (int index = 0; index < 6; ++index) {
         RESUME_NEXT(PrintTextWidth(20, 30 + 20 * index,
-                                   QString("N%1 = ").arg(index + 1) + Value(values[index]), 12, 10,
+                                   QString("N%1 = ").arg(index + 1) + Typed(values[index]), 12, 10,
                                    Bold));
     }
     PrintEquationStep(Column, 15,
-                      n1 + x + "a + " + Value(N2) + x + "(" + Value(N3) + x + "a + " + Value(N4) +
+                      n1 + x + "a + " + Typed(N2) + x + "(" + Typed(N3) + x + "a + " + Typed(N4) +
                           ") = ",
                       rightSide, Colour);
     PrintEquationStep(Column, 40,

@@ -69,12 +69,12 @@ void AlgebraRules::prepareOnLoad() {
 // IgnoreValueChange is set, so that the write runs no second change). Either leaves the printed
 // working out until the toolbar is set again.
 TopicWindow::PageValue AlgebraRules::variable(const QString& name, float& value) {
-    PageValue page = memberValue(name, InputKindName::Decimal, value, FormatRounded);
+    PageValue page = memberValue(name, InputKindName::Decimal, value, FormatTyped);
     page.store = [&value](double typed) {
         ToolbarCalc = False;
         value = ToSingle(std::abs(typed));
         if (typed < 0) {
-            SetCaptionQuietly(CurrentValueLabel, FormatRounded(value));
+            SetCaptionQuietly(CurrentValueLabel, FormatTyped(value));
         }
     };
     return page;

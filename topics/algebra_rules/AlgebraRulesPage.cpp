@@ -59,8 +59,8 @@ private:
 constexpr int RuleRows[AlgebraRuleCount] = {20, 40, 65, 90, 110, 130, 150, 170, 195, 220, 240, 260};
 
 void DrawRule(int rule, const RuleRow& row, float a, float b) {
-    const QString A = AlgebraValue(a);
-    const QString B = AlgebraValue(b);
+    const QString A = FormatTyped(a);
+    const QString B = FormatTyped(b);
     const auto result = [](double value) { return " = " + ResultText(value); };
     switch (rule) {
     case 1:
@@ -159,8 +159,8 @@ void DrawAlgebraRules(std::int32_t lastRule, float a, float b, bool withWorking)
     RESUME_NEXT(PrintTextWidth(20, 302, "Substitution is replacing variables with values.",
                                DefinitionColour, 8, NotBold));
 
-    RESUME_NEXT(PrintTextWidth(550, 20, "Variable a = " + AlgebraValue(a), 2, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(550, 40, "Variable b = " + AlgebraValue(b), 1, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(550, 20, "Variable a = " + FormatTyped(a), 2, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(550, 40, "Variable b = " + FormatTyped(b), 1, 8, Bold));
 
     for (int rule = 1; rule <= AlgebraRuleCount && lastRule >= rule - 1; ++rule) {
         const RuleRow row(rule, RuleRows[rule - 1], withWorking);

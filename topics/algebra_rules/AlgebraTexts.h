@@ -1,8 +1,9 @@
 #pragma once
 
-// How the algebra pages write their numbers: every shown value through FormatValue, and a result
-// worked in double held as a single, or the word for one that does not exist or does not fit, so
-// that nothing infinite reaches a formatter.
+// How the algebra pages write their numbers: a value the student typed as typed (FormatTyped),
+// every other shown value through FormatValue, and a result worked in double held as a single, or
+// the word for one that does not exist or does not fit, so that nothing infinite reaches a
+// formatter.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -28,8 +29,8 @@ inline QString ResultText(double value, QString (*format)(float) = AlgebraValue)
     return Worked(value).text(format);
 }
 
-// The texts that stand for the letters of a worked row: the values as the page shows them, and
-// for "a'" the shown text of a read back as a number and written again (none when it does not
+// The texts that stand for the letters of a worked row: the typed values as the page shows them,
+// and for "a'" the shown text of a read back as a number and written again (none when it does not
 // fit a single).
 struct LetterTexts {
     QString a;
@@ -38,11 +39,12 @@ struct LetterTexts {
     std::optional<QString> aReadBack{};
 };
 
-// The texts as the page shows its values (FormatDecimal rounded), each made once; a' from a's text.
+// The texts as the page shows its typed values (FormatTyped, so that a worked row keeps every
+// typed digit), each made once; a' from a's text.
 inline LetterTexts ShownLetters(float a, float b, float c) {
-    LetterTexts texts{FormatDecimal(a, -1), FormatDecimal(b, -1), FormatDecimal(c, -1)};
+    LetterTexts texts{FormatTyped(a), FormatTyped(b), FormatTyped(c)};
     if (const std::optional<float> readBack = FittingSingle(ShownNumber(texts.a))) {
-        texts.aReadBack = AlgebraValue(*readBack);
+        texts.aReadBack = FormatTyped(*readBack);
     }
     return texts;
 }

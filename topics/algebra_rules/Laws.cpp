@@ -8,7 +8,6 @@
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
-#include "topics/algebra_rules/AlgebraTexts.h"
 
 namespace quorinth {
 
@@ -150,9 +149,9 @@ Laws::Laws()
     for (int page = 0; page < int(pages().size()); ++page) {
         PageDesign& row = pageRow(page);
         row.toolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
-        row.values = {memberValue("Variable a", InputKindName::Integer, VarA, FormatRounded),
-                      memberValue("Variable b", InputKindName::Integer, VarB, FormatRounded),
-                      memberValue("Variable c", InputKindName::Integer, VarC, FormatRounded)};
+        row.values = {memberValue("Variable a", InputKindName::Integer, VarA, FormatTyped),
+                      memberValue("Variable b", InputKindName::Integer, VarB, FormatTyped),
+                      memberValue("Variable c", InputKindName::Integer, VarC, FormatTyped)};
     }
 }
 
@@ -163,13 +162,13 @@ void Laws::prepareOnLoad() {
 }
 
 void Laws::drawVariables(std::int32_t colour) const {
-    Body(350, 20, "Variable a = " + FormatRounded(VarA), colour);
-    Body(350, 40, "Variable b = " + FormatRounded(VarB), colour);
-    Body(350, 60, "Variable c = " + FormatRounded(VarC), colour);
+    Body(350, 20, "Variable a = " + FormatTyped(VarA), colour);
+    Body(350, 40, "Variable b = " + FormatTyped(VarB), colour);
+    Body(350, 60, "Variable c = " + FormatTyped(VarC), colour);
 }
 
 void Laws::DrawAssociativeLaws() {
-    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
     Introduction("No matter where brackets are placed", "the result is always the same.");
     drawVariables(4);
     const QString sum = Result(double(VarA) + VarB + VarC);
@@ -184,7 +183,7 @@ void Laws::DrawAssociativeLaws() {
 }
 
 void Laws::DrawNonAssociativeLaws() {
-    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
     Introduction("The placing of brackets affect the result.",
                  "Variables inside the brackets are calculated first.");
     drawVariables(4);
@@ -205,7 +204,7 @@ void Laws::DrawNonAssociativeLaws() {
 }
 
 void Laws::DrawCommutativeLaws() {
-    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
     Introduction("Numbers can be added or multiplied in any order.");
     drawVariables(5);
     const QString sum = Result(double(VarA) + VarB + VarC);
@@ -225,7 +224,7 @@ void Laws::DrawCommutativeLaws() {
 }
 
 void Laws::DrawNonCommutativeLaws() {
-    const QString A = FormatRounded(VarA), B = FormatRounded(VarB), C = FormatRounded(VarC);
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
     Introduction("Subtraction and Division must only be.", "carried out in the stated order.");
     drawVariables(4);
     Section(62, 90, "Subtraction.", 6, "a - b - c <> c - a - b", 4);
@@ -241,10 +240,10 @@ void Laws::DrawNonCommutativeLaws() {
     ExampleBox("a = 9 : b = 23 : c = 16", "c - b - a", "a / c / b");
 }
 
-// The worked rows write a, b and c by FormatValue and, with the working, show the expansion
-// before the result.
+// The worked rows write a, b and c as typed and, with the working, show the expansion before the
+// result.
 void Laws::DrawDistributiveLaws() {
-    const QString A = AlgebraValue(VarA), B = AlgebraValue(VarB), C = AlgebraValue(VarC);
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
     Introduction("Numbers inside the brackets are multiplied",
                  "by the number outside the brackets.");
     drawVariables(9);

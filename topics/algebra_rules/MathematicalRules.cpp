@@ -38,9 +38,9 @@ constexpr double LineScale = 3;
 // A marker's text starts this far left of its line.
 constexpr double MarkerTextShift = 23;
 
-// A value as every page shows it.
+// A value the student typed as every page shows it: with every typed digit.
 QString Shown(float value) {
-    return FormatRounded(value);
+    return FormatTyped(value);
 }
 
 // A value or worked row in the values style.
@@ -246,9 +246,9 @@ void MathematicalRules::DrawSignRules() {
     ValueText(350, 10, "Number a = " + a, 1);
     ValueText(350, 30, "Number b = " + b, 1);
     WorkedRow(80, a + " " + Times + " " + b + " = ", 9,
-              Withheld(ResultText(double(NumberA) * NumberB, Shown), "?"), 13);
+              Withheld(ResultText(double(NumberA) * NumberB, FormatRounded), "?"), 13);
     WorkedRow(130, a + " " + Divide + " " + b + " = ", 2,
-              Withheld(WorkedQuotient(NumberA, NumberB).text(Shown), "?"), 13);
+              Withheld(WorkedQuotient(NumberA, NumberB).text(FormatRounded), "?"), 13);
     RuleBox(235, 15, 12,
             {"Multiplying          Dividing",
              "(+a) " + Times + " (+b)   and  (+a) " + Divide + " (+b)   result positive",

@@ -120,9 +120,9 @@ Simplifying::Simplifying()
                         .draw = [this] { DrawFactorising3(); },
                         .notes = FactorisingNotes},
                    }}) {
-    const PageValue a = memberValue("Variable a", InputKindName::Decimal, VarA, FormatRounded);
-    const PageValue b = memberValue("Variable b", InputKindName::Decimal, VarB, FormatRounded);
-    const PageValue c = memberValue("Variable c", InputKindName::Decimal, VarC, FormatRounded);
+    const PageValue a = memberValue("Variable a", InputKindName::Decimal, VarA, FormatTyped);
+    const PageValue b = memberValue("Variable b", InputKindName::Decimal, VarB, FormatTyped);
+    const PageValue c = memberValue("Variable c", InputKindName::Decimal, VarC, FormatTyped);
     const std::vector<PageValue> values[] = {{a, c}, {a, b}, {c}, {a, b}, {a, b}, {a, b, c}};
     for (int page = 0; page < int(pages().size()); ++page) {
         PageDesign& row = pageRow(page);

@@ -454,5 +454,69 @@ TEST_F(Algebra1MathsTest, NotesFollowThePage) {
     }
 }
 
+// A typed value is written as typed in its label, its value line and the working rows that use
+// it (0.0125 read "0.013", -0.001234 "(-0.001)", 51.723 "51.72"); the results keep two decimals.
+TEST_F(Algebra1MathsTest, TypedValuesAreWrittenAsTypedInTheWorking) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QStringList picture;
+        QStringList working;
+    };
+    const Case cases[] = {
+        {Algebra1Maths::LikeTermsPage,
+         0,
+         "0.0125",
+         "0.0125",
+         {"Variable a = 0.0125", "Result when a is '0.0125' = 0.13"},
+         {"30" + Times + "0.0125 = 0.38"}},
+        {Algebra1Maths::UnlikeTermsPage,
+         1,
+         "-0.001234",
+         "(-0.001234)",
+         {"Variable b = (-0.001234)"},
+         {"(-12)" + Times + "(-0.001234) = 0.015"}},
+        {Algebra1Maths::ChangingSignsPage,
+         2,
+         "51.723",
+         "51.723",
+         {"Variable c = 51.723"},
+         {"9 + (6 - 51.723 + 3) = (-33.72)"}},
+        {Algebra1Maths::AdditionPage,
+         0,
+         "51.723",
+         "51.723",
+         {"Variable a = 51.723"},
+         {"= 8" + Times + "51.723 + 5" + Times + "6"}},
+        {Algebra1Maths::FormulaTransformationPage,
+         0,
+         "0.0125",
+         {}, // a length, labelled in its unit
+         {},
+         {"4).  0.0125" + Times + "6 = 0.075"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValue(entry.index, entry.typed);
+        if (!entry.label.isEmpty()) {
+            EXPECT_EQ(window.pages()[entry.page].values[entry.index].text(), entry.label);
+        }
+        const QStringList picture = this->picture().texts();
+        for (const QString& text : entry.picture) {
+            EXPECT_TRUE(picture.contains(text)) << text.toStdString();
+        }
+        const QStringList working = this->working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(working.contains(text)) << working.join(" | ").toStdString();
+        }
+    }
+    openPage(Algebra1Maths::LikeTermsPage);
+    EXPECT_EQ(label(0), "9");
+    EXPECT_TRUE(picture().has("Variable a = 9"));
+}
+
 } // namespace
 } // namespace quorinth

@@ -133,7 +133,8 @@ struct ShownReadBack {
 // read as that negative number.
 TEST_F(Algebra2Test, DivisionWorkingMultipliesTheShownValues) {
     const ShownReadBack cases[] = {
-        {{{0, "1.5"}, {1, "0.333"}}, "= 1", "= 0.99"},
+        // 0.333 is shown as typed, so the working agrees with the page (it worked 0.33 to 0.99).
+        {{{0, "1.5"}, {1, "0.333"}}, "= 1", "= 1"},
         {{{0, "-2"}, {1, "4"}}, "= (-16)", "= (-16)"},
         {{{0, "0"}}, "= 0", "= 0"},
     };
@@ -242,6 +243,35 @@ TEST_F(Algebra2Test, NotesFollowThePage) {
     EXPECT_TRUE(NotesText[2].endsWith(
         QStringLiteral("across the division sign.          (a \u00B2 \u00F7 a = a)")));
     EXPECT_TRUE(NotesText[4].endsWith("not the actual values as with a calculator."));
+}
+
+// A typed value is written as typed in its label, its value line and the working rows that use
+// it (-0.001234 read "(-0.001)", 51.723 "51.72"); the results keep the page's format.
+TEST_F(Algebra2Test, TypedValuesAreWrittenAsTypedInTheWorking) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QString valueLine;
+        QString working;
+    };
+    const Case cases[] = {
+        {Algebra2::MultiplicationPage, 2, "-0.001234", "(-0.001234)", "Variable c = (-0.001234)",
+         "= (8" + Times + "2)" + Times + "(4" + Times + "4)" + Times + "(-2" + Times +
+             "(-0.001234))"},
+        {Algebra2::DivisionPage, 1, "51.723", "51.723", "Variable b = 51.723",
+         "= 2" + Times + "2" + Times + "51.723"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openWith(entry.page, {{entry.index, entry.typed}});
+        EXPECT_EQ(window.pages()[entry.page].values[entry.index].text(), entry.label);
+        EXPECT_TRUE(picture().has(entry.valueLine));
+        EXPECT_TRUE(working().has(entry.working)) << working().texts().join(" | ").toStdString();
+    }
+    // The product 2 × 2 × 51.723 worked from the value as typed.
+    EXPECT_TRUE(working().textAt("= 206.89", 10, 75));
 }
 
 } // namespace

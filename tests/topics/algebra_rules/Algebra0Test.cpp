@@ -1071,5 +1071,66 @@ TEST_F(Algebra0Test, ComplexEquationWithoutAQuotientLeavesTheAnswerOut) {
     EXPECT_TRUE(record.fraction("11", "0", 200, 10, 290));
 }
 
+// ---- Typed values -----------------------------------------------------------------------------
+
+// A typed value is written as typed in its label and in every statement that uses it (0.0125
+// read "0.013", -0.001234 "(-0.001)"); a default reads as before.
+TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label; // as the page offers the value (set up again, the label shows it)
+        QStringList statements;
+    };
+    const QString x = QString(" ") + Times + " ";
+    const Case cases[] = {
+        {Algebra0::BalancingEquationPage, 0, "0.0125", "0.0125", {"0.0125" + x + "(10 + 4)"}},
+        {Algebra0::AlgebraRulesPage,
+         0,
+         "-0.001234",
+         "(-0.001234)",
+         {"Variable a = (-0.001234)", "= 1" + x + "(-0.001234)", "= (-0.001234)"}},
+        {Algebra0::AddSubtractEquationsPage,
+         1,
+         "51.723",
+         "51.723",
+         {"N2 = 51.723", "Subtract 51.723 from each side.", "51.723 + a - 51.723"}},
+        {Algebra0::MultiplyDivideEquationsPage,
+         0,
+         "0.0125",
+         "0.0125",
+         {"N1 = 0.0125", "Divide each side by 0.0125", "0.0125a"}},
+        {Algebra0::ComplexEquationPage,
+         5,
+         "-0.001234",
+         "(-0.001234)",
+         {"N6 = (-0.001234)", "Subtract (-0.001234)" + x + "a from each side.",
+          "Cancel (-0.001234)" + x + "a from each side."}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        ToolbarAction(CalcButton);
+        const TopicWindow::PageValue& value = algebra0.pages()[entry.page].values[entry.index];
+        if (entry.page == Algebra0::ComplexEquationPage) {
+            // The page takes integers: the value reaches its store as typed.
+            value.store(entry.typed.toDouble());
+            algebra0.results();
+        } else {
+            enterValue(entry.index, entry.typed);
+        }
+        EXPECT_EQ(value.text(), entry.label);
+        const QStringList texts = drawing().texts();
+        for (const QString& statement : entry.statements) {
+            EXPECT_TRUE(texts.contains(statement)) << statement.toStdString();
+        }
+    }
+
+    openPage(Algebra0::AlgebraRulesPage);
+    EXPECT_EQ(algebra0.InputLabel(0)->caption(), "1.30");
+    EXPECT_TRUE(drawing().has("Variable a = 1.30"));
+}
+
 } // namespace
 } // namespace quorinth

@@ -95,5 +95,17 @@ TEST_F(AlgebraRulesTest, PrintoutLeavesTheWorkingPictureOutAfterAChange) {
     EXPECT_EQ(printedPictures(), 1);
 }
 
+// The magnitude of a typed value is written as typed: in its label, its value line and the
+// working (0.0125 read "0.013").
+TEST_F(AlgebraRulesTest, TypedValueIsWrittenAsTyped) {
+    showRules();
+    enterValue(0, "-0.0125");
+    EXPECT_EQ(label(0), "0.0125");
+    EXPECT_TRUE(picture().textAt("Variable a = 0.0125", 550, 20));
+    ToolbarAction(CalcButton);
+    EXPECT_EQ(WorkingTexts(picture()).mid(0, 2),
+              QStringList({"= 1" + Times + "0.0125", "= 0.0125"}));
+}
+
 } // namespace
 } // namespace quorinth

@@ -205,5 +205,20 @@ TEST_F(LawsTest, NotesFollowThePage) {
     EXPECT_EQ(notes().at(2), "The individual sums are then added.");
 }
 
+// A fraction that reaches a value's store (the page takes integers) is written whole in its label,
+// its value line and the rows that use it; 51.723 read "51.72".
+TEST_F(LawsTest, FractionReachingTheStoreIsWrittenAsTyped) {
+    openPage(4);
+    storeValue(0, 51.723);
+    EXPECT_EQ(window.pages()[4].values[0].text(), "51.723");
+    EXPECT_TRUE(picture().has("Variable a = 51.723"));
+    showCalculations();
+    expectResults(
+        {{"51.723" + Times + "(3 + 4 ) = ", "51.723" + Times + "3 + 51.723" + Times + "4 = "}});
+    openPage(0);
+    EXPECT_EQ(label(0), "51.723");
+    expectResults({{"51.723 + (3 + 4) = ", "?"}});
+}
+
 } // namespace
 } // namespace quorinth

@@ -229,10 +229,10 @@ TEST_F(MathematicalRulesTest, InequalitiesCompareTheValuesAndMarkThemOnTheNumber
          {"(-80) < (-20) is TRUE", "(-80) > (-20) is FALSE", "(-80) <= (-20) is TRUE",
           "(-80) >= (-20) is FALSE"},
          {88, 268}},
-        // The values are compared, not their texts.
+        // The values are compared, and written as typed: 1.001 (it read "1 > 1 is TRUE").
         {"1.001",
          "1",
-         {"1 > 1 is TRUE", "1 < 1 is FALSE", "1 >= 1 is TRUE", "1 <= 1 is FALSE"},
+         {"1.001 > 1 is TRUE", "1.001 < 1 is FALSE", "1.001 >= 1 is TRUE", "1.001 <= 1 is FALSE"},
          {331.003, 331}},
     };
     openPage(MathematicalRules::InequalitiesPage);
@@ -364,6 +364,52 @@ TEST_F(MathematicalRulesTest, NotesFollowThePage) {
                                         "anything less than zero. Decimal parts are between 0 "
                                         "and \u00B11. Clicking the calculations button and "
                                         "looking at the number line"));
+}
+
+// A typed value is written as typed in its label and every row that uses it (0.0125 read
+// "0.013", so that "0.013 + (-0.013) = 0" stood for 0.0125); the results keep two decimals.
+TEST_F(MathematicalRulesTest, TypedValuesAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        QString typed;
+        QString label;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {MathematicalRules::AdditionIdentityPage,
+         "0.0125",
+         "0.0125",
+         {"Real number x = 0.0125", "0.0125 + 0", "= 0.0125"}},
+        {MathematicalRules::InverseAdditionPage,
+         "0.0125",
+         "0.0125",
+         {"Number x = 0.0125", "0.0125 + (-0.0125)", "(-0.0125) + 0.0125"}},
+        {MathematicalRules::InverseMultiplicationPage,
+         "51.723",
+         "51.723",
+         {"Value n = 51.723", "51.723" + Times + "0.019 = 1"}},
+        {MathematicalRules::InequalitiesPage,
+         "-0.001234",
+         "(-0.001234)",
+         {"Value v1 = (-0.001234)", "(-0.001234) > (-30) is TRUE", "v1 = (-0.001234)"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValue(0, entry.typed);
+        EXPECT_EQ(label(0), entry.label);
+        showCalculations();
+        const QStringList texts = picture().texts();
+        for (const QString& row : entry.rows) {
+            EXPECT_TRUE(texts.contains(row)) << row.toStdString();
+        }
+    }
+    // The value typed last, on the sign rules page: the product is a result in the page's format.
+    openPage(MathematicalRules::SignRulesPage);
+    showCalculations();
+    EXPECT_EQ(resultAfter("(-0.001234)" + Times + "(-30) ="), "0.037");
+    openPage(MathematicalRules::AdditionIdentityPage);
+    EXPECT_EQ(label(0), "0.0125") << "kept while the window is open";
 }
 
 } // namespace

@@ -261,5 +261,41 @@ TEST_F(SimplifyingTest, NotesNameThePageAndFollowIt) {
     EXPECT_TRUE(NotesText[4].isEmpty());
 }
 
+// A typed value is written as typed in its label, its value line and every working row that
+// uses it, a' included (-0.001234 read "(-0.001)", 51.723 "51.72").
+TEST_F(SimplifyingTest, TypedValuesAreWrittenAsTypedInTheWorking) {
+    struct Case {
+        int page;
+        int index;
+        QString typed;
+        QString label;
+        QString valueLine;
+        QString firstRows;
+    };
+    const QString x = QStringLiteral(" \u00D7 ");
+    const QString a = "(-0.001234)";
+    // The pages share a: the second case works with the a typed in the first.
+    const Case cases[] = {
+        {Simplifying::Brackets1Page, 0, "-0.001234", a, "a = " + a,
+         "= 8" + x + a + x + a + " + 8" + x + a + x + "3 + 5" + x + "3" + x + a + " - 5" + x + "3" +
+             x + "3"},
+        {Simplifying::Factorising1Page, 1, "51.723", "51.723", "b = 51.723",
+         "= (5" + x + a + ") - (5" + x + "51.723)"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openFromContents(entry.page);
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.label);
+        EXPECT_TRUE(picture().has(entry.valueLine));
+        showCalculations();
+        EXPECT_TRUE(workingRows().contains(entry.firstRows))
+            << workingRows().join(" | ").toStdString();
+    }
+    // Another page sets up its values from the ones kept: the labels show them as typed.
+    openFromContents(Simplifying::Factorising3Page);
+    expectValuesOffered({"Variable a", "Variable b", "Variable c"}, {a, "51.723", "3"});
+}
+
 } // namespace
 } // namespace quorinth
