@@ -39,7 +39,7 @@ BinaryArithmetic::BinaryArithmetic()
                           "A 0 in the sign position means that the number is positive, a 1 that "
                           "it is negative."},
                 .values = {memberValue("Decimal No.", InputKindName::Decimal, SignedDecimal,
-                                       FormatRounded)},
+                                       FormatTyped)},
                 .offsetX = PageOffset},
                {.title = "Ones Complement Numbers.",
                 .draw = [this] { DrawOnesComplement(); },
@@ -50,7 +50,7 @@ BinaryArithmetic::BinaryArithmetic()
                           "negative value.",
                           "Numbers are complemented when performing binary subtraction."},
                 .values = {memberValue("Decimal No.", InputKindName::Decimal, SignedDecimal,
-                                       FormatRounded)},
+                                       FormatTyped)},
                 .offsetX = PageOffset},
                {.title = "Twos Complement Numbers.",
                 .draw = [this] { DrawTwosComplement(); },
@@ -148,7 +148,7 @@ std::vector<TopicWindow::PageValue> BinaryArithmetic::operandValues(double limit
 // the old one stays.
 TopicWindow::PageValue BinaryArithmetic::mantissaValue() {
     return {"Mantissa", InputKindName::Decimal,
-            [this] { return FormatRounded(ToSingle(MantissaValue)); },
+            [this] { return FormatTyped(ToSingle(MantissaValue)); },
             [this](double typed) {
                 ToSingle(typed);
                 MantissaValue = typed;

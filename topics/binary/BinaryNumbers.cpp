@@ -92,7 +92,7 @@ BinaryNumbers::BinaryNumbers()
                           "limit on the number of digits is usually applied."},
                 .values = {pageValue(
                     "Decimal No.", InputKindName::PositiveDecimal,
-                    [this] { return FormatRounded(DecimalValue); },
+                    [this] { return FormatTyped(DecimalValue); },
                     [this](double typed) { storeDecimal(typed); })},
                 .offsetX = PageOffset},
                {.title = "Binary to Decimal.",
@@ -148,7 +148,7 @@ BinaryNumbers::BinaryNumbers()
                           "with use."},
                 .values = {pageValue(
                     "Decimal No.", InputKindName::PositiveDecimal,
-                    [this] { return FormatRounded(DecimalValue); },
+                    [this] { return FormatTyped(DecimalValue); },
                     [this](double typed) { storeDecimal(typed); })},
                 .offsetX = PageOffset},
                {.title = "Hexadecimal to Decimal.",

@@ -37,13 +37,13 @@ QString FormatHertz(float hertz) {
 
 // A value of pages 1 to 3 and 7: a plain decimal, rounded.
 TopicWindow::PageValue DecimalValue(const QString& name, float& value) {
-    return TopicWindow::memberValue(name, InputKindName::Decimal, value, FormatRounded);
+    return TopicWindow::memberValue(name, InputKindName::Decimal, value, FormatTyped);
 }
 
 // Page 7 tells the user of a corrected part and shows the corrected value in its label.
 void ReportCorrection(const QString& message, float corrected) {
     ShowMessage(message, CorrectionTitle);
-    SetCaptionQuietly(CurrentValueLabel, FormatRounded(corrected));
+    SetCaptionQuietly(CurrentValueLabel, FormatTyped(corrected));
 }
 
 // Page 7 divides by both parts of its complex number: a zero part becomes 1.
@@ -56,7 +56,7 @@ void RaiseZeroPart(float& part) {
 
 // Page 7's real part stands for a resistance: a negative one is taken as its magnitude.
 TopicWindow::PageValue ResistivePartValue(float& part) {
-    return {"Z r", InputKindName::Decimal, [&part] { return FormatRounded(part); },
+    return {"Z r", InputKindName::Decimal, [&part] { return FormatTyped(part); },
             [&part](double typed) {
                 part = ToSingle(typed);
                 if (part < 0) {
@@ -68,7 +68,7 @@ TopicWindow::PageValue ResistivePartValue(float& part) {
 }
 
 TopicWindow::PageValue ReactivePartValue(float& part) {
-    return {"Z j", InputKindName::Decimal, [&part] { return FormatRounded(part); },
+    return {"Z j", InputKindName::Decimal, [&part] { return FormatTyped(part); },
             [&part](double typed) {
                 part = ToSingle(typed);
                 RaiseZeroPart(part);
@@ -217,26 +217,41 @@ void ComplexNumbers::setDefaults() {
     FrequencyF = 12;
 }
 
-void ComplexNumbers::FormatImaginary(float value, QString& out, std::int16_t mode) {
-    if (mode != ImaginaryForm && mode != PlainForm) {
-        return;
-    }
-    QString number = TooLargeResult;
-    if (std::isfinite(value)) {
-        // "#.0#": two decimals, the second dropped when it is 0, no zero before the point.
-        number = DecimalText(std::fabs(value), 1, 2);
-        if (number.startsWith("0.")) {
-            number.remove(0, 1);
-        }
+namespace {
+
+// A part's number text in the given form: its sign as "+j"/"-j" or in brackets.
+QString PartText(float value, QString number, std::int16_t mode) {
+    if (number.startsWith("0.")) {
+        number.remove(0, 1);
     }
     // A value rounded to zero has no sign: ".0" and "+j.0", never "(-.0)" or "-j.0".
     const bool negative = value < 0 && LeadingNumber(number) != 0;
     const QString sign = negative ? "-" : "+";
-    if (mode == ImaginaryForm) {
-        out = sign + "j" + number;
-    } else {
-        out = negative ? "(-" + number + ")" : number;
+    if (mode == ComplexNumbers::ImaginaryForm) {
+        return sign + "j" + number;
     }
+    return negative ? "(-" + number + ")" : number;
+}
+
+} // namespace
+
+void ComplexNumbers::FormatImaginary(float value, QString& out, std::int16_t mode) {
+    if (mode != ImaginaryForm && mode != PlainForm) {
+        return;
+    }
+    // "#.0#": two decimals, the second dropped when it is 0, no zero before the point.
+    out = PartText(
+        value, std::isfinite(value) ? DecimalText(std::fabs(value), 1, 2) : TooLargeResult, mode);
+}
+
+QString ComplexNumbers::TypedPart(float value, std::int16_t mode) {
+    QString rounded;
+    FormatImaginary(value, rounded, mode);
+    const float magnitude = std::fabs(value);
+    if (!std::isfinite(value) || float(LeadingNumber(DecimalText(magnitude, 1, 2))) == magnitude) {
+        return rounded;
+    }
+    return PartText(value, FormatUnrounded(magnitude), mode);
 }
 
 ComplexNumbers::Phase ComplexNumbers::PhaseOf(float r, float j) {

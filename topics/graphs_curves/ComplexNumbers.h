@@ -39,6 +39,9 @@ public:
     // in front ("+j5.4", "-j2.5"), in the plain form bracketed when negative ("(-2.6)"). Any
     // other mode leaves out as it was. A value beyond every number reads "too large".
     static void FormatImaginary(float value, QString& out, std::int16_t mode);
+    // A typed part in the same form, losing no typed digit: as FormatImaginary writes it where
+    // that spells the value typed, else with every decimal (".001234", "-j51.723").
+    static QString TypedPart(float value, std::int16_t mode);
 
     // The phase of a rectangular number r + jj in degrees: the principal angle arctan(j / r), and
     // that angle turned by 180 degrees towards the number's quadrant when r is negative, so the

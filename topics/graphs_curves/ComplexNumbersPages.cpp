@@ -51,6 +51,15 @@ QString Imaginary(float value) {
     return text;
 }
 
+// A typed part as Plain and Imaginary write it, losing no typed digit.
+QString TypedPlain(float value) {
+    return ComplexNumbers::TypedPart(value, ComplexNumbers::PlainForm);
+}
+
+QString TypedImaginary(float value) {
+    return ComplexNumbers::TypedPart(value, ComplexNumbers::ImaginaryForm);
+}
+
 void Print(int x, int y, const QString& text, std::int32_t colour, bool bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, TextSize, bold));
 }
@@ -126,6 +135,11 @@ QString Number(float value) {
     return Shown(value, [](float v) { return FormatValue(v, 0); });
 }
 
+// A typed quantity in the working: every digit typed.
+QString TypedNumber(float value) {
+    return Shown(value, FormatTyped);
+}
+
 QString Hertz(float value) {
     return Shown(value, [](float v) { return FormatFrequency(v, 0); });
 }
@@ -140,11 +154,12 @@ constexpr int FollowingGap = 10;
 
 // The working's impedance row of the circuit pages: the root of the two squares, then the
 // impedance.
-void WorkImpedance(const QString& label, bool equals, float first, float second, float impedance) {
+void WorkImpedance(const QString& label, bool equals, const QString& first, const QString& second,
+                   float impedance) {
     SkipFailure([&] {
         std::int16_t plain = False;
         PrintSquareRoot(10, 55, TextSize, label, 9, equals ? True : False,
-                        Number(first) + Squared + " + " + Number(second) + Squared, plain);
+                        first + Squared + " + " + second + Squared, plain);
         PrintTextWidth(RightOfLast(FollowingGap), 55,
                        " = " + Number(impedance) + " = " + Shown(impedance, FormatResistance), 9,
                        TextSize, NotBold);
@@ -153,7 +168,7 @@ void WorkImpedance(const QString& label, bool equals, float first, float second,
 
 // The working's current row of the circuit pages: I = V / Z.
 void WorkCurrent(int y, float voltage, float impedance, float current) {
-    DrawFormula(10, y, TextSize, 9, NotBold, "I", Number(voltage), Number(impedance),
+    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), Number(impedance),
                 " = " + Number(current) + " = " + Shown(current, FormatCurrent));
 }
 } // namespace
@@ -161,7 +176,7 @@ void WorkCurrent(int y, float voltage, float impedance, float current) {
 void ComplexNumbers::DrawPolarToRectangular() {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
-    const QString amplitude = Plain(PolarAmplitude);
+    const QString amplitude = TypedPlain(PolarAmplitude);
     Print(400, 60, "Polar Amplitude = " + amplitude, 1, Bold);
     Print(400, 80, "Phase Angle = " + FormatAngle(PhaseAngle), 9, Bold);
     RESUME_NEXT(DrawPolarForm(400, 100, amplitude, PhaseAngle, 6, True));
@@ -176,7 +191,7 @@ void ComplexNumbers::DrawPolarToRectangular() {
     Print(-20, 290, "j = Polar Amplitude" + TimesSign + "Sin " + AngleSign, 5, Bold);
 
     beginWorking();
-    const QString v = FormatRounded(PolarAmplitude);
+    const QString v = FormatTyped(PolarAmplitude);
     const double radians = double(PhaseAngle) * RadiansPerDegree;
     const QString cosine = FormatRounded(float(std::cos(radians)));
     const QString sine = FormatRounded(float(std::sin(radians)));
@@ -192,8 +207,8 @@ void ComplexNumbers::DrawPolarToRectangular() {
 void ComplexNumbers::DrawRectangularToPolar() {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
-    const QString realText = Plain(RealPart);
-    const QString imaginaryText = Imaginary(ImaginaryPart);
+    const QString realText = TypedPlain(RealPart);
+    const QString imaginaryText = TypedImaginary(ImaginaryPart);
     Print(400, 60, "Real No. = " + realText, 9, Bold);
     Print(400, 80, "Imaginary No. = " + imaginaryText, 12, Bold);
     Print(400, 100, "Rectangular form. = " + realText + Blank + imaginaryText, 8, Bold);
@@ -225,8 +240,8 @@ void ComplexNumbers::DrawRectangularToPolar() {
     });
 
     beginWorking();
-    const QString r2 = FormatRounded(RealPart);
-    const QString j2 = FormatRounded(ImaginaryPart);
+    const QString r2 = FormatTyped(RealPart);
+    const QString j2 = FormatTyped(ImaginaryPart);
     SkipFailure([&] {
         std::int16_t plain = False;
         PrintSquareRoot(10, 25, TextSize, "Amplitude ", 9, True,
@@ -311,11 +326,11 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
               Bold);
         DottedRule(top + 56);
     };
-    const QString r1 = Plain(FirstReal);
-    const QString j1 = Imaginary(FirstImaginary);
+    const QString r1 = TypedPlain(FirstReal);
+    const QString j1 = TypedImaginary(FirstImaginary);
     printNumber(40, "1st", r1, j1, operation.firstColour);
-    const QString r2 = Plain(SecondReal);
-    const QString j2 = Imaginary(SecondImaginary);
+    const QString r2 = TypedPlain(SecondReal);
+    const QString j2 = TypedImaginary(SecondImaginary);
     printNumber(100, "2nd", r2, j2, operation.secondColour);
 
     const float m1 = Amplitude(FirstReal, FirstImaginary);
@@ -396,7 +411,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     // One polar number's block of texts, from the top y, its phasor and the rule under it.
     const auto drawNumber = [scale](int top, const QString& name, float amplitude, float phase,
                                     std::int16_t colour, std::int32_t phaseColour) {
-        const QString amplitudeText = Plain(amplitude);
+        const QString amplitudeText = TypedPlain(amplitude);
         Print(400, top, "Polar Amplitude " + name + " = " + amplitudeText, colour, Bold);
         Print(400, top + 20, "Phase Angle " + name + " = " + FormatAngle(phase), phaseColour, Bold);
         const PolarParts parts(amplitude, phase);
@@ -419,8 +434,8 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
           Bold);
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, resultAmplitude, resultPhase, result.real,
                            result.imaginary, operation.resultColour));
-    const QString amplitudeA = Plain(AmplitudeA);
-    const QString amplitudeB = Plain(AmplitudeB);
+    const QString amplitudeA = TypedPlain(AmplitudeA);
+    const QString amplitudeB = TypedPlain(AmplitudeB);
     if (operation.fractions) {
         RESUME_NEXT(PrintFractionAt(-20, 280, TextSize, "Resultant Amplitude",
                                     operation.amplitudeRuleColour, true, "Polar Amplitude A",
@@ -444,8 +459,8 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
               NotBold);
     }
     Print(10, 50,
-          "Resultant Phase = " + Plain(PhaseA) + operation.operatorText + Plain(PhaseB) + " = " +
-              phase,
+          "Resultant Phase = " + TypedPlain(PhaseA) + operation.operatorText + TypedPlain(PhaseB) +
+              " = " + phase,
           9, NotBold);
     RESUME_NEXT(DrawPolarForm(10, 75, amplitude, resultPhase, 9, False));
 }
@@ -525,21 +540,21 @@ void ComplexNumbers::DrawRCSeries() {
 
     beginWorking();
     DrawFormula(10, 25, TextSize, 9, NotBold, "Xc", "1",
-                "2" + TimesSign + Number(Pi) + TimesSign + Number(FrequencyF) + TimesSign +
-                    Number(CapacitorC),
+                "2" + TimesSign + Number(Pi) + TimesSign + TypedNumber(FrequencyF) + TimesSign +
+                    TypedNumber(CapacitorC),
                 " = " + Number(reactance) + " = " + Shown(reactance, FormatResistance));
-    WorkImpedance("Z = ", false, reactance, ResistorR, impedance);
+    WorkImpedance("Z = ", false, Number(reactance), TypedNumber(ResistorR), impedance);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
         const std::int16_t end =
             PrintFractionAt(ToInt16(10 + width + FollowingGap), 85, TextSize, "-(tansup(-1)", 9,
-                            false, Number(reactance), Number(ResistorR), NotBold);
+                            false, Number(reactance), TypedNumber(ResistorR), NotBold);
         PrintTextWidth(end + FollowingGap, 85, " ) = " + Shown(-phase, FormatAngle), 9, TextSize,
                        NotBold);
     });
     WorkCurrent(115, AppliedVoltage, impedance, current);
     Print(10, 145,
-          "Vr = " + Number(current) + TimesSign + Number(ResistorR) + " = " +
+          "Vr = " + Number(current) + TimesSign + TypedNumber(ResistorR) + " = " +
               Number(resistorVoltage) + " = " + Shown(resistorVoltage, FormatVoltage),
           9, NotBold);
     Print(10, 180,
@@ -557,8 +572,8 @@ void ComplexNumbers::DrawCircuitValues() {
     const float impedance = Impedance(RealPart, reactance);
     const float current = AppliedVoltage / impedance;
     const float angle = float(std::atan(double(x / RealPart)) / RadiansPerDegree);
-    const QString re = Plain(RealPart);
-    const QString im = Imaginary(x);
+    const QString re = TypedPlain(RealPart);
+    const QString im = TypedImaginary(x);
 
     setWorkingHeight(WorkingHeight);
     Print(-20, 100, "Rectangular form " + re + im, 8, Bold);
@@ -606,15 +621,16 @@ void ComplexNumbers::DrawCircuitValues() {
     DrawFormula(-20, 280, TextSize, 1, Bold, "I", "V", "Z", " = " + Shown(current, FormatCurrent));
 
     beginWorking();
-    const QString twoPiF = "2" + TimesSign + Number(Pi) + TimesSign + Number(FrequencyF);
+    const QString twoPiF = "2" + TimesSign + Number(Pi) + TimesSign + TypedNumber(FrequencyF);
+    const QString reactanceText = TypedNumber(reactance);
     if (inductive) {
-        DrawFormula(10, 25, TextSize, 9, NotBold, "L", Number(reactance), twoPiF,
+        DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiF,
                     " = " + Number(inductance) + " = " + Shown(inductance, FormatInductance));
     } else {
-        DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiF + TimesSign + Number(reactance),
+        DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiF + TimesSign + reactanceText,
                     " = " + Number(CapacitorC) + " = " + Shown(CapacitorC, FormatCapacitance));
     }
-    WorkImpedance("Z", true, RealPart, reactance, impedance);
+    WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText, impedance);
     WorkCurrent(85, AppliedVoltage, impedance, current);
 }
 

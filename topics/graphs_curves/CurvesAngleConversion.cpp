@@ -140,7 +140,7 @@ CurvesAngleConversion::CurvesAngleConversion()
                 .notes = ConversionNotes,
                 .toolbar = CurveToolbar,
                 .values = {LimitedValue(AngleSign + " in Radians", InputKindName::PositiveDecimal,
-                                        AngleRadians, FormatRounded, RadiansLimit)},
+                                        AngleRadians, FormatTyped, RadiansLimit)},
                 .offsetX = 50},
            }}) {}
 

@@ -229,8 +229,9 @@ void DrawFunctionCurve(Curve curve, float peak, float phase) {
 void DrawFunctionWorking(Curve curve, float peak, float phase) {
     const CurveReading read = ReadCurve(curve, peak, phase);
     const QString times = " " + Times + " ";
-    const QString factor = curve == Curve::Tangent ? "10" : Shown(peak);
-    PrintPlain(10, 15, " = " + FunctionName(curve) + "(" + Shown(phase) + ")" + times + factor, 9);
+    const QString factor = curve == Curve::Tangent ? "10" : FormatTyped(peak);
+    PrintPlain(10, 15,
+               " = " + FunctionName(curve) + "(" + FormatTyped(phase) + ")" + times + factor, 9);
     switch (curve) {
     case Curve::Sine:
         PrintPlain(10, 40, " = " + Shown(float(read.function)) + times + factor, 9);
@@ -374,12 +375,12 @@ void CurvesAngleConversion::DrawCombinedSines() {
     const QString aText = TwoDecimalText(a);
     const QString bText = TwoDecimalText(b);
     PrintPlain(10, 15,
-               "Instantaneous Amplitude a = Sin(" + Shown(AngleAB) + ")" + times +
-                   Shown(AmplitudeA) + " = " + aText,
+               "Instantaneous Amplitude a = Sin(" + FormatTyped(AngleAB) + ")" + times +
+                   FormatTyped(AmplitudeA) + " = " + aText,
                9);
     PrintPlain(10, 40,
-               "Instantaneous Amplitude b = (Cos(" + Shown(AngleAB) + ")" + times +
-                   Shown(AmplitudeA) + " ) + " + Shown(AmplitudeB) + " = " + bText,
+               "Instantaneous Amplitude b = (Cos(" + FormatTyped(AngleAB) + ")" + times +
+                   FormatTyped(AmplitudeA) + " ) + " + FormatTyped(AmplitudeB) + " = " + bText,
                9);
     weight = False;
     RESUME_NEXT(PrintSquareRoot(10, 65, 8, "Resultant Amplitude", 9, True,
@@ -403,8 +404,8 @@ void CurvesAngleConversion::DrawDegreesToRadians() {
     DrawRadianFacts();
 
     beginWorking();
-    RESUME_NEXT(
-        PrintFractionAt(10, 25, 8, "Radians ", 9, true, Shown(AngleDegrees), "57.3", NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Radians ", 9, true, FormatTyped(AngleDegrees), "57.3",
+                                NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, "= " + radians, 9, 8, NotBold));
 }
 
@@ -412,7 +413,8 @@ void CurvesAngleConversion::DrawDegreesToRadians() {
 void CurvesAngleConversion::DrawRadiansToDegrees() {
     setWorkingHeight(WorkingHeight);
     DrawHatchedCircle(FillStyle::UpwardDiagonal, 13);
-    PrintBold(400, 50, "Radians = " + FormatDecimal(AngleRadians, True), 1, 10);
+    const QString radians = FormatTyped(AngleRadians);
+    PrintBold(400, 50, "Radians = " + radians, 1, 10);
     RESUME_NEXT(AngleDegrees = ToSingle(AngleRadians * DegreesPerRadian));
     const QString degrees = FormatAngle(AngleDegrees);
     PrintBold(400, 80, "Degrees = " + degrees, 6, 10);
@@ -421,8 +423,8 @@ void CurvesAngleConversion::DrawRadiansToDegrees() {
     DrawRadianFacts();
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25, "Degrees = " + Shown(AngleRadians) + " " + Times + " 57.3",
-                               9, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(10, 25, "Degrees = " + radians + " " + Times + " 57.3", 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, "= " + degrees, 9, 8, NotBold));
 }
 

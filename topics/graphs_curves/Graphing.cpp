@@ -48,13 +48,13 @@ QRect Pixels(const QRect& twips) {
 
 TopicWindow::PageValue WithinValue(const QString& name, const QString& kind, float& value,
                                    double limit) {
-    return TopicWindow::memberValue(name, kind, value, FormatRounded,
+    return TopicWindow::memberValue(name, kind, value, FormatTyped,
                                     [limit](float& held) { CheckInputRange(held, limit, AtMost); });
 }
 
 // A time of page 9's working day: the upper limit first, then the lower one.
 TopicWindow::PageValue TimeValue(const QString& name, float& time) {
-    return TopicWindow::memberValue(name, InputKindName::PositiveDecimal, time, FormatRounded,
+    return TopicWindow::memberValue(name, InputKindName::PositiveDecimal, time, FormatTyped,
                                     [](float& held) {
                                         CheckInputRange(held, DayEnd, AtMost);
                                         CheckInputRange(held, DayStart, AtLeast);
@@ -70,7 +70,7 @@ TopicWindow::PageValue XRangeValue(std::int16_t& range) {
 }
 
 TopicWindow::PageValue DecimalValue(const QString& name, float& value) {
-    return TopicWindow::memberValue(name, InputKindName::Decimal, value, FormatRounded);
+    return TopicWindow::memberValue(name, InputKindName::Decimal, value, FormatTyped);
 }
 
 } // namespace

@@ -172,7 +172,7 @@ void Graphing::DrawHorizontalGraph() {
     RESUME_NEXT(PrintTextWidth(
         130, 385, "All values of x will be shifted up or down by the amount n.", 4, 8, NotBold));
     RESUME_NEXT(DrawLine(0, ValueGridLeft, ValueOriginY - ValueScale * ValueN, 0, 480, 0, 12, ""));
-    const QString n = FormatDecimal(ValueN, True);
+    const QString n = FormatTyped(ValueN);
     RESUME_NEXT(PrintTextWidth(10, 340, "y = " + n, 4, 10, Bold));
     DrawLineWorking("y", n);
 }
@@ -186,7 +186,7 @@ void Graphing::DrawVerticalGraph() {
         DrawLine(0, VerticalLineOriginX + HorizontalScale * ValueN, 308, 0, 0, -290, 12, ""));
     RESUME_NEXT(PrintTextWidth(
         130, 385, "All values of y will be shifted right or left by the amount n.", 1, 8, NotBold));
-    const QString n = FormatDecimal(ValueN, True);
+    const QString n = FormatTyped(ValueN);
     RESUME_NEXT(PrintTextWidth(10, 340, "x = " + n, 1, 10, Bold));
     DrawLineWorking("x", n);
 }
@@ -236,7 +236,7 @@ void Graphing::ChartDiagonals() {
         FillLinesChart("Equation 3.    y = x  and  y = Nx",
                        {{12, [](double x) { return x; }}, {9, [n](double x) { return n * x; }}}));
     beginWorking();
-    const QString nText = FormatDecimal(ValueN, True);
+    const QString nText = FormatTyped(ValueN);
     RESUME_NEXT(PrintTextWidth(10, 25, "y = x", 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 50, "N = " + nText, 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 75, "y = " + nText + TimesX, 9, 8, NotBold));
@@ -249,11 +249,11 @@ void Graphing::ChartStraightLine() {
     RESUME_NEXT(FillLinesChart(m < 0 ? "Equation 4.   y = -mx + c" : "Equation 4.   y = mx + c",
                                {{6, [m, c](double x) { return m * x + c; }}}));
     beginWorking();
-    const QString cText = FormatDecimal(ValueC, True);
-    RESUME_NEXT(PrintTextWidth(10, 25, "m = " + FormatDecimal(ValueM, True), 9, 8, NotBold));
+    const QString cText = FormatTyped(ValueC);
+    RESUME_NEXT(PrintTextWidth(10, 25, "m = " + FormatTyped(ValueM), 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 50, "c = " + cText, 9, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(
-        10, 75, "y = (" + FormatValue(ValueM, False) + TimesX + ") + " + cText, 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 75, "y = (" + FormatTyped(ValueM) + TimesX + ") + " + cText, 9,
+                               8, NotBold));
 }
 
 void Graphing::ChartQuadratic() {
@@ -307,8 +307,8 @@ void Graphing::ChartSimultaneous() {
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 125, " = ", 9, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(RightOfLast(5), 125, 9, "", 9, false,
                                 // -c, written "0" for a c of 0: never a signed zero
-                                ValueC == 0 ? QString("0") : "-" + FormatDecimal(ValueC, True),
-                                FormatDecimal(ValueM, True) + " + 1", NotBold));
+                                ValueC == 0 ? QString("0") : "-" + FormatTyped(ValueC),
+                                FormatTyped(ValueM) + " + 1", NotBold));
     const float divisor = ValueM + 1.0f;
     const WorkedValue x = WorkedQuotient(-c, divisor);
     const WorkedValue y = x.value ? Worked(-*x.value) : x;
@@ -366,8 +366,8 @@ void Graphing::DrawPointGradient() {
     } else if (lineAngle < 0) {
         lineAngle = 360;
     }
-    RESUME_NEXT(PrintTextWidth(490, 10, "x = " + FormatDecimal(ValueX1, True), 1, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(490, 35, "y = " + FormatDecimal(ValueY1, True), 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 10, "x = " + FormatTyped(ValueX1), 1, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(490, 35, "y = " + FormatTyped(ValueY1), 1, 10, Bold));
 
     // P on the grid, and the ends T1 and T2 of a chord through it at the line's angle, found by
     // white lines the visible line then covers.
@@ -438,10 +438,10 @@ void Graphing::DrawCurveGradient() {
     setWorkingHeight(CurveGradientWorkingHeight);
     RESUME_NEXT(DrawXYGrid());
     DrawGradientCurve();
-    const QString x1 = FormatDecimal(ValueX1, True);
-    const QString y1 = FormatDecimal(ValueY1, True);
-    const QString x2 = FormatDecimal(ValueX2, True);
-    const QString y2 = FormatDecimal(ValueY2, True);
+    const QString x1 = FormatTyped(ValueX1);
+    const QString y1 = FormatTyped(ValueY1);
+    const QString x2 = FormatTyped(ValueX2);
+    const QString y2 = FormatTyped(ValueY2);
     RESUME_NEXT(PrintTextWidth(490, 10, "x1 = " + x1, 4, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 35, "y1 = " + y1, 4, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 60, "x2 = " + x2, 2, 10, Bold));

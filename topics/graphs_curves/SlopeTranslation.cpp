@@ -40,7 +40,7 @@ TopicWindow::PageValue DistanceValue(const QString& name, float& distance) {
 // A coordinate or translation held within the limit.
 TopicWindow::PageValue CoordinateValue(const QString& name, const QString& kind, float& value,
                                        double limit) {
-    return TopicWindow::memberValue(name, kind, value, FormatRounded,
+    return TopicWindow::memberValue(name, kind, value, FormatTyped,
                                     [limit](float& held) { CheckInputRange(held, limit, AtMost); });
 }
 

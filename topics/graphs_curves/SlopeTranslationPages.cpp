@@ -210,8 +210,8 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         PrintTextWidth(25, 145, depression ? "height = 75m" : "height = 30m", 8, 8, NotBold));
 
     beginWorking();
-    const QString height = FormatValue(DistanceBC, False);
-    const QString distance = FormatValue(DistanceAB, False);
+    const QString height = FormatTyped(DistanceBC);
+    const QString distance = FormatTyped(DistanceAB);
     if (depression) {
         RESUME_NEXT(
             PrintFractionAt(10, 25, 8, "Gradient = -(", 9, false, height, distance, NotBold));
@@ -233,10 +233,10 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
 void SlopeTranslation::DrawLineSlope() {
     setWorkingHeight(WorkingHeight);
     DrawCoordinateGrid(CentredGrid);
-    const QString x1 = FormatDecimal(CoordX1, True);
-    const QString y1 = FormatDecimal(CoordY1, True);
-    const QString x2 = FormatDecimal(CoordX2, True);
-    const QString y2 = FormatDecimal(CoordY2, True);
+    const QString x1 = FormatTyped(CoordX1);
+    const QString y1 = FormatTyped(CoordY1);
+    const QString x2 = FormatTyped(CoordX2);
+    const QString y2 = FormatTyped(CoordY2);
     RESUME_NEXT(PrintTextWidth(490, 10, "x1 = " + x1, 2, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 35, "y1 = " + y1, 2, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 60, "x2 = " + x2, 1, 10, Bold));
@@ -275,8 +275,8 @@ void SlopeTranslation::DrawLineSlope() {
 
 void SlopeTranslation::DrawCoordinates() {
     DrawCoordinateGrid(CentredGrid);
-    const QString x = FormatDecimal(CoordX1, True);
-    const QString y = FormatDecimal(CoordY1, True);
+    const QString x = FormatTyped(CoordX1);
+    const QString y = FormatTyped(CoordY1);
     RESUME_NEXT(PrintTextWidth(490, 30, "x = " + x, 1, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 60, "y = " + y, 4, 10, Bold));
     const QPointF point = GridPoint(CentredOrigin, CoordX1, CoordY1);
@@ -316,10 +316,10 @@ void SlopeTranslation::DrawStartBox(QPointF origin, std::int32_t sizeColour) {
 void SlopeTranslation::DrawTranslation() {
     DrawCoordinateGrid(LeftGrid);
     DrawStartBox(LeftOrigin, 4);
-    RESUME_NEXT(PrintTextWidth(410, 100, "Translated amount x1 = " + FormatDecimal(CoordX2, True),
-                               12, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(410, 120, "Translated amount y1 = " + FormatDecimal(CoordY2, True),
-                               12, 8, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(410, 100, "Translated amount x1 = " + FormatTyped(CoordX2), 12, 8, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(410, 120, "Translated amount y1 = " + FormatTyped(CoordY2), 12, 8, Bold));
     const float movedX = StartX + CoordX2;
     const float movedY = StartY + CoordY2;
     const QPointF moved = GridPoint(LeftOrigin, movedX, movedY);

@@ -22,7 +22,7 @@ constexpr double FactorLimit = 1;
 constexpr std::int32_t WithWorking = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
 
 QString ChangeText(float percent) {
-    return FormatRounded(percent) + "%";
+    return FormatTyped(percent) + "%";
 }
 
 } // namespace
@@ -61,7 +61,7 @@ Percentages::Percentages()
                           "inside a calculation: it must first become a decimal fraction.",
                           "To convert a percentage to a decimal, divide it by 100."},
                 .values = {value("Percentage", InputKindName::PositiveDecimal, conversionValue,
-                                 FormatRounded, PercentageLimit)},
+                                 FormatTyped, PercentageLimit)},
                 .offsetX = 60},
                {.title = "Measurement 1 as a Percentage of Measurement 2",
                 .draw = [this] { MeasurementPercentagesub(); },
@@ -89,7 +89,7 @@ Percentages::Percentages()
                           "First find the amount of the expansion, then add it to the starting "
                           "size.",
                           "A reduction, such as a contraction, gives a negative percentage."},
-                .values = {value("Amount", InputKindName::PositiveDecimal, amount, FormatRounded),
+                .values = {value("Amount", InputKindName::PositiveDecimal, amount, FormatTyped),
                            value("Change %", InputKindName::PositiveDecimal, changePercent,
                                  ChangeText, ChangeLimit, true)}},
                {.title = "Percentage Error.",
@@ -162,13 +162,13 @@ Percentages::Percentages()
                           "keep running for more than 100,000 miles."},
                 .toolbar = WithWorking,
                 .values = {value("Monitor", InputKindName::PositiveDecimal, monitorFactor,
-                                 FormatRounded, FactorLimit),
+                                 FormatTyped, FactorLimit),
                            value("Base Unit", InputKindName::PositiveDecimal, baseUnitFactor,
-                                 FormatRounded, FactorLimit),
+                                 FormatTyped, FactorLimit),
                            value("Keyboard", InputKindName::PositiveDecimal, keyboardFactor,
-                                 FormatRounded, FactorLimit),
+                                 FormatTyped, FactorLimit),
                            value("Printer", InputKindName::PositiveDecimal, printerFactor,
-                                 FormatRounded, FactorLimit)}},
+                                 FormatTyped, FactorLimit)}},
            }}) {}
 
 TopicWindow::PageValue Percentages::value(const QString& name, const QString& kind, float& member,

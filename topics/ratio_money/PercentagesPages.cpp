@@ -302,11 +302,11 @@ void Percentages::MeasurementPercentagesub() {
     float difference = 0;
     RESUME_NEXT(difference = ToSingle(double(minuend) - subtrahend));
     RESUME_NEXT(PrintTextWidth(300, 188,
-                               "Difference = " + TwoDecimals(minuend) + " - " +
-                                   TwoDecimals(subtrahend) + " = " + TwoDecimals(difference),
+                               "Difference = " + FormatTyped(minuend) + " - " +
+                                   FormatTyped(subtrahend) + " = " + TwoDecimals(difference),
                                colour, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(300, 210, 8, "Percentage " + direction, colour, WithEquals,
-                                TwoDecimals(difference), TwoDecimals(first), NotBold));
+                                TwoDecimals(difference), FormatTyped(first), NotBold));
     // A first measurement of 0 leaves the percentage of the difference undrawn.
     RESUME_NEXT(PrintTextWidth(
         RightOfLast(10), 210,
@@ -546,7 +546,7 @@ void Percentages::ProductOfPercentagessub() {
                                         {"Printer = ", printerFactor, 500, 9}}};
     QStringList factorTexts;
     for (const Unit& unit : units) {
-        factorTexts << FormatRounded(unit.factor);
+        factorTexts << FormatTyped(unit.factor);
         RESUME_NEXT(PrintCentred(ToInt16(unit.centre), 105, unit.name + factorTexts.last(),
                                  unit.colour, 8, False, NoDecoration));
         RESUME_NEXT(PrintCentred(ToInt16(unit.centre), 118,

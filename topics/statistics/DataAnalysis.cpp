@@ -68,10 +68,10 @@ std::int16_t NextCycle(std::int16_t choice) {
     return choice > 2 ? 1 : std::int16_t(choice + 1);
 }
 
-// A single page value with its label by FormatDecimal, rounded, and its own way of storing.
+// A single page value with its label losing no typed digit, and its own way of storing.
 TopicWindow::PageValue SingleValue(const QString& name, const QString& kind, float& value,
                                    std::function<void(double)> store) {
-    return {name, kind, [&value] { return FormatRounded(value); }, std::move(store)};
+    return {name, kind, [&value] { return FormatTyped(value); }, std::move(store)};
 }
 
 // A single page value held from fewest to most, each bound with its range message.

@@ -80,10 +80,8 @@ void DataAnalysis::EvenDistributionsub() {
     const bool whole = RoundedValues != 0;
     RESUME_NEXT(DrawDot(-30, whole ? 297 : 282, 3));
     RESUME_NEXT(captionActions());
-    RESUME_NEXT(
-        PrintTextWidth(-70, 60, "Lower Value = " + FormatRounded(LowerValue), 1, Size, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(-70, 40, "Upper Value = " + FormatRounded(UpperValue), 4, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(-70, 60, "Lower Value = " + FormatTyped(LowerValue), 1, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(-70, 40, "Upper Value = " + FormatTyped(UpperValue), 4, Size, Bold));
     RESUME_NEXT(PrintTextWidth(-20, 275,
                                "(upper value - lower value) " + Times + " RND + lower value = n",
                                12, Size, Bold));
@@ -118,9 +116,9 @@ void DataAnalysis::EvenDistributionsub() {
         const QString random = ListingText(ToCents(EvenRandoms[i]));
         SkipFailure([&] {
             PrintTextWidth(10, y,
-                           "(" + Shown(UpperValue) + (whole ? " + 1 - " : " - ") +
-                               Shown(LowerValue) + " ) " + Times + " " + random + " + " +
-                               Shown(LowerValue),
+                           "(" + FormatTyped(UpperValue) + (whole ? " + 1 - " : " - ") +
+                               FormatTyped(LowerValue) + " ) " + Times + " " + random + " + " +
+                               FormatTyped(LowerValue),
                            WorkingColour, Size, NotBold);
             PrintTextWidth(RightOfLast(10), y, " = ", WorkingColour, Size, NotBold);
             const QString result = whole ? ShortText(values[i]) : CentsText(values[i]);

@@ -260,11 +260,11 @@ void DataAnalysis::Samplingsub() {
 
     RESUME_NEXT(
         PrintTextWidth(10, 170, "No shops sampled = " + FormatValue(shops, 0), 4, Size, NotBold));
-    RESUME_NEXT(PrintTextWidth(10, 185, "tolerance = " + FormatValue(Tolerance, 0) + " item(s)", 6,
+    RESUME_NEXT(PrintTextWidth(10, 185, "tolerance = " + FormatTyped(Tolerance) + " item(s)", 6,
                                Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 200,
                                "average sales = " + FormatValue(mean, 0) + " " + PlusMinus +
-                                   FormatValue(Tolerance, 0).trimmed(),
+                                   FormatTyped(Tolerance),
                                2, Size, NotBold));
     RESUME_NEXT(RootFraction(415, 285, 10, CurveColour, " .  (X - " + Mu + ")" + Squared, "N"));
     RESUME_NEXT(DrawArrowMark(438, 281, CurveColour));
@@ -291,7 +291,7 @@ void DataAnalysis::Samplingsub() {
                        NotBold);
     });
     DrawFormula(10, 65, Size, WorkingColour, NotBold, "P",
-                FormatValue(Tolerance, 0) + " " + Times + " " +
+                FormatTyped(Tolerance) + " " + Times + " " +
                     FormatValue(ToSingle(std::sqrt(double(shops))), 0),
                 FormatValue(deviation, 0), " = " + scoreText);
     const float centralHalf = 0.5f - tail.area;

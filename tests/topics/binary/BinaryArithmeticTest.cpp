@@ -150,15 +150,17 @@ TEST_F(BinaryArithmeticTest, EachContentsNodeOpensItsPageAtTheDefaultsAfterAnyEa
     };
     const Button operandA{"Integer No. A", "Positive Integer No.", "251"};
     const Button operandB{"Integer No. B", "Positive Integer No.", "37"};
+    // The decimal and the mantissa are labelled as typed, -56.125 and 233.678 (-56.13 and 233.68
+    // before), as the pages write them.
     const Case cases[] = {
-        {"Sign and Magnitude.", {{"Decimal No.", "Decimal No.", "(-56.13)"}}},
-        {"Ones Complement Numbers.", {{"Decimal No.", "Decimal No.", "(-56.13)"}}},
+        {"Sign and Magnitude.", {{"Decimal No.", "Decimal No.", "(-56.125)"}}},
+        {"Ones Complement Numbers.", {{"Decimal No.", "Decimal No.", "(-56.125)"}}},
         {"Twos Complement Numbers.", {{"Integer No.", "Integer No.", "(-87)"}}},
         {"Decimal to BCD.", {{"Integer No.", "Positive Integer No.", "45679"}}},
         {"Binary Addition.", {operandA, operandB}},
         {"Binary Subtraction.", {operandA, operandB}},
         {"Floating Point Binary Numbers.",
-         {{"Mantissa", "Decimal No.", "233.68"}, {"Exponent", "Integer No.", "9"}}},
+         {{"Mantissa", "Decimal No.", "233.678"}, {"Exponent", "Integer No.", "9"}}},
     };
     for (int page = 0; page < 7; ++page) {
         SCOPED_TRACE(page);
@@ -296,6 +298,32 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitudeWritesTheSignBitBeforeTheBinaryMagn
         EXPECT_TRUE(drewAt(entry.magnitude, 295, 175));
         EXPECT_TRUE(drewAt("Sign Bit", 190, 150));
         EXPECT_TRUE(drewAt("Magnitude", 200, 210));
+    }
+}
+
+// A typed decimal or mantissa is labelled with every digit the page works with, by the dialog and
+// by the page's own label text; one the two decimals spell keeps them in the page's text.
+TEST_F(BinaryArithmeticTest, TypedValuesAreLabelledAsThePagesWriteThem) {
+    struct Case {
+        int page;
+        QString typed;
+        QString label;
+        QString written;
+    };
+    const Case cases[] = {
+        {BinaryArithmetic::SignMagnitudePage, "-0.001234", "(-0.001234)",
+         "Decimal Value = -.001234"},
+        {BinaryArithmetic::OnesComplementPage, "51.723", "51.723", "Decimal Number =  51.723"},
+        {BinaryArithmetic::FloatingPointPage, "0.0125", "0.0125",
+         QStringLiteral("Standard form = .0125 \u00D7 10")},
+        {BinaryArithmetic::SignMagnitudePage, "2.5", "2.50", "Decimal Value =  2.5"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        showValue(entry.page, entry.typed);
+        EXPECT_EQ(window.pages()[entry.page].values[0].text(), entry.label);
+        EXPECT_EQ(ShownNumber(label()), ShownNumber(entry.label));
+        EXPECT_TRUE(drew(entry.written));
     }
 }
 

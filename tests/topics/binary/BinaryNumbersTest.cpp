@@ -120,14 +120,15 @@ TEST_F(BinaryNumbersTest, EachContentsNodeOpensItsPageAtTheDefault) {
     };
     constexpr std::int32_t Plain = MaskPrint | MaskCopy | MaskNotes;
     constexpr std::int32_t Working = Plain | MaskCalc;
+    // The decimal is labelled as typed on every page, 25.479 (25.48 on pages 2 and 6 before).
     const Case cases[] = {
         {"Integer <= 255", "Positive Integer No.", "125", Plain},
         {"Binary Value", "Binary No.", "11011011", Plain},
-        {"Decimal No.", "Positive Decimal No.", "25.48", Plain},
+        {"Decimal No.", "Positive Decimal No.", "25.479", Plain},
         {"Binary No.", "Mixed Binary No.", "1101.101", Working},
         {"Decimal No.", "Positive Decimal No.", "25.479", Plain},
         {"Octal No.", "Octal.", " 127.521o", Working},
-        {"Decimal No.", "Positive Decimal No.", "25.48", Plain},
+        {"Decimal No.", "Positive Decimal No.", "25.479", Plain},
         {"Hex No.", "Hexadecimal.", "AA23.16h", Working},
     };
     for (int page = 0; page < 8; ++page) {
@@ -172,7 +173,7 @@ TEST_F(BinaryNumbersTest, EachPageKeepsItsEntryWithinItsLimitAndLabelsItAsKept) 
         {4, "1500", "1000", true},
         {6, "1500", "1000", true},
         {2, "0", "0", false},
-        {2, "3.14159", "3.14", false},
+        {2, "3.14159", "3.14159", false}, // labelled as typed (3.14 before)
         {3, "11111111111", "1000000000", true},
         {5, "2000000", " 1000000o", false},
         {7, "12345.6", "1234.6h", false},
@@ -207,6 +208,32 @@ TEST_F(BinaryNumbersTest, ThePagesWorkTheValueTheirLabelShows) {
     enterValue("101010101");
     EXPECT_TRUE(drew("Binary Number = 11111111"));
     EXPECT_TRUE(drew("Decimal Equivalent =  255"));
+}
+
+// A typed decimal is labelled with every digit typed, by the dialog and by the page's own label
+// text: the hexadecimal page works them all, and the binary page states that it rounds. One the
+// two decimals spell keeps them in the page's text.
+TEST_F(BinaryNumbersTest, ATypedDecimalIsLabelledWithEveryDigitTyped) {
+    struct Case {
+        int page;
+        QString typed;
+        QString label;
+        QString written;
+    };
+    const Case cases[] = {
+        {BinaryNumbers::DecimalToHexadecimalPage, "51.723", "51.723", "Decimal Number = 51.723"},
+        {BinaryNumbers::DecimalToHexadecimalPage, "0.0125", "0.0125", "Decimal Number = 0.0125"},
+        {BinaryNumbers::DecimalToBinaryPage, "0.0125", "0.0125", "Decimal Number = 0.013"},
+        {BinaryNumbers::DecimalToBinaryPage, "2.5", "2.50", "Decimal Number = 2.50"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.typed);
+        EXPECT_EQ(window.pages()[entry.page].values[0].text(), entry.label);
+        EXPECT_EQ(ShownNumber(label()), ShownNumber(entry.label));
+        EXPECT_TRUE(drew(entry.written));
+    }
 }
 
 // Binary and octal values keep the digits typed: a single would round eight or more digits.

@@ -301,6 +301,52 @@ TEST_F(ComplexNumbersTest, AdditionAndSubtractionCombineThePartsOfTheDefaults) {
     EXPECT_NEAR(ScreenAngle(phasor(2)), -43.85, 0.01);
 }
 
+// A typed part is written with every digit typed, in its label (by the dialog and by the page's
+// own label text), on the picture and in the working that computes with it; one the page's two
+// decimals spell is written as before.
+TEST_F(ComplexNumbersTest, TypedPartsAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<QString> labels;
+        std::vector<QString> shown;   // on the picture
+        std::vector<QString> working; // in the working
+    };
+    const Case cases[] = {
+        {ComplexNumbers::RectangularToPolarPage,
+         {"0.0125", "-51.723"},
+         {"0.0125", "(-51.723)"},
+         {"Rectangular form. = .0125 -j51.723"},
+         {"0.0125", "(-51.723)"}},
+        {ComplexNumbers::AdditionPage,
+         {"-0.001234", "2.5", "1", "1"},
+         {"(-0.001234)", "2.50", "1", "1"},
+         {"1st Rectangular No. = (-.001234) +j2.5"},
+         {"Resultant real value = (-.001234) + 1.0 = 1.0",
+          "Resultant imaginary value = +j2.5 + +j1.0 = +j3.5"}},
+        {ComplexNumbers::CircuitValuesPage,
+         {"100", "12", "0.0125", "51.723"},
+         {"100V", "12Hz", "0.0125", "51.723"},
+         {"Resistance R = .0125", "Reactance XL = +j51.723"},
+         {}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValues(entry.typed);
+        for (int index = 0; index < int(entry.labels.size()); ++index) {
+            EXPECT_EQ(window.pages()[entry.page].values[index].text(), entry.labels[index]);
+            EXPECT_EQ(ShownNumber(label(index)), ShownNumber(entry.labels[index]));
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(working().has(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(ComplexNumbersTest, RectangularResultsOnTheAxesKeepTheirParts) {
     struct Case {
         int page;

@@ -393,6 +393,58 @@ TEST_F(CurvesAngleConversionTest, RadiansBecomeDegreesOnAnUpwardHatchedCircle) {
     EXPECT_TRUE(picture().has("Degrees = 359.84" + Deg));
 }
 
+// A typed value is written with every digit typed wherever a page works with it as a number: the
+// radians in their label and lines, the degrees, amplitudes and angles in the working. One the two
+// decimals spell keeps them.
+TEST_F(CurvesAngleConversionTest, TypedValuesAreWorkedAsTyped) {
+    struct Case {
+        Page page;
+        std::vector<QString> typed;
+        QString label; // the radians' label, as the page writes it (a length's is not the page's)
+        std::vector<QString> shown; // on the picture
+        QString worked;             // on the first row of the working
+    };
+    const Case cases[] = {
+        {Page::RadiansToDegreesPage,
+         {"0.0125"},
+         "0.0125",
+         {"Radians = 0.0125"},
+         "Degrees = 0.0125" + Times + "57.3"},
+        {Page::RadiansToDegreesPage,
+         {"2.5"},
+         "2.50",
+         {"Radians = 2.50"},
+         "Degrees = 2.50" + Times + "57.3"},
+        {Page::SineCurvePage, {"51.723", "30.125"}, "", {}, "= Sin(30.125)" + Times + "51.723"},
+        {Page::CombinedSinesPage,
+         {"0.0125", "10", "45"},
+         "",
+         {},
+         "Instantaneous Amplitude a = Sin(45)" + Times + "0.0125 = 0.01"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.front().toStdString());
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        if (!entry.label.isEmpty()) {
+            EXPECT_EQ(window.pages()[entry.page].values[0].text(), entry.label);
+            EXPECT_EQ(ShownNumber(label(0)), ShownNumber(entry.label));
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+        EXPECT_TRUE(working().textAt(entry.worked, 10, 15) ||
+                    working().textAt(entry.worked, 10, 25))
+            << entry.worked.toStdString();
+    }
+
+    openPage(Page::DegreesToRadiansPage);
+    enterValue(0, "45.125");
+    EXPECT_TRUE(working().fraction("45.125", "57.3", 25, 8)) << "it read 45.13";
+}
+
 TEST_F(CurvesAngleConversionTest, EveryOpeningStartsFromTheDefaults) {
     openPage(Page::SineCurvePage);
     enterValue(0, "20");

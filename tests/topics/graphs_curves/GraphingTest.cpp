@@ -510,6 +510,49 @@ TEST_F(GraphingTest, SimultaneousEquationsMeetWhereTheWorkingSays) {
     EXPECT_EQ(seriesAt(2, {-5, 5}), (std::vector<std::optional<double>>{5, -5}));
 }
 
+// A typed value is labelled and written with every digit typed wherever a page states it; one
+// the two decimals spell keeps them.
+TEST_F(GraphingTest, TypedValuesAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<QString> labels;
+        std::vector<QString> shown;   // on the picture
+        std::vector<QString> working; // in the working
+    };
+    const Case cases[] = {
+        {Graphing::HorizontalGraphPage, {"0.0125"}, {"0.0125"}, {"y = 0.0125"}, {}},
+        {Graphing::StraightLinePage,
+         {"0.0125", "-51.723"},
+         {"0.0125", "(-51.723)"},
+         {},
+         {"m = 0.0125", "c = (-51.723)"}},
+        {Graphing::CurveGradientPage,
+         {"6.125", "-3"},
+         {"6.125", "(-3)"},
+         {"x1 = 6.125", "(6.125, (-3))"},
+         {}},
+        {Graphing::SimultaneousPage, {"2.5", "-4"}, {"2.50", "(-4)"}, {}, {"2.50 + 1"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        for (int index = 0; index < int(entry.labels.size()); ++index) {
+            EXPECT_EQ(window.pages()[entry.page].values[index].text(), entry.labels[index]);
+            EXPECT_EQ(ShownNumber(label(index)), ShownNumber(entry.labels[index]));
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(working().has(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(GraphingTest, ChartPagesLeaveTheClipboardAlone) {
     ClipboardCapture clipboard;
     clipboard.setText("the user's");

@@ -334,6 +334,46 @@ TEST_F(SlopeTranslationTest, ReflectionMirrorsTheBoxInBothAxes) {
     EXPECT_TRUE(picture().has("(-9),7"));
 }
 
+// A typed coordinate is labelled and written with every digit typed, and a typed distance so in
+// the gradient's working; one the two decimals spell keeps them.
+TEST_F(SlopeTranslationTest, TypedValuesAreWrittenAsTyped) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<QString> labels; // as the page writes them (a distance's is not the page's)
+        std::vector<QString> shown;  // on the picture
+        std::vector<QString> working;
+    };
+    const Case cases[] = {
+        {SlopeTranslation::CoordinatesPage,
+         {"0.0125", "-5.125"},
+         {"0.0125", "(-5.125)"},
+         {"x = 0.0125", "y = (-5.125)"},
+         {}},
+        {SlopeTranslation::LineSlopePage,
+         {"1.125", "2.5"},
+         {"1.125", "2.50"},
+         {"x1 = 1.125", "y1 = 2.50"},
+         {"Horizontal distance = (-3) to 1.125 = 4.13"}},
+        {SlopeTranslation::ElevationPage, {"51.723", "0.0125"}, {}, {}, {"51.723", "0.0125"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValues(entry.typed);
+        for (int index = 0; index < int(entry.labels.size()); ++index) {
+            EXPECT_EQ(window.pages()[entry.page].values[index].text(), entry.labels[index]);
+            EXPECT_EQ(ShownNumber(label(index)), ShownNumber(entry.labels[index]));
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(working().has(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(SlopeTranslationTest, TypedValuesLastUntilAPageIsOpenedAgain) {
     openPage(SlopeTranslation::LineSlopePage);
     enterValue(0, "2");

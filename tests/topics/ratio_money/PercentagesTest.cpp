@@ -54,7 +54,8 @@ TEST_F(PercentagesTest, EveryPageOffersItsValuesWithTheirDefaultsAndItsToolbar) 
     const std::int32_t calc = plain | MaskCalc;
     const Case cases[] = {
         {0, "Decimal to Percentage.", {"Decimal Value"}, {"14.0625"}, plain},
-        {1, "Percentage To Decimal.", {"Percentage"}, {"14.06"}, plain},
+        // The percentage is labelled as typed and as the page writes it (14.06 before).
+        {1, "Percentage To Decimal.", {"Percentage"}, {"14.0625"}, plain},
         {2,
          "Measurement 1 as a Percentage of Measurement 2",
          {"Measure 1.", "Measure 2."},
@@ -530,6 +531,58 @@ TEST_F(PercentagesTest, ProductOfPercentagesWorksTheSystemsReliability) {
         }
         EXPECT_TRUE(working().textAt(entry.product, 10, 25));
         EXPECT_TRUE(working().textAt(entry.percentage, 10, 50));
+    }
+}
+
+// A typed value is labelled with every digit typed, by the dialog and by the page's own label
+// text, and written so in the statements that work with it; one the two decimals spell keeps them.
+TEST_F(PercentagesTest, TypedValuesLoseNoDigitInLabelsAndStatements) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<QString> labels;
+        std::vector<QString> shown;   // on the picture
+        std::vector<QString> working; // in the working
+    };
+    const Case cases[] = {
+        {Percentages::PercentageToDecimalPage,
+         {"51.723"},
+         {"51.723"},
+         {"Percentage =  51.723%", QStringLiteral("=  51.723 \u00F7 100")},
+         {}},
+        {Percentages::PercentageChangePage,
+         {"0.0125", "2.5"},
+         {"0.0125", "2.50%"},
+         {"Amount. = 0.0125", "Percentage Change. = 2.5%"},
+         {}},
+        {Percentages::MeasurementPercentagePage,
+         {"12.3456", "13"},
+         {},
+         {"Difference = 13 - 12.3456 = 0.65"},
+         {}},
+        {Percentages::ProductOfPercentagesPage,
+         {"0.995", "0.5"},
+         {"0.995", "0.50"},
+         {"Monitor = 0.995", "Base unit = 0.50"},
+         {"Reliability factor f = 0.995 " + Times + " 0.50 " + Times + " 0.75 " + Times +
+          " 0.89 = 0.33"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        for (int index = 0; index < int(entry.labels.size()); ++index) {
+            EXPECT_EQ(window.pages()[entry.page].values[index].text(), entry.labels[index]);
+            EXPECT_EQ(ShownNumber(label(index)), ShownNumber(entry.labels[index]));
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(working().has(text)) << text.toStdString();
+        }
     }
 }
 

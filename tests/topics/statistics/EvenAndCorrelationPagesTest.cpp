@@ -143,6 +143,39 @@ TEST_F(EvenAndCorrelationPagesTest, LimitsEitherWayRoundAndEqual) {
     }));
 }
 
+// Typed limits are labelled and written with every digit typed, in the headings and in every
+// formula that works with them; limits the two decimals spell keep them.
+TEST_F(EvenAndCorrelationPagesTest, TypedLimitsAreWrittenAsTyped) {
+    struct Case {
+        QString lower;
+        QString upper;
+        QString lowerText;
+        QString upperText;
+    };
+    const Case cases[] = {
+        {"-0.0125", "41.723", "(-0.0125)", "41.723"},
+        {"-2.5", "7.5", "(-2.50)", "7.50"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.lower.toStdString());
+        openPage(DataAnalysis::EvenDistributionPage);
+        if (window.RoundedValues != 0) {
+            window.Trigger(1)->click();
+        }
+        enterValue(0, entry.lower);
+        enterValue(1, entry.upper);
+        makeEvenRandoms(0.5f);
+        const auto& values = window.pages()[DataAnalysis::EvenDistributionPage].values;
+        EXPECT_EQ(values[0].text(), entry.lowerText);
+        EXPECT_EQ(values[1].text(), entry.upperText);
+        EXPECT_TRUE(picture().has("Lower Value = " + entry.lowerText));
+        EXPECT_TRUE(picture().has("Upper Value = " + entry.upperText));
+        EXPECT_EQ(working().count("(" + entry.upperText + " - " + entry.lowerText + " ) " + Times +
+                                  "  .5 + " + entry.lowerText),
+                  20);
+    }
+}
+
 TEST_F(EvenAndCorrelationPagesTest, RedrawsKeepTheTwentyNumbers) {
     openPage(DataAnalysis::EvenDistributionPage);
     const auto numbers = window.EvenRandoms;

@@ -202,6 +202,23 @@ TEST_F(SamplingPageTest, EqualSalesHaveNoSpreadAndAScoreTooLarge) {
     expectNoInvalidNumber();
 }
 
+// A typed tolerance is labelled and written with every digit typed wherever the page works with it;
+// one the two decimals spell keeps them.
+TEST_F(SamplingPageTest, ATypedToleranceIsWrittenAsTyped) {
+    const QString plusMinus = QStringLiteral("\u00B1");
+    for (const auto& [typed, text] :
+         {std::pair<QString, QString>{"0.625", "0.625"}, {"0.5", "0.50"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        openWithShops(5);
+        enterValue(1, typed);
+        drawSales({1, 11, 1, 11, 6});
+        EXPECT_EQ(window.pages()[DataAnalysis::SamplingPage].values[1].text(), text);
+        EXPECT_TRUE(picture().has("tolerance = " + text + " item(s)"));
+        EXPECT_TRUE(picture().has("average sales = 6 " + plusMinus + text));
+        EXPECT_TRUE(working().has(text + QStringLiteral(" \u00D7 2.24")));
+    }
+}
+
 TEST_F(SamplingPageTest, ListsTenShopsAtMost) {
     struct Case {
         int shops;
