@@ -153,6 +153,16 @@ QString FormatAngle(float value) {
     return (IsWholeNumber(value) ? ListingText(value) : TwoDecimalText(value)) + DegreeSign;
 }
 
+QString FormatAngleTyped(float value) {
+    const QString rounded = FormatAngle(value);
+    if (OtherOutputStyle() || !std::isfinite(value) ||
+        static_cast<float>(LeadingNumber(rounded)) == value) {
+        return rounded;
+    }
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    return sign + FormatUnrounded(std::fabs(value)) + DegreeSign;
+}
+
 QString FormatScientific(float value) {
     if (OtherOutputStyle()) {
         return {};

@@ -50,6 +50,10 @@ QString FormatWorked(float value);
 // ("7.50°"); no brackets.
 QString FormatAngle(float value);
 
+// A typed angle as FormatAngle writes it (" 45°", "7.50°") where that spells the value typed, else
+// with every decimal: "30.125°", "-7.125°".
+QString FormatAngleTyped(float value);
+
 // Exponent form with two decimals: "1.25E+02", "5.00E-02".
 QString FormatScientific(float value);
 

@@ -315,16 +315,6 @@ QString FormatMassTyped(float value) {
     return FormatMeasured(value, MassLadder, Negative::Lost, Figures::AsTyped);
 }
 
-QString FormatAngleTyped(float value) {
-    const QString rounded = FormatAngle(value);
-    if (OutputStyle != 0 || !std::isfinite(value) ||
-        static_cast<float>(LeadingNumber(rounded)) == value) {
-        return rounded;
-    }
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    return sign + FormatUnrounded(std::fabs(value)) + QChar(0x00B0);
-}
-
 QString FormatTemperatureTyped(float value, std::int16_t celsius) {
     return FormatDegrees(value, celsius, Figures::AsTyped);
 }

@@ -56,9 +56,6 @@ QString FormatMphTyped(float milesPerHour);
 QString FormatMilesTyped(float miles);
 QString FormatMassTyped(float grams);
 
-// A typed angle as FormatAngle writes it (" 45°", "7.50°") where that spells the value typed, else
-// with every decimal: "30.125°", "-7.125°".
-QString FormatAngleTyped(float degrees);
 QString FormatTemperatureTyped(float degrees, std::int16_t celsius);
 
 } // namespace quorinth
