@@ -315,6 +315,22 @@ QString FormatMassTyped(float value) {
     return FormatMeasured(value, MassLadder, Negative::Lost, Figures::AsTyped);
 }
 
+QString FormatResistanceTyped(float value) {
+    return FormatMeasured(value, ResistanceLadder, Negative::Lost, Figures::AsTyped);
+}
+
+QString FormatFrequencyTyped(float value) {
+    return FormatMeasured(value, FrequencyLadder, Negative::Lost, Figures::AsTyped);
+}
+
+QString FormatCapacitanceTyped(float value) {
+    return FormatMeasured(value, CapacitanceLadder, Negative::Brackets, Figures::AsTyped);
+}
+
+QString FormatVoltageTyped(float value) {
+    return FormatMeasured(value, VoltageLadder, Negative::Minus, Figures::AsTyped);
+}
+
 QString FormatTemperatureTyped(float value, std::int16_t celsius) {
     return FormatDegrees(value, celsius, Figures::AsTyped);
 }

@@ -55,6 +55,10 @@ QString FormatDensityTyped(float gramsPerCubicCm);
 QString FormatMphTyped(float milesPerHour);
 QString FormatMilesTyped(float miles);
 QString FormatMassTyped(float grams);
+QString FormatResistanceTyped(float ohms);
+QString FormatFrequencyTyped(float hertz);
+QString FormatCapacitanceTyped(float farads);
+QString FormatVoltageTyped(float volts);
 
 QString FormatTemperatureTyped(float degrees, std::int16_t celsius);
 
