@@ -156,7 +156,7 @@ void DrawResistor(const std::int16_t& x, const std::int16_t& y, const QString& t
 
 void DrawVerticalCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                            float farads) {
-    const QString value = ValueText(farads, FormatCapacitance);
+    const QString value = ValueText(farads, FormatCapacitanceTyped);
     if (farads < OneMicrofaradSingle) {
         Lead(x, y, x, y + 23);
         Lead(x, y + 33, x, y + 56);
@@ -175,7 +175,7 @@ void DrawVerticalCapacitor(std::int16_t x, std::int16_t y, const QString& text, 
 
 void DrawVerticalResistor(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
                           float ohms) {
-    const QString value = ValueText(ohms, FormatResistance);
+    const QString value = ValueText(ohms, FormatResistanceTyped);
     Lead(x, y, x, y + 12);
     Lead(x, y + 44, x, y + 56);
     Box(x - 8, y + 12, 16, 32, BodyColour(colour), Filled);

@@ -40,6 +40,8 @@ void DrawInductor(const std::int16_t& x, const std::int16_t& y, QString& text, s
 // body (colour 7). The box is outlined dark grey.
 void DrawResistor(const std::int16_t& x, const std::int16_t& y, const QString& text,
                   std::int32_t colour, float ohms);
+// The vertical symbols draw a value the student typed, written as typed (FormatCapacitanceTyped,
+// FormatResistanceTyped): "12.345µF", not "12.35µF".
 // A capacitor whose leads run from (x, y) 56 units down, its name and value to the right. From one
 // microfarad (compared in single precision) it is electrolytic, its open plate and "+" above.
 void DrawVerticalCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/CheckInputRange.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
@@ -31,8 +32,12 @@ const QString ZeroInputMessage =
     QStringLiteral("Zero input could result in calculation errors your input\n"
                    "has been increased to 1. Numbers less than one are valid.");
 
-QString FormatHertz(float hertz) {
-    return FormatFrequency(hertz, 0);
+// A typed measure or angle. The dialog wrote it to two decimals; the label shows it as typed.
+TopicWindow::PageValue TypedValue(const QString& name, const QString& kind, float& value,
+                                  TopicWindow::ValueFormat typedText) {
+    return TopicWindow::memberValue(name, kind, value, typedText, [typedText](float& typed) {
+        ShowStoredValue(typedText(typed));
+    });
 }
 
 // A value of pages 1 to 3 and 7: a plain decimal, rounded.
@@ -107,9 +112,9 @@ ComplexNumbers::ComplexNumbers()
                         " Phase angles are measured from +r, the 3 "
                         "o'clock position, as 0 degrees: positive angles run anticlockwise, "
                         "negative angles clockwise."},
-                   {memberValue("Polar Amplitude", InputKindName::Voltage, PolarAmplitude,
-                                FormatVoltage),
-                    memberValue("Phase Angle", InputKindName::Angle, PhaseAngle, FormatAngle)}),
+                   {TypedValue("Polar Amplitude", InputKindName::Voltage, PolarAmplitude,
+                               FormatVoltageTyped),
+                    TypedValue("Phase Angle", InputKindName::Angle, PhaseAngle, FormatAngleTyped)}),
                ComplexPage(
                    "Rectangular to Polar Form.", [this] { DrawRectangularToPolar(); },
                    {"The size of a number in rectangular form is not obvious at a glance; its "
@@ -157,12 +162,13 @@ ComplexNumbers::ComplexNumbers()
                     "The polar form gives the applied voltage and its phase angle; the "
                     "rectangular form writes the voltage as r, -j because the capacitor's "
                     "voltage lags."},
-                   {memberValue("V", InputKindName::Voltage, AppliedVoltage, FormatVoltage),
-                    memberValue("Resistor R", InputKindName::Resistance, ResistorR,
-                                FormatResistance),
-                    memberValue("Capacitor C", InputKindName::Capacitance, CapacitorC,
-                                FormatCapacitance),
-                    memberValue("Frequency F", InputKindName::Frequency, FrequencyF, FormatHertz)}),
+                   {TypedValue("V", InputKindName::Voltage, AppliedVoltage, FormatVoltageTyped),
+                    TypedValue("Resistor R", InputKindName::Resistance, ResistorR,
+                               FormatResistanceTyped),
+                    TypedValue("Capacitor C", InputKindName::Capacitance, CapacitorC,
+                               FormatCapacitanceTyped),
+                    TypedValue("Frequency F", InputKindName::Frequency, FrequencyF,
+                               FormatFrequencyTyped)}),
                [this] {
                    PageDesign page = ComplexPage(
                        "Circuit Values from Complex Numbers.", [this] { DrawCircuitValues(); },
@@ -177,9 +183,9 @@ ComplexNumbers::ComplexNumbers()
                         "From the applied voltage, the frequency and the complex number follow "
                         "the resistor and the reactance, and from them the impedance, the current "
                         "and the power."},
-                       {memberValue("V", InputKindName::Voltage, AppliedVoltage, FormatVoltage),
-                        memberValue("Frequency F", InputKindName::Frequency, FrequencyF,
-                                    FormatHertz),
+                       {TypedValue("V", InputKindName::Voltage, AppliedVoltage, FormatVoltageTyped),
+                        TypedValue("Frequency F", InputKindName::Frequency, FrequencyF,
+                                   FormatFrequencyTyped),
                         ResistivePartValue(RealPart), ReactivePartValue(ImaginaryPart)});
                    page.defaults = [this] { RealPart = 2.6f; };
                    return page;
@@ -192,10 +198,10 @@ std::vector<TopicWindow::PageValue> ComplexNumbers::TwoRectangularValues() {
 }
 
 std::vector<TopicWindow::PageValue> ComplexNumbers::TwoPolarValues() {
-    return {memberValue("Polar Amp A", InputKindName::Voltage, AmplitudeA, FormatVoltage),
-            memberValue("Phase Angle A", InputKindName::Angle, PhaseA, FormatAngle),
-            memberValue("Polar Amp B", InputKindName::Voltage, AmplitudeB, FormatVoltage),
-            memberValue("Phase Angle B", InputKindName::Angle, PhaseB, FormatAngle)};
+    return {TypedValue("Polar Amp A", InputKindName::Voltage, AmplitudeA, FormatVoltageTyped),
+            TypedValue("Phase Angle A", InputKindName::Angle, PhaseA, FormatAngleTyped),
+            TypedValue("Polar Amp B", InputKindName::Voltage, AmplitudeB, FormatVoltageTyped),
+            TypedValue("Phase Angle B", InputKindName::Angle, PhaseB, FormatAngleTyped)};
 }
 
 void ComplexNumbers::setDefaults() {
@@ -269,7 +275,7 @@ ComplexNumbers::Phase ComplexNumbers::PhaseOf(float r, float j) {
 }
 
 void ComplexNumbers::DrawPolarForm(const std::int16_t& x, const std::int16_t& y,
-                                   const QString& amplitude, float angle,
+                                   const QString& amplitude, const QString& angle,
                                    const std::int32_t& colour, const std::int16_t& bold) {
     const std::int16_t width =
         PrintTextWidth(x, y, "Polar form = " + amplitude, colour, 8, bold != 0);
@@ -277,7 +283,7 @@ void ComplexNumbers::DrawPolarForm(const std::int16_t& x, const std::int16_t& y,
     // A stroke down to the left and a base line: the angle sign, its base line ending 21 units
     // after the text, and the angle standing on it 13 units before that end.
     DrawCommands(float(textEnd + 6), y, "c" + NumText(colour) + " m-5,15 r20");
-    PrintTextWidth(textEnd + 8, y, FormatAngle(angle), colour, 8, bold != 0);
+    PrintTextWidth(textEnd + 8, y, angle, colour, 8, bold != 0);
 }
 
 void ComplexNumbers::DrawComplexAxes() {

@@ -60,11 +60,11 @@ private:
     std::vector<PageValue> TwoRectangularValues();
     std::vector<PageValue> TwoPolarValues();
 
-    // "Polar form = " and the amplitude text at (x, y), then the angle sign and the angle, in the
-    // colour, size 8.
+    // "Polar form = " and the amplitude text at (x, y), then the angle sign and the angle's text,
+    // in the colour, size 8.
     static void DrawPolarForm(const std::int16_t& x, const std::int16_t& y,
-                              const QString& amplitude, float angle, const std::int32_t& colour,
-                              const std::int16_t& bold);
+                              const QString& amplitude, const QString& angle,
+                              const std::int32_t& colour, const std::int16_t& bold);
     // The r and j axes of pages 0 to 5, crossing at (200, 140).
     static void DrawComplexAxes();
 

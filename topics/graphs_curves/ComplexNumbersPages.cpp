@@ -140,10 +140,6 @@ QString TypedNumber(float value) {
     return Shown(value, FormatTyped);
 }
 
-QString Hertz(float value) {
-    return Shown(value, [](float v) { return FormatFrequency(v, 0); });
-}
-
 // The impedance of a resistance and a reactance, the squares and root in double precision.
 float Impedance(float resistance, float reactance) {
     return Single(std::sqrt(double(resistance) * resistance + double(reactance) * reactance));
@@ -178,8 +174,9 @@ void ComplexNumbers::DrawPolarToRectangular() {
     RESUME_NEXT(DrawComplexAxes());
     const QString amplitude = TypedPlain(PolarAmplitude);
     Print(400, 60, "Polar Amplitude = " + amplitude, 1, Bold);
-    Print(400, 80, "Phase Angle = " + FormatAngle(PhaseAngle), 9, Bold);
-    RESUME_NEXT(DrawPolarForm(400, 100, amplitude, PhaseAngle, 6, True));
+    const QString phaseAngle = FormatAngleTyped(PhaseAngle);
+    Print(400, 80, "Phase Angle = " + phaseAngle, 9, Bold);
+    RESUME_NEXT(DrawPolarForm(400, 100, amplitude, phaseAngle, 6, True));
 
     const PolarParts parts(PolarAmplitude, PhaseAngle);
     const QString& realText = parts.real;
@@ -220,7 +217,7 @@ void ComplexNumbers::DrawRectangularToPolar() {
     const QString amplitude = Plain(m);
     Print(400, 120, "Amplitude = " + amplitude, 1, Bold);
     Print(400, 140, "Phase Angle = " + angle, 6, Bold);
-    RESUME_NEXT(DrawPolarForm(400, 160, amplitude, phase.angle, 4, True));
+    RESUME_NEXT(DrawPolarForm(400, 160, amplitude, angle, 4, True));
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, ScaleFor(PhasorLength, m), m, phase.angle, realText,
                            imaginaryText, 1));
 
@@ -258,7 +255,7 @@ void ComplexNumbers::DrawRectangularToPolar() {
         PrintTextWidth(end + 10, 55, " = " + FormatAngle(phase.principal) + suffix, 9, TextSize,
                        NotBold);
     });
-    RESUME_NEXT(DrawPolarForm(10, 90, amplitude, phase.angle, 9, False));
+    RESUME_NEXT(DrawPolarForm(10, 90, amplitude, angle, 9, False));
 }
 
 struct ComplexNumbers::RectangularOperation {
@@ -352,7 +349,8 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
                            operation.resultColour));
     Print(400, 160, "Result = " + resultReal + Blank + resultImaginary, operation.resultColour,
           Bold);
-    RESUME_NEXT(DrawPolarForm(400, 180, amplitude, resultAngle, operation.polarColour, True));
+    RESUME_NEXT(
+        DrawPolarForm(400, 180, amplitude, FormatAngle(resultAngle), operation.polarColour, True));
     Print(-20, 280, operation.realRule, operation.resultColour, Bold);
     Print(-20, 300, operation.imaginaryRule, operation.resultColour, Bold);
 
@@ -364,7 +362,7 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
               resultImaginary,
           9, NotBold);
     Print(10, 75, "Rectangular Result = " + resultReal + Blank + resultImaginary, 9, NotBold);
-    RESUME_NEXT(DrawPolarForm(10, 100, amplitude, resultAngle, 9, False));
+    RESUME_NEXT(DrawPolarForm(10, 100, amplitude, FormatAngle(resultAngle), 9, False));
 }
 
 void ComplexNumbers::DrawComplexMultiplication() {
@@ -413,9 +411,10 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
                                     std::int16_t colour, std::int32_t phaseColour) {
         const QString amplitudeText = TypedPlain(amplitude);
         Print(400, top, "Polar Amplitude " + name + " = " + amplitudeText, colour, Bold);
-        Print(400, top + 20, "Phase Angle " + name + " = " + FormatAngle(phase), phaseColour, Bold);
+        const QString phaseText = FormatAngleTyped(phase);
+        Print(400, top + 20, "Phase Angle " + name + " = " + phaseText, phaseColour, Bold);
         const PolarParts parts(amplitude, phase);
-        RESUME_NEXT(DrawPolarForm(400, ToInt16(top + 40), amplitudeText, phase, 6, True));
+        RESUME_NEXT(DrawPolarForm(400, ToInt16(top + 40), amplitudeText, phaseText, 6, True));
         Print(400, top + 60, "Rectangular form " + parts.real + parts.imaginary, colour, Bold);
         RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, amplitude, phase, parts.real,
                                parts.imaginary, colour));
@@ -429,7 +428,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     Print(400, 180, "Resultant Amplitude = " + amplitude, operation.resultColour, Bold);
     Print(400, 200, "Resultant Phase = " + phase, operation.resultPhaseColour, Bold);
     const PolarParts result(resultAmplitude, resultPhase);
-    RESUME_NEXT(DrawPolarForm(400, 220, amplitude, resultPhase, 6, True));
+    RESUME_NEXT(DrawPolarForm(400, 220, amplitude, phase, 6, True));
     Print(400, 240, "Rectangular form " + result.real + result.imaginary, operation.resultColour,
           Bold);
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, resultAmplitude, resultPhase, result.real,
@@ -462,7 +461,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
           "Resultant Phase = " + TypedPlain(PhaseA) + operation.operatorText + TypedPlain(PhaseB) +
               " = " + phase,
           9, NotBold);
-    RESUME_NEXT(DrawPolarForm(10, 75, amplitude, resultPhase, 9, False));
+    RESUME_NEXT(DrawPolarForm(10, 75, amplitude, phase, 9, False));
 }
 
 void ComplexNumbers::DrawCircuitPlane() {
@@ -488,12 +487,12 @@ void ComplexNumbers::DrawRCSeries() {
     RESUME_NEXT(DrawCommands(80, 30, "c0 r100 bd102 l100"));
     RESUME_NEXT(DrawDot(80, 30, 3));
     RESUME_NEXT(DrawDot(80, 132, 3));
-    RESUME_NEXT(DrawVerticalDimension(80, 130, 41, 3, True,
-                                      "V = " + Shown(AppliedVoltage, FormatVoltage), False, True));
+    RESUME_NEXT(DrawVerticalDimension(
+        80, 130, 41, 3, True, "V = " + Shown(AppliedVoltage, FormatVoltageTyped), False, True));
     RESUME_NEXT(DrawCommands(182, 30, "C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
     RESUME_NEXT(DrawVerticalResistor(180, 30, "", 6, ResistorR));
     RESUME_NEXT(DrawVerticalCapacitor(180, 76, "", 12, CapacitorC));
-    Print(400, 30, "Frequency = " + Hertz(FrequencyF), 2, Bold);
+    Print(400, 30, "Frequency = " + Shown(FrequencyF, FormatFrequencyTyped), 2, Bold);
     Print(400, 45, "Xc = " + Shown(reactance, FormatResistance), 12, Bold);
     Print(400, 60, "Impedance Z = " + Shown(impedance, FormatResistance), 5, Bold);
     RESUME_NEXT(DrawHorizontalDimension(70, 20, 50, 8, Shown(current, FormatCurrent), False, True));
@@ -518,7 +517,8 @@ void ComplexNumbers::DrawRCSeries() {
             PrintTextWidth(ToInt16(160 + w / 2), ToInt16(153 + h / 2), "V", 3, TextSize, Bold));
     }
     Print(150, 150, AngleSign, 1, Bold);
-    RESUME_NEXT(DrawPolarForm(200, 270, Shown(AppliedVoltage, FormatVoltage), -phase, 3, True));
+    RESUME_NEXT(DrawPolarForm(200, 270, Shown(AppliedVoltage, FormatVoltageTyped),
+                              FormatAngle(-phase), 3, True));
     RESUME_NEXT(DrawCircuitPlane());
     if (Fits({impedance, current})) {
         RESUME_NEXT(DrawPhasor(430, 220, ScaleFor(PhasorLength, impedance), impedance, -phase,
@@ -587,13 +587,14 @@ void ComplexNumbers::DrawCircuitValues() {
     RESUME_NEXT(DrawCommands(180, 100, "c0 u50 r30 br48 r40 br50 r40 d50"));
     RESUME_NEXT(DrawDot(180, 100, 4));
     RESUME_NEXT(DrawDot(388, 100, 4));
-    RESUME_NEXT(DrawHorizontalDimension(
-        184, 100, 99, 4, Shown(AppliedVoltage, FormatVoltage) + " @ " + Hertz(FrequencyF), True,
-        True));
+    RESUME_NEXT(DrawHorizontalDimension(184, 100, 99, 4,
+                                        Shown(AppliedVoltage, FormatVoltageTyped) + " @ " +
+                                            Shown(FrequencyF, FormatFrequencyTyped),
+                                        True, True));
     RESUME_NEXT(DrawCircuitPlane());
     RESUME_NEXT(DrawPolarForm(-20, 130,
                               std::isfinite(impedance) ? ListingText(impedance) : TooLargeResult,
-                              angle, 3, True));
+                              FormatAngle(angle), 3, True));
     if (Fits({impedance})) {
         RESUME_NEXT(
             DrawPhasor(430, 220, ScaleFor(PhasorLength, impedance), impedance, angle, re, im, 8));

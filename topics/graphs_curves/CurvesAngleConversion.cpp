@@ -23,29 +23,33 @@ constexpr double RadiansLimit = 6.28;
 
 constexpr std::int32_t CurveToolbar = MaskPrint | MaskCopy | MaskNotes | MaskCalc;
 
-// A value taken as the magnitude of what was typed, held within the limit when it has one.
+// A value taken as the magnitude of what was typed, held within the limit when it has one. The
+// dialog wrote a measured value to two decimals; its label shows the value held, as typed.
 TopicWindow::PageValue MagnitudeValue(const QString& name, const QString& kind, float& value,
-                                      TopicWindow::ValueFormat format,
+                                      TopicWindow::ValueFormat typedText,
                                       std::optional<double> limit = std::nullopt) {
-    return TopicWindow::memberValue(name, kind, value, format, [limit](float& held) {
+    return TopicWindow::memberValue(name, kind, value, typedText, [limit, typedText](float& held) {
         held = std::abs(held);
         if (limit) {
             CheckInputRange(held, *limit, AtMost);
         }
+        ShowStoredValue(typedText(held));
     });
 }
 
-// A value taken as typed and held within the limit.
+// A value taken as typed and held within the limit, its label showing the value held as typed.
 TopicWindow::PageValue LimitedValue(const QString& name, const QString& kind, float& value,
-                                    TopicWindow::ValueFormat format, double limit) {
-    return TopicWindow::memberValue(name, kind, value, format,
-                                    [limit](float& held) { CheckInputRange(held, limit, AtMost); });
+                                    TopicWindow::ValueFormat typedText, double limit) {
+    return TopicWindow::memberValue(name, kind, value, typedText, [limit, typedText](float& held) {
+        CheckInputRange(held, limit, AtMost);
+        ShowStoredValue(typedText(held));
+    });
 }
 
 // The values of the sine and cosine pages, without limits of their own.
 std::vector<TopicWindow::PageValue> PeakAndPhaseValues(float& peak, float& phase) {
-    return {MagnitudeValue("Peak Amplitude", InputKindName::Length, peak, FormatLength),
-            MagnitudeValue("Phase angle", InputKindName::PositiveAngle, phase, FormatAngle)};
+    return {MagnitudeValue("Peak Amplitude", InputKindName::Length, peak, FormatLengthTyped),
+            MagnitudeValue("Phase angle", InputKindName::PositiveAngle, phase, FormatAngleTyped)};
 }
 
 const std::array<QString, 4> ConversionNotes = {
@@ -98,11 +102,11 @@ CurvesAngleConversion::CurvesAngleConversion()
                           "greater amplitude."},
                 .toolbar = CurveToolbar,
                 .values = {MagnitudeValue("Sine Curve A", InputKindName::Length, AmplitudeA,
-                                          FormatLength),
+                                          FormatLengthTyped),
                            MagnitudeValue("Sine Curve B", InputKindName::Length, AmplitudeB,
-                                          FormatLength),
+                                          FormatLengthTyped),
                            MagnitudeValue("angle A, B", InputKindName::PositiveAngle, AngleAB,
-                                          FormatAngle, AngleABLimit)},
+                                          FormatAngleTyped, AngleABLimit)},
                 .offsetX = 50},
                {.title = "Cosine Curve.",
                 .draw = [this] { DrawCosineCurve(); },
@@ -126,14 +130,14 @@ CurvesAngleConversion::CurvesAngleConversion()
                           {}},
                 .toolbar = CurveToolbar,
                 .values = {MagnitudeValue("Phase angle", InputKindName::PositiveAngle, PhaseAngle,
-                                          FormatAngle, TangentPhaseLimit)},
+                                          FormatAngleTyped, TangentPhaseLimit)},
                 .offsetX = 50},
                {.title = "Degrees to Radians.",
                 .draw = [this] { DrawDegreesToRadians(); },
                 .notes = ConversionNotes,
                 .toolbar = CurveToolbar,
                 .values = {LimitedValue("angle " + AngleSign, InputKindName::PositiveAngle,
-                                        AngleDegrees, FormatAngle, DegreesLimit)},
+                                        AngleDegrees, FormatAngleTyped, DegreesLimit)},
                 .offsetX = 50},
                {.title = "Radians to Degrees.",
                 .draw = [this] { DrawRadiansToDegrees(); },

@@ -185,10 +185,11 @@ void DrawFunctionCurve(Curve curve, float peak, float phase) {
     const int valueX = curve == Curve::Sine ? 350 : 400;
     const std::array<int, 3> rows = tangent ? std::array{30, 50, 70} : std::array{30, 60, 90};
     PrintBold(valueX, rows[0],
-              tangent ? QString("Y Scale = 10") : "Peak amplitude = " + FormatLength(peak), 12);
-    PrintBold(valueX, rows[1], "angle " + AngleSign + " = " + FormatAngle(phase), 5);
+              tangent ? QString("Y Scale = 10") : "Peak amplitude = " + FormatLengthTyped(peak),
+              12);
+    PrintBold(valueX, rows[1], "angle " + AngleSign + " = " + FormatAngleTyped(phase), 5);
     PrintBold(valueX, rows[2],
-              "Amplitude at " + FormatAngle(phase) + " = " + FormatLength(read.reading), 2);
+              "Amplitude at " + FormatAngleTyped(phase) + " = " + FormatLength(read.reading), 2);
 
     float drawnPeak = 10;
     float drawnReading = read.reading;
@@ -325,9 +326,9 @@ void CurvesAngleConversion::DrawCombinedSines() {
     DrawBy(DashDot, 230, 130, 0, 75, 8);
     DrawDegreeLabels(
         {QPoint(45, 130), QPoint(95, 130), QPoint(130, 130), QPoint(175, 118), QPoint(220, 118)});
-    PrintBold(350, 20, "Sine Curve A. Amplitude = " + FormatLength(AmplitudeA), 12);
-    PrintBold(350, 40, "Sine Curve B. Amplitude = " + FormatLength(AmplitudeB), 5);
-    PrintBold(350, 60, "Angle between A and B = " + FormatAngle(AngleAB), 3);
+    PrintBold(350, 20, "Sine Curve A. Amplitude = " + FormatLengthTyped(AmplitudeA), 12);
+    PrintBold(350, 40, "Sine Curve B. Amplitude = " + FormatLengthTyped(AmplitudeB), 5);
+    PrintBold(350, 60, "Angle between A and B = " + FormatAngleTyped(AngleAB), 3);
 
     // Worked in double precision: a resultant beyond a single reads "too large", and is still
     // drawn as its part of the shared height.
@@ -395,7 +396,7 @@ void CurvesAngleConversion::DrawCombinedSines() {
 void CurvesAngleConversion::DrawDegreesToRadians() {
     setWorkingHeight(WorkingHeight);
     DrawHatchedCircle(FillStyle::DiagonalCross, 14);
-    PrintBold(400, 50, "Degrees = " + FormatAngle(AngleDegrees), 12, 10);
+    PrintBold(400, 50, "Degrees = " + FormatAngleTyped(AngleDegrees), 12, 10);
     RESUME_NEXT(AngleRadians = ToSingle(AngleDegrees / DegreesPerRadian));
     const QString radians = FormatDecimal(AngleRadians, True);
     PrintBold(400, 80, "Radians = " + radians, 6, 10);

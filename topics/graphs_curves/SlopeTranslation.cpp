@@ -31,10 +31,14 @@ const std::array<QString, 4> GradientNotes = {
         AngleSign + " = tan-1(BC/AB).",
     "The horizontal distance is also called the run, and the vertical distance the rise."};
 
-// A distance of pages 0 and 1: a negative one is taken as its magnitude.
+// A distance of pages 0 and 1: a negative one is taken as its magnitude. The dialog wrote it to two
+// decimals; the label shows it as typed.
 TopicWindow::PageValue DistanceValue(const QString& name, float& distance) {
-    return {name, InputKindName::Length, [&distance] { return FormatLength(distance); },
-            [&distance](double typed) { distance = ToSingle(std::abs(typed)); }};
+    return {name, InputKindName::Length, [&distance] { return FormatLengthTyped(distance); },
+            [&distance](double typed) {
+                distance = ToSingle(std::abs(typed));
+                ShowStoredValue(FormatLengthTyped(distance));
+            }};
 }
 
 // A coordinate or translation held within the limit.

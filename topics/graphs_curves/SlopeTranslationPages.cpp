@@ -129,9 +129,9 @@ void SlopeTranslation::DrawDepression() {
 void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     setWorkingHeight(WorkingHeight);
     const std::int32_t headlineColour = depression ? 1 : 12;
-    RESUME_NEXT(PrintTextWidth(30, 30, "distance AB = " + FormatLength(DistanceAB), headlineColour,
-                               10, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 50, "height BC = " + FormatLength(DistanceBC),
+    RESUME_NEXT(PrintTextWidth(30, 30, "distance AB = " + FormatLengthTyped(DistanceAB),
+                               headlineColour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 50, "height BC = " + FormatLengthTyped(DistanceBC),
                                depression ? 3 : 9, 10, Bold));
 
     const double sign = depression ? -1 : 1;

@@ -25,10 +25,20 @@ TopicWindow::PageValue CoordinateValue(const QString& name, std::int16_t& value,
             [&value, limit](double typed) { value = WholeWithin(typed, limit); }};
 }
 
-// A vector's length: a negative one is taken as its magnitude.
+// A vector's length: a negative one is taken as its magnitude. The dialog wrote it to two
+// decimals; the label shows it as typed.
 TopicWindow::PageValue LengthValue(const QString& name, float& length) {
-    return TopicWindow::memberValue(name, InputKindName::Length, length, FormatLength,
-                                    [](float& held) { held = std::abs(held); });
+    return TopicWindow::memberValue(name, InputKindName::Length, length, FormatLengthTyped,
+                                    [](float& held) {
+                                        held = std::abs(held);
+                                        ShowStoredValue(FormatLengthTyped(held));
+                                    });
+}
+
+// A vector's angle, its label showing it as typed where the dialog wrote two decimals.
+TopicWindow::PageValue AngleValue(const QString& name, float& angle) {
+    return TopicWindow::memberValue(name, InputKindName::Angle, angle, FormatAngleTyped,
+                                    [](float& held) { ShowStoredValue(FormatAngleTyped(held)); });
 }
 
 } // namespace
@@ -70,10 +80,8 @@ Vectors::Vectors()
                           "To see this, give both vectors the same phase angle, say 12" +
                               DegreeSign + ", and make the lines O-A 2.5cm and O-B 3.5cm long.",
                           {}},
-                .values = {LengthValue("Line O to A", LineOA),
-                           memberValue("angle O'A", InputKindName::Angle, AngleOA, FormatAngle),
-                           LengthValue("Line O to B", LineOB),
-                           memberValue("angle O'B", InputKindName::Angle, AngleOB, FormatAngle)},
+                .values = {LengthValue("Line O to A", LineOA), AngleValue("angle O'A", AngleOA),
+                           LengthValue("Line O to B", LineOB), AngleValue("angle O'B", AngleOB)},
                 .offsetX = 60},
            }}) {}
 

@@ -195,10 +195,10 @@ void Vectors::DrawVectorParallelogram() {
     PrintAt(355, 139, "0" + DegreeSign, 0, NotBold);
     PrintAt(75, 129, "180" + DegreeSign, 0, NotBold);
     PrintAt(215, 270, "-90" + DegreeSign, 0, NotBold);
-    PrintAt(420, 200, "O to A = " + FormatLength(LineOA), 12, Bold);
-    PrintAt(420, 220, "O'A angle = " + FormatAngle(AngleOA), 12, Bold);
-    PrintAt(420, 240, "O to B = " + FormatLength(LineOB), 5, Bold);
-    PrintAt(420, 260, "O'B angle = " + FormatAngle(AngleOB), 5, Bold);
+    PrintAt(420, 200, "O to A = " + FormatLengthTyped(LineOA), 12, Bold);
+    PrintAt(420, 220, "O'A angle = " + FormatAngleTyped(AngleOA), 12, Bold);
+    PrintAt(420, 240, "O to B = " + FormatLengthTyped(LineOB), 5, Bold);
+    PrintAt(420, 260, "O'B angle = " + FormatAngleTyped(AngleOB), 5, Bold);
 
     const float across = LineOA * std::cos(AngleOA * k) + LineOB * std::cos(AngleOB * k);
     const float up = LineOA * std::sin(AngleOA * k) + LineOB * std::sin(AngleOB * k);

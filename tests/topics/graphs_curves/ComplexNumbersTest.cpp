@@ -347,6 +347,50 @@ TEST_F(ComplexNumbersTest, TypedPartsAreWrittenAsTyped) {
     }
 }
 
+// A typed amplitude, angle or circuit value is labelled and written with every digit typed, where
+// the dialog and the measured formats write 51.72V, 30.13°, 4.71k, 12.35µF and 12.13Hz; one the
+// two decimals spell reads as before.
+TEST_F(ComplexNumbersTest, TypedMeasuresAndAnglesAreLabelledAndWrittenAsTyped) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<QString> labels;
+        std::vector<QString> shown;
+    };
+    const Case cases[] = {
+        {ComplexNumbers::PolarToRectangularPage,
+         {"51.723", "30.125"},
+         {"51.723V", "30.125" + Degrees},
+         {"Polar Amplitude = 51.723", "Phase Angle = 30.125" + Degrees, "30.125" + Degrees}},
+        {ComplexNumbers::MultiplicationPage,
+         {"51.723", "-7.125", "2.5", "250"},
+         {"51.723V", "-7.125" + Degrees, "2.50V", " 250" + Degrees},
+         {"Polar Amplitude A = 51.723", "Phase Angle A = -7.125" + Degrees,
+          "Phase Angle B =  250" + Degrees}},
+        {ComplexNumbers::RCSeriesPage,
+         {"51.723", "4712.5", "12.345", "12.125"},
+         {"51.723V", "4.7125k", "12.345\u00B5F", "12.125Hz"},
+         {"V = 51.723V", "4.7125k", "12.345\u00B5F", "Frequency = 12.125Hz",
+          "Polar form = 51.723V"}},
+        {ComplexNumbers::CircuitValuesPage,
+         {"51.723", "12.125"},
+         {"51.723V", "12.125Hz"},
+         {"51.723V @ 12.125Hz"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValues(entry.typed);
+        for (int index = 0; index < int(entry.labels.size()); ++index) {
+            EXPECT_EQ(label(index), entry.labels[index]);
+            EXPECT_EQ(window.pages()[entry.page].values[index].text(), entry.labels[index]);
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(ComplexNumbersTest, RectangularResultsOnTheAxesKeepTheirParts) {
     struct Case {
         int page;
@@ -649,7 +693,9 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     // The capacitance is kept for the RC series page until the next set-up.
     TopicPage[ComplexSlot] = ComplexNumbers::RCSeriesPage;
     window.results();
-    EXPECT_TRUE(picture().has("2456.09\u00B5F"));
+    // There it is the page's own capacitor value, written whole as its working uses it, no longer
+    // rounded to two decimals.
+    EXPECT_TRUE(picture().has("2456.0945\u00B5F"));
     openPage(ComplexNumbers::RCSeriesPage);
     EXPECT_TRUE(picture().has("350\u00B5F"));
 }

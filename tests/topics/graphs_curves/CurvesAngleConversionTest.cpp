@@ -6,6 +6,7 @@
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
 
@@ -443,6 +444,53 @@ TEST_F(CurvesAngleConversionTest, TypedValuesAreWorkedAsTyped) {
     openPage(Page::DegreesToRadiansPage);
     enterValue(0, "45.125");
     EXPECT_TRUE(working().fraction("45.125", "57.3", 25, 8)) << "it read 45.13";
+}
+
+// A typed amplitude or angle is labelled and headed with every digit typed, where the dialog and
+// the two-decimal formats write 51.72cm and 30.13°; the defaults read as before.
+TEST_F(CurvesAngleConversionTest, TypedMeasuresAndAnglesAreLabelledAndHeadedAsTyped) {
+    struct Case {
+        Page page;
+        std::vector<QString> typed;
+        std::vector<QString> labels;
+        std::vector<QString> shown;
+    };
+    const Case cases[] = {
+        {Page::SineCurvePage,
+         {"51.723", "30.125"},
+         {"51.723cm", "30.125" + Deg},
+         {"Peak amplitude = 51.723cm", "angle " + AngleSign + " = 30.125" + Deg,
+          "Amplitude at 30.125" + Deg + " = 25.96cm"}},
+        {Page::CosineCurvePage, {"0.0125"}, {"0.0125cm"}, {"Peak amplitude = 0.0125cm"}},
+        {Page::CombinedSinesPage,
+         {"0.0125", "51.723", "30.125"},
+         {"0.0125cm", "51.723cm", "30.125" + Deg},
+         {"Sine Curve A. Amplitude = 0.0125cm", "Sine Curve B. Amplitude = 51.723cm",
+          "Angle between A and B = 30.125" + Deg}},
+        {Page::TangentCurvePage,
+         {"30.125"},
+         {"30.125" + Deg},
+         {"angle " + AngleSign + " = 30.125" + Deg}},
+        {Page::DegreesToRadiansPage, {"45.125"}, {"45.125" + Deg}, {"Degrees = 45.125" + Deg}},
+        {Page::SineCurvePage,
+         {"75", "45"},
+         {"75cm", " 45" + Deg},
+         {"Peak amplitude = 75cm", "angle " + AngleSign + " =  45" + Deg}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.front().toStdString());
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        for (int index = 0; index < int(entry.labels.size()); ++index) {
+            EXPECT_EQ(label(index), entry.labels[index]);
+            EXPECT_EQ(window.pages()[entry.page].values[index].text(), entry.labels[index]);
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(CurvesAngleConversionTest, EveryOpeningStartsFromTheDefaults) {

@@ -374,6 +374,39 @@ TEST_F(SlopeTranslationTest, TypedValuesAreWrittenAsTyped) {
     }
 }
 
+// A typed distance or height is labelled and headed with every digit typed, where the dialog and
+// the length format write 51.72cm; one the two decimals spell reads as before.
+TEST_F(SlopeTranslationTest, TypedDistancesAreLabelledAndHeadedAsTyped) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<QString> labels;
+        std::vector<QString> shown;
+    };
+    const Case cases[] = {
+        {SlopeTranslation::ElevationPage,
+         {"51.723", "0.0125"},
+         {"51.723cm", "0.0125cm"},
+         {"distance AB = 51.723cm", "height BC = 0.0125cm"}},
+        {SlopeTranslation::DepressionPage,
+         {"250.25", "2.5"},
+         {"2.5025m", "2.50cm"},
+         {"distance AB = 2.5025m", "height BC = 2.50cm"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValues(entry.typed);
+        for (int index = 0; index < int(entry.labels.size()); ++index) {
+            EXPECT_EQ(label(index), entry.labels[index]);
+            EXPECT_EQ(window.pages()[entry.page].values[index].text(), entry.labels[index]);
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(SlopeTranslationTest, TypedValuesLastUntilAPageIsOpenedAgain) {
     openPage(SlopeTranslation::LineSlopePage);
     enterValue(0, "2");

@@ -232,6 +232,38 @@ TEST_F(VectorsTest, ParallelogramTakesAnglesAsTypedAndLengthsAsMagnitudes) {
     EXPECT_EQ(tip(9), QPointF(225, 145));
 }
 
+// A typed length or angle is labelled and headed with every digit typed, where the dialog and the
+// two-decimal formats write 51.72cm and -7.13°; the defaults read as before.
+TEST_F(VectorsTest, TypedLengthsAndAnglesAreLabelledAndHeadedAsTyped) {
+    struct Case {
+        std::vector<QString> typed;
+        std::vector<QString> labels;
+        std::vector<QString> shown;
+    };
+    const Case cases[] = {
+        {{"51.723", "-7.125", "0.0125", "30.125"},
+         {"51.723cm", "-7.125" + Deg, "0.0125cm", "30.125" + Deg},
+         {"O to A = 51.723cm", "O'A angle = -7.125" + Deg, "O to B = 0.0125cm",
+          "O'B angle = 30.125" + Deg}},
+        {{"100", "56", "75", "-85"},
+         {"1m", " 56" + Deg, "75cm", "-85" + Deg},
+         {"O to A = 1m", "O'A angle =  56" + Deg, "O to B = 75cm", "O'B angle = -85" + Deg}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.front().toStdString());
+        openPage(Page::ParallelogramPage);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+            EXPECT_EQ(label(index), entry.labels[index]);
+            EXPECT_EQ(window.pages()[Page::ParallelogramPage].values[index].text(),
+                      entry.labels[index]);
+        }
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(VectorsTest, EveryOpeningStartsFromTheDefaultsAndPageOneHidesTheLastPairs) {
     openPage(Page::BearingsPage);
     enterValue(0, "10");
