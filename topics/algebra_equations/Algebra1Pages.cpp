@@ -112,11 +112,13 @@ TopicWindow::PageValue Algebra1Pages::variable(const QString& name, float& value
 }
 
 TopicWindow::PageValue Algebra1Pages::side(const QString& name, float& value) {
-    return {name, InputKindName::Length, [&value] { return FormatLength(value); },
+    return {name, InputKindName::Length, [&value] { return FormatLengthTyped(value); },
             [&value](double typed) {
                 // Clamped before it is held as a single, so that no typed number is too large.
                 CheckInputRange(typed, SideLimit, AtMost);
                 value = ToSingle(typed);
+                // The dialog wrote the side to two decimals; the label shows it as typed.
+                ShowStoredValue(FormatLengthTyped(value));
             }};
 }
 

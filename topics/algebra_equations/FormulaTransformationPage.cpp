@@ -67,8 +67,8 @@ void Algebra1Pages::DrawFormulaTransformation() {
     setWorkingHeight(FormulaWorkingHeight);
     const float area = VarA * VarB;
     const QString areaText = "Area c = " + FormatLength(area) + Squared;
-    const QString sideA = "Side a = " + FormatLength(VarA);
-    const QString sideB = "Side b = " + FormatLength(VarB);
+    const QString sideA = "Side a = " + FormatLengthTyped(VarA);
+    const QString sideB = "Side b = " + FormatLengthTyped(VarB);
 
     // Example 1: c made the subject.
     Text(270, 25, "Area of rectangle c = length side a" + SpacedTimes + "length side b", 0, 8,

@@ -1,5 +1,6 @@
 #include "topics/algebra_rules/Algebra0.h"
 
+#include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
@@ -24,6 +25,14 @@ std::vector<TopicWindow::PageValue> NumberedValues(const QString& kind,
                                                   *member, FormatTyped));
     }
     return values;
+}
+
+// A side of the rectangle in centimetres, labelled as typed where the dialog wrote it to two
+// decimals.
+TopicWindow::PageValue SideValue(const QString& name, float& side) {
+    return TopicWindow::memberValue(
+        name, InputKindName::Length, side, FormatLengthTyped,
+        [](float& typed) { ShowStoredValue(FormatLengthTyped(typed)); });
 }
 
 } // namespace
@@ -57,9 +66,7 @@ Algebra0::Algebra0()
                           "algebraic form, while the area [d] needs no further simplification. By "
                           "convention multiplication signs are not normally included in algebraic "
                           "expressions."},
-                .values = {memberValue("Width [a]", InputKindName::Length, RectWidth, FormatLength),
-                           memberValue("Height [b]", InputKindName::Length, RectHeight,
-                                       FormatLength)},
+                .values = {SideValue("Width [a]", RectWidth), SideValue("Height [b]", RectHeight)},
                 .actions = QStringList{AlgebraEditor},
                 .defaults =
                     [this] {

@@ -203,11 +203,11 @@ void Algebra0::DrawSimplestAlgebra() {
         RESUME_NEXT(DrawLine(0, RectangleLeft, RectangleTop, 0, width, height, 12, "BF"));
         RESUME_NEXT(DrawLine(12, RectangleLeft, RectangleTop, 0, width, height, 2, "B"));
         RESUME_NEXT(DrawHorizontalDimension(RectangleLeft, RectangleTop + height + 10,
-                                            ToInt16(width / 2), 2, "a = " + FormatLength(a), True,
-                                            True));
+                                            ToInt16(width / 2), 2, "a = " + FormatLengthTyped(a),
+                                            True, True));
         RESUME_NEXT(DrawVerticalDimension(RectangleLeft + width + 10, RectangleTop + height,
-                                          height / 2 - 8, 2, False, "b = " + FormatLength(b), True,
-                                          True));
+                                          height / 2 - 8, 2, False, "b = " + FormatLengthTyped(b),
+                                          True, True));
     }
 
     RESUME_NEXT(PrintTextWidth(20, 180, "Perimeter (c)", 2, 10, Bold, Underlined));

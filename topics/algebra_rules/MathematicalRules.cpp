@@ -308,10 +308,13 @@ void MathematicalRules::DrawInverseMultiplication() {
     Result(90, " = " + Withheld(product, "?"), 9);
     if (CalcInTopic) {
         if (reciprocal.value) {
-            const QString q = AlgebraValue(*reciprocal.value);
-            RESUME_NEXT(PrintTextWidth(20, 150, "Reciprocal of n = " + q, 6, RuleSize, Bold));
-            RESUME_NEXT(
-                PrintTextWidth(20, 170, n + " " + Times + " " + q + " = 1", 6, RuleSize, Bold));
+            RESUME_NEXT(PrintTextWidth(20, 150,
+                                       "Reciprocal of n = " + AlgebraValue(*reciprocal.value), 6,
+                                       RuleSize, Bold));
+            // The check multiplies by the reciprocal, so one under a tenth keeps three figures.
+            RESUME_NEXT(PrintTextWidth(
+                20, 170, n + " " + Times + " " + FormatWorked(*reciprocal.value) + " = 1", 6,
+                RuleSize, Bold));
         } else if (NumberN == 0) {
             RESUME_NEXT(PrintTextWidth(20, 150, n + " has no reciprocal.", 6, RuleSize, Bold));
         } else {

@@ -77,9 +77,8 @@ Percentages::Percentages()
                           "small amount is still small, while 5% of a large amount is "
                           "significant. A percentage needs its base, ideally the starting "
                           "figure."},
-                .values =
-                    {value("Measure 1.", InputKindName::Length, firstMeasurement, FormatLength),
-                     value("Measure 2.", InputKindName::Length, secondMeasurement, FormatLength)}},
+                .values = {lengthValue("Measure 1.", firstMeasurement),
+                           lengthValue("Measure 2.", secondMeasurement)}},
                {.title = "Percentage Change.",
                 .draw = [this] { PercentageChangesub(); },
                 .notes = {"Percentage change compares how much a size or a value has grown or "
@@ -103,10 +102,8 @@ Percentages::Percentages()
                           "To calculate the error, subtract the correct measurement from the "
                           "actual one and express the difference as a percentage of the correct "
                           "(specified) measurement."},
-                .values = {value("Actual Value", InputKindName::Length, actualMeasurement,
-                                 FormatLength),
-                           value("Correct Value", InputKindName::Length, correctMeasurement,
-                                 FormatLength)}},
+                .values = {lengthValue("Actual Value", actualMeasurement),
+                           lengthValue("Correct Value", correctMeasurement)}},
                {.title = "Compound Interest.",
                 .draw = [this] { CompoundInterestsub(); },
                 .notes = {"Interest payable or receivable is added at the end of the year and "
@@ -182,6 +179,16 @@ TopicWindow::PageValue Percentages::value(const QString& name, const QString& ki
                 }
                 member = ToSingle(stored);
             }};
+}
+
+TopicWindow::PageValue Percentages::lengthValue(const QString& name, float& member) {
+    PageValue length = value(name, InputKindName::Length, member, FormatLengthTyped);
+    length.store = [store = length.store, &member](double typed) {
+        store(typed);
+        // The dialog wrote the measurement to two decimals; the label shows it as typed.
+        ShowStoredValue(FormatLengthTyped(member));
+    };
+    return length;
 }
 
 std::vector<TopicWindow::PageValue> Percentages::moneyValues(const QString& sumName,

@@ -40,6 +40,9 @@ private:
     PageValue value(const QString& name, const QString& kind, float& member, ValueFormat format,
                     std::optional<double> limit = std::nullopt, bool keepsSign = false);
 
+    // A measurement in centimetres, its magnitude stored and labelled as typed.
+    PageValue lengthValue(const QString& name, float& member);
+
     // The values of the year-table pages: the starting sum, the yearly rate and the period.
     std::vector<PageValue> moneyValues(const QString& sumName, const QString& rateName);
 

@@ -265,8 +265,8 @@ void Percentages::PercentageToDecimalsub() {
 void Percentages::MeasurementPercentagesub() {
     const float first = firstMeasurement;
     const float second = secondMeasurement;
-    const QString firstText = FormatLength(first);
-    const QString secondText = FormatLength(second);
+    const QString firstText = FormatLengthTyped(first);
+    const QString secondText = FormatLengthTyped(second);
     DrawHeadlines(50, 235, 6, 10, "Measurement 1. = " + firstText, 1,
                   "Measurement 2. = " + secondText, 9);
     RESUME_NEXT(PrintFractionAt(50, 70, 10, "Expressed as a fraction ", 4, WithEquals, firstText,
@@ -355,8 +355,8 @@ void Percentages::PercentageChangesub() {
 void Percentages::PercentageErrorsub() {
     const float actual = actualMeasurement;
     const float correct = correctMeasurement;
-    const QString actualText = FormatLength(actual);
-    const QString correctText = FormatLength(correct);
+    const QString actualText = FormatLengthTyped(actual);
+    const QString correctText = FormatLengthTyped(correct);
     DrawHeadlines(60, 220, 13, 15, "Actual Measurement. = " + actualText, 1,
                   "Correct Measurement. = " + correctText, 5);
     RESUME_NEXT(PrintFractionAt(50, 90, 10, "Expressed as a fraction", 9, WithEquals,

@@ -493,16 +493,24 @@ TEST_F(Algebra1MathsTest, TypedValuesAreWrittenAsTypedInTheWorking) {
         {Algebra1Maths::FormulaTransformationPage,
          0,
          "0.0125",
-         {}, // a length, labelled in its unit
-         {},
+         "0.0125cm",
+         {"Side a = 0.0125cm"},
          {"4).  0.0125" + Times + "6 = 0.075"}},
+        {Algebra1Maths::FormulaTransformationPage,
+         1,
+         "2.5",
+         "2.50cm",
+         {"Side b = 2.50cm"},
+         {"4).  9" + Times + "2.50 = 22.50"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
         openPage(entry.page);
         enterValue(entry.index, entry.typed);
-        if (!entry.label.isEmpty()) {
-            EXPECT_EQ(window.pages()[entry.page].values[entry.index].text(), entry.label);
+        EXPECT_EQ(window.pages()[entry.page].values[entry.index].text(), entry.label);
+        if (entry.page == Algebra1Maths::FormulaTransformationPage) {
+            // The dialog wrote the side to two decimals; the page writes it back as typed.
+            EXPECT_EQ(label(entry.index), entry.label);
         }
         const QStringList picture = this->picture().texts();
         for (const QString& text : entry.picture) {

@@ -1085,6 +1085,16 @@ TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
     };
     const QString x = QString(" ") + Times + " ";
     const Case cases[] = {
+        {Algebra0::SimplestAlgebraPage,
+         0,
+         "51.723",
+         "51.723cm",
+         {"a = 51.723cm", "51.723 + 75 + 51.723 + 75", "51.723" + x + "75"}},
+        {Algebra0::SimplestAlgebraPage,
+         1,
+         "123.456",
+         "1.23456m",
+         {"b = 1.23456m", "100" + x + "123.456"}},
         {Algebra0::BalancingEquationPage, 0, "0.0125", "0.0125", {"0.0125" + x + "(10 + 4)"}},
         {Algebra0::AlgebraRulesPage,
          0,
@@ -1121,6 +1131,10 @@ TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
             enterValue(entry.index, entry.typed);
         }
         EXPECT_EQ(value.text(), entry.label);
+        if (entry.page == Algebra0::SimplestAlgebraPage) {
+            // The dialog wrote the length to two decimals; the page writes it back as typed.
+            EXPECT_EQ(algebra0.InputLabel(entry.index)->caption(), entry.label);
+        }
         const QStringList texts = drawing().texts();
         for (const QString& statement : entry.statements) {
             EXPECT_TRUE(texts.contains(statement)) << statement.toStdString();

@@ -191,7 +191,8 @@ TEST_F(MathematicalRulesTest, InverseMultiplicationShowsTheReciprocalWithTheWork
     showCalculations();
     EXPECT_TRUE(picture().textOnRow("= 1", 90));
     EXPECT_TRUE(picture().textAt("Reciprocal of n = (-0.004)", 20, 150));
-    EXPECT_TRUE(picture().textAt("(-256.35)" + Times + "(-0.004) = 1", 20, 170));
+    // The check multiplies by the reciprocal, so it keeps three figures of it (-0.00390...).
+    EXPECT_TRUE(picture().textAt("(-256.35)" + Times + "(-0.0039) = 1", 20, 170));
     EXPECT_TRUE(picture().fraction("1", "n", 290, 8, 20));
 
     // 0 has no reciprocal; the page is drawn whole all the same.
@@ -387,7 +388,7 @@ TEST_F(MathematicalRulesTest, TypedValuesAreWrittenAsTyped) {
         {MathematicalRules::InverseMultiplicationPage,
          "51.723",
          "51.723",
-         {"Value n = 51.723", "51.723" + Times + "0.019 = 1"}},
+         {"Value n = 51.723", "Reciprocal of n = 0.019", "51.723" + Times + "0.0193 = 1"}},
         {MathematicalRules::InequalitiesPage,
          "-0.001234",
          "(-0.001234)",

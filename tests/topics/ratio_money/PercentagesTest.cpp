@@ -557,8 +557,14 @@ TEST_F(PercentagesTest, TypedValuesLoseNoDigitInLabelsAndStatements) {
          {}},
         {Percentages::MeasurementPercentagePage,
          {"12.3456", "13"},
-         {},
-         {"Difference = 13 - 12.3456 = 0.65"},
+         {"12.3456cm", "13cm"},
+         {"Measurement 1. = 12.3456cm", "Measurement 2. = 13cm",
+          "Difference = 13 - 12.3456 = 0.65"},
+         {}},
+        {Percentages::PercentageErrorPage,
+         {"51.723", "0.0125"},
+         {"51.723cm", "0.0125cm"},
+         {"Actual Measurement. = 51.723cm", "Correct Measurement. = 0.0125cm"},
          {}},
         {Percentages::ProductOfPercentagesPage,
          {"0.995", "0.5"},
@@ -584,6 +590,11 @@ TEST_F(PercentagesTest, TypedValuesLoseNoDigitInLabelsAndStatements) {
             EXPECT_TRUE(working().has(text)) << text.toStdString();
         }
     }
+    // The error's fraction works with the measurements as typed.
+    openPage(Percentages::PercentageErrorPage);
+    enterValue(0, "51.723");
+    enterValue(1, "0.0125");
+    EXPECT_TRUE(picture().fraction("51.723cm - 0.0125cm", "0.0125cm", 90, 10));
 }
 
 TEST_F(PercentagesTest, ShowCalculationsShowsTheWorkingOfTheMoneyAndReliabilityPages) {
