@@ -130,13 +130,21 @@ QString FormatWorked(float value) {
     if (OtherOutputStyle() || !(magnitude >= ListingBelow && magnitude < ThreeDecimalsBelow)) {
         return FormatValue(value, 0);
     }
-    // The exponent text rounds the decimal to the figures ("4.63E-03"); its digits are written
-    // from their place, trailing zeros dropped.
+    // The exponent text rounds the decimal to the figures ("4.63E-03", "3.90E-03"); its digits
+    // are written from their place, a trailing zero dropped only where the value itself has no
+    // such figure (0.005 stays 0.005, 0.0039006 reads 0.00390).
     const QString exponentText = ExponentText(magnitude, Figures - 1);
     const qsizetype exponentAt = exponentText.indexOf(u'E');
     const int exponent = exponentText.mid(exponentAt + 1).toInt();
     QString digits = exponentText.left(exponentAt).remove(u'.');
-    while (digits.endsWith(u'0')) {
+    // The figures of the value's own shortest text, "0.0039006" here: its digits after the
+    // leading zeros.
+    QString own = ShortText(magnitude).remove(u'.');
+    while (own.startsWith(u'0')) {
+        own.remove(0, 1);
+    }
+    const qsizetype ownFigures = own.size();
+    while (digits.endsWith(u'0') && digits.size() > ownFigures) {
         digits.chop(1);
     }
     const QString text = QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;

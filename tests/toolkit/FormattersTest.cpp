@@ -87,6 +87,8 @@ TEST_F(Formatters, FormatWorkedKeepsThreeFiguresUnderATenth) {
         {0.00001f, "1E-05"}, // all its figures below 0.0001
         {12.5f / 3600, "0.00347"},
         {0.0045f, "0.0045"},
+        {1 / -256.35f, "(-0.00390)"},
+        {0.005f, "0.005"}, // no figure the value does not have
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatWorked(value).toStdString(), text) << value;

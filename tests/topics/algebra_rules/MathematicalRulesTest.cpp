@@ -192,7 +192,7 @@ TEST_F(MathematicalRulesTest, InverseMultiplicationShowsTheReciprocalWithTheWork
     EXPECT_TRUE(picture().textOnRow("= 1", 90));
     EXPECT_TRUE(picture().textAt("Reciprocal of n = (-0.004)", 20, 150));
     // The check multiplies by the reciprocal, so it keeps three figures of it (-0.00390...).
-    EXPECT_TRUE(picture().textAt("(-256.35)" + Times + "(-0.0039) = 1", 20, 170));
+    EXPECT_TRUE(picture().textAt("(-256.35)" + Times + "(-0.00390) = 1", 20, 170));
     EXPECT_TRUE(picture().fraction("1", "n", 290, 8, 20));
 
     // 0 has no reciprocal; the page is drawn whole all the same.
