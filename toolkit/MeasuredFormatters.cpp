@@ -155,8 +155,40 @@ const Rung& ChooseRung(std::span<const Rung> ladder, float value) {
     return ladder.front();
 }
 
-QString FormatMeasured(float value, std::span<const Rung> ladder, Negative negative,
-                       Figures figures = Figures::Rounded, std::int16_t raw = 0) {
+// A measured quantity: its ladder of units and how it writes a negative value. The rounded and
+// the typed formatter of a quantity both write from its one description.
+struct Quantity {
+    std::span<const Rung> ladder;
+    Negative negative;
+};
+
+constexpr Quantity AreaMeasure{AreaLadder, Negative::Brackets};
+constexpr Quantity LengthMeasure{LengthLadder, Negative::Brackets};
+constexpr Quantity VolumeMeasure{VolumeLadder, Negative::Brackets};
+constexpr Quantity DensityMeasure{DensityLadder, Negative::Brackets};
+constexpr Quantity MphMeasure{MphLadder, Negative::Brackets};
+constexpr Quantity MilesMeasure{MilesLadder, Negative::Brackets};
+constexpr Quantity VelocityMeasure{VelocityLadder, Negative::Brackets};
+constexpr Quantity InductanceMeasure{InductanceLadder, Negative::Brackets};
+constexpr Quantity CapacitanceMeasure{CapacitanceLadder, Negative::Brackets};
+constexpr Quantity MassMeasure{MassLadder, Negative::Lost};
+constexpr Quantity ForceMeasure{ForceLadder, Negative::Lost};
+constexpr Quantity TimeMeasure{TimeLadder, Negative::Lost};
+constexpr Quantity ResistanceMeasure{ResistanceLadder, Negative::Lost};
+constexpr Quantity FrequencyMeasure{FrequencyLadder, Negative::Lost};
+constexpr Quantity BytesMeasure{BytesLadder, Negative::Lost};
+constexpr Quantity PowerMeasure{PowerLadder, Negative::Lost};
+constexpr Quantity EnergyMeasure{EnergyLadder, Negative::Lost};
+constexpr Quantity FluxMeasure{FluxLadder, Negative::Lost};
+constexpr Quantity VoltageMeasure{VoltageLadder, Negative::Minus};
+constexpr Quantity CurrentMeasure{CurrentLadder, Negative::Minus};
+constexpr Quantity TransconductanceMeasure{TransconductanceLadder, Negative::Minus};
+constexpr Quantity ChargeMeasure{ChargeLadder, Negative::Minus};
+constexpr Quantity VoltAmpereMeasure{VoltAmpereLadder, Negative::Minus};
+
+QString FormatMeasured(float value, const Quantity& quantity, Figures figures = Figures::Rounded,
+                       std::int16_t raw = 0) {
+    const auto& [ladder, negative] = quantity;
     if (OutputStyle != 0) {
         return {};
     }
@@ -196,95 +228,95 @@ QString FormatDegrees(float value, std::int16_t celsius, Figures figures) {
 } // namespace
 
 QString FormatArea(float value) {
-    return FormatMeasured(value, AreaLadder, Negative::Brackets);
+    return FormatMeasured(value, AreaMeasure);
 }
 
 QString FormatLength(float value) {
-    return FormatMeasured(value, LengthLadder, Negative::Brackets);
+    return FormatMeasured(value, LengthMeasure);
 }
 
 QString FormatVolume(float value) {
-    return FormatMeasured(value, VolumeLadder, Negative::Brackets);
+    return FormatMeasured(value, VolumeMeasure);
 }
 
 QString FormatDensity(float value) {
-    return FormatMeasured(value, DensityLadder, Negative::Brackets);
+    return FormatMeasured(value, DensityMeasure);
 }
 
 QString FormatMph(float value) {
-    return FormatMeasured(value, MphLadder, Negative::Brackets);
+    return FormatMeasured(value, MphMeasure);
 }
 
 QString FormatMiles(float value) {
-    return FormatMeasured(value, MilesLadder, Negative::Brackets);
+    return FormatMeasured(value, MilesMeasure);
 }
 
 QString FormatVelocity(float value) {
-    return FormatMeasured(value, VelocityLadder, Negative::Brackets);
+    return FormatMeasured(value, VelocityMeasure);
 }
 
 QString FormatInductance(float value) {
-    return FormatMeasured(value, InductanceLadder, Negative::Brackets);
+    return FormatMeasured(value, InductanceMeasure);
 }
 
 QString FormatCapacitance(float value) {
-    return FormatMeasured(value, CapacitanceLadder, Negative::Brackets);
+    return FormatMeasured(value, CapacitanceMeasure);
 }
 
 QString FormatMass(float value) {
-    return FormatMeasured(value, MassLadder, Negative::Lost);
+    return FormatMeasured(value, MassMeasure);
 }
 
 QString FormatForce(float value) {
-    return FormatMeasured(value, ForceLadder, Negative::Lost);
+    return FormatMeasured(value, ForceMeasure);
 }
 
 QString FormatTime(float value) {
-    return FormatMeasured(value, TimeLadder, Negative::Lost);
+    return FormatMeasured(value, TimeMeasure);
 }
 
 QString FormatResistance(float value) {
-    return FormatMeasured(value, ResistanceLadder, Negative::Lost);
+    return FormatMeasured(value, ResistanceMeasure);
 }
 
 QString FormatFrequency(float value, std::int16_t raw) {
-    return FormatMeasured(value, FrequencyLadder, Negative::Lost, Figures::Rounded, raw);
+    return FormatMeasured(value, FrequencyMeasure, Figures::Rounded, raw);
 }
 
 QString FormatBytes(float value) {
-    return FormatMeasured(value, BytesLadder, Negative::Lost);
+    return FormatMeasured(value, BytesMeasure);
 }
 
 QString FormatPower(float value) {
-    return FormatMeasured(value, PowerLadder, Negative::Lost);
+    return FormatMeasured(value, PowerMeasure);
 }
 
 QString FormatEnergy(float value) {
-    return FormatMeasured(value, EnergyLadder, Negative::Lost);
+    return FormatMeasured(value, EnergyMeasure);
 }
 
 QString FormatFlux(float value) {
-    return FormatMeasured(value, FluxLadder, Negative::Lost);
+    return FormatMeasured(value, FluxMeasure);
 }
 
 QString FormatVoltage(float value) {
-    return FormatMeasured(value, VoltageLadder, Negative::Minus);
+    return FormatMeasured(value, VoltageMeasure);
 }
 
 QString FormatCurrent(float value) {
-    return FormatMeasured(value, CurrentLadder, Negative::Minus);
+    return FormatMeasured(value, CurrentMeasure);
 }
 
 QString FormatTransconductance(float value) {
-    return FormatMeasured(value, TransconductanceLadder, Negative::Minus);
+    return FormatMeasured(value, TransconductanceMeasure);
 }
 
 QString FormatCharge(float value) {
-    return FormatMeasured(value, ChargeLadder, Negative::Minus);
+    return FormatMeasured(value, ChargeMeasure);
 }
 
 QString FormatVoltAmpere(float value) {
-    return FormatMeasured(value, VoltAmpereLadder, Negative::Minus);
+    return FormatMeasured(value, VoltAmpereMeasure);
 }
 
 QString FormatTemperature(float value, std::int16_t celsius) {
@@ -292,43 +324,43 @@ QString FormatTemperature(float value, std::int16_t celsius) {
 }
 
 QString FormatLengthTyped(float value) {
-    return FormatMeasured(value, LengthLadder, Negative::Brackets, Figures::AsTyped);
+    return FormatMeasured(value, LengthMeasure, Figures::AsTyped);
 }
 
 QString FormatVolumeTyped(float value) {
-    return FormatMeasured(value, VolumeLadder, Negative::Brackets, Figures::AsTyped);
+    return FormatMeasured(value, VolumeMeasure, Figures::AsTyped);
 }
 
 QString FormatDensityTyped(float value) {
-    return FormatMeasured(value, DensityLadder, Negative::Brackets, Figures::AsTyped);
+    return FormatMeasured(value, DensityMeasure, Figures::AsTyped);
 }
 
 QString FormatMphTyped(float value) {
-    return FormatMeasured(value, MphLadder, Negative::Brackets, Figures::AsTyped);
+    return FormatMeasured(value, MphMeasure, Figures::AsTyped);
 }
 
 QString FormatMilesTyped(float value) {
-    return FormatMeasured(value, MilesLadder, Negative::Brackets, Figures::AsTyped);
+    return FormatMeasured(value, MilesMeasure, Figures::AsTyped);
 }
 
 QString FormatMassTyped(float value) {
-    return FormatMeasured(value, MassLadder, Negative::Lost, Figures::AsTyped);
+    return FormatMeasured(value, MassMeasure, Figures::AsTyped);
 }
 
 QString FormatResistanceTyped(float value) {
-    return FormatMeasured(value, ResistanceLadder, Negative::Lost, Figures::AsTyped);
+    return FormatMeasured(value, ResistanceMeasure, Figures::AsTyped);
 }
 
 QString FormatFrequencyTyped(float value) {
-    return FormatMeasured(value, FrequencyLadder, Negative::Lost, Figures::AsTyped);
+    return FormatMeasured(value, FrequencyMeasure, Figures::AsTyped);
 }
 
 QString FormatCapacitanceTyped(float value) {
-    return FormatMeasured(value, CapacitanceLadder, Negative::Brackets, Figures::AsTyped);
+    return FormatMeasured(value, CapacitanceMeasure, Figures::AsTyped);
 }
 
 QString FormatVoltageTyped(float value) {
-    return FormatMeasured(value, VoltageLadder, Negative::Minus, Figures::AsTyped);
+    return FormatMeasured(value, VoltageMeasure, Figures::AsTyped);
 }
 
 QString FormatTemperatureTyped(float value, std::int16_t celsius) {
