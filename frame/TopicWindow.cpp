@@ -347,6 +347,17 @@ TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QStri
             }};
 }
 
+TopicWindow::PageValue TopicWindow::shownMemberValue(const QString& name, const QString& kind,
+                                                     float& value, ValueFormat format,
+                                                     std::function<void(float&)> check) {
+    return memberValue(name, kind, value, format, [format, check](float& held) {
+        if (check) {
+            check(held);
+        }
+        ShowStoredValue(format(held));
+    });
+}
+
 TopicWindow::PageValue TopicWindow::memberValue(const QString& name, const QString& kind,
                                                 std::int16_t& value, ValueFormat format) {
     return {name, kind, [&value, format] { return format(value); },

@@ -146,6 +146,12 @@ public:
     // clamps it and reports the clamped value, see CheckInputRange).
     static PageValue memberValue(const QString& name, const QString& kind, float& value,
                                  ValueFormat format, std::function<void(float&)> check);
+    // A single held in a member whose label shows it in format once it is typed, where the value
+    // dialog wrote it otherwise (a typed 51.723 written 51.72cm by the dialog reads 51.723cm);
+    // check, when given, first holds it as the page needs (a magnitude, a limit).
+    static PageValue shownMemberValue(const QString& name, const QString& kind, float& value,
+                                      ValueFormat format,
+                                      std::function<void(float&)> check = nullptr);
 
     const Design& design() const { return design_; }
     // The page table.

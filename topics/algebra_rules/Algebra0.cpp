@@ -30,9 +30,7 @@ std::vector<TopicWindow::PageValue> NumberedValues(const QString& kind,
 // A side of the rectangle in centimetres, labelled as typed where the dialog wrote it to two
 // decimals.
 TopicWindow::PageValue SideValue(const QString& name, float& side) {
-    return TopicWindow::memberValue(
-        name, InputKindName::Length, side, FormatLengthTyped,
-        [](float& typed) { ShowStoredValue(FormatLengthTyped(typed)); });
+    return TopicWindow::shownMemberValue(name, InputKindName::Length, side, FormatLengthTyped);
 }
 
 } // namespace

@@ -25,17 +25,6 @@ void TakeMagnitude(float& typed) {
     typed = std::fabs(typed);
 }
 
-// A length or an angle is kept as its magnitude, and its label shows it as typed where the dialog
-// wrote it to two decimals.
-void TakeLength(float& typed) {
-    TakeMagnitude(typed);
-    ShowStoredValue(FormatLengthTyped(typed));
-}
-void TakeAngle(float& typed) {
-    TakeMagnitude(typed);
-    ShowStoredValue(FormatAngleTyped(typed));
-}
-
 const QStringList NextExample = {"Next Example"};
 const QStringList NoActions = {};
 
@@ -201,21 +190,21 @@ CircleAngles::CircleAngles()
            }}) {}
 
 TopicWindow::PageValue CircleAngles::lengthValue(const QString& name, float& value) {
-    return memberValue(name, InputKindName::Length, value, FormatLengthTyped, TakeLength);
+    return shownMemberValue(name, InputKindName::Length, value, FormatLengthTyped, TakeMagnitude);
 }
 
 TopicWindow::PageValue CircleAngles::angleValue(const QString& name, float& value) {
-    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngleTyped, TakeAngle);
+    return shownMemberValue(name, InputKindName::PositiveAngle, value, FormatAngleTyped,
+                            TakeMagnitude);
 }
 
 TopicWindow::PageValue CircleAngles::limitedAngleValue(const QString& name, float& value,
                                                        double limit) {
-    return memberValue(name, InputKindName::PositiveAngle, value, FormatAngleTyped,
-                       [limit](float& typed) {
-                           TakeMagnitude(typed);
-                           CheckInputRange(typed, limit, AtMost);
-                           ShowStoredValue(FormatAngleTyped(typed));
-                       });
+    return shownMemberValue(name, InputKindName::PositiveAngle, value, FormatAngleTyped,
+                            [limit](float& typed) {
+                                TakeMagnitude(typed);
+                                CheckInputRange(typed, limit, AtMost);
+                            });
 }
 
 void CircleAngles::setDefaults() {

@@ -28,17 +28,13 @@ TopicWindow::PageValue CoordinateValue(const QString& name, std::int16_t& value,
 // A vector's length: a negative one is taken as its magnitude. The dialog wrote it to two
 // decimals; the label shows it as typed.
 TopicWindow::PageValue LengthValue(const QString& name, float& length) {
-    return TopicWindow::memberValue(name, InputKindName::Length, length, FormatLengthTyped,
-                                    [](float& held) {
-                                        held = std::abs(held);
-                                        ShowStoredValue(FormatLengthTyped(held));
-                                    });
+    return TopicWindow::shownMemberValue(name, InputKindName::Length, length, FormatLengthTyped,
+                                         [](float& held) { held = std::abs(held); });
 }
 
 // A vector's angle, its label showing it as typed where the dialog wrote two decimals.
 TopicWindow::PageValue AngleValue(const QString& name, float& angle) {
-    return TopicWindow::memberValue(name, InputKindName::Angle, angle, FormatAngleTyped,
-                                    [](float& held) { ShowStoredValue(FormatAngleTyped(held)); });
+    return TopicWindow::shownMemberValue(name, InputKindName::Angle, angle, FormatAngleTyped);
 }
 
 } // namespace

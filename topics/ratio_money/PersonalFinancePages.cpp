@@ -34,16 +34,11 @@ QString Shown(float value) {
     return FormatRounded(value);
 }
 
-// A typed number of hours, multiple of the hourly rate, percentage or exchange rate, as the page
-// writes it: as the labels show it where that spells the value typed ("37.50"), else with every
-// decimal typed ("37.125"), so that the sums show and work with the value typed.
-QString Typed(float value) {
-    return FormatTyped(value);
-}
-
-// What a sum works with for such a typed value: the number its text spells.
+// What a sum works with for a typed number of hours, multiple of the hourly rate, percentage or
+// exchange rate: the number its text spells as the page writes it (FormatTyped: "37.50",
+// "37.125"), so that the sums show and work with the value typed.
 double TypedAmount(float value) {
-    return ShownNumber(Typed(value));
+    return ShownNumber(FormatTyped(value));
 }
 
 // A number as the working writes it: two decimals, whole numbers bare.
@@ -118,13 +113,14 @@ void PersonalFinance::Wagessub() {
     Print(50, 80, "Net monthly income = Gross monthly Income - deductions = " + Money(netMonthly),
           9);
     RESUME_NEXT(DrawDivider(110, 6));
-    Print(50, 130, "No. hours in a basic working week = " + Typed(BasicHours), 12);
+    Print(50, 130, "No. hours in a basic working week = " + FormatTyped(BasicHours), 12);
     Print(50, 150, "Normal hourly rate = " + Money(HourlyRate), 12);
-    Print(50, 170, "No. hours overtime @ standard overtime rate = " + Typed(StandardOvertimeHours),
-          2);
-    Print(50, 190, "Standard overtime rate = " + Times + Typed(StandardOvertimeRate), 2);
-    Print(50, 210, "No. hours overtime @ higher overtime rate = " + Typed(HigherOvertimeHours), 5);
-    Print(50, 230, "Higher overtime rate = " + Times + Typed(HigherOvertimeRate), 5);
+    Print(50, 170,
+          "No. hours overtime @ standard overtime rate = " + FormatTyped(StandardOvertimeHours), 2);
+    Print(50, 190, "Standard overtime rate = " + Times + FormatTyped(StandardOvertimeRate), 2);
+    Print(50, 210,
+          "No. hours overtime @ higher overtime rate = " + FormatTyped(HigherOvertimeHours), 5);
+    Print(50, 230, "Higher overtime rate = " + Times + FormatTyped(HigherOvertimeRate), 5);
     RESUME_NEXT(PrintRightWidth(540, 270,
                                 "Normal weekly wage = basic Hours " + Times +
                                     " normal hourly rate = " + Money(weeklyWage),
@@ -153,14 +149,14 @@ void PersonalFinance::Wagessub() {
     Working(50, "Nett monthly income = " + Plain(grossMonthly) + " - " + Plain(MonthlyDeductions) +
                     " = " + Money(netMonthly));
     RESUME_NEXT(DrawLine(0, 10, 80, 0, 400, 0, WorkingColour, ""));
-    Working(100, "Normal weekly wage = " + Typed(BasicHours) + " " + Times + " " +
+    Working(100, "Normal weekly wage = " + FormatTyped(BasicHours) + " " + Times + " " +
                      Money(HourlyRate) + " = " + Money(weeklyWage));
-    Working(125, "Overtime pay at standard rate = " + Typed(StandardOvertimeRate) + " " + Times +
-                     " " + Typed(StandardOvertimeHours) + " " + Times + " " + Money(HourlyRate) +
-                     " = " + PayText(standardPay));
-    Working(150, "Overtime pay at higher rate = " + Typed(HigherOvertimeRate) + " " + Times + " " +
-                     Typed(HigherOvertimeHours) + " " + Times + " " + Money(HourlyRate) + " = " +
-                     PayText(higherPay));
+    Working(125, "Overtime pay at standard rate = " + FormatTyped(StandardOvertimeRate) + " " +
+                     Times + " " + FormatTyped(StandardOvertimeHours) + " " + Times + " " +
+                     Money(HourlyRate) + " = " + PayText(standardPay));
+    Working(150, "Overtime pay at higher rate = " + FormatTyped(HigherOvertimeRate) + " " + Times +
+                     " " + FormatTyped(HigherOvertimeHours) + " " + Times + " " +
+                     Money(HourlyRate) + " = " + PayText(higherPay));
     Working(175, "Total wage for week = " + Plain(weeklyWage) + " + " + Plain(standardPay) + " + " +
                      Plain(higherPay) + " = " + Money(total));
 }
@@ -175,7 +171,7 @@ void PersonalFinance::VATsub() {
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 11));
     Print(50, 50, "Cost of product or service = " + Money(ProductCost), 1);
-    Print(50, 75, "VAT is charged at " + Typed(VatRate) + "%", 12);
+    Print(50, 75, "VAT is charged at " + FormatTyped(VatRate) + "%", 12);
     RESUME_NEXT(DrawDivider(115, 11));
     DrawFormula(50, 180, 8, 9, Bold, "Amount of VAT to be added", "Cost of product or service",
                 "100", Times + " VAT rate");
@@ -185,7 +181,7 @@ void PersonalFinance::VATsub() {
 
     beginWorking();
     WorkingFormula(25, "Amount of VAT to be added", Plain(ProductCost), "100",
-                   Times + " " + Typed(VatRate) + " = " + Money(VatAmount));
+                   Times + " " + FormatTyped(VatRate) + " = " + Money(VatAmount));
     Working(60, "Total cost = " + Plain(ProductCost) + " + " + Plain(VatAmount) + " = " +
                     Money(TotalCost));
 }
@@ -200,7 +196,7 @@ void PersonalFinance::HirePurchasesub() {
     setWorkingHeight(167);
     RESUME_NEXT(DrawDivider(25, 14));
     Print(50, 50, "Cash Price of product = " + Money(CashPrice), 4);
-    Print(50, 75, "Percentage Deposit = " + Typed(DepositPercent) + "%", 5);
+    Print(50, 75, "Percentage Deposit = " + FormatTyped(DepositPercent) + "%", 5);
     Print(50, 100, "Monthly Repayment = " + Money(MonthlyRepayment), 6);
     Print(50, 125, "No. of Monthly Repayments = " + Shown(RepaymentMonths), 3);
     RESUME_NEXT(DrawDivider(160, 14));
@@ -214,7 +210,7 @@ void PersonalFinance::HirePurchasesub() {
 
     beginWorking();
     WorkingFormula(25, "Deposit", Plain(CashPrice), "100",
-                   Times + " " + Typed(DepositPercent) + " = " + Money(deposit));
+                   Times + " " + FormatTyped(DepositPercent) + " = " + Money(deposit));
     Working(50, "Total of repayments = " + Plain(months) + " " + Times + " " +
                     Plain(MonthlyRepayment) + " = " + Money(repayments));
     Working(75, "Credit price = " + Plain(deposit) + " + " + Plain(repayments) + " = " +
@@ -232,7 +228,7 @@ void PersonalFinance::SimpleInterestsub() {
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 13));
     Print(50, 50, "Amount Invested (Principal) = " + Money(InvestedPrincipal), 1);
-    Print(50, 75, "Interest per annum (Rate) = " + Typed(InterestRate) + "%", 2);
+    Print(50, 75, "Interest per annum (Rate) = " + FormatTyped(InterestRate) + "%", 2);
     Print(50, 100, "Period of Investment (Years) = " + Shown(InvestmentYears), 3);
     RESUME_NEXT(DrawDivider(125, 13));
     DrawFormula(100, 180, 10, 12, Bold, "Simple Interest",
@@ -245,7 +241,7 @@ void PersonalFinance::SimpleInterestsub() {
 
     beginWorking();
     WorkingFormula(25, "Simple Interest",
-                   Plain(InvestedPrincipal) + " " + Times + " " + Typed(InterestRate) + " " +
+                   Plain(InvestedPrincipal) + " " + Times + " " + FormatTyped(InterestRate) + " " +
                        Times + " " + Plain(InvestmentYears),
                    "100", " = " + Money(interest));
     Working(60, "End of year " + Shown(InvestmentYears) + ". = " + Plain(InvestedPrincipal) +
@@ -253,7 +249,7 @@ void PersonalFinance::SimpleInterestsub() {
 }
 
 void PersonalFinance::CurrencyConversionsub() {
-    const QString rate = Typed(ExchangeRate);
+    const QString rate = FormatTyped(ExchangeRate);
     const float dollars = Sum(ShownAmount(SterlingAmount) * ShownNumber(rate));
 
     setWorkingHeight(100);
@@ -286,16 +282,16 @@ void PersonalFinance::IncomeTaxsub() {
     const float lowerTax = Pence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
     const float higherTax = Pence(ShownAmount(higherPart) / 100 * TypedAmount(HigherTaxRate));
     const float payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
-    const QString lowerLabel = "Tax @ " + Typed(LowerTaxRate) + "%";
-    const QString higherLabel = "Tax @ " + Typed(HigherTaxRate) + "%";
+    const QString lowerLabel = "Tax @ " + FormatTyped(LowerTaxRate) + "%";
+    const QString higherLabel = "Tax @ " + FormatTyped(HigherTaxRate) + "%";
 
     setWorkingHeight(200);
     RESUME_NEXT(DrawDivider(10, 7));
     Print(50, 20, "Monthly Income = " + Money(MonthlyIncome), 4);
     Print(50, 50, "Personal Tax Allowance = " + Money(TaxAllowances), 3);
-    Print(50, 80, "Lower Tax Rate = " + Typed(LowerTaxRate) + "%", 9);
+    Print(50, 80, "Lower Tax Rate = " + FormatTyped(LowerTaxRate) + "%", 9);
     Print(50, 110, "Lower Tax Band = " + Money(LowerTaxBand), 9);
-    Print(50, 140, "Higher Tax Rate = " + Typed(HigherTaxRate) + "%", 6);
+    Print(50, 140, "Higher Tax Rate = " + FormatTyped(HigherTaxRate) + "%", 6);
     RESUME_NEXT(DrawDivider(165, 7));
     Print(70, 190, "Annual income = monthly income " + Times + " 12 = " + Money(AnnualIncome), 5);
     Print(70, 220, "Taxable income = annual income - personal allowance = " + Money(taxable), 1);
@@ -305,8 +301,8 @@ void PersonalFinance::IncomeTaxsub() {
                 "taxable income - (lower tax band - personal allowances)", "100",
                 Times + " Higher tax rate = " + Money(higherTax));
     Print(70, 320,
-          "Tax payable per annum = tax @ " + Typed(LowerTaxRate) + "% + tax @ " +
-              Typed(HigherTaxRate) + "% = " + Money(payable),
+          "Tax payable per annum = tax @ " + FormatTyped(LowerTaxRate) + "% + tax @ " +
+              FormatTyped(HigherTaxRate) + "% = " + Money(payable),
           0);
     RESUME_NEXT(DrawDivider(360, 7));
 
@@ -328,9 +324,9 @@ void PersonalFinance::IncomeTaxsub() {
     Working(50, "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) + " = " +
                     Money(taxable));
     WorkingFormula(85, lowerLabel, lowerNumerator, "100",
-                   Times + " " + Typed(LowerTaxRate) + " = " + Money(lowerTax));
+                   Times + " " + FormatTyped(LowerTaxRate) + " = " + Money(lowerTax));
     WorkingFormula(120, higherLabel, higherNumerator, "100",
-                   Times + " " + Typed(HigherTaxRate) + " = " + Money(higherTax));
+                   Times + " " + FormatTyped(HigherTaxRate) + " = " + Money(higherTax));
     Working(150, "Tax payable per annum = " + Plain(lowerTax) + " + " + Plain(higherTax) + " = " +
                      Money(payable));
 }

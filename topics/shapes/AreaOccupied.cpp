@@ -113,9 +113,7 @@ AreaOccupied::AreaOccupied()
 }
 
 TopicWindow::PageValue AreaOccupied::lengthValue(const QString& name, float& measure) {
-    // The dialog wrote the length to two decimals; the label shows it as typed.
-    return memberValue(name, InputKindName::Length, measure, FormatLengthTyped,
-                       [](float& typed) { ShowStoredValue(FormatLengthTyped(typed)); });
+    return shownMemberValue(name, InputKindName::Length, measure, FormatLengthTyped);
 }
 
 TopicWindow::PageValue AreaOccupied::angleValue(const QString& name, double highest, double lowest,
