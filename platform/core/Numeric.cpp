@@ -365,6 +365,19 @@ WorkedValue WorkedQuotient(double dividend, double divisor) {
     return divisor == 0 ? Worked(std::nan("")) : Worked(dividend / divisor);
 }
 
+double DecimalValue(float value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific,
+                      SingleReadBackDigits(value) - 1);
+    double decimal = 0;
+    std::from_chars(buffer, written.ptr, decimal);
+    return decimal;
+}
+
 QString ShortText(float value) {
     return ShortTextOf(value, SingleDigits);
 }

@@ -75,6 +75,12 @@ WorkedValue Worked(double value);
 // dividend / divisor; a divisor of 0 gives "undefined".
 WorkedValue WorkedQuotient(double dividend, double divisor);
 
+// The decimal a single stands for, as a double: its shortest text that reads back as the same
+// single (what was typed), read in double. A page works its results from these, so that 0.45 x 1.5
+// gives 0.675 (where the singles' own product is 0.67499998) and a half is rounded up when shown.
+// A value that is not finite is given back as it is.
+double DecimalValue(float value);
+
 // The short text: up to 7 (single) or 15 (double) significant digits, no trailing zeros, "0."
 // before a fraction, "-" for a negative value, and exponent form (1E-05, 1.234568E+07) when the
 // decimal exponent is below -4 or not below the number of significant digits.

@@ -110,6 +110,17 @@ TEST(WorkedValues, ResultsThatDoNotExistOrDoNotFitReadAsWords) {
     EXPECT_FALSE(Worked(1e39).value);
 }
 
+TEST(DecimalValue, IsTheDecimalASingleStandsForSoProductsOfTypedValuesRoundAsByHand) {
+    EXPECT_EQ(DecimalValue(0.45f), 0.45);
+    EXPECT_EQ(DecimalValue(-2.675f), -2.675);
+    EXPECT_EQ(DecimalValue(1234.5675f), 1234.5675);
+    EXPECT_EQ(DecimalValue(175000.98f), 175000.98); // the single nearest 175000.99
+    // The singles' own product is 0.67499998 and would round to 0.67.
+    EXPECT_EQ(DecimalText(DecimalValue(0.45f) * DecimalValue(1.5f), 2, 2), "0.68");
+    EXPECT_EQ(DecimalValue(0.0f), 0.0);
+    EXPECT_TRUE(std::isinf(DecimalValue(std::numeric_limits<float>::infinity())));
+}
+
 TEST(ShortText, SingleKeepsSevenSignificantDigits) {
     const SingleCase cases[] = {
         {0, "0"},
