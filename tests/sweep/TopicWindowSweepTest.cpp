@@ -10,6 +10,10 @@
 // Every page of every window, at its defaults and with each of those values typed, its working
 // shown: no text of the working stands past what the window shows or scrolls to.
 //
+// Every page of every window, with long values typed into all its values (three decimals, a
+// negative, five figures; each held to its page's limit by the page), its working shown where it
+// shows inside the picture: no text of the picture ends past its right edge.
+//
 // One test per window, so the windows run side by side. The test reads the skip record itself:
 // the surface's refusal of a non-finite item fails it. At these values some pages divide by 0 or
 // work out a number beyond a single or a 16-bit whole number by design; each window declares the
@@ -51,6 +55,10 @@ const QString Extremes[] = {
     "-340282300000000000000000000000000000000",
     "0.000000000000000000000000000000000000000000001401298",
 };
+
+// Typed values with more figures than the defaults: three decimals, a negative with three
+// decimals, five figures.
+const QString LongValues[] = {"2.675", "-51.723", "12345"};
 
 // A text that is no number a page can show.
 const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|inf|INF)\b)");
@@ -309,6 +317,24 @@ TEST_P(TopicWindowSweep, NoPageStatesAWrongRule) {
             for (const QString& wrong : WrongWordings) {
                 EXPECT_FALSE(text.contains(wrong))
                     << "page " << page << ": \"" << text.toStdString() << "\"";
+            }
+        }
+    }
+    window().unload();
+}
+
+TEST_P(TopicWindowSweep, LongTypedValuesStayInsideThePicture) {
+    for (int page = 0; page < int(window().pages().size()); ++page) {
+        const TopicWindow::PageDesign& design = window().pages()[page];
+        for (const QString& entry : LongValues) {
+            OpenTopicPage(window(), page);
+            for (int index = 0; index < int(design.values.size()); ++index) {
+                store(index, entry);
+            }
+            const PictureBox& picture = *window().Picture1();
+            for (const std::string& text : TextsEndingPast(picture, picture.scaleWidth())) {
+                ADD_FAILURE() << "page " << page << ", every value " << entry.toStdString()
+                              << ": the picture cuts off " << text;
             }
         }
     }
