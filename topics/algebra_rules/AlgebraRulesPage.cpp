@@ -104,12 +104,20 @@ private:
     std::vector<Piece> working_;
 };
 
-// Rule 12's working terms from (x, y), joined by blanks, as many on a line as end before the
-// picture's right edge; the rest go on the lines below.
+// Rule 12's working terms from (x, y), joined by blanks: on one line in the largest of
+// WorkingSizes at which it ends before the picture's right edge, else in the usual size with as
+// many terms on a line as end before it and the rest on the lines below.
 void PrintWrappedWorking(int x, int y, const QStringList& terms) {
     constexpr int LineStep = 12;
     SkipFailure([&] {
         const int right = int(CurrentSurface().scaleWidth()) - RightMargin;
+        const QString whole = terms.join(' ');
+        for (const int size : WorkingSizes) {
+            if (x + MeasureText(whole, size, NotBold) <= right) {
+                RESUME_NEXT(PrintTextWidth(x, y, whole, WorkingColour, size, NotBold));
+                return;
+            }
+        }
         QString line;
         for (const QString& term : terms) {
             const QString longer = line.isEmpty() ? term : line + " " + term;

@@ -344,7 +344,8 @@ TEST_F(Algebra0Test, RulesPageWritesNegativeAndOversizedValues) {
 
 // With values of up to seven figures every rule's working stays inside the picture and clear of
 // every other text: a row's working is drawn smaller where it would run past the edge (or, on the
-// rows of the variable lines, into them), and rule 12's terms go on to the lines below.
+// rows of the variable lines, into them), and rule 12's too, its terms going on to the lines
+// below where even the smallest size would not fit.
 TEST_F(Algebra0Test, RulesPageKeepsTheWorkingOfLongValuesInsideThePicture) {
     struct Case {
         QString a;
@@ -352,8 +353,8 @@ TEST_F(Algebra0Test, RulesPageKeepsTheWorkingOfLongValuesInsideThePicture) {
         int ruleTwelveLines;
     };
     const Case cases[] = {
-        {"1.3", "2.8", 1},           {"-2.675", "0.0125", 2},
-        {"12.345", "12.345", 2},     {"-1234.567", "-0.012345", 2},
+        {"1.3", "2.8", 1},           {"-2.675", "0.0125", 1},
+        {"12.345", "12.345", 1},     {"-1234.567", "-0.012345", 2},
         {"-1234567", "-1234567", 2},
     };
     openPage(Algebra0::AlgebraRulesPage);
