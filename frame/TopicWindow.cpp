@@ -431,7 +431,7 @@ void TopicWindow::createValuePairs(QFrame& panel) {
         selectButtons_.emplace_back(button);
 
         auto* label = new ValueLabel(index, &panel);
-        label->setFont(arial(false));
+        label->setCaptionFont(arial(false));
         const int labelWidth =
             index == 0 ? layout.firstLabelWidth.value_or(layout.labelWidth) : layout.labelWidth;
         label->setGeometry(pixels(left, InputLabelTop, labelWidth, ButtonHeight));

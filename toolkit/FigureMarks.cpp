@@ -206,13 +206,22 @@ void DrawVerticalDimension(float x, float y, float length, std::int32_t colour,
     if (arrowDown != 0) {
         DrawArrowDown(x, y, colour, ArrowSize);
     }
+    // The label stands in the gap; a dimension too short to hold it clear of the arrowheads has
+    // it beside the line instead, right of the heads.
+    SetTextFont(LabelSize, false);
+    const float labelTop = y - (length + 13);
+    const float labelBottom = labelTop + float(surface.textHeight()) / Stretch();
+    const float headHeight = ArrowSize / Stretch();
+    const bool onHeads = (arrowDown != 0 && labelBottom > y - headHeight) ||
+                         (arrowUp != 0 && labelTop < y - 2 * length - Gap + headHeight);
     std::int16_t labelX = ToInt16(x);
-    if (centred == True) {
-        SetTextFont(LabelSize, false);
+    if (onHeads) {
+        labelX = ToInt16(x + ArrowSize);
+    } else if (centred == True) {
         labelX = ToInt16(x - surface.textWidth(StripBlanks(text)) / 2);
     }
     std::int16_t plain = False;
-    PrintSubSup(labelX, ToInt16(y - (length + 13)), text, colour, LabelSize, plain);
+    PrintSubSup(labelX, ToInt16(labelTop), text, colour, LabelSize, plain);
     surface.setCurrentY(topLineEnd);
 }
 

@@ -60,7 +60,8 @@ void DrawHorizontalDimension(float x, float y, std::int16_t halfLength, std::int
 
 // A vertical dimension line upwards from (x, y), two lines of the given length with a gap of 15
 // for the label (size 8; centred on x when centred is −1, else starting at x), and arrowheads of
-// size 7 at the ends asked for. The current y stays at the top line's end.
+// size 7 at the ends asked for. A label the heads would reach into (a short or negative length)
+// starts 7 right of x instead. The current y stays at the top line's end.
 void DrawVerticalDimension(float x, float y, float length, std::int32_t colour,
                            std::int16_t centred, const QString& text, std::int16_t arrowDown,
                            std::int16_t arrowUp);

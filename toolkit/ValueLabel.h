@@ -3,6 +3,9 @@
 // A value label (a topic window's InputLabel(i)): shows a value as text. Writing its caption runs
 // the window's change handler at once, inside the statement that writes it, on every write. The
 // only guard against that re-entry is IgnoreValueChange, which the handler checks first.
+//
+// A caption too wide for the label at its caption font is shown in a smaller size of that font,
+// so that a long typed value keeps its last figures and its unit in view.
 
 #include <QLabel>
 
@@ -23,11 +26,21 @@ public:
     // Captions are written through setCaption only, so that no write misses the handler.
     void setText(const QString&) = delete;
 
+    // The font of a caption that fits the label; a wider one is shown smaller.
+    void setCaptionFont(const QFont& font);
+
 signals:
     void captionChanged(int index);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Shows the caption in the largest size, from the caption font's down, at which it fits.
+    void fitCaption();
+
     int index_;
+    QFont captionFont_;
 };
 
 // Writes a label's caption without starting a value change: IgnoreValueChange is set for the

@@ -280,6 +280,22 @@ inline QRectF ItemPlace(const DrawRecord& item) {
     return QRectF(least, most);
 }
 
+// Two items of CurrentPicture that cover no common part of it (their ItemPlace boxes, a text's
+// from its width in its font); the failure names both.
+inline testing::AssertionResult ItemsApart(const DrawRecord& first, const DrawRecord& second) {
+    const QRectF firstPlace = ItemPlace(first);
+    const QRectF secondPlace = ItemPlace(second);
+    if (!firstPlace.intersects(secondPlace)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "\"" << first.text.toStdString() << "\" at (" << firstPlace.left() << ", "
+           << firstPlace.top() << ") to (" << firstPlace.right() << ", " << firstPlace.bottom()
+           << ") meets \"" << second.text.toStdString() << "\" (kind " << int(second.kind)
+           << ") at (" << secondPlace.left() << ", " << secondPlace.top() << ") to ("
+           << secondPlace.right() << ", " << secondPlace.bottom() << ")";
+}
+
 // The item of CurrentPicture that comes nearest to an edge of it, and how far inside it stays:
 // negative for one that reaches outside.
 struct NearestToEdge {
@@ -340,9 +356,11 @@ inline std::vector<std::string> TextsEndingPast(const PictureBox& surface, doubl
     std::vector<std::string> past;
     for (const DrawRecord& item : surface.record()) {
         if (item.kind == DrawKind::Text && measure.right(item) > x) {
-            past.push_back("\"" + item.text.toStdString() + "\" from " +
-                           std::to_string(item.from.x()) + " to " +
-                           std::to_string(measure.right(item)));
+            past.push_back(QStringLiteral("\"%1\" from %2 to %3")
+                               .arg(item.text)
+                               .arg(item.from.x())
+                               .arg(measure.right(item))
+                               .toStdString());
         }
     }
     return past;

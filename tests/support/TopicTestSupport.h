@@ -6,7 +6,9 @@
 #include "platform/MessageBox.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
+#include "toolkit/ValueLabel.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -29,6 +31,21 @@ inline void EnterTopicValue(TopicWindow& window, int index, const QString& typed
     window.SelectButton(index)->click();
     TheInputForm().InputValue()->setText(typed);
     TheInputForm().OK()->click();
+}
+
+// A value label shows its whole caption: the caption's width in the label's font, with the
+// indent of half an "x" the label keeps from its frame, fits inside the frame.
+inline testing::AssertionResult ShowsWholeCaption(const ValueLabel& label) {
+    const QFontMetricsF metrics(label.font());
+    const double room = label.contentsRect().width() - 2 * label.margin();
+    const double needed =
+        metrics.horizontalAdvance(label.caption()) + metrics.horizontalAdvance(u'x') / 2;
+    if (needed <= room) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "\"" << label.caption().toStdString() << "\" needs " << needed << " of " << room
+           << " at " << label.font().pointSizeF() << " points";
 }
 
 // The texts of the messages shown, each of them expected under the range check's title.

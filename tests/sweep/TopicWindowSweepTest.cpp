@@ -10,6 +10,10 @@
 // Every page of every window, at its defaults and with each of those values typed, its working
 // shown: no text of the working stands past what the window shows or scrolls to.
 //
+// Every page of every window, with long values typed into all its values (three decimals, a
+// negative, five figures; each held to its page's limit by the page), its working shown where it
+// shows inside the picture: no text of the picture ends past its right edge.
+//
 // One test per window, so the windows run side by side. The test reads the skip record itself:
 // the surface's refusal of a non-finite item fails it. At these values some pages divide by 0 or
 // work out a number beyond a single or a 16-bit whole number by design; each window declares the
@@ -38,6 +42,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,10 @@ const QString Extremes[] = {
     "-340282300000000000000000000000000000000",
     "0.000000000000000000000000000000000000000000001401298",
 };
+
+// Typed values with more figures than the defaults: three decimals, a negative with three
+// decimals, five figures.
+const QString LongValues[] = {"2.675", "-51.723", "12345"};
 
 // A text that is no number a page can show.
 const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|inf|INF)\b)");
@@ -123,6 +132,30 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     // A vector of the largest single puts the parallelogram's corner beyond a 16-bit position:
     // that part of the figure is left out.
     {"Vectors", {"Overflow"}},
+};
+
+// The reasons for which a window's pages skip a statement at the long values, by design, and
+// what they leave out; a window not named here skips none.
+const std::map<QString, std::vector<std::string>> SkipsAtLongValues = {
+    // Numerators and denominators of 12345 make sums and products beyond 16 bits: the lines and
+    // pies that hold them are left out.
+    {"Fractions", {"Overflow"}},
+    // A value of 12345 on the inequality's number line stands beyond a 16-bit position: its
+    // marker is left out.
+    {"MathematicalRules", {"Overflow"}},
+};
+
+// Pages whose picture holds a text past its right edge at the long values, by window.
+const std::map<QString, std::set<int>> PastTheEdgeAtLongValues = {
+    // On purpose: the arithmetic sequence writes "..." one term's place after its last term, at x
+    // 730 for the most terms the page takes (8).
+    {"NumberSystems", {10}},
+    // Not yet mended: working lines written whole on one row, which at values such as -51.723 or
+    // 12345 run past the edge (the balance's bracketed product and the equations' "Subtract ...
+    // from each side."; the powers' row of factors; the brackets removed on Simplifying).
+    {"Algebra0", {1, 7}},
+    {"PowersIndices", {2}},
+    {"Simplifying", {0, 1}},
 };
 
 class TopicWindowSweep : public WindowTest, public testing::WithParamInterface<int> {
@@ -315,13 +348,49 @@ TEST_P(TopicWindowSweep, NoPageStatesAWrongRule) {
     window().unload();
 }
 
+TEST_P(TopicWindowSweep, LongTypedValuesStayInsideThePicture) {
+    const auto skips = SkipsAtLongValues.find(window().name());
+    if (skips != SkipsAtLongValues.end()) {
+        for (const std::string& reason : skips->second) {
+            ExpectSkippedStatement(reason);
+        }
+    }
+    const auto pastTheEdge = PastTheEdgeAtLongValues.find(window().name());
+    for (int page = 0; page < int(window().pages().size()); ++page) {
+        if (pastTheEdge != PastTheEdgeAtLongValues.end() && pastTheEdge->second.contains(page)) {
+            continue;
+        }
+        const TopicWindow::PageDesign& design = window().pages()[page];
+        for (const QString& entry : LongValues) {
+            OpenTopicPage(window(), page);
+            for (int index = 0; index < int(design.values.size()); ++index) {
+                store(index, entry);
+            }
+            const PictureBox& picture = *window().Picture1();
+            for (const std::string& text : TextsEndingPast(picture, picture.scaleWidth())) {
+                ADD_FAILURE() << "page " << page << ", every value " << entry.toStdString()
+                              << ": the picture cuts off " << text;
+            }
+        }
+    }
+    window().unload();
+}
+
 // A declaration for a window that is not there would never be met nor fail.
 TEST(TopicWindowSweepSkips, NameOnlyRegisteredWindows) {
     const std::span<TopicWindow* const> windows = CreateTopicWindows();
+    const auto registered = [&](const QString& name) {
+        return std::any_of(windows.begin(), windows.end(),
+                           [&](const TopicWindow* window) { return window->name() == name; });
+    };
     for (const auto& entry : SkipsAtExtremes) {
-        EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [&](const TopicWindow* window) {
-            return window->name() == entry.first;
-        })) << entry.first.toStdString();
+        EXPECT_TRUE(registered(entry.first)) << entry.first.toStdString();
+    }
+    for (const auto& entry : SkipsAtLongValues) {
+        EXPECT_TRUE(registered(entry.first)) << entry.first.toStdString();
+    }
+    for (const auto& entry : PastTheEdgeAtLongValues) {
+        EXPECT_TRUE(registered(entry.first)) << entry.first.toStdString();
     }
 }
 

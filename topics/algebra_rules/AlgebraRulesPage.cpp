@@ -1,6 +1,8 @@
 #include "topics/algebra_rules/AlgebraRulesPage.h"
 
+#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
@@ -9,7 +11,10 @@
 #include "topics/algebra_rules/AlgebraTexts.h"
 
 #include <QString>
+#include <QStringList>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace quorinth {
 
@@ -21,11 +26,20 @@ constexpr std::int32_t WorkingColour = 12;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
+// The sizes a row's working is drawn in: the usual size where it fits the row, else the largest
+// smaller one at which it does, so that values of many figures stay inside the picture.
+constexpr int WorkingSizes[] = {8, 7, 6};
+
+// The room a working text leaves before the picture's right edge.
+constexpr int RightMargin = 5;
+
 // One rule's row: its number label, then the notation and the working, each piece placed a gap
-// right of where the piece before it ended.
+// right of where the piece before it ended. The working is drawn last, all of it in one size, and
+// ends before rightLimit.
 class RuleRow {
 public:
-    RuleRow(int rule, int y, bool withWorking) : y_(y), withWorking_(withWorking) {
+    RuleRow(int rule, int y, bool withWorking, int rightLimit)
+        : y_(y), withWorking_(withWorking), rightLimit_(rightLimit) {
         RESUME_NEXT(PrintTextWidth(rule < 10 ? 20 : 10, y, QString("%1.)").arg(rule), LabelColour,
                                    10, Bold));
     }
@@ -43,22 +57,86 @@ public:
         RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y, text, NotationColour, 8, bold));
     }
 
-    // A piece of the working, shown only with the working.
-    void working(const QString& text, int gap = 10) const {
+    // A piece of the working, shown only with the working; drawn by drawWorking.
+    void working(const QString& text, int gap = 10) {
         if (withWorking_) {
-            RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y_, text, WorkingColour, 8, NotBold));
+            working_.push_back({text, gap});
         }
     }
 
+    // The working's pieces after the notation, in the largest of WorkingSizes at which they end
+    // before the row's limit (the smallest where none does).
+    void drawWorking() const {
+        if (working_.empty()) {
+            return;
+        }
+        SkipFailure([&] {
+            const int start = RightOfLast(0);
+            const int* size = std::begin(WorkingSizes);
+            while (size + 1 != std::end(WorkingSizes) && start + widthAt(*size) > rightLimit_) {
+                ++size;
+            }
+            for (const Piece& piece : working_) {
+                RESUME_NEXT(PrintTextWidth(RightOfLast(piece.gap), y_, piece.text, WorkingColour,
+                                           *size, NotBold));
+            }
+        });
+    }
+
 private:
+    struct Piece {
+        QString text;
+        int gap;
+    };
+
+    // The width of the working with its gaps, in the size given.
+    int widthAt(int size) const {
+        int width = 0;
+        for (const Piece& piece : working_) {
+            width += piece.gap + MeasureText(piece.text, size, NotBold);
+        }
+        return width;
+    }
+
     int y_;
     bool withWorking_;
+    int rightLimit_;
+    std::vector<Piece> working_;
 };
+
+// Rule 12's working terms from (x, y), joined by blanks: on one line in the largest of
+// WorkingSizes at which it ends before the picture's right edge, else in the usual size with as
+// many terms on a line as end before it and the rest on the lines below.
+void PrintWrappedWorking(int x, int y, const QStringList& terms) {
+    constexpr int LineStep = 12;
+    SkipFailure([&] {
+        const int right = int(CurrentSurface().scaleWidth()) - RightMargin;
+        const QString whole = terms.join(' ');
+        for (const int size : WorkingSizes) {
+            if (x + MeasureText(whole, size, NotBold) <= right) {
+                RESUME_NEXT(PrintTextWidth(x, y, whole, WorkingColour, size, NotBold));
+                return;
+            }
+        }
+        QString line;
+        for (const QString& term : terms) {
+            const QString longer = line.isEmpty() ? term : line + " " + term;
+            if (!line.isEmpty() && x + MeasureText(longer, 8, NotBold) > right) {
+                RESUME_NEXT(PrintTextWidth(x, y, line, WorkingColour, 8, NotBold));
+                y += LineStep;
+                line = term;
+            } else {
+                line = longer;
+            }
+        }
+        RESUME_NEXT(PrintTextWidth(x, y, line, WorkingColour, 8, NotBold));
+    });
+}
 
 // The rows of the rules, from the top.
 constexpr int RuleRows[AlgebraRuleCount] = {20, 40, 65, 90, 110, 130, 150, 170, 195, 220, 240, 260};
 
-void DrawRule(int rule, const RuleRow& row, float a, float b) {
+void DrawRule(int rule, RuleRow& row, float a, float b) {
     const QString A = FormatTyped(a);
     const QString B = FormatTyped(b);
     const auto result = [](double value) { return " = " + ResultText(value); };
@@ -133,13 +211,12 @@ void DrawRule(int rule, const RuleRow& row, float a, float b) {
     case 12: {
         row.notation("5ab = 5" + Times + "a" + Times + "b = ab + ab + ab + ab + ab");
         if (row.withWorking()) {
-            // Always at the same place, below the notation, whatever its width.
-            QString working = "= " + A + Times + B;
+            // Always from the same place, below the notation, whatever its width.
+            QStringList terms{"= " + A + Times + B};
             for (int term = 2; term <= 5; ++term) {
-                working += " + " + A + Times + B;
+                terms << "+ " + A + Times + B;
             }
-            RESUME_NEXT(PrintTextWidth(270, 275, working + result(5 * double(a) * b), WorkingColour,
-                                       8, NotBold));
+            PrintWrappedWorking(270, 275, terms << result(5 * double(a) * b).trimmed());
         }
         break;
     }
@@ -159,12 +236,19 @@ void DrawAlgebraRules(std::int32_t lastRule, float a, float b, bool withWorking)
     RESUME_NEXT(PrintTextWidth(20, 302, "Substitution is replacing variables with values.",
                                DefinitionColour, 8, NotBold));
 
-    RESUME_NEXT(PrintTextWidth(550, 20, "Variable a = " + FormatTyped(a), 2, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(550, 40, "Variable b = " + FormatTyped(b), 1, 8, Bold));
+    constexpr int VariablesX = 550;
+    RESUME_NEXT(PrintTextWidth(VariablesX, 20, "Variable a = " + FormatTyped(a), 2, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(VariablesX, 40, "Variable b = " + FormatTyped(b), 1, 8, Bold));
 
+    int pictureRight = 0;
+    RESUME_NEXT(pictureRight = int(CurrentSurface().scaleWidth()) - RightMargin);
     for (int rule = 1; rule <= AlgebraRuleCount && lastRule >= rule - 1; ++rule) {
-        const RuleRow row(rule, RuleRows[rule - 1], withWorking);
+        const int y = RuleRows[rule - 1];
+        // The working of the rows of the variable lines ends before them.
+        const bool besideVariables = y == 20 || y == 40;
+        RuleRow row(rule, y, withWorking, besideVariables ? VariablesX - 10 : pictureRight);
         DrawRule(rule, row, a, b);
+        row.drawWorking();
     }
 }
 

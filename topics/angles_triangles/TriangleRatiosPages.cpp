@@ -454,15 +454,25 @@ void TriangleRatios::DrawTangentProperties() {
     RESUME_NEXT(PrintTextWidth(420, 20, AngleSign + " = " + FormatTyped(TriangleAngle) + DegreeSign,
                                4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(420, 40, "a = " + Plain(a) + DegreeSign, 1, 8, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(420, 230, "Radius = " + FormatLengthTyped(TangentRadius), 2, 8, Bold));
 
     // C lies on the horizontal through X, drawn at D; the true distance d follows the radius.
     float drawnDistance = 0;
     RESUME_NEXT(drawnDistance = ToSingle(DrawnRadius / Sine(RadiansInDouble(a))));
     RESUME_NEXT(Hypotenuse = ToSingle(TangentRadius / Sine(RadiansInDouble(a))));
+    // The radius and d stand at x 420, or right of the dotted line down from C and the arrowhead
+    // of d's dimension where those would run through them or touch them.
+    const auto clearOfC = [&](const QString& text) {
+        constexpr int TextX = 420;
+        constexpr int Clearance = 8;
+        const double lineX = CentreX + double(drawnDistance);
+        const bool crossed =
+            lineX + Clearance > TextX && lineX - Clearance < TextX + MeasureText(text, 8, Bold);
+        return crossed ? int(std::ceil(lineX)) + Clearance : TextX;
+    };
+    const QString radiusText = "Radius = " + FormatLengthTyped(TangentRadius);
+    RESUME_NEXT(PrintTextWidth(clearOfC(radiusText), 230, radiusText, 2, 8, Bold));
     const QString distanceText = "d = " + FormatLength(Hypotenuse);
-    RESUME_NEXT(PrintTextWidth(420, 255, distanceText, 12, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(clearOfC(distanceText), 255, distanceText, 12, 8, Bold));
 
     std::int16_t pointC = 0;
     RESUME_NEXT(DrawLine(SolidLine, CentreX, CentreY, 0, drawnDistance, 0, 8, ""));

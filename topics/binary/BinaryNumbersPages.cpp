@@ -16,6 +16,7 @@
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/binary/HexTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -751,7 +752,8 @@ void BinaryNumbers::SimpleBinDecsub() {
     std::int16_t sum = 0;
     int y = PlaceRowStart;
     int x = SumLineLeft;
-    for (int place = 0; place < PlaceCount && place < binary.size(); ++place) {
+    const int places = std::min(PlaceCount, int(binary.size()));
+    for (int place = 0; place < places; ++place) {
         const QString digit = binary.mid(binary.size() - 1 - place, 1);
         const int weight = 1 << place;
         const int product = weight * digit[0].digitValue();
@@ -761,9 +763,15 @@ void BinaryNumbers::SimpleBinDecsub() {
         RESUME_NEXT(PrintRightWidth(190, row, NumberText(weight) + "   = ", 0, ResultSize, Bold));
         RESUME_NEXT(PrintRightWidth(220, row, NumberText(product), SumColour, ResultSize, Bold));
         SkipFailure([&] {
-            x += PrintTextWidth(x, SumLineY, NumberText(product) + " + ", SumColour, ResultSize,
-                                Bold) +
-                 5;
+            // The last product goes without its plus but takes the room it would take with it,
+            // so that the "=" after it stands where it always does and nothing shows through it.
+            const QString term = NumberText(product) + " + ";
+            if (place + 1 < places) {
+                x += PrintTextWidth(x, SumLineY, term, SumColour, ResultSize, Bold) + 5;
+            } else {
+                PrintTextWidth(x, SumLineY, NumberText(product), SumColour, ResultSize, Bold);
+                x += MeasureText(term, ResultSize, Bold) + 5;
+            }
         });
         RESUME_NEXT(sum = ToInt16(sum + product));
         y += PlaceRowStep;
@@ -771,7 +779,6 @@ void BinaryNumbers::SimpleBinDecsub() {
 
     RESUME_NEXT(PrintTextWidth(10, 15, "LSB", 1, HintSize, Bold));
     RESUME_NEXT(PrintTextWidth(10, y, "MSB", 1, HintSize, Bold));
-    RESUME_NEXT(PrintTextWidth(x - 14, SumLineY, "+", White, ResultSize, Bold));
     RESUME_NEXT(
         PrintTextWidth(x - 10, SumLineY, "= " + NumberText(sum), SumColour, ResultSize, Bold));
     RESUME_NEXT(

@@ -13,8 +13,10 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/Vectors.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quorinth {
 
@@ -70,6 +72,35 @@ std::int16_t DrawnVector(float length, float scale) {
     RESUME_NEXT(drawn = ToInt16(RoundHalfEven(std::abs(length) * scale)));
     return drawn;
 }
+
+// The labels beside the tips of page 1's vectors. A label stands 5 right of its tip and 5 above
+// it; where that would cover a label already printed (two vectors of nearly one direction and
+// length), it goes down a row at a time until it is clear of them.
+class TipLabels {
+public:
+    void print(QPointF tip, const QString& text, std::int32_t colour) {
+        SkipFailure([&] {
+            constexpr int Size = 8;
+            SetTextFont(Size, NotBold);
+            const PictureBox& surface = CurrentSurface();
+            const double rowHeight = surface.textHeight() / DrawStretchY;
+            QRectF place(int(tip.x()) + 5, int(tip.y()) - 5, surface.textWidth(text), rowHeight);
+            while (covers(place)) {
+                place.translate(0, std::ceil(rowHeight));
+            }
+            PrintTextWidth(int(place.left()), int(place.top()), text, colour, Size, NotBold);
+            placed_.push_back(place);
+        });
+    }
+
+private:
+    bool covers(const QRectF& place) const {
+        return std::any_of(placed_.begin(), placed_.end(),
+                           [&](const QRectF& other) { return other.intersects(place); });
+    }
+
+    std::vector<QRectF> placed_;
+};
 
 } // namespace
 
@@ -209,12 +240,13 @@ void Vectors::DrawVectorParallelogram() {
     const double total = std::abs(LineOA) + std::abs(LineOB) + std::abs(resultant);
     const float scale = total != 0 ? float(DrawnLength / total) : 0;
     PrintAt(210, 130, "O", 1, NotBold);
+    TipLabels labels;
     const QPointF tipA = DrawArrow(DrawnVector(LineOA, scale), AngleOA, 12);
-    PrintAt(int(tipA.x()) + 5, int(tipA.y()) - 5, "O to A.", 12, NotBold);
+    labels.print(tipA, "O to A.", 12);
     const QPointF tipB = DrawArrow(DrawnVector(LineOB, scale), AngleOB, 5);
-    PrintAt(int(tipB.x()) + 5, int(tipB.y()) - 5, "O to B.", 5, NotBold);
+    labels.print(tipB, "O to B.", 5);
     const QPointF tipR = DrawArrow(DrawnVector(resultant, scale), phase, 9);
-    PrintAt(int(tipR.x()) + 5, int(tipR.y()) - 5, "Resultant line.", 9, NotBold);
+    labels.print(tipR, "Resultant line.", 9);
     RESUME_NEXT(DrawLine(2, tipA.x(), tipA.y(), True, tipR.x(), tipR.y(), 6, ""));
     RESUME_NEXT(DrawLine(2, tipB.x(), tipB.y(), True, tipR.x(), tipR.y(), 6, ""));
     PrintAt(420, 300, "Phase = " + FormatAngle(phase), 9, Bold);

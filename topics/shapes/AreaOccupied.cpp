@@ -6,6 +6,7 @@
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
 
 #include <optional>
 
@@ -141,7 +142,13 @@ TopicWindow::PageValue AreaOccupied::radiusValue(const QString& name, float& rad
     PageValue value = lengthValue(name, radius);
     value.store = [&radius, &other, mode](double typed) {
         radius = ToSingle(typed);
-        CheckInputRange(radius, other, mode);
+        // A radius held to the other one is named in the message as the label shows it, with
+        // every figure typed for the other radius (33.125cm, not 33.13cm).
+        if (const std::optional<double> held = ClampToRange(radius, other, mode)) {
+            IgnoreValueChange = True;
+            radius = float(*held);
+            ReportClampedValue(mode, FormatLengthTyped(radius));
+        }
         ShowStoredValue(FormatLengthTyped(radius));
     };
     return value;

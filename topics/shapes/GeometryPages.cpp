@@ -17,8 +17,11 @@
 
 #include <QMarginsF>
 #include <QPoint>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace quorinth {
 
@@ -121,27 +124,73 @@ QString Str(double value) {
 // The radius of an angle's dotted mark where the figure has room for it.
 constexpr float MarkRadius = 40;
 
+// The box a text printed at (x, y) in the page's text size covers, in logical units.
+QRectF TextPlace(double x, double y, const QString& text, bool bold) {
+    SetTextFont(TextSize, bold);
+    const PictureBox& surface = CurrentSurface();
+    return {x, y, surface.textWidth(text), surface.textHeight() / DrawStretchY};
+}
+
+// The box the label of a ray's tip covers where the ray's drawing prints it beside the tip at
+// the angle (degrees): after the tip and above it, centred over a tip straight up or under one
+// straight down, before a tip pointing left, and below a tip of a quarter turn or more down.
+QRectF TipLabelPlace(QPointF tip, float angle, const QString& label, bool bold) {
+    const QRectF after = TextPlace(tip.x() + 5, tip.y() - 10, label, bold);
+    if (angle == 0) {
+        return after.translated(0, 2);
+    }
+    if (angle == 90) {
+        return after.translated(-5 - after.width() / 2, -5);
+    }
+    if (angle == 270) {
+        return after.translated(-5 - after.width() / 2, 15);
+    }
+    if (angle > 270) {
+        return after.translated(0, 15);
+    }
+    if (angle > 90) {
+        return after.translated(-10 - after.width(), 0);
+    }
+    return after;
+}
+
 // The angle sign and the dotted mark of radius `radius` of the angle a at the vertex, both in the
 // angle. For a positive angle the sign stands at (signX, signY) and the mark runs from the base
 // line up to the upper side. For a negative one the mark runs from the lower side up to the base
 // line, and the sign stands just beyond the mark, centred between the angle's bisector and the
-// lower side, as the sign of a positive angle stands above the bisector.
-void MarkSignedAngle(int signX, int signY, QPointF vertex, float a, float radius) {
+// lower side, as the sign of a positive angle stands above the bisector. Where it would touch a
+// label of the figure (clearOf, in logical units), it stands at the first place clear of them of:
+// inside the mark halfway to the vertex, then on the bisector beyond the mark and inside it.
+void MarkSignedAngle(int signX, int signY, QPointF vertex, float a, float radius,
+                     const std::vector<QRectF>& clearOf = {}) {
     constexpr int SignSize = 10;
     if (a >= 0) {
         Text(signX, signY, AngleSign, Blue, Bold, SignSize);
         Arc(vertex, radius, Blue, 0.001f, a, Dotted);
         return;
     }
-    const double signDistance = radius + 12;
     SetTextFont(SignSize, true);
     const PictureBox& surface = CurrentSurface();
-    const double direction = a * 3 / 4 * RadiansPerDegree;
-    const double centreX = vertex.x() + signDistance * std::cos(direction);
-    const double centreY = vertex.y() - signDistance * std::sin(direction) / DrawStretchY;
-    Text(int(std::lround(centreX - surface.textWidth(AngleSign) / 2)),
-         int(std::lround(centreY - surface.textHeight() / DrawStretchY / 2)), AngleSign, Blue, Bold,
-         SignSize);
+    const QSizeF signSize(surface.textWidth(AngleSign), surface.textHeight() / DrawStretchY);
+    const auto signAt = [&](double partOfAngle, double distance) {
+        const double direction = a * partOfAngle * RadiansPerDegree;
+        const QPointF centre(vertex.x() + distance * std::cos(direction),
+                             vertex.y() - distance * std::sin(direction) / DrawStretchY);
+        return QRectF(QPointF(std::lround(centre.x() - signSize.width() / 2),
+                              std::lround(centre.y() - signSize.height() / 2)),
+                      signSize);
+    };
+    const QRectF places[] = {signAt(0.75, radius + 12), signAt(0.75, radius / 2),
+                             signAt(0.5, radius + 12), signAt(0.5, radius / 2)};
+    const auto clear = [&](const QRectF& place) {
+        return std::none_of(clearOf.begin(), clearOf.end(),
+                            [&](const QRectF& label) { return label.intersects(place); });
+    };
+    const QRectF* sign = std::find_if(std::begin(places), std::end(places), clear);
+    if (sign == std::end(places)) {
+        sign = std::begin(places);
+    }
+    Text(int(sign->left()), int(sign->top()), AngleSign, Blue, Bold, SignSize);
     Arc(vertex, radius, Blue, a, 0, Dotted);
 }
 
@@ -502,17 +551,50 @@ void Geometry::DrawBisectAngle() {
     const QPoint o(150, 275);
     const QString armLabel = "X " + Str(ConstructionAngle) + DegreeSign;
     const QString bisectorLabel = "C " + Str(half) + DegreeSign;
-    // Arms of 300, shorter where the figure at its angle would run off the picture.
-    const double scale =
+    const QString heading = "Steps to bisect an angle of " + Str(ConstructionAngle) + DegreeSign;
+    const QString steps[] = {"1. Draw the lines for the angle to be bisected.",
+                             "2. Scribe two lines at A and B.",
+                             "3. From points A and B scribe two futher lines.",
+                             "4. Draw line O - C through intersection."};
+    // Arms of 300, shorter where the figure at its angle would run off the picture, and shorter
+    // still where the labels of the arm and the bisector would stand on the heading or the steps.
+    double scale =
         ScaleInsidePicture(1, o, BisectionReach(a), TipMarks({armLabel, bisectorLabel}, Bold));
+    QRectF texts = TextPlace(20, 30, heading, Bold);
+    for (int step = 0; step < 4; ++step) {
+        texts |= TextPlace(20, 50 + 20 * step, steps[step], NotBold);
+    }
+    const auto labelsOnTexts = [&](double at) {
+        const auto tip = [&](double length, double angle) {
+            const QPointF reach = Polar(length, angle);
+            return QPointF(std::round(o.x() + reach.x()),
+                           std::round(o.y() - reach.y() / DrawStretchY));
+        };
+        const std::int16_t arm = Scaled(FullArm, at);
+        return TipLabelPlace(tip(arm, a), a, armLabel, Bold).intersects(texts) ||
+               TipLabelPlace(tip(arm * 3 / 2, half), float(half), bisectorLabel, Bold)
+                   .intersects(texts);
+    };
+    constexpr double ScaleStep = 0.01;
+    while (scale > ScaleStep && labelsOnTexts(scale)) {
+        scale -= ScaleStep;
+    }
     const std::int16_t arm = Scaled(FullArm, scale);
     const std::int16_t compass = arm / 2;
     const std::int16_t bisector = arm * 3 / 2;
 
-    // The mark stays inside the compass marks A and B however small the figure.
-    MarkSignedAngle(170, 258, o, a, std::min(MarkRadius, compass * 4 / 5.0f));
-    Heading(20, 30, "Steps to bisect an angle of " + Str(ConstructionAngle) + DegreeSign);
-    StepText(20, 50, "1. Draw the lines for the angle to be bisected.");
+    // The mark stays inside the compass marks A and B however small the figure, and its sign
+    // clear of their labels.
+    const auto markLabel = [&](float angle, const QString& label) {
+        const QPointF reach = Polar(compass, angle);
+        return TipLabelPlace(
+            QPointF(std::round(o.x() + reach.x()), std::round(o.y() - reach.y() / DrawStretchY)),
+            angle, label, Bold);
+    };
+    MarkSignedAngle(170, 258, o, a, std::min(MarkRadius, compass * 4 / 5.0f),
+                    {markLabel(a, "A"), markLabel(0, "B")});
+    Heading(20, 30, heading);
+    StepText(20, 50, steps[0]);
 
     QPoint markA;
     QPoint markB;
@@ -523,7 +605,7 @@ void Geometry::DrawBisectAngle() {
         Dot(Ray(Solid, o, arm, 0, Grey, "Y", Bold), LightRed);
     }
     if (stepShown(1)) {
-        StepText(20, 70, "2. Scribe two lines at A and B.");
+        StepText(20, 70, steps[1]);
         markA = Ray(Solid, o, compass, a, Magenta, "A", Bold);
         Dot(markA, Magenta);
         markB = Ray(Solid, o, compass, 0, Magenta, "B", Bold);
@@ -532,12 +614,12 @@ void Geometry::DrawBisectAngle() {
         Arc(o, compass, LightRed, 350, 10);
     }
     if (stepShown(2)) {
-        StepText(20, 90, "3. From points A and B scribe two futher lines.");
+        StepText(20, 90, steps[2]);
         Arc(markA, compass, LightBlue, 350, 10);
         Arc(markB, compass, LightBlue, a - 10, a + 10);
     }
     if (stepShown(3)) {
-        StepText(20, 110, "4. Draw line O - C through intersection.");
+        StepText(20, 110, steps[3]);
         Dot(Ray(Solid, o, bisector, float(half), Blue, bisectorLabel, Bold), Blue);
         Ray(Dotted, markA, compass, 0, Olive);
         Ray(Dotted, markB, compass, a, Olive);

@@ -342,6 +342,49 @@ TEST_F(Algebra0Test, RulesPageWritesNegativeAndOversizedValues) {
     EXPECT_TRUE(drawing().texts().filter("Inf").isEmpty());
 }
 
+// With values of up to seven figures every rule's working stays inside the picture and clear of
+// every other text: a row's working is drawn smaller where it would run past the edge (or, on the
+// rows of the variable lines, into them), and rule 12's too, its terms going on to the lines
+// below where even the smallest size would not fit.
+TEST_F(Algebra0Test, RulesPageKeepsTheWorkingOfLongValuesInsideThePicture) {
+    struct Case {
+        QString a;
+        QString b;
+        int ruleTwelveLines;
+    };
+    const Case cases[] = {
+        {"1.3", "2.8", 1},           {"-2.675", "0.0125", 1},
+        {"12.345", "12.345", 1},     {"-1234.567", "-0.012345", 2},
+        {"-1234567", "-1234567", 2},
+    };
+    openPage(Algebra0::AlgebraRulesPage);
+    while (algebra0.ruleNumber() < Algebra0::RuleCount - 1) {
+        algebra0.Trigger(0)->click();
+    }
+    ToolbarAction(CalcButton);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.a.toStdString() + ", " + entry.b.toStdString());
+        enterValue(0, entry.a);
+        enterValue(1, entry.b);
+        const DrawingRecord record = drawing();
+        const std::vector<DrawRecord> texts = record.textItems();
+        int ruleTwelveLines = 0;
+        for (const DrawRecord& text : texts) {
+            EXPECT_LE(TextEnd(text), 701) << text.text.toStdString();
+            if (text.colour != ColourFromNumber(12)) {
+                continue;
+            }
+            ruleTwelveLines += text.from.x() == 270 ? 1 : 0;
+            for (const DrawRecord& other : texts) {
+                if (&other != &text) {
+                    EXPECT_TRUE(ItemsApart(text, other));
+                }
+            }
+        }
+        EXPECT_EQ(ruleTwelveLines, entry.ruleTwelveLines);
+    }
+}
+
 TEST_F(Algebra0Test, AlgebraEditorButtonOpensTheEditorOnlyOnceItExists) {
     openPage(Algebra0::SimplestAlgebraPage);
     algebra0.Trigger(0)->click(); // no editor yet: nothing happens
@@ -416,6 +459,31 @@ TEST_F(Algebra0Test, TypedSidesChangeTheLabelsButNotTheSpan) {
     const DrawRecord box = record.of(DrawKind::Box).at(0);
     const double height = logicalY(box.to.y() - box.from.y());
     EXPECT_NEAR(box.to.x() - box.from.x() + height / 0.75, 250, 0.01);
+}
+
+// A typed side too long for its label at the label's font is shown whole in a smaller one; a
+// short one keeps the font.
+TEST_F(Algebra0Test, ValueLabelsShowTheWholeTypedSide) {
+    struct Case {
+        QString typed;
+        QString shown;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"100", "1m", false},
+        {"123456.75", "1.2345675km", true},
+        {"1234.5", "12.345m", false},
+    };
+    openPage(Algebra0::SimplestAlgebraPage);
+    const double fullSize = algebra0.InputLabel(0)->font().pointSizeF();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        enterValue(0, entry.typed);
+        const ValueLabel& label = *algebra0.InputLabel(0);
+        EXPECT_EQ(label.caption(), entry.shown);
+        EXPECT_TRUE(ShowsWholeCaption(label));
+        EXPECT_EQ(label.font().pointSizeF() < fullSize, entry.smaller);
+    }
 }
 
 // With a = b = 0 there is no shape to scale; results beyond single precision read "too large".

@@ -493,6 +493,48 @@ TEST_F(TriangleRatiosTest, TheTangentPageDrawsTheTwoTangentsFromC) {
     }
 }
 
+// The radius and d stand clear of every line and arrowhead: at x 420 where C, the dotted line
+// down from it and the end of d's dimension lie left of them, else right of the dotted line.
+TEST_F(TriangleRatiosTest, TheRadiusAndDStandClearOfTheDimensionOfD) {
+    struct Case {
+        QString angle;
+        QString radius;
+        bool atTheirPlace;
+    };
+    const Case cases[] = {
+        {"60", "80", true},
+        {"70", "12345", true},
+        {"73", "12345", false},
+        {"75", "80.125", false},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.angle.toStdString());
+        openPage(TriangleRatios::TangentPropertiesPage);
+        enterValue(1, entry.angle);
+        enterValue(0, entry.radius);
+        std::vector<DrawRecord> shown;
+        for (const DrawRecord& text : page().textItems()) {
+            if (text.text.startsWith("Radius = ") || text.text.startsWith("d = ")) {
+                shown.push_back(text);
+            }
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        for (const DrawRecord& text : shown) {
+            SCOPED_TRACE(text.text.toStdString());
+            EXPECT_EQ(text.from.x() == 420, entry.atTheirPlace);
+            EXPECT_LE(TextEnd(text), 701);
+            for (const DrawRecord& item : window.Picture1()->record()) {
+                if (item.kind != DrawKind::Text) {
+                    EXPECT_TRUE(ItemsApart(text, item));
+                }
+            }
+        }
+    }
+    // The case of the fault: the radius as typed, d to two places.
+    EXPECT_TRUE(page().has("Radius = 80.125cm"));
+    EXPECT_TRUE(page().has("d = 3.10m"));
+}
+
 // A typed measure with more decimals than the page's two is written whole in its label and in
 // the texts and working lines that use it; one the two decimals spell reads as before.
 TEST_F(TriangleRatiosTest, TypedSidesAndAnglesAreWrittenAsTyped) {

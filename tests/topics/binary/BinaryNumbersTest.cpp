@@ -354,10 +354,9 @@ TEST_F(BinaryNumbersTest, SimpleBinaryToDecimalMultipliesEightPlaces) {
             EXPECT_EQ(rowTexts(y), (QStringList{digit, digit + QStringLiteral(" \u00D7"),
                                                 weight + "   =", product}));
             EXPECT_NEAR(rightEdge(drawn().row(drawn().rowY(y))[3]), 220, 1);
-            sumLine << product + " +";
+            sumLine << (place < 7 ? product + " +" : product);
         }
-        sumLine << "+"
-                << "=  " + QString::number(entry.sum);
+        sumLine << "=  " + QString::number(entry.sum);
         EXPECT_EQ(rowTexts(280), sumLine);
         EXPECT_TRUE(drawn().textAt("Decimal Equivalent =  " + QString::number(entry.sum),
                                    200 + Offset, 300));
@@ -366,18 +365,20 @@ TEST_F(BinaryNumbersTest, SimpleBinaryToDecimalMultipliesEightPlaces) {
     }
 }
 
-TEST_F(BinaryNumbersTest, TheLastPlusOfTheSumLineIsCoveredInWhite) {
+// The last product goes without its plus, so nothing shows through the "=" after it, which
+// stands where it stood after a plus covered in white: 10 units left of the end the product's
+// text with its plus would have, and 5 right of that.
+TEST_F(BinaryNumbersTest, TheLastProductOfTheSumLineStandsWithoutAPlus) {
     openPage(BinaryNumbers::SimpleBinaryToDecimalPage);
     const std::vector<DrawRecord> sumLine = drawn().row(drawn().rowY(280));
-    ASSERT_EQ(sumLine.size(), 10u);
+    ASSERT_EQ(sumLine.size(), 9u);
     const DrawRecord& last = sumLine[7];
-    const DrawRecord& cover = sumLine[8];
-    EXPECT_EQ(last.text, "128 +");
-    EXPECT_EQ(cover.text, "+");
-    EXPECT_EQ(cover.colour, ColourFromNumber(15));
-    // The cover stands over the end of the last product's text, where its plus is.
-    EXPECT_GT(cover.from.x(), last.from.x());
-    EXPECT_NEAR(rightEdge(cover), rightEdge(last), 3);
+    const DrawRecord& equals = sumLine[8];
+    EXPECT_EQ(last.text, "128");
+    EXPECT_EQ(equals.text, "=  219");
+    EXPECT_EQ(equals.colour, last.colour);
+    EXPECT_EQ(equals.from.x(), last.from.x() + MeasureText("128 +", 10, true) - 5);
+    EXPECT_GT(equals.from.x(), TextEnd(last)) << "the \"=\" clears the product";
     EXPECT_EQ(sumLine[0].from.x(), 150 + Offset);
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/Toolbar.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -260,6 +261,44 @@ TEST_F(VectorsTest, TypedLengthsAndAnglesAreLabelledAndHeadedAsTyped) {
         }
         for (const QString& text : entry.shown) {
             EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+    }
+}
+
+// The labels at the tips stand clear of each other: where two tips lie close (a long vector and a
+// short one), a later label moves down a row; at the defaults each stands 5 right of and 5 above
+// its tip.
+TEST_F(VectorsTest, TipLabelsStandClearOfEachOther) {
+    struct Case {
+        std::vector<QString> typed; // O to A, its angle, O to B, its angle
+        bool atTheirTips;
+    };
+    const Case cases[] = {
+        {{"100", "56", "75", "-85"}, true},
+        {{"51.723", "30.125", "2.675", "-45.5"}, false},
+        {{"2.675", "-45.5", "51.723", "30.125"}, false},
+    };
+    const QString labels[] = {"O to A.", "O to B.", "Resultant line."};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.front().toStdString());
+        openPage(Page::ParallelogramPage);
+        for (int index = 0; index < 4; ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        expectNoSkipsOnRedraw();
+        const DrawingRecord record = picture();
+        for (int first = 0; first < 3; ++first) {
+            for (int second = first + 1; second < 3; ++second) {
+                EXPECT_TRUE(ItemsApart(record.text(labels[first]), record.text(labels[second])));
+            }
+        }
+        if (entry.atTheirTips) {
+            for (const auto& [label, colour] :
+                 {std::pair{labels[0], 12}, {labels[1], 5}, {labels[2], 9}}) {
+                const QPointF from = record.text(label).from;
+                EXPECT_NEAR(from.x(), tip(colour).x() + 5 + Offset, 1) << label.toStdString();
+                EXPECT_NEAR(from.y(), tip(colour).y() - 5, 1) << label.toStdString();
+            }
         }
     }
 }

@@ -237,6 +237,32 @@ TEST_F(AreaOccupiedTest, TheAngleAndRadiiAreHeldToTheirPagesLimits) {
     }
 }
 
+// A radius held to the other one is named in the message as its label and the page show it, with
+// every figure typed for the other (the message wrote 33.13cm for a page that keeps 33.125cm).
+TEST_F(AreaOccupiedTest, AHeldRadiusIsNamedWithEveryFigureTyped) {
+    struct Case {
+        int otherIndex;
+        QString other;
+        int index;
+        QString typed;
+        QString shown;
+        QString message;
+    };
+    const Case cases[] = {
+        {0, "33.125", 1, "50", "33.125cm", Restricted + "33.125cm"},
+        {1, "12.345", 0, "10", "12.345cm", Greater + "12.345cm"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.other.toStdString());
+        openPage(AreaOccupied::AnnulusPage);
+        enterValue(entry.otherIndex, entry.other);
+        messages.clear();
+        enterValue(entry.index, entry.typed);
+        EXPECT_EQ(label(entry.index), entry.shown);
+        EXPECT_EQ(RangeMessageTexts(messages), std::vector<QString>{entry.message});
+    }
+}
+
 TEST_F(AreaOccupiedTest, OpeningAPageBringsTheDefaultsBackAndARedrawKeepsTypedValues) {
     openPage(AreaOccupied::PyramidNetPage);
     EXPECT_EQ(label(1), "43cm");

@@ -391,14 +391,48 @@ TEST_F(GeometryTest, TheAngleBisectorHalvesTheAngleAsAFraction) {
     EXPECT_FALSE(marks[0].radiusToStart || marks[0].radiusToEnd);
 }
 
+// The labels of the arm and the bisector and the angle's sign stand clear of every other text:
+// the figure is drawn smaller where a label would stand on the heading or the steps, and the
+// sign of a negative angle stands inside its mark where it would touch the letter A.
+TEST_F(GeometryTest, TheBisectedAnglesLabelsAndSignStandClearOfTheTexts) {
+    for (const int angle : {90, 80, 50, 10, -10, -35, -50, -90}) {
+        SCOPED_TRACE(angle);
+        openPage(Geometry::BisectAnglePage);
+        enterValue(0, QString::number(angle));
+        const DrawingRecord record = picture();
+        const QString degrees = (angle < 0 ? "" : " ") + QString::number(angle) + "\u00B0";
+        const QString halfDegrees =
+            (angle < 0 ? "" : " ") + QString::number(angle / 2.0) + "\u00B0";
+        const std::vector<DrawRecord> texts = record.textItems();
+        for (const QString& label : {"X " + degrees, "C " + halfDegrees, QString("\u00F8")}) {
+            const DrawRecord shown = record.text(label);
+            for (const DrawRecord& other : texts) {
+                if (other.text != label) {
+                    EXPECT_TRUE(ItemsApart(shown, other));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GeometryTest, TheAngleBisectorsArcsFollowTheAngle) {
     openPage(Geometry::BisectAnglePage);
     enterValue(0, "90");
-    EXPECT_TRUE(line({150, 275}, RayEnd(150, 275, 300, 90), 8)) << "the arm X is vertical";
-    EXPECT_TRUE(arc(150, 275, 150, 80, 100, 12));
-    EXPECT_TRUE(arc(150, 275, 150, 350, 10, 12));
-    EXPECT_TRUE(arc(300, 275, 150, 80, 100, 9)) << "about B";
-    EXPECT_TRUE(arc(150, 158, 150, 350, 10, 9)) << "about A, the tip of the arm at 150";
+    // The arm X is vertical, and shorter than 300 so that its label stands below the heading and
+    // the steps (at 300 it stood on the heading); the compass takes half of it.
+    std::optional<QLineF> arm;
+    for (const DrawRecord& item : picture().lines(8)) {
+        if (item.from == At(150, 275) && std::abs(item.to.x() - item.from.x()) < Tolerance) {
+            arm = QLineF(item.from, item.to);
+        }
+    }
+    ASSERT_TRUE(arm);
+    EXPECT_LT(arm->length(), 300);
+    const double compass = std::floor(arm->length()) / 2;
+    EXPECT_TRUE(arc(150, 275, compass, 80, 100, 12));
+    EXPECT_TRUE(arc(150, 275, compass, 350, 10, 12));
+    EXPECT_TRUE(arc(150 + compass, 275, compass, 80, 100, 9)) << "about B";
+    EXPECT_TRUE(arc(150, std::round(275 - compass / Stretch), compass, 350, 10, 9)) << "about A";
 
     // At 10 degrees the arcs about O and B start on 0 degrees: they are arcs, never whole
     // circles.
@@ -666,10 +700,11 @@ TEST_F(GeometryTest, TheAnglePagesStayInsideThePictureWithTheMarkInTheAngle) {
         double markMiddle;   // the direction of the mark's middle, as a part of the angle
         bool signed_;        // a sign marks the angle
         double fullSizeFrom; // the smallest angle at which the figure fits at full size
+        double fullSizeTo;   // the largest; at 90 the bisection's labels would stand on the steps
     } pages[] = {
-        {Geometry::BisectAnglePage, 4, {150, 275}, 450, 0.5, true, 10},
-        {Geometry::RhombusCentrePage, 2, {150, 250}, 225, 0.5, true, -10},
-        {Geometry::RepeatAnglePage, 7, {50, 150}, 150, 0, false, 10},
+        {Geometry::BisectAnglePage, 4, {150, 275}, 450, 0.5, true, 10, 50},
+        {Geometry::RhombusCentrePage, 2, {150, 250}, 225, 0.5, true, -10, 90},
+        {Geometry::RepeatAnglePage, 7, {50, 150}, 150, 0, false, 10, 90},
     };
     for (const auto& page : pages) {
         for (const double angle : {-90, -35, -10, 10, 50, 90}) {
@@ -684,7 +719,7 @@ TEST_F(GeometryTest, TheAnglePagesStayInsideThePictureWithTheMarkInTheAngle) {
                     longest = std::max(longest, QLineF(line.from, line.to).length());
                 }
             }
-            if (angle >= page.fullSizeFrom) {
+            if (angle >= page.fullSizeFrom && angle <= page.fullSizeTo) {
                 EXPECT_NEAR(longest, page.longest, 1e-3);
             } else {
                 EXPECT_LT(longest, page.longest);

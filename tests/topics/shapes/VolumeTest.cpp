@@ -180,6 +180,34 @@ TEST_F(VolumeTest, RadiusLabelsStandBesideTheArrowTips) {
     EXPECT_TRUE(page().textAt("radius.", 558, 102));
 }
 
+// The length's label stands in the gap of its dimension line, or, where the line is too short to
+// hold it clear of the arrowheads, beside it; the heads never cover it.
+TEST_F(VolumeTest, TheCylindersLengthLabelStandsClearOfItsArrowheads) {
+    struct Case {
+        QString radius;
+        QString length;
+        bool inTheGap;
+    };
+    const Case cases[] = {
+        {"15", "12", true},
+        {"150", "4.125", false}, // the radius held at 99
+        {"99", "0.0125", false},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.length.toStdString());
+        openPage(Volume::CylinderPage);
+        enterValue(0, entry.radius);
+        enterValue(1, entry.length);
+        const DrawRecord label = page().text("length");
+        const std::vector<DrawRecord> heads = page().of(DrawKind::Sector);
+        ASSERT_EQ(heads.size(), 2u);
+        for (const DrawRecord& head : heads) {
+            EXPECT_TRUE(ItemsApart(label, head));
+        }
+        EXPECT_EQ(label.from.x() == heads.front().from.x(), entry.inTheGap);
+    }
+}
+
 TEST_F(VolumeTest, TheLargestCylinderSpansItsScaleAndShowsTheAreaInSquareMetres) {
     openPage(Volume::CylinderPage);
     enterValue(0, "99");
