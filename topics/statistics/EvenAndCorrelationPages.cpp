@@ -125,12 +125,13 @@ void DataAnalysis::EvenDistributionsub() {
     beginWorking();
     for (int i = 1; i <= 20; ++i) {
         const int y = 5 + 15 * i;
+        // The whole-number method's row names the whole part it takes: Int(... + (-25)) = 10.
+        const QString expression = "(" + FormatTyped(UpperValue) + (whole ? " + 1 - " : " - ") +
+                                   FormatTyped(LowerValue) + " ) " + Times + " " + randoms[i] +
+                                   " + " + FormatTyped(LowerValue);
         SkipFailure([&] {
-            PrintTextWidth(10, y,
-                           "(" + FormatTyped(UpperValue) + (whole ? " + 1 - " : " - ") +
-                               FormatTyped(LowerValue) + " ) " + Times + " " + randoms[i] + " + " +
-                               FormatTyped(LowerValue),
-                           WorkingColour, Size, NotBold);
+            PrintTextWidth(10, y, whole ? "Int(" + expression + ")" : expression, WorkingColour,
+                           Size, NotBold);
             PrintTextWidth(RightOfLast(10), y, " = ", WorkingColour, Size, NotBold);
             PrintRightWidth(RightOfLast(whole ? 40 : 60), y, CentsText(values[i]), WorkingColour,
                             Size, NotBold);
