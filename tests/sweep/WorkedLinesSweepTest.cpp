@@ -63,7 +63,6 @@ const std::set<QString> Pending = {
     "ComplexNumbers",
     "CompoundMeasures",
     "CurvesAngleConversion",
-    "DataAnalysis",
     "Laws",
     "MathematicalRules",
     "NumberSystems",
