@@ -70,7 +70,6 @@ const std::set<QString> Pending = {
     "ComplexNumbers",
     "CompoundMeasures",
     "CurvesAngleConversion",
-    "DataAnalysis",
     "Laws",
     "MathematicalRules",
     "NumberSystems",
