@@ -29,6 +29,19 @@ inline QString ResultText(double value, QString (*format)(float) = AlgebraValue)
     return Worked(value).text(format);
 }
 
+// A worked result as a plain number, without brackets or rounding to two decimals: every figure
+// of its decimal where that has no more figures than a single's text may have (13.35, 1234.9425),
+// else the single's own text (11.66667 for 70 / 6), so that every figure written is right.
+inline QString PlainResultText(double value) {
+    constexpr qsizetype SingleTextFigures = 9;
+    const QString exact = ShortText(value);
+    QString figures = exact.section(u'E', 0, 0).remove(u'-').remove(u'.');
+    while (figures.startsWith(u'0')) {
+        figures.remove(0, 1);
+    }
+    return figures.size() <= SingleTextFigures ? exact : ShortText(float(value));
+}
+
 // The texts that stand for the letters of a worked row: the typed values as the page shows them,
 // and for "a'" the shown text of a read back as a number and written again (none when it does not
 // fit a single).
