@@ -1,9 +1,9 @@
 #pragma once
 
 // How the algebra pages write their numbers: a value the student typed as typed (FormatTyped),
-// every other shown value through FormatValue, and a result worked in double held as a single, or
-// the word for one that does not exist or does not fit, so that nothing infinite reaches a
-// formatter.
+// every other shown value through FormatValue, and a result worked in double from the decimals
+// typed, or the word for one that does not exist or does not fit a single, so that nothing
+// infinite reaches a formatter.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -24,8 +24,15 @@ inline std::optional<float> FittingSingle(double value) {
     return Worked(value).value;
 }
 
+// A result worked in double, written as a shown value is (FormatResult, rounded from the
+// double's own decimal), or "undefined" or "too large".
+inline QString ResultText(double value) {
+    const WorkedValue worked = Worked(value);
+    return worked.value ? FormatResult(value) : worked.word;
+}
+
 // A result worked in double, written by format, or "undefined" or "too large".
-inline QString ResultText(double value, QString (*format)(float) = AlgebraValue) {
+inline QString ResultText(double value, QString (*format)(float)) {
     return Worked(value).text(format);
 }
 

@@ -8,6 +8,9 @@
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/algebra_rules/AlgebraTexts.h"
+
+#include <cmath>
 
 namespace quorinth {
 
@@ -67,21 +70,14 @@ void NotEqualNote() {
 }
 
 // A result as the page shows it: "?" until "Show calculations.", then the value, or the word for
-// one that does not exist or does not fit a single.
-QString Result(const WorkedValue& worked) {
-    return CalcInTopic ? worked.text(FormatRounded) : QStringLiteral("?");
-}
+// one that does not exist (a division by 0 leaves no finite value) or does not fit a single.
 QString Result(double value) {
-    return Result(Worked(value));
+    return CalcInTopic ? ResultText(value) : QStringLiteral("?");
 }
 
-// dividend ÷ divisor ÷ divisor2, worked left to right in double; a division by 0 on the way
-// leaves it undefined.
-WorkedValue Quotient(double dividend, double divisor, double divisor2) {
-    if (divisor == 0) {
-        return WorkedQuotient(dividend, divisor);
-    }
-    return WorkedQuotient(dividend / divisor, divisor2);
+// dividend ÷ (divisor ÷ divisor2): none when either division is by 0.
+double QuotientOfQuotient(double dividend, double divisor, double divisor2) {
+    return divisor2 == 0 ? std::nan("") : dividend / (divisor / divisor2);
 }
 
 // A worked row: its text at x and the result as a follower.
@@ -198,11 +194,9 @@ void Laws::DrawNonAssociativeLaws() {
     WorkedRow(150, "(" + A + " - " + B + ") - " + C + " = ", 12, Result(a - b - c), 12);
     Section(162, 190, "Division.", 9,
             "a" + Divided + "(b" + Divided + "c) <> (a" + Divided + "b)" + Divided + "c", 6);
-    const WorkedValue inner = WorkedQuotient(b, c);
     WorkedRow(210, A + Divided + "(" + B + Divided + C + ") = ", 1,
-              Result(inner.value ? WorkedQuotient(a, b / c) : inner), 1);
-    WorkedRow(250, "(" + A + Divided + B + ")" + Divided + C + " = ", 5, Result(Quotient(a, b, c)),
-              5);
+              Result(QuotientOfQuotient(a, b, c)), 1);
+    WorkedRow(250, "(" + A + Divided + B + ")" + Divided + C + " = ", 5, Result(a / b / c), 5);
     ExampleBox("a = 5 : b = 8 : c = 9", "a - (b - c)", "(a / b) / c");
 }
 
@@ -237,8 +231,8 @@ void Laws::DrawNonCommutativeLaws() {
     WorkedRow(130, C + " - " + B + " - " + A + " = ", 2, Result(c - a - b), 9);
     Section(162, 190, "Division.", 3,
             "a" + Divided + "b" + Divided + "c <> c" + Divided + "b" + Divided + "a", 5);
-    WorkedRow(210, A + Divided + B + Divided + C + " = ", 1, Result(Quotient(a, b, c)), 12);
-    WorkedRow(230, C + Divided + B + Divided + A + " = ", 1, Result(Quotient(c, b, a)), 12);
+    WorkedRow(210, A + Divided + B + Divided + C + " = ", 1, Result(a / b / c), 12);
+    WorkedRow(230, C + Divided + B + Divided + A + " = ", 1, Result(c / b / a), 12);
     NotEqualNote();
     ExampleBox("a = 9 : b = 23 : c = 16", "c - b - a", "a / c / b");
 }

@@ -15,6 +15,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -61,7 +62,11 @@ inline ShownValue Shown(double value) {
     if (!worked.value) {
         return {value, worked.word, value};
     }
-    const QString text = FormatWorked(*worked.value);
+    // Three figures under a tenth; else two decimals rounded from the double's own decimal, right
+    // also where a single holds too few figures.
+    const double magnitude = std::fabs(value);
+    const QString text =
+        magnitude >= 0.0001 && magnitude < 0.1 ? FormatWorked(*worked.value) : FormatResult(value);
     return {value, text, ShownNumber(text)};
 }
 
