@@ -28,14 +28,15 @@ QString Bracketed(const QString& text) {
 }
 
 // A negative value's text in brackets, unless it reads as zero: no "(-0.0)".
-QString WithSign(float value, const QString& magnitudeText) {
+QString WithSign(double value, const QString& magnitudeText) {
     return value < 0 && LeadingNumber(magnitudeText) != 0 ? Bracketed(magnitudeText)
                                                           : magnitudeText;
 }
 
-// The shared rule's steps 3 to 6 on a magnitude; each test reads the text made so far.
-QString RoundedMagnitudeText(float magnitude) {
-    QString text = TwoDecimalText(magnitude);
+// The shared rule's steps 3 to 6 on a magnitude, a single's or a double's, rounded from the
+// decimal it stands for; each test reads the text made so far. The listing text is a single's.
+template <typename Magnitude> QString RoundedMagnitudeText(Magnitude magnitude) {
+    QString text = DecimalText(magnitude, 2, 2);
     if (text.endsWith(u".00")) {
         text.chop(3);
     }
@@ -43,7 +44,7 @@ QString RoundedMagnitudeText(float magnitude) {
         text = DecimalText(magnitude, 0, 3); // trailing zeros dropped: 0.05 stays 0.05
     }
     if (LeadingNumber(text) < ListingBelow) {
-        text = ListingText(magnitude);
+        text = ListingText(float(magnitude));
     }
     return text;
 }
@@ -91,6 +92,16 @@ QString FormatValue(float value, std::int16_t raw) {
     const float magnitude = std::fabs(value);
     const QString text = raw != 0 ? ListingText(magnitude) : RoundedMagnitudeText(magnitude);
     return WithSign(value, text.trimmed());
+}
+
+QString FormatResult(double value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
+    return WithSign(value, RoundedMagnitudeText(std::fabs(value)).trimmed());
 }
 
 QString FormatWhole(std::int64_t value) {

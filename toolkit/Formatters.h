@@ -18,6 +18,11 @@ namespace quorinth {
 // raw non-zero the magnitude is written in its listing form without the blank (".5", "(-.25)").
 QString FormatValue(float value, std::int16_t raw);
 
+// A result worked in double, written as FormatValue writes a value (raw 0) but rounded from the
+// double's own decimal, so that a result with more figures than a single holds is rounded right:
+// 36921.64486 reads 36921.64, where the single's 36921.645 read 36921.65.
+QString FormatResult(double value);
+
 // Whole numbers as FormatValue; other values as FormatValue when rounded is non-zero, else with
 // one to eight decimals from the value's seven significant digits ("0.125", "1.1"). A negative
 // value is "(-", its magnitude's text and ")".

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <utility>
 
 // Shows texts readably in failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -92,6 +94,24 @@ TEST_F(Formatters, FormatWorkedKeepsThreeFiguresUnderATenth) {
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatWorked(value).toStdString(), text) << value;
+    }
+}
+
+// A result worked in double is written as FormatValue writes a value, rounded from the double's
+// own decimal: 36921.64486 has more figures than a single holds, whose 36921.645 read 36921.65.
+TEST_F(Formatters, FormatResultRoundsTheDoublesOwnDecimal) {
+    const std::pair<double, std::string> cases[] = {
+        {1234.5675 / 2.675 / 0.0125, "36921.64"},
+        {0.45 * 1.5, "0.68"}, // a half, though the double holds 0.67500000000000004
+        {8 * 1.005 + 5 * 2.675, "21.42"},
+        {-12.0 / 7, "(-1.71)"},
+        {0.0567, "0.057"},
+        {0.00004, "4E-05"},
+        {-0.001, "(-0.001)"},
+        {200, "200"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatResult(value).toStdString(), text) << value;
     }
 }
 
