@@ -124,6 +124,30 @@ QString FormatTyped(float value) {
     return FormatUnrounded(value);
 }
 
+QString FactorText(double factor, double multiplier, NumberFormat shown, NumberFormat product) {
+    constexpr int MostDecimals = 12;
+    const QString truly = product(static_cast<float>(factor * multiplier));
+    const auto gives = [&](const QString& text) {
+        return product(static_cast<float>(ShownNumber(text) * multiplier)) == truly;
+    };
+    QString text = shown(static_cast<float>(factor));
+    if (!std::isfinite(factor) || gives(text)) {
+        return text;
+    }
+    const bool bracketed = text.startsWith(u'(');
+    for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
+        const QString magnitude = DecimalText(std::fabs(factor), decimals, decimals);
+        // A magnitude rounded to 0 takes no sign.
+        text = factor >= 0 || ShownNumber(magnitude) == 0 ? magnitude
+               : bracketed                                ? "(-" + magnitude + ")"
+                                                          : "-" + magnitude;
+        if (gives(text)) {
+            break;
+        }
+    }
+    return text;
+}
+
 QString FormatWorked(float value) {
     constexpr int Figures = 3;
     const float magnitude = std::fabs(value);

@@ -46,6 +46,14 @@ QString FormatTyped(float value);
 // reads 0.00463, not 0.005.
 QString FormatWorked(float value);
 
+// A factor that a working line multiplies by and whose decimals run on (a sine, a cosine), worked
+// in double: written by shown where the line then gives its product, else with the fewest decimals,
+// from two, for which it does: the factor as written times the multiplier, written by product,
+// reads as the true product does. So cos 2.675° times 2.675 reads "0.9989" (× 2.675 = 2.67), not
+// "1". A negative factor is written as shown writes one, in brackets or with its minus sign.
+using NumberFormat = QString (*)(float value);
+QString FactorText(double factor, double multiplier, NumberFormat shown, NumberFormat product);
+
 // A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
 // ("7.50°"); no brackets.
 QString FormatAngle(float value);

@@ -93,18 +93,21 @@ float Single(double value) {
     return float(value);
 }
 
-// The amplitude of r + jr; one beyond single precision is an infinity, shown as "too large".
+// The amplitude of r + jr from the decimals the parts stand for; one beyond single precision is an
+// infinity, shown as "too large".
 float Amplitude(float r, float j) {
-    return Single(std::sqrt(double(r) * r + double(j) * j));
+    return Single(std::hypot(DecimalValue(r), DecimalValue(j)));
 }
 
-// The rectangular parts of a polar number as texts, plain and imaginary.
+// The rectangular parts of a polar number, worked in double from its amplitude and phase in
+// degrees (the decimals typed, or a result worked from them): the cosine and sine of the phase,
+// and the parts as texts, plain and imaginary.
 struct PolarParts {
-    PolarParts(float amplitude, float phase) {
-        const double radians = double(phase) * RadiansPerDegree;
-        real = Plain(float(amplitude * std::cos(radians)));
-        imaginary = Imaginary(float(amplitude * std::sin(radians)));
-    }
+    PolarParts(double amplitude, double phase)
+        : cosine(std::cos(TrueRadians(phase))), sine(std::sin(TrueRadians(phase))),
+          real(Plain(Single(amplitude * cosine))), imaginary(Imaginary(Single(amplitude * sine))) {}
+    double cosine;
+    double sine;
     QString real;
     QString imaginary;
 };
@@ -142,7 +145,7 @@ QString TypedNumber(float value) {
 
 // The impedance of a resistance and a reactance, the squares and root in double precision.
 float Impedance(float resistance, float reactance) {
-    return Single(std::sqrt(double(resistance) * resistance + double(reactance) * reactance));
+    return Single(std::hypot(DecimalValue(resistance), DecimalValue(reactance)));
 }
 
 // The text after a root sign or a stacked fraction starts this far after its end.
@@ -178,7 +181,8 @@ void ComplexNumbers::DrawPolarToRectangular() {
     Print(400, 80, "Phase Angle = " + phaseAngle, 9, Bold);
     RESUME_NEXT(DrawPolarForm(400, 100, amplitude, phaseAngle, 6, True));
 
-    const PolarParts parts(PolarAmplitude, PhaseAngle);
+    const double amplitudeValue = DecimalValue(PolarAmplitude);
+    const PolarParts parts(amplitudeValue, DecimalValue(PhaseAngle));
     const QString& realText = parts.real;
     const QString& imaginaryText = parts.imaginary;
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, ScaleFor(PhasorLength, PolarAmplitude), PolarAmplitude,
@@ -189,9 +193,9 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
     beginWorking();
     const QString v = FormatTyped(PolarAmplitude);
-    const double radians = double(PhaseAngle) * RadiansPerDegree;
-    const QString cosine = FormatRounded(float(std::cos(radians)));
-    const QString sine = FormatRounded(float(std::sin(radians)));
+    // The cosine and sine with the figures the parts need: 2.675 × 0.9989 = 2.67, never 2.675 × 1.
+    const QString cosine = FactorText(parts.cosine, amplitudeValue, FormatRounded, Plain);
+    const QString sine = FactorText(parts.sine, amplitudeValue, FormatRounded, Imaginary);
     Print(10, 15, "r = V * Cos " + AngleSign + " = " + v + TimesSign + cosine + " = " + realText, 9,
           NotBold);
     Print(10, 45,
@@ -259,7 +263,7 @@ void ComplexNumbers::DrawRectangularToPolar() {
 }
 
 struct ComplexNumbers::RectangularOperation {
-    float (*combine)(float, float);
+    double (*combine)(double, double);
     QString operatorText; // between the parts in the working
     std::int16_t firstColour;
     std::int16_t secondColour;
@@ -270,8 +274,8 @@ struct ComplexNumbers::RectangularOperation {
 };
 
 struct ComplexNumbers::PolarOperation {
-    float (*amplitude)(float, float);
-    float (*phase)(float, float);
+    double (*amplitude)(double, double);
+    double (*phase)(double, double);
     QString operatorText; // between the phases in the working
     std::int16_t aColour;
     std::int32_t aPhaseColour;
@@ -287,7 +291,7 @@ struct ComplexNumbers::PolarOperation {
 
 void ComplexNumbers::DrawRectangularAddition() {
     static const RectangularOperation addition{
-        [](float a, float b) { return a + b; },
+        [](double a, double b) { return a + b; },
         " + ",
         2,
         1,
@@ -300,7 +304,7 @@ void ComplexNumbers::DrawRectangularAddition() {
 
 void ComplexNumbers::DrawRectangularSubtraction() {
     static const RectangularOperation subtraction{
-        [](float a, float b) { return a - b; },
+        [](double a, double b) { return a - b; },
         " - ",
         4,
         12,
@@ -332,8 +336,9 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
 
     const float m1 = Amplitude(FirstReal, FirstImaginary);
     const float m2 = Amplitude(SecondReal, SecondImaginary);
-    const float rr = operation.combine(FirstReal, SecondReal);
-    const float rj = operation.combine(FirstImaginary, SecondImaginary);
+    const float rr = Single(operation.combine(DecimalValue(FirstReal), DecimalValue(SecondReal)));
+    const float rj =
+        Single(operation.combine(DecimalValue(FirstImaginary), DecimalValue(SecondImaginary)));
     const float mr = Amplitude(rr, rj);
     const float scale = SharedScale(m1, m2, mr);
 
@@ -366,8 +371,8 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
 }
 
 void ComplexNumbers::DrawComplexMultiplication() {
-    static const PolarOperation multiplication{[](float a, float b) { return a * b; },
-                                               [](float a, float b) { return a + b; },
+    static const PolarOperation multiplication{[](double a, double b) { return a * b; },
+                                               [](double a, double b) { return a + b; },
                                                " + ",
                                                1,
                                                9,
@@ -383,8 +388,8 @@ void ComplexNumbers::DrawComplexMultiplication() {
 }
 
 void ComplexNumbers::DrawComplexDivision() {
-    static const PolarOperation division{[](float a, float b) { return a / b; },
-                                         [](float a, float b) { return a - b; },
+    static const PolarOperation division{[](double a, double b) { return a / b; },
+                                         [](double a, double b) { return a - b; },
                                          " - ",
                                          9,
                                          1,
@@ -402,8 +407,11 @@ void ComplexNumbers::DrawComplexDivision() {
 void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
-    const float resultAmplitude = operation.amplitude(AmplitudeA, AmplitudeB);
-    const float resultPhase = operation.phase(PhaseA, PhaseB);
+    const double resultAmplitudeValue =
+        operation.amplitude(DecimalValue(AmplitudeA), DecimalValue(AmplitudeB));
+    const double resultPhaseValue = operation.phase(DecimalValue(PhaseA), DecimalValue(PhaseB));
+    const float resultAmplitude = Single(resultAmplitudeValue);
+    const float resultPhase = Single(resultPhaseValue);
     const float scale = SharedScale(AmplitudeA, AmplitudeB, resultAmplitude);
 
     // One polar number's block of texts, from the top y, its phasor and the rule under it.
@@ -413,7 +421,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
         Print(400, top, "Polar Amplitude " + name + " = " + amplitudeText, colour, Bold);
         const QString phaseText = FormatAngleTyped(phase);
         Print(400, top + 20, "Phase Angle " + name + " = " + phaseText, phaseColour, Bold);
-        const PolarParts parts(amplitude, phase);
+        const PolarParts parts(DecimalValue(amplitude), DecimalValue(phase));
         RESUME_NEXT(DrawPolarForm(400, ToInt16(top + 40), amplitudeText, phaseText, 6, True));
         Print(400, top + 60, "Rectangular form " + parts.real + parts.imaginary, colour, Bold);
         RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, amplitude, phase, parts.real,
@@ -427,7 +435,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     const QString phase = FormatAngle(resultPhase);
     Print(400, 180, "Resultant Amplitude = " + amplitude, operation.resultColour, Bold);
     Print(400, 200, "Resultant Phase = " + phase, operation.resultPhaseColour, Bold);
-    const PolarParts result(resultAmplitude, resultPhase);
+    const PolarParts result(resultAmplitudeValue, resultPhaseValue);
     RESUME_NEXT(DrawPolarForm(400, 220, amplitude, phase, 6, True));
     Print(400, 240, "Rectangular form " + result.real + result.imaginary, operation.resultColour,
           Bold);

@@ -124,22 +124,26 @@ void DrawCurveAxes(Curve curve) {
         {QPoint(102, 140), QPoint(135, 140), QPoint(180, 140), QPoint(225, 128), QPoint(270, 128)});
 }
 
+// The tangent curve's scale: its reading is 10 × tan of the phase angle.
+constexpr double TangentScale = 10;
+
 // A curve's value at the phase angle: the function's value, the curve's y there and the reading
-// shown in centimetres (the tangent's y is 0.01 × tan, shown as 1000 × y).
+// shown in centimetres (the tangent's y is 0.01 × tan, shown as 1000 × y), and the factor the
+// function multiplies, the peak or the tangent's scale; worked in double from the decimals typed.
 struct CurveReading {
     double function;
+    double factor;
     float y;
     float reading;
 };
 
 CurveReading ReadCurve(Curve curve, float peak, float phase) {
-    const double function = Function(curve, phase * RadiansPerDegree);
+    const double function = Function(curve, TrueRadians(DecimalValue(phase)));
     if (curve == Curve::Tangent) {
-        const float y = float(function * 0.01);
-        return {function, y, y * 1000};
+        return {function, TangentScale, float(function * 0.01), float(function * TangentScale)};
     }
-    const float y = float(function * peak);
-    return {function, y, y};
+    const double y = function * DecimalValue(peak);
+    return {function, DecimalValue(peak), float(y), float(y)};
 }
 
 // The explanation under or beside a single curve.
@@ -226,28 +230,26 @@ void DrawFunctionCurve(Curve curve, float peak, float phase) {
 }
 
 // The working of a single curve: the function at the phase angle times the peak or the tangent's
-// scale of 10.
+// scale of 10. The second line shows the factor it multiplies as typed and the function's value
+// with the figures the product of the third line needs, so that the line gives that product.
 void DrawFunctionWorking(Curve curve, float peak, float phase) {
     const CurveReading read = ReadCurve(curve, peak, phase);
     const QString times = " " + Times + " ";
     const QString factor = curve == Curve::Tangent ? "10" : FormatTyped(peak);
     PrintPlain(10, 15,
                " = " + FunctionName(curve) + "(" + FormatTyped(phase) + ")" + times + factor, 9);
-    switch (curve) {
-    case Curve::Sine:
-        PrintPlain(10, 40, " = " + Shown(float(read.function)) + times + factor, 9);
-        PrintPlain(10, 65, " = " + Shown(read.y) + "cm", 9);
-        break;
-    case Curve::Cosine:
-        PrintPlain(10, 40,
-                   " = " + TwoDecimalText(float(read.function)) + times + TwoDecimalText(peak), 9);
-        PrintPlain(10, 65, " = " + FormatLength(read.y), 9);
-        break;
-    case Curve::Tangent:
-        PrintPlain(10, 40, " = " + Shown(float(read.function)) + times + factor, 9);
-        PrintPlain(10, 65, " = " + FormatLength(read.reading), 9);
-        break;
-    }
+    // The cosine's value is written with two decimals always ("0.50"), the others as FormatValue.
+    const NumberFormat functionText =
+        curve == Curve::Cosine ? NumberFormat([](float value) { return TwoDecimalText(value); })
+                               : Shown;
+    const NumberFormat productText =
+        curve == Curve::Sine ? NumberFormat([](float value) { return Shown(value) + "cm"; })
+                             : FormatLength;
+    PrintPlain(10, 40,
+               " = " + FactorText(read.function, read.factor, functionText, productText) + times +
+                   factor,
+               9);
+    PrintPlain(10, 65, " = " + productText(read.reading), 9);
 }
 
 // A circle hatched in the style and colour, with the lines through its centre and the labels of
@@ -332,8 +334,9 @@ void CurvesAngleConversion::DrawCombinedSines() {
 
     // Worked in double precision: a resultant beyond a single reads "too large", and is still
     // drawn as its part of the shared height.
-    const double a = std::sin(AngleAB * k) * double(AmplitudeA);
-    const double b = std::cos(AngleAB * k) * double(AmplitudeA) + AmplitudeB;
+    const double angle = TrueRadians(DecimalValue(AngleAB));
+    const double a = std::sin(angle) * DecimalValue(AmplitudeA);
+    const double b = std::cos(angle) * DecimalValue(AmplitudeA) + DecimalValue(AmplitudeB);
     const double resultant = std::hypot(a, b);
     // The resultant's angle from B; with no amplitude at all there is none to show, and it reads 0.
     const float phase = float(std::atan2(a, b) / k);

@@ -31,10 +31,15 @@ QString TwoDecimals(const WorkedValue& value) {
     return value.text([](float held) { return TwoDecimalText(held + 0.0f); });
 }
 
-// The largest whole number not above the term, by FormatValue, or the word for one beyond single
-// precision.
+// The largest whole number not above the decimal the term stands for, by FormatValue, or the word
+// for one beyond single precision. A term worked in double from decimals lies a few units of its
+// last place off that decimal, so one as close as that to a whole number is that number: 5.6 × 100
+// gives 560, never 559.
 QString FlooredValue(double term) {
-    return Worked(std::floor(term)).text([](float held) { return FormatValue(held, False); });
+    const double nearest = std::round(term);
+    const double whole =
+        std::abs(term - nearest) <= std::abs(term) * 1e-12 ? nearest : std::floor(term);
+    return Worked(whole).text([](float held) { return FormatValue(held, False); });
 }
 
 // Draw style of the dotted lines.
@@ -214,10 +219,10 @@ void Graphing::DrawPositiveXTable(const std::vector<TableRow>& rows, int notesY)
         RESUME_NEXT(PrintTextWidth(10, 20 + 40 * int(row), rows[row].heading, rows[row].colour, 8,
                                    NotBold));
     }
-    const float step = XRange > 20 ? XRange / 10.0f : 1.0f;
-    float x = 0;
+    // The column's x, (column + 1) × R / 10 for a range R above 20, else column + 1, as the decimal
+    // it is: a step such as 2.1 summed as a single would drift off it.
     for (int column = 0; column < 13; ++column) {
-        x += step;
+        const double x = XRange > 20 ? (column + 1) * double(XRange) / 10 : column + 1;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             RESUME_NEXT(PrintTextWidth(30 + 40 * column, 12 * column + 35 + 40 * int(row),
                                        FlooredValue(rows[row].term(x)), rows[row].colour, 8,
@@ -231,7 +236,7 @@ void Graphing::DrawPositiveXTable(const std::vector<TableRow>& rows, int notesY)
 
 void Graphing::ChartDiagonals() {
     setWorkingHeight(WorkingHeight);
-    const double n = ValueN;
+    const double n = DecimalValue(ValueN);
     RESUME_NEXT(
         FillLinesChart("Equation 3.    y = x  and  y = Nx",
                        {{12, [](double x) { return x; }}, {9, [n](double x) { return n * x; }}}));
@@ -244,8 +249,8 @@ void Graphing::ChartDiagonals() {
 
 void Graphing::ChartStraightLine() {
     setWorkingHeight(WorkingHeight);
-    const double m = ValueM;
-    const double c = ValueC;
+    const double m = DecimalValue(ValueM);
+    const double c = DecimalValue(ValueC);
     RESUME_NEXT(FillLinesChart(m < 0 ? "Equation 4.   y = -mx + c" : "Equation 4.   y = mx + c",
                                {{6, [m, c](double x) { return m * x + c; }}}));
     beginWorking();
@@ -258,7 +263,7 @@ void Graphing::ChartStraightLine() {
 
 void Graphing::ChartQuadratic() {
     setWorkingHeight(TableWorkingHeight);
-    const double a = ValueN;
+    const double a = DecimalValue(ValueN);
     const auto ax2 = [a](double x) { return a * x * x; };
     RESUME_NEXT(FillLinesChart(
         QString(a < 0 ? "Equation 5.    y = -ax" : "Equation 5.    y = ax") + Squared, {{4, ax2}}));
@@ -271,9 +276,9 @@ void Graphing::ChartQuadratic() {
 
 void Graphing::ChartQuadraticFull() {
     setWorkingHeight(TableWorkingHeight);
-    const double a = ValueN;
-    const double b = ValueB;
-    const double c = ValueC;
+    const double a = DecimalValue(ValueN);
+    const double b = DecimalValue(ValueB);
+    const double c = DecimalValue(ValueC);
     const auto quadratic = [a, b, c](double x) { return a * x * x + b * x + c; };
     RESUME_NEXT(FillLinesChart(QString(a < 0 ? "Equation 6.    y = -ax" : "Equation 6.    y = ax") +
                                    Squared + " + bx + c",
@@ -290,8 +295,8 @@ void Graphing::ChartQuadraticFull() {
 // lines (m = -1) never meet.
 void Graphing::ChartSimultaneous() {
     setWorkingHeight(IntersectionWorkingHeight);
-    const double m = ValueM;
-    const double c = ValueC;
+    const double m = DecimalValue(ValueM);
+    const double c = DecimalValue(ValueC);
     RESUME_NEXT(FillLinesChart(
         m < 0 ? "Equation 7.    y = -x   :   y = -mx + c"
               : "Equation 7.    y = -x   :   y = mx + c",
@@ -309,7 +314,7 @@ void Graphing::ChartSimultaneous() {
                                 // -c, written "0" for a c of 0: never a signed zero
                                 ValueC == 0 ? QString("0") : "-" + FormatTyped(ValueC),
                                 FormatTyped(ValueM) + " + 1", NotBold));
-    const float divisor = ValueM + 1.0f;
+    const double divisor = m + 1;
     const WorkedValue x = WorkedQuotient(-c, divisor);
     const WorkedValue y = x.value ? Worked(-*x.value) : x;
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 125, " = " + TwoDecimals(x), 9, 8, NotBold));

@@ -91,10 +91,36 @@ TEST_F(ComplexNumbersTest, PolarToRectangularConvertsTheDefaults) {
     EXPECT_NEAR(Length(line), 100, 0.01);
     EXPECT_NEAR(ScreenAngle(line), 45, 0.01);
 
-    EXPECT_TRUE(working().textAt("r = V * Cos \u00F8 = 6.20 " + Times + " 0.71 = 4.38", 10, 15));
+    // cos 45° and sin 45° with the figures the parts need: 6.20 × 0.71 would be 4.40
+    EXPECT_TRUE(working().textAt("r = V * Cos \u00F8 = 6.20 " + Times + " 0.707 = 4.38", 10, 15));
     EXPECT_TRUE(working().textAt(
-        "j = V " + Times + " Sin \u00F8 = 6.20 " + Times + " 0.71 = +j4.38", 10, 45));
+        "j = V " + Times + " Sin \u00F8 = 6.20 " + Times + " 0.707 = +j4.38", 10, 45));
     EXPECT_TRUE(working().textAt("= 4.38 +j4.38", 10, 70));
+}
+
+// The cosine and sine are written with the figures the parts need, so that each line gives its
+// part from the numbers it shows.
+TEST_F(ComplexNumbersTest, PolarToRectangularWorkingHoldsAsShown) {
+    struct Case {
+        QString amplitude;
+        QString phase;
+        QString real;      // the line of r
+        QString imaginary; // the line of j
+    };
+    const Case cases[] = {
+        // cos 2.675° is 0.99891: "2.675 × 1 = 2.67" read 2.68 to a student
+        {"2.675", "2.675", "r = V * Cos \u00F8 = 2.675 " + Times + " 0.999 = 2.67",
+         "j = V " + Times + " Sin \u00F8 = 2.675 " + Times + " 0.0467 = +j.12"},
+        {"10", "60", "r = V * Cos \u00F8 = 10 " + Times + " 0.50 = 5.0",
+         "j = V " + Times + " Sin \u00F8 = 10 " + Times + " 0.866 = +j8.66"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.phase.toStdString());
+        openPage(ComplexNumbers::PolarToRectangularPage);
+        enterValues({entry.amplitude, entry.phase});
+        EXPECT_TRUE(working().textAt(entry.real, 10, 15));
+        EXPECT_TRUE(working().textAt(entry.imaginary, 10, 45));
+    }
 }
 
 TEST_F(ComplexNumbersTest, PolarToRectangularAtRightAnglesHasNoRealPart) {
