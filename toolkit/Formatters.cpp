@@ -124,24 +124,21 @@ QString FormatTyped(float value) {
     return FormatUnrounded(value);
 }
 
-QString FactorText(double factor, double multiplier, NumberFormat shown, NumberFormat product) {
+QString FiguresFor(double value, NumberFormat shown,
+                   const std::function<bool(double written)>& holds) {
     constexpr int MostDecimals = 12;
-    const QString truly = product(static_cast<float>(factor * multiplier));
-    const auto gives = [&](const QString& text) {
-        return product(static_cast<float>(ShownNumber(text) * multiplier)) == truly;
-    };
-    QString text = shown(static_cast<float>(factor));
-    if (!std::isfinite(factor) || gives(text)) {
+    QString text = shown(static_cast<float>(value));
+    if (!std::isfinite(value) || holds(ShownNumber(text))) {
         return text;
     }
     const bool bracketed = text.startsWith(u'(');
     for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
-        const QString magnitude = DecimalText(std::fabs(factor), decimals, decimals);
+        const QString magnitude = DecimalText(std::fabs(value), decimals, decimals);
         // A magnitude rounded to 0 takes no sign.
-        text = factor >= 0 || ShownNumber(magnitude) == 0 ? magnitude
-               : bracketed                                ? "(-" + magnitude + ")"
-                                                          : "-" + magnitude;
-        if (gives(text)) {
+        text = value >= 0 || ShownNumber(magnitude) == 0 ? magnitude
+               : bracketed                               ? "(-" + magnitude + ")"
+                                                         : "-" + magnitude;
+        if (holds(ShownNumber(text))) {
             break;
         }
     }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace quorinth {
 
@@ -46,13 +47,13 @@ QString FormatTyped(float value);
 // reads 0.00463, not 0.005.
 QString FormatWorked(float value);
 
-// A factor that a working line multiplies by and whose decimals run on (a sine, a cosine), worked
-// in double: written by shown where the line then gives its product, else with the fewest decimals,
-// from two, for which it does: the factor as written times the multiplier, written by product,
-// reads as the true product does. So cos 2.675° times 2.675 reads "0.9989" (× 2.675 = 2.67), not
-// "1". A negative factor is written as shown writes one, in brackets or with its minus sign.
+// A worked value whose decimals run on (a sine, a quotient) in a working line that works with it:
+// written by shown where the line then holds (holds is true of the value as written), else with
+// the fewest decimals, from two, for which it does. So cos 2.675° in "2.675 × cos = 2.67" reads
+// 0.999, not 1. A negative value is written as shown writes one, in brackets or with its sign.
 using NumberFormat = QString (*)(float value);
-QString FactorText(double factor, double multiplier, NumberFormat shown, NumberFormat product);
+QString FiguresFor(double value, NumberFormat shown,
+                   const std::function<bool(double written)>& holds);
 
 // A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
 // ("7.50°"); no brackets.

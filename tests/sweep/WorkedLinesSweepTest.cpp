@@ -59,10 +59,7 @@ const std::set<QString> Pending = {
     "Algebra1Maths",
     "AreaOccupied",
     "BinaryNumbers",
-    "CircleAngles",
-    "ComplexNumbers",
     "CompoundMeasures",
-    "CurvesAngleConversion",
     "DataAnalysis",
     "Laws",
     "MathematicalRules",
@@ -72,7 +69,6 @@ const std::set<QString> Pending = {
     "RatioMaths",
     "Roots",
     "SurfaceAreaSymmetry",
-    "TriangleRatios",
     "Volume",
 };
 

@@ -143,6 +143,37 @@ QString TypedNumber(float value) {
     return Shown(value, FormatTyped);
 }
 
+// The sign of pi in a working line, which works with pi itself.
+const QString PiSign = QStringLiteral("\u03C0");
+
+// Whether the value, rounded half away from zero to the last place of the number text shown
+// ("84.55", "(-3)", "5.261878E-05"), is that number. A value within a few units of its last
+// double place of a half is taken as the half it stands for.
+bool RoundsTo(double value, const QString& shown) {
+    QString digits = shown;
+    digits.remove(u'(').remove(u')');
+    int exponent = 0;
+    if (const qsizetype e = digits.indexOf(u'E'); e >= 0) {
+        exponent = digits.mid(e + 1).toInt();
+        digits.truncate(e);
+    }
+    const qsizetype point = digits.indexOf(u'.');
+    const int places = (point < 0 ? 0 : int(digits.size() - point - 1)) - exponent;
+    const double scale = std::pow(10.0, places);
+    const double scaled = std::fabs(value) * scale;
+    const double rounded = std::copysign(std::floor(scaled + 0.5 + 1e-9 * scaled), value);
+    return rounded == std::round(ShownNumber(shown) * scale);
+}
+
+// A worked value of a working line, as Number writes it where the line then gives the result
+// shown, else with the figures the result needs; result works the line from the value written.
+QString WorkedFigures(double value, const QString& shownResult,
+                      const std::function<double(double written)>& result) {
+    return FiguresFor(
+        value, [](float held) { return Number(held); },
+        [&](double written) { return RoundsTo(result(written), shownResult); });
+}
+
 // The impedance of a resistance and a reactance, the squares and root in double precision.
 float Impedance(float resistance, float reactance) {
     return Single(std::hypot(DecimalValue(resistance), DecimalValue(reactance)));
@@ -165,9 +196,9 @@ void WorkImpedance(const QString& label, bool equals, const QString& first, cons
     });
 }
 
-// The working's current row of the circuit pages: I = V / Z.
-void WorkCurrent(int y, float voltage, float impedance, float current) {
-    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), Number(impedance),
+// The working's current row of the circuit pages: I = V / Z, Z as the line writes it.
+void WorkCurrent(int y, float voltage, const QString& impedance, float current) {
+    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), impedance,
                 " = " + Number(current) + " = " + Shown(current, FormatCurrent));
 }
 } // namespace
@@ -194,8 +225,12 @@ void ComplexNumbers::DrawPolarToRectangular() {
     beginWorking();
     const QString v = FormatTyped(PolarAmplitude);
     // The cosine and sine with the figures the parts need: 2.675 × 0.9989 = 2.67, never 2.675 × 1.
-    const QString cosine = FactorText(parts.cosine, amplitudeValue, FormatRounded, Plain);
-    const QString sine = FactorText(parts.sine, amplitudeValue, FormatRounded, Imaginary);
+    const QString cosine = FiguresFor(parts.cosine, FormatRounded, [&](double written) {
+        return Plain(Single(written * amplitudeValue)) == realText;
+    });
+    const QString sine = FiguresFor(parts.sine, FormatRounded, [&](double written) {
+        return Imaginary(Single(written * amplitudeValue)) == imaginaryText;
+    });
     Print(10, 15, "r = V * Cos " + AngleSign + " = " + v + TimesSign + cosine + " = " + realText, 9,
           NotBold);
     Print(10, 45,
@@ -484,12 +519,18 @@ void ComplexNumbers::DrawCircuitPlane() {
 }
 
 void ComplexNumbers::DrawRCSeries() {
-    const float reactance = Single(1.0 / (2.0 * Pi * FrequencyF * double(CapacitorC)));
-    const float impedance = Impedance(ResistorR, reactance);
-    const float current = AppliedVoltage / impedance;
-    const float resistorVoltage = current * ResistorR;
-    const float capacitorVoltage = reactance * current;
-    const float phase = float(std::atan(double(reactance / ResistorR)) / RadiansPerDegree);
+    // Worked in double from the decimals typed, each shown as a single.
+    const double resistance = DecimalValue(ResistorR);
+    const double reactanceValue =
+        1.0 / (2.0 * std::numbers::pi * DecimalValue(FrequencyF) * DecimalValue(CapacitorC));
+    const double impedanceValue = std::hypot(reactanceValue, resistance);
+    const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
+    const float reactance = Single(reactanceValue);
+    const float impedance = Single(impedanceValue);
+    const float current = Single(currentValue);
+    const float resistorVoltage = Single(currentValue * resistance);
+    const float capacitorVoltage = Single(reactanceValue * currentValue);
+    const float phase = Single(std::atan(reactanceValue / resistance) * 180 / std::numbers::pi);
 
     setWorkingHeight(SeriesWorkingHeight);
     RESUME_NEXT(DrawCommands(80, 30, "c0 r100 bd102 l100"));
@@ -548,26 +589,50 @@ void ComplexNumbers::DrawRCSeries() {
 
     beginWorking();
     DrawFormula(10, 25, TextSize, 9, NotBold, "Xc", "1",
-                "2" + TimesSign + Number(Pi) + TimesSign + TypedNumber(FrequencyF) + TimesSign +
+                "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF) + TimesSign +
                     TypedNumber(CapacitorC),
                 " = " + Number(reactance) + " = " + Shown(reactance, FormatResistance));
-    WorkImpedance("Z = ", false, Number(reactance), TypedNumber(ResistorR), impedance);
+    // Each line shows a worked value it works with (Xc, Z, I) with the figures its result needs.
+    const QString reactanceForImpedance =
+        WorkedFigures(reactanceValue, Number(impedance),
+                      [&](double written) { return std::hypot(written, resistance); });
+    WorkImpedance("Z = ", false, reactanceForImpedance, TypedNumber(ResistorR), impedance);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
+        const QString angle = Shown(-phase, FormatAngle);
+        const QString reactanceForAngle = FiguresFor(reactanceValue, Number, [&](double written) {
+            return FormatAngle(Single(-std::atan(written / resistance) * 180 / std::numbers::pi)) ==
+                   angle;
+        });
         const std::int16_t end =
             PrintFractionAt(ToInt16(10 + width + FollowingGap), 85, TextSize, "-(tansup(-1)", 9,
-                            false, Number(reactance), TypedNumber(ResistorR), NotBold);
-        PrintTextWidth(end + FollowingGap, 85, " ) = " + Shown(-phase, FormatAngle), 9, TextSize,
-                       NotBold);
+                            false, reactanceForAngle, TypedNumber(ResistorR), NotBold);
+        PrintTextWidth(end + FollowingGap, 85, " ) = " + angle, 9, TextSize, NotBold);
     });
-    WorkCurrent(115, AppliedVoltage, impedance, current);
+    const double voltage = DecimalValue(AppliedVoltage);
+    WorkCurrent(115, AppliedVoltage,
+                WorkedFigures(impedanceValue, Number(current),
+                              [&](double written) { return voltage / written; }),
+                current);
+    // Vc = I × Xc: the current with the figures the true reactance needs, then the reactance
+    // with those the current so written needs.
+    const QString capacitorVoltageText = Number(capacitorVoltage);
+    const QString currentForVc =
+        WorkedFigures(currentValue, capacitorVoltageText,
+                      [&](double written) { return written * reactanceValue; });
+    const QString reactanceText =
+        WorkedFigures(reactanceValue, capacitorVoltageText,
+                      [&](double written) { return ShownNumber(currentForVc) * written; });
     Print(10, 145,
-          "Vr = " + Number(current) + TimesSign + TypedNumber(ResistorR) + " = " +
-              Number(resistorVoltage) + " = " + Shown(resistorVoltage, FormatVoltage),
+          "Vr = " +
+              WorkedFigures(currentValue, Number(resistorVoltage),
+                            [&](double written) { return written * resistance; }) +
+              TimesSign + TypedNumber(ResistorR) + " = " + Number(resistorVoltage) + " = " +
+              Shown(resistorVoltage, FormatVoltage),
           9, NotBold);
     Print(10, 180,
-          "Vc = " + Number(current) + TimesSign + Number(reactance) + " = " +
-              Number(capacitorVoltage) + " = " + Shown(capacitorVoltage, FormatVoltage),
+          "Vc = " + currentForVc + TimesSign + reactanceText + " = " + capacitorVoltageText +
+              " = " + Shown(capacitorVoltage, FormatVoltage),
           9, NotBold);
 }
 
@@ -575,11 +640,17 @@ void ComplexNumbers::DrawCircuitValues() {
     const float x = ImaginaryPart;
     const float reactance = std::abs(x);
     const bool inductive = x >= 0;
-    CapacitorC = Single(1.0 / (2.0 * Pi * FrequencyF * double(reactance)));
-    const float inductance = Single(reactance / (2.0 * Pi * FrequencyF));
-    const float impedance = Impedance(RealPart, reactance);
-    const float current = AppliedVoltage / impedance;
-    const float angle = float(std::atan(double(x / RealPart)) / RadiansPerDegree);
+    // Worked in double from the decimals typed, each shown as a single.
+    const double reactanceValue = DecimalValue(reactance);
+    const double twoPiF = 2.0 * std::numbers::pi * DecimalValue(FrequencyF);
+    CapacitorC = Single(1.0 / (twoPiF * reactanceValue));
+    const float inductance = Single(reactanceValue / twoPiF);
+    const double impedanceValue = std::hypot(DecimalValue(RealPart), reactanceValue);
+    const float impedance = Single(impedanceValue);
+    const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
+    const float current = Single(currentValue);
+    const float angle =
+        Single(std::atan(DecimalValue(x) / DecimalValue(RealPart)) * 180 / std::numbers::pi);
     const QString re = TypedPlain(RealPart);
     const QString im = TypedImaginary(x);
 
@@ -630,17 +701,21 @@ void ComplexNumbers::DrawCircuitValues() {
     DrawFormula(-20, 280, TextSize, 1, Bold, "I", "V", "Z", " = " + Shown(current, FormatCurrent));
 
     beginWorking();
-    const QString twoPiF = "2" + TimesSign + Number(Pi) + TimesSign + TypedNumber(FrequencyF);
+    const QString twoPiFText = "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF);
     const QString reactanceText = TypedNumber(reactance);
     if (inductive) {
-        DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiF,
+        DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiFText,
                     " = " + Number(inductance) + " = " + Shown(inductance, FormatInductance));
     } else {
-        DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiF + TimesSign + reactanceText,
+        DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiFText + TimesSign + reactanceText,
                     " = " + Number(CapacitorC) + " = " + Shown(CapacitorC, FormatCapacitance));
     }
     WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText, impedance);
-    WorkCurrent(85, AppliedVoltage, impedance, current);
+    const double voltage = DecimalValue(AppliedVoltage);
+    WorkCurrent(85, AppliedVoltage,
+                WorkedFigures(impedanceValue, Number(current),
+                              [&](double written) { return voltage / written; }),
+                current);
 }
 
 } // namespace quorinth

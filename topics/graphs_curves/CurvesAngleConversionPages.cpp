@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
 
@@ -245,11 +246,12 @@ void DrawFunctionWorking(Curve curve, float peak, float phase) {
     const NumberFormat productText =
         curve == Curve::Sine ? NumberFormat([](float value) { return Shown(value) + "cm"; })
                              : FormatLength;
-    PrintPlain(10, 40,
-               " = " + FactorText(read.function, read.factor, functionText, productText) + times +
-                   factor,
-               9);
-    PrintPlain(10, 65, " = " + productText(read.reading), 9);
+    const QString result = productText(read.reading);
+    const QString function = FiguresFor(read.function, functionText, [&](double written) {
+        return productText(float(written * read.factor)) == result;
+    });
+    PrintPlain(10, 40, " = " + function + times + factor, 9);
+    PrintPlain(10, 65, " = " + result, 9);
 }
 
 // A circle hatched in the style and colour, with the lines through its centre and the labels of
@@ -282,6 +284,11 @@ void DrawAngleSector(float degrees, std::int32_t colour) {
     });
     DrawBy(0, 250, 150, 100, 0, 0);
     SkipFailure([] { CurrentSurface().setFillStyle(FillStyle::Transparent); });
+}
+
+// The angle of the resultant of the parts a and b from B, in degrees.
+float ResultantAngle(double a, double b) {
+    return float(std::atan2(a, b) * 180 / std::numbers::pi);
 }
 
 // The closing lines of both conversion pages.
@@ -339,7 +346,7 @@ void CurvesAngleConversion::DrawCombinedSines() {
     const double b = std::cos(angle) * DecimalValue(AmplitudeA) + DecimalValue(AmplitudeB);
     const double resultant = std::hypot(a, b);
     // The resultant's angle from B; with no amplitude at all there is none to show, and it reads 0.
-    const float phase = float(std::atan2(a, b) / k);
+    const float phase = ResultantAngle(a, b);
     PrintBold(350, 80, "Resultant Amplitude = " + Worked(resultant).text(FormatLength), 2);
     PrintBold(350, 100, "Resultant angle. = " + FormatAngle(phase), 9);
 
@@ -376,8 +383,19 @@ void CurvesAngleConversion::DrawCombinedSines() {
                8);
 
     beginWorking();
-    const QString aText = TwoDecimalText(a);
-    const QString bText = TwoDecimalText(b);
+    // a and b with the figures the resultant and its angle need, so that the root and the arc
+    // tangent worked from them give what the lines show.
+    const QString resultantText = Worked(resultant).text(FormatLength);
+    const QString angleText = FormatAngle(phase);
+    const auto gives = [&](double aWritten, double bWritten) {
+        return Worked(std::hypot(aWritten, bWritten)).text(FormatLength) == resultantText &&
+               FormatAngle(ResultantAngle(aWritten, bWritten)) == angleText;
+    };
+    const NumberFormat twoDecimals = [](float value) { return TwoDecimalText(value); };
+    const QString bText =
+        FiguresFor(b, twoDecimals, [&](double written) { return gives(a, written); });
+    const QString aText = FiguresFor(
+        a, twoDecimals, [&](double written) { return gives(written, ShownNumber(bText)); });
     PrintPlain(10, 15,
                "Instantaneous Amplitude a = Sin(" + FormatTyped(AngleAB) + ")" + times +
                    FormatTyped(AmplitudeA) + " = " + aText,
@@ -389,10 +407,9 @@ void CurvesAngleConversion::DrawCombinedSines() {
     weight = False;
     RESUME_NEXT(PrintSquareRoot(10, 65, 8, "Resultant Amplitude", 9, True,
                                 aText + Squared + " + " + bText + Squared, weight));
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(10), 65, " = " + FormatLength(resultant), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + resultantText, 9, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(10, 90, 8, angleLabel, 9, false, aText, bText, NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 90, ") = " + FormatAngle(phase), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 90, ") = " + angleText, 9, 8, NotBold));
 }
 
 // The angle in degrees on the hatched circle, converted to radians at 57.3 degrees a radian.
@@ -400,7 +417,7 @@ void CurvesAngleConversion::DrawDegreesToRadians() {
     setWorkingHeight(WorkingHeight);
     DrawHatchedCircle(FillStyle::DiagonalCross, 14);
     PrintBold(400, 50, "Degrees = " + FormatAngleTyped(AngleDegrees), 12, 10);
-    RESUME_NEXT(AngleRadians = ToSingle(AngleDegrees / DegreesPerRadian));
+    RESUME_NEXT(AngleRadians = ToSingle(DecimalValue(AngleDegrees) / DegreesPerRadian));
     const QString radians = FormatDecimal(AngleRadians, True);
     PrintBold(400, 80, "Radians = " + radians, 6, 10);
     DrawAngleSector(AngleDegrees, 12);
@@ -419,7 +436,7 @@ void CurvesAngleConversion::DrawRadiansToDegrees() {
     DrawHatchedCircle(FillStyle::UpwardDiagonal, 13);
     const QString radians = FormatTyped(AngleRadians);
     PrintBold(400, 50, "Radians = " + radians, 1, 10);
-    RESUME_NEXT(AngleDegrees = ToSingle(AngleRadians * DegreesPerRadian));
+    RESUME_NEXT(AngleDegrees = ToSingle(DecimalValue(AngleRadians) * DegreesPerRadian));
     const QString degrees = FormatAngle(AngleDegrees);
     PrintBold(400, 80, "Degrees = " + degrees, 6, 10);
     DrawAngleSector(AngleDegrees, 1);

@@ -677,7 +677,11 @@ TEST_F(ComplexNumbersTest, RCSeriesWorksTheSetUpCircuit) {
     EXPECT_TRUE(working().textOnRow("= 70.96 = 70.96R", 55, 10));
     EXPECT_TRUE(working().textOnRow(") = -32.28" + Degrees, 85, 10));
     EXPECT_TRUE(working().textOnRow("= 1.41 = 1.41A", 115, 10));
-    EXPECT_TRUE(working().textAt("Vr = 1.41 " + Times + " 60 = 84.55 = 84.55V", 10, 145));
+    // The current and the reactance with the figures the voltages need: 1.41 × 60 is 84.60
+    EXPECT_TRUE(working().textAt("Vr = 1.4092 " + Times + " 60 = 84.55 = 84.55V", 10, 145));
+    EXPECT_TRUE(working().textAt("Vc = 1.4092 " + Times + " 37.894 = 53.40 = 53.40V", 10, 180));
+    EXPECT_TRUE(working().has("2 " + Times + " \u03C0 " + Times + " 12 " + Times + " .00035"))
+        << "the working multiplies by pi itself";
 }
 
 TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
@@ -721,7 +725,8 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     window.results();
     // There it is the page's own capacitor value, written whole as its working uses it, no longer
     // rounded to two decimals.
-    EXPECT_TRUE(picture().has("2456.0945\u00B5F"));
+    // 1 / (2 × π × 12 × 5.4) with pi itself, not the single's 3.1415927 (2456.0945)
+    EXPECT_TRUE(picture().has("2456.0947\u00B5F"));
     openPage(ComplexNumbers::RCSeriesPage);
     EXPECT_TRUE(picture().has("350\u00B5F"));
 }

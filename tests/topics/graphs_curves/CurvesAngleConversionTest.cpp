@@ -242,13 +242,14 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesShowTheResultantAndItsAngle) {
     EXPECT_NEAR(reach(12).first, 130 - 27, 1e-5);
     EXPECT_NEAR(reach(5).first, 130 - 53, 1e-5);
 
+    // a and b with the figures the root needs: the root of 3.54² + 13.54² is 14.00, not 13.99
     EXPECT_TRUE(
-        working().textAt("Instantaneous Amplitude a = Sin(45)" + Times + "5 = 3.54", 10, 15));
+        working().textAt("Instantaneous Amplitude a = Sin(45)" + Times + "5 = 3.536", 10, 15));
     EXPECT_TRUE(working().textAt(
-        "Instantaneous Amplitude b = (Cos(45)" + Times + "5 ) + 10 = 13.54", 10, 40));
-    EXPECT_TRUE(working().has("3.54\u00B2 + 13.54\u00B2"));
+        "Instantaneous Amplitude b = (Cos(45)" + Times + "5 ) + 10 = 13.536", 10, 40));
+    EXPECT_TRUE(working().has("3.536\u00B2 + 13.536\u00B2"));
     EXPECT_TRUE(working().textOnRow("= 13.99cm", 65, 100));
-    EXPECT_TRUE(working().fraction("3.54", "13.54", 90, 8));
+    EXPECT_TRUE(working().fraction("3.536", "13.536", 90, 8));
     EXPECT_TRUE(working().textOnRow(") = 14.64" + Deg, 90, 100));
 }
 
@@ -450,7 +451,7 @@ TEST_F(CurvesAngleConversionTest, TypedValuesAreWorkedAsTyped) {
          {"0.0125", "10", "45"},
          "",
          {},
-         "Instantaneous Amplitude a = Sin(45)" + Times + "0.0125 = 0.01"},
+         "Instantaneous Amplitude a = Sin(45)" + Times + "0.0125 = 0.009"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.front().toStdString());
