@@ -463,8 +463,8 @@ void CircleAngles::DrawSectorArea() {
 
     beginWorking();
     PrintWorking(10, 25,
-                 "Total Circle Area = 3.142 " + Times + " " + ListingText(r) + Squared + " = " +
-                     FormatArea(totalArea));
+                 "Total Circle Area = " + ListingText(Pi) + " " + Times + " " + ListingText(r) +
+                     Squared + " = " + FormatArea(totalArea));
     DrawFormula(10, 60, TextSize, WorkingColour, NotBold, "Sector Area", ListingText(sweep),
                 ListingText(360.0f),
                 " " + Times + " " + ListingText(Pi) + " " + Times + " " + ListingText(r) + Squared +

@@ -12,6 +12,7 @@
 #include "topics/graphs_curves/Graphing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
 
@@ -416,7 +417,8 @@ void Graphing::DrawPointGradient() {
     // whose y grows downwards: a line rising to the right is positive, a level one shows no sign.
     const double slope = (t1.x() - t2.x()) * (t2.y() - t1.y());
     const QString sign = slope > 0 ? "+" : slope < 0 ? "-" : "";
-    const WorkedValue ratio = WorkedQuotient(down, across);
+    // Worked from the legs as their dimensions show them, so the quotient shown is theirs.
+    const WorkedValue ratio = WorkedQuotient(ShownNumber(downText), ShownNumber(acrossText));
     const QString gradient =
         ratio.value ? sign + FormatValue(*ratio.value, False) : UndefinedResult;
     if (QLabel* angle = Label2()) {
@@ -464,11 +466,12 @@ void Graphing::DrawCurveGradient() {
     // vertical chord stands at 90 degrees, and two equal points make no chord.
     const bool yFirst = ValueY1 >= ValueY2;
     const bool xFirst = ValueX1 >= ValueX2;
-    const float rise = yFirst ? ValueY1 - ValueY2 : ValueY2 - ValueY1;
-    const float run = xFirst ? ValueX1 - ValueX2 : ValueX2 - ValueX1;
+    // The rise and the run from the decimals typed, written with every figure they have.
+    const double rise = std::abs(DecimalValue(ValueY1) - DecimalValue(ValueY2));
+    const double run = std::abs(DecimalValue(ValueX1) - DecimalValue(ValueX2));
     QString angle = UndefinedResult;
     if (rise != 0 || run != 0) {
-        lineAngle = float(std::atan2(double(rise), double(run)) / RadiansPerDegree);
+        lineAngle = float(std::atan2(rise, run) * 180 / std::numbers::pi);
         angle = FormatAngle(lineAngle);
     }
     const QString label = "Angle of the line = tansup(-1)";
@@ -480,8 +483,8 @@ void Graphing::DrawCurveGradient() {
     RESUME_NEXT(PrintFractionAt(10, 25, 8, label, 9, false,
                                 yFirst ? y1 + " - " + y2 : y2 + " - " + y1,
                                 xFirst ? x1 + " - " + x2 : x2 + " - " + x1, NotBold));
-    RESUME_NEXT(PrintFractionAt(10, 65, 8, " = tansup(-1)", 9, false, FormatValue(rise, False),
-                                FormatValue(run, False), NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 65, 8, " = tansup(-1)", 9, false, FormatTyped(float(rise)),
+                                FormatTyped(float(run)), NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + angle, 9, 8, NotBold));
 }
 
@@ -503,10 +506,12 @@ void Graphing::DrawDistanceTime() {
     const QPointF end = moment(ValueX2, ValueY2);
     DrawChordAndDimensions(start, end, InHours, InMiles);
 
-    // No time passing gives no speed.
-    const float hours = InHours(std::abs(float(start.x() - end.x())));
-    const float miles = InMiles(std::abs(float(start.y() - end.y())));
-    const WorkedValue speed = WorkedQuotient(miles, hours);
+    // No time passing gives no speed. The hours (a hundred on the day's clock) and the miles are
+    // worked from the decimals typed and written with every figure they have, so that the speed
+    // is their quotient as shown.
+    const float hours = float(std::abs(DecimalValue(ValueX2) - DecimalValue(ValueX1)) / 100);
+    const float miles = float(std::abs(DecimalValue(ValueY2) - DecimalValue(ValueY1)));
+    const WorkedValue speed = WorkedQuotient(DecimalValue(miles), DecimalValue(hours));
     const QString result =
         speed.value ? FormatDecimal(*speed.value, True) + " m.p.h." : UndefinedResult;
     RESUME_NEXT(PrintFractionAt(320, 370, 8, "Speed", 6, true, "Distance in miles", "Time in hours",
@@ -514,8 +519,8 @@ void Graphing::DrawDistanceTime() {
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, " = " + result, 6, 8, NotBold));
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Speed", 9, true, FormatValue(miles, False) + " miles",
-                                FormatValue(hours, False) + " hours", NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Speed", 9, true, FormatTyped(miles) + " miles",
+                                FormatTyped(hours) + " hours", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
 
