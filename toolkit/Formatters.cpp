@@ -135,6 +135,27 @@ QString FormatTyped(float value) {
     return FormatUnrounded(value);
 }
 
+QString FiguresFor(double value, NumberFormat shown,
+                   const std::function<bool(double written)>& holds) {
+    constexpr int MostDecimals = 12;
+    QString text = shown(static_cast<float>(value));
+    if (!std::isfinite(value) || holds(ShownNumber(text))) {
+        return text;
+    }
+    const bool bracketed = text.startsWith(u'(');
+    for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
+        const QString magnitude = DecimalText(std::fabs(value), decimals, decimals);
+        // A magnitude rounded to 0 takes no sign.
+        text = value >= 0 || ShownNumber(magnitude) == 0 ? magnitude
+               : bracketed                               ? "(-" + magnitude + ")"
+                                                         : "-" + magnitude;
+        if (holds(ShownNumber(text))) {
+            break;
+        }
+    }
+    return text;
+}
+
 QString FormatWorked(float value) {
     constexpr int Figures = 3;
     const float magnitude = std::fabs(value);

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace quorinth {
 
@@ -50,6 +51,14 @@ QString FormatTyped(float value);
 // three significant figures, so that the line computes with what it shows: 6 to the power -3
 // reads 0.00463, not 0.005.
 QString FormatWorked(float value);
+
+// A worked value whose decimals run on (a sine, a quotient) in a working line that works with it:
+// written by shown where the line then holds (holds is true of the value as written), else with
+// the fewest decimals, from two, for which it does. So cos 2.675° in "2.675 × cos = 2.67" reads
+// 0.999, not 1. A negative value is written as shown writes one, in brackets or with its sign.
+using NumberFormat = QString (*)(float value);
+QString FiguresFor(double value, NumberFormat shown,
+                   const std::function<bool(double written)>& holds);
 
 // A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
 // ("7.50°"); no brackets.

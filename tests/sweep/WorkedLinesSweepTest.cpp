@@ -63,17 +63,13 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
 const std::set<QString> Pending = {
     "Algebra2",
     "BinaryNumbers",
-    "CircleAngles",
-    "ComplexNumbers",
     "CompoundMeasures",
-    "CurvesAngleConversion",
     "NumberSystems",
     "Percentages",
     "PersonalFinance",
     "Ratio",
     "RatioMaths",
     "Roots",
-    "TriangleRatios",
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
