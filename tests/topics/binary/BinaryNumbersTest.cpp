@@ -748,6 +748,7 @@ TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
     const QString fractionWeights[] = {".125", "0.0156", "0.00195"};
     const QString fractionProducts[] = {"+ 0.625", "+ 0.03125", "+ 0.001953125"};
     for (int k = 1; k <= 3; ++k) {
+        constexpr int FractionPitch = 79; // the longest product, "+ 0.001953125", and a gap
         const int q = 180 + FractionPitch * k;
         EXPECT_TRUE(calc.textAt(fractionWeights[k - 1], q, 80)) << k;
         EXPECT_TRUE(calc.textAt(fractionProducts[k - 1], q - 20, 160)) << k;
@@ -801,7 +802,7 @@ TEST_F(BinaryNumbersTest, HexadecimalToDecimalWeighsLettersAsDigits) {
         EXPECT_TRUE(calc.textAt(products[r], q - 8, 160 + 10 * r)) << r;
     }
     EXPECT_TRUE(calc.textAt("-1", 285 + 17, 57));
-    EXPECT_TRUE(calc.textAt(".0625", 285, 80));
+    EXPECT_TRUE(calc.textAt("0.0625", 285, 80));
     // 16 to the power -2 rounded to three figures (it was cut to .0039).
     EXPECT_TRUE(calc.textAt("0.00391", 340, 80));
     EXPECT_TRUE(calc.textAt("+  .0625", 265, 160));
@@ -1092,7 +1093,10 @@ TEST_F(BinaryNumbersTest, TheWorkingsProductsAddUpToTheFractionalPart) {
             }
         }
         for (const double y : {20.0, 80.0, 120.0}) {
-            const std::vector<DrawRecord> row = calc.row(y);
+            std::vector<DrawRecord> row = calc.row(y);
+            std::sort(row.begin(), row.end(), [](const DrawRecord& a, const DrawRecord& b) {
+                return a.from.x() < b.from.x();
+            });
             for (std::size_t k = 1; k < row.size(); ++k) {
                 EXPECT_LT(measure.right(row[k - 1]), row[k].from.x())
                     << row[k - 1].text.toStdString();
