@@ -84,8 +84,10 @@ QString ExactResult(double value, int places) {
 }
 
 // A quotient to seven significant figures, as an unrounded single is written: at most eight
-// decimals, trailing zeros dropped (63.2 / 51.723 gives 1.221894, 0.45 / 1.5 gives 0.3).
+// decimals, trailing zeros dropped (63.2 / 51.723 gives 1.221894, 0.45 / 1.5 gives 0.3). One
+// beyond a single fails the statement (NumberOverflow), which leaves its line out.
 QString QuotientText(double value) {
+    ToSingle(value);
     const int wholeDigits = value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
     return DecimalResult(value, std::clamp(7 - wholeDigits, 0, 8));
 }
@@ -206,13 +208,11 @@ void NumberSystems::FurtherDivisionsub() {
 
     // The quotient of the decimals typed, to seven figures.
     const double quotient = dividend / divisor;
-    const QString quotientText = QuotientText(quotient);
-    const QString negatedText = QuotientText(-quotient);
     for (const SignLine& line : SignLines(a, b, {1, 2, 3, 4})) {
         const QString first = FormatUnrounded(line.first);
         const QString second = FormatUnrounded(line.second);
-        const QString result = line.negated ? negatedText : quotientText;
         SkipFailure([&] {
+            const QString result = QuotientText(line.negated ? -quotient : quotient);
             PrintTextWidth(140, line.y, first + Divided, line.colour, 8, Bold);
             PrintTextWidth(RightOfLast(5), line.y, second + " = " + result, line.colour, 8, Bold);
             PrintFractionAt(RightOfLast(10), line.y, 8, "....or....", line.colour, false, first,
@@ -221,20 +221,23 @@ void NumberSystems::FurtherDivisionsub() {
         });
     }
 
-    RESUME_NEXT(PrintTextWidth(20, 120, "Answer c = " + quotientText, 2, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 120, "Answer c = " + QuotientText(quotient), 2, 8, Bold));
     // The quotient shown, multiplied back: equal to a where it is exact or near enough to reach
     // a's last place, else near it.
-    const double checked = ShownNumber(quotientText) * divisor;
-    RESUME_NEXT(PrintTextWidth(450, 120,
-                               "Check   " + quotientText + Times + FormatUnrounded(b) +
-                                   EqualsOrNear(checked, a) + FormatUnrounded(a),
-                               5, 8, NotBold));
+    SkipFailure([&] {
+        const QString quotientText = QuotientText(quotient);
+        const double checked = ShownNumber(quotientText) * divisor;
+        PrintTextWidth(450, 120,
+                       "Check   " + quotientText + Times + FormatUnrounded(b) +
+                           EqualsOrNear(checked, a) + FormatUnrounded(a),
+                       5, 8, NotBold);
+    });
     // What is left over: a less the whole times b goes into it.
     const double times = std::floor(std::abs(quotient));
     RESUME_NEXT(PrintTextWidth(
         55, 170,
         "Put another way, " + FormatUnrounded(b) + " can be divided into " + FormatUnrounded(a) +
-            "   '" + ListingText(times) + "'   times leaving a remainder of   '" +
+            "   '" + ListingText(ToSingle(times)) + "'   times leaving a remainder of   '" +
             FormatValue(ToSingle(std::abs(dividend) - times * std::abs(divisor)), False) + "'.",
         0, 8, NotBold));
 
