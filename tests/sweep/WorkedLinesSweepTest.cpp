@@ -62,14 +62,11 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
 // Windows whose statements do not all hold yet: their false statements are listed, not failed.
 const std::set<QString> Pending = {
     "Algebra2",
-    "BinaryNumbers",
     "CompoundMeasures",
-    "NumberSystems",
     "Percentages",
     "PersonalFinance",
     "Ratio",
     "RatioMaths",
-    "Roots",
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
