@@ -28,14 +28,15 @@ QString Bracketed(const QString& text) {
 }
 
 // A negative value's text in brackets, unless it reads as zero: no "(-0.0)".
-QString WithSign(float value, const QString& magnitudeText) {
+QString WithSign(double value, const QString& magnitudeText) {
     return value < 0 && LeadingNumber(magnitudeText) != 0 ? Bracketed(magnitudeText)
                                                           : magnitudeText;
 }
 
-// The shared rule's steps 3 to 6 on a magnitude; each test reads the text made so far.
-QString RoundedMagnitudeText(float magnitude) {
-    QString text = TwoDecimalText(magnitude);
+// The shared rule's steps 3 to 6 on a magnitude, single or double; each test reads the text made
+// so far.
+template <typename Number> QString RoundedMagnitudeText(Number magnitude) {
+    QString text = DecimalText(magnitude, 2, 2);
     if (text.endsWith(u".00")) {
         text.chop(3);
     }
@@ -176,6 +177,36 @@ QString FormatScientific(float value) {
         return {};
     }
     return ExponentText(value, 2);
+}
+
+QString FormatValueDouble(double value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
+    return WithSign(value, RoundedMagnitudeText(std::fabs(value)).trimmed());
+}
+
+QString FormatUnroundedDouble(double value) {
+    constexpr int MinDecimals = 1;
+    constexpr int MaxDecimals = 8;
+    const double magnitude = std::fabs(value);
+    if (OtherOutputStyle() || !std::isfinite(value) || IsWholeNumber(magnitude)) {
+        return FormatValueDouble(value);
+    }
+    return WithSign(value, DecimalText(magnitude, MinDecimals, MaxDecimals));
+}
+
+QString FormatMoneyDouble(double pounds) {
+    if (OtherOutputStyle() || pounds == 0) {
+        return {};
+    }
+    if (!std::isfinite(pounds)) {
+        return ShortText(pounds); // the word for a value that is not finite
+    }
+    return PoundSign + DecimalText(pounds, 2, 2);
 }
 
 QString FormatMoney(float value) {

@@ -60,6 +60,18 @@ QString FormatScientific(float value);
 // "£" and the two-decimal text ("£4.70", "£-4.70"); 0 gives the empty text.
 QString FormatMoney(float value);
 
+// Values held in double, where a single cannot keep every figure a page works with (a sum of
+// money beyond about £131,072 loses its pence in a single: 175000.99 reads 175000.98). Each writes
+// as its single-precision namesake, from the decimal of fifteen significant digits the double
+// stands for.
+// As FormatMoney: "£175000.99", "£-4.70"; 0 gives the empty text.
+QString FormatMoneyDouble(double pounds);
+// As FormatValue with raw 0: "318171.92", "59", "0.057", "(-5400)".
+QString FormatValueDouble(double value);
+// As FormatUnrounded: whole numbers as FormatValueDouble, others with one to eight decimals
+// ("0.2481345", "1.1"), a negative value in brackets.
+QString FormatUnroundedDouble(double value);
+
 // The value of a hexadecimal text, trimmed and read without regard to case from its last character
 // to its first, the k-th from the right adding d x 16^k. A character that is no hexadecimal digit,
 // and a digit whose term does not fit a signed 32-bit integer, add the term of the character read
