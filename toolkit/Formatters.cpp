@@ -199,6 +199,12 @@ QString FormatUnroundedDouble(double value) {
     return WithSign(value, DecimalText(magnitude, MinDecimals, MaxDecimals));
 }
 
+QString FormatTypedDouble(double value) {
+    const QString rounded = FormatValueDouble(value);
+    const QString unrounded = FormatUnroundedDouble(value);
+    return ShownNumber(rounded) == ShownNumber(unrounded) ? rounded : unrounded;
+}
+
 QString FormatMoneyDouble(double pounds) {
     if (OtherOutputStyle() || pounds == 0) {
         return {};

@@ -71,6 +71,10 @@ QString FormatValueDouble(double value);
 // As FormatUnrounded: whole numbers as FormatValueDouble, others with one to eight decimals
 // ("0.2481345", "1.1"), a negative value in brackets.
 QString FormatUnroundedDouble(double value);
+// As FormatTyped: FormatValueDouble's text where it spells the value to eight decimals ("0.44",
+// "12.50"), else FormatUnroundedDouble's ("0.655"), so that a worked value that terminates within
+// eight decimals is written whole.
+QString FormatTypedDouble(double value);
 
 // The value of a hexadecimal text, trimmed and read without regard to case from its last character
 // to its first, the k-th from the right adding d x 16^k. A character that is no hexadecimal digit,
