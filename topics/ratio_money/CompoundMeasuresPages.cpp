@@ -47,6 +47,23 @@ QString WorkingEnd(const WorkedValue& result, QString (*unit)(float)) {
     return WorkingEnd(result, result, unit);
 }
 
+// The divisor of a worked quotient as its working writes it: as the formatters write it where the
+// quotient from that text is the one shown, else with the fewest decimals that give it, so that
+// the line works from what it shows: 125 / 3.489 = 35.83, where 125 / 3.49 is 35.82 (the hours
+// of 12560 s are 3.4888…).
+QString DivisorText(double dividend, double divisor, const WorkedValue& quotient) {
+    constexpr int MostDecimals = 12;
+    const QString shownQuotient = quotient.text(Plain);
+    const auto givesQuotient = [&](const QString& text) {
+        return WorkedQuotient(dividend, ShownNumber(text)).text(Plain) == shownQuotient;
+    };
+    QString text = FormatValueDouble(divisor);
+    for (int decimals = 3; !givesQuotient(text) && decimals <= MostDecimals; ++decimals) {
+        text = DecimalText(divisor, 2, decimals);
+    }
+    return givesQuotient(text) ? text : ShortText(divisor);
+}
+
 } // namespace
 
 // A line that is a stacked fraction after a label with the equals sign, followed by a text; or,
@@ -116,7 +133,7 @@ void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
 void CompoundMeasures::Densitysub() {
     const float mass = densityPageMass;
     const float volume = densityPageVolume;
-    const WorkedValue density = WorkedQuotient(mass, volume);
+    const WorkedValue density = WorkedQuotient(DecimalValue(mass), DecimalValue(volume));
     DrawMeasurePage({.heading = "Density = Mass " + Divide + " Volume",
                      .headingColour = Blue,
                      .dividerColour = 13,
@@ -135,7 +152,7 @@ void CompoundMeasures::Densitysub() {
 void CompoundMeasures::Masssub() {
     const float density = massPageDensity;
     const float volume = massPageVolume;
-    const WorkedValue mass = Worked(double(density) * volume);
+    const WorkedValue mass = Worked(DecimalValue(density) * DecimalValue(volume));
     DrawMeasurePage({.heading = "Mass = Density " + Times + " Volume",
                      .headingColour = Red,
                      .dividerColour = 11,
@@ -157,7 +174,7 @@ void CompoundMeasures::Masssub() {
 void CompoundMeasures::Volumesub() {
     const float mass = volumePageMass;
     const float density = volumePageDensity;
-    const WorkedValue volume = WorkedQuotient(mass, density);
+    const WorkedValue volume = WorkedQuotient(DecimalValue(mass), DecimalValue(density));
     DrawMeasurePage({.heading = "Volume = Mass " + Divide + " Density",
                      .headingColour = Green,
                      .dividerColour = 13,
@@ -176,8 +193,8 @@ void CompoundMeasures::Volumesub() {
 void CompoundMeasures::Speedsub() {
     const float distance = speedPageDistance;
     const float time = speedPageTime;
-    const float hours = float(time / SecondsPerHour);
-    const WorkedValue speed = WorkedQuotient(distance, hours);
+    const double hours = DecimalValue(time) / SecondsPerHour;
+    const WorkedValue speed = WorkedQuotient(DecimalValue(distance), hours);
     DrawMeasurePage(
         {.heading = "Speed = Distance " + Divide + " Time",
          .headingColour = Blue,
@@ -188,7 +205,8 @@ void CompoundMeasures::Speedsub() {
                     {"Time = " + FormatTime(time), Green}}},
          .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
          .resultColour = Blue,
-         .working = {"S", FormatTyped(distance), FormatWorked(hours), WorkingEnd(speed, FormatMph)},
+         .working = {"S", FormatTyped(distance), DivisorText(DecimalValue(distance), hours, speed),
+                     WorkingEnd(speed, FormatMph)},
          .sampleValues = "Distance a = 256 : Time b = 12300",
          .sampleFormula = "a / (b / 3600)",
          .timeHint = true,
@@ -198,8 +216,7 @@ void CompoundMeasures::Speedsub() {
 void CompoundMeasures::Distancesub() {
     const float speed = distancePageSpeed;
     const float time = distancePageTime;
-    const float hours = float(time / SecondsPerHour);
-    const WorkedValue distance = Worked(double(hours) * speed);
+    const WorkedValue distance = Worked(DecimalValue(time) / SecondsPerHour * DecimalValue(speed));
     DrawMeasurePage(
         {.heading = "Distance = Speed " + Times + " Time",
          .headingColour = Red,
@@ -223,9 +240,9 @@ void CompoundMeasures::Distancesub() {
 void CompoundMeasures::Timesub() {
     const float distance = timePageDistance;
     const float speed = timePageSpeed;
-    const WorkedValue hours = WorkedQuotient(distance, speed);
+    const WorkedValue hours = WorkedQuotient(DecimalValue(distance), DecimalValue(speed));
     const WorkedValue seconds =
-        speed == 0 ? hours : Worked(double(distance) / speed * SecondsPerHour);
+        speed == 0 ? hours : Worked(DecimalValue(distance) / DecimalValue(speed) * SecondsPerHour);
     DrawMeasurePage({.heading = "Time = Distance " + Divide + " Speed",
                      .headingColour = Green,
                      .dividerColour = 13,
