@@ -126,28 +126,6 @@ std::optional<double> StatedSum(const QString& part) {
     return terms > 1 ? sum : std::nullopt;
 }
 
-// The rows of a picture: its texts on each row, left to right, joined with a blank.
-QStringList JoinedRows(const PictureBox& picture) {
-    std::map<double, std::vector<const DrawRecord*>> rows;
-    for (const DrawRecord& item : picture.record()) {
-        if (item.kind == DrawKind::Text) {
-            rows[item.from.y()].push_back(&item);
-        }
-    }
-    QStringList lines;
-    for (auto& [y, items] : rows) {
-        std::stable_sort(items.begin(), items.end(), [](const DrawRecord* a, const DrawRecord* b) {
-            return a->from.x() < b->from.x();
-        });
-        QStringList texts;
-        for (const DrawRecord* item : items) {
-            texts << item->text;
-        }
-        lines << texts.join(' ');
-    }
-    return lines;
-}
-
 class MoneyLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }

@@ -1,0 +1,236 @@
+// Every page of every registered topic window, at its defaults and at typed values with three or
+// four decimals and exact halves: every statement "expression = number" of the picture and of the
+// working holds when it is worked again in exact decimal arithmetic from the numbers it shows, to
+// the last place of its result, and no number shows the tail of a single ("20.539999").
+//
+// The lines are the texts of each row joined left to right (EveryWindow.h), so that a statement
+// split across texts counts too; DecimalStatements.h says which parts of a line are statements.
+// The values are typed as a user does, through each value button and the value dialog: one value
+// alone, and every value of the page. A value the dialog refuses is left as it was.
+
+#include "frame/TopicWindow.h"
+#include "platform/PictureBox.h"
+#include "support/SkipListener.h"
+#include "support/TopicTestSupport.h"
+#include "support/WindowTestSupport.h"
+#include "sweep/DecimalStatements.h"
+#include "sweep/EveryWindow.h"
+#include "toolkit/CalcForm.h"
+#include "toolkit/InputForm.h"
+#include "toolkit/Toolbar.h"
+#include "toolkit/ToolbarAction.h"
+#include "topics/TopicWindowList.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quorinth {
+namespace {
+
+using statements::FalseStatements;
+using statements::ShowsASinglesTail;
+
+// Typed into one value at a time: a half on the second decimal, four decimals.
+const QString OneValue[] = {"2.675", "0.0125"};
+// Typed into every value of a page, in turn: halves and three or four decimals.
+const std::vector<QStringList> EveryValue = {
+    {"0.45", "1.5", "1.005", "12.345"},
+    {"2.675", "0.375", "1234.5675", "0.9"},
+};
+
+// The reasons for which a window's pages skip a statement at these values, by design.
+const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
+    // A triangle base of 0.0125 gives the figure a scale whose places pass a 16-bit position:
+    // that part of the figure is left out, the working shows whole.
+    {"AreaOccupied", {"Overflow"}},
+    // A typed 0.0125 or 0.375 is a whole denominator of 0: what divides by it is left out.
+    {"Fractions", {"Division by zero"}},
+};
+
+// Windows whose statements do not all hold yet: their false statements are listed, not failed.
+const std::set<QString> Pending = {
+    "Algebra1",
+    "Algebra1Maths",
+    "AreaOccupied",
+    "BinaryNumbers",
+    "CircleAngles",
+    "ComplexNumbers",
+    "CompoundMeasures",
+    "CurvesAngleConversion",
+    "DataAnalysis",
+    "Laws",
+    "MathematicalRules",
+    "NumberSystems",
+    "Percentages",
+    "Ratio",
+    "RatioMaths",
+    "Roots",
+    "SurfaceAreaSymmetry",
+    "TriangleRatios",
+    "Volume",
+};
+
+class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
+protected:
+    TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }
+
+    // The user's way: the value button, the entry, OK (Cancel when the dialog refuses it).
+    void type(int index, const QString& entry);
+    // Shows the working as the user does, then checks every line of the picture and the working.
+    void checkPage(const std::string& where);
+    void report(const std::string& where, const QString& line, const std::string& what);
+
+    int checked_ = 0;
+    int wrong_ = 0;
+};
+
+void WorkedLinesSweep::type(int index, const QString& entry) {
+    window().SelectButton(index)->click();
+    InputForm& dialog = TheInputForm();
+    if (!dialog.isLoaded()) {
+        return; // the button opens no value dialog on this page
+    }
+    dialog.InputValue()->setText(entry);
+    dialog.OK()->click();
+    if (dialog.isVisible()) {
+        dialog.Cancel()->click();
+    }
+}
+
+void WorkedLinesSweep::report(const std::string& where, const QString& line,
+                              const std::string& what) {
+    ++wrong_;
+    const std::string message =
+        window().name().toStdString() + ", " + where + ": \"" + line.toStdString() + "\" " + what;
+    if (Pending.contains(window().name())) {
+        std::cout << "pending: " << message << '\n';
+    } else {
+        ADD_FAILURE() << message;
+    }
+}
+
+void WorkedLinesSweep::checkPage(const std::string& where) {
+    if (IsToolbarButtonVisible(CalcButton)) {
+        ToolbarAction(CalcButton);
+    }
+    for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
+        for (const QString& line : JoinedRows(*surface)) {
+            for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
+                report(where, line,
+                       "states " + wrong.statement.toStdString() + ", which works out to " +
+                           std::to_string(static_cast<double>(wrong.worked)));
+            }
+            if (ShowsASinglesTail(line)) {
+                report(where, line, "shows a single's tail");
+            }
+        }
+    }
+}
+
+TEST_P(WorkedLinesSweep, EveryStatementHoldsInDecimal) {
+    const auto skips = SkipsAtTypedValues.find(window().name());
+    if (skips != SkipsAtTypedValues.end()) {
+        for (const std::string& reason : skips->second) {
+            ExpectSkippedStatement(reason);
+        }
+    }
+    for (int page = 0; page < int(window().pages().size()); ++page) {
+        const std::string pageName = "page " + std::to_string(page);
+        OpenTopicPage(window(), page);
+        checkPage(pageName + " at its defaults");
+        const int values = int(window().pages()[page].values.size());
+        for (int index = 0; index < values; ++index) {
+            for (const QString& entry : OneValue) {
+                OpenTopicPage(window(), page);
+                type(index, entry);
+                checkPage(pageName + ", " +
+                          window().pages()[page].values[index].name.toStdString() + " " +
+                          entry.toStdString());
+            }
+        }
+        for (const QStringList& entries : EveryValue) {
+            if (values == 0) {
+                break;
+            }
+            OpenTopicPage(window(), page);
+            for (int index = 0; index < values; ++index) {
+                type(index, entries[index % entries.size()]);
+            }
+            checkPage(pageName + ", every value typed from " + entries.join(", ").toStdString());
+        }
+    }
+    std::cout << checked_ << " statements checked, " << wrong_ << " false\n";
+    TheInputForm().unload();
+    CalcForm::instance().unload();
+    window().unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WorkedLinesSweep, EveryWindowPlace(), WindowTestName);
+
+// The checker itself: it reads statements as a student does and holds them to their last place.
+TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
+    struct Case {
+        QString line;
+        int checked;
+        int wrong;
+    };
+    const Case cases[] = {
+        {"d = 0.45 × 1.5 = 0.68cm²", 1, 0},
+        {"d = 0.45 × 1.5 = 0.67cm²", 1, 1}, // 0.675 rounds up
+        {"(28 + 13) × 0.5 × 0.45 = 9.23cm²", 1, 0},
+        {"(-6) + 1.005 = (-4.99)", 1, 1},
+        {"(-6) + 1.005 = (-5.00)", 1, 0}, // -4.995 rounds away from zero
+        {"(-6) + 1.005 = (-4.995)", 1, 0},
+        {"c = (12 − ((−0.05) × 66)) / 12 = 1.28", 1, 0},
+        {"c = (12 − ((−0.05) × 66)) / 12 = 1.27", 1, 1},
+        {"Check 9.85 + 2.50 = 12.345", 1, 1},
+        {"Total wage for week = 449.12 + 92.38 + 73.91 = £615.41", 1, 0},
+        {"1000 × [1 + 5.50/100]^5 = £1306.96", 1, 0},
+        {"1000 × [1 + 5.50/100]^5 = £1306.97", 1, 1},
+        {"1000 × [1 + 5.50/100]^5 ≈ £1306.97", 0, 0},
+        {"8⁻⁵ = 0.0000305", 1, 0},
+        {"2⁻⁵ = .0312", 1, 1},
+        {"0.51 × 100 = 50.73%", 1, 1},
+        {"50% + 25% = 75%", 1, 0},
+        {"Area = l × w = 6 × 2.5 = 15", 1, 0},
+        {"2x + 3 = 7", 0, 0},
+        {"√2.54 = 1.59", 1, 0},
+        {"2 × π × 10 × 15 = 942.48cm²", 1, 0},
+        {"2 × 3.14 × 10 × 15 = 942.48cm²", 1, 1},
+        {"12.345 - 2.5 = 9.845 and 3 × 4 = 12", 2, 0},
+        {"1.25E+02 × 2 = 250", 1, 0},
+        {"Sin(30) × 14 = 7", 0, 0},
+        {"Triangle Area = Sin ( 47) × .5 ×  14² = 71.67cm²", 0, 0},
+        {"Arc length = × 2 × 3.141593 × 137 = 1.91m", 0, 0},
+        {"25 ÷ 2 = 12 Remainder 1", 0, 0},
+        {"c = 0.45² + 1.50² = 1.57", 1, 0}, // under a root sign drawn as lines
+        {"c = 2.68² + 0.37² = 2.70", 1, 1}, // 2.71 from the sides shown
+        {"C to A is = -90² + 50² = 103 miles", 1, 0},
+        {"Total Circle Area = 3.142 × 139.1539² = 6.08m²", 1, 0},
+        {"0.233678 × 10 = 233678", 1, 0}, // 10 to a power raised on its own row
+        {"0.45 × 1.50 = 0.67cm²", 1, 1},
+    };
+    for (const Case& c : cases) {
+        int checked = 0;
+        const auto wrong = FalseStatements(c.line, &checked);
+        EXPECT_EQ(checked, c.checked) << c.line.toStdString();
+        EXPECT_EQ(int(wrong.size()), c.wrong) << c.line.toStdString();
+    }
+}
+
+TEST(DecimalStatements, FindTheTailOfASingle) {
+    EXPECT_TRUE(ShowsASinglesTail("63.2 × 0.325 = 20.539999"));
+    EXPECT_TRUE(ShowsASinglesTail("Ans c = 123.450005 / 25"));
+    EXPECT_TRUE(ShowsASinglesTail("0.45 × 0.45 = 0.20249999"));
+    EXPECT_FALSE(ShowsASinglesTail("Cash price £175000.99"));
+    EXPECT_FALSE(ShowsASinglesTail("8⁻⁶ = 0.00000381"));
+}
+
+} // namespace
+} // namespace quorinth
