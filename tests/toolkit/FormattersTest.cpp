@@ -180,6 +180,38 @@ TEST_F(Formatters, FormatMoneyWritesPoundsAndPenceAndNothingForZero) {
     }
 }
 
+// The double forms keep the figures a single cannot: the pence of sums above about £131,072.
+TEST_F(Formatters, DoubleFormsKeepEveryPennyAndEveryDecimalWorkedOut) {
+    const struct {
+        double value;
+        const char* money;
+        const char* value2;
+        const char* unrounded;
+        const char* typed;
+    } cases[] = {
+        {175000.99, "£175000.99", "175000.99", "175000.99", "175000.99"},
+        {318171.92, "£318171.92", "318171.92", "318171.92", "318171.92"},
+        {18000.495, "£18000.50", "18000.50", "18000.495", "18000.495"}, // a half up
+        {0.2481345, "£0.25", "0.25", "0.2481345", "0.2481345"},
+        {0.655, "£0.66", "0.66", "0.655", "0.655"},
+        {0.44, "£0.44", "0.44", "0.44", "0.44"},
+        {0.05, "£0.05", "0.05", "0.05", "0.05"},
+        {12.5, "£12.50", "12.50", "12.5", "12.50"},
+        {-5400, "£-5400.00", "(-5400)", "(-5400)", "(-5400)"},
+        {-0.001, "£0.00", "(-0.001)", "(-0.001)", "(-0.001)"},
+        {-0.0001, "£0.00", "(-.0001)", "(-0.0001)", "(-.0001)"},
+        {0, "", "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatMoneyDouble(c.value).toStdString(), c.money);
+        EXPECT_EQ(FormatValueDouble(c.value).toStdString(), c.value2);
+        EXPECT_EQ(FormatUnroundedDouble(c.value).toStdString(), c.unrounded);
+        EXPECT_EQ(FormatTypedDouble(c.value).toStdString(), c.typed);
+    }
+    EXPECT_EQ(FormatValueDouble(std::numeric_limits<double>::infinity()), "too large");
+}
+
 TEST_F(Formatters, HexToLongReadsHexadecimalText) {
     const struct {
         const char* text;

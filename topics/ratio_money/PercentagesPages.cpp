@@ -98,6 +98,14 @@ void DrawRelativeLine(float x, float y, float dx, float dy, std::int32_t colour)
     RESUME_NEXT(DrawLine(0, x, y, 0, dx, dy, colour, ""));
 }
 
+// A worked value as the page holds it: the double, written from every figure worked, where a
+// single holds it; beyond a single's range it throws NumberOverflow and the statement that writes
+// it is left out, as for every value of the window.
+double WithinSingle(double value) {
+    static_cast<void>(ToSingle(value));
+    return value;
+}
+
 // A reliability factor worked out: a whole number bare, any other to four decimals, at least two
 // ("0.50", "0.5073", "0.0119").
 QString FactorText(double factor) {
@@ -302,7 +310,9 @@ void Percentages::MeasurementPercentagesub() {
     // A second measurement of 0 leaves the percentage unworked and its two lines undrawn.
     SkipFailure([&] {
         const QString percent =
-            TwoDecimals(CheckedDivide(DecimalValue(first), DecimalValue(second)) * 100) + "%";
+            TwoDecimals(
+                WithinSingle(CheckedDivide(DecimalValue(first), DecimalValue(second)) * 100)) +
+            "%";
         PrintTextWidth(150, 150, percent, 2, 10, Bold);
         PrintTextWidth(RightOfLast(50), 150, "Means measure 1. is " + percent + " of measure 2.", 2,
                        8, NotBold);
@@ -336,7 +346,8 @@ void Percentages::MeasurementPercentagesub() {
     // A first measurement of 0 leaves the percentage of the difference undrawn.
     RESUME_NEXT(PrintTextWidth(
         RightOfLast(10), 210,
-        Times + " 100 = " + TwoDecimals(CheckedDivide(difference, DecimalValue(first)) * 100) + "%",
+        Times + " 100 = " +
+            TwoDecimals(WithinSingle(CheckedDivide(difference, DecimalValue(first)) * 100)) + "%",
         colour, 8, NotBold));
 
     RESUME_NEXT(PrintFractionAt(20, 260, 10, "", 4, WithoutEquals, "n", "d", Bold));
@@ -365,10 +376,11 @@ void Percentages::PercentageChangesub() {
                                "=  (" + percentText + " " + Divide + " 100) " + Times + " " +
                                    ListingText(start) + " = " + changeText,
                                1, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(150, 160,
-                               "= " + ListingText(start) + " + " + changeText + " = " +
-                                   ListingText(DecimalValue(start) + ShownNumber(changeText)),
-                               12, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(150, 160,
+                       "= " + ListingText(start) + " + " + changeText + " = " +
+                           ListingText(WithinSingle(DecimalValue(start) + ShownNumber(changeText))),
+                       12, 10, Bold));
 
     RESUME_NEXT(
         PrintFractionAt(20, 260, 10, "", 6, WithoutEquals, "Percentage change", "100", Bold));
