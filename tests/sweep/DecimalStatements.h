@@ -16,8 +16,8 @@
 // passed by; so is one whose expression starts with a sign (its first operand is drawn apart, as a
 // stacked fraction is) and a whole quotient with its remainder ("25 ÷ 2 = 12 Remainder 1"). A
 // statement holds in any reading a page may mean (GivesResult): a "%" as hundredths or as a unit,
-// "-90²" as (-90)², the expression under a root sign drawn as lines, a result in a larger unit, a
-// power of ten raised on its own row. "≈" states an approximation and is never checked.
+// "-90²" as (-90)², the expression under a root sign drawn as lines, a result in a larger unit. "≈"
+// states an approximation and is never checked.
 
 #include <QRegularExpression>
 #include <QString>
@@ -429,7 +429,6 @@ private:
 // fraction) or when a function's bracket stands before it.
 struct Trailing {
     Value value;
-    bool timesTen = false; // ends "× 10", whose power may stand raised on a row of its own
 };
 
 inline std::optional<Trailing> TrailingExpression(const QString& part, bool percentAsHundredths,
@@ -445,15 +444,10 @@ inline std::optional<Trailing> TrailingExpression(const QString& part, bool perc
     if (from > 0 && tokens[from].kind == TokenKind::Open && IsFunctionName(tokens[from - 1].word)) {
         return std::nullopt;
     }
-    const bool timesTen = tokens.size() >= 2 && tokens[tokens.size() - 2].kind == TokenKind::Sign &&
-                          tokens[tokens.size() - 2].sign == u'*' &&
-                          tokens.back().kind == TokenKind::Number && tokens.back().value &&
-                          tokens.back().value->exact && tokens.back().value->numerator == 10 &&
-                          tokens.back().value->denominator == 1;
     for (; from < tokens.size(); ++from) {
         if (std::optional<Value> value =
                 Expression(tokens, from, tokens.size(), percentAsHundredths).value()) {
-            return Trailing{*value, timesTen};
+            return Trailing{*value};
         }
         if (tokens[from].kind != TokenKind::Number) {
             break;
@@ -554,7 +548,7 @@ inline bool GivesResult(const Trailing& expression, const ShownResult& result) {
     if (expression.value.asLongDouble() >= 0) {
         readings.push_back(Approximate(std::sqrt(expression.value.asLongDouble())));
     }
-    const bool tenfold = result.hasUnit || expression.timesTen;
+    const bool tenfold = result.hasUnit;
     for (const Value& reading : readings) {
         if (RoundsTo(reading, result)) {
             return true;

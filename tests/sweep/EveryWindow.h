@@ -5,13 +5,18 @@
 // surface's texts joined row by row.
 
 #include "platform/PictureBox.h"
+#include "toolkit/SharedState.h"
 #include "topics/TopicWindowList.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,26 +34,150 @@ inline auto EveryWindowPlace() {
     return testing::Range(0, int(CreateTopicWindows().size()));
 }
 
-// The rows of a picture: its texts on each row, left to right, joined with a blank.
-inline QStringList JoinedRows(const PictureBox& picture) {
-    std::map<double, std::vector<const DrawRecord*>> rows;
-    for (const DrawRecord& item : picture.record()) {
-        if (item.kind == DrawKind::Text) {
-            rows[item.from.y()].push_back(&item);
-        }
-    }
+// A text item of a row: where it starts and what it reads.
+struct RowText {
+    QPointF at;
+    QString text;
+    double fontSize = 0;
+};
+
+// The rows of texts, left to right, joined with a blank.
+inline QStringList JoinRows(std::map<double, std::vector<RowText>>& rows) {
     QStringList lines;
     for (auto& [y, items] : rows) {
-        std::stable_sort(items.begin(), items.end(), [](const DrawRecord* a, const DrawRecord* b) {
-            return a->from.x() < b->from.x();
-        });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const RowText& a, const RowText& b) { return a.at.x() < b.at.x(); });
         QStringList texts;
-        for (const DrawRecord* item : items) {
-            texts << item->text;
+        for (const RowText& item : items) {
+            texts << item.text;
         }
         lines << texts.join(' ');
     }
     return lines;
+}
+
+// The rows of a picture: its texts on each row, left to right, joined with a blank.
+inline QStringList JoinedRows(const PictureBox& picture) {
+    std::map<double, std::vector<RowText>> rows;
+    for (const DrawRecord& item : picture.record()) {
+        if (item.kind == DrawKind::Text) {
+            rows[item.from.y()].push_back({item.from, item.text, item.fontSize});
+        }
+    }
+    return JoinRows(rows);
+}
+
+// A stacked fraction: a level bar, the numerator's top two text heights of its size above the
+// denominator's, both starting on the bar, the wider of them where the bar starts.
+struct StackedFraction {
+    const DrawRecord* numerator;
+    const DrawRecord* denominator;
+    QPointF bar;
+};
+
+inline std::optional<StackedFraction> FractionOn(const DrawRecord& bar,
+                                                 const std::vector<const DrawRecord*>& texts) {
+    constexpr double Near = 1.5;
+    const auto onBar = [&](const DrawRecord* text) {
+        return text->from.x() >= bar.from.x() - Near && text->from.x() < bar.to.x();
+    };
+    const DrawRecord* denominator = nullptr;
+    for (const DrawRecord* text : texts) {
+        if (onBar(text) && std::abs(text->from.y() - bar.from.y()) <= 3 &&
+            (!denominator || text->from.y() < denominator->from.y())) {
+            denominator = text;
+        }
+    }
+    if (!denominator) {
+        return std::nullopt;
+    }
+    // Text sizes are recorded in points: the size asked for, the scale level and one more.
+    const double height = 2.0 * (denominator->fontSize - EnlargeLevel - 1);
+    for (const DrawRecord* numerator : texts) {
+        const double above = denominator->from.y() - numerator->from.y();
+        const double start = std::min(numerator->from.x(), denominator->from.x());
+        if (numerator != denominator && onBar(numerator) && std::abs(above - height) <= 4 &&
+            std::abs(start - bar.from.x()) <= Near) {
+            return StackedFraction{numerator, denominator, bar.from};
+        }
+    }
+    return std::nullopt;
+}
+
+// A whole number printed smaller and raised above a row, after one of its texts, is a power of
+// what stands before it ("× 10" and a raised "12"): it joins the row as "^12".
+inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
+    static const QRegularExpression WholeNumber(QStringLiteral("^[-−]?\\d+$"));
+    constexpr double RaisedAtMost = 12;
+    for (auto raised = rows.begin(); raised != rows.end(); ++raised) {
+        auto& [y, items] = *raised;
+        for (auto item = items.begin(); item != items.end();) {
+            const auto below = std::find_if(std::next(raised), rows.end(), [&](const auto& row) {
+                return row.first > y && row.first <= y + RaisedAtMost &&
+                       std::any_of(row.second.begin(), row.second.end(), [&](const RowText& base) {
+                           return base.at.x() < item->at.x() && base.fontSize > item->fontSize;
+                       });
+            });
+            if (!WholeNumber.match(item->text).hasMatch() || below == rows.end()) {
+                ++item;
+                continue;
+            }
+            below->second.push_back({item->at, "^" + item->text, item->fontSize});
+            item = items.erase(item);
+        }
+    }
+}
+
+// The rows of a picture as JoinedRows reads them, a raised power read as "^n", a stacked fraction
+// read as "(numerator)/ (denominator)" in the row of the text that stands nearest before its bar
+// ("S =" of "S = 125/3.49 = 35.83"), so that a statement with a fraction reads whole.
+inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
+    std::vector<const DrawRecord*> texts;
+    for (const DrawRecord& item : picture.record()) {
+        if (item.kind == DrawKind::Text) {
+            texts.push_back(&item);
+        }
+    }
+    std::vector<StackedFraction> fractions;
+    for (const DrawRecord& item : picture.record()) {
+        if (item.kind == DrawKind::Line && item.from.y() == item.to.y() &&
+            item.to.x() > item.from.x()) {
+            if (const std::optional<StackedFraction> fraction = FractionOn(item, texts)) {
+                fractions.push_back(*fraction);
+            }
+        }
+    }
+    std::set<const DrawRecord*> stacked;
+    for (const StackedFraction& fraction : fractions) {
+        stacked.insert(fraction.numerator);
+        stacked.insert(fraction.denominator);
+    }
+    std::map<double, std::vector<RowText>> rows;
+    for (const DrawRecord* text : texts) {
+        if (!stacked.contains(text)) {
+            rows[text->from.y()].push_back({text->from, text->text, text->fontSize});
+        }
+    }
+    ReadRaisedPowers(rows);
+    for (const StackedFraction& fraction : fractions) {
+        // The row of the nearest text before the bar between numerator and denominator.
+        double rowY = fraction.denominator->from.y();
+        double nearest = std::numeric_limits<double>::max();
+        for (const DrawRecord* text : texts) {
+            const double gap = fraction.bar.x() - text->from.x();
+            if (!stacked.contains(text) && gap > 0 && gap < nearest &&
+                text->from.y() > fraction.numerator->from.y() &&
+                text->from.y() < fraction.denominator->from.y()) {
+                nearest = gap;
+                rowY = text->from.y();
+            }
+        }
+        rows[rowY].push_back(
+            {fraction.bar,
+             "((" + fraction.numerator->text + ")/(" + fraction.denominator->text + "))",
+             fraction.denominator->fontSize});
+    }
+    return JoinRows(rows);
 }
 
 } // namespace quorinth

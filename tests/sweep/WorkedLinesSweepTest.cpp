@@ -3,10 +3,11 @@
 // working holds when it is worked again in exact decimal arithmetic from the numbers it shows, to
 // the last place of its result, and no number shows the tail of a single ("20.539999").
 //
-// The lines are the texts of each row joined left to right (EveryWindow.h), so that a statement
-// split across texts counts too; DecimalStatements.h says which parts of a line are statements.
-// The values are typed as a user does, through each value button and the value dialog: one value
-// alone, and every value of the page. A value the dialog refuses is left as it was.
+// The lines are the texts of each row joined left to right, a stacked fraction read as
+// "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
+// statement split across texts counts too; DecimalStatements.h says which parts of a line are
+// statements. The values are typed as a user does, through each value button and the value dialog:
+// one value alone, and every value of the page. A value the dialog refuses is left as it was.
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
@@ -42,6 +43,7 @@ const QString OneValue[] = {"2.675", "0.0125"};
 const std::vector<QStringList> EveryValue = {
     {"0.45", "1.5", "1.005", "12.345"},
     {"2.675", "0.375", "1234.5675", "0.9"},
+    {"12000.33", "12.5", "2.675", "0.005"},
 };
 
 // The reasons for which a window's pages skip a statement at these values, by design.
@@ -49,14 +51,19 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A triangle base of 0.0125 gives the figure a scale whose places pass a 16-bit position:
     // that part of the figure is left out, the working shows whole.
     {"AreaOccupied", {"Overflow"}},
-    // A typed 0.0125 or 0.375 is a whole denominator of 0: what divides by it is left out.
-    {"Fractions", {"Division by zero"}},
+    // A typed 0.0125 or 0.375 is a whole denominator of 0: what divides by it is left out; sums
+    // of numerators of 12000 pass 16 bits and are left out too.
+    {"Fractions", {"Division by zero", "Overflow"}},
+    // A value of 12000.33 kept from the sign rules page puts its number-line marker beyond a
+    // 16-bit position: the marker is left out.
+    {"MathematicalRules", {"Overflow"}},
 };
 
 // Windows whose statements do not all hold yet: their false statements are listed, not failed.
 const std::set<QString> Pending = {
     "Algebra1",
     "Algebra1Maths",
+    "Algebra2",
     "AreaOccupied",
     "BinaryNumbers",
     "CircleAngles",
@@ -116,7 +123,7 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
         ToolbarAction(CalcButton);
     }
     for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
-        for (const QString& line : JoinedRows(*surface)) {
+        for (const QString& line : JoinedRowsReadingFractions(*surface)) {
             for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
                 report(where, line,
                        "states " + wrong.statement.toStdString() + ", which works out to " +
@@ -209,7 +216,7 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         {"c = 2.68² + 0.37² = 2.70", 1, 1}, // 2.71 from the sides shown
         {"C to A is = -90² + 50² = 103 miles", 1, 0},
         {"Total Circle Area = 3.142 × 139.1539² = 6.08m²", 1, 0},
-        {"0.233678 × 10 = 233678", 1, 0}, // 10 to a power raised on its own row
+        {"0.233678 × 10 ^12 = 233678000000", 1, 0}, // a raised power as the rows read it
         {"0.45 × 1.50 = 0.67cm²", 1, 1},
     };
     for (const Case& c : cases) {

@@ -198,9 +198,14 @@ std::vector<TopicWindow::PageValue> Percentages::moneyValues(const QString& sumN
         store(typed);
         ShowStoredValue(FormatTyped(ratePercent)); // the rate is used as typed, and shown so
     };
-    return {principalValue(sumName), rate,
-            value("Period years", InputKindName::PositiveInteger, periodYears, FormatRounded,
-                  YearsLimit)};
+    PageValue period = value("Period years", InputKindName::PositiveInteger, periodYears,
+                             FormatRounded, YearsLimit);
+    period.store = [store = period.store, this](double typed) {
+        // The table counts whole years, and the formula raises to the years it counts.
+        store(RoundHalfEven(typed));
+        ShowStoredValue(FormatRounded(periodYears));
+    };
+    return {principalValue(sumName), rate, period};
 }
 
 TopicWindow::PageValue Percentages::principalValue(const QString& name) {
