@@ -532,7 +532,7 @@ void Percentages::DrawBracketedWorking(const QString& numerator, const QString& 
         PrintFractionAt(opening + 10, 30, 8, "", 9, WithoutEquals, numerator, "100", NotBold));
     std::int16_t closing = 0;
     RESUME_NEXT(closing = RightOfLast(0));
-    RESUME_NEXT(PrintTextWidth(closing + 15, 15, FormatRounded(periodYears), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(closing + 15, 15, FormatRounded(periodYears), 9, 7, NotBold));
     RESUME_NEXT(
         DrawCircle(0, closing - 70, 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree));
     RESUME_NEXT(PrintTextWidth(closing + 20, 30, result, 9, 8, NotBold));
