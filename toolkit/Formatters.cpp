@@ -94,16 +94,6 @@ QString FormatValue(float value, std::int16_t raw) {
     return WithSign(value, text.trimmed());
 }
 
-QString FormatResult(double value) {
-    if (OtherOutputStyle()) {
-        return {};
-    }
-    if (!std::isfinite(value)) {
-        return ShortText(value); // the word for a value that is not finite
-    }
-    return WithSign(value, RoundedMagnitudeText(std::fabs(value)).trimmed());
-}
-
 QString FormatWhole(std::int64_t value) {
     if (OtherOutputStyle()) {
         return {};
@@ -208,6 +198,42 @@ QString FormatScientific(float value) {
         return {};
     }
     return ExponentText(value, 2);
+}
+
+QString FormatValueDouble(double value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
+    return WithSign(value, RoundedMagnitudeText(std::fabs(value)).trimmed());
+}
+
+QString FormatUnroundedDouble(double value) {
+    constexpr int MinDecimals = 1;
+    constexpr int MaxDecimals = 8;
+    const double magnitude = std::fabs(value);
+    if (OtherOutputStyle() || !std::isfinite(value) || IsWholeNumber(magnitude)) {
+        return FormatValueDouble(value);
+    }
+    return WithSign(value, DecimalText(magnitude, MinDecimals, MaxDecimals));
+}
+
+QString FormatTypedDouble(double value) {
+    const QString rounded = FormatValueDouble(value);
+    const QString unrounded = FormatUnroundedDouble(value);
+    return ShownNumber(rounded) == ShownNumber(unrounded) ? rounded : unrounded;
+}
+
+QString FormatMoneyDouble(double pounds) {
+    if (OtherOutputStyle() || pounds == 0) {
+        return {};
+    }
+    if (!std::isfinite(pounds)) {
+        return ShortText(pounds); // the word for a value that is not finite
+    }
+    return PoundSign + DecimalText(pounds, 2, 2);
 }
 
 QString FormatMoney(float value) {

@@ -19,11 +19,6 @@ namespace quorinth {
 // raw non-zero the magnitude is written in its listing form without the blank (".5", "(-.25)").
 QString FormatValue(float value, std::int16_t raw);
 
-// A result worked in double, written as FormatValue writes a value (raw 0) but rounded from the
-// double's own decimal, so that a result with more figures than a single holds is rounded right:
-// 36921.64486 reads 36921.64, where the single's 36921.645 read 36921.65.
-QString FormatResult(double value);
-
 // Whole numbers as FormatValue; other values as FormatValue when rounded is non-zero, else with
 // one to eight decimals from the value's seven significant digits ("0.125", "1.1"). A negative
 // value is "(-", its magnitude's text and ")".
@@ -73,6 +68,24 @@ QString FormatScientific(float value);
 
 // "£" and the two-decimal text ("£4.70", "£-4.70"); 0 gives the empty text.
 QString FormatMoney(float value);
+
+// Values held in double, where a single cannot keep every figure a page works with (a sum of
+// money beyond about £131,072 loses its pence in a single: 175000.99 reads 175000.98). Each writes
+// as its single-precision namesake, from the decimal of fifteen significant digits the double
+// stands for.
+// As FormatMoney: "£175000.99", "£-4.70"; 0 gives the empty text.
+QString FormatMoneyDouble(double pounds);
+// As FormatValue with raw 0: "318171.92", "59", "0.057", "(-5400)". A result worked in double
+// is rounded from its own decimal: 36921.64486 reads 36921.64, where the single's 36921.645 read
+// 36921.65.
+QString FormatValueDouble(double value);
+// As FormatUnrounded: whole numbers as FormatValueDouble, others with one to eight decimals
+// ("0.2481345", "1.1"), a negative value in brackets.
+QString FormatUnroundedDouble(double value);
+// As FormatTyped: FormatValueDouble's text where it spells the value to eight decimals ("0.44",
+// "12.50"), else FormatUnroundedDouble's ("0.655"), so that a worked value that terminates within
+// eight decimals is written whole.
+QString FormatTypedDouble(double value);
 
 // The value of a hexadecimal text, trimmed and read without regard to case from its last character
 // to its first, the k-th from the right adding d x 16^k. A character that is no hexadecimal digit,

@@ -62,11 +62,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
 // Windows whose statements do not all hold yet: their false statements are listed, not failed.
 const std::set<QString> Pending = {
     "Algebra2",
-    "CompoundMeasures",
-    "Percentages",
-    "PersonalFinance",
-    "Ratio",
-    "RatioMaths",
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {

@@ -24,11 +24,11 @@ inline std::optional<float> FittingSingle(double value) {
     return Worked(value).value;
 }
 
-// A result worked in double, written as a shown value is (FormatResult, rounded from the
+// A result worked in double, written as a shown value is (FormatValueDouble, rounded from the
 // double's own decimal), or "undefined" or "too large".
 inline QString ResultText(double value) {
     const WorkedValue worked = Worked(value);
-    return worked.value ? FormatResult(value) : worked.word;
+    return worked.value ? FormatValueDouble(value) : worked.word;
 }
 
 // A result worked in double, written by format, or "undefined" or "too large".

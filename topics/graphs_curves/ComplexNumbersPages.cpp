@@ -174,11 +174,6 @@ QString WorkedFigures(double value, const QString& shownResult,
         [&](double written) { return RoundsTo(result(written), shownResult); });
 }
 
-// The impedance of a resistance and a reactance, the squares and root in double precision.
-float Impedance(float resistance, float reactance) {
-    return Single(std::hypot(DecimalValue(resistance), DecimalValue(reactance)));
-}
-
 // The text after a root sign or a stacked fraction starts this far after its end.
 constexpr int FollowingGap = 10;
 

@@ -66,7 +66,7 @@ inline ShownValue Shown(double value) {
     // also where a single holds too few figures.
     const double magnitude = std::fabs(value);
     const QString text =
-        magnitude >= 0.0001 && magnitude < 0.1 ? FormatWorked(*worked.value) : FormatResult(value);
+        magnitude >= 0.0001 && magnitude < 0.1 ? FormatWorked(*worked.value) : FormatValueDouble(value);
     return {value, text, ShownNumber(text)};
 }
 
