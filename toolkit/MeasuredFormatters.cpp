@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <cmath>
 #include <span>
+#include <type_traits>
 
 namespace quorinth {
 namespace {
@@ -186,23 +187,30 @@ constexpr Quantity TransconductanceMeasure{TransconductanceLadder, Negative::Min
 constexpr Quantity ChargeMeasure{ChargeLadder, Negative::Minus};
 constexpr Quantity VoltAmpereMeasure{VoltAmpereLadder, Negative::Minus};
 
-QString FormatMeasured(float value, const Quantity& quantity, Figures figures = Figures::Rounded,
+// A value held in double is written from its own decimal (FormatValueDouble), so that a measure
+// with more figures than a single holds keeps them: 508047.368cm³ reads 508047.37cm³.
+template <typename Number>
+QString FormatMeasured(Number value, const Quantity& quantity, Figures figures = Figures::Rounded,
                        std::int16_t raw = 0) {
     const auto& [ladder, negative] = quantity;
     if (OutputStyle != 0) {
         return {};
     }
-    const float measured = negative == Negative::Brackets ? value : std::fabs(value);
-    const Rung& rung = ChooseRung(ladder, measured);
-    // Scaled in double precision and written as a single; one a single cannot hold reads as the
-    // word for it.
-    const auto scaled = static_cast<float>(double{measured} * rung.times / rung.over);
+    const Number measured = negative == Negative::Brackets ? value : std::fabs(value);
+    const Rung& rung = ChooseRung(ladder, static_cast<float>(measured));
+    // Scaled in double precision and written in the value's own precision; one it cannot hold
+    // reads as the word for it.
+    const auto scaled = static_cast<Number>(double{measured} * rung.times / rung.over);
     if (!std::isfinite(scaled)) {
         return ShortText(scaled); // the word for it alone, without a unit
     }
     const QString sign = negative == Negative::Minus && value < 0 ? QStringLiteral("-") : QString();
-    const QString number =
-        figures == Figures::Rounded ? FormatValue(scaled, raw) : FormatTyped(scaled);
+    QString number;
+    if constexpr (std::is_same_v<Number, double>) {
+        number = FormatValueDouble(scaled);
+    } else {
+        number = figures == Figures::Rounded ? FormatValue(scaled, raw) : FormatTyped(scaled);
+    }
     return sign + number + rung.unit.toString();
 }
 
@@ -229,6 +237,18 @@ QString FormatDegrees(float value, std::int16_t celsius, Figures figures) {
 
 QString FormatArea(float value) {
     return FormatMeasured(value, AreaMeasure);
+}
+
+QString FormatAreaDouble(double value) {
+    return FormatMeasured(value, AreaMeasure);
+}
+
+QString FormatLengthDouble(double value) {
+    return FormatMeasured(value, LengthMeasure);
+}
+
+QString FormatVolumeDouble(double value) {
+    return FormatMeasured(value, VolumeMeasure);
 }
 
 QString FormatLength(float value) {

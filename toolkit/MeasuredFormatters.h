@@ -45,6 +45,12 @@ QString FormatVoltAmpere(float voltAmperes);          // µVA to 0.001, mVA abov
 // value, then "°" and "C" when celsius is non-zero, else "F": "25°C", "(-4.50)°C", "98.60°F".
 QString FormatTemperature(float degrees, std::int16_t celsius);
 
+// Measures worked in double, written as their single-precision namesakes but from the double's own
+// decimal, where a single would lose figures the working shows: 508047.368 reads 508047.37cm³.
+QString FormatAreaDouble(double squareCentimetres);
+QString FormatLengthDouble(double centimetres);
+QString FormatVolumeDouble(double cubicCentimetres);
+
 // A value the student typed, as the formatter above writes it but losing no typed digit (as
 // FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "51.723cm", "37.25°C",
 // "(-40.125)°F", "98.60°F". The unit is chosen as above; a page writes its results with the

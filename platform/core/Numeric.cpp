@@ -355,7 +355,7 @@ WorkedValue Worked(double value) {
         return {std::nullopt, UndefinedResult};
     }
     try {
-        return {ToSingle(value), QString()};
+        return {ToSingle(value), QString(), value};
     } catch (const NumberOverflow&) {
         return {std::nullopt, TooLargeResult};
     }

@@ -65,10 +65,16 @@ inline const QString TooLargeResult = QStringLiteral("too large");
 struct WorkedValue {
     std::optional<float> value;
     QString word;
+    double exact = 0; // the result as worked, where it fits a single
 
     // The value as the formatter writes it, or the word.
     template <typename Format> QString text(Format format) const {
         return value ? format(*value) : word;
+    }
+    // The result as worked, as a formatter of doubles writes it (every figure the working shows,
+    // where a single would lose some), or the word.
+    template <typename Format> QString exactText(Format format) const {
+        return value ? format(exact) : word;
     }
 };
 WorkedValue Worked(double value);

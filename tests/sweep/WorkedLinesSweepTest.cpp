@@ -27,7 +27,6 @@
 #include <QStringList>
 #include <iostream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -57,11 +56,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A value of 12000.33 kept from the sign rules page puts its number-line marker beyond a
     // 16-bit position: the marker is left out.
     {"MathematicalRules", {"Overflow"}},
-};
-
-// Windows whose statements do not all hold yet: their false statements are listed, not failed.
-const std::set<QString> Pending = {
-    "Algebra2",
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
@@ -94,13 +88,8 @@ void WorkedLinesSweep::type(int index, const QString& entry) {
 void WorkedLinesSweep::report(const std::string& where, const QString& line,
                               const std::string& what) {
     ++wrong_;
-    const std::string message =
-        window().name().toStdString() + ", " + where + ": \"" + line.toStdString() + "\" " + what;
-    if (Pending.contains(window().name())) {
-        std::cout << "pending: " << message << '\n';
-    } else {
-        ADD_FAILURE() << message;
-    }
+    ADD_FAILURE() << window().name().toStdString() << ", " << where << ": \"" << line.toStdString()
+                  << "\" " << what;
 }
 
 void WorkedLinesSweep::checkPage(const std::string& where) {

@@ -238,13 +238,15 @@ void TriangleRatios::DrawPythagoras() {
     };
     RESUME_NEXT(PrintWorking(10, 15,
                              "a" + Squared + " = " + difference(hypotenuse, adjacent) +
-                                 squaredBack + Worked(SquareOf(Opposite)).text(Plain)));
+                                 squaredBack +
+                                 Worked(SquareOf(Opposite)).exactText(FormatValueDouble)));
     RESUME_NEXT(PrintWorking(10, 40,
                              "b" + Squared + " = " + difference(hypotenuse, opposite) +
-                                 squaredBack + Worked(SquareOf(Adjacent)).text(Plain)));
+                                 squaredBack +
+                                 Worked(SquareOf(Adjacent)).exactText(FormatValueDouble)));
     RESUME_NEXT(PrintWorking(10, 65,
                              "c" + Squared + " = " + sum(opposite, adjacent) + " = " +
-                                 Worked(squares).text(Plain)));
+                                 Worked(squares).exactText(FormatValueDouble)));
     RESUME_NEXT(
         PrintRoot(10, 90, 8, "a", WorkingColour, difference(hypotenuse, adjacent), NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 90, squaredBack + opposite));

@@ -42,10 +42,6 @@ QString MoneyText(std::optional<double> sum) {
     return sum ? Pound + FormatValueDouble(*sum) : UndefinedResult;
 }
 
-QString TwoDecimals(float value) {
-    return FormatValue(value, False);
-}
-
 QString TwoDecimals(double value) {
     return FormatValueDouble(value);
 }

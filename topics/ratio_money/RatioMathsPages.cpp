@@ -31,10 +31,6 @@ constexpr std::int16_t WholeHalfLength = 310;
 // Page 1: the three bars together are this high.
 constexpr double BarsHeight = 200;
 
-QString Plain(float value) {
-    return FormatValue(value, False);
-}
-
 // The sum of the terms as typed, written whole: 1.005 + 2.675 + 5 = 8.68.
 double TermsTotal(float a, float b, float c) {
     return DecimalValue(a) + DecimalValue(b) + DecimalValue(c);

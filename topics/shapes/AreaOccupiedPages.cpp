@@ -202,7 +202,7 @@ void AreaOccupied::DrawParallelogramArea() {
     NameBelow(612, 385, "Rhomboid");
 
     PrintLines({{20, 180, "height = Sin(a) " + Times + " slant height", 9},
-                {20, 200, "= " + height.result(FormatLength), 9},
+                {20, 200, "= " + height.result(FormatLengthDouble), 9},
                 {20, 225, "Height is also known as", 9, 7, NotBold},
                 {20, 240, "'vertical height'", 9, 7, NotBold},
                 {20, 285, "A quadrilateral with parallel opposite sides.", 4},
@@ -220,7 +220,7 @@ void AreaOccupied::DrawParallelogramArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + height.result(FormatLength));
+                        FormatTyped(SideLength) + " = " + height.result(FormatLengthDouble));
     WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), height.text) + " = " + area);
 }
 
@@ -306,7 +306,7 @@ void AreaOccupied::DrawTriangleArea() {
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
     // The height as the working shows it, and the area worked from that height.
     const ShownValue height = Shown(DecimalValue(SideLength) * SineOf(ShapeAngle));
-    const QString heightText = height.result(FormatLength);
+    const QString heightText = height.result(FormatLengthDouble);
     const QString area = Worked(DecimalValue(BaseLength) * height.value / 2).text(FormatArea);
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
     PrintLines({{30, 100, "height = " + heightText, 5}, {30, 120, "Area = " + area, 12}});
@@ -384,8 +384,8 @@ void AreaOccupied::DrawAnnulusArea() {
     const QString ring = Worked(areaA.value - areaB.value).text(FormatArea);
     PrintLines({{20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
                 {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
-                {20, 80, "Area within A = " + areaA.result(FormatArea), 2},
-                {20, 100, "Area within B = " + areaB.result(FormatArea), 3},
+                {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
+                {20, 100, "Area within B = " + areaB.result(FormatAreaDouble), 3},
                 {20, 120, "Annulus area = " + ring, 8}});
 
     float k = 0;
@@ -436,9 +436,9 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     const ShownValue end = Shown(CircleArea(CylinderRadius));
     const ShownValue curved =
         Shown(2 * std::numbers::pi * DecimalValue(CylinderRadius) * DecimalValue(CylinderLength));
-    const QString total = Worked(curved.value + end.value * 2).text(FormatArea);
-    PrintLines({{20, 100, "End Area = " + end.result(FormatArea), 3},
-                {20, 120, "Curved area = " + curved.result(FormatArea), 6},
+    const QString total = Shown(curved.value + end.value * 2).result(FormatAreaDouble);
+    PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
+                {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
                 {20, 140, "Total surface area = " + total, 1}});
 
     float k = 0;
@@ -491,7 +491,7 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
                         end.text + "cm" + Squared);
     WorkingLine(50, "Curved area = 2 " + Times + " " +
                         By(PiSign, By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
-                        " = " + curved.result(FormatArea));
+                        " = " + curved.result(FormatAreaDouble));
     WorkingLine(75, "Total surface area = " + curved.text + " + (" + By(end.text, "2") +
                         ") = " + total);
 }
@@ -507,9 +507,10 @@ void AreaOccupied::DrawPyramidNet() {
     const ShownValue base = Shown(side * side);
     const ShownValue triangle = Shown(side / 2 * DecimalValue(VerticalHeight));
     const QString surface = Worked(base.value + triangle.value * 4).text(FormatArea);
-    PrintLines({{20, 180, "Area base = " + base.result(FormatArea), 12},
-                {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatArea), 2},
-                {20, 220, "Surface area = " + surface, 5}});
+    PrintLines(
+        {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},
+         {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatAreaDouble), 2},
+         {20, 220, "Surface area = " + surface, 5}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));
@@ -570,10 +571,10 @@ void AreaOccupied::DrawPyramidNet() {
 
     beginWorking();
     WorkingLine(15, "Area base = " + By(FormatTyped(BaseLength), FormatTyped(BaseLength)) + " = " +
-                        base.result(FormatArea));
+                        base.result(FormatAreaDouble));
     WorkingLine(40, "Area triangle a, b, c or d = (" + FormatTyped(BaseLength) + " " + Divide +
                         " 2) " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        triangle.result(FormatArea));
+                        triangle.result(FormatAreaDouble));
     WorkingLine(65,
                 "Surface area = " + base.text + " + (" + By(triangle.text, "4") + ") = " + surface);
 }

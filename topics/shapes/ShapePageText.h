@@ -54,8 +54,9 @@ struct ShownValue {
     QString text;
     double value;
 
-    // The value worked, as the formatter writes a result.
-    QString result(QString (*format)(float)) const { return Worked(exact).text(format); }
+    // The value worked, as the formatter writes a result from the double's own decimal, or the
+    // word for a value that does not fit a single.
+    QString result(QString (*format)(double)) const { return Worked(exact).exactText(format); }
 };
 inline ShownValue Shown(double value) {
     const WorkedValue worked = Worked(value);
@@ -65,8 +66,8 @@ inline ShownValue Shown(double value) {
     // Three figures under a tenth; else two decimals rounded from the double's own decimal, right
     // also where a single holds too few figures.
     const double magnitude = std::fabs(value);
-    const QString text =
-        magnitude >= 0.0001 && magnitude < 0.1 ? FormatWorked(*worked.value) : FormatValueDouble(value);
+    const QString text = magnitude >= 0.0001 && magnitude < 0.1 ? FormatWorked(*worked.value)
+                                                                : FormatValueDouble(value);
     return {value, text, ShownNumber(text)};
 }
 

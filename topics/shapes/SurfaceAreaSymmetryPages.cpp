@@ -111,8 +111,8 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     const ShownValue baseArea = Shown(std::numbers::pi * radius * radius);
     const QString totalArea = Worked(baseArea.value + curvedArea.value).text(FormatArea);
     PrintLines({{-25, 160, "Sector angle = " + sector, 12},
-                {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatArea), 9},
-                {-25, 200, "base area  = " + baseArea.result(FormatArea), 5},
+                {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
+                {-25, 200, "base area  = " + baseArea.result(FormatAreaDouble), 5},
                 {-25, 220, "Total Surface Area  = " + totalArea, 1}});
     RESUME_NEXT(PrintFractionAt(-25, 250, 8, "Sector angle " + AngleSign, 12, true, "Radius",
                                 "Slant height", Bold));
@@ -132,10 +132,10 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
                 FormatTyped(SlantHeight), " " + Times + " 360 = " + sector);
     WorkingLine(40, "Surface Area of Cone  " + PiSign + " " + Times + " " +
                         By(radiusText, FormatTyped(SlantHeight)) + " = " +
-                        curvedArea.result(FormatArea));
+                        curvedArea.result(FormatAreaDouble));
     WorkingLine(65, "Area of Base = " + PiSign + " " + Times + " " + radiusText + Squared);
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(10), 65, " = " + baseArea.result(FormatArea), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + baseArea.result(FormatAreaDouble), 9, 8,
+                               NotBold));
     WorkingLine(90, "Total Surface Area = " + baseArea.text + " + " + curvedArea.text + " = " +
                         totalArea);
 }

@@ -70,7 +70,7 @@ void Volume::DrawCylinderVolume() {
     setWorkingHeight(WorkingHeight);
     // The end area as the working shows it, and the volume worked from it.
     const ShownValue area = Shown(CircleArea(Radius));
-    const QString areaText = area.result(FormatArea);
+    const QString areaText = area.result(FormatAreaDouble);
     const QString volume = Worked(area.value * DecimalValue(Length)).text(FormatVolume);
 
     RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
@@ -117,7 +117,7 @@ void Volume::DrawTriangularPrismVolume() {
     // The end area as the working shows it, and the volume worked from it.
     const double base = DecimalValue(Base);
     const ShownValue area = Shown(base * base / 2);
-    const QString areaText = area.result(FormatArea);
+    const QString areaText = area.result(FormatAreaDouble);
     const QString volume = Worked(area.value * DecimalValue(Length)).text(FormatVolume);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
@@ -232,7 +232,7 @@ void Volume::DrawConeVolume() {
     setWorkingHeight(WorkingHeight);
     // The base area as the working shows it, and the volume worked from it.
     const ShownValue area = Shown(CircleArea(Radius));
-    const QString areaText = area.result(FormatArea);
+    const QString areaText = area.result(FormatAreaDouble);
     const QString volume = Worked(area.value * DecimalValue(Height) / 3).text(FormatVolume);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
@@ -284,7 +284,7 @@ void Volume::DrawSphereVolume() {
     // The radius is half the diameter typed, written in the working with every figure.
     const double radius = DecimalValue(Diameter) / 2;
     const QString volume =
-        Worked(4.0 / 3.0 * std::numbers::pi * radius * radius * radius).text(FormatVolume);
+        Shown(4.0 / 3.0 * std::numbers::pi * radius * radius * radius).result(FormatVolumeDouble);
 
     RESUME_NEXT(
         PrintTextWidth(20, 40, "sphere diameter = " + FormatLengthTyped(Diameter), 5, 9, Bold));
