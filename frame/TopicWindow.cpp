@@ -196,6 +196,7 @@ bool TopicWindow::results() {
     if (widenedWorking_) {
         NarrowWorking(*calcbox_, *std::exchange(widenedWorking_, std::nullopt));
     }
+    ++drawings_;
     if (design_.drawsWorking) {
         CurrentPicture = calcbox_;
         calcbox_->cls();
@@ -305,7 +306,15 @@ void TopicWindow::InputLabel_Change(int index) {
 }
 
 void TopicWindow::Trigger_Click(int index) {
-    RESUME_NEXT(triggerClicked(page(), index));
+    runPageAction([this, index] { triggerClicked(page(), index); });
+}
+
+void TopicWindow::runPageAction(const std::function<void()>& action) {
+    const std::uint64_t drawingsBefore = drawings_;
+    RESUME_NEXT(action());
+    if (drawings_ != drawingsBefore) {
+        HideForm("CalcForm");
+    }
 }
 
 void TopicWindow::triggerClicked(int, int) {

@@ -182,6 +182,7 @@ public:
     virtual void Picture1_MouseDown(QPointF point) {}
     virtual void SelectButton_Click(int index);
     virtual void InputLabel_Change(int index);
+    // An action button: the window's action, run as a page action.
     void Trigger_Click(int index);
     // A control dragged onto Picture1 and dropped at (x, y) in the picture's logical units; a
     // window without draggable controls receives none and does nothing.
@@ -207,6 +208,11 @@ protected:
     virtual void setDefaults() = 0;
     // An action button: by default shows the equation editor, whatever the index.
     virtual void triggerClicked(int page, int index);
+    // Runs an action of the page (an action button, the window's own arrows, slider or dragging).
+    // Where it redraws the page, the calculations window closes, as it does when a value changes:
+    // it would show the working of the drawing before. An action that draws nothing (opening an
+    // editor) leaves it open.
+    void runPageAction(const std::function<void()>& action);
     // Shows the tool window of that name and brings it to the front; nothing while none exists.
     static void showToolWindow(const QString& name);
     // What a window does at loading before its first Proc_1 (most windows nothing).
@@ -254,6 +260,8 @@ private:
     std::vector<QPointer<QPushButton>> selectButtons_;
     std::vector<QPointer<ValueLabel>> inputLabels_;
     std::vector<QPointer<QPushButton>> triggers_;
+    // The drawings made so far, by which a page action sees whether it redrew the page.
+    std::uint64_t drawings_ = 0;
 };
 
 } // namespace quorinth

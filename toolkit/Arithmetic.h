@@ -29,6 +29,12 @@ constexpr double DegreesInDouble(double radians) {
     return radians / RadiansPerDegree;
 }
 
+// An angle in degrees in radians by the true factor pi / 180, in double: for the results a working
+// line shows, which a student's own sine or cosine of the angle must give (cos 60° is 0.5).
+constexpr double TrueRadians(double degrees) {
+    return degrees * (std::numbers::pi / 180);
+}
+
 // pi in single precision, as the pages' sums take it (3.1415927).
 constexpr float Pi = std::numbers::pi_v<float>;
 

@@ -28,14 +28,15 @@ QString Bracketed(const QString& text) {
 }
 
 // A negative value's text in brackets, unless it reads as zero: no "(-0.0)".
-QString WithSign(float value, const QString& magnitudeText) {
+QString WithSign(double value, const QString& magnitudeText) {
     return value < 0 && LeadingNumber(magnitudeText) != 0 ? Bracketed(magnitudeText)
                                                           : magnitudeText;
 }
 
-// The shared rule's steps 3 to 6 on a magnitude; each test reads the text made so far.
-QString RoundedMagnitudeText(float magnitude) {
-    QString text = TwoDecimalText(magnitude);
+// The shared rule's steps 3 to 6 on a magnitude, a single's or a double's, rounded from the
+// decimal it stands for; each test reads the text made so far. The listing text is a single's.
+template <typename Magnitude> QString RoundedMagnitudeText(Magnitude magnitude) {
+    QString text = DecimalText(magnitude, 2, 2);
     if (text.endsWith(u".00")) {
         text.chop(3);
     }
@@ -43,7 +44,7 @@ QString RoundedMagnitudeText(float magnitude) {
         text = DecimalText(magnitude, 0, 3); // trailing zeros dropped: 0.05 stays 0.05
     }
     if (LeadingNumber(text) < ListingBelow) {
-        text = ListingText(magnitude);
+        text = ListingText(float(magnitude));
     }
     return text;
 }
@@ -124,6 +125,27 @@ QString FormatTyped(float value) {
     return FormatUnrounded(value);
 }
 
+QString FiguresFor(double value, NumberFormat shown,
+                   const std::function<bool(double written)>& holds) {
+    constexpr int MostDecimals = 12;
+    QString text = shown(static_cast<float>(value));
+    if (!std::isfinite(value) || holds(ShownNumber(text))) {
+        return text;
+    }
+    const bool bracketed = text.startsWith(u'(');
+    for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
+        const QString magnitude = DecimalText(std::fabs(value), decimals, decimals);
+        // A magnitude rounded to 0 takes no sign.
+        text = value >= 0 || ShownNumber(magnitude) == 0 ? magnitude
+               : bracketed                               ? "(-" + magnitude + ")"
+                                                         : "-" + magnitude;
+        if (holds(ShownNumber(text))) {
+            break;
+        }
+    }
+    return text;
+}
+
 QString FormatWorked(float value) {
     constexpr int Figures = 3;
     const float magnitude = std::fabs(value);
@@ -176,6 +198,42 @@ QString FormatScientific(float value) {
         return {};
     }
     return ExponentText(value, 2);
+}
+
+QString FormatValueDouble(double value) {
+    if (OtherOutputStyle()) {
+        return {};
+    }
+    if (!std::isfinite(value)) {
+        return ShortText(value); // the word for a value that is not finite
+    }
+    return WithSign(value, RoundedMagnitudeText(std::fabs(value)).trimmed());
+}
+
+QString FormatUnroundedDouble(double value) {
+    constexpr int MinDecimals = 1;
+    constexpr int MaxDecimals = 8;
+    const double magnitude = std::fabs(value);
+    if (OtherOutputStyle() || !std::isfinite(value) || IsWholeNumber(magnitude)) {
+        return FormatValueDouble(value);
+    }
+    return WithSign(value, DecimalText(magnitude, MinDecimals, MaxDecimals));
+}
+
+QString FormatTypedDouble(double value) {
+    const QString rounded = FormatValueDouble(value);
+    const QString unrounded = FormatUnroundedDouble(value);
+    return ShownNumber(rounded) == ShownNumber(unrounded) ? rounded : unrounded;
+}
+
+QString FormatMoneyDouble(double pounds) {
+    if (OtherOutputStyle() || pounds == 0) {
+        return {};
+    }
+    if (!std::isfinite(pounds)) {
+        return ShortText(pounds); // the word for a value that is not finite
+    }
+    return PoundSign + DecimalText(pounds, 2, 2);
 }
 
 QString FormatMoney(float value) {

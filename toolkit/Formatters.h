@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace quorinth {
 
@@ -46,6 +47,14 @@ QString FormatTyped(float value);
 // reads 0.00463, not 0.005.
 QString FormatWorked(float value);
 
+// A worked value whose decimals run on (a sine, a quotient) in a working line that works with it:
+// written by shown where the line then holds (holds is true of the value as written), else with
+// the fewest decimals, from two, for which it does. So cos 2.675° in "2.675 × cos = 2.67" reads
+// 0.999, not 1. A negative value is written as shown writes one, in brackets or with its sign.
+using NumberFormat = QString (*)(float value);
+QString FiguresFor(double value, NumberFormat shown,
+                   const std::function<bool(double written)>& holds);
+
 // A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
 // ("7.50°"); no brackets.
 QString FormatAngle(float value);
@@ -59,6 +68,24 @@ QString FormatScientific(float value);
 
 // "£" and the two-decimal text ("£4.70", "£-4.70"); 0 gives the empty text.
 QString FormatMoney(float value);
+
+// Values held in double, where a single cannot keep every figure a page works with (a sum of
+// money beyond about £131,072 loses its pence in a single: 175000.99 reads 175000.98). Each writes
+// as its single-precision namesake, from the decimal of fifteen significant digits the double
+// stands for.
+// As FormatMoney: "£175000.99", "£-4.70"; 0 gives the empty text.
+QString FormatMoneyDouble(double pounds);
+// As FormatValue with raw 0: "318171.92", "59", "0.057", "(-5400)". A result worked in double
+// is rounded from its own decimal: 36921.64486 reads 36921.64, where the single's 36921.645 read
+// 36921.65.
+QString FormatValueDouble(double value);
+// As FormatUnrounded: whole numbers as FormatValueDouble, others with one to eight decimals
+// ("0.2481345", "1.1"), a negative value in brackets.
+QString FormatUnroundedDouble(double value);
+// As FormatTyped: FormatValueDouble's text where it spells the value to eight decimals ("0.44",
+// "12.50"), else FormatUnroundedDouble's ("0.655"), so that a worked value that terminates within
+// eight decimals is written whole.
+QString FormatTypedDouble(double value);
 
 // The value of a hexadecimal text, trimmed and read without regard to case from its last character
 // to its first, the k-th from the right adding d x 16^k. A character that is no hexadecimal digit,

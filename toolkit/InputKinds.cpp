@@ -442,7 +442,7 @@ QString FormatAs(ValueFormat format, double value) {
     case F::Time:
         return FormatTime(single);
     case F::Money:
-        return FormatMoney(single);
+        return FormatMoneyDouble(value); // every penny typed, also above a single's reach
     case F::Force:
         return FormatForce(single);
     case F::Energy:

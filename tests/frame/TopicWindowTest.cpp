@@ -55,6 +55,7 @@ public:
     MousePointer pointerWhileDrawing = MousePointer::Default;
     bool failWhileDrawing = false;
     bool faultWhileDrawing = false;
+    bool actionRedraws = false; // the action button draws the page afresh, not the editor
 
     QString lastDrawing() const {
         const auto& record = Picture1()->record();
@@ -71,6 +72,14 @@ private:
         decimal = 1.25f;
         whole[0] = 2;
         whole[1] = 5;
+    }
+
+    void triggerClicked(int page, int index) override {
+        if (actionRedraws) {
+            results();
+        } else {
+            TopicWindow::triggerClicked(page, index);
+        }
     }
 
     void draw(int page, const QString& text) {
@@ -205,6 +214,24 @@ TEST_F(TopicWindowTest, ActionButtonsShowTheEquationEditorByDefault) {
     openPage(window, 1);
     window.Trigger(0)->click();
     EXPECT_TRUE(editor.isVisible());
+}
+
+// The calculations window shows the working of one drawing: an action that draws the page afresh
+// closes it, as a value change does; one that opens an editor leaves it.
+TEST_F(TopicWindowTest, AnActionThatRedrawsThePageClosesTheWorking) {
+    BareTopicForm editor("EquationEditor");
+    BareTopicForm calculations("CalcForm");
+    openPage(window, 1);
+    calculations.show();
+    window.Trigger(0)->click();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(calculations.isVisible()) << "opening the editor drew nothing";
+
+    window.actionRedraws = true;
+    window.drawnPages.clear();
+    window.Trigger(0)->click();
+    EXPECT_EQ(window.drawnPages, std::vector<int>{1});
+    EXPECT_FALSE(calculations.isVisible());
 }
 
 TEST_F(TopicWindowTest, APageWithoutDrawerClearsThePictureAndKeepsTheCaption) {

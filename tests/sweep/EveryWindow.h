@@ -108,7 +108,8 @@ inline std::optional<StackedFraction> FractionOn(const DrawRecord& bar,
 // what stands before it ("× 10" and a raised "12"): it joins the row as "^12".
 inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
     static const QRegularExpression WholeNumber(QStringLiteral("^[-−]?\\d+$"));
-    constexpr double RaisedAtMost = 12;
+    // The appreciation and depreciation formulas raise their power 15 units above its row.
+    constexpr double RaisedAtMost = 15;
     for (auto raised = rows.begin(); raised != rows.end(); ++raised) {
         auto& [y, items] = *raised;
         for (auto item = items.begin(); item != items.end();) {

@@ -61,27 +61,7 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
 
 // Windows whose statements do not all hold yet: their false statements are listed, not failed.
 const std::set<QString> Pending = {
-    "Algebra1",
-    "Algebra1Maths",
     "Algebra2",
-    "AreaOccupied",
-    "BinaryNumbers",
-    "CircleAngles",
-    "ComplexNumbers",
-    "CompoundMeasures",
-    "CurvesAngleConversion",
-    "DataAnalysis",
-    "Laws",
-    "MathematicalRules",
-    "NumberSystems",
-    "Percentages",
-    "PersonalFinance",
-    "Ratio",
-    "RatioMaths",
-    "Roots",
-    "SurfaceAreaSymmetry",
-    "TriangleRatios",
-    "Volume",
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <utility>
 
 // Shows texts readably in failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -95,6 +97,24 @@ TEST_F(Formatters, FormatWorkedKeepsThreeFiguresUnderATenth) {
     }
 }
 
+// A result worked in double is written as FormatValue writes a value, rounded from the double's
+// own decimal: 36921.64486 has more figures than a single holds, whose 36921.645 read 36921.65.
+TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
+    const std::pair<double, std::string> cases[] = {
+        {1234.5675 / 2.675 / 0.0125, "36921.64"},
+        {0.45 * 1.5, "0.68"}, // a half, though the double holds 0.67500000000000004
+        {8 * 1.005 + 5 * 2.675, "21.42"},
+        {-12.0 / 7, "(-1.71)"},
+        {0.0567, "0.057"},
+        {0.00004, "4E-05"},
+        {-0.001, "(-0.001)"},
+        {200, "200"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatValueDouble(value).toStdString(), text) << value;
+    }
+}
+
 // A typed value loses no digit: the rounded text where it spells the same value, else every
 // decimal, so "0.0081" is never written "0.008".
 TEST_F(Formatters, FormatTypedLosesNoTypedDigit) {
@@ -178,6 +198,38 @@ TEST_F(Formatters, FormatMoneyWritesPoundsAndPenceAndNothingForZero) {
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatMoney(value).toStdString(), text) << value;
     }
+}
+
+// The double forms keep the figures a single cannot: the pence of sums above about £131,072.
+TEST_F(Formatters, DoubleFormsKeepEveryPennyAndEveryDecimalWorkedOut) {
+    const struct {
+        double value;
+        const char* money;
+        const char* value2;
+        const char* unrounded;
+        const char* typed;
+    } cases[] = {
+        {175000.99, "£175000.99", "175000.99", "175000.99", "175000.99"},
+        {318171.92, "£318171.92", "318171.92", "318171.92", "318171.92"},
+        {18000.495, "£18000.50", "18000.50", "18000.495", "18000.495"}, // a half up
+        {0.2481345, "£0.25", "0.25", "0.2481345", "0.2481345"},
+        {0.655, "£0.66", "0.66", "0.655", "0.655"},
+        {0.44, "£0.44", "0.44", "0.44", "0.44"},
+        {0.05, "£0.05", "0.05", "0.05", "0.05"},
+        {12.5, "£12.50", "12.50", "12.5", "12.50"},
+        {-5400, "£-5400.00", "(-5400)", "(-5400)", "(-5400)"},
+        {-0.001, "£0.00", "(-0.001)", "(-0.001)", "(-0.001)"},
+        {-0.0001, "£0.00", "(-.0001)", "(-0.0001)", "(-.0001)"},
+        {0, "", "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatMoneyDouble(c.value).toStdString(), c.money);
+        EXPECT_EQ(FormatValueDouble(c.value).toStdString(), c.value2);
+        EXPECT_EQ(FormatUnroundedDouble(c.value).toStdString(), c.unrounded);
+        EXPECT_EQ(FormatTypedDouble(c.value).toStdString(), c.typed);
+    }
+    EXPECT_EQ(FormatValueDouble(std::numeric_limits<double>::infinity()), "too large");
 }
 
 TEST_F(Formatters, HexToLongReadsHexadecimalText) {

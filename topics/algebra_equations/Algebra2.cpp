@@ -82,7 +82,8 @@ void VariableLines(int x, int y, std::int32_t colour, const QStringList& values)
     }
 }
 
-// A result worked in double, held as a single: "undefined" or "too large" when it is none.
+// A result worked in double from the decimals typed, held as a single: "undefined" or "too large"
+// when it is none.
 QString Result(double value) {
     return ResultText(value);
 }
@@ -174,7 +175,8 @@ void Algebra2::setDefaults() {
 void Algebra2::DrawAlgebraMultiplication() {
     setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const QString result = " = " + Result(-64.0 * VarA * VarB * VarC);
+    const QString result =
+        " = " + Result(-64 * DecimalValue(VarA) * DecimalValue(VarB) * DecimalValue(VarC));
     // The equation editor's lines; the page's steps are these lines after " = ".
     const QStringList editorLines = {
         QStringLiteral("(8 \u00D7 a) \u00D7 (4 \u00D7 b) \u00D7 (-2 \u00D7 c)"),
@@ -209,8 +211,8 @@ void Algebra2::DrawAlgebraMultiplication() {
     Text(10, y, result, Working);
 }
 
-// 2a²b²c ÷ abc: a, b and c cancelled, 2ab left. The working's last line is worked from the shown
-// texts of a and b read back as numbers, as a user would key them in.
+// 2a²b²c ÷ abc: a, b and c cancelled, 2ab left, worked from the decimals a and b stand for, as
+// they are shown.
 void Algebra2::DrawAlgebraDivision() {
     setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
@@ -226,7 +228,8 @@ void Algebra2::DrawAlgebraDivision() {
     const QString simplified = QStringLiteral(" = 2 \u00D7 a \u00D7 b");
     Text(120, 150, simplified, Lesson(4));
     Text(120, 180, " = 2ab", Lesson(2));
-    Text(120, 210, " = " + Result(double(VarA) * 2 * VarB), Lesson(9));
+    const QString result = " = " + Result(2 * DecimalValue(VarA) * DecimalValue(VarB));
+    Text(120, 210, result, Lesson(9));
     Note(400, 100, "Expand equation.");
     Note(400, 150, "c cancels completely.");
     Note(400, 180, "More compact expression.");
@@ -244,14 +247,15 @@ void Algebra2::DrawAlgebraDivision() {
         WithLetters(QStringLiteral("2 \u00D7 (a \u00D7 a) \u00D7 (b \u00D7 b) \u00D7 c"), shown),
         WithLetters(QStringLiteral("a \u00D7 b \u00D7 c"), shown));
     Text(10, 50, WithLetters(simplified, shown), Working);
-    Text(10, 75, "= " + Result(2.0 * ShownNumber(shown.a) * ShownNumber(shown.b)), Working);
+    Text(10, 75, result.trimmed(), Working);
 }
 
 // 3ab/4c × 6a²c/5ab: b and c cancelled, 9a²/10 left.
 void Algebra2::DrawAlgebraMultiplicationDivision() {
     setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const QString result = "= " + Result(double(VarA) * VarA * 9 / 10);
+    const double a = DecimalValue(VarA);
+    const QString result = "= " + Result(a * a * 9 / 10);
     // The fractions of the rows that the working repeats with the values.
     const QString expanded[] = {QStringLiteral("3 \u00D7 a \u00D7 b"), QStringLiteral("4 \u00D7 c"),
                                 QStringLiteral("6 \u00D7 a \u00D7 a \u00D7 c"),
@@ -301,7 +305,7 @@ void Algebra2::DrawAlgebraMultiplicationDivision() {
 void Algebra2::DrawFurtherAlgebraDivision() {
     setWorkingHeight(FurtherDivisionWorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const WorkedValue quotient = WorkedQuotient(2, 9.0 * VarA * VarB / 4);
+    const WorkedValue quotient = WorkedQuotient(2, 9 * DecimalValue(VarA) * DecimalValue(VarB) / 4);
     const bool resultExists = VarA != 0 && VarB != 0;
     const QString result = " = " + quotient.text(AlgebraValue);
     // The rows the working repeats with the values: two fractions either side of the sign.

@@ -17,6 +17,9 @@
 #include "toolkit/Theory.h"
 #include "topics/algebra_equations/Algebra1Pages.h"
 
+#include <QStringList>
+#include <optional>
+
 namespace quorinth {
 
 namespace {
@@ -59,14 +62,95 @@ void Stroke(double x, float y, float width) {
     RESUME_NEXT(DrawSegment(float(RoundHalfEven(x)), y, width, StrokeRise, StrokeColour));
 }
 
+// A number as written, read exactly: its figures as a whole number and its count of decimals.
+struct ExactDecimal {
+    __int128 figures = 0;
+    int places = 0;
+};
+
+// The exact magnitude a plain decimal text spells ("(-0.0334)", "2.675", ".5"); none for a text
+// in exponent form or a word.
+std::optional<ExactDecimal> ReadExactly(const QString& text) {
+    ExactDecimal decimal;
+    bool afterPoint = false;
+    for (const QChar c : text) {
+        if (c == u'.') {
+            afterPoint = true;
+        } else if (c.isDigit()) {
+            if (__builtin_mul_overflow(decimal.figures, 10, &decimal.figures)) {
+                return std::nullopt;
+            }
+            decimal.figures += c.digitValue();
+            decimal.places += afterPoint ? 1 : 0;
+        } else if (c != u'(' && c != u')' && c != u'-') {
+            return std::nullopt;
+        }
+    }
+    return decimal;
+}
+
+// n × 10^power, false when it does not fit.
+bool ScaledBy(__int128 n, int power, __int128& scaled) {
+    scaled = n;
+    for (int step = 0; step < power; ++step) {
+        if (__builtin_mul_overflow(scaled, 10, &scaled)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether product ÷ divisor, rounded half away from zero to the places the quotient's text shows,
+// gives that text back: the magnitudes, in whole numbers, (2q - 1)·d·10^p ≤ 2·c·10^(d's places +
+// q's places) < (2q + 1)·d·10^p, where p is the product's places. A divisor of 0 divides nothing
+// and holds; figures too many to work with do not.
+bool DividesBackTo(const ExactDecimal& product, const ExactDecimal& divisor,
+                   const ExactDecimal& quotient) {
+    if (divisor.figures == 0) {
+        return true;
+    }
+    __int128 scaledProduct = 0;
+    __int128 scaledDivisor = 0;
+    __int128 low = 0;
+    __int128 high = 0;
+    return ScaledBy(2 * product.figures, divisor.places + quotient.places, scaledProduct) &&
+           ScaledBy(divisor.figures, product.places, scaledDivisor) &&
+           !__builtin_mul_overflow(2 * quotient.figures - 1, scaledDivisor, &low) &&
+           !__builtin_mul_overflow(2 * quotient.figures + 1, scaledDivisor, &high) &&
+           low <= scaledProduct && scaledProduct < high;
+}
+
+// The area a × b as the working writes it: as the page writes a worked value, else with the
+// fewest decimals that still give each side back as typed when the area is divided by the other,
+// up to every decimal of the exact product.
+QString AreaText(const QString& sideA, const QString& sideB, double area) {
+    const std::optional<ExactDecimal> a = ReadExactly(sideA);
+    const std::optional<ExactDecimal> b = ReadExactly(sideB);
+    const WorkedValue worked = Worked(area);
+    if (!a || !b || !worked.value) {
+        return worked.text([](float value) { return FormatValue(value, False); });
+    }
+    QStringList candidates = {FormatValue(*worked.value, False), FormatWorked(*worked.value)};
+    for (int places = 3; places < a->places + b->places; ++places) {
+        candidates << DecimalText(area, 0, places);
+    }
+    for (const QString& candidate : candidates) {
+        const std::optional<ExactDecimal> c = ReadExactly(candidate);
+        if (c && DividesBackTo(*c, *b, *a) && DividesBackTo(*c, *a, *b)) {
+            return candidate;
+        }
+    }
+    return DecimalText(area, 0, a->places + b->places);
+}
+
 } // namespace
 
 void Algebra1Pages::DrawFormulaTransformation() {
     RESUME_NEXT(CalcForm::instance().setCaption(caption()));
     RESUME_NEXT(Theory::instance().setCaption(caption()));
     setWorkingHeight(FormulaWorkingHeight);
-    const float area = VarA * VarB;
-    const QString areaText = "Area c = " + FormatLength(area) + Squared;
+    const double area = DecimalValue(VarA) * DecimalValue(VarB);
+    const QString areaText = "Area c = " + Worked(area).text(FormatLength) + Squared;
     const QString sideA = "Side a = " + FormatLengthTyped(VarA);
     const QString sideB = "Side b = " + FormatLengthTyped(VarB);
 
@@ -110,8 +194,8 @@ void Algebra1Pages::DrawFormulaTransformation() {
     Follow(20, 270, sideA, 8, 8, NotBold);
 
     beginWorking();
-    // The sides as typed; the area is a result and keeps the page's format.
-    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatValue(area, False);
+    // The sides as typed; the area is a result, written with the figures its divisions need.
+    const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = AreaText(A, B, area);
     const QString product = A + SpacedTimes + B;
     const auto working = [](int y, const QString& text) {
         Text(10, y, text, WorkingColour, 8, NotBold);

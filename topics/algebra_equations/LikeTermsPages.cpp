@@ -11,6 +11,8 @@
 #include "topics/algebra_equations/Algebra1Pages.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
 
+#include <cmath>
+
 namespace quorinth {
 
 namespace {
@@ -43,9 +45,22 @@ void VariableLines(int x, int y, std::int32_t colour, const std::array<QString, 
     }
 }
 
-// The plain text of a single: no brackets, no rounding to two decimals.
+// The plain text of a worked result: no brackets, no rounding to two decimals; the word for one
+// that does not fit a single.
 QString PlainText(double value) {
-    return Worked(value).text([](float single) { return ShortText(single); });
+    return Worked(value).value ? PlainResultText(value) : Worked(value).word;
+}
+
+// A worked result as the first term of a sum: as the page writes results ("9.90", "(-105)") where
+// that text is the result itself, else with every figure it needs ("5.004"), in brackets when it
+// is negative.
+QString ExactTerm(double value) {
+    const QString rounded = ResultText(value);
+    if (std::abs(ShownNumber(rounded) - value) <= 1e-12 * std::abs(value)) {
+        return rounded;
+    }
+    const QString plain = PlainText(value);
+    return value < 0 ? "(" + plain + ")" : plain;
 }
 
 } // namespace
@@ -53,8 +68,9 @@ QString PlainText(double value) {
 void Algebra1Pages::DrawCombiningLikeTerms() {
     setWorkingHeight(LikeTermsWorkingHeight);
     const QString A = FormatTyped(VarA);
-    const QString sum = ResultText(10.0 * VarA);
-    const QString positive = ResultText(30.0 * VarA);
+    const double a = DecimalValue(VarA);
+    const QString sum = ResultText(10 * a);
+    const QString positive = ResultText(30 * a);
 
     Line(20, 10, "Find the sum of the following.", 12, 8);
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 10,
@@ -82,16 +98,19 @@ void Algebra1Pages::DrawCombiningLikeTerms() {
     WorkingLine(20, "6 + 3 + 4 + 7 + 3 + 2 + 5 = 30");
     WorkingLine(45, "(-8) + (-5) + (-4) + (-1) + (-2) = -20");
     WorkingLine(70, "30" + SpacedTimes + A + " = " + positive);
-    WorkingLine(95, "(-20)" + SpacedTimes + A + " = " + ResultText(-20.0 * VarA));
-    WorkingLine(120, positive + " + (" + PlainText(-20.0 * VarA) + ") = " + sum);
+    WorkingLine(95, "(-20)" + SpacedTimes + A + " = " + ResultText(-20 * a));
+    // The two groups' sums with every figure, so that the line adds what it shows.
+    WorkingLine(120, ExactTerm(30 * a) + " + (" + PlainText(-20 * a) + ") = " + sum);
 }
 
 void Algebra1Pages::DrawCombiningUnlikeTerms() {
     setWorkingHeight(SignsWorkingHeight);
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC),
                   D = FormatTyped(VarD);
-    const QString aSum = ResultText(2.0 * VarA), bSum = ResultText(-12.0 * VarB),
-                  cSum = ResultText(15.0 * VarC), dSum = ResultText(12.0 * VarD);
+    const QString aSum = ResultText(2 * DecimalValue(VarA)),
+                  bSum = ResultText(-12 * DecimalValue(VarB)),
+                  cSum = ResultText(15 * DecimalValue(VarC)),
+                  dSum = ResultText(12 * DecimalValue(VarD));
 
     Line(50, 10, "Find the sum of the following.", 12, 8);
     RESUME_NEXT(PrintTextWidth(RightOfLast(20), 10,
@@ -128,7 +147,8 @@ void Algebra1Pages::DrawChangingSigns() {
     setWorkingHeight(SignsWorkingHeight);
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC),
                   D = FormatTyped(VarD);
-    const double a = VarA, b = VarB, c = VarC, d = VarD;
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC),
+                 d = DecimalValue(VarD);
     const QString plusBracket = ResultText(a + (b - c + d));
     const QString plusRemoved = ResultText(a + b - c + d);
     const QString minusBracket = ResultText(a - (b + c - d));

@@ -166,7 +166,8 @@ void Algebra1Pages::DrawAlgebraSubtractionAddition() {
 void Algebra1Pages::drawTerms(const TermsExample& example) {
     setWorkingHeight(style_.termsHeight);
     const LetterTexts letters = ShownLetters(VarA, VarB, VarC);
-    const QString result = " = " + ResultText(example.result(VarA, VarB));
+    const QString result =
+        " = " + ResultText(example.result(DecimalValue(VarA), DecimalValue(VarB)));
 
     RESUME_NEXT(DrawDivider(40, example.dividerColour));
     RESUME_NEXT(DrawDivider(210, example.dividerColour));

@@ -45,16 +45,18 @@ constexpr auto& Value = AlgebraValue;
 // A value the student typed, written with every typed digit.
 constexpr auto& Typed = FormatTyped;
 
-// One side of the balance, multiplier × (first + second) / divisor, worked in double and held as
-// a single. A zero divisor leaves it without a value ("undefined"), and so does a value beyond
-// single precision ("too large"): neither reaches a formatter or the beam.
+// One side of the balance, multiplier × (first + second) / divisor, worked in double from the
+// decimals typed and held as a single. A zero divisor leaves it without a value ("undefined"), and
+// so does a value beyond single precision ("too large"): neither reaches a formatter or the beam.
 struct BalanceSide {
     BalanceSide(float multiplier, float first, float second, float divisor) {
         if (divisor == 0) {
             missing = UndefinedResult;
             return;
         }
-        value = FittingSingle((double(first) + second) * multiplier / divisor);
+        worked = (DecimalValue(first) + DecimalValue(second)) * DecimalValue(multiplier) /
+                 DecimalValue(divisor);
+        value = FittingSingle(worked);
         if (!value) {
             missing = TooLargeResult;
         }
@@ -62,9 +64,10 @@ struct BalanceSide {
 
     // What the pan shows.
     QString panText() const { return value ? Value(*value) : QStringLiteral("?"); }
-    // The result row's value: the plain conversion of the single.
-    QString resultText() const { return value ? ShortText(*value) : missing; }
+    // The result row's value: the plain text of the decimal worked.
+    QString resultText() const { return value ? PlainResultText(worked) : missing; }
 
+    double worked = 0;
     std::optional<float> value;
     QString missing;
 };
@@ -177,16 +180,16 @@ void PrintFractionEndingAt(int endX, int y, std::int32_t colour, const QString& 
 // The coefficients of the like terms page: 1 to 8.
 constexpr std::int32_t CoefficientRange = 8;
 
-// The answer of the longer equation, the single quotient R / S by the plain conversion: none
-// while S is 0, "too large" when R or S lies beyond single precision.
-std::optional<QString> ComplexAnswer(std::optional<float> r, std::optional<float> s) {
-    if (s && *s == 0) {
+// The answer of the longer equation, the quotient R / S as a plain number: none while S is 0,
+// "too large" when R, S or the quotient lies beyond single precision.
+std::optional<QString> ComplexAnswer(double r, double s) {
+    if (s == 0) {
         return std::nullopt;
     }
-    if (!r || !s) {
+    if (!FittingSingle(r) || !FittingSingle(s) || !FittingSingle(r / s)) {
         return TooLargeResult;
     }
-    return ResultText(double(*r) / double(*s), ShortText);
+    return PlainResultText(r / s);
 }
 
 // The random values of the order of operations page: 1 to 8, the power 1 to 4.
@@ -252,15 +255,17 @@ void Algebra0::DrawSimplestAlgebra() {
                                QString("2 ") + Times + " (" + aText + " + " + bText + ")", 9, 8,
                                NotBold));
     RESUME_NEXT(PrintTextWidth(
-        20, 265, "c = " + ResultText(2 * double(a) + 2 * double(b), FormatLength), 2, 10, Bold));
+        20, 265, "c = " + ResultText(2 * DecimalValue(a) + 2 * DecimalValue(b), FormatLength), 2,
+        10, Bold));
 
     RESUME_NEXT(PrintTextWidth(380, 180, "Area (d)", 12, 10, Bold, Underlined));
     RESUME_NEXT(PrintTextWidth(380, 205, QString("d = a ") + Times + " b", 12, 10, Bold));
     RESUME_NEXT(
         PrintTextWidth(RightOfLast(20), 207, aText + " " + Times + " " + bText, 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(380, 225, "d = ab ", 12, 10, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(380, 245, "d = " + ResultText(double(a) * b, FormatArea), 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(380, 245,
+                               "d = " + ResultText(DecimalValue(a) * DecimalValue(b), FormatArea),
+                               12, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(20, 295,
                                QString("Note. 2a is the same as 2 ") + Times +
@@ -394,7 +399,7 @@ void Algebra0::DrawAddSubtractEquations() {
     constexpr std::int32_t Subtraction = 2;
     const QString n1 = Typed(N1);
     const QString n2 = Typed(N2);
-    const QString difference = ResultText(double(N1) - N2);
+    const QString difference = ResultText(DecimalValue(N1) - DecimalValue(N2));
 
     PrintEquationValues(500, n1, n2);
     PrintPartHeading(10, 500, "Addition", Addition);
@@ -419,7 +424,8 @@ void Algebra0::DrawAddSubtractEquations() {
     PrintHint(228, "Calculate each side.");
     PrintEquationStep(Column, 250, "a = ", n2 + " + " + n1, Subtraction);
     PrintHint(253, "Add R.H.S.");
-    PrintEquationStep(Column, 275, "a = ", ResultText(double(N2) + N1), Subtraction);
+    PrintEquationStep(Column, 275, "a = ", ResultText(DecimalValue(N2) + DecimalValue(N1)),
+                      Subtraction);
 
     beginWorking();
 }
@@ -444,7 +450,8 @@ void Algebra0::DrawMultiplyDivideEquations() {
     PrintHint(65, "Cancel " + n1 + " L.H.S and divide R.H.S. by " + n1, HintColour);
     RESUME_NEXT(PrintRightWidth(Column, 90, "a", Multiplication, 10, Bold));
     if (N1 != 0) {
-        RESUME_NEXT(PrintTextWidth(Column + 5, 90, " = " + ResultText(double(N2) / N1),
+        RESUME_NEXT(PrintTextWidth(Column + 5, 90,
+                                   " = " + ResultText(DecimalValue(N2) / DecimalValue(N1)),
                                    Multiplication, 10, Bold));
     }
     PrintHint(90, "Answer.", HintColour);
@@ -461,8 +468,9 @@ void Algebra0::DrawMultiplyDivideEquations() {
         PrintTextWidth(Column + 5, 225, " = " + n2 + " " + Times + " " + n1, Division, 10, Bold));
     PrintHint(230, "Cancel " + n1 + " L.H.S and multiply R.H.S. by " + n1, HintColour);
     RESUME_NEXT(PrintRightWidth(Column, 250, "a", Division, 10, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(Column + 5, 250, " = " + ResultText(double(N2) * N1), Division, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(Column + 5, 250,
+                               " = " + ResultText(DecimalValue(N2) * DecimalValue(N1)), Division,
+                               10, Bold));
     PrintHint(250, "Answer.", HintColour);
     RESUME_NEXT(PrintTextWidth(
         20, 295,
@@ -523,14 +531,18 @@ void Algebra0::DrawComplexEquation() {
     setWorkingHeight(WorkingHeight);
     constexpr int Column = 300;
     constexpr std::int32_t Colour = 6;
-    const double bracketProduct = double(N2) * N3;
-    const double q = double(N2) * N4;
-    const std::optional<float> r = FittingSingle(double(N5) - q);
-    const std::optional<float> s = FittingSingle(bracketProduct + N1 - N6);
+    const double n2Value = DecimalValue(N2);
+    const double bracketProduct = n2Value * DecimalValue(N3);
+    const double q = n2Value * DecimalValue(N4);
+    const double p = bracketProduct + DecimalValue(N1);
+    const double rValue = DecimalValue(N5) - q;
+    const double sValue = p - DecimalValue(N6);
+    const std::optional<float> r = FittingSingle(rValue);
+    const std::optional<float> s = FittingSingle(sValue);
     const QString x = QString(" ") + Times + " ";
     const QString n1 = Typed(N1);
     const QString n6 = Typed(N6);
-    const QString P = ResultText(bracketProduct + N1);
+    const QString P = ResultText(p);
     const QString Q = ResultText(q);
     const QString R = r ? Value(*r) : TooLargeResult;
     const QString S = s ? Value(*s) : TooLargeResult;
@@ -567,7 +579,7 @@ void Algebra0::DrawComplexEquation() {
     RESUME_NEXT(PrintFractionAt(Column - 10, 200, 10, "", Colour, WithEquals, R, S, Bold));
     PrintHint(203, "Divide each side by " + S + " and cancel L.H.S.");
     RESUME_NEXT(PrintRightWidth(Column, 235, " a = ", Colour, 10, Bold));
-    if (const std::optional<QString> answer = ComplexAnswer(r, s)) {
+    if (const std::optional<QString> answer = ComplexAnswer(rValue, sValue)) {
         RESUME_NEXT(PrintTextWidth(Column + 5, 235, *answer, Colour, 10, Bold));
     }
     PrintHint(238, "Best answer that will satisfy [a].");

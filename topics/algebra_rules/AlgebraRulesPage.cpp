@@ -109,9 +109,12 @@ void PrintWrappedWorking(int x, int y, const QStringList& terms) {
 // The rows of the rules, from the top.
 constexpr int RuleRows[AlgebraRuleCount] = {20, 40, 65, 90, 110, 130, 150, 170, 195, 220, 240, 260};
 
-void DrawRule(int rule, RuleRow& row, float a, float b) {
-    const QString A = FormatTyped(a);
-    const QString B = FormatTyped(b);
+// The rules work from the decimals a and b stand for, as typed.
+void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
+    const QString A = FormatTyped(typedA);
+    const QString B = FormatTyped(typedB);
+    const double a = DecimalValue(typedA);
+    const double b = DecimalValue(typedB);
     const auto result = [](double value) { return " = " + ResultText(value); };
     switch (rule) {
     case 1:
@@ -132,29 +135,28 @@ void DrawRule(int rule, RuleRow& row, float a, float b) {
         break;
     case 4:
         row.notation("ab = a" + Times + "b");
-        row.working("= " + A + Times + B + result(double(a) * b));
+        row.working("= " + A + Times + B + result(a * b));
         break;
     case 5:
         row.notation("a");
         row.small("4", 1, row.y());
         row.notation("= a" + Times + "a" + Times + "a" + Times + "a");
-        row.working("= " + A + Times + A + Times + A + Times + A + result(std::pow(double(a), 4)));
+        row.working("= " + A + Times + A + Times + A + Times + A + result(std::pow(a, 4)));
         break;
     case 6:
         row.notation("a" + Squared + " = a" + Times + "a");
-        row.working("= " + A + Times + A + result(double(a) * a));
+        row.working("= " + A + Times + A + result(a * a));
         break;
     case 7:
         row.notation("(2a)" + Squared + " = 2a" + Times + "2a = 2" + Times + "2" + Times + "a" +
                      Times + "a");
-        row.working("= 2" + Times + "2" + Times + A + Times + A + result(4 * double(a) * a));
+        row.working("= 2" + Times + "2" + Times + A + Times + A + result(4 * a * a));
         break;
     case 8:
         row.notation("3ab" + Squared + " = 3" + Times + "ab" + Squared + " = ab" + Squared +
                      " + ab" + Squared + " + ab" + Squared + " = 3" + Times + "a" + Times + "b" +
                      Times + "b");
-        row.working("= 3" + Times + A + Times + B + Times + B +
-                    result(3 * double(a) * double(b) * b));
+        row.working("= 3" + Times + A + Times + B + Times + B + result(3 * a * b * b));
         break;
     case 9:
         row.notation("a");
@@ -168,18 +170,18 @@ void DrawRule(int rule, RuleRow& row, float a, float b) {
         });
         // A fourth root of a negative number is not taken: no working then.
         if (a >= 0) {
-            row.working("= " + ResultText(std::pow(double(a), 0.25)), 15);
+            row.working("= " + ResultText(std::pow(a, 0.25)), 15);
         }
         break;
     case 10:
         row.notation("2a = 2" + Times + "a = a + a");
-        row.working("= 2" + Times + A + " = " + A + " + " + A + result(2 * double(a)));
+        row.working("= 2" + Times + A + " = " + A + " + " + A + result(2 * a));
         break;
     case 11:
         row.notation("3a" + Squared + " = 3" + Times + "a" + Squared + " = 3" + Times + "a" +
                      Times + "a = a" + Squared + " + a" + Squared + " + a" + Squared);
         row.working("= " + A + Squared + " + " + A + Squared + " + " + A + Squared +
-                    result(3 * double(a) * a));
+                    result(3 * a * a));
         break;
     case 12: {
         row.notation("5ab = 5" + Times + "a" + Times + "b = ab + ab + ab + ab + ab");
@@ -189,7 +191,7 @@ void DrawRule(int rule, RuleRow& row, float a, float b) {
             for (int term = 2; term <= 5; ++term) {
                 terms << "+ " + A + Times + B;
             }
-            PrintWrappedWorking(270, 275, terms << result(5 * double(a) * b).trimmed());
+            PrintWrappedWorking(270, 275, terms << result(5 * a * b).trimmed());
         }
         break;
     }

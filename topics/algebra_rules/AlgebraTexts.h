@@ -1,9 +1,9 @@
 #pragma once
 
 // How the algebra pages write their numbers: a value the student typed as typed (FormatTyped),
-// every other shown value through FormatValue, and a result worked in double held as a single, or
-// the word for one that does not exist or does not fit, so that nothing infinite reaches a
-// formatter.
+// every other shown value through FormatValue, and a result worked in double from the decimals
+// typed, or the word for one that does not exist or does not fit a single, so that nothing
+// infinite reaches a formatter.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -24,9 +24,29 @@ inline std::optional<float> FittingSingle(double value) {
     return Worked(value).value;
 }
 
+// A result worked in double, written as a shown value is (FormatValueDouble, rounded from the
+// double's own decimal), or "undefined" or "too large".
+inline QString ResultText(double value) {
+    const WorkedValue worked = Worked(value);
+    return worked.value ? FormatValueDouble(value) : worked.word;
+}
+
 // A result worked in double, written by format, or "undefined" or "too large".
-inline QString ResultText(double value, QString (*format)(float) = AlgebraValue) {
+inline QString ResultText(double value, QString (*format)(float)) {
     return Worked(value).text(format);
+}
+
+// A worked result as a plain number, without brackets or rounding to two decimals: every figure
+// of its decimal where that has no more figures than a single's text may have (13.35, 1234.9425),
+// else the single's own text (11.66667 for 70 / 6), so that every figure written is right.
+inline QString PlainResultText(double value) {
+    constexpr qsizetype SingleTextFigures = 9;
+    const QString exact = ShortText(value);
+    QString figures = exact.section(u'E', 0, 0).remove(u'-').remove(u'.');
+    while (figures.startsWith(u'0')) {
+        figures.remove(0, 1);
+    }
+    return figures.size() <= SingleTextFigures ? exact : ShortText(float(value));
 }
 
 // The texts that stand for the letters of a worked row: the typed values as the page shows them,

@@ -8,6 +8,9 @@
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/algebra_rules/AlgebraTexts.h"
+
+#include <cmath>
 
 namespace quorinth {
 
@@ -67,18 +70,14 @@ void NotEqualNote() {
 }
 
 // A result as the page shows it: "?" until "Show calculations.", then the value, or the word for
-// one that does not exist or does not fit a single.
-QString Result(const WorkedValue& worked) {
-    return CalcInTopic ? worked.text(FormatRounded) : QStringLiteral("?");
-}
+// one that does not exist (a division by 0 leaves no finite value) or does not fit a single.
 QString Result(double value) {
-    return Result(Worked(value));
+    return CalcInTopic ? ResultText(value) : QStringLiteral("?");
 }
 
-// dividend ÷ divisor ÷ divisor2, worked left to right.
-WorkedValue Quotient(double dividend, double divisor, double divisor2) {
-    const WorkedValue first = WorkedQuotient(dividend, divisor);
-    return first.value ? WorkedQuotient(*first.value, divisor2) : first;
+// dividend ÷ (divisor ÷ divisor2): none when either division is by 0.
+double QuotientOfQuotient(double dividend, double divisor, double divisor2) {
+    return divisor2 == 0 ? std::nan("") : dividend / (divisor / divisor2);
 }
 
 // A worked row: its text at x and the result as a follower.
@@ -169,13 +168,14 @@ void Laws::drawVariables(std::int32_t colour) const {
 
 void Laws::DrawAssociativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
     Introduction("No matter where brackets are placed", "the result is always the same.");
     drawVariables(4);
-    const QString sum = Result(double(VarA) + VarB + VarC);
+    const QString sum = Result(a + b + c);
     Section(62, 90, "Addition.", 6, "a + (b + c) = (a + b) + c", 5);
     WorkedRow(110, A + " + (" + B + " + " + C + ") = ", 2, sum, 2);
     WorkedRow(150, "(" + A + " + " + B + ") + " + C + " = ", 12, sum, 12);
-    const QString product = Result(double(VarA) * VarB * VarC);
+    const QString product = Result(a * b * c);
     Section(162, 190, "Multiplication.", 9, "a(bc) = (ab)c", 6);
     WorkedRow(210, A + Times + "(" + B + Times + C + ") = ", 1, product, 1);
     WorkedRow(250, "(" + A + Times + B + ")" + Times + C + " = ", 5, product, 5);
@@ -184,35 +184,33 @@ void Laws::DrawAssociativeLaws() {
 
 void Laws::DrawNonAssociativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
     Introduction("The placing of brackets affect the result.",
                  "Variables inside the brackets are calculated first.");
     drawVariables(4);
     NotEqualNote();
     Section(62, 90, "Subtraction.", 6, "a - (b - c) <> (a - b) - c", 5);
-    WorkedRow(110, A + " - (" + B + " - " + C + ") = ", 2,
-              Result(double(VarA) - (double(VarB) - VarC)), 2);
-    WorkedRow(150, "(" + A + " - " + B + ") - " + C + " = ", 12, Result(double(VarA) - VarB - VarC),
-              12);
+    WorkedRow(110, A + " - (" + B + " - " + C + ") = ", 2, Result(a - (b - c)), 2);
+    WorkedRow(150, "(" + A + " - " + B + ") - " + C + " = ", 12, Result(a - b - c), 12);
     Section(162, 190, "Division.", 9,
             "a" + Divided + "(b" + Divided + "c) <> (a" + Divided + "b)" + Divided + "c", 6);
-    const WorkedValue inner = WorkedQuotient(VarB, VarC);
     WorkedRow(210, A + Divided + "(" + B + Divided + C + ") = ", 1,
-              Result(inner.value ? WorkedQuotient(VarA, *inner.value) : inner), 1);
-    WorkedRow(250, "(" + A + Divided + B + ")" + Divided + C + " = ", 5,
-              Result(Quotient(VarA, VarB, VarC)), 5);
+              Result(QuotientOfQuotient(a, b, c)), 1);
+    WorkedRow(250, "(" + A + Divided + B + ")" + Divided + C + " = ", 5, Result(a / b / c), 5);
     ExampleBox("a = 5 : b = 8 : c = 9", "a - (b - c)", "(a / b) / c");
 }
 
 void Laws::DrawCommutativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
     Introduction("Numbers can be added or multiplied in any order.");
     drawVariables(5);
-    const QString sum = Result(double(VarA) + VarB + VarC);
+    const QString sum = Result(a + b + c);
     Section(62, 90, "Addition.", 6, "a + b + c = c + b + a = a + c + b", 12);
     WorkedRow(120, A + " + " + B + " + " + C + " = ", 2, sum, 9);
     WorkedRow(140, C + " + " + B + " + " + A + " = ", 2, sum, 9);
     WorkedRow(160, A + " + " + C + " + " + B + " = ", 2, sum, 9);
-    const QString product = Result(double(VarA) * VarB * VarC);
+    const QString product = Result(a * b * c);
     Section(162, 190, "Multiplication.", 3,
             "a" + Times + "b" + Times + "c = c" + Times + "b" + Times + "a = a" + Times + "c" +
                 Times + "b",
@@ -225,17 +223,16 @@ void Laws::DrawCommutativeLaws() {
 
 void Laws::DrawNonCommutativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
     Introduction("Subtraction and Division must only be.", "carried out in the stated order.");
     drawVariables(4);
     Section(62, 90, "Subtraction.", 6, "a - b - c <> c - a - b", 4);
-    WorkedRow(110, A + " - " + B + " - " + C + " = ", 2, Result(double(VarA) - VarB - VarC), 9);
-    WorkedRow(130, C + " - " + B + " - " + A + " = ", 2, Result(double(VarC) - VarA - VarB), 9);
+    WorkedRow(110, A + " - " + B + " - " + C + " = ", 2, Result(a - b - c), 9);
+    WorkedRow(130, C + " - " + B + " - " + A + " = ", 2, Result(c - a - b), 9);
     Section(162, 190, "Division.", 3,
             "a" + Divided + "b" + Divided + "c <> c" + Divided + "b" + Divided + "a", 5);
-    WorkedRow(210, A + Divided + B + Divided + C + " = ", 1, Result(Quotient(VarA, VarB, VarC)),
-              12);
-    WorkedRow(230, C + Divided + B + Divided + A + " = ", 1, Result(Quotient(VarC, VarB, VarA)),
-              12);
+    WorkedRow(210, A + Divided + B + Divided + C + " = ", 1, Result(a / b / c), 12);
+    WorkedRow(230, C + Divided + B + Divided + A + " = ", 1, Result(c / b / a), 12);
     NotEqualNote();
     ExampleBox("a = 9 : b = 23 : c = 16", "c - b - a", "a / c / b");
 }
@@ -244,12 +241,13 @@ void Laws::DrawNonCommutativeLaws() {
 // result.
 void Laws::DrawDistributiveLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
     Introduction("Numbers inside the brackets are multiplied",
                  "by the number outside the brackets.");
     drawVariables(9);
     Section(60, 90, "Multiplication and Addition.", 6, "a(b + c) = ab + ac", 12);
     Body(20, 115, "(b + c)a = ba + ca", 1);
-    const QString result = Result((double(VarB) + VarC) * VarA);
+    const QString result = Result((b + c) * a);
     const auto row = [&result](int y, const QString& text, const QString& expansion,
                                std::int32_t colour) {
         Body(100, y, text, colour);

@@ -17,6 +17,7 @@
 
 #include <QStringList>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -245,10 +246,12 @@ void MathematicalRules::DrawSignRules() {
     Dividers(5);
     ValueText(350, 10, "Number a = " + a, 1);
     ValueText(350, 30, "Number b = " + b, 1);
-    WorkedRow(80, a + " " + Times + " " + b + " = ", 9,
-              Withheld(ResultText(double(NumberA) * NumberB, FormatRounded), "?"), 13);
-    WorkedRow(130, a + " " + Divide + " " + b + " = ", 2,
-              Withheld(WorkedQuotient(NumberA, NumberB).text(FormatRounded), "?"), 13);
+    const double first = DecimalValue(NumberA), second = DecimalValue(NumberB);
+    WorkedRow(80, a + " " + Times + " " + b + " = ", 9, Withheld(ResultText(first * second), "?"),
+              13);
+    // A division by 0 leaves no finite quotient: "undefined".
+    WorkedRow(130, a + " " + Divide + " " + b + " = ", 2, Withheld(ResultText(first / second), "?"),
+              13);
     RuleBox(235, 15, 12,
             {"Multiplying          Dividing",
              "(+a) " + Times + " (+b)   and  (+a) " + Divide + " (+b)   result positive",
@@ -296,10 +299,12 @@ void MathematicalRules::DrawInverseAddition() {
 }
 
 // 0 has no reciprocal: with the working the product reads "undefined" and the reciprocal rows
-// say so instead of forming 1 ÷ 0.
+// say so instead of forming 1 ÷ 0. The reciprocal is written with the figures its check works
+// with (three figures under a tenth); n times a rounded reciprocal only comes near 1, so the check
+// reads "≈" unless the product is 1 exactly.
 void MathematicalRules::DrawInverseMultiplication() {
     const QString n = Shown(NumberN);
-    const WorkedValue reciprocal = WorkedQuotient(1, NumberN);
+    const WorkedValue reciprocal = WorkedQuotient(1, DecimalValue(NumberN));
     Dividers(3);
     ValueText(350, 10, "Value n = " + n, 5);
     RESUME_NEXT(
@@ -308,13 +313,15 @@ void MathematicalRules::DrawInverseMultiplication() {
     Result(90, " = " + Withheld(product, "?"), 9);
     if (CalcInTopic) {
         if (reciprocal.value) {
-            RESUME_NEXT(PrintTextWidth(20, 150,
-                                       "Reciprocal of n = " + AlgebraValue(*reciprocal.value), 6,
-                                       RuleSize, Bold));
-            // The check multiplies by the reciprocal, so one under a tenth keeps three figures.
-            RESUME_NEXT(PrintTextWidth(
-                20, 170, n + " " + Times + " " + FormatWorked(*reciprocal.value) + " = 1", 6,
-                RuleSize, Bold));
+            const QString shown = FormatWorked(*reciprocal.value);
+            // Decimals of a few figures each: a product of 1 works out to 1 within rounding.
+            const bool exact = std::abs(DecimalValue(NumberN) * ShownNumber(shown) - 1) < 1e-12;
+            RESUME_NEXT(PrintTextWidth(20, 150, "Reciprocal of n = " + shown, 6, RuleSize, Bold));
+            RESUME_NEXT(
+                PrintTextWidth(20, 170,
+                               n + " " + Times + " " + shown +
+                                   (exact ? QStringLiteral(" = 1") : QStringLiteral(" \u2248 1")),
+                               6, RuleSize, Bold));
         } else if (NumberN == 0) {
             RESUME_NEXT(PrintTextWidth(20, 150, n + " has no reciprocal.", 6, RuleSize, Bold));
         } else {

@@ -86,7 +86,7 @@ void DrawRows(std::int32_t colour, int lowerDivider, const LetterTexts& shown,
     }
 }
 
-// The value row: the expression's value worked from the values themselves.
+// The value row: the expression's value worked from the decimals the values stand for.
 QString ValueText(double value) {
     return "= " + ResultText(value);
 }
@@ -168,7 +168,7 @@ void Simplifying::prepareOnLoad() {
 
 void Simplifying::DrawBrackets1() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = VarA, c = VarC;
+    const double a = DecimalValue(VarA), c = DecimalValue(VarC);
     DrawRows(
         12, 230, shown,
         {{150, 15, 5, 10, RowStyle::Heading, "a = " + shown.a},
@@ -193,7 +193,7 @@ void Simplifying::DrawBrackets1() {
 
 void Simplifying::DrawBrackets2() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = VarA, b = VarB;
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB);
     DrawRows(
         1, 230, shown,
         {{150, 15, 9, 10, RowStyle::Heading, "a = " + shown.a},
@@ -219,7 +219,7 @@ void Simplifying::DrawBrackets2() {
 // Page 2 refers to the rules of the pages before it instead of printing them.
 void Simplifying::DrawBrackets3() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double c = VarC;
+    const double c = DecimalValue(VarC);
     DrawRows(
         5, 255, shown,
         {{150, 15, 9, 10, RowStyle::Heading, "c = " + shown.c},
@@ -273,7 +273,7 @@ void Simplifying::DrawBracketRules() {
 
 void Simplifying::DrawFactorising1() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = VarA, b = VarB;
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB);
     DrawRows(11, 230, shown,
              {{150, 10, 6, 10, RowStyle::Heading, "a = " + shown.a},
               {250, 10, 6, 10, RowStyle::Heading, "b = " + shown.b},
@@ -288,7 +288,7 @@ void Simplifying::DrawFactorising1() {
 
 void Simplifying::DrawFactorising2() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = VarA, b = VarB;
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB);
     DrawRows(9, 230, shown,
              {{150, 15, 4, 10, RowStyle::Heading, "a = " + shown.a},
               {250, 15, 4, 10, RowStyle::Heading, "b = " + shown.b},
@@ -304,7 +304,7 @@ void Simplifying::DrawFactorising2() {
 
 void Simplifying::DrawFactorising3() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = VarA, b = VarB, c = VarC;
+    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
     DrawRows(7, 230, shown,
              {{150, 15, 1, 10, RowStyle::Heading, "a = " + shown.a},
               {250, 15, 1, 10, RowStyle::Heading, "b = " + shown.b},

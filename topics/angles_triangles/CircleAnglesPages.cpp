@@ -132,6 +132,16 @@ QString DegreeText(float degrees) {
     return ListingText(degrees) + DegreeSign;
 }
 
+// A worked angle in double, with every figure it has (half of 284.9875 is 142.49375).
+QString DegreeText(double degrees) {
+    return ListingText(degrees) + DegreeSign;
+}
+
+// The angle from start to end, worked from the decimals typed.
+double AngleBetween(float start, float end) {
+    return DecimalValue(end) - DecimalValue(start);
+}
+
 // The axes of pages 10 and 11 through their centre, each reaching halfLength to either side, the
 // vertical one shortened by inset at both ends.
 void DrawAxes(float halfLength, float inset) {
@@ -145,7 +155,7 @@ void DrawAxes(float halfLength, float inset) {
 void DrawCircumferenceWorking(float start, float end) {
     DrawFormula(10, 25, TextSize, WorkingColour, NotBold, "Circumference angle",
                 ListingText(end) + " - " + ListingText(start), "2",
-                " = " + DegreeText((end - start) / 2));
+                " = " + DegreeText(AngleBetween(start, end) / 2));
 }
 
 } // namespace
@@ -453,8 +463,8 @@ void CircleAngles::DrawSectorArea() {
 
     beginWorking();
     PrintWorking(10, 25,
-                 "Total Circle Area = 3.142 " + Times + " " + ListingText(r) + Squared + " = " +
-                     FormatArea(totalArea));
+                 "Total Circle Area = " + ListingText(Pi) + " " + Times + " " + ListingText(r) +
+                     Squared + " = " + FormatArea(totalArea));
     DrawFormula(10, 60, TextSize, WorkingColour, NotBold, "Sector Area", ListingText(sweep),
                 ListingText(360.0f),
                 " " + Times + " " + ListingText(Pi) + " " + Times + " " + ListingText(r) + Squared +
@@ -611,9 +621,10 @@ void CircleAngles::DrawSubtendedAnglePage() {
 
     beginWorking();
     DrawCircumferenceWorking(StartAngle, EndAngle);
+    const double worked = AngleBetween(StartAngle, EndAngle);
     PrintWorking(10, 60,
-                 "Subtended angle = " + ListingText(subtended / 2) + " " + Times +
-                     " 2 = " + DegreeText(subtended));
+                 "Subtended angle = " + ListingText(worked / 2) + " " + Times +
+                     " 2 = " + DegreeText(worked));
 }
 
 void CircleAngles::DrawCyclicQuadrilateralPage() {

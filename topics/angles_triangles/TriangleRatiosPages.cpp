@@ -52,9 +52,10 @@ QString Plain(float value) {
     return FormatValue(value, False);
 }
 
-// The square of a side, worked in double precision.
+// The square of a side, worked in double precision from the decimal it stands for.
 double SquareOf(float side) {
-    return double(side) * side;
+    const double decimal = DecimalValue(side);
+    return decimal * decimal;
 }
 
 // The side whose square is given; the root of a negative number fails the statement.
@@ -65,12 +66,13 @@ float SideFromSquare(double square) {
     return ToSingle(std::sqrt(square));
 }
 
-// One side over another in single precision; a zero denominator fails the statement.
+// One side over another, worked from their decimals and held as a single; a zero denominator
+// fails the statement.
 float Ratio(float numerator, float denominator) {
     if (denominator == 0) {
         throw StatementFailed("Division by zero");
     }
-    return numerator / denominator;
+    return ToSingle(DecimalValue(numerator) / DecimalValue(denominator));
 }
 
 void PrintSubSupText(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
@@ -222,6 +224,12 @@ void TriangleRatios::DrawPythagoras() {
     const QString opposite = FormatTyped(Opposite);
     const QString adjacent = FormatTyped(Adjacent);
     const QString hypotenuse = Plain(Hypotenuse);
+    // The hypotenuse is a root: a line that squares it back from its rounded text is an
+    // approximation, and says so, unless the text is the root itself (5 for sides 3 and 4).
+    const double squares = SquareOf(Opposite) + SquareOf(Adjacent);
+    const double root = std::sqrt(squares);
+    const QString squaredBack =
+        std::fabs(ShownNumber(hypotenuse) - root) <= 1e-12 * root ? " = " : " \u2248 ";
     const auto difference = [](const QString& minuend, const QString& subtrahend) {
         return minuend + Squared + " - " + subtrahend + Squared;
     };
@@ -229,20 +237,20 @@ void TriangleRatios::DrawPythagoras() {
         return first + Squared + " + " + second + Squared;
     };
     RESUME_NEXT(PrintWorking(10, 15,
-                             "a" + Squared + " = " + difference(hypotenuse, adjacent) + " = " +
-                                 Worked(SquareOf(Opposite)).text(Plain)));
+                             "a" + Squared + " = " + difference(hypotenuse, adjacent) +
+                                 squaredBack + Worked(SquareOf(Opposite)).text(Plain)));
     RESUME_NEXT(PrintWorking(10, 40,
-                             "b" + Squared + " = " + difference(hypotenuse, opposite) + " = " +
-                                 Worked(SquareOf(Adjacent)).text(Plain)));
+                             "b" + Squared + " = " + difference(hypotenuse, opposite) +
+                                 squaredBack + Worked(SquareOf(Adjacent)).text(Plain)));
     RESUME_NEXT(PrintWorking(10, 65,
                              "c" + Squared + " = " + sum(opposite, adjacent) + " = " +
-                                 Worked(SquareOf(Hypotenuse)).text(Plain)));
+                                 Worked(squares).text(Plain)));
     RESUME_NEXT(
         PrintRoot(10, 90, 8, "a", WorkingColour, difference(hypotenuse, adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 90, " = " + opposite));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 90, squaredBack + opposite));
     RESUME_NEXT(
         PrintRoot(10, 115, 8, "b", WorkingColour, difference(hypotenuse, opposite), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 115, " = " + adjacent));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 115, squaredBack + adjacent));
     RESUME_NEXT(PrintRoot(10, 140, 8, "c", WorkingColour, sum(opposite, adjacent), NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + hypotenuse));
 }

@@ -536,10 +536,13 @@ void BinaryArithmetic::DrawFloatingPoint() {
                             6, SmallSize, width));
     RESUME_NEXT(PrintTextWidth(30, 70, "Ordinary form = " + sign + ordinary, 9, SmallSize, Bold));
 
-    while (mantissa >= 1) {
-        mantissa = mantissa / 10.0f;
+    // Scaled from the decimal typed, so that 233.678 becomes 0.233678 and not a single's quotient.
+    double scaled = DecimalValue(mantissa);
+    while (scaled >= 1) {
+        scaled /= 10;
         ++exponent;
     }
+    mantissa = ToSingle(scaled);
     const QString scaledText = ShortText(mantissa);
     std::int16_t lineWidth = 0;
     RESUME_NEXT(lineWidth =

@@ -4,7 +4,6 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
-#include "platform/core/PlainListing.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -17,7 +16,9 @@
 #include "topics/binary/HexTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -248,24 +249,35 @@ struct DoublingRows {
     RowsEnd end;
 };
 
-DoublingRows DrawDoublingRows(float f, int integerRowsY) {
+// The rows double the decimal fraction whose digits follow the point ("48" for .48) exactly, in
+// whole hundredths or thousandths, and write each value with those places: doubling adds no
+// decimal, so "0.013 × 2 = 0.026" is true as shown.
+DoublingRows DrawDoublingRows(const QString& fractionDigits, int integerRowsY) {
     constexpr int BinaryX = 220;
     constexpr int LastRowAbove = 260;
+    const int places = int(fractionDigits.size());
+    const std::int64_t whole = std::int64_t(std::llround(std::pow(10.0, places)));
+    const auto text = [&](std::int64_t parts) {
+        return DecimalText(double(parts) / double(whole), places, places);
+    };
+    std::int64_t fraction = fractionDigits.toLongLong();
     DoublingRows rows{{}, {integerRowsY + 20, BinaryX}};
     do {
         rows.end.y += 12;
-        const std::optional<Doubling> row = NextDoubling(f);
-        if (!row) {
+        fraction %= whole;
+        const std::int64_t doubled = 2 * fraction;
+        if (doubled == 0) {
             break; // the fraction is exhausted: this row stays empty
         }
+        const int bit = doubled >= whole ? 1 : 0;
         const int y = rows.end.y;
-        RESUME_NEXT(PrintRightWidth(95, y, TwoDecimalText(row->fraction), 2, RowSize, Bold));
+        RESUME_NEXT(PrintRightWidth(95, y, text(fraction), 2, RowSize, Bold));
         RESUME_NEXT(PrintTextWidth(105, y, " " + Times + " 2 = ", 12, RowSize, Bold));
-        RESUME_NEXT(PrintTextWidth(145, y, TwoDecimalText(row->doubled), 6, RowSize, Bold));
-        RESUME_NEXT(rows.end.right =
-                        BinaryX + PrintTextWidth(BinaryX, y, "Binary " + BitText(row->bit), 4,
-                                                 RowSize, Bold));
-        rows.bits += BitText(row->bit);
+        RESUME_NEXT(PrintTextWidth(145, y, text(doubled), 6, RowSize, Bold));
+        RESUME_NEXT(rows.end.right = BinaryX + PrintTextWidth(BinaryX, y, "Binary " + BitText(bit),
+                                                              4, RowSize, Bold));
+        rows.bits += BitText(bit);
+        fraction = doubled;
     } while (rows.end.y < LastRowAbove);
     return rows;
 }
@@ -325,19 +337,37 @@ void DrawGroupedConversion(const GroupedPage& page, float decimalValue) {
 constexpr qsizetype LongestValueText = 15;
 constexpr qsizetype HexadecimalFractionDigits = 3;
 
-enum class Precision { Single, Double };
-
-double InPrecision(double value, Precision precision) {
-    return precision == Precision::Single ? double(float(value)) : value;
+// A place weight, a weighted digit or a sum of them, in plain figures with every figure it has:
+// a power of 2, 8 or 16 and a sum of their multiples is a binary fraction, which a double holds
+// exactly and whose decimal ends (8 to the power -6 is 0.000003814697265625). Never in exponent
+// form, and never cut: the figures of a column add up to the sum written under it. "0.5", "0".
+QString ExactPlainText(double value) {
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::fixed,
+                      std::numeric_limits<double>::digits);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
+    while (text.endsWith(u'0')) {
+        text.chop(1);
+    }
+    if (text.endsWith(u'.')) {
+        text.chop(1);
+    }
+    return value < 0 ? u'-' + text : text;
 }
 
-QString NumberTextIn(double value, Precision precision) {
-    return precision == Precision::Single ? ListingText(float(value)) : ListingText(value);
-}
-
-// The number text in plain figures, never in exponent form: what continues a whole number's text.
-QString PlainTextIn(double value, Precision precision) {
-    return precision == Precision::Single ? PlainListing(float(value)) : PlainListing(value);
+// The same as a number text: a blank before a value that is not negative and no zero before the
+// point (" .5", " 13", "-.25").
+QString ExactListingText(double value) {
+    QString text = ExactPlainText(value);
+    const bool negative = text.startsWith(u'-');
+    if (negative) {
+        text.remove(0, 1);
+    }
+    if (text.startsWith(QStringLiteral("0."))) {
+        text.remove(0, 1);
+    }
+    return (negative ? u'-' : u' ') + text;
 }
 
 QString WithoutLeadingBlank(const QString& text) {
@@ -362,30 +392,36 @@ int OctalFractionDigit(QChar c) {
     return c <= u'7' ? DigitValue(c) : 0;
 }
 
-// The texts of the working: place weights and products, cut as each page shows them.
+// The texts of the working. A place weight is written whole (32768, 262144) or as the fraction
+// it is (.5, .125), but one under 0.1 as other worked values under 0.1 are, rounded half away
+// from zero to three significant figures (0.0313, 0.00195, 0.0000305): its row shows the
+// weights, not a sum. The products are written with every figure, so that their column adds up
+// to the fractional part written under it.
+QString WeightText(double weight) {
+    if (weight >= 0.1) {
+        return ExactListingText(weight);
+    }
+    constexpr int Figures = 3;
+    const int places = Figures - 1 - int(std::floor(std::log10(weight)));
+    return DecimalText(weight, 0, places);
+}
 QString BinaryWeightText(double weight) {
-    return ListingText(weight).left(6);
+    return WeightText(weight);
 }
 QString ShortWeightText(double weight) {
-    return WithoutLeadingBlank(ListingText(weight)).left(5);
+    return WithoutLeadingBlank(WeightText(weight));
 }
 QString BinaryProductText(double product) {
-    return ListingText(product);
+    return ExactListingText(product);
 }
 QString OctalProductText(double product) {
-    return WithoutLeadingBlank(ListingText(product));
+    return WithoutLeadingBlank(ExactListingText(product));
 }
 QString HexadecimalProductText(double product) {
-    return ListingText(float(product));
-}
-QString BinaryFractionProductText(double product) {
-    return ListingText(product).left(6);
+    return ExactListingText(product);
 }
 QString OctalFractionProductText(double product) {
-    return ShortText(product).left(5);
-}
-QString HexadecimalFractionProductText(double product) {
-    return ListingText(product);
+    return ExactPlainText(product);
 }
 
 } // namespace
@@ -399,9 +435,8 @@ struct PlaceValuePage {
     // pieces, its fraction worked to three digits.
     bool hexadecimal;
     QString numberLabel;
-    int (*digit)(QChar);            // the integer rows and every product of the working
-    int (*fractionRowDigit)(QChar); // the fraction rows of the picture
-    Precision fractionPrecision;    // the fraction rows and their sum
+    int (*digit)(QChar);         // the integer rows and every product of the working
+    int (*fractionDigit)(QChar); // the fraction rows and products
 
     // The picture. Integer rows by (characters, place r from 0), fraction rows by (integer
     // characters, place k from 1), the sums by (characters of their part, 0).
@@ -440,8 +475,7 @@ const PlaceValuePage BinaryPlaces{
     .hexadecimal = false,
     .numberLabel = "Binary Number = ",
     .digit = DigitValue,
-    .fractionRowDigit = BinaryFractionDigit,
-    .fractionPrecision = Precision::Single,
+    .fractionDigit = BinaryFractionDigit,
     .integerRowY = {42, 0, 12},
     .integerWeightedX = 100,
     .integerWeightedRightAligned = false,
@@ -460,7 +494,7 @@ const PlaceValuePage BinaryPlaces{
     .fractionColumnWidth = 50,
     .placeWeightText = BinaryWeightText,
     .integerProductText = BinaryProductText,
-    .fractionProductText = BinaryFractionProductText,
+    .fractionProductText = BinaryProductText,
     .productStep = 0,
     .exponentX = 10,
     .fractionalLineY = 180,
@@ -473,8 +507,7 @@ const PlaceValuePage OctalPlaces{
     .hexadecimal = false,
     .numberLabel = "Octal Number = ",
     .digit = DigitValue,
-    .fractionRowDigit = OctalFractionDigit,
-    .fractionPrecision = Precision::Double,
+    .fractionDigit = OctalFractionDigit,
     .integerRowY = {94, 0, -12},
     .integerWeightedX = 120,
     .integerWeightedRightAligned = true,
@@ -506,8 +539,7 @@ const PlaceValuePage HexadecimalPlaces{
     .hexadecimal = true,
     .numberLabel = "Hexadecimal Number = ",
     .digit = HexDigitValue,
-    .fractionRowDigit = HexDigitValue,
-    .fractionPrecision = Precision::Double,
+    .fractionDigit = HexDigitValue,
     .integerRowY = {40, 12, -12},
     .integerWeightedX = 160,
     .integerWeightedRightAligned = true,
@@ -526,7 +558,7 @@ const PlaceValuePage HexadecimalPlaces{
     .fractionColumnWidth = 55,
     .placeWeightText = ShortWeightText,
     .integerProductText = HexadecimalProductText,
-    .fractionProductText = HexadecimalFractionProductText,
+    .fractionProductText = HexadecimalProductText,
     .productStep = 10,
     .exponentX = 17,
     .fractionalLineY = 220,
@@ -627,26 +659,24 @@ PlacesWorked DrawPlacesPicture(const PlaceValuePage& page, const QString& valueT
         return worked;
     }
 
-    // The fraction digits from the first, each weighing base^-k.
-    const Precision precision = page.fractionPrecision;
+    // The fraction digits from the first, each weighing base^-k: the weighted values and their sum
+    // are exact in double precision.
     RESUME_NEXT(PrintTextWidth(50, page.pointY.at(n, 0), "(.)", 12, RowSize, page.pointBold));
     const qsizetype f = parts.fractionPart.size();
     double fractionSum = 0;
     for (qsizetype k = 1; k <= f; ++k) {
         const QChar c = parts.fractionPart[k - 1];
-        const double weight = InPrecision(std::pow(page.base, -double(k)), precision);
-        const double weighted = InPrecision(page.fractionRowDigit(c) * weight, precision);
-        fractionSum = InPrecision(fractionSum + weighted, precision);
+        const double weighted = page.fractionDigit(c) * std::pow(page.base, -double(k));
+        fractionSum += weighted;
         const int y = page.fractionRowY.at(n, k);
         RESUME_NEXT(PrintTextWidth(50, y, QString(c), page.fractionColour, RowSize, Bold));
-        RESUME_NEXT(PrintTextWidth(page.fractionWeightedX, y, NumberTextIn(weighted, precision), 1,
+        RESUME_NEXT(PrintTextWidth(page.fractionWeightedX, y, ExactListingText(weighted), 1,
                                    RowSize, Bold));
     }
     RESUME_NEXT(PrintTextWidth(page.addedX, page.fractionAddedY.at(n, f),
-                               "Added = " + NumberTextIn(fractionSum, precision), 1, RowSize,
-                               Bold));
+                               "Added = " + ExactListingText(fractionSum), 1, RowSize, Bold));
     if (fractionSum != 0) {
-        worked.fractionText = PlainTextIn(fractionSum, precision);
+        worked.fractionText = ExactListingText(fractionSum);
         RESUME_NEXT(PrintTextWidth(result.x, result.y, worked.fractionText, 1, ResultSize, Bold));
     }
     return worked;
@@ -659,6 +689,26 @@ std::int16_t PrintWorking(int x, int y, const QString& text) {
 
 // The working on Calcbox: a column for each digit with its position, place weight, digit and
 // product, the integer columns right to left from the point, the fraction columns after it.
+// One column of the working: its place weight and its product with the " + " before it.
+struct PlaceColumn {
+    QString weight;
+    QString product;
+};
+
+// The width of the page's columns, or more where a column's weight, or its product (unless the
+// products stand on rows of their own), would reach the next column: written with every figure,
+// a product can be wider than a column.
+int ColumnWidth(const PlaceValuePage& page, int width, const std::vector<PlaceColumn>& columns) {
+    constexpr int Gap = 5;
+    for (const PlaceColumn& column : columns) {
+        width = std::max(width, MeasureText(column.weight, RowSize, false) + Gap);
+        if (page.productStep == 0) {
+            width = std::max(width, MeasureText(column.product, RowSize, false) + Gap);
+        }
+    }
+    return width;
+}
+
 void DrawPlacesWorking(const PlaceValuePage& page, const PlacesWorked& worked) {
     RESUME_NEXT(PrintWorking(5, 20, "n = "));
     SkipFailure(
@@ -668,20 +718,26 @@ void DrawPlacesWorking(const PlaceValuePage& page, const PlacesWorked& worked) {
 
     const QString& integerPart = worked.parts.integerPart;
     const qsizetype n = integerPart.size();
-    const int x0 = page.integerColumnWidth * int(n) + 30;
+    std::vector<PlaceColumn> integerColumns;
     for (qsizetype r = 0; r < n; ++r) {
-        const int q = x0 - page.integerColumnWidth * int(r + 1);
         const double weight = std::pow(page.base, r);
-        const QChar c = integerPart[n - 1 - r];
+        integerColumns.push_back(
+            {page.placeWeightText(weight),
+             " + " + page.integerProductText(page.digit(integerPart[n - 1 - r]) * weight)});
+    }
+    const int integerWidth = ColumnWidth(page, page.integerColumnWidth, integerColumns);
+    const int x0 = integerWidth * int(n) + 30;
+    for (qsizetype r = 0; r < n; ++r) {
+        const int q = x0 - integerWidth * int(r + 1);
         RESUME_NEXT(PrintWorking(q + 15, 20, ListingText(float(r))));
         SkipFailure([&] {
             PrintWorking(q + 10 + PrintWorking(q + 10, 60, page.baseText) + 2, 57,
                          ShortText(float(r)));
         });
-        RESUME_NEXT(PrintWorking(q + 10, 80, page.placeWeightText(weight)));
-        RESUME_NEXT(PrintWorking(q + 10, 120, QString(c)));
-        RESUME_NEXT(PrintWorking(q - 8, 160 + page.productStep * int(r),
-                                 " + " + page.integerProductText(page.digit(c) * weight)));
+        RESUME_NEXT(PrintWorking(q + 10, 80, integerColumns[r].weight));
+        RESUME_NEXT(PrintWorking(q + 10, 120, QString(integerPart[n - 1 - r])));
+        RESUME_NEXT(
+            PrintWorking(q - 8, 160 + page.productStep * int(r), integerColumns[r].product));
     }
     RESUME_NEXT(
         PrintWorking(10, page.fractionalLineY + 20, "Integer part = " + worked.integerText));
@@ -694,18 +750,26 @@ void DrawPlacesWorking(const PlaceValuePage& page, const PlacesWorked& worked) {
     for (const int y : {20, 80, 120, 160}) {
         RESUME_NEXT(PrintWorking(x0 + 1, y, "(.)"));
     }
+    // The fraction columns weigh the digits as the picture's rows do, so that their products add
+    // up to the fractional part the picture worked.
     const QString& fractionPart = worked.parts.fractionPart;
+    std::vector<PlaceColumn> fractionColumns;
     for (qsizetype k = 1; k <= fractionPart.size(); ++k) {
-        const int q = x0 + page.fractionColumnWidth * int(k);
         const double weight = std::pow(page.base, -double(k));
-        const QChar c = fractionPart[k - 1];
+        fractionColumns.push_back(
+            {page.placeWeightText(weight),
+             " + " + page.fractionProductText(page.fractionDigit(fractionPart[k - 1]) * weight)});
+    }
+    const int fractionWidth = ColumnWidth(page, page.fractionColumnWidth, fractionColumns);
+    for (qsizetype k = 1; k <= fractionPart.size(); ++k) {
+        const int q = x0 + fractionWidth * int(k);
+        const PlaceColumn& column = fractionColumns[k - 1];
         RESUME_NEXT(PrintWorking(q, 20, ListingText(-float(k))));
         RESUME_NEXT(PrintWorking(q, 60, page.baseText));
         RESUME_NEXT(PrintWorking(q + page.exponentX, 57, "-" + ShortText(float(k))));
-        RESUME_NEXT(PrintWorking(q, 80, page.placeWeightText(weight)));
-        RESUME_NEXT(PrintWorking(q, 120, QString(c)));
-        RESUME_NEXT(PrintWorking(q - 20, 160 + page.productStep * int(k - 1),
-                                 " + " + page.fractionProductText(page.digit(c) * weight)));
+        RESUME_NEXT(PrintWorking(q, 80, column.weight));
+        RESUME_NEXT(PrintWorking(q, 120, QString(fractionPart[k - 1])));
+        RESUME_NEXT(PrintWorking(q - 20, 160 + page.productStep * int(k - 1), column.product));
     }
     const QString fraction = WithoutLeadingBlank(worked.fractionText);
     RESUME_NEXT(PrintWorking(10, page.fractionalLineY, "Fractional part = 0" + fraction));
@@ -807,9 +871,7 @@ void BinaryNumbers::DecBinsub() {
         return;
     }
 
-    float f = 0;
-    RESUME_NEXT(f = ToSingle(LeadingNumber(parts.fractionText)));
-    const DoublingRows fractionRows = DrawDoublingRows(f, integerRows.y);
+    const DoublingRows fractionRows = DrawDoublingRows(parts.fractionText.mid(1), integerRows.y);
     DrawRowsNote(fractionRows.end, "Fractional Part = ", "0." + fractionRows.bits,
                  "(Read top to bottom)");
     RESUME_NEXT(

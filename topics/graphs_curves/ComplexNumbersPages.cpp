@@ -93,18 +93,21 @@ float Single(double value) {
     return float(value);
 }
 
-// The amplitude of r + jr; one beyond single precision is an infinity, shown as "too large".
+// The amplitude of r + jr from the decimals the parts stand for; one beyond single precision is an
+// infinity, shown as "too large".
 float Amplitude(float r, float j) {
-    return Single(std::sqrt(double(r) * r + double(j) * j));
+    return Single(std::hypot(DecimalValue(r), DecimalValue(j)));
 }
 
-// The rectangular parts of a polar number as texts, plain and imaginary.
+// The rectangular parts of a polar number, worked in double from its amplitude and phase in
+// degrees (the decimals typed, or a result worked from them): the cosine and sine of the phase,
+// and the parts as texts, plain and imaginary.
 struct PolarParts {
-    PolarParts(float amplitude, float phase) {
-        const double radians = double(phase) * RadiansPerDegree;
-        real = Plain(float(amplitude * std::cos(radians)));
-        imaginary = Imaginary(float(amplitude * std::sin(radians)));
-    }
+    PolarParts(double amplitude, double phase)
+        : cosine(std::cos(TrueRadians(phase))), sine(std::sin(TrueRadians(phase))),
+          real(Plain(Single(amplitude * cosine))), imaginary(Imaginary(Single(amplitude * sine))) {}
+    double cosine;
+    double sine;
     QString real;
     QString imaginary;
 };
@@ -140,9 +143,35 @@ QString TypedNumber(float value) {
     return Shown(value, FormatTyped);
 }
 
-// The impedance of a resistance and a reactance, the squares and root in double precision.
-float Impedance(float resistance, float reactance) {
-    return Single(std::sqrt(double(resistance) * resistance + double(reactance) * reactance));
+// The sign of pi in a working line, which works with pi itself.
+const QString PiSign = QStringLiteral("\u03C0");
+
+// Whether the value, rounded half away from zero to the last place of the number text shown
+// ("84.55", "(-3)", "5.261878E-05"), is that number. A value within a few units of its last
+// double place of a half is taken as the half it stands for.
+bool RoundsTo(double value, const QString& shown) {
+    QString digits = shown;
+    digits.remove(u'(').remove(u')');
+    int exponent = 0;
+    if (const qsizetype e = digits.indexOf(u'E'); e >= 0) {
+        exponent = digits.mid(e + 1).toInt();
+        digits.truncate(e);
+    }
+    const qsizetype point = digits.indexOf(u'.');
+    const int places = (point < 0 ? 0 : int(digits.size() - point - 1)) - exponent;
+    const double scale = std::pow(10.0, places);
+    const double scaled = std::fabs(value) * scale;
+    const double rounded = std::copysign(std::floor(scaled + 0.5 + 1e-9 * scaled), value);
+    return rounded == std::round(ShownNumber(shown) * scale);
+}
+
+// A worked value of a working line, as Number writes it where the line then gives the result
+// shown, else with the figures the result needs; result works the line from the value written.
+QString WorkedFigures(double value, const QString& shownResult,
+                      const std::function<double(double written)>& result) {
+    return FiguresFor(
+        value, [](float held) { return Number(held); },
+        [&](double written) { return RoundsTo(result(written), shownResult); });
 }
 
 // The text after a root sign or a stacked fraction starts this far after its end.
@@ -162,9 +191,9 @@ void WorkImpedance(const QString& label, bool equals, const QString& first, cons
     });
 }
 
-// The working's current row of the circuit pages: I = V / Z.
-void WorkCurrent(int y, float voltage, float impedance, float current) {
-    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), Number(impedance),
+// The working's current row of the circuit pages: I = V / Z, Z as the line writes it.
+void WorkCurrent(int y, float voltage, const QString& impedance, float current) {
+    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), impedance,
                 " = " + Number(current) + " = " + Shown(current, FormatCurrent));
 }
 } // namespace
@@ -178,7 +207,8 @@ void ComplexNumbers::DrawPolarToRectangular() {
     Print(400, 80, "Phase Angle = " + phaseAngle, 9, Bold);
     RESUME_NEXT(DrawPolarForm(400, 100, amplitude, phaseAngle, 6, True));
 
-    const PolarParts parts(PolarAmplitude, PhaseAngle);
+    const double amplitudeValue = DecimalValue(PolarAmplitude);
+    const PolarParts parts(amplitudeValue, DecimalValue(PhaseAngle));
     const QString& realText = parts.real;
     const QString& imaginaryText = parts.imaginary;
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, ScaleFor(PhasorLength, PolarAmplitude), PolarAmplitude,
@@ -189,9 +219,13 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
     beginWorking();
     const QString v = FormatTyped(PolarAmplitude);
-    const double radians = double(PhaseAngle) * RadiansPerDegree;
-    const QString cosine = FormatRounded(float(std::cos(radians)));
-    const QString sine = FormatRounded(float(std::sin(radians)));
+    // The cosine and sine with the figures the parts need: 2.675 × 0.9989 = 2.67, never 2.675 × 1.
+    const QString cosine = FiguresFor(parts.cosine, FormatRounded, [&](double written) {
+        return Plain(Single(written * amplitudeValue)) == realText;
+    });
+    const QString sine = FiguresFor(parts.sine, FormatRounded, [&](double written) {
+        return Imaginary(Single(written * amplitudeValue)) == imaginaryText;
+    });
     Print(10, 15, "r = V * Cos " + AngleSign + " = " + v + TimesSign + cosine + " = " + realText, 9,
           NotBold);
     Print(10, 45,
@@ -259,7 +293,7 @@ void ComplexNumbers::DrawRectangularToPolar() {
 }
 
 struct ComplexNumbers::RectangularOperation {
-    float (*combine)(float, float);
+    double (*combine)(double, double);
     QString operatorText; // between the parts in the working
     std::int16_t firstColour;
     std::int16_t secondColour;
@@ -270,8 +304,8 @@ struct ComplexNumbers::RectangularOperation {
 };
 
 struct ComplexNumbers::PolarOperation {
-    float (*amplitude)(float, float);
-    float (*phase)(float, float);
+    double (*amplitude)(double, double);
+    double (*phase)(double, double);
     QString operatorText; // between the phases in the working
     std::int16_t aColour;
     std::int32_t aPhaseColour;
@@ -287,7 +321,7 @@ struct ComplexNumbers::PolarOperation {
 
 void ComplexNumbers::DrawRectangularAddition() {
     static const RectangularOperation addition{
-        [](float a, float b) { return a + b; },
+        [](double a, double b) { return a + b; },
         " + ",
         2,
         1,
@@ -300,7 +334,7 @@ void ComplexNumbers::DrawRectangularAddition() {
 
 void ComplexNumbers::DrawRectangularSubtraction() {
     static const RectangularOperation subtraction{
-        [](float a, float b) { return a - b; },
+        [](double a, double b) { return a - b; },
         " - ",
         4,
         12,
@@ -332,8 +366,9 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
 
     const float m1 = Amplitude(FirstReal, FirstImaginary);
     const float m2 = Amplitude(SecondReal, SecondImaginary);
-    const float rr = operation.combine(FirstReal, SecondReal);
-    const float rj = operation.combine(FirstImaginary, SecondImaginary);
+    const float rr = Single(operation.combine(DecimalValue(FirstReal), DecimalValue(SecondReal)));
+    const float rj =
+        Single(operation.combine(DecimalValue(FirstImaginary), DecimalValue(SecondImaginary)));
     const float mr = Amplitude(rr, rj);
     const float scale = SharedScale(m1, m2, mr);
 
@@ -366,8 +401,8 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
 }
 
 void ComplexNumbers::DrawComplexMultiplication() {
-    static const PolarOperation multiplication{[](float a, float b) { return a * b; },
-                                               [](float a, float b) { return a + b; },
+    static const PolarOperation multiplication{[](double a, double b) { return a * b; },
+                                               [](double a, double b) { return a + b; },
                                                " + ",
                                                1,
                                                9,
@@ -383,8 +418,8 @@ void ComplexNumbers::DrawComplexMultiplication() {
 }
 
 void ComplexNumbers::DrawComplexDivision() {
-    static const PolarOperation division{[](float a, float b) { return a / b; },
-                                         [](float a, float b) { return a - b; },
+    static const PolarOperation division{[](double a, double b) { return a / b; },
+                                         [](double a, double b) { return a - b; },
                                          " - ",
                                          9,
                                          1,
@@ -402,8 +437,11 @@ void ComplexNumbers::DrawComplexDivision() {
 void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
-    const float resultAmplitude = operation.amplitude(AmplitudeA, AmplitudeB);
-    const float resultPhase = operation.phase(PhaseA, PhaseB);
+    const double resultAmplitudeValue =
+        operation.amplitude(DecimalValue(AmplitudeA), DecimalValue(AmplitudeB));
+    const double resultPhaseValue = operation.phase(DecimalValue(PhaseA), DecimalValue(PhaseB));
+    const float resultAmplitude = Single(resultAmplitudeValue);
+    const float resultPhase = Single(resultPhaseValue);
     const float scale = SharedScale(AmplitudeA, AmplitudeB, resultAmplitude);
 
     // One polar number's block of texts, from the top y, its phasor and the rule under it.
@@ -413,7 +451,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
         Print(400, top, "Polar Amplitude " + name + " = " + amplitudeText, colour, Bold);
         const QString phaseText = FormatAngleTyped(phase);
         Print(400, top + 20, "Phase Angle " + name + " = " + phaseText, phaseColour, Bold);
-        const PolarParts parts(amplitude, phase);
+        const PolarParts parts(DecimalValue(amplitude), DecimalValue(phase));
         RESUME_NEXT(DrawPolarForm(400, ToInt16(top + 40), amplitudeText, phaseText, 6, True));
         Print(400, top + 60, "Rectangular form " + parts.real + parts.imaginary, colour, Bold);
         RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, amplitude, phase, parts.real,
@@ -427,7 +465,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     const QString phase = FormatAngle(resultPhase);
     Print(400, 180, "Resultant Amplitude = " + amplitude, operation.resultColour, Bold);
     Print(400, 200, "Resultant Phase = " + phase, operation.resultPhaseColour, Bold);
-    const PolarParts result(resultAmplitude, resultPhase);
+    const PolarParts result(resultAmplitudeValue, resultPhaseValue);
     RESUME_NEXT(DrawPolarForm(400, 220, amplitude, phase, 6, True));
     Print(400, 240, "Rectangular form " + result.real + result.imaginary, operation.resultColour,
           Bold);
@@ -476,12 +514,18 @@ void ComplexNumbers::DrawCircuitPlane() {
 }
 
 void ComplexNumbers::DrawRCSeries() {
-    const float reactance = Single(1.0 / (2.0 * Pi * FrequencyF * double(CapacitorC)));
-    const float impedance = Impedance(ResistorR, reactance);
-    const float current = AppliedVoltage / impedance;
-    const float resistorVoltage = current * ResistorR;
-    const float capacitorVoltage = reactance * current;
-    const float phase = float(std::atan(double(reactance / ResistorR)) / RadiansPerDegree);
+    // Worked in double from the decimals typed, each shown as a single.
+    const double resistance = DecimalValue(ResistorR);
+    const double reactanceValue =
+        1.0 / (2.0 * std::numbers::pi * DecimalValue(FrequencyF) * DecimalValue(CapacitorC));
+    const double impedanceValue = std::hypot(reactanceValue, resistance);
+    const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
+    const float reactance = Single(reactanceValue);
+    const float impedance = Single(impedanceValue);
+    const float current = Single(currentValue);
+    const float resistorVoltage = Single(currentValue * resistance);
+    const float capacitorVoltage = Single(reactanceValue * currentValue);
+    const float phase = Single(std::atan(reactanceValue / resistance) * 180 / std::numbers::pi);
 
     setWorkingHeight(SeriesWorkingHeight);
     RESUME_NEXT(DrawCommands(80, 30, "c0 r100 bd102 l100"));
@@ -540,26 +584,50 @@ void ComplexNumbers::DrawRCSeries() {
 
     beginWorking();
     DrawFormula(10, 25, TextSize, 9, NotBold, "Xc", "1",
-                "2" + TimesSign + Number(Pi) + TimesSign + TypedNumber(FrequencyF) + TimesSign +
+                "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF) + TimesSign +
                     TypedNumber(CapacitorC),
                 " = " + Number(reactance) + " = " + Shown(reactance, FormatResistance));
-    WorkImpedance("Z = ", false, Number(reactance), TypedNumber(ResistorR), impedance);
+    // Each line shows a worked value it works with (Xc, Z, I) with the figures its result needs.
+    const QString reactanceForImpedance =
+        WorkedFigures(reactanceValue, Number(impedance),
+                      [&](double written) { return std::hypot(written, resistance); });
+    WorkImpedance("Z = ", false, reactanceForImpedance, TypedNumber(ResistorR), impedance);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
+        const QString angle = Shown(-phase, FormatAngle);
+        const QString reactanceForAngle = FiguresFor(reactanceValue, Number, [&](double written) {
+            return FormatAngle(Single(-std::atan(written / resistance) * 180 / std::numbers::pi)) ==
+                   angle;
+        });
         const std::int16_t end =
             PrintFractionAt(ToInt16(10 + width + FollowingGap), 85, TextSize, "-(tansup(-1)", 9,
-                            false, Number(reactance), TypedNumber(ResistorR), NotBold);
-        PrintTextWidth(end + FollowingGap, 85, " ) = " + Shown(-phase, FormatAngle), 9, TextSize,
-                       NotBold);
+                            false, reactanceForAngle, TypedNumber(ResistorR), NotBold);
+        PrintTextWidth(end + FollowingGap, 85, " ) = " + angle, 9, TextSize, NotBold);
     });
-    WorkCurrent(115, AppliedVoltage, impedance, current);
+    const double voltage = DecimalValue(AppliedVoltage);
+    WorkCurrent(115, AppliedVoltage,
+                WorkedFigures(impedanceValue, Number(current),
+                              [&](double written) { return voltage / written; }),
+                current);
+    // Vc = I × Xc: the current with the figures the true reactance needs, then the reactance
+    // with those the current so written needs.
+    const QString capacitorVoltageText = Number(capacitorVoltage);
+    const QString currentForVc =
+        WorkedFigures(currentValue, capacitorVoltageText,
+                      [&](double written) { return written * reactanceValue; });
+    const QString reactanceText =
+        WorkedFigures(reactanceValue, capacitorVoltageText,
+                      [&](double written) { return ShownNumber(currentForVc) * written; });
     Print(10, 145,
-          "Vr = " + Number(current) + TimesSign + TypedNumber(ResistorR) + " = " +
-              Number(resistorVoltage) + " = " + Shown(resistorVoltage, FormatVoltage),
+          "Vr = " +
+              WorkedFigures(currentValue, Number(resistorVoltage),
+                            [&](double written) { return written * resistance; }) +
+              TimesSign + TypedNumber(ResistorR) + " = " + Number(resistorVoltage) + " = " +
+              Shown(resistorVoltage, FormatVoltage),
           9, NotBold);
     Print(10, 180,
-          "Vc = " + Number(current) + TimesSign + Number(reactance) + " = " +
-              Number(capacitorVoltage) + " = " + Shown(capacitorVoltage, FormatVoltage),
+          "Vc = " + currentForVc + TimesSign + reactanceText + " = " + capacitorVoltageText +
+              " = " + Shown(capacitorVoltage, FormatVoltage),
           9, NotBold);
 }
 
@@ -567,11 +635,17 @@ void ComplexNumbers::DrawCircuitValues() {
     const float x = ImaginaryPart;
     const float reactance = std::abs(x);
     const bool inductive = x >= 0;
-    CapacitorC = Single(1.0 / (2.0 * Pi * FrequencyF * double(reactance)));
-    const float inductance = Single(reactance / (2.0 * Pi * FrequencyF));
-    const float impedance = Impedance(RealPart, reactance);
-    const float current = AppliedVoltage / impedance;
-    const float angle = float(std::atan(double(x / RealPart)) / RadiansPerDegree);
+    // Worked in double from the decimals typed, each shown as a single.
+    const double reactanceValue = DecimalValue(reactance);
+    const double twoPiF = 2.0 * std::numbers::pi * DecimalValue(FrequencyF);
+    CapacitorC = Single(1.0 / (twoPiF * reactanceValue));
+    const float inductance = Single(reactanceValue / twoPiF);
+    const double impedanceValue = std::hypot(DecimalValue(RealPart), reactanceValue);
+    const float impedance = Single(impedanceValue);
+    const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
+    const float current = Single(currentValue);
+    const float angle =
+        Single(std::atan(DecimalValue(x) / DecimalValue(RealPart)) * 180 / std::numbers::pi);
     const QString re = TypedPlain(RealPart);
     const QString im = TypedImaginary(x);
 
@@ -622,17 +696,21 @@ void ComplexNumbers::DrawCircuitValues() {
     DrawFormula(-20, 280, TextSize, 1, Bold, "I", "V", "Z", " = " + Shown(current, FormatCurrent));
 
     beginWorking();
-    const QString twoPiF = "2" + TimesSign + Number(Pi) + TimesSign + TypedNumber(FrequencyF);
+    const QString twoPiFText = "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF);
     const QString reactanceText = TypedNumber(reactance);
     if (inductive) {
-        DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiF,
+        DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiFText,
                     " = " + Number(inductance) + " = " + Shown(inductance, FormatInductance));
     } else {
-        DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiF + TimesSign + reactanceText,
+        DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiFText + TimesSign + reactanceText,
                     " = " + Number(CapacitorC) + " = " + Shown(CapacitorC, FormatCapacitance));
     }
     WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText, impedance);
-    WorkCurrent(85, AppliedVoltage, impedance, current);
+    const double voltage = DecimalValue(AppliedVoltage);
+    WorkCurrent(85, AppliedVoltage,
+                WorkedFigures(impedanceValue, Number(current),
+                              [&](double written) { return voltage / written; }),
+                current);
 }
 
 } // namespace quorinth

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
 
@@ -124,22 +125,26 @@ void DrawCurveAxes(Curve curve) {
         {QPoint(102, 140), QPoint(135, 140), QPoint(180, 140), QPoint(225, 128), QPoint(270, 128)});
 }
 
+// The tangent curve's scale: its reading is 10 × tan of the phase angle.
+constexpr double TangentScale = 10;
+
 // A curve's value at the phase angle: the function's value, the curve's y there and the reading
-// shown in centimetres (the tangent's y is 0.01 × tan, shown as 1000 × y).
+// shown in centimetres (the tangent's y is 0.01 × tan, shown as 1000 × y), and the factor the
+// function multiplies, the peak or the tangent's scale; worked in double from the decimals typed.
 struct CurveReading {
     double function;
+    double factor;
     float y;
     float reading;
 };
 
 CurveReading ReadCurve(Curve curve, float peak, float phase) {
-    const double function = Function(curve, phase * RadiansPerDegree);
+    const double function = Function(curve, TrueRadians(DecimalValue(phase)));
     if (curve == Curve::Tangent) {
-        const float y = float(function * 0.01);
-        return {function, y, y * 1000};
+        return {function, TangentScale, float(function * 0.01), float(function * TangentScale)};
     }
-    const float y = float(function * peak);
-    return {function, y, y};
+    const double y = function * DecimalValue(peak);
+    return {function, DecimalValue(peak), float(y), float(y)};
 }
 
 // The explanation under or beside a single curve.
@@ -226,28 +231,27 @@ void DrawFunctionCurve(Curve curve, float peak, float phase) {
 }
 
 // The working of a single curve: the function at the phase angle times the peak or the tangent's
-// scale of 10.
+// scale of 10. The second line shows the factor it multiplies as typed and the function's value
+// with the figures the product of the third line needs, so that the line gives that product.
 void DrawFunctionWorking(Curve curve, float peak, float phase) {
     const CurveReading read = ReadCurve(curve, peak, phase);
     const QString times = " " + Times + " ";
     const QString factor = curve == Curve::Tangent ? "10" : FormatTyped(peak);
     PrintPlain(10, 15,
                " = " + FunctionName(curve) + "(" + FormatTyped(phase) + ")" + times + factor, 9);
-    switch (curve) {
-    case Curve::Sine:
-        PrintPlain(10, 40, " = " + Shown(float(read.function)) + times + factor, 9);
-        PrintPlain(10, 65, " = " + Shown(read.y) + "cm", 9);
-        break;
-    case Curve::Cosine:
-        PrintPlain(10, 40,
-                   " = " + TwoDecimalText(float(read.function)) + times + TwoDecimalText(peak), 9);
-        PrintPlain(10, 65, " = " + FormatLength(read.y), 9);
-        break;
-    case Curve::Tangent:
-        PrintPlain(10, 40, " = " + Shown(float(read.function)) + times + factor, 9);
-        PrintPlain(10, 65, " = " + FormatLength(read.reading), 9);
-        break;
-    }
+    // The cosine's value is written with two decimals always ("0.50"), the others as FormatValue.
+    const NumberFormat functionText =
+        curve == Curve::Cosine ? NumberFormat([](float value) { return TwoDecimalText(value); })
+                               : Shown;
+    const NumberFormat productText =
+        curve == Curve::Sine ? NumberFormat([](float value) { return Shown(value) + "cm"; })
+                             : FormatLength;
+    const QString result = productText(read.reading);
+    const QString function = FiguresFor(read.function, functionText, [&](double written) {
+        return productText(float(written * read.factor)) == result;
+    });
+    PrintPlain(10, 40, " = " + function + times + factor, 9);
+    PrintPlain(10, 65, " = " + result, 9);
 }
 
 // A circle hatched in the style and colour, with the lines through its centre and the labels of
@@ -280,6 +284,11 @@ void DrawAngleSector(float degrees, std::int32_t colour) {
     });
     DrawBy(0, 250, 150, 100, 0, 0);
     SkipFailure([] { CurrentSurface().setFillStyle(FillStyle::Transparent); });
+}
+
+// The angle of the resultant of the parts a and b from B, in degrees.
+float ResultantAngle(double a, double b) {
+    return float(std::atan2(a, b) * 180 / std::numbers::pi);
 }
 
 // The closing lines of both conversion pages.
@@ -332,11 +341,12 @@ void CurvesAngleConversion::DrawCombinedSines() {
 
     // Worked in double precision: a resultant beyond a single reads "too large", and is still
     // drawn as its part of the shared height.
-    const double a = std::sin(AngleAB * k) * double(AmplitudeA);
-    const double b = std::cos(AngleAB * k) * double(AmplitudeA) + AmplitudeB;
+    const double angle = TrueRadians(DecimalValue(AngleAB));
+    const double a = std::sin(angle) * DecimalValue(AmplitudeA);
+    const double b = std::cos(angle) * DecimalValue(AmplitudeA) + DecimalValue(AmplitudeB);
     const double resultant = std::hypot(a, b);
     // The resultant's angle from B; with no amplitude at all there is none to show, and it reads 0.
-    const float phase = float(std::atan2(a, b) / k);
+    const float phase = ResultantAngle(a, b);
     PrintBold(350, 80, "Resultant Amplitude = " + Worked(resultant).text(FormatLength), 2);
     PrintBold(350, 100, "Resultant angle. = " + FormatAngle(phase), 9);
 
@@ -373,8 +383,19 @@ void CurvesAngleConversion::DrawCombinedSines() {
                8);
 
     beginWorking();
-    const QString aText = TwoDecimalText(a);
-    const QString bText = TwoDecimalText(b);
+    // a and b with the figures the resultant and its angle need, so that the root and the arc
+    // tangent worked from them give what the lines show.
+    const QString resultantText = Worked(resultant).text(FormatLength);
+    const QString angleText = FormatAngle(phase);
+    const auto gives = [&](double aWritten, double bWritten) {
+        return Worked(std::hypot(aWritten, bWritten)).text(FormatLength) == resultantText &&
+               FormatAngle(ResultantAngle(aWritten, bWritten)) == angleText;
+    };
+    const NumberFormat twoDecimals = [](float value) { return TwoDecimalText(value); };
+    const QString bText =
+        FiguresFor(b, twoDecimals, [&](double written) { return gives(a, written); });
+    const QString aText = FiguresFor(
+        a, twoDecimals, [&](double written) { return gives(written, ShownNumber(bText)); });
     PrintPlain(10, 15,
                "Instantaneous Amplitude a = Sin(" + FormatTyped(AngleAB) + ")" + times +
                    FormatTyped(AmplitudeA) + " = " + aText,
@@ -386,10 +407,9 @@ void CurvesAngleConversion::DrawCombinedSines() {
     weight = False;
     RESUME_NEXT(PrintSquareRoot(10, 65, 8, "Resultant Amplitude", 9, True,
                                 aText + Squared + " + " + bText + Squared, weight));
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(10), 65, " = " + FormatLength(resultant), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + resultantText, 9, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(10, 90, 8, angleLabel, 9, false, aText, bText, NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 90, ") = " + FormatAngle(phase), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 90, ") = " + angleText, 9, 8, NotBold));
 }
 
 // The angle in degrees on the hatched circle, converted to radians at 57.3 degrees a radian.
@@ -397,7 +417,7 @@ void CurvesAngleConversion::DrawDegreesToRadians() {
     setWorkingHeight(WorkingHeight);
     DrawHatchedCircle(FillStyle::DiagonalCross, 14);
     PrintBold(400, 50, "Degrees = " + FormatAngleTyped(AngleDegrees), 12, 10);
-    RESUME_NEXT(AngleRadians = ToSingle(AngleDegrees / DegreesPerRadian));
+    RESUME_NEXT(AngleRadians = ToSingle(DecimalValue(AngleDegrees) / DegreesPerRadian));
     const QString radians = FormatDecimal(AngleRadians, True);
     PrintBold(400, 80, "Radians = " + radians, 6, 10);
     DrawAngleSector(AngleDegrees, 12);
@@ -416,7 +436,7 @@ void CurvesAngleConversion::DrawRadiansToDegrees() {
     DrawHatchedCircle(FillStyle::UpwardDiagonal, 13);
     const QString radians = FormatTyped(AngleRadians);
     PrintBold(400, 50, "Radians = " + radians, 1, 10);
-    RESUME_NEXT(AngleDegrees = ToSingle(AngleRadians * DegreesPerRadian));
+    RESUME_NEXT(AngleDegrees = ToSingle(DecimalValue(AngleRadians) * DegreesPerRadian));
     const QString degrees = FormatAngle(AngleDegrees);
     PrintBold(400, 80, "Degrees = " + degrees, 6, 10);
     DrawAngleSector(AngleDegrees, 1);

@@ -286,8 +286,10 @@ void Graphing::UpDown1_DownClick(int index) {
 }
 
 void Graphing::turnLine(float degrees) {
-    lineAngle += degrees;
-    results();
+    runPageAction([this, degrees] {
+        lineAngle += degrees;
+        results();
+    });
 }
 
 // The chart and the rotation controls belong to this window alone; they are made with its other

@@ -12,6 +12,7 @@
 #include "topics/graphs_curves/Graphing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
 
@@ -31,10 +32,15 @@ QString TwoDecimals(const WorkedValue& value) {
     return value.text([](float held) { return TwoDecimalText(held + 0.0f); });
 }
 
-// The largest whole number not above the term, by FormatValue, or the word for one beyond single
-// precision.
+// The largest whole number not above the decimal the term stands for, by FormatValue, or the word
+// for one beyond single precision. A term worked in double from decimals lies a few units of its
+// last place off that decimal, so one as close as that to a whole number is that number: 5.6 × 100
+// gives 560, never 559.
 QString FlooredValue(double term) {
-    return Worked(std::floor(term)).text([](float held) { return FormatValue(held, False); });
+    const double nearest = std::round(term);
+    const double whole =
+        std::abs(term - nearest) <= std::abs(term) * 1e-12 ? nearest : std::floor(term);
+    return Worked(whole).text([](float held) { return FormatValue(held, False); });
 }
 
 // Draw style of the dotted lines.
@@ -214,10 +220,10 @@ void Graphing::DrawPositiveXTable(const std::vector<TableRow>& rows, int notesY)
         RESUME_NEXT(PrintTextWidth(10, 20 + 40 * int(row), rows[row].heading, rows[row].colour, 8,
                                    NotBold));
     }
-    const float step = XRange > 20 ? XRange / 10.0f : 1.0f;
-    float x = 0;
+    // The column's x, (column + 1) × R / 10 for a range R above 20, else column + 1, as the decimal
+    // it is: a step such as 2.1 summed as a single would drift off it.
     for (int column = 0; column < 13; ++column) {
-        x += step;
+        const double x = XRange > 20 ? (column + 1) * double(XRange) / 10 : column + 1;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             RESUME_NEXT(PrintTextWidth(30 + 40 * column, 12 * column + 35 + 40 * int(row),
                                        FlooredValue(rows[row].term(x)), rows[row].colour, 8,
@@ -231,7 +237,7 @@ void Graphing::DrawPositiveXTable(const std::vector<TableRow>& rows, int notesY)
 
 void Graphing::ChartDiagonals() {
     setWorkingHeight(WorkingHeight);
-    const double n = ValueN;
+    const double n = DecimalValue(ValueN);
     RESUME_NEXT(
         FillLinesChart("Equation 3.    y = x  and  y = Nx",
                        {{12, [](double x) { return x; }}, {9, [n](double x) { return n * x; }}}));
@@ -244,8 +250,8 @@ void Graphing::ChartDiagonals() {
 
 void Graphing::ChartStraightLine() {
     setWorkingHeight(WorkingHeight);
-    const double m = ValueM;
-    const double c = ValueC;
+    const double m = DecimalValue(ValueM);
+    const double c = DecimalValue(ValueC);
     RESUME_NEXT(FillLinesChart(m < 0 ? "Equation 4.   y = -mx + c" : "Equation 4.   y = mx + c",
                                {{6, [m, c](double x) { return m * x + c; }}}));
     beginWorking();
@@ -258,7 +264,7 @@ void Graphing::ChartStraightLine() {
 
 void Graphing::ChartQuadratic() {
     setWorkingHeight(TableWorkingHeight);
-    const double a = ValueN;
+    const double a = DecimalValue(ValueN);
     const auto ax2 = [a](double x) { return a * x * x; };
     RESUME_NEXT(FillLinesChart(
         QString(a < 0 ? "Equation 5.    y = -ax" : "Equation 5.    y = ax") + Squared, {{4, ax2}}));
@@ -271,9 +277,9 @@ void Graphing::ChartQuadratic() {
 
 void Graphing::ChartQuadraticFull() {
     setWorkingHeight(TableWorkingHeight);
-    const double a = ValueN;
-    const double b = ValueB;
-    const double c = ValueC;
+    const double a = DecimalValue(ValueN);
+    const double b = DecimalValue(ValueB);
+    const double c = DecimalValue(ValueC);
     const auto quadratic = [a, b, c](double x) { return a * x * x + b * x + c; };
     RESUME_NEXT(FillLinesChart(QString(a < 0 ? "Equation 6.    y = -ax" : "Equation 6.    y = ax") +
                                    Squared + " + bx + c",
@@ -290,8 +296,8 @@ void Graphing::ChartQuadraticFull() {
 // lines (m = -1) never meet.
 void Graphing::ChartSimultaneous() {
     setWorkingHeight(IntersectionWorkingHeight);
-    const double m = ValueM;
-    const double c = ValueC;
+    const double m = DecimalValue(ValueM);
+    const double c = DecimalValue(ValueC);
     RESUME_NEXT(FillLinesChart(
         m < 0 ? "Equation 7.    y = -x   :   y = -mx + c"
               : "Equation 7.    y = -x   :   y = mx + c",
@@ -309,7 +315,7 @@ void Graphing::ChartSimultaneous() {
                                 // -c, written "0" for a c of 0: never a signed zero
                                 ValueC == 0 ? QString("0") : "-" + FormatTyped(ValueC),
                                 FormatTyped(ValueM) + " + 1", NotBold));
-    const float divisor = ValueM + 1.0f;
+    const double divisor = m + 1;
     const WorkedValue x = WorkedQuotient(-c, divisor);
     const WorkedValue y = x.value ? Worked(-*x.value) : x;
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 125, " = " + TwoDecimals(x), 9, 8, NotBold));
@@ -411,7 +417,8 @@ void Graphing::DrawPointGradient() {
     // whose y grows downwards: a line rising to the right is positive, a level one shows no sign.
     const double slope = (t1.x() - t2.x()) * (t2.y() - t1.y());
     const QString sign = slope > 0 ? "+" : slope < 0 ? "-" : "";
-    const WorkedValue ratio = WorkedQuotient(down, across);
+    // Worked from the legs as their dimensions show them, so the quotient shown is theirs.
+    const WorkedValue ratio = WorkedQuotient(ShownNumber(downText), ShownNumber(acrossText));
     const QString gradient =
         ratio.value ? sign + FormatValue(*ratio.value, False) : UndefinedResult;
     if (QLabel* angle = Label2()) {
@@ -459,11 +466,12 @@ void Graphing::DrawCurveGradient() {
     // vertical chord stands at 90 degrees, and two equal points make no chord.
     const bool yFirst = ValueY1 >= ValueY2;
     const bool xFirst = ValueX1 >= ValueX2;
-    const float rise = yFirst ? ValueY1 - ValueY2 : ValueY2 - ValueY1;
-    const float run = xFirst ? ValueX1 - ValueX2 : ValueX2 - ValueX1;
+    // The rise and the run from the decimals typed, written with every figure they have.
+    const double rise = std::abs(DecimalValue(ValueY1) - DecimalValue(ValueY2));
+    const double run = std::abs(DecimalValue(ValueX1) - DecimalValue(ValueX2));
     QString angle = UndefinedResult;
     if (rise != 0 || run != 0) {
-        lineAngle = float(std::atan2(double(rise), double(run)) / RadiansPerDegree);
+        lineAngle = float(std::atan2(rise, run) * 180 / std::numbers::pi);
         angle = FormatAngle(lineAngle);
     }
     const QString label = "Angle of the line = tansup(-1)";
@@ -475,8 +483,8 @@ void Graphing::DrawCurveGradient() {
     RESUME_NEXT(PrintFractionAt(10, 25, 8, label, 9, false,
                                 yFirst ? y1 + " - " + y2 : y2 + " - " + y1,
                                 xFirst ? x1 + " - " + x2 : x2 + " - " + x1, NotBold));
-    RESUME_NEXT(PrintFractionAt(10, 65, 8, " = tansup(-1)", 9, false, FormatValue(rise, False),
-                                FormatValue(run, False), NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 65, 8, " = tansup(-1)", 9, false, FormatTyped(float(rise)),
+                                FormatTyped(float(run)), NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + angle, 9, 8, NotBold));
 }
 
@@ -498,10 +506,12 @@ void Graphing::DrawDistanceTime() {
     const QPointF end = moment(ValueX2, ValueY2);
     DrawChordAndDimensions(start, end, InHours, InMiles);
 
-    // No time passing gives no speed.
-    const float hours = InHours(std::abs(float(start.x() - end.x())));
-    const float miles = InMiles(std::abs(float(start.y() - end.y())));
-    const WorkedValue speed = WorkedQuotient(miles, hours);
+    // No time passing gives no speed. The hours (a hundred on the day's clock) and the miles are
+    // worked from the decimals typed and written with every figure they have, so that the speed
+    // is their quotient as shown.
+    const float hours = float(std::abs(DecimalValue(ValueX2) - DecimalValue(ValueX1)) / 100);
+    const float miles = float(std::abs(DecimalValue(ValueY2) - DecimalValue(ValueY1)));
+    const WorkedValue speed = WorkedQuotient(DecimalValue(miles), DecimalValue(hours));
     const QString result =
         speed.value ? FormatDecimal(*speed.value, True) + " m.p.h." : UndefinedResult;
     RESUME_NEXT(PrintFractionAt(320, 370, 8, "Speed", 6, true, "Distance in miles", "Time in hours",
@@ -509,8 +519,8 @@ void Graphing::DrawDistanceTime() {
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, " = " + result, 6, 8, NotBold));
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Speed", 9, true, FormatValue(miles, False) + " miles",
-                                FormatValue(hours, False) + " hours", NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Speed", 9, true, FormatTyped(miles) + " miles",
+                                FormatTyped(hours) + " hours", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
 

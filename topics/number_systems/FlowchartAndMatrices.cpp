@@ -114,9 +114,11 @@ void NumberSystems::DrawFlowSymbol(std::int16_t x, std::int16_t y, const QString
 
 void NumberSystems::TempFlowchartsub() {
     const bool celsius = celsiusInput_ != 0;
-    // Worked in double precision and kept as a single, as the display writes it.
-    const float converted = celsius ? ToSingle(double(temperature_) * (9.0 / 5.0) + 32)
-                                    : ToSingle((double(temperature_) - 32) * (5.0 / 9.0));
+    // Worked in double precision from the temperature typed and kept as a single, as the display
+    // writes it.
+    const double typed = DecimalValue(temperature_);
+    const float converted =
+        celsius ? ToSingle(typed * (9.0 / 5.0) + 32) : ToSingle((typed - 32) * (5.0 / 9.0));
     const float thermometerCelsius = celsius ? temperature_ : converted;
     const QString result = FormatTemperature(converted, celsius ? False : True);
     const int fahrenheitPath = celsius ? NotInUse : InUse;

@@ -4,6 +4,7 @@
 // line; the terms of an arithmetic sequence and their sum.
 
 #include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -13,6 +14,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/NumberSystems.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -41,22 +43,61 @@ QString WithoutPoint(const QString& text) {
     return ListingText(LeadingNumber(QString(text).remove('.')));
 }
 
-// One sign combination of the two values: the first and second value and the result, as shown.
+// One sign combination of the two values: the first and second value, and whether the result of
+// a and b is negated.
 struct SignLine {
     int y;
     int colour;
     float first;
     float second;
-    float result;
+    bool negated;
 };
 
-// The four sign combinations of a and b with the result r of a and b: like signs keep it, unlike
-// signs negate it.
-std::array<SignLine, 4> SignLines(float a, float b, float result, std::array<int, 4> colours) {
-    return {{{20, colours[0], a, b, result},
-             {60, colours[1], -a, -b, result},
-             {100, colours[2], a, -b, -result},
-             {140, colours[3], -a, b, -result}}};
+// The four sign combinations of a and b: like signs keep the result, unlike signs negate it.
+std::array<SignLine, 4> SignLines(float a, float b, std::array<int, 4> colours) {
+    return {{{20, colours[0], a, b, false},
+             {60, colours[1], -a, -b, false},
+             {100, colours[2], a, -b, true},
+             {140, colours[3], -a, b, true}}};
+}
+
+// The number of decimals of the decimal a single stands for: 51.723 has 3, 63 none.
+int DecimalsOf(float value) {
+    const QString text = DecimalText(value, 0, 12);
+    const qsizetype point = text.indexOf('.');
+    return point < 0 ? 0 : int(text.size() - point - 1);
+}
+
+// A worked result as its decimal to the given places, half away from zero, trailing zeros
+// dropped, a negative one in brackets: "3268.8936", "(-4.995)", "0".
+QString DecimalResult(double value, int places) {
+    const QString digits = DecimalText(std::abs(value), 0, places);
+    return value < 0 && digits != "0" ? "(-" + digits + ")" : digits;
+}
+
+// An exact result a line computes with further, written as a typed value is where that spells it
+// ("10.10", "(-4.995)"), else with all the places it has.
+QString ExactResult(double value, int places) {
+    const QString exact = DecimalResult(value, places);
+    const QString typed = FormatTyped(ToSingle(value));
+    return ShownNumber(typed) == ShownNumber(exact) ? typed : exact;
+}
+
+// A quotient to seven significant figures, as an unrounded single is written: at most eight
+// decimals, trailing zeros dropped (63.2 / 51.723 gives 1.221894, 0.45 / 1.5 gives 0.3). One
+// beyond a single fails the statement (NumberOverflow), which leaves its line out.
+QString QuotientText(double value) {
+    ToSingle(value);
+    const int wholeDigits = value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
+    return DecimalResult(value, std::clamp(7 - wholeDigits, 0, 8));
+}
+
+// "=" where the product of the shown factors, rounded to the last place of the value stated, is
+// that value; "≈" where a rounded factor makes it only near it.
+QString EqualsOrNear(double product, float stated) {
+    const int places = DecimalsOf(stated);
+    const bool holds = DecimalText(product, 0, places) == DecimalText(stated, 0, places);
+    return holds ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
 }
 
 // The rule lines at x 20 under their underlined heading.
@@ -74,6 +115,10 @@ void NumberSystems::FurtherMultiplicationsub() {
     const float b = valueB_;
     const QString signedA = ListingText(a);
     const QString signedB = ListingText(b);
+    // The product of the decimals typed, exact: its places are those of a and b together.
+    const double exactProduct = DecimalValue(a) * DecimalValue(b);
+    const QString productText = DecimalResult(exactProduct, DecimalsOf(a) + DecimalsOf(b));
+    const QString negatedText = DecimalResult(-exactProduct, DecimalsOf(a) + DecimalsOf(b));
 
     // The check: multiply the digits as whole numbers, then put the decimal places back. The
     // whole-number product is written exactly, whatever its size.
@@ -95,20 +140,17 @@ void NumberSystems::FurtherMultiplicationsub() {
                                    "Multiply " + digitsA.trimmed() + Times + digitsB.trimmed() +
                                        " = " + QString::number(whole(digitsA) * whole(digitsB)),
                                    0, 8, NotBold));
-        RESUME_NEXT(PrintTextWidth(
-            430, 280, "Insert decimal point = " + FormatUnrounded(ToSingle(double(a) * b)), 0, 8,
-            NotBold));
+        RESUME_NEXT(
+            PrintTextWidth(430, 280, "Insert decimal point = " + productText, 0, 8, NotBold));
     }
 
     RESUME_NEXT(PrintTextWidth(20, 50, "Value a. = " + FormatUnrounded(a), 12, 10, Bold));
     RESUME_NEXT(PrintTextWidth(20, 75, "Value b. = " + FormatUnrounded(b), 1, 10, Bold));
-    float product = 0;
-    RESUME_NEXT(product = ToSingle(double(a) * b));
-    for (const SignLine& line : SignLines(a, b, product, {9, 2, 5, 3})) {
+    for (const SignLine& line : SignLines(a, b, {9, 2, 5, 3})) {
         RESUME_NEXT(PrintTextWidth(200, line.y,
                                    FormatUnrounded(line.first) + Times +
                                        FormatUnrounded(line.second) + " = " +
-                                       FormatUnrounded(line.result),
+                                       (line.negated ? negatedText : productText),
                                    line.colour, 10, Bold));
     }
 
@@ -125,23 +167,26 @@ void NumberSystems::FurtherMultiplicationsub() {
 void NumberSystems::FurtherDivisionsub() {
     const float a = valueA_;
     const float b = valueB_;
+    const double dividend = DecimalValue(a);
+    const double divisor = DecimalValue(b);
     const QString signedB = ListingText(b);
 
-    // The simplified method: both numbers scaled by the power of ten that makes the divisor whole.
+    // The simplified method: both numbers scaled by the power of ten that makes the divisor whole,
+    // each written with the places it keeps.
     if (signedB.contains('.')) {
         SkipFailure([&] {
             const std::int16_t places = DecimalPlaces(signedB);
             const double scale = std::pow(10.0, places);
-            const float scaledA = ToSingle(scale * a);
-            const float scaledB = ToSingle(scale * b);
-            const auto shown = [](float value) {
-                return ListingText(LeadingNumber(FormatUnrounded(value)));
+            const auto scaled = [&](double value, float typed) {
+                const QString text =
+                    DecimalResult(value * scale, std::max(0, DecimalsOf(typed) - places));
+                return ListingText(ShownNumber(text));
             };
             PrintTextWidth(420, 220, "Simplified method.", 0, 8, NotBold, Underlined);
-            PrintFractionAt(420, 245, 8, "Ans c", 0, true, shown(scaledA), shown(scaledB), NotBold);
+            PrintFractionAt(420, 245, 8, "Ans c", 0, true, scaled(dividend, a), scaled(divisor, b),
+                            NotBold);
             PrintTextWidth(RightOfLast(10), 245,
-                           " = " + FormatUnrounded(ToSingle(double(scaledA) / scaledB)), 0, 8,
-                           NotBold);
+                           " = " + QuotientText(CheckedDivide(dividend, divisor)), 0, 8, NotBold);
             std::int16_t weight = False;
             PrintSubSup(420, 265, "Numerator and denominator multiplied", 0, 8, weight);
             weight = False;
@@ -161,14 +206,13 @@ void NumberSystems::FurtherDivisionsub() {
         return;
     }
 
-    float quotient = 0;
-    RESUME_NEXT(quotient = ToSingle(double(a) / b));
-    const QString quotientText = FormatUnrounded(quotient);
-    for (const SignLine& line : SignLines(a, b, quotient, {1, 2, 3, 4})) {
+    // The quotient of the decimals typed, to seven figures.
+    const double quotient = dividend / divisor;
+    for (const SignLine& line : SignLines(a, b, {1, 2, 3, 4})) {
         const QString first = FormatUnrounded(line.first);
         const QString second = FormatUnrounded(line.second);
-        const QString result = FormatUnrounded(line.result);
         SkipFailure([&] {
+            const QString result = QuotientText(line.negated ? -quotient : quotient);
             PrintTextWidth(140, line.y, first + Divided, line.colour, 8, Bold);
             PrintTextWidth(RightOfLast(5), line.y, second + " = " + result, line.colour, 8, Bold);
             PrintFractionAt(RightOfLast(10), line.y, 8, "....or....", line.colour, false, first,
@@ -177,18 +221,24 @@ void NumberSystems::FurtherDivisionsub() {
         });
     }
 
-    RESUME_NEXT(PrintTextWidth(20, 120, "Answer c = " + quotientText, 2, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(450, 120,
-                               "Check   " + quotientText + Times + FormatUnrounded(b) + " = " +
-                                   FormatUnrounded(a),
-                               5, 8, NotBold));
-    // What is left over: the fractional part of the quotient times the divisor.
+    RESUME_NEXT(PrintTextWidth(20, 120, "Answer c = " + QuotientText(quotient), 2, 8, Bold));
+    // The quotient shown, multiplied back: equal to a where it is exact or near enough to reach
+    // a's last place, else near it.
+    SkipFailure([&] {
+        const QString quotientText = QuotientText(quotient);
+        const double checked = ShownNumber(quotientText) * divisor;
+        PrintTextWidth(450, 120,
+                       "Check   " + quotientText + Times + FormatUnrounded(b) +
+                           EqualsOrNear(checked, a) + FormatUnrounded(a),
+                       5, 8, NotBold);
+    });
+    // What is left over: a less the whole times b goes into it.
+    const double times = std::floor(std::abs(quotient));
     RESUME_NEXT(PrintTextWidth(
         55, 170,
         "Put another way, " + FormatUnrounded(b) + " can be divided into " + FormatUnrounded(a) +
-            "   '" + ListingText(float(std::floor(std::abs(quotient)))) +
-            "'   times leaving a remainder of   '" +
-            FormatValue(ToSingle((double(quotient) - std::floor(quotient)) * b), False) + "'.",
+            "   '" + ListingText(ToSingle(times)) + "'   times leaving a remainder of   '" +
+            FormatValue(ToSingle(std::abs(dividend) - times * std::abs(divisor)), False) + "'.",
         0, 8, NotBold));
 
     PrintRules("Rules for Division.",
@@ -357,7 +407,7 @@ void NumberSystems::FurtherAdditionsub() {
     const float x = valueX_;
     const float y = valueY_;
     float result = 0;
-    RESUME_NEXT(result = ToSingle(double(x) + y));
+    RESUME_NEXT(result = ToSingle(DecimalValue(x) + DecimalValue(y)));
     const QString textX = FormatTyped(x);
     const QString textY = FormatTyped(y);
     RESUME_NEXT(PrintTextWidth(50, 10, "Value x = " + textX, 9, 10, Bold));
@@ -410,8 +460,10 @@ void NumberSystems::FurtherAdditionsub() {
 void NumberSystems::FurtherSubtractionsub() {
     const float x = valueX_;
     const float y = valueY_;
+    // The difference of the decimals typed, exact: the check adds y back to it as shown.
+    const double difference = DecimalValue(x) - DecimalValue(y);
     float result = 0;
-    RESUME_NEXT(result = ToSingle(double(x) - y));
+    RESUME_NEXT(result = ToSingle(difference));
     const QString textX = FormatTyped(x);
     const QString textY = FormatTyped(y);
     const QString textResult = FormatRounded(result);
@@ -422,8 +474,10 @@ void NumberSystems::FurtherSubtractionsub() {
     RESUME_NEXT(PrintTextWidth(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 270, "= " + textResult, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(350, 295,
-                               "Check   " + FormatWorked(result) + " + " + textY + " = " + textX, 1,
-                               8, NotBold));
+                               "Check   " +
+                                   ExactResult(difference, std::max(DecimalsOf(x), DecimalsOf(y))) +
+                                   " + " + textY + " = " + textX,
+                               1, 8, NotBold));
 
     float scale = 0;
     RESUME_NEXT(scale = BarScale(220, {x, y, result}));
@@ -465,7 +519,8 @@ void NumberSystems::DirectedNumberssub() {
     RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(400, 60, "y = " + SignPrefix(y) + textY, 12, 8, Bold));
 
-    const float result = ToSingle(adding ? double(x) + y : double(x) - y);
+    const float result =
+        ToSingle(adding ? DecimalValue(x) + DecimalValue(y) : DecimalValue(x) - DecimalValue(y));
     const QString textResult = FormatRounded(result);
     RESUME_NEXT(
         PrintTextWidth(450, 150, adding ? "Addition" : "Subtraction", 6, 10, Bold, Underlined));
@@ -533,26 +588,31 @@ void NumberSystems::Sequencesub() {
     RESUME_NEXT(
         PrintTextWidth(20, 20, "Arithmetic Sequence or Progression.", 1, 10, Bold, Underlined));
 
-    // The first term is written as typed; each later one as the sum worked, and the working adds
-    // the difference to the term before as it was worked.
-    float term = firstTerm_;
-    QString termText = firstText;
-    float sum = 0;
+    // The terms are worked from the decimals typed and are exact: a term has no more places than
+    // the first term and the difference. The row writes each rounded; each working line adds the
+    // difference to the term before as it was worked, and gives the next term exactly, so that
+    // the next line goes on from what this one shows.
+    const int places = std::max(DecimalsOf(firstTerm_), DecimalsOf(difference));
+    const double step = DecimalValue(difference);
+    double term = DecimalValue(firstTerm_);
+    double sum = 0;
     for (std::int16_t i = 1; i <= termCount_; ++i) {
-        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90, termText, 12, 12, NotBold));
-        sum = ToSingle(double(sum) + term);
-        const QString previous = i == 1 ? firstText : FormatWorked(term);
-        term = ToSingle(double(term) + difference);
-        termText = FormatValue(term, False);
+        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90,
+                                   i == 1 ? firstText : FormatValue(ToSingle(term), False), 12, 12,
+                                   NotBold));
+        sum += term;
+        const QString previous = i == 1 ? firstText : ExactResult(term, places);
+        term += step;
         if (i < termCount_) {
             RESUME_NEXT(PrintTextWidth(80 * i + 10, 11 * i + 120,
-                                       previous + " + " + differenceText + " = " + termText, 8, 7,
-                                       NotBold));
+                                       previous + " + " + differenceText + " = " +
+                                           ExactResult(term, places),
+                                       8, 7, NotBold));
         }
     }
     RESUME_NEXT(PrintTextWidth(80 * (termCount_ + 1) + 10, 90, "...", 12, 12, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(100, 200, "Sum of the terms = " + FormatValue(sum, False), 2, 12, NotBold));
+    RESUME_NEXT(PrintTextWidth(100, 200, "Sum of the terms = " + FormatValue(ToSingle(sum), False),
+                               2, 12, NotBold));
 
     RESUME_NEXT(PrintTextWidth(20, 235, "Arithmetic Sequences.", 0, 8, Bold, Underlined));
     const std::array<std::pair<QString, int>, 4> examples = {

@@ -11,6 +11,7 @@
 #include "topics/numbers/FractionWorking.h"
 #include "topics/numbers/Fractions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -392,6 +393,19 @@ std::int16_t Fractions::drawDivisionQuestion() const {
     return CurrentX();
 }
 
+namespace {
+
+// A quotient as a single's number text (" .3333333"), rounded to its seven significant figures
+// from the quotient itself: a single's nearest value can round the other way.
+QString SevenFigureText(double quotient) {
+    constexpr int Figures = 7;
+    const int wholeDigits = quotient == 0 ? 1 : int(std::floor(std::log10(std::abs(quotient)))) + 1;
+    const QString rounded = DecimalText(quotient, 0, std::max(0, Figures - wholeDigits));
+    return ListingText(ToSingle(LeadingNumber(rounded)));
+}
+
+} // namespace
+
 void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
@@ -399,8 +413,7 @@ void Fractions::DrawDecimalsPage() {
     PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + Divide + " " + ValueText(d1), 12, 10,
                    BoldWeight);
     SkipFailure([this] {
-        const auto quotient = static_cast<float>(CheckedDivide(n1, d1));
-        PrintTextWidth(200, 120, " = " + ListingText(quotient), 2, 10, BoldWeight);
+        PrintTextWidth(200, 120, " = " + SevenFigureText(CheckedDivide(n1, d1)), 2, 10, BoldWeight);
     });
     Fraction(20, 260, 10, "", 5, false, "n", "d", BoldWeight);
     PrintTextWidth(20, 290, "Divide the denominator into the numerator.", 5, 10, BoldWeight);
@@ -421,7 +434,7 @@ void Fractions::DrawPercentagesPage() {
                    "=  (" + ValueText(n1) + " " + Divide + " " + ValueText(d1) + ")" + timesHundred,
                    13, 10, BoldWeight);
     SkipFailure([this] {
-        const float percentage = static_cast<float>(CheckedDivide(n1, d1)) * 100;
+        const float percentage = ToSingle(CheckedDivide(n1, d1) * 100);
         PrintTextWidth(200, 140, "= " + ValueText(percentage) + "%", 4, 10, BoldWeight);
     });
     Fraction(20, 260, 10, "", 12, false, "n", "d", BoldWeight);

@@ -167,7 +167,8 @@ void NumberConversion::StandardToOrdinarysub() {
         RESUME_NEXT(PrintTextWidth(RightOfLast(5), 95, step, 9, 10, Bold));
     }
 
-    const double ordinary = StandardBase * std::pow(10.0, index);
+    // The decimal typed, moved by the index: 2.675 and 3 give 2675, not a single's 2674.99995.
+    const double ordinary = DecimalValue(StandardBase) * std::pow(10.0, index);
     RESUME_NEXT(PrintTextWidth(100, 125, "Ordinary form = " + Unblanked(PlainListing(ordinary)), 5,
                                10, Bold));
 

@@ -201,7 +201,8 @@ void DrawIndexLaw(const IndexLaw& law, float base, const QString& baseText,
             Bold, PictureTextLimit(), {.size = SmallestFittedSize, .step = 11}));
     }
     if (law.valueForEverySum || sum > 0) {
-        RESUME_NEXT(PrintTextWidth(150, 200, " = " + ListingText(CheckedPower(base, sum)),
+        RESUME_NEXT(PrintTextWidth(150, 200,
+                                   " = " + ListingText(CheckedPower(DecimalValue(base), sum)),
                                    law.valueColour, 10, Bold));
     }
 
@@ -254,21 +255,23 @@ void PowersIndices::PowersOfNumbersub() {
     RESUME_NEXT(PrintTextWidth(320, 40, "Index = " + indexText, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(100 + nWidth, 66, indexText, 9, 8, Bold));
 
+    // Powers of the decimal typed, in double precision: 2.675 squared is 7.155625.
+    const double typedBase = DecimalValue(BaseNumber);
     const QString product = RepeatedProduct(base, factors);
     if (index < 0) {
         RESUME_NEXT(PrintFractionAt(100, 100, 10, "", 2, true, "1", product, Bold));
         RESUME_NEXT(PrintFractionAt(100, 140, 10, "As a simplified fraction.", 5, true, "1",
-                                    ListingText(CheckedPower(BaseNumber, factors)), Bold));
+                                    ListingText(CheckedPower(typedBase, factors)), Bold));
         RESUME_NEXT(PrintTextWidth(
             100, 180,
-            "Decimal = " + ListingText(CheckedDivide(1, CheckedPower(BaseNumber, factors))), 1, 10,
+            "Decimal = " + ListingText(CheckedDivide(1, CheckedPower(typedBase, factors))), 1, 10,
             Bold));
     } else if (index == 0) {
         RESUME_NEXT(PrintTextWidth(100, 100, " = 1", 2, 10, Bold));
     } else {
         RESUME_NEXT(PrintTextWidth(100, 100, " = " + product, 2, 10, Bold));
-        RESUME_NEXT(PrintTextWidth(100, 130, " = " + ListingText(CheckedPower(BaseNumber, index)),
-                                   1, 8, Bold));
+        RESUME_NEXT(PrintTextWidth(100, 130, " = " + ListingText(CheckedPower(typedBase, index)), 1,
+                                   8, Bold));
     }
 
     RESUME_NEXT(PrintTextWidth(
@@ -300,7 +303,7 @@ void PowersIndices::FractionalIndicessub() {
     // The root's value, held as a single and written in its short form: 7 and 4 give 1.626577.
     RESUME_NEXT(PrintTextWidth(150, 170,
                                " = " + ShortText(SingleOf(LeadingNumber(ListingText(std::pow(
-                                           double(BaseNumber), CheckedDivide(1, index)))))),
+                                           DecimalValue(BaseNumber), CheckedDivide(1, index)))))),
                                5, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(20, 225, "Fractional index = root of number N.", 3, 8, Bold));
@@ -338,7 +341,7 @@ void PowersIndices::StandardFormsub() {
     const auto power = [this](int number) {
         const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
         const int indices[] = {Index1, Index2, Index3, Index4};
-        return CheckedPower(bases[number], indices[number]);
+        return CheckedPower(DecimalValue(bases[number]), indices[number]);
     };
     const auto product = [&] { return power(0) * power(1); };
     const auto quotient = [&] { return CheckedDivide(power(2), power(3)); };

@@ -13,6 +13,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
@@ -38,6 +39,20 @@ float SquareRootOrZero(double value) {
 float CubeRootOrZero(double value) {
     return value < 0 ? 0 : ToSingle(std::pow(value, 1.0 / 3));
 }
+
+// The shown root multiplied by itself times times is the number exactly only where the root is
+// exact; a rounded root taken back is near the number, not equal to it.
+bool TakesBackExactly(const QString& rootText, int times, float number) {
+    const double root = ShownNumber(rootText);
+    double power = 1;
+    for (int factor = 0; factor < times; ++factor) {
+        power *= root;
+    }
+    const double typed = DecimalValue(number);
+    return std::abs(power - typed) <= 1e-12 * std::max(1.0, typed);
+}
+
+const QString NearlyEquals = QStringLiteral("\u2248");
 
 // The root sign with the bold flag taken by value.
 void PrintRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
@@ -159,7 +174,7 @@ void Roots::setDefaults() {
 void Roots::DrawSquareRoots() {
     setWorkingHeight(WorkingHeight);
     const QString numberText = FormatTyped(number);
-    const float root = SquareRootOrZero(number);
+    const float root = SquareRootOrZero(DecimalValue(number));
 
     RESUME_NEXT(DrawDivider(50, 6));
     RESUME_NEXT(DrawDivider(220, 6));
@@ -177,8 +192,9 @@ void Roots::DrawSquareRoots() {
     RESUME_NEXT(PrintTextWidth(10, 25, "Check.", 9, 8, NotBold));
     SkipFailure([&] {
         const QString rootText = FormatWorked(root);
-        PrintTextWidth(10, 50, "= " + rootText + Times + rootText + " = " + numberText, 9, 8,
-                       NotBold);
+        const QString equals = TakesBackExactly(rootText, 2, number) ? "=" : NearlyEquals;
+        PrintTextWidth(10, 50, "= " + rootText + Times + rootText + " " + equals + " " + numberText,
+                       9, 8, NotBold);
     });
 }
 
@@ -188,8 +204,9 @@ void Roots::DrawSquareRootOfProduct() {
     const QString bText = FormatTyped(b);
     const QString cText = FormatTyped(c);
     const QString product = aText + Times + bText + Times + cText;
+    const double productValue = DecimalValue(a) * DecimalValue(b) * DecimalValue(c);
     QString result;
-    RESUME_NEXT(result = FormatValue(SquareRootOrZero(double(a) * b * c), False));
+    RESUME_NEXT(result = FormatValue(SquareRootOrZero(productValue), False));
 
     RESUME_NEXT(DrawDivider(50, 3));
     RESUME_NEXT(DrawDivider(220, 3));
@@ -214,15 +231,15 @@ void Roots::DrawSquareRootOfProduct() {
     beginWorking();
     RESUME_NEXT(PrintRoot(10, 25, 8, "", 9, WithoutEquals, product, NotBold));
     SkipFailure([&] {
-        const QString productValue = FormatWorked(ToSingle(double(a) * b * c));
-        PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals, productValue, NotBold);
+        PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals, FormatWorked(ToSingle(productValue)),
+                  NotBold);
     });
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
 
 void Roots::DrawCubeRoots() {
     const QString volume = FormatVolumeTyped(number);
-    const float side = CubeRootOrZero(number);
+    const float side = CubeRootOrZero(DecimalValue(number));
     const QString sideText = FormatLength(side);
     const QString sideValue = FormatWorked(side);
 
@@ -233,7 +250,11 @@ void Roots::DrawCubeRoots() {
     RESUME_NEXT(PrintTextWidth(311, 102, "3", 2, 8, Bold));
     SkipFailure([&] {
         const QString sides = sideValue + Times + sideValue + Times + sideValue;
-        PrintRoot(300, 160, 10, "", 6, WithEquals, sides, Bold);
+        if (TakesBackExactly(sideValue, 3, number)) {
+            PrintRoot(300, 160, 10, "", 6, WithEquals, sides, Bold);
+        } else {
+            PrintRoot(300, 160, 10, NearlyEquals, 6, WithoutEquals, sides, Bold);
+        }
     });
     RESUME_NEXT(PrintTextWidth(311, 152, "3", 6, 8, Bold));
 

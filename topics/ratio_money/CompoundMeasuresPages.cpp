@@ -29,22 +29,52 @@ const std::array<QString, 3> DensityTriangle{"M", "D", "V"};
 const std::array<QString, 3> SpeedTriangle{"D", "S", "T"};
 enum Marker : std::int16_t { CoverTop = 0, CoverLeft = 1, CoverRight = 2 };
 
-QString Plain(float value) {
-    return FormatValue(value, False);
-}
+// A result worked in double from the decimals typed: the number the working writes from all its
+// figures (150004.125 reads 150004.13, where its single's shortest text 150004.12 drops the half),
+// and the value the unit formatters write, or the word for one that cannot be formed.
+struct Result {
+    double exact;
+    WorkedValue worked;
+
+    explicit Result(double value) : exact(value), worked(Worked(value)) {}
+    static Result Quotient(double dividend, double divisor) {
+        Result result(divisor == 0 ? 0 : dividend / divisor);
+        result.worked = WorkedQuotient(dividend, divisor);
+        return result;
+    }
+    // The plain number as the working writes it, or the word.
+    QString plain() const { return worked.value ? FormatValueDouble(exact) : worked.word; }
+};
 
 // The end of a worked line: "= " the plain number " = " the result in its unit, or the word for a
 // number that cannot be formed. plain is the number the working shows, result the one the unit
 // writes (the same number on every page but the time page).
-QString WorkingEnd(const WorkedValue& plain, const WorkedValue& result, QString (*unit)(float)) {
-    if (!plain.value) {
-        return "= " + plain.word;
+QString WorkingEnd(const Result& plain, const Result& result, QString (*unit)(float)) {
+    if (!plain.worked.value) {
+        return "= " + plain.worked.word;
     }
-    return "= " + Plain(*plain.value) + " = " + result.text(unit);
+    return "= " + plain.plain() + " = " + result.worked.text(unit);
 }
 
-QString WorkingEnd(const WorkedValue& result, QString (*unit)(float)) {
+QString WorkingEnd(const Result& result, QString (*unit)(float)) {
     return WorkingEnd(result, result, unit);
+}
+
+// The divisor of a worked quotient as its working writes it: as the formatters write it where the
+// quotient from that text is the one shown, else with the fewest decimals that give it, so that
+// the line works from what it shows: 125 / 3.489 = 35.83, where 125 / 3.49 is 35.82 (the hours
+// of 12560 s are 3.4888…).
+QString DivisorText(double dividend, double divisor, const Result& quotient) {
+    constexpr int MostDecimals = 12;
+    const QString shownQuotient = quotient.plain();
+    const auto givesQuotient = [&](const QString& text) {
+        return Result::Quotient(dividend, ShownNumber(text)).plain() == shownQuotient;
+    };
+    QString text = FormatValueDouble(divisor);
+    for (int decimals = 3; !givesQuotient(text) && decimals <= MostDecimals; ++decimals) {
+        text = DecimalText(divisor, 2, decimals);
+    }
+    return givesQuotient(text) ? text : ShortText(divisor);
 }
 
 } // namespace
@@ -116,7 +146,7 @@ void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
 void CompoundMeasures::Densitysub() {
     const float mass = densityPageMass;
     const float volume = densityPageVolume;
-    const WorkedValue density = WorkedQuotient(mass, volume);
+    const Result density = Result::Quotient(DecimalValue(mass), DecimalValue(volume));
     DrawMeasurePage({.heading = "Density = Mass " + Divide + " Volume",
                      .headingColour = Blue,
                      .dividerColour = 13,
@@ -124,7 +154,7 @@ void CompoundMeasures::Densitysub() {
                      .marker = CoverLeft,
                      .given = {{{"Mass = " + FormatMassTyped(mass), Red},
                                 {"Volume = " + FormatVolumeTyped(volume), Green}}},
-                     .result = {"D", "M", "V", "= " + density.text(FormatDensity)},
+                     .result = {"D", "M", "V", "= " + density.worked.text(FormatDensity)},
                      .resultColour = Blue,
                      .working = {"D", FormatTyped(mass), FormatTyped(volume),
                                  WorkingEnd(density, FormatDensity)},
@@ -135,29 +165,30 @@ void CompoundMeasures::Densitysub() {
 void CompoundMeasures::Masssub() {
     const float density = massPageDensity;
     const float volume = massPageVolume;
-    const WorkedValue mass = Worked(double(density) * volume);
-    DrawMeasurePage({.heading = "Mass = Density " + Times + " Volume",
-                     .headingColour = Red,
-                     .dividerColour = 11,
-                     .triangle = DensityTriangle,
-                     .marker = CoverTop,
-                     .given = {{{"Density = " + FormatDensityTyped(density), Blue},
-                                {"Volume = " + FormatVolumeTyped(volume), Green}}},
-                     .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.text(FormatMass)},
-                     .resultColour = Red,
-                     .working = {{},
-                                 {},
-                                 {},
-                                 "M = " + FormatTyped(density) + " " + Times + " " +
-                                     FormatTyped(volume) + " " + WorkingEnd(mass, FormatMass)},
-                     .sampleValues = "Density a = 32.3 : Volume b = 12.6",
-                     .sampleFormula = "a " + Times + " b"});
+    const Result mass(DecimalValue(density) * DecimalValue(volume));
+    DrawMeasurePage(
+        {.heading = "Mass = Density " + Times + " Volume",
+         .headingColour = Red,
+         .dividerColour = 11,
+         .triangle = DensityTriangle,
+         .marker = CoverTop,
+         .given = {{{"Density = " + FormatDensityTyped(density), Blue},
+                    {"Volume = " + FormatVolumeTyped(volume), Green}}},
+         .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.worked.text(FormatMass)},
+         .resultColour = Red,
+         .working = {{},
+                     {},
+                     {},
+                     "M = " + FormatTyped(density) + " " + Times + " " + FormatTyped(volume) + " " +
+                         WorkingEnd(mass, FormatMass)},
+         .sampleValues = "Density a = 32.3 : Volume b = 12.6",
+         .sampleFormula = "a " + Times + " b"});
 }
 
 void CompoundMeasures::Volumesub() {
     const float mass = volumePageMass;
     const float density = volumePageDensity;
-    const WorkedValue volume = WorkedQuotient(mass, density);
+    const Result volume = Result::Quotient(DecimalValue(mass), DecimalValue(density));
     DrawMeasurePage({.heading = "Volume = Mass " + Divide + " Density",
                      .headingColour = Green,
                      .dividerColour = 13,
@@ -165,7 +196,7 @@ void CompoundMeasures::Volumesub() {
                      .marker = CoverRight,
                      .given = {{{"Mass = " + FormatMassTyped(mass), Red},
                                 {"Density = " + FormatDensityTyped(density), Blue}}},
-                     .result = {"V", "M", "D", "= " + volume.text(FormatVolume)},
+                     .result = {"V", "M", "D", "= " + volume.worked.text(FormatVolume)},
                      .resultColour = Green,
                      .working = {"V", FormatTyped(mass), FormatTyped(density),
                                  WorkingEnd(volume, FormatVolume)},
@@ -176,8 +207,8 @@ void CompoundMeasures::Volumesub() {
 void CompoundMeasures::Speedsub() {
     const float distance = speedPageDistance;
     const float time = speedPageTime;
-    const float hours = float(time / SecondsPerHour);
-    const WorkedValue speed = WorkedQuotient(distance, hours);
+    const double hours = DecimalValue(time) / SecondsPerHour;
+    const Result speed = Result::Quotient(DecimalValue(distance), hours);
     DrawMeasurePage(
         {.heading = "Speed = Distance " + Divide + " Time",
          .headingColour = Blue,
@@ -186,9 +217,10 @@ void CompoundMeasures::Speedsub() {
          .marker = CoverLeft,
          .given = {{{"Distance = " + FormatMilesTyped(distance), Red},
                     {"Time = " + FormatTime(time), Green}}},
-         .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
+         .result = {"S", "D", "T", "= " + speed.worked.text(FormatMph)},
          .resultColour = Blue,
-         .working = {"S", FormatTyped(distance), FormatWorked(hours), WorkingEnd(speed, FormatMph)},
+         .working = {"S", FormatTyped(distance), DivisorText(DecimalValue(distance), hours, speed),
+                     WorkingEnd(speed, FormatMph)},
          .sampleValues = "Distance a = 256 : Time b = 12300",
          .sampleFormula = "a / (b / 3600)",
          .timeHint = true,
@@ -198,8 +230,7 @@ void CompoundMeasures::Speedsub() {
 void CompoundMeasures::Distancesub() {
     const float speed = distancePageSpeed;
     const float time = distancePageTime;
-    const float hours = float(time / SecondsPerHour);
-    const WorkedValue distance = Worked(double(hours) * speed);
+    const Result distance(DecimalValue(time) / SecondsPerHour * DecimalValue(speed));
     DrawMeasurePage(
         {.heading = "Distance = Speed " + Times + " Time",
          .headingColour = Red,
@@ -207,7 +238,7 @@ void CompoundMeasures::Distancesub() {
          .triangle = SpeedTriangle,
          .marker = CoverTop,
          .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + FormatTime(time), Green}}},
-         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.text(FormatMiles)},
+         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.worked.text(FormatMiles)},
          .resultColour = Red,
          .working = {{},
                      {},
@@ -223,9 +254,9 @@ void CompoundMeasures::Distancesub() {
 void CompoundMeasures::Timesub() {
     const float distance = timePageDistance;
     const float speed = timePageSpeed;
-    const WorkedValue hours = WorkedQuotient(distance, speed);
-    const WorkedValue seconds =
-        speed == 0 ? hours : Worked(double(distance) / speed * SecondsPerHour);
+    const Result hours = Result::Quotient(DecimalValue(distance), DecimalValue(speed));
+    const Result seconds =
+        speed == 0 ? hours : Result(DecimalValue(distance) / DecimalValue(speed) * SecondsPerHour);
     DrawMeasurePage({.heading = "Time = Distance " + Divide + " Speed",
                      .headingColour = Green,
                      .dividerColour = 13,
@@ -233,7 +264,7 @@ void CompoundMeasures::Timesub() {
                      .marker = CoverRight,
                      .given = {{{"Distance = " + FormatMilesTyped(distance), Blue},
                                 {"Speed = " + FormatMphTyped(speed), Red}}},
-                     .result = {"T", "D", "S", "= " + seconds.text(FormatTime)},
+                     .result = {"T", "D", "S", "= " + seconds.worked.text(FormatTime)},
                      .resultColour = Blue,
                      .working = {"T", FormatTyped(distance), FormatTyped(speed),
                                  WorkingEnd(hours, seconds, FormatTime)},

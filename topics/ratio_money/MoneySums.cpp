@@ -15,6 +15,13 @@ double ShownAmount(float value) {
     return ShownNumber(FormatValue(value, False));
 }
 
+double ShownAmount(double value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    return ShownNumber(FormatValueDouble(value));
+}
+
 double WholePence(double amount) {
     if (!std::isfinite(amount)) {
         return amount;

@@ -11,6 +11,8 @@ namespace quorinth {
 // two-decimal text spells (a whole number bare, three decimals below 0.1, as the working writes
 // it), so 312.455 counts as 312.46 and 7.333 hours as 7.33.
 double ShownAmount(float value);
+// The same for an amount held in double: 175000.99 counts as 175000.99.
+double ShownAmount(double value);
 
 // An amount of money to whole pence: the decimal it stands for (fifteen significant digits)
 // rounded a half away from zero, as the money texts round. 39.5 × 11.37 = 449.115 gives 449.12,

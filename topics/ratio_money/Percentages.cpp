@@ -193,10 +193,29 @@ TopicWindow::PageValue Percentages::lengthValue(const QString& name, float& memb
 
 std::vector<TopicWindow::PageValue> Percentages::moneyValues(const QString& sumName,
                                                              const QString& rateName) {
-    return {value(sumName, InputKindName::PositiveDecimal, principal, FormatRounded),
-            value(rateName, InputKindName::PositiveDecimal, ratePercent, FormatRounded),
-            value("Period years", InputKindName::PositiveInteger, periodYears, FormatRounded,
-                  YearsLimit)};
+    PageValue rate = value(rateName, InputKindName::PositiveDecimal, ratePercent, FormatTyped);
+    rate.store = [store = rate.store, this](double typed) {
+        store(typed);
+        ShowStoredValue(FormatTyped(ratePercent)); // the rate is used as typed, and shown so
+    };
+    PageValue period = value("Period years", InputKindName::PositiveInteger, periodYears,
+                             FormatRounded, YearsLimit);
+    period.store = [store = period.store, this](double typed) {
+        // The table counts whole years, and the formula raises to the years it counts.
+        store(RoundHalfEven(typed));
+        ShowStoredValue(FormatRounded(periodYears));
+    };
+    return {principalValue(sumName), rate, period};
+}
+
+TopicWindow::PageValue Percentages::principalValue(const QString& name) {
+    return {name, InputKindName::PositiveDecimal, [this] { return FormatValueDouble(principal); },
+            [this](double typed) {
+                // A sum beyond a single's range is refused, as every typed value of the window.
+                static_cast<void>(ToSingle(typed));
+                principal = std::fabs(typed);
+                ShowStoredValue(FormatValueDouble(principal));
+            }};
 }
 
 void Percentages::setDefaults() {

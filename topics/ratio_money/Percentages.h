@@ -45,6 +45,9 @@ private:
 
     // The values of the year-table pages: the starting sum, the yearly rate and the period.
     std::vector<PageValue> moneyValues(const QString& sumName, const QString& rateName);
+    // The starting sum of the year tables, its magnitude held in double so that every penny typed
+    // is kept, labelled to the penny.
+    PageValue principalValue(const QString& name);
 
     // The drawers, one per page.
     void DecimalToPercentagesub();
@@ -61,9 +64,13 @@ private:
     // rate, adding each year's change or taking it away; the closing value, or nothing when a
     // year's change is beyond the sums of money the table can hold (the table ends there).
     struct YearTable;
-    std::optional<float> DrawYearTable(const YearTable& table);
+    std::optional<double> DrawYearTable(const YearTable& table);
+    // " = £closing" after the formula of the working, where the formula worked at once gives the
+    // table's closing sum to the penny; " ≈ £closing" where the table's yearly rounding to whole
+    // pence has moved it off the formula's value.
+    QString FormulaResult(std::optional<double> closing, bool adds) const;
     // Pages 6 and 7: the bracketed formula of the working, with the numerator of its fraction.
-    void DrawBracketedWorking(const QString& numerator, const QString& closingSum);
+    void DrawBracketedWorking(const QString& numerator, const QString& result);
 
     // The values the value buttons edit; every Proc_1 puts all of them back to the defaults.
     float conversionValue = 0;  // pages 0 and 1
@@ -73,7 +80,7 @@ private:
     float changePercent = 0;
     float actualMeasurement = 0; // page 4, centimetres
     float correctMeasurement = 0;
-    float principal = 0; // pages 5 to 7, pounds
+    double principal = 0; // pages 5 to 7, pounds
     float ratePercent = 0;
     float periodYears = 0;
     float monitorFactor = 0; // page 8

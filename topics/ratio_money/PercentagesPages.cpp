@@ -38,12 +38,16 @@ const QString Pound = QStringLiteral("\u00A3");
 const QString ValueSpacing = "." + QString(10, ' ');
 
 // A money sum as the tables write it, or "undefined" for one that could not be worked.
-QString MoneyText(std::optional<float> sum) {
-    return sum ? Pound + FormatValue(*sum, False) : UndefinedResult;
+QString MoneyText(std::optional<double> sum) {
+    return sum ? Pound + FormatValueDouble(*sum) : UndefinedResult;
 }
 
 QString TwoDecimals(float value) {
     return FormatValue(value, False);
+}
+
+QString TwoDecimals(double value) {
+    return FormatValueDouble(value);
 }
 
 // A bar across the whole with its shadow below and right of it.
@@ -94,6 +98,22 @@ void DrawRelativeLine(float x, float y, float dx, float dy, std::int32_t colour)
     RESUME_NEXT(DrawLine(0, x, y, 0, dx, dy, colour, ""));
 }
 
+// A worked value as the page holds it: the double, written from every figure worked, where a
+// single holds it; beyond a single's range it throws NumberOverflow and the statement that writes
+// it is left out, as for every value of the window.
+double WithinSingle(double value) {
+    static_cast<void>(ToSingle(value));
+    return value;
+}
+
+// A reliability factor worked out: a whole number bare, any other to four decimals, at least two
+// ("0.50", "0.5073", "0.0119").
+QString FactorText(double factor) {
+    constexpr int FactorDecimals = 4;
+    return IsWholeNumber(std::fabs(factor)) ? FormatValueDouble(factor)
+                                            : DecimalText(factor, 2, FactorDecimals);
+}
+
 // The year the closing line names: the last the table counts to.
 int LastYear(float periodYears) {
     int year = 1;
@@ -103,21 +123,21 @@ int LastYear(float periodYears) {
     return year - 1;
 }
 
-// A year's change in whole pence: the rate's percentage of the value the year opens with, from
-// the decimals shown. One beyond the sums of money the table can hold throws NumberOverflow.
+// A year's change in whole pence: the rate's percentage, as typed, of the value the year opens
+// with as shown. One beyond the sums of money the table can hold throws NumberOverflow.
 double YearsChange(float ratePercent, double opening) {
-    const double change = ShownAmount(ratePercent) / 100 * opening;
+    const double change = DecimalValue(ratePercent) / 100 * opening;
     static_cast<void>(RoundToCurrency(change)); // the range check of a sum of money
     return WholePence(change);
 }
 
 // The first sum less the second as both are shown, to whole pence; none when either could not be
 // worked.
-std::optional<float> ShownDifference(std::optional<float> from, std::optional<float> taken) {
+std::optional<double> ShownDifference(std::optional<double> from, std::optional<double> taken) {
     if (!from || !taken) {
         return std::nullopt;
     }
-    return float(WholePence(ShownAmount(*from) - ShownAmount(*taken)));
+    return WholePence(ShownAmount(*from) - ShownAmount(*taken));
 }
 
 // The general method of pages 6 and 7 over four years: each year's value from the one before,
@@ -154,13 +174,13 @@ struct Percentages::YearTable {
     bool adds; // the change is added (interest, appreciation) or taken away
 };
 
-std::optional<float> Percentages::DrawYearTable(const YearTable& table) {
+std::optional<double> Percentages::DrawYearTable(const YearTable& table) {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawCommands(10, table.dividerY, table.divider));
-    RESUME_NEXT(PrintTextWidth(20, 30, table.sumLabel + Pound + FormatRounded(principal),
+    RESUME_NEXT(PrintTextWidth(20, 30, table.sumLabel + Pound + FormatValueDouble(principal),
                                table.headlineColours[0], 10, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(table.headlineGap), 30,
-                               table.rateLabel + FormatRounded(ratePercent) + "%",
+                               table.rateLabel + FormatTyped(ratePercent) + "%",
                                table.headlineColours[1], 10, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(table.headlineGap), 30,
                                "Period = " + FormatRounded(periodYears) + " years",
@@ -178,29 +198,40 @@ std::optional<float> Percentages::DrawYearTable(const YearTable& table) {
         }
         const int y = 60 + 20 * (year - 1);
         const QString yearText = ListingText(float(year));
-        RESUME_NEXT(PrintTextWidth(30, y,
-                                   table.opening + yearText + table.openingSpacing + Pound +
-                                       TwoDecimals(float(sum)),
-                                   table.openingColour, 8, NotBold));
-        RESUME_NEXT(
-            PrintTextWidth(table.changeX, y,
-                           table.change + yearText + ".  =  " + Pound + TwoDecimals(float(change)),
-                           table.changeColour, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(
+            30, y, table.opening + yearText + table.openingSpacing + Pound + TwoDecimals(sum),
+            table.openingColour, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(table.changeX, y,
+                                   table.change + yearText + ".  =  " + Pound + TwoDecimals(change),
+                                   table.changeColour, 8, NotBold));
         sum = WholePence(table.adds ? sum + change : sum - change);
     }
-    return float(sum);
+    return sum;
+}
+
+QString Percentages::FormulaResult(std::optional<double> closing, bool adds) const {
+    if (!closing) {
+        return " = " + MoneyText(closing);
+    }
+    const double factor = 1 + (adds ? 1 : -1) * DecimalValue(ratePercent) / 100;
+    const double formula =
+        WholePence(ShownAmount(principal) * std::pow(factor, LastYear(periodYears)));
+    const bool agrees = FormatValueDouble(formula) == FormatValueDouble(*closing);
+    return (agrees ? " = " : QStringLiteral(" \u2248 ")) + MoneyText(closing);
 }
 
 void Percentages::DecimalToPercentagesub() {
     const float decimal = conversionValue;
+    // The percentages from the decimal typed: 1.005 is 100.5%, though the single holds 1.00499…
+    const double typed = DecimalValue(decimal);
     std::int16_t whole = 0;
     float fractionPercent = 0;
     std::int16_t wholePercent = 0;
     float totalPercent = 0;
-    RESUME_NEXT(whole = ToInt16(std::floor(decimal)));
-    RESUME_NEXT(fractionPercent = ToSingle((double(decimal) - whole) * 100));
+    RESUME_NEXT(whole = ToInt16(std::floor(typed)));
+    RESUME_NEXT(fractionPercent = ToSingle((typed - whole) * 100));
     RESUME_NEXT(wholePercent = ToInt16(whole * 100.0));
-    RESUME_NEXT(totalPercent = ToSingle(double(decimal) * 100));
+    RESUME_NEXT(totalPercent = ToSingle(typed * 100));
 
     RESUME_NEXT(
         PrintTextWidth(200, 10, FormatUnrounded(decimal) + " " + Times + " 100", 5, 10, Bold));
@@ -217,7 +248,7 @@ void Percentages::DecimalToPercentagesub() {
     DrawShadowedBar(150, 12);
 
     float fractionLength = 0;
-    RESUME_NEXT(fractionLength = ToSingle((double(decimal) - std::floor(decimal)) * 400));
+    RESUME_NEXT(fractionLength = ToSingle((typed - std::floor(typed)) * 400));
     RESUME_NEXT(PrintTextWidth(20, 188, "Fractional part.", 9, 8, NotBold));
     DrawValueBar(fractionLength, 9, ListingText(fractionPercent) + "%", 175, 10);
     if (whole == 0) {
@@ -250,7 +281,7 @@ void Percentages::PercentageToDecimalsub() {
     RESUME_NEXT(PrintTextWidth(200, 40, "= " + ListingText(percentage) + " " + Divide + " 100", 6,
                                10, Bold));
     float decimal = 0;
-    RESUME_NEXT(decimal = ToSingle(double(percentage) / 100));
+    RESUME_NEXT(decimal = ToSingle(DecimalValue(percentage) / 100));
     RESUME_NEXT(PrintTextWidth(200, 60, "= " + ListingText(decimal), 12, 10, Bold));
 
     float length = 0;
@@ -278,7 +309,10 @@ void Percentages::MeasurementPercentagesub() {
                                12, 10, Bold));
     // A second measurement of 0 leaves the percentage unworked and its two lines undrawn.
     SkipFailure([&] {
-        const QString percent = TwoDecimals(ToSingle(CheckedDivide(first, second) * 100)) + "%";
+        const QString percent =
+            TwoDecimals(
+                WithinSingle(CheckedDivide(DecimalValue(first), DecimalValue(second)) * 100)) +
+            "%";
         PrintTextWidth(150, 150, percent, 2, 10, Bold);
         PrintTextWidth(RightOfLast(50), 150, "Means measure 1. is " + percent + " of measure 2.", 2,
                        8, NotBold);
@@ -299,18 +333,21 @@ void Percentages::MeasurementPercentagesub() {
 
     const float minuend = decrease ? first : second;
     const float subtrahend = decrease ? second : first;
-    float difference = 0;
-    RESUME_NEXT(difference = ToSingle(double(minuend) - subtrahend));
+    // The difference of the measurements as typed, written whole (13 - 12.345 = 0.655), so that
+    // the percentage works with the difference it shows.
+    const double difference = DecimalValue(minuend) - DecimalValue(subtrahend);
+    const QString differenceText = FormatTypedDouble(difference);
     RESUME_NEXT(PrintTextWidth(300, 188,
                                "Difference = " + FormatTyped(minuend) + " - " +
-                                   FormatTyped(subtrahend) + " = " + TwoDecimals(difference),
+                                   FormatTyped(subtrahend) + " = " + differenceText,
                                colour, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(300, 210, 8, "Percentage " + direction, colour, WithEquals,
-                                TwoDecimals(difference), FormatTyped(first), NotBold));
+                                differenceText, FormatTyped(first), NotBold));
     // A first measurement of 0 leaves the percentage of the difference undrawn.
     RESUME_NEXT(PrintTextWidth(
         RightOfLast(10), 210,
-        Times + " 100 = " + TwoDecimals(ToSingle(CheckedDivide(difference, first) * 100)) + "%",
+        Times + " 100 = " +
+            TwoDecimals(WithinSingle(CheckedDivide(difference, DecimalValue(first)) * 100)) + "%",
         colour, 8, NotBold));
 
     RESUME_NEXT(PrintFractionAt(20, 260, 10, "", 4, WithoutEquals, "n", "d", Bold));
@@ -331,17 +368,19 @@ void Percentages::PercentageChangesub() {
                                 "100", Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 80, Times + " " + ListingText(start), 6, 10, Bold));
 
-    float change = 0;
-    RESUME_NEXT(change = ToSingle(double(percent) / 100 * start));
-    const QString changeText = FormatUnrounded(change);
+    // The change from the decimals typed, to eight decimals at most, and the new amount from the
+    // change as shown: (1.005 ÷ 100) × 24.69 = 0.2481345.
+    const double change = DecimalValue(percent) / 100 * DecimalValue(start);
+    const QString changeText = FormatUnroundedDouble(change);
     RESUME_NEXT(PrintTextWidth(150, 120,
                                "=  (" + percentText + " " + Divide + " 100) " + Times + " " +
                                    ListingText(start) + " = " + changeText,
                                1, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(150, 160,
-                               "= " + ListingText(start) + " + " + changeText + " = " +
-                                   ListingText(ToSingle(double(change) + start)),
-                               12, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(150, 160,
+                       "= " + ListingText(start) + " + " + changeText + " = " +
+                           ListingText(WithinSingle(DecimalValue(start) + ShownNumber(changeText))),
+                       12, 10, Bold));
 
     RESUME_NEXT(
         PrintFractionAt(20, 260, 10, "", 6, WithoutEquals, "Percentage change", "100", Bold));
@@ -365,9 +404,8 @@ void Percentages::PercentageErrorsub() {
 
     // No error can be worked against a correct measurement of 0.
     const QString error =
-        WorkedQuotient((double(actual) - correct) * 100, correct).text([](float percent) {
-            return FormatUnrounded(percent) + "%";
-        });
+        WorkedQuotient((DecimalValue(actual) - DecimalValue(correct)) * 100, DecimalValue(correct))
+            .text([](float percent) { return FormatUnrounded(percent) + "%"; });
     RESUME_NEXT(PrintTextWidth(150, 130, "Error. = " + error, 12, 10, Bold));
 
     RESUME_NEXT(PrintFractionAt(20, 260, 8, "", 9, WithoutEquals,
@@ -381,19 +419,19 @@ void Percentages::PercentageErrorsub() {
 }
 
 void Percentages::CompoundInterestsub() {
-    const std::optional<float> closing = DrawYearTable({"w3 c6 r640",
-                                                        250,
-                                                        "Principal. = ",
-                                                        "Interest. = ",
-                                                        {5, 12, 2},
-                                                        40,
-                                                        "Principal year.",
-                                                        ".  ",
-                                                        9,
-                                                        "interest year.",
-                                                        250,
-                                                        4,
-                                                        true});
+    const std::optional<double> closing = DrawYearTable({"w3 c6 r640",
+                                                         250,
+                                                         "Principal. = ",
+                                                         "Interest. = ",
+                                                         {5, 12, 2},
+                                                         40,
+                                                         "Principal year.",
+                                                         ".  ",
+                                                         9,
+                                                         "interest year.",
+                                                         250,
+                                                         4,
+                                                         true});
     const int lastYear = LastYear(periodYears);
     RESUME_NEXT(PrintTextWidth(80, 60 + 20 * lastYear + 5,
                                "Principal plus interest end year " + ListingText(float(lastYear)) +
@@ -417,74 +455,74 @@ void Percentages::CompoundInterestsub() {
 
     beginWorking();
     RESUME_NEXT(PrintFractionAt(10, 30, 8,
-                                "Principal after n years  =    " + FormatRounded(principal) + " " +
-                                    Times + " [  1 + ",
-                                9, WithoutEquals, FormatRounded(ratePercent), "100", NotBold));
+                                "Principal after n years  =    " + FormatValueDouble(principal) +
+                                    " " + Times + " [  1 + ",
+                                9, WithoutEquals, FormatTyped(ratePercent), "100", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, "]", 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 22, FormatRounded(periodYears), 9, 7, NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, " = " + MoneyText(closing), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, FormulaResult(closing, true), 9, 8, NotBold));
 }
 
 void Percentages::Appreciationsub() {
-    const std::optional<float> closing = DrawYearTable({"w3 c3 r640",
-                                                        240,
-                                                        "Initial cost. = ",
-                                                        "Appreciation. = ",
-                                                        {1, 2, 4},
-                                                        30,
-                                                        "Value year.",
-                                                        ValueSpacing,
-                                                        12,
-                                                        "Appreciation year.",
-                                                        270,
-                                                        5,
-                                                        true});
+    const std::optional<double> closing = DrawYearTable({"w3 c3 r640",
+                                                         240,
+                                                         "Initial cost. = ",
+                                                         "Appreciation. = ",
+                                                         {1, 2, 4},
+                                                         30,
+                                                         "Value year.",
+                                                         ValueSpacing,
+                                                         12,
+                                                         "Appreciation year.",
+                                                         270,
+                                                         5,
+                                                         true});
     const int lastYear = LastYear(periodYears);
-    const std::optional<float> gain = ShownDifference(closing, principal);
+    const std::optional<double> gain = ShownDifference(closing, principal);
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
                                "Total Appreciation = Value end of year " +
                                    ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
-                                   " - Initial cost of " + Pound + FormatRounded(principal) +
+                                   " - Initial cost of " + Pound + FormatValueDouble(principal) +
                                    " = " + MoneyText(gain),
                                9, 8, NotBold));
 
     DrawYearByYearMethod("+", "Appreciation", "Total Appreciation = Value year 4 - Initial cost.");
 
-    DrawBracketedWorking("100 + " + FormatRounded(ratePercent), MoneyText(closing));
+    DrawBracketedWorking("100 + " + FormatTyped(ratePercent), FormulaResult(closing, true));
 }
 
 void Percentages::Depreciationsub() {
-    const std::optional<float> closing = DrawYearTable({"w3 c11 r640",
-                                                        240,
-                                                        "Initial cost. = ",
-                                                        "Depreciation. = ",
-                                                        {5, 4, 1},
-                                                        30,
-                                                        "Value year.",
-                                                        ValueSpacing,
-                                                        9,
-                                                        "Depreciation year.",
-                                                        270,
-                                                        12,
-                                                        false});
+    const std::optional<double> closing = DrawYearTable({"w3 c11 r640",
+                                                         240,
+                                                         "Initial cost. = ",
+                                                         "Depreciation. = ",
+                                                         {5, 4, 1},
+                                                         30,
+                                                         "Value year.",
+                                                         ValueSpacing,
+                                                         9,
+                                                         "Depreciation year.",
+                                                         270,
+                                                         12,
+                                                         false});
     const int lastYear = LastYear(periodYears);
-    const std::optional<float> loss = ShownDifference(principal, closing);
+    const std::optional<double> loss = ShownDifference(principal, closing);
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
                                "Total Depreciation = Initial cost of " + Pound +
-                                   FormatRounded(principal) + " - Value end of year " +
+                                   FormatValueDouble(principal) + " - Value end of year " +
                                    ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
                                    " = " + MoneyText(loss),
                                2, 8, NotBold));
 
     DrawYearByYearMethod("-", "Depreciation", "Total Depreciation = Initial cost - Value year 4.");
 
-    DrawBracketedWorking("100 - " + FormatRounded(ratePercent), MoneyText(closing));
+    DrawBracketedWorking("100 - " + FormatTyped(ratePercent), FormulaResult(closing, false));
 }
 
-void Percentages::DrawBracketedWorking(const QString& numerator, const QString& closingSum) {
+void Percentages::DrawBracketedWorking(const QString& numerator, const QString& result) {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(
-        10, 30, "Value after n years  =    " + FormatRounded(principal) + " " + Times, 9, 8,
+        10, 30, "Value after n years  =    " + FormatValueDouble(principal) + " " + Times, 9, 8,
         NotBold));
     std::int16_t opening = 0;
     RESUME_NEXT(opening = RightOfLast(0));
@@ -494,10 +532,10 @@ void Percentages::DrawBracketedWorking(const QString& numerator, const QString& 
         PrintFractionAt(opening + 10, 30, 8, "", 9, WithoutEquals, numerator, "100", NotBold));
     std::int16_t closing = 0;
     RESUME_NEXT(closing = RightOfLast(0));
-    RESUME_NEXT(PrintTextWidth(closing + 15, 15, FormatRounded(periodYears), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(closing + 15, 15, FormatRounded(periodYears), 9, 7, NotBold));
     RESUME_NEXT(
         DrawCircle(0, closing - 70, 40, 80, 9, 342 * RadiansPerDegree, 18 * RadiansPerDegree));
-    RESUME_NEXT(PrintTextWidth(closing + 20, 30, " = " + closingSum, 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(closing + 20, 30, result, 9, 8, NotBold));
 }
 
 void Percentages::ProductOfPercentagessub() {
@@ -550,18 +588,18 @@ void Percentages::ProductOfPercentagessub() {
         RESUME_NEXT(PrintCentred(ToInt16(unit.centre), 105, unit.name + factorTexts.last(),
                                  unit.colour, 8, False, NoDecoration));
         RESUME_NEXT(PrintCentred(ToInt16(unit.centre), 118,
-                                 "availability " + ShortText(ToSingle(unit.factor * 100.0)) + "%",
+                                 "availability " + ShortText(DecimalValue(unit.factor) * 100) + "%",
                                  unit.colour, 8, False, NoDecoration));
     }
 
-    // The percentage is taken from the unrounded product.
-    float product = 0;
-    RESUME_NEXT(product = ToSingle(double(monitorFactor) * baseUnitFactor * keyboardFactor *
-                                   printerFactor));
-    const QString productText = FormatRounded(product);
-    // Written to two decimals, a half up, like every number text.
-    QString percentText;
-    RESUME_NEXT(percentText = FormatRounded(ToSingle(product * 100.0)));
+    // The product of the factors as typed, written to the four decimals that its percentage to
+    // two decimals needs (0.5073 × 100 = 50.73%), so that both lines work with what they show.
+    double product = 1;
+    for (const Unit& unit : units) {
+        product *= DecimalValue(unit.factor);
+    }
+    const QString productText = FactorText(product);
+    const QString percentText = FormatValueDouble(ShownNumber(productText) * 100);
 
     RESUME_NEXT(PrintTextWidth(20, 140,
                                "Reliability factor f =  Monitor " + Times + " Base unit " + Times +

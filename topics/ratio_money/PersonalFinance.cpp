@@ -41,13 +41,12 @@ PersonalFinance::PersonalFinance()
                           "salaried worker is much the same every month unless bonuses are paid, "
                           "while weekly wages vary with the overtime worked."},
                 .toolbar = WithWorking,
-                .values = {memberValue("Salary", InputKindName::Money, AnnualSalary, FormatMoney),
-                           memberValue("Deductions", InputKindName::PositiveDecimal,
-                                       MonthlyDeductions, FormatMoney),
+                .values = {moneyValue("Salary", InputKindName::Money, AnnualSalary),
+                           moneyValue("Deductions", InputKindName::PositiveDecimal,
+                                      MonthlyDeductions),
                            memberValue("Basic hrs.", InputKindName::PositiveDecimal, BasicHours,
                                        FormatTyped),
-                           memberValue("Hourly rate", InputKindName::Money, HourlyRate,
-                                       FormatMoney),
+                           moneyValue("Hourly rate", InputKindName::Money, HourlyRate),
                            memberValue("Std OT hrs.", InputKindName::PositiveDecimal,
                                        StandardOvertimeHours, FormatTyped),
                            memberValue("Std OT rate", InputKindName::PositiveDecimal,
@@ -59,9 +58,9 @@ PersonalFinance::PersonalFinance()
                 .defaults =
                     [this] {
                         AnnualSalary = 17500;
-                        MonthlyDeductions = 230.67f;
+                        MonthlyDeductions = 230.67;
                         BasicHours = 37.5f;
-                        HourlyRate = 5.9f;
+                        HourlyRate = 5.9;
                         StandardOvertimeHours = 7;
                         StandardOvertimeRate = 1.5f;
                         HigherOvertimeHours = 5;
@@ -79,12 +78,11 @@ PersonalFinance::PersonalFinance()
                           "Specially programmed calculators work out prices with or without VAT "
                           "and the amount of VAT itself."},
                 .toolbar = WithWorking,
-                .values = {memberValue("Product Cost", InputKindName::Money, ProductCost,
-                                       FormatMoney),
+                .values = {moneyValue("Product Cost", InputKindName::Money, ProductCost),
                            rateValue("VAT Rate %", VatRate)},
                 .defaults =
                     [this] {
-                        ProductCost = 125.3f;
+                        ProductCost = 125.3;
                         VatRate = 17.5f;
                     }},
                {.title = "Hire Purchase and Credit.",
@@ -102,16 +100,16 @@ PersonalFinance::PersonalFinance()
                           "considerably to the overall cost. A negative saving means money is "
                           "still owed at the end of the repayment period."},
                 .toolbar = WithWorking,
-                .values =
-                    {memberValue("Cash Price", InputKindName::Money, CashPrice, FormatMoney),
-                     rateValue("Deposit %", DepositPercent),
-                     memberValue("Repayment", InputKindName::Money, MonthlyRepayment, FormatMoney),
-                     memberValue("Months", InputKindName::Integer, RepaymentMonths, FormatRounded)},
+                .values = {moneyValue("Cash Price", InputKindName::Money, CashPrice),
+                           rateValue("Deposit %", DepositPercent),
+                           moneyValue("Repayment", InputKindName::Money, MonthlyRepayment),
+                           memberValue("Months", InputKindName::Integer, RepaymentMonths,
+                                       FormatRounded)},
                 .defaults =
                     [this] {
                         CashPrice = 1475;
                         DepositPercent = 12.5f;
-                        MonthlyRepayment = 86.33f;
+                        MonthlyRepayment = 86.33;
                         RepaymentMonths = 24;
                     }},
                {.title = "Simple Interest.",
@@ -125,10 +123,10 @@ PersonalFinance::PersonalFinance()
                           "on the interest matters and compound interest should be used.",
                           ""},
                 .toolbar = WithWorking,
-                .values =
-                    {memberValue("Principal", InputKindName::Money, InvestedPrincipal, FormatMoney),
-                     rateValue("Rate %", InterestRate),
-                     memberValue("Years", InputKindName::Integer, InvestmentYears, FormatRounded)},
+                .values = {moneyValue("Principal", InputKindName::Money, InvestedPrincipal),
+                           rateValue("Rate %", InterestRate),
+                           memberValue("Years", InputKindName::Integer, InvestmentYears,
+                                       FormatRounded)},
                 .defaults =
                     [this] {
                         InvestedPrincipal = 15000;
@@ -144,8 +142,7 @@ PersonalFinance::PersonalFinance()
                           "$400. Converting back divides the dollar amount by the exchange rate.",
                           "", ""},
                 .toolbar = WithWorking,
-                .values = {memberValue("\u00A3 Sterling", InputKindName::Money, SterlingAmount,
-                                       FormatMoney),
+                .values = {moneyValue("\u00A3 Sterling", InputKindName::Money, SterlingAmount),
                            memberValue("Exch. Rate", InputKindName::PositiveDecimal, ExchangeRate,
                                        FormatTyped)},
                 .defaults =
@@ -167,12 +164,11 @@ PersonalFinance::PersonalFinance()
                           "earn a great deal of money, but this simple model explains the basic "
                           "principles."},
                 .toolbar = WithWorking,
-                .values =
-                    {memberValue("Income ", InputKindName::Money, MonthlyIncome, FormatMoney),
-                     memberValue("Allowances", InputKindName::Money, TaxAllowances, FormatMoney),
-                     rateValue("Low tax %", LowerTaxRate),
-                     memberValue("Low tax band", InputKindName::Money, LowerTaxBand, FormatMoney),
-                     rateValue("High tax %", HigherTaxRate)},
+                .values = {moneyValue("Income ", InputKindName::Money, MonthlyIncome),
+                           moneyValue("Allowances", InputKindName::Money, TaxAllowances),
+                           rateValue("Low tax %", LowerTaxRate),
+                           moneyValue("Low tax band", InputKindName::Money, LowerTaxBand),
+                           rateValue("High tax %", HigherTaxRate)},
                 .defaults =
                     [this] {
                         MonthlyIncome = 1200;
@@ -190,6 +186,18 @@ TopicWindow::PageValue PersonalFinance::rateValue(const QString& name, float& ra
         CheckInputRange(rate, RateLimit, AtMost);
     };
     return value;
+}
+
+TopicWindow::PageValue PersonalFinance::moneyValue(const QString& name, const QString& kind,
+                                                   double& pounds) {
+    return {name, kind, [&pounds] { return FormatMoneyDouble(pounds); },
+            [&pounds](double typed) {
+                // The sums are held as singles for the drawing: a sum beyond a single's range
+                // cannot be typed.
+                static_cast<void>(ToSingle(typed));
+                pounds = typed;
+                ShowStoredValue(FormatMoneyDouble(pounds));
+            }};
 }
 
 } // namespace quorinth

@@ -37,35 +37,38 @@ private:
 
     // A percentage the user types, held to 100 in magnitude with the range message.
     static PageValue rateValue(const QString& name, float& rate);
+    // A sum of money the user types, held in double so that every penny typed is kept (a single
+    // keeps none above about £131,072), and labelled as the page writes money.
+    static PageValue moneyValue(const QString& name, const QString& kind, double& pounds);
 
-    // The values of the pages, 0 until their page is first set up; money in pounds.
-    float AnnualSalary = 0; // page 0
-    float MonthlyDeductions = 0;
+    // The values of the pages, 0 until their page is first set up; money in pounds, in double.
+    double AnnualSalary = 0; // page 0
+    double MonthlyDeductions = 0;
     float BasicHours = 0;
-    float HourlyRate = 0;
+    double HourlyRate = 0;
     float StandardOvertimeHours = 0;
     float StandardOvertimeRate = 0; // a multiple of the hourly rate
     float HigherOvertimeHours = 0;
     float HigherOvertimeRate = 0;
-    float ProductCost = 0; // page 1
-    float VatRate = 0;     // percent
-    float VatAmount = 0;   // worked out by the VAT page
-    float TotalCost = 0;
-    float CashPrice = 0; // page 2
+    double ProductCost = 0; // page 1
+    float VatRate = 0;      // percent
+    double VatAmount = 0;   // worked out by the VAT page
+    double TotalCost = 0;
+    double CashPrice = 0; // page 2
     float DepositPercent = 0;
-    float MonthlyRepayment = 0;
+    double MonthlyRepayment = 0;
     float RepaymentMonths = 0;
-    float InvestedPrincipal = 0; // page 3
-    float InterestRate = 0;      // percent per annum
+    double InvestedPrincipal = 0; // page 3
+    float InterestRate = 0;       // percent per annum
     float InvestmentYears = 0;
-    float SterlingAmount = 0; // page 4
-    float ExchangeRate = 0;   // US dollars to the pound
-    float MonthlyIncome = 0;  // page 5
-    float TaxAllowances = 0;  // per year
+    double SterlingAmount = 0; // page 4
+    float ExchangeRate = 0;    // US dollars to the pound
+    double MonthlyIncome = 0;  // page 5
+    double TaxAllowances = 0;  // per year
     float LowerTaxRate = 0;
-    float LowerTaxBand = 0; // the income up to which the lower rate applies
+    double LowerTaxBand = 0; // the income up to which the lower rate applies
     float HigherTaxRate = 0;
-    float AnnualIncome = 0; // worked out by the income tax page
+    double AnnualIncome = 0; // worked out by the income tax page
 };
 
 } // namespace quorinth

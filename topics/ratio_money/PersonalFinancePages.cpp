@@ -25,8 +25,8 @@ namespace {
 
 constexpr int WorkingColour = 9;
 
-QString Money(float value) {
-    return FormatMoney(value);
+QString Money(double pounds) {
+    return FormatMoneyDouble(pounds);
 }
 
 // A value as the page's labels show it: whole numbers bare, others with two decimals.
@@ -45,27 +45,37 @@ double TypedAmount(float value) {
 QString Plain(float value) {
     return FormatValue(value, False);
 }
+QString Plain(double value) {
+    return FormatValueDouble(value);
+}
+
+// A sum the page works out; it throws NumberOverflow when it lies beyond a single's range, the
+// largest sum the page draws.
+double Held(double value) {
+    static_cast<void>(ToSingle(value));
+    return value;
+}
 
 // A sum as the page holds it, or 0 when it lies beyond a single's range.
-float Sum(double value) {
-    float held = 0;
-    RESUME_NEXT(held = ToSingle(value));
+double Sum(double value) {
+    double held = 0;
+    RESUME_NEXT(held = Held(value));
     return held;
 }
 
 // The value the text shows: what a sum that takes a value as it is shown works with.
-float ReadBack(const QString& shown) {
+double ReadBack(const QString& shown) {
     return Sum(ShownNumber(shown));
 }
 
 // An amount of money worked out, in whole pence, or 0 beyond a single's range.
-float Pence(double amount) {
+double Pence(double amount) {
     return Sum(WholePence(amount));
 }
 
 // The amounts a line shows added up, to whole pence: a difference takes its second amount
 // negated.
-float Total(std::initializer_list<double> shownAmounts) {
+double Total(std::initializer_list<double> shownAmounts) {
     double total = 0;
     for (const double amount : shownAmounts) {
         total += amount;
@@ -74,8 +84,14 @@ float Total(std::initializer_list<double> shownAmounts) {
 }
 
 // An overtime pay as the wages page shows it: "0.00" for no pay.
-QString PayText(float pay) {
+QString PayText(double pay) {
     return pay == 0 ? QStringLiteral("0.00") : Money(pay);
+}
+
+// US dollars as the currency page writes them: whole cents, a half cent rounded up ("$18000.50"),
+// whole dollars bare ("$400").
+QString Dollars(double dollars) {
+    return "$" + FormatValueDouble(dollars);
 }
 
 void Print(int x, int y, const QString& text, std::int32_t colour, int size = 8, bool bold = Bold) {
@@ -95,15 +111,15 @@ void WorkingFormula(int y, const QString& label, const QString& numerator,
 } // namespace
 
 void PersonalFinance::Wagessub() {
-    const double hourlyRate = ShownNumber(TwoDecimalText(HourlyRate)); // shown as money
-    const float grossMonthly = Pence(ShownAmount(AnnualSalary) / 12);
-    const float netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
-    const float weeklyWage = Pence(TypedAmount(BasicHours) * hourlyRate);
-    const float standardPay =
+    const double hourlyRate = ShownNumber(DecimalText(HourlyRate, 2, 2)); // shown as money
+    const double grossMonthly = Pence(ShownAmount(AnnualSalary) / 12);
+    const double netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
+    const double weeklyWage = Pence(TypedAmount(BasicHours) * hourlyRate);
+    const double standardPay =
         Pence(TypedAmount(StandardOvertimeHours) * TypedAmount(StandardOvertimeRate) * hourlyRate);
-    const float higherPay =
+    const double higherPay =
         Pence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * hourlyRate);
-    const float total =
+    const double total =
         Total({ShownAmount(weeklyWage), ShownAmount(standardPay), ShownAmount(higherPay)});
 
     setWorkingHeight(234);
@@ -164,9 +180,8 @@ void PersonalFinance::Wagessub() {
 void PersonalFinance::VATsub() {
     // The stored results keep their last values when a sum cannot be held.
     RESUME_NEXT(VatAmount =
-                    ToSingle(WholePence(ShownAmount(ProductCost) / 100 * TypedAmount(VatRate))));
-    RESUME_NEXT(TotalCost =
-                    ToSingle(WholePence(ShownAmount(ProductCost) + ShownAmount(VatAmount))));
+                    Held(WholePence(ShownAmount(ProductCost) / 100 * TypedAmount(VatRate))));
+    RESUME_NEXT(TotalCost = Held(WholePence(ShownAmount(ProductCost) + ShownAmount(VatAmount))));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 11));
@@ -187,11 +202,11 @@ void PersonalFinance::VATsub() {
 }
 
 void PersonalFinance::HirePurchasesub() {
-    const float deposit = Pence(ShownAmount(CashPrice) / 100 * TypedAmount(DepositPercent));
-    const float months = ReadBack(Shown(RepaymentMonths));
-    const float repayments = Pence(ShownAmount(months) * ShownAmount(MonthlyRepayment));
-    const float creditPrice = Total({ShownAmount(deposit), ShownAmount(repayments)});
-    const float saving = Total({ShownAmount(creditPrice), -ShownAmount(CashPrice)});
+    const double deposit = Pence(ShownAmount(CashPrice) / 100 * TypedAmount(DepositPercent));
+    const float months = float(ReadBack(Shown(RepaymentMonths)));
+    const double repayments = Pence(ShownAmount(months) * ShownAmount(MonthlyRepayment));
+    const double creditPrice = Total({ShownAmount(deposit), ShownAmount(repayments)});
+    const double saving = Total({ShownAmount(creditPrice), -ShownAmount(CashPrice)});
 
     setWorkingHeight(167);
     RESUME_NEXT(DrawDivider(25, 14));
@@ -220,10 +235,10 @@ void PersonalFinance::HirePurchasesub() {
 }
 
 void PersonalFinance::SimpleInterestsub() {
-    const float years = ReadBack(Shown(InvestmentYears));
-    const float interest = Pence(ShownAmount(years) * ShownAmount(InvestedPrincipal) *
-                                 TypedAmount(InterestRate) / 100);
-    const float amount = Total({ShownAmount(InvestedPrincipal), ShownAmount(interest)});
+    const float years = float(ReadBack(Shown(InvestmentYears)));
+    const double interest = Pence(ShownAmount(years) * ShownAmount(InvestedPrincipal) *
+                                  TypedAmount(InterestRate) / 100);
+    const double amount = Total({ShownAmount(InvestedPrincipal), ShownAmount(interest)});
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 13));
@@ -250,38 +265,43 @@ void PersonalFinance::SimpleInterestsub() {
 
 void PersonalFinance::CurrencyConversionsub() {
     const QString rate = FormatTyped(ExchangeRate);
-    const float dollars = Sum(ShownAmount(SterlingAmount) * ShownNumber(rate));
+    const double dollars = Pence(ShownAmount(SterlingAmount) * ShownNumber(rate));
+    // The check divides the dollars shown by the rate, to whole pence: the sterling amount again,
+    // but where the dollars were rounded to the cent (£0.01 at 0.5 is $0.01, which is £0.02).
+    const double rateShown = ShownNumber(rate);
+    const QString sterlingBack =
+        rateShown == 0 ? UndefinedResult : Money(Pence(ShownAmount(dollars) / rateShown));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 10));
     Print(50, 50, "Currency in Sterling = " + Money(SterlingAmount), 3);
     Print(50, 75, "US dollar exchange rate " + rate, 9);
     RESUME_NEXT(DrawDivider(115, 10));
-    Print(100, 150, "US Dollars = Sterling " + Times + " exchange rate = $" + Shown(dollars), 4,
+    Print(100, 150, "US Dollars = Sterling " + Times + " exchange rate = " + Dollars(dollars), 4,
           10);
     RESUME_NEXT(DrawDivider(250, 10));
     // The check shows the amount entered; it does not divide.
-    DrawFormula(50, 300, 8, 0, NotBold, "Check from US dollars back to sterling",
-                "$" + Plain(dollars), rate, " = " + Money(SterlingAmount));
+    DrawFormula(50, 300, 8, 0, NotBold, "Check from US dollars back to sterling", Dollars(dollars),
+                rate, " = " + sterlingBack);
 
     beginWorking();
-    Working(25, "US Dollars = " + Plain(SterlingAmount) + " " + Times + " " + rate + " = $" +
-                    Shown(dollars));
+    Working(25, "US Dollars = " + Plain(SterlingAmount) + " " + Times + " " + rate + " = " +
+                    Dollars(dollars));
 }
 
 void PersonalFinance::IncomeTaxsub() {
-    RESUME_NEXT(AnnualIncome = ToSingle(WholePence(ShownAmount(MonthlyIncome) * 12)));
+    RESUME_NEXT(AnnualIncome = Held(WholePence(ShownAmount(MonthlyIncome) * 12)));
     // The taxable income is cut into two bands: the lower rate taxes its first (band -
     // allowances), since the band counts from gross income, and the higher rate the rest.
-    const float taxable =
-        std::max(0.0f, Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)}));
-    const float band = ReadBack(TwoDecimalText(LowerTaxBand));
-    const float lowerBand = std::max(0.0f, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
-    const float lowerPart = std::min(taxable, lowerBand);
-    const float higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
-    const float lowerTax = Pence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
-    const float higherTax = Pence(ShownAmount(higherPart) / 100 * TypedAmount(HigherTaxRate));
-    const float payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
+    const double taxable =
+        std::max(0.0, Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)}));
+    const double band = ReadBack(DecimalText(LowerTaxBand, 2, 2));
+    const double lowerBand = std::max(0.0, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
+    const double lowerPart = std::min(taxable, lowerBand);
+    const double higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
+    const double lowerTax = Pence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
+    const double higherTax = Pence(ShownAmount(higherPart) / 100 * TypedAmount(HigherTaxRate));
+    const double payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
     const QString lowerLabel = "Tax @ " + FormatTyped(LowerTaxRate) + "%";
     const QString higherLabel = "Tax @ " + FormatTyped(HigherTaxRate) + "%";
 

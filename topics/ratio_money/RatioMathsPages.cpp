@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quorinth {
 
@@ -34,9 +35,48 @@ QString Plain(float value) {
     return FormatValue(value, False);
 }
 
-// A single as a general number: up to seven significant digits, no formatter.
-QString General(float value) {
-    return ShortText(value);
+// The sum of the terms as typed, written whole: 1.005 + 2.675 + 5 = 8.68.
+double TermsTotal(float a, float b, float c) {
+    return DecimalValue(a) + DecimalValue(b) + DecimalValue(c);
+}
+
+// A share of the quantity to the decimals given: as the formatters write it for two, else with two
+// decimals at least and trailing zeros dropped beyond them ("0.125", "0.50").
+QString ShareText(double share, int decimals) {
+    constexpr int UsualDecimals = 2;
+    return decimals == UsualDecimals || !std::isfinite(share) || IsWholeNumber(std::fabs(share))
+               ? FormatValueDouble(share)
+               : DecimalText(share, UsualDecimals, decimals);
+}
+
+// The shares as the working writes them: with the fewest decimals (two at least) at which the
+// shares shown add up to the quantity shown (1 in 1 : 3 : 4 is 0.125 + 0.375 + 0.50), and whether
+// they do. Shares that no decimals make add (thirds) are written to two decimals.
+struct ShownShares {
+    std::array<QString, 3> texts;
+    bool addUp = false;
+};
+ShownShares SharesAsShown(const std::array<double, 3>& shares, const QString& quantityText) {
+    constexpr int FirstDecimals = 2;
+    constexpr int MostDecimals = 8;
+    for (int decimals = FirstDecimals; decimals <= MostDecimals; ++decimals) {
+        ShownShares shown;
+        double sum = 0;
+        for (std::size_t index = 0; index < shares.size(); ++index) {
+            shown.texts[index] = ShareText(shares[index], decimals);
+            sum += ShownNumber(shown.texts[index]);
+        }
+        // The sum written to eight decimals from fifteen figures is the decimal sum of the texts.
+        shown.addUp = ShownNumber(FormatTypedDouble(sum)) == ShownNumber(quantityText);
+        if (shown.addUp) {
+            return shown;
+        }
+    }
+    ShownShares shown;
+    for (std::size_t index = 0; index < shares.size(); ++index) {
+        shown.texts[index] = ShareText(shares[index], FirstDecimals);
+    }
+    return shown;
 }
 
 // One term of the ratio on page 0, with the colour of its box and dimension line.
@@ -53,14 +93,14 @@ void RatioMaths::Ratiosub() {
     const std::array<QString, 3> names = {"a", "b", "c"};
     std::array<QString, 3> termTexts;
     for (std::size_t index = 0; index < terms.size(); ++index) {
-        termTexts[index] = FormatRounded(terms[index].value);
+        termTexts[index] = FormatTyped(terms[index].value);
         RESUME_NEXT(PrintTextWidth(40, 180 + 20 * int(index),
                                    "Part " + names[index] + ". = " + termTexts[index],
                                    terms[index].colour, 10, Bold));
     }
 
-    const WorkedValue total = Worked(double(partA) + partB + partC);
-    const QString totalText = total.text(Plain);
+    const WorkedValue total = Worked(TermsTotal(partA, partB, partC));
+    const QString totalText = FormatTypedDouble(TermsTotal(partA, partB, partC));
     RESUME_NEXT(PrintTextWidth(250, 15, "a + b + c = " + totalText + " parts", 8, 10, Bold));
 
     // The bar: a box per term, the whole's dimension line under it and each part's above it. A sum
@@ -92,8 +132,8 @@ void RatioMaths::Ratiosub() {
             left = float(double(left) + width);
         }
     }
-    RESUME_NEXT(DrawHorizontalDimension(start, 147, WholeHalfLength, 0,
-                                        total.text(General) + " parts", Arrow, Arrow));
+    RESUME_NEXT(DrawHorizontalDimension(start, 147, WholeHalfLength, 0, totalText + " parts", Arrow,
+                                        Arrow));
 
     RESUME_NEXT(PrintTextWidth(
         200, 180, "Ratio  " + termTexts[0] + " : " + termTexts[1] + " : " + termTexts[2], 1, 10,
@@ -132,25 +172,28 @@ void RatioMaths::ProportionalDivisionsub() {
     };
     const std::array<Share, 3> shares = {
         {{"a", partA, 12, 245}, {"b", partB, 2, 300}, {"c", partC, 5, 355}}};
-    const QString quantityText = FormatRounded(quantity);
+    const QString quantityText = FormatTyped(quantity);
     RESUME_NEXT(PrintTextWidth(30, 25, "Quantity. = " + quantityText, 9, 10, Bold));
     std::array<QString, 3> termTexts;
     for (std::size_t index = 0; index < shares.size(); ++index) {
-        termTexts[index] = FormatRounded(shares[index].term);
+        termTexts[index] = FormatTyped(shares[index].term);
         RESUME_NEXT(PrintTextWidth(30, 45 + 20 * int(index),
                                    shares[index].name + ". = " + termTexts[index] + " parts",
                                    shares[index].colour, 10, Bold));
     }
 
-    // Each share is the quantity over the total, times the term; a total of 0 forms none.
-    const WorkedValue total = Worked(double(partA) + partB + partC);
-    const QString totalText = total.text(FormatRounded);
+    // Each share is the quantity over the total, times the term, from the decimals typed; a total
+    // of 0 forms none.
+    const double typedTotal = TermsTotal(partA, partB, partC);
+    const WorkedValue total = Worked(typedTotal);
+    const QString totalText = FormatTypedDouble(typedTotal);
     std::array<WorkedValue, 3> worked;
+    std::array<double, 3> exactShares{};
     double sharesSum = 0;
     for (std::size_t index = 0; index < shares.size(); ++index) {
-        worked[index] = total.value && *total.value != 0
-                            ? Worked(double(quantity) / *total.value * shares[index].term)
-                            : WorkedQuotient(quantity, 0);
+        exactShares[index] = DecimalValue(quantity) / typedTotal * DecimalValue(shares[index].term);
+        worked[index] = total.value && *total.value != 0 ? Worked(exactShares[index])
+                                                         : WorkedQuotient(quantity, 0);
         sharesSum += worked[index].value.value_or(0);
     }
     const bool barsFormed =
@@ -188,19 +231,27 @@ void RatioMaths::ProportionalDivisionsub() {
                       {210, "total = y " + Times + " a + y " + Times + " b + y " + Times + " c"}});
 
     beginWorking();
-    std::array<QString, 3> shareTexts;
+    ShownShares shown = SharesAsShown(exactShares, quantityText);
     for (std::size_t index = 0; index < shares.size(); ++index) {
-        shareTexts[index] = worked[index].text(FormatRounded);
+        if (!worked[index].value) {
+            shown.texts[index] = worked[index].word;
+            shown.addUp = true; // no shares to round: the line states none
+        }
+    }
+    const std::array<QString, 3>& shareTexts = shown.texts;
+    for (std::size_t index = 0; index < shares.size(); ++index) {
         const int y = 20 + 30 * int(index);
-        RESUME_NEXT(PrintFractionAt(10, y, 8, shares[index].name + ".)", 9, false, Plain(quantity),
+        RESUME_NEXT(PrintFractionAt(10, y, 8, shares[index].name + ".)", 9, false, quantityText,
                                     totalText, NotBold));
         RESUME_NEXT(PrintTextWidth(RightOfLast(10), y,
                                    Times + " " + termTexts[index] + " = " + shareTexts[index], 9, 8,
                                    NotBold));
     }
+    // Shares rounded from thirds or sevenths add up to the quantity only approximately.
+    const QString equals = shown.addUp ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
     RESUME_NEXT(PrintTextWidth(10, 110,
                                "Total Quantity = " + shareTexts[0] + " + " + shareTexts[1] + " + " +
-                                   shareTexts[2] + " = " + quantityText,
+                                   shareTexts[2] + equals + quantityText,
                                9, 8, NotBold));
 }
 

@@ -23,6 +23,7 @@
 #include "topics/shapes/ShapePageText.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
 
@@ -32,6 +33,17 @@ namespace {
 
 constexpr std::int16_t WithArrow = -1;
 constexpr std::int16_t NoArrow = 0;
+
+// The sine of an angle in whole degrees, worked in double.
+double SineOf(std::int16_t degrees) {
+    return std::sin(degrees * std::numbers::pi / 180);
+}
+
+// The area of a circle of the radius typed, pi r², worked in double.
+double CircleArea(float radius) {
+    const double r = DecimalValue(radius);
+    return std::numbers::pi * r * r;
+}
 
 // The square root of a value that is not negative; a negative one fails the statement.
 float CheckedRoot(double value) {
@@ -123,9 +135,11 @@ void AreaOccupied::DrawParallelogramArea() {
     const float sine = std::sin(Radians(ShapeAngle));
     const float cosine = std::cos(Radians(ShapeAngle));
     const float h = SideLength * sine;
-    const float area = h * BaseLength;
-    PrintLines({{20, 110, "base = " + FormatLengthTyped(BaseLength), 6},
-                {20, 130, "Area = " + FormatArea(area), 8}});
+    // The height as the working shows it, and the area worked from that height.
+    const ShownValue height = Shown(DecimalValue(SideLength) * SineOf(ShapeAngle));
+    const QString area = Worked(DecimalValue(BaseLength) * height.value).text(FormatArea);
+    PrintLines(
+        {{20, 110, "base = " + FormatLengthTyped(BaseLength), 6}, {20, 130, "Area = " + area, 8}});
 
     float s = 0;
     RESUME_NEXT(s = float(CheckedDivide(h, sine)));
@@ -188,7 +202,7 @@ void AreaOccupied::DrawParallelogramArea() {
     NameBelow(612, 385, "Rhomboid");
 
     PrintLines({{20, 180, "height = Sin(a) " + Times + " slant height", 9},
-                {20, 200, "= " + FormatLength(h), 9},
+                {20, 200, "= " + height.result(FormatLength), 9},
                 {20, 225, "Height is also known as", 9, 7, NotBold},
                 {20, 240, "'vertical height'", 9, 7, NotBold},
                 {20, 285, "A quadrilateral with parallel opposite sides.", 4},
@@ -206,8 +220,8 @@ void AreaOccupied::DrawParallelogramArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + FormatLength(h));
-    WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), Plain(h)) + " = " + FormatArea(area));
+                        FormatTyped(SideLength) + " = " + height.result(FormatLength));
+    WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), height.text) + " = " + area);
 }
 
 void AreaOccupied::DrawTrapeziumArea() {
@@ -216,8 +230,10 @@ void AreaOccupied::DrawTrapeziumArea() {
     PrintLines({{100, 10, "base = " + FormatLengthTyped(BaseLength), 9},
                 {250, 10, "height = " + FormatLengthTyped(VerticalHeight), 6},
                 {370, 10, "top = " + FormatLengthTyped(TopLength), 4}});
-    const float area = (BaseLength + TopLength) * 0.5f * VerticalHeight;
-    PrintLines({{420, 40, "Area = " + FormatArea(area), 8}});
+    const QString area = Worked((DecimalValue(BaseLength) + DecimalValue(TopLength)) * 0.5 *
+                                DecimalValue(VerticalHeight))
+                             .text(FormatArea);
+    PrintLines({{420, 40, "Area = " + area, 8}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(450, BaseLength + TopLength + VerticalHeight));
@@ -278,8 +294,7 @@ void AreaOccupied::DrawTrapeziumArea() {
 
     beginWorking();
     WorkingLine(25, "Area = (" + FormatTyped(BaseLength) + " + " + FormatTyped(TopLength) + ") " +
-                        Times + " 0.5 " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        FormatArea(area));
+                        Times + " 0.5 " + Times + " " + FormatTyped(VerticalHeight) + " = " + area);
 }
 
 void AreaOccupied::DrawTriangleArea() {
@@ -289,10 +304,12 @@ void AreaOccupied::DrawTriangleArea() {
     PrintLines({{30, 40, "base = " + FormatLengthTyped(BaseLength), 2},
                 {30, 60, "side 1. = " + FormatLengthTyped(SideLength), 1},
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
+    // The height as the working shows it, and the area worked from that height.
+    const ShownValue height = Shown(DecimalValue(SideLength) * SineOf(ShapeAngle));
+    const QString heightText = height.result(FormatLength);
+    const QString area = Worked(DecimalValue(BaseLength) * height.value / 2).text(FormatArea);
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
-    const float area = BaseLength * VerticalHeight / 2;
-    PrintLines({{30, 100, "height = " + FormatLength(VerticalHeight), 5},
-                {30, 120, "Area = " + FormatArea(area), 12}});
+    PrintLines({{30, 100, "height = " + heightText, 5}, {30, 120, "Area = " + area, 12}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(250, BaseLength));
@@ -352,23 +369,24 @@ void AreaOccupied::DrawTriangleArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + FormatLength(VerticalHeight));
-    DrawFormula(10, 60, 8, 9, NotBold, "Area", By(FormatTyped(BaseLength), Plain(VerticalHeight)),
-                "2", " = " + FormatArea(area));
+                        FormatTyped(SideLength) + " = " + heightText);
+    DrawFormula(10, 60, 8, 9, NotBold, "Area", By(FormatTyped(BaseLength), height.text), "2",
+                " = " + area);
 }
 
 void AreaOccupied::DrawAnnulusArea() {
     setWorkingHeight(WorkingHeight);
     constexpr float Mx = 400;
     constexpr float My = 125;
-    const float areaA = float(double(OuterRadius) * OuterRadius * Pi);
-    const float areaB = float(double(InnerRadius) * InnerRadius * Pi);
-    const float ring = areaA - areaB;
+    // The two areas as the working shows them, and the ring worked from them.
+    const ShownValue areaA = Shown(CircleArea(OuterRadius));
+    const ShownValue areaB = Shown(CircleArea(InnerRadius));
+    const QString ring = Worked(areaA.value - areaB.value).text(FormatArea);
     PrintLines({{20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
                 {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
-                {20, 80, "Area within A = " + FormatArea(areaA), 2},
-                {20, 100, "Area within B = " + FormatArea(areaB), 3},
-                {20, 120, "Annulus area = " + FormatArea(ring), 8}});
+                {20, 80, "Area within A = " + areaA.result(FormatArea), 2},
+                {20, 100, "Area within B = " + areaB.result(FormatArea), 3},
+                {20, 120, "Annulus area = " + ring, 8}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(150, std::fabs(OuterRadius) + std::fabs(InnerRadius)));
@@ -399,12 +417,11 @@ void AreaOccupied::DrawAnnulusArea() {
                       {360, "(c " + Times + " a ^ 2) - (c " + Times + " b ^ 2)"}});
 
     beginWorking();
-    WorkingLine(25, "Area within A = " + By(Plain(Pi), FormatTyped(OuterRadius)) + Squared + " = " +
-                        Plain(areaA) + "cm" + Squared);
-    WorkingLine(50, "Area within B = " + By(Plain(Pi), FormatTyped(InnerRadius)) + Squared + " = " +
-                        Plain(areaB) + "cm" + Squared);
-    WorkingLine(75,
-                "Annulus area = " + Plain(areaA) + " - " + Plain(areaB) + " = " + FormatArea(ring));
+    WorkingLine(25, "Area within A = " + By(PiSign, FormatTyped(OuterRadius)) + Squared + " = " +
+                        areaA.text + "cm" + Squared);
+    WorkingLine(50, "Area within B = " + By(PiSign, FormatTyped(InnerRadius)) + Squared + " = " +
+                        areaB.text + "cm" + Squared);
+    WorkingLine(75, "Annulus area = " + areaA.text + " - " + areaB.text + " = " + ring);
 }
 
 void AreaOccupied::DrawCylinderSurfaceArea() {
@@ -415,12 +432,14 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     constexpr int MostBodyEllipses = 150;
     PrintLines({{20, 40, "radius = " + FormatLengthTyped(CylinderRadius), 12},
                 {20, 60, "length = " + FormatLengthTyped(CylinderLength), 9}});
-    const float end = float(double(CylinderRadius) * CylinderRadius * Pi);
-    const float curved = 2 * Pi * CylinderRadius * CylinderLength;
-    const float total = end + end + curved;
-    PrintLines({{20, 100, "End Area = " + FormatArea(end), 3},
-                {20, 120, "Curved area = " + FormatArea(curved), 6},
-                {20, 140, "Total surface area = " + FormatArea(total), 1}});
+    // The end and curved areas as the working shows them, and the total worked from them.
+    const ShownValue end = Shown(CircleArea(CylinderRadius));
+    const ShownValue curved =
+        Shown(2 * std::numbers::pi * DecimalValue(CylinderRadius) * DecimalValue(CylinderLength));
+    const QString total = Worked(curved.value + end.value * 2).text(FormatArea);
+    PrintLines({{20, 100, "End Area = " + end.result(FormatArea), 3},
+                {20, 120, "Curved area = " + curved.result(FormatArea), 6},
+                {20, 140, "Total surface area = " + total, 1}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(150, std::fabs(CylinderRadius) + std::fabs(CylinderLength)));
@@ -468,14 +487,13 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
                                " a ^2) " + Times + " 2)"}});
 
     beginWorking();
-    WorkingLine(25, "End Area = " + By(Plain(Pi), FormatTyped(CylinderRadius)) + Squared + " = " +
-                        Plain(end) + "cm" + Squared);
-    WorkingLine(50,
-                "Curved area = 2 " + Times + " " +
-                    By(Plain(Pi), By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
-                    " = " + FormatArea(curved));
-    WorkingLine(75, "Total surface area = " + Plain(curved) + " + (" + By(Plain(end), "2") +
-                        ") = " + FormatArea(total));
+    WorkingLine(25, "End Area = " + By(PiSign, FormatTyped(CylinderRadius)) + Squared + " = " +
+                        end.text + "cm" + Squared);
+    WorkingLine(50, "Curved area = 2 " + Times + " " +
+                        By(PiSign, By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
+                        " = " + curved.result(FormatArea));
+    WorkingLine(75, "Total surface area = " + curved.text + " + (" + By(end.text, "2") +
+                        ") = " + total);
 }
 
 void AreaOccupied::DrawPyramidNet() {
@@ -484,13 +502,14 @@ void AreaOccupied::DrawPyramidNet() {
     constexpr float My = 160;
     PrintLines({{20, 30, "base side. = " + FormatLengthTyped(BaseLength), 1},
                 {20, 50, "vertical height = " + FormatLengthTyped(VerticalHeight), 4}});
-    const float base = BaseLength * BaseLength;
-    PrintLines({{20, 180, "Area base = " + FormatArea(base), 12}});
-    const float triangle = (BaseLength / 2) * VerticalHeight;
-    PrintLines({{20, 200, "Area of triangle a, b, c or d = " + FormatArea(triangle), 2}});
-    // The surface area as its two-decimal text shows it.
-    const float surface = float(ShownNumber(Plain(base + triangle * 4)));
-    PrintLines({{20, 220, "Surface area = " + FormatArea(surface), 5}});
+    // The base and triangle areas as the working shows them, and the surface worked from them.
+    const double side = DecimalValue(BaseLength);
+    const ShownValue base = Shown(side * side);
+    const ShownValue triangle = Shown(side / 2 * DecimalValue(VerticalHeight));
+    const QString surface = Worked(base.value + triangle.value * 4).text(FormatArea);
+    PrintLines({{20, 180, "Area base = " + base.result(FormatArea), 12},
+                {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatArea), 2},
+                {20, 220, "Surface area = " + surface, 5}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));
@@ -551,12 +570,12 @@ void AreaOccupied::DrawPyramidNet() {
 
     beginWorking();
     WorkingLine(15, "Area base = " + By(FormatTyped(BaseLength), FormatTyped(BaseLength)) + " = " +
-                        FormatArea(base));
+                        base.result(FormatArea));
     WorkingLine(40, "Area triangle a, b, c or d = (" + FormatTyped(BaseLength) + " " + Divide +
                         " 2) " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        FormatArea(triangle));
-    WorkingLine(65, "Surface area = " + Plain(base) + " + (" + By(Plain(triangle), "4") +
-                        ") = " + FormatArea(surface));
+                        triangle.result(FormatArea));
+    WorkingLine(65,
+                "Surface area = " + base.text + " + (" + By(triangle.text, "4") + ") = " + surface);
 }
 
 } // namespace quorinth

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the drawers of the Area and the Surface Area and Symmetry pages share: rows of texts, the
-// working lines, plain numbers of a worked sum, and figure edges between two points.
+// What the drawers of the Area, the Surface Area and Symmetry and the Volume pages share: rows of
+// texts, the working lines, plain numbers of a worked sum, worked values shown and worked with
+// again, and figure edges between two points.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -14,6 +15,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -38,6 +40,34 @@ inline std::int16_t Nearest(double value) {
 // A plain number of a worked sum: two decimals, whole numbers bare.
 inline QString Plain(float value) {
     return FormatValue(value, False);
+}
+
+// Pi as a working line writes it, so that the line shows the pi it works with.
+inline const QString PiSign = QStringLiteral("\u03C0");
+
+// A worked value as a working line shows it before a later line works with it again: the value
+// worked, its text as FormatWorked writes it (two decimals, three figures under a tenth) and the
+// decimal that text stands for, so that the later line works from the number it shows. A value
+// that does not fit a single keeps its word and its own value.
+struct ShownValue {
+    double exact;
+    QString text;
+    double value;
+
+    // The value worked, as the formatter writes a result.
+    QString result(QString (*format)(float)) const { return Worked(exact).text(format); }
+};
+inline ShownValue Shown(double value) {
+    const WorkedValue worked = Worked(value);
+    if (!worked.value) {
+        return {value, worked.word, value};
+    }
+    // Three figures under a tenth; else two decimals rounded from the double's own decimal, right
+    // also where a single holds too few figures.
+    const double magnitude = std::fabs(value);
+    const QString text =
+        magnitude >= 0.0001 && magnitude < 0.1 ? FormatWorked(*worked.value) : FormatValueDouble(value);
+    return {value, text, ShownNumber(text)};
 }
 
 // " × " between two factors.

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
 
@@ -98,13 +99,21 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2,
                                         FormatLengthTyped(SlantHeight), True, True));
 
-    const float curvedArea = Pi * r * SlantHeight;
-    const float baseArea = r * r * Pi;
-    const float totalArea = baseArea + curvedArea;
-    PrintLines({{-25, 160, "Sector angle = " + FormatAngle(sectorAngle), 12},
-                {-25, 180, "Curved Surface Area  = " + FormatArea(curvedArea), 9},
-                {-25, 200, "base area  = " + FormatArea(baseArea), 5},
-                {-25, 220, "Total Surface Area  = " + FormatArea(totalArea), 1}});
+    // The radius is half the diameter typed, written with every figure; the curved and base
+    // areas as the working shows them, and the total worked from them.
+    const double radius = DecimalValue(Diameter) / 2;
+    const double slant = DecimalValue(SlantHeight);
+    const QString radiusText = FormatTyped(float(radius));
+    // Without a slant height the sector angle keeps the value the failed division left.
+    const QString sector =
+        slant == 0 ? FormatAngle(sectorAngle) : Worked(radius / slant * 360).text(FormatAngle);
+    const ShownValue curvedArea = Shown(std::numbers::pi * radius * slant);
+    const ShownValue baseArea = Shown(std::numbers::pi * radius * radius);
+    const QString totalArea = Worked(baseArea.value + curvedArea.value).text(FormatArea);
+    PrintLines({{-25, 160, "Sector angle = " + sector, 12},
+                {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatArea), 9},
+                {-25, 200, "base area  = " + baseArea.result(FormatArea), 5},
+                {-25, 220, "Total Surface Area  = " + totalArea, 1}});
     RESUME_NEXT(PrintFractionAt(-25, 250, 8, "Sector angle " + AngleSign, 12, true, "Radius",
                                 "Slant height", Bold));
     PrintLines({{150, 250, " " + Times + " 360", 12},
@@ -119,14 +128,16 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
                 {{10, "(c " + Times + " (d / 2)^2) + (c " + Times + " (d / 2) " + Times + " a)"}});
 
     beginWorking();
-    DrawFormula(10, 15, 8, 9, NotBold, "Sector angle " + AngleSign, Plain(r),
-                FormatTyped(SlantHeight), " " + Times + " 360 = " + FormatAngle(sectorAngle));
-    WorkingLine(40, "Surface Area of Cone  3.142 " + Times + " " +
-                        By(Plain(r), FormatTyped(SlantHeight)) + " = " + FormatArea(curvedArea));
-    WorkingLine(65, "Area of Base = 3.142 " + Times + " " + Plain(r) + Squared);
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + FormatArea(baseArea), 9, 8, NotBold));
-    WorkingLine(90, "Total Surface Area = " + Plain(baseArea) + " + " + Plain(curvedArea) + " = " +
-                        FormatArea(totalArea));
+    DrawFormula(10, 15, 8, 9, NotBold, "Sector angle " + AngleSign, radiusText,
+                FormatTyped(SlantHeight), " " + Times + " 360 = " + sector);
+    WorkingLine(40, "Surface Area of Cone  " + PiSign + " " + Times + " " +
+                        By(radiusText, FormatTyped(SlantHeight)) + " = " +
+                        curvedArea.result(FormatArea));
+    WorkingLine(65, "Area of Base = " + PiSign + " " + Times + " " + radiusText + Squared);
+    RESUME_NEXT(
+        PrintTextWidth(RightOfLast(10), 65, " = " + baseArea.result(FormatArea), 9, 8, NotBold));
+    WorkingLine(90, "Total Surface Area = " + baseArea.text + " + " + curvedArea.text + " = " +
+                        totalArea);
 }
 
 void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
@@ -136,11 +147,12 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     constexpr float Radius = 75;
     // An arc that starts at 0 would be the whole outline; the first dash starts just after it.
     constexpr float FirstDashStart = 0.0001f;
-    const float r = Diameter / 2;
-    const float sphereArea = r * r * (4 * Pi);
+    // The radius is half the diameter typed, written in the working with every figure.
+    const double r = DecimalValue(Diameter) / 2;
+    const QString sphereArea = Worked(4 * std::numbers::pi * r * r).text(FormatArea);
     PrintLines({{20, 40, "Sphere diameter = " + FormatLengthTyped(Diameter), 5},
-                {20, 70, "Sphere radius = " + FormatLength(r), 2},
-                {20, 100, "Surface Area = " + FormatArea(sphereArea), 1}});
+                {20, 70, "Sphere radius = " + Worked(r).text(FormatLength), 2},
+                {20, 100, "Surface Area = " + sphereArea, 1}});
 
     RESUME_NEXT(DrawFilledCircle(11, Cx, Cy, Radius, 11));
     float aspect = 0.25f;
@@ -169,8 +181,8 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
                       {230, "4 " + Times + " c " + Times + " (d / 2)^2"}});
 
     beginWorking();
-    WorkingLine(25, "Surface Area =  4 " + Times + " 3.142 " + Times + " " + Plain(r) + Squared +
-                        " = " + FormatArea(sphereArea));
+    WorkingLine(25, "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
+                        FormatTyped(float(r)) + Squared + " = " + sphereArea);
 }
 
 void SurfaceAreaSymmetry::DrawLinesOfSymmetry() {

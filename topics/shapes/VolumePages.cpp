@@ -15,11 +15,19 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/shapes/ShapePageText.h"
 #include "topics/shapes/Volume.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
+
+using shape_pages::By;
+using shape_pages::PiSign;
+using shape_pages::Plain;
+using shape_pages::Shown;
+using shape_pages::ShownValue;
 
 namespace {
 
@@ -34,14 +42,10 @@ float ScaleFor(float span, float first, float second) {
     return total > 0 ? span / total : 0;
 }
 
-// A plain number of a worked sum: two decimals, whole numbers bare.
-QString Plain(float value) {
-    return FormatValue(value, False);
-}
-
-// " × " between two factors.
-QString By(const QString& left, const QString& right) {
-    return left + " " + Times + " " + right;
+// The area of a circle of the radius typed, pi r², worked in double.
+double CircleArea(float radius) {
+    const double r = DecimalValue(radius);
+    return std::numbers::pi * r * r;
 }
 
 // A point beside the tip of the arrow DrawPolarLine has just drawn, rounded: the line leaves its
@@ -64,13 +68,15 @@ void PrintFractionThen(int x, int y, int size, const QString& label, std::int32_
 
 void Volume::DrawCylinderVolume() {
     setWorkingHeight(WorkingHeight);
-    const float area = float(double(Radius) * Radius * Pi);
-    const float volume = area * Length;
+    // The end area as the working shows it, and the volume worked from it.
+    const ShownValue area = Shown(CircleArea(Radius));
+    const QString areaText = area.result(FormatArea);
+    const QString volume = Worked(area.value * DecimalValue(Length)).text(FormatVolume);
 
     RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + FormatArea(area), 9, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 100, "Volume = " + FormatVolume(volume), 12, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + areaText, 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 100, "Volume = " + volume, 12, 9, Bold));
 
     const float k = ScaleFor(150, Radius, Length);
     const float rs = k * Radius;
@@ -99,25 +105,26 @@ void Volume::DrawCylinderVolume() {
                      {230, By("c", By("a ^2", "b"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25,
-                               "End Area = " + By(Plain(Pi), FormatTyped(Radius)) + Squared +
-                                   " = " + FormatArea(area),
-                               9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(
-        10, 50, "Volume = " + By(Plain(area), FormatTyped(Length)) + " = " + FormatVolume(volume),
-        9, 8, NotBold));
+        10, 25, "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + areaText, 9, 8,
+        NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
 
 void Volume::DrawTriangularPrismVolume() {
     setWorkingHeight(WorkingHeight);
-    const float area = float(double(Base) * Base / 2);
-    const float volume = area * Length;
+    // The end area as the working shows it, and the volume worked from it.
+    const double base = DecimalValue(Base);
+    const ShownValue area = Shown(base * base / 2);
+    const QString areaText = area.result(FormatArea);
+    const QString volume = Worked(area.value * DecimalValue(Length)).text(FormatVolume);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLengthTyped(Base), 2, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 80, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + FormatArea(area), 9, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 120, "Volume = " + FormatVolume(volume), 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + areaText, 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 120, "Volume = " + volume, 6, 9, Bold));
 
     // The front end P (apex), Q (right angle), R; the back end is the front moved by depth.
     const float k = ScaleFor(250, Base, Length);
@@ -159,21 +166,22 @@ void Volume::DrawTriangularPrismVolume() {
     beginWorking();
     RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true,
                                   By(FormatTyped(Base), FormatTyped(Base)), "2", NotBold, 5,
-                                  " = " + FormatArea(area)));
+                                  " = " + areaText));
     RESUME_NEXT(PrintTextWidth(
-        10, 50, "Volume = " + By(Plain(area), FormatTyped(Length)) + " = " + FormatVolume(volume),
-        9, 8, NotBold));
+        10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
 
 void Volume::DrawPyramidVolume() {
     setWorkingHeight(WorkingHeight);
-    const float baseArea = float(double(Base) * Base);
-    const float volume = float(double(Height / 3) * baseArea);
+    // The base area as the working shows it, and the volume worked from it.
+    const double base = DecimalValue(Base);
+    const ShownValue baseArea = Shown(base * base);
+    const QString volume = Worked(baseArea.value * DecimalValue(Height) / 3).text(FormatVolume);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(
         PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 80, "Volume " + FormatVolume(volume), 5, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "Volume " + volume, 5, 9, Bold));
 
     // The apex A; the front corners F and G, the back corners H and K; hidden edges dotted.
     const float k = ScaleFor(280, Base, Height);
@@ -215,21 +223,23 @@ void Volume::DrawPyramidVolume() {
                      {240, By("x^2", By("0.33", "y"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintFractionThen(10, 25, 8, "Volume", 9, true, "1", "3", NotBold, 10,
-                                  Times + " " + By(Plain(baseArea), FormatTyped(Height)) + " = " +
-                                      FormatVolume(volume)));
+    RESUME_NEXT(
+        PrintFractionThen(10, 25, 8, "Volume", 9, true, "1", "3", NotBold, 10,
+                          Times + " " + By(baseArea.text, FormatTyped(Height)) + " = " + volume));
 }
 
 void Volume::DrawConeVolume() {
     setWorkingHeight(WorkingHeight);
-    const float area = float(double(Radius) * Radius * Pi);
-    const float volume = float(double(Height / 3) * area);
+    // The base area as the working shows it, and the volume worked from it.
+    const ShownValue area = Shown(CircleArea(Radius));
+    const QString areaText = area.result(FormatArea);
+    const QString volume = Worked(area.value * DecimalValue(Height) / 3).text(FormatVolume);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(
         PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + FormatArea(area), 6, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + FormatVolume(volume), 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + areaText, 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + volume, 9, 9, Bold));
 
     const float k = ScaleFor(220, Radius, Height);
     const float rs = k * Radius;
@@ -262,24 +272,25 @@ void Volume::DrawConeVolume() {
                      {260, By("c", By("a^2", "b / 3"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25,
-                               "base area = " + By(Plain(Pi), FormatTyped(Radius)) + Squared +
-                                   " = " + FormatArea(area),
-                               9, 8, NotBold));
-    RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + Plain(area) + " " + Times, 9, false,
-                                  FormatTyped(Height), "3", NotBold, 10,
-                                  " = " + FormatVolume(volume)));
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + areaText, 9, 8,
+        NotBold));
+    RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + area.text + " " + Times, 9, false,
+                                  FormatTyped(Height), "3", NotBold, 10, " = " + volume));
 }
 
 void Volume::DrawSphereVolume() {
     setWorkingHeight(WorkingHeight);
-    const float radius = Diameter / 2;
-    const float volume = float(4.0 / 3.0 * double(Pi) * std::pow(double(radius), 3));
+    // The radius is half the diameter typed, written in the working with every figure.
+    const double radius = DecimalValue(Diameter) / 2;
+    const QString volume =
+        Worked(4.0 / 3.0 * std::numbers::pi * radius * radius * radius).text(FormatVolume);
 
     RESUME_NEXT(
         PrintTextWidth(20, 40, "sphere diameter = " + FormatLengthTyped(Diameter), 5, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(20, 70, "sphere radius = " + FormatLength(radius), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(20, 100, "Volume = " + FormatVolume(volume), 1, 9, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, 70, "sphere radius = " + Worked(radius).text(FormatLength), 4, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 100, "Volume = " + volume, 1, 9, Bold));
 
     // One size whatever the diameter: a yellow disc with its equator, radius and diameter.
     constexpr std::int16_t CentreX = 500;
@@ -316,10 +327,9 @@ void Volume::DrawSphereVolume() {
                      {240, By("4 / 3", By("c", "(d / 2) ^3"))}});
 
     beginWorking();
-    // The working writes pi to three decimals, as the example does.
     RESUME_NEXT(PrintFractionThen(20, 25, 8, "Volume", 9, true, "4", "3", NotBold, 10,
-                                  Times + " 3.142 " + Times + " " + Plain(radius) + Cubed + " = " +
-                                      FormatVolume(volume)));
+                                  Times + " " + PiSign + " " + Times + " " +
+                                      FormatTyped(float(radius)) + Cubed + " = " + volume));
 }
 
 } // namespace quorinth

@@ -72,10 +72,13 @@ void DataAnalysis::MovingAveragesub() {
     }
     const float half = PointCount / 2;
 
+    // Each week's data is held as the two decimals the list shows, so every sum and average is
+    // worked from the values as shown.
     Randomize();
     std::vector<float> data(weeks + 1);
     for (int week = 0; week <= weeks; ++week) {
-        data[week] = 25 * RandomFraction() + float(week) / WeekCount;
+        data[week] =
+            ToSingle(Cents(25 * double(RandomFraction()) + double(week) / double(WeekCount)));
     }
     RESUME_NEXT(PrintTextWidth(50, 5, "Week", 9, Size, Bold));
     RESUME_NEXT(PrintTextWidth(115, 5, "Data", 1, Size, Bold));
@@ -85,25 +88,27 @@ void DataAnalysis::MovingAveragesub() {
     std::vector<float> averages(data);
     averages[0] = 0;
     for (int week = 1; week <= weeks; ++week) {
-        RESUME_NEXT(PrintRightWidth(70, 12 * week + 20, Shown(float(week)), 9, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(70, 12 * week + 20, Shown(week), 9, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(140, 12 * week + 20, CentsText(data[week]), 1, Size, NotBold));
     }
     // The sum of the weeks ending at each week from one before the first window (weeks 0 to
     // P − 1, for the example's running-sum rule), and each window's average at its middle week:
     // for an odd P the later of the two middle weeks.
-    std::vector<float> sums(weeks + 1);
+    std::vector<double> sums(weeks + 1);
     for (int week = points - 1; week <= weeks; ++week) {
         for (int day = week - points + 1; day <= week; ++day) {
-            sums[week] += data[day];
+            sums[week] += DecimalValue(data[day]);
         }
+        sums[week] = Cents(sums[week]);
         if (week < points) {
             continue;
         }
         RESUME_NEXT(PrintRightWidth(205, 12 * week + 20, CentsText(sums[week]), 12, Size, NotBold));
         const float middle = float(week) - half;
-        averages[std::size_t(std::ceil(middle))] = sums[week] / PointCount;
-        RESUME_NEXT(PrintRightWidth(270, int(RoundHalfEven(12 * middle + 20)),
-                                    CentsText(sums[week] / PointCount), 2, Size, NotBold));
+        const double average = sums[week] / points;
+        averages[std::size_t(std::ceil(middle))] = ToSingle(average);
+        RESUME_NEXT(PrintRightWidth(270, int(RoundHalfEven(12 * middle + 20)), CentsText(average),
+                                    2, Size, NotBold));
     }
 
     RESUME_NEXT(
@@ -118,7 +123,7 @@ void DataAnalysis::MovingAveragesub() {
     const auto example = int(
         std::clamp(RoundHalfEven(double((WeekCount - PointCount) * RandomFraction() + PointCount)),
                    double(points), double(weeks)));
-    const auto shownWeek = [](int week) { return Shown(float(week)); };
+    const auto shownWeek = [](int week) { return Shown(week); };
     RESUME_NEXT(PrintTextWidth(
         280, 130, "Sum for week " + shownWeek(example) + " = Sum for wk." + shownWeek(example - 1),
         6, Size, NotBold));
@@ -148,13 +153,12 @@ void DataAnalysis::Seasonalitysub() {
     setWorkingHeight(300);
     RESUME_NEXT(captionActions());
     const int quarters = int(std::clamp(QuarterCount, 0.0f, 16.0f));
-    const float count = QuarterCount;
     if (quarters < 4) {
         return; // too few quarters to fit a trend: the page's limits never leave so few
     }
-    std::vector<float> data(quarters);
+    std::vector<double> data(quarters);
     for (int t = 0; t < quarters; ++t) {
-        data[t] = ToCents(double(RandomFraction()) * (t % 4 + 1));
+        data[t] = Cents(double(RandomFraction()) * (t % 4 + 1));
     }
 
     struct Column {
@@ -173,25 +177,27 @@ void DataAnalysis::Seasonalitysub() {
     for (const Column& column : columns) {
         RESUME_NEXT(PrintTextWidth(column.headerX, 5, column.header, column.colour, Size, Bold));
     }
-    float sumY = 0;
-    float sumXY = 0;
-    float sumX = 0;
-    float sumXSquares = 0;
+    // The sums, the fit and every trend and deviation are worked in decimals: the data, m and c
+    // have two decimals, so each sum, trend value and deviation is exact as shown, and m and c are
+    // rounded a half away from zero (15.3 / 12 = 1.275 gives 1.28).
+    double sumY = 0;
+    double sumXY = 0;
+    double sumX = 0;
+    double sumXSquares = 0;
     for (int t = 0; t < quarters; ++t) {
         const int y = 12 * t + 22;
-        const auto x = float(t);
         if (t % 4 == 0) {
             RESUME_NEXT(PrintTextWidth(26, y, "200" + QString::number(t / 4), 9, Size, NotBold));
         }
-        RESUME_NEXT(PrintTextWidth(97, y, Shown(float(t % 4 + 1)), 1, Size, NotBold));
+        RESUME_NEXT(PrintTextWidth(97, y, Shown(t % 4 + 1), 1, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(175, y, CentsText(data[t]), 12, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(260, y, Shown(x), 5, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(364, y, CentsText(x * data[t]), 4, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(429, y, Shown(x * x), 2, Size, NotBold));
-        sumY += data[t];
-        sumXY += x * data[t];
-        sumX += x;
-        sumXSquares += x * x;
+        RESUME_NEXT(PrintRightWidth(260, y, Shown(t), 5, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(364, y, CentsText(t * data[t]), 4, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(429, y, Shown(t * t), 2, Size, NotBold));
+        sumY = Cents(sumY + data[t]);
+        sumXY = Cents(sumXY + t * data[t]);
+        sumX += t;
+        sumXSquares += t * t;
     }
     const int sumRow = 12 * quarters + 32;
     RESUME_NEXT(PrintRightWidth(175, sumRow, CentsText(sumY), 12, Size, NotBold));
@@ -200,18 +206,17 @@ void DataAnalysis::Seasonalitysub() {
     RESUME_NEXT(PrintRightWidth(429, sumRow, Shown(sumXSquares), 2, Size, NotBold));
     RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
 
-    // The least-squares trend, m and c each rounded to cents at once; with four quarters or more
-    // the denominator is never 0.
-    const float numerator = count * sumXY - sumX * sumY;
-    const double denominator = double(count) * sumXSquares - double(sumX) * sumX;
-    const float slope = ToCents(numerator / denominator);
-    const float constant = ToCents((sumY - slope * sumX) / count);
+    // The least-squares trend; with four quarters or more the denominator is never 0.
+    const double slope =
+        Cents((quarters * sumXY - sumX * sumY) / (quarters * sumXSquares - sumX * sumX));
+    const double constant = Cents((sumY - slope * sumX) / quarters);
     std::vector<float> trend(quarters);
     std::vector<float> deviations(quarters);
     for (int t = 0; t < quarters; ++t) {
-        trend[t] = slope * float(t) + constant;
-        deviations[t] = data[t] - trend[t];
-        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, CentsText(trend[t]), 3, Size, NotBold));
+        const double trendValue = Cents(slope * t + constant);
+        trend[t] = ToSingle(trendValue);
+        deviations[t] = ToSingle(Cents(data[t] - trendValue));
+        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, CentsText(trendValue), 3, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, CentsText(deviations[t]), 6, Size, NotBold));
     }
     RESUME_NEXT(PrintTextWidth(220, 245, "Trend line 't' = mx + c", 3, Size, NotBold));
@@ -221,9 +226,9 @@ void DataAnalysis::Seasonalitysub() {
     int example = int(std::floor(2 * RandomFraction()));
     example = int(std::floor(3 * RandomFraction()));
     example = int(std::floor(4 * RandomFraction()));
-    const QString exampleValue = CentsText(slope * float(example) + constant);
+    const QString exampleValue = CentsText(slope * example + constant);
     RESUME_NEXT(PrintTextWidth(420, 245,
-                               "Year 2000, Qrt." + Shown(float(example + 1)) + " = m " + Times +
+                               "Year 2000, Qrt." + Shown(example + 1) + " = m " + Times +
                                    " x + c = " + exampleValue,
                                3, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(20, 265, "where", 0, Size, NotBold));
@@ -239,7 +244,7 @@ void DataAnalysis::Seasonalitysub() {
     });
 
     beginWorking();
-    const QString n = Shown(count);
+    const QString n = Shown(quarters);
     DrawFormula(10, 35, Size, WorkingColour, NotBold, "m",
                 "(" + n + " " + Times + " " + Shown(sumXY) + " ) - ( " + Shown(sumX) + " " + Times +
                     " " + Shown(sumY) + " )",
@@ -250,9 +255,9 @@ void DataAnalysis::Seasonalitysub() {
                 n, " = " + Shown(constant));
     RESUME_NEXT(PrintTextWidth(10, 100, "Example.", WorkingColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 120,
-                               "Year 2000, Qrt." + Shown(float(example + 1)) + " = " +
-                                   Shown(slope) + " " + Times + " " + Shown(float(example)) +
-                                   " + " + Shown(constant) + " = " + exampleValue,
+                               "Year 2000, Qrt." + Shown(example + 1) + " = " + Shown(slope) + " " +
+                                   Times + " " + Shown(example) + " + " + Shown(constant) + " = " +
+                                   exampleValue,
                                WorkingColour, Size, NotBold));
     drawSeasonalFactors(deviations);
 
@@ -268,10 +273,10 @@ void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
     RESUME_NEXT(PrintTextWidth(95, 148, "Deviations 'Y - t' are the quarterly correction factors.",
                                WorkingColour, Size, NotBold));
     for (int q = 1; q <= 4; ++q) {
-        RESUME_NEXT(PrintTextWidth(100 * q + 35, 165, "Qrt." + Shown(float(q)), WorkingColour, Size,
-                                   NotBold));
+        RESUME_NEXT(
+            PrintTextWidth(100 * q + 35, 165, "Qrt." + Shown(q), WorkingColour, Size, NotBold));
     }
-    std::array<float, 5> totals{};
+    std::array<double, 5> totals{};
     std::array<int, 5> counts{};
     const int quarters = int(deviations.size());
     const int lastYear = std::max(quarters - 1, 0) / 4;
@@ -284,14 +289,14 @@ void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
         }
         RESUME_NEXT(PrintRightWidth(100 * q + 70, 15 * year + 180, Shown(deviations[t]),
                                     WorkingColour, Size, NotBold));
-        totals[q] += deviations[t];
+        totals[q] += DecimalValue(deviations[t]);
         ++counts[q];
     }
     RESUME_NEXT(PrintTextWidth(15, 15 * lastYear + 200, "Qrt. Avg.", WorkingColour, Size, NotBold));
     for (int q = 1; q <= 4; ++q) {
         if (counts[q] > 0) {
             RESUME_NEXT(PrintRightWidth(100 * q + 70, 15 * lastYear + 200,
-                                        Shown(totals[q] / float(counts[q])), WorkingColour, Size,
+                                        Shown(totals[q] / counts[q]), WorkingColour, Size,
                                         NotBold));
         }
     }

@@ -82,11 +82,12 @@ TopicWindow::PageValue BoundedValue(const QString& name, const QString& kind, fl
     });
 }
 
-// Twenty-four values r × 10 + i rounded to two decimals, i their position from 1.
+// Twenty-four values r × 10 + i rounded to one decimal, i their position from 1: their squares and
+// products then have two decimals, as page 10's table writes them.
 void FillPairValues(std::array<float, 25>& values) {
     Randomize();
     for (int i = 1; i <= 24; ++i) {
-        values[i] = StatisticsText::ToCents(double(RandomFraction()) * 10 + i);
+        values[i] = ToSingle(StatisticsText::Rounded(double(RandomFraction()) * 10 + i, 1));
     }
 }
 

@@ -27,46 +27,52 @@ namespace {
 
 using namespace StatisticsText;
 
-// The sums of the correlation over the first N pairs, and r: empty when all X or all Y are
-// equal, which leaves no spread to divide by.
+// The whole part of a worked value, taken from its decimal (its first fifteen figures), so that a
+// value worked as 2.99999… is 3.
+double WholePart(double value) {
+    return std::floor(TextAsNumber(ShortText(value)).value_or(value));
+}
+
+// The sums of the correlation over the first N pairs, worked from the decimals of the values, and
+// r: empty when all X or all Y are equal, which leaves no spread to divide by. The values have one
+// decimal, so every entry of the table is exact to the two it shows, each sum is the sum of its
+// column, and the check SUM(X + Y)² = SUM(X²) + SUM(Y²) + 2 × SUM(X × Y) holds as written.
 struct CorrelationSums {
-    float x = 0;
-    float y = 0;
-    float xSquares = 0;
-    float ySquares = 0;
-    float products = 0;
-    float pairSums = 0;
-    float pairSquares = 0;
-    float numerator = 0;
-    std::optional<float> r;
+    double x = 0;
+    double y = 0;
+    double xSquares = 0;
+    double ySquares = 0;
+    double products = 0;
+    double pairSums = 0;
+    double pairSquares = 0;
+    std::optional<double> r;
 };
 
 CorrelationSums SumsOf(const std::array<float, 25>& xs, const std::array<float, 25>& ys,
-                       float count) {
+                       int pairs) {
     CorrelationSums sums;
-    const int pairs = int(std::clamp(count, 0.0f, 24.0f));
     for (int i = 1; i <= pairs; ++i) {
-        sums.x += xs[i];
-        sums.y += ys[i];
-        sums.xSquares += xs[i] * xs[i];
-        sums.ySquares += ys[i] * ys[i];
-        sums.products += xs[i] * ys[i];
-        sums.pairSums += xs[i] + ys[i];
-        sums.pairSquares += (xs[i] + ys[i]) * (xs[i] + ys[i]);
+        const double x = DecimalValue(xs[i]);
+        const double y = DecimalValue(ys[i]);
+        sums.x += x;
+        sums.y += y;
+        sums.xSquares += x * x;
+        sums.ySquares += y * y;
+        sums.products += x * y;
+        sums.pairSums += x + y;
+        sums.pairSquares += (x + y) * (x + y);
     }
-    // All X or all Y alike leave no spread; the sums in single precision may not show it exactly.
     const auto allAlike = [pairs](const std::array<float, 25>& values) {
         return std::all_of(values.begin() + 1, values.begin() + pairs + 1,
                            [&](float value) { return value == values[1]; });
     };
-    sums.numerator = count * sums.products - sums.x * sums.y;
     if (pairs == 0 || allAlike(xs) || allAlike(ys)) {
         return sums;
     }
-    const double spread = (double(count * sums.xSquares) - double(sums.x * sums.x)) *
-                          (double(count * sums.ySquares) - double(sums.y * sums.y));
+    const double spread =
+        (pairs * sums.xSquares - sums.x * sums.x) * (pairs * sums.ySquares - sums.y * sums.y);
     if (spread > 0) {
-        sums.r = ToSingle(double(sums.numerator) / std::sqrt(spread));
+        sums.r = (pairs * sums.products - sums.x * sums.y) / std::sqrt(spread);
     }
     return sums;
 }
@@ -99,12 +105,18 @@ void DataAnalysis::EvenDistributionsub() {
         RESUME_NEXT(DrawLine(0, 100, float(10 * i + 45), -1, 430, float(10 * i + 45), 7, ""));
     }
 
-    // Each number by the method in use: v = lower + (upper − lower) r, or w = Int(lower +
-    // (upper + 1 − lower) r).
-    std::array<float, 21> values{};
+    // Each number by the method in use, worked from the random number as the working writes it
+    // (every figure of its short text) and the limits' decimals: v = lower + (upper − lower) r, or
+    // w = Int(lower + (upper + 1 − lower) r).
+    const double lower = DecimalValue(LowerValue);
+    const double upper = DecimalValue(UpperValue);
+    std::array<QString, 21> randoms;
+    std::array<double, 21> values{};
     for (int i = 1; i <= 20; ++i) {
-        values[i] = whole ? std::floor(LowerValue + (UpperValue + 1 - LowerValue) * EvenRandoms[i])
-                          : LowerValue + (UpperValue - LowerValue) * EvenRandoms[i];
+        randoms[i] = ListingText(EvenRandoms[i]);
+        const double random = ShownNumber(randoms[i]);
+        values[i] = whole ? WholePart(lower + (upper + 1 - lower) * random)
+                          : Cents(lower + (upper - lower) * random);
         RESUME_NEXT(PrintTextWidth(15 * i + 97, 160, ListingText(float(i)), 0, 6, NotBold));
         RESUME_NEXT(DrawDot(float(15 * i + 100), float(RoundHalfEven(155 - 2 * values[i])),
                             whole ? 9 : 12));
@@ -113,16 +125,16 @@ void DataAnalysis::EvenDistributionsub() {
     beginWorking();
     for (int i = 1; i <= 20; ++i) {
         const int y = 5 + 15 * i;
-        const QString random = ListingText(ToCents(EvenRandoms[i]));
+        // The whole-number method's row names the whole part it takes: Int(... + (-25)) = 10.
+        const QString expression = "(" + FormatTyped(UpperValue) + (whole ? " + 1 - " : " - ") +
+                                   FormatTyped(LowerValue) + " ) " + Times + " " + randoms[i] +
+                                   " + " + FormatTyped(LowerValue);
         SkipFailure([&] {
-            PrintTextWidth(10, y,
-                           "(" + FormatTyped(UpperValue) + (whole ? " + 1 - " : " - ") +
-                               FormatTyped(LowerValue) + " ) " + Times + " " + random + " + " +
-                               FormatTyped(LowerValue),
-                           WorkingColour, Size, NotBold);
+            PrintTextWidth(10, y, whole ? "Int(" + expression + ")" : expression, WorkingColour,
+                           Size, NotBold);
             PrintTextWidth(RightOfLast(10), y, " = ", WorkingColour, Size, NotBold);
-            const QString result = whole ? ShortText(values[i]) : CentsText(values[i]);
-            PrintRightWidth(RightOfLast(whole ? 40 : 60), y, result, WorkingColour, Size, NotBold);
+            PrintRightWidth(RightOfLast(whole ? 40 : 60), y, CentsText(values[i]), WorkingColour,
+                            Size, NotBold);
         });
     }
 }
@@ -150,15 +162,15 @@ void DataAnalysis::Correlationsub() {
     for (const Column& column : columns) {
         RESUME_NEXT(PrintTextWidth(column.headerX, 20, column.header, column.colour, Size, Bold));
     }
-    const CorrelationSums sums = SumsOf(XValues, YValues, ValueCount);
+    const int pairs = int(std::clamp(ValueCount, 0.0f, 24.0f));
+    const CorrelationSums sums = SumsOf(XValues, YValues, pairs);
     const QString rText = sums.r ? Shown(*sums.r) : UndefinedResult;
 
-    const int pairs = int(std::clamp(ValueCount, 0.0f, 24.0f));
     const int rows = std::min(pairs, 10);
     for (int i = 1; i <= rows; ++i) {
         const int y = 12 * i + 25;
-        const float x = XValues[i];
-        const float yValue = YValues[i];
+        const double x = DecimalValue(XValues[i]);
+        const double yValue = DecimalValue(YValues[i]);
         RESUME_NEXT(PrintTextWidth(40, y, QString(QChar(64 + i)), 12, Size, Bold));
         const std::array<QString, 7> entries = {CentsText(x),
                                                 CentsText(yValue),
@@ -178,9 +190,9 @@ void DataAnalysis::Correlationsub() {
         RESUME_NEXT(PrintTextWidth(40, 12 * next + 15, "more ...", 12, Size, NotBold));
     }
     RESUME_NEXT(DrawArrowMark(46, ToInt16(12 * next + 37), 12));
-    const std::array<float, 7> totals = {sums.x,          sums.y,        sums.xSquares,
-                                         sums.ySquares,   sums.products, sums.pairSums,
-                                         sums.pairSquares};
+    const std::array<double, 7> totals = {sums.x,          sums.y,        sums.xSquares,
+                                          sums.ySquares,   sums.products, sums.pairSums,
+                                          sums.pairSquares};
     for (int c = 0; c < 7; ++c) {
         RESUME_NEXT(PrintRightWidth(columns[c].right, 12 * next + 35, Shown(totals[c]),
                                     columns[c].colour, Size, NotBold));
@@ -234,11 +246,12 @@ void DataAnalysis::Correlationsub() {
                                "SUM X + Y = " + Shown(sums.x) + " + " + Shown(sums.y) + " = " +
                                    Shown(sums.x + sums.y),
                                WorkingColour, Size, NotBold));
-    RESUME_NEXT(PrintTextWidth(10, 105,
-                               "SUM (X + Y)" + Squared + " = " + Shown(sums.xSquares) + " + " +
-                                   Shown(sums.ySquares) + " + (2 " + Times + " " +
-                                   Shown(sums.products) + ") = " + Shown(sums.pairSquares),
-                               WorkingColour, Size, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(10, 105,
+                       "SUM (X + Y)" + Squared + " = " + Shown(sums.xSquares) + " + " +
+                           Shown(sums.ySquares) + " + (2 " + Times + " " + Shown(sums.products) +
+                           ") = " + Shown(sums.xSquares + sums.ySquares + 2 * sums.products),
+                       WorkingColour, Size, NotBold));
 }
 
 void DataAnalysis::drawScatterGraph(int pairs) {

@@ -40,7 +40,7 @@ constexpr float Step = 3;
 constexpr float BaseLine = 150;
 
 // A deviation with its sign: "+" for one that is not negative (+1.58, +0).
-QString Signed(float deviation) {
+QString Signed(double deviation) {
     return deviation >= 0 ? "+" + CentsText(deviation) : CentsText(deviation);
 }
 
@@ -161,7 +161,7 @@ void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) 
     };
 
     text(20, 15, "1. Total Values", Bold);
-    float total = 0;
+    double total = 0;
     for (int k = 1; k <= 12; ++k) {
         text(50, row(k), CentsText(values[k]));
         total += values[k];
@@ -169,39 +169,40 @@ void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) 
     text(10, 190, "Total = " + CentsText(total));
 
     text(20, 220, "2. Find mean", Bold);
-    const float mean = ToCents(double(total) / 12);
+    const double mean = Cents(total / 12);
     DrawFormula(10, 250, Size, WorkingColour, NotBold, "Mean", CentsText(total), "12",
                 " = " + CentsText(mean));
 
+    // Each squared deviation is written to two decimals, and their total is the sum of what is
+    // written; the variance and the standard deviation are worked from that total.
     text(170, 15, "3. Deviations", Bold);
     text(320, 15, "4. Deviations" + Squared, Bold);
-    float squares = 0;
+    double squares = 0;
     for (int k = 1; k <= 12; ++k) {
-        const float deviation = ToCents(double(values[k]) - mean);
+        const double deviation = Cents(values[k] - mean);
         text(150, row(k), CentsText(values[k]));
         text(185, row(k), " - ");
-        text(205, row(k), ShortText(mean));
+        text(205, row(k), CentsText(mean));
         text(240, row(k), " = ");
         RESUME_NEXT(PrintRightWidth(291, row(k), Signed(deviation), WorkingColour, Size, NotBold));
-        const float square = deviation * deviation;
+        const double square = Cents(deviation * deviation);
         RESUME_NEXT(PrintRightWidth(370, row(k), CentsText(square), WorkingColour, Size, NotBold));
-        squares += square;
+        squares = Cents(squares + square);
     }
     text(320, 190, "5. Totaled", Bold);
     text(320, 210, "Total = " + CentsText(squares));
 
     text(200, 213, "6. Variance", Bold);
-    const float variance = squares / 12;
     SkipFailure([&] {
         PrintFractionAt(200, 240, Size, "", WorkingColour, false, CentsText(squares), "12",
                         NotBold);
-        PrintTextWidth(RightOfLast(10), 240, " = " + CentsText(variance), WorkingColour, Size,
+        PrintTextWidth(RightOfLast(10), 240, " = " + CentsText(squares / 12), WorkingColour, Size,
                        NotBold);
     });
     text(200, 270, "7. Standard Deviation", Bold);
     SkipFailure([&] {
         RootFraction(200, 300, Size, WorkingColour, CentsText(squares), "12");
-        PrintTextWidth(RightOfLast(10), 300, " = " + CentsText(std::sqrt(double(variance))),
+        PrintTextWidth(RightOfLast(10), 300, " = " + CentsText(std::sqrt(squares / 12)),
                        WorkingColour, Size, NotBold);
     });
 }
@@ -232,40 +233,40 @@ void DataAnalysis::Samplingsub() {
         RESUME_NEXT(PrintTextWidth(10, 142, "more ...", 4, Size, NotBold));
     }
 
-    float sum = 0;
+    // The statistics, each line worked from the numbers it shows: the total of squared
+    // deviations and the root of N are written to two decimals, and the standard deviation and
+    // the score are worked from what is written.
+    double sum = 0;
+    double sumOfSquares = 0;
     for (int k = 1; k <= count; ++k) {
         sum += sales[k];
+        sumOfSquares += double(sales[k]) * sales[k];
     }
-    const float mean = sum / shops;
-    float squares = 0;
-    for (int k = 1; k <= count; ++k) {
-        squares += (sales[k] - mean) * (sales[k] - mean);
-    }
-    const float deviation = std::sqrt(squares / shops);
+    const double mean = sum / count;
+    const double squares = Cents(sumOfSquares - sum * sum / count);
+    const double deviation = Cents(std::sqrt(squares / count));
+    const double rootOfCount = Cents(std::sqrt(double(count)));
     // Equal sales have no spread: the score lies beyond every row of the table.
     const bool noSpread = deviation == 0;
-    const float score =
-        noSpread ? std::numeric_limits<float>::infinity()
-                 : ToSingle(ShownNumber(
-                       FormatValue(ToSingle(Tolerance * std::sqrt(double(shops)) / deviation), 0)));
-    const QString scoreText = noSpread ? TooLargeResult : FormatValue(score, 0);
-    const TailArea tail = LookUpTailArea(score);
+    const double score = noSpread ? std::numeric_limits<double>::infinity()
+                                  : Cents(DecimalValue(Tolerance) * rootOfCount / deviation);
+    const QString scoreText = noSpread ? TooLargeResult : Shown(score);
+    const TailArea tail = LookUpTailArea(float(score));
 
     RESUME_NEXT(MarkSDLine(340, 175, 36, 9, "1"));
     RESUME_NEXT(MarkSDLine(302, 190, 74, 6, "2"));
     RESUME_NEXT(MarkSDLine(258, 205, 120, 3, "3"));
     RESUME_NEXT(PrintTextWidth(300, 30, "Normal Distribution Curve", 9, Size, Bold));
     drawShadedCurve(noSpread ? -std::numeric_limits<float>::infinity()
-                             : 50 - (50.0f / 30) * 10 * score);
+                             : 50 - (50.0f / 30) * 10 * float(score));
 
     RESUME_NEXT(
         PrintTextWidth(10, 170, "No shops sampled = " + FormatValue(shops, 0), 4, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 185, "tolerance = " + FormatTyped(Tolerance) + " item(s)", 6,
                                Size, NotBold));
-    RESUME_NEXT(PrintTextWidth(10, 200,
-                               "average sales = " + FormatValue(mean, 0) + " " + PlusMinus +
-                                   FormatTyped(Tolerance),
-                               2, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 200, "average sales = " + Shown(mean) + " " + PlusMinus + FormatTyped(Tolerance), 2,
+        Size, NotBold));
     RESUME_NEXT(RootFraction(415, 285, 10, CurveColour, " .  (X - " + Mu + ")" + Squared, "N"));
     RESUME_NEXT(DrawArrowMark(438, 281, CurveColour));
     RESUME_NEXT(PrintTextWidth(310, 278, "Standard Deviation", CurveColour, Size, NotBold));
@@ -285,20 +286,20 @@ void DataAnalysis::Samplingsub() {
     beginWorking();
     SkipFailure([&] {
         std::int16_t bold = 0;
-        PrintRootFraction(10, 30, Size, "Standard Deviation", WorkingColour, True,
-                          FormatValue(squares, 0), FormatValue(shops, 0), bold);
-        PrintTextWidth(RightOfLast(10), 30, " = " + FormatValue(deviation, 0), WorkingColour, Size,
-                       NotBold);
+        PrintRootFraction(10, 30, Size, "Standard Deviation", WorkingColour, True, Shown(squares),
+                          Shown(count), bold);
+        PrintTextWidth(RightOfLast(10), 30, " = " + Shown(deviation), WorkingColour, Size, NotBold);
     });
     DrawFormula(10, 65, Size, WorkingColour, NotBold, "P",
-                FormatTyped(Tolerance) + " " + Times + " " +
-                    FormatValue(ToSingle(std::sqrt(double(shops))), 0),
-                FormatValue(deviation, 0), " = " + scoreText);
-    const float centralHalf = 0.5f - tail.area;
+                FormatTyped(Tolerance) + " " + Times + " " + Shown(rootOfCount), Shown(deviation),
+                " = " + scoreText);
+    // The table's half of the central area, with its every figure so that the line works with
+    // what it shows: 2 × 0.0793 × 100 = 15.86.
+    const double centralHalf = 0.5 - DecimalValue(tail.area);
     RESUME_NEXT(PrintTextWidth(10, 95,
                                "Using table data for 'P' = 2 " + Times + " " +
-                                   FormatValue(centralHalf, 0) + " " + Times +
-                                   " 100 = " + FormatValue(centralHalf * 2 * 100, 0),
+                                   DecimalText(centralHalf, 2, 5) + " " + Times +
+                                   " 100 = " + Shown(centralHalf * 2 * 100),
                                WorkingColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 125,
                                "Probability of sample same as population. = " + tail.probability,

@@ -49,7 +49,7 @@ TailArea LookUpTailArea(float z) {
     }
     const auto row = int(std::floor(tenths));
     const float area = TailAreas[row];
-    return {row, area, FormatValue((1 - 2 * area) * 100, 0) + "%"};
+    return {row, area, FormatValue(ToSingle((1 - 2 * DecimalValue(area)) * 100), 0) + "%"};
 }
 
 } // namespace quorinth

@@ -41,9 +41,11 @@ constexpr int FullTurn = 360;
 // A slice that starts at 0 degrees is drawn from 0.001 degrees.
 constexpr float FirstSliceStart = 0.001f;
 
-// The whole part of a single, as its number text.
-QString WholePartText(float value) {
-    return ListingText(std::floor(value));
+// A slice's angle as the page writes it: its value times the slice factor as written, to the
+// nearest whole degree, a half away from zero, so the working's line "55 × 0.69 = 38°" holds; as
+// its number text.
+QString SliceAngleText(std::int16_t value, double writtenFactor) {
+    return ListingText(ShownNumber(DecimalText(value * writtenFactor, 0, 0)));
 }
 
 // Page 3's levels: the coin, its label, the forks and the fraction over them.
@@ -112,8 +114,9 @@ void DataAnalysis::PieChartsub() {
     RESUME_NEXT(
         PrintTextWidth(-20, 205, "Total values = " + ListingText(float(total)), 1, Size, Bold));
     const float sliceFactor = ToSingle(double(FullTurn) / total);
-    RESUME_NEXT(
-        PrintTextWidth(120, 205, "Slice factor = " + FormatValue(sliceFactor, 0), 4, Size, Bold));
+    const QString factorText = FormatValue(sliceFactor, 0);
+    const double writtenFactor = ShownNumber(factorText);
+    RESUME_NEXT(PrintTextWidth(120, 205, "Slice factor = " + factorText, 4, Size, Bold));
     RESUME_NEXT(PrintTextWidth(130, 30, "Random values 1 to 100.", 5, Size, Bold));
 
     // Slice by slice from 0 degrees; the last always ends at a full turn, none beyond it.
@@ -129,8 +132,8 @@ void DataAnalysis::PieChartsub() {
             const PictureBox& surface = CurrentSurface();
             const double labelX = RoundHalfEven(surface.currentX() - DrawOffsetX);
             const double labelY = RoundHalfEven(surface.currentY());
-            PrintCentred(ToInt16(labelX), ToInt16(labelY), WholePartText(angle) + DegreeSign, 0,
-                         Size, 0, 0);
+            PrintCentred(ToInt16(labelX), ToInt16(labelY),
+                         SliceAngleText(values[i], writtenFactor) + DegreeSign, 0, Size, 0, 0);
         });
         RESUME_NEXT(DrawArc(PieX, PieY, PieRadius, i, runningStart * RadiansPerDegree,
                             float(end) * RadiansPerDegree,
@@ -143,8 +146,8 @@ void DataAnalysis::PieChartsub() {
         RESUME_NEXT(DrawLine(0, 10, float(y), 0, 10, 7, i, "BF"));
         RESUME_NEXT(PrintTextWidth(35, y, ListingText(float(values[i])), i, Size, NotBold));
         RESUME_NEXT(PrintTextWidth(
-            60, y, AngleSign + " = " + WholePartText(float(values[i]) * sliceFactor) + DegreeSign,
-            i, Size, NotBold));
+            60, y, AngleSign + " = " + SliceAngleText(values[i], writtenFactor) + DegreeSign, i,
+            Size, NotBold));
     }
     RESUME_NEXT(PrintFractionAt(20, 260, Size, "Slice factor", 2, true, "360" + DegreeSign,
                                 "Total of all values", Bold));
@@ -155,17 +158,16 @@ void DataAnalysis::PieChartsub() {
 
     beginWorking();
     DrawFormula(10, 25, Size, WorkingColour, NotBold, "Slice factor", "360" + DegreeSign,
-                FormatValue(total, 0), " = " + FormatValue(sliceFactor, 0));
+                FormatValue(total, 0), " = " + factorText);
     RESUME_NEXT(PrintTextWidth(50, 50, "Individual slice angles ", WorkingColour, Size, NotBold));
     for (int i = 1; i <= 10; ++i) {
         const int y = 60 + 13 * i;
         RESUME_NEXT(
             PrintRightWidth(70, y, ShortText(float(values[i])), WorkingColour, Size, NotBold));
-        RESUME_NEXT(PrintTextWidth(80, y, Times + "   " + FormatValue(sliceFactor, 0) + " = ",
-                                   WorkingColour, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(
-            185, y, FormatValue(std::floor(float(values[i]) * sliceFactor), 0) + DegreeSign,
-            WorkingColour, Size, NotBold));
+        RESUME_NEXT(PrintTextWidth(80, y, Times + "   " + factorText + " = ", WorkingColour, Size,
+                                   NotBold));
+        RESUME_NEXT(PrintRightWidth(185, y, SliceAngleText(values[i], writtenFactor) + DegreeSign,
+                                    WorkingColour, Size, NotBold));
     }
 }
 

@@ -62,6 +62,12 @@ QString Plain(float value) {
     return ShortText(value);
 }
 
+// The decimal places that give a positive value seven significant figures: 7 for 0.3333333, 8 for
+// 0.02777778; none for 0.
+int DecimalsForSevenFigures(double value) {
+    return value > 0 ? std::max(0, 6 - int(std::floor(std::log10(value)))) : 0;
+}
+
 // The count out of 8 reduced by their greatest common divisor, when both parts change.
 std::optional<std::pair<QString, QString>> ReducedEighths(std::int16_t count) {
     const auto divisor = std::int16_t(GreatestCommonDivisor(count, Balls));
@@ -239,12 +245,12 @@ void DataAnalysis::ProbMultiplysub() {
     constexpr int ScoreSize = 10;
     RESUME_NEXT(PrintTextWidth(100, 20, "Throws = " + Plain(ThrowCount), 1, ScoreSize, Bold));
     RESUME_NEXT(PrintTextWidth(250, 20, "Success = " + Plain(SuccessCount), 1, ScoreSize, Bold));
-    // The ratio: to four decimals with five or six dice, as a single's full text with fewer.
+    // The ratio, worked in decimals and rounded a half away from zero: to four decimals with five
+    // or six dice (1/32 reads 0.0313), to a single's seven figures with fewer.
     QString ratio = "0";
     if (ThrowCount != 0) {
-        const float exact = float(SuccessCount) / float(ThrowCount);
-        ratio = dice >= 5 ? Plain(ToSingle(RoundHalfEven(double(exact) * 10000) / 10000))
-                          : Plain(exact);
+        const double exact = double(SuccessCount) / ThrowCount;
+        ratio = DecimalText(exact, 0, dice >= 5 ? 4 : DecimalsForSevenFigures(exact));
     }
     RESUME_NEXT(PrintFractionAt(300, 180, ScoreSize, "Actual", 2, true,
                                 "Success " + Plain(SuccessCount), "Throws " + Plain(ThrowCount),

@@ -5,16 +5,20 @@
 
 namespace quorinth::StatisticsText {
 
-float ToCents(double value) {
-    return ToSingle(RoundHalfEven(value * 100) / 100);
+double Rounded(double value, int places) {
+    return TextAsNumber(DecimalText(value, 0, places)).value_or(value);
+}
+
+double Cents(double value) {
+    return Rounded(value, 2);
 }
 
 QString CentsText(double value) {
-    return ShortText(ToCents(value));
+    return ShortText(Cents(value));
 }
 
-QString Shown(float value) {
-    return FormatValue(value, 0);
+QString Shown(double value) {
+    return FormatValue(ToSingle(value), 0);
 }
 
 } // namespace quorinth::StatisticsText

@@ -2,8 +2,10 @@
 
 #include "toolkit/PageStyle.h"
 
-// What the Data Analysis pages share in writing their texts: the usual size and weights, the
-// working's colour, and the two ways they write a number besides the formatters' own.
+// What the Data Analysis pages share in working and writing their numbers: the usual size and
+// weights, the working's colour, the rounding of a worked result and the ways they write a number
+// besides the formatters' own. A page works its results in double from the decimals its values
+// stand for (DecimalValue of a single), so that a result on a half is rounded up as by hand.
 
 #include <QString>
 
@@ -12,13 +14,18 @@ namespace quorinth::StatisticsText {
 constexpr int Size = 8;
 constexpr int WorkingColour = 9;
 
-// A value rounded to two decimals, halves to the even digit, held as a single.
-float ToCents(double value);
+// The value rounded to the decimal places, a half away from zero, from the decimal it stands for
+// (its first fifteen figures): 15.3 / 12, worked as 1.27499999…, gives 1.28 to two places.
+double Rounded(double value, int places);
+
+// The value rounded to two decimals so.
+double Cents(double value);
 
 // The value rounded to two decimals as its short text: 7, 15.2, 3.05, -0.35.
 QString CentsText(double value);
 
-// The value by FormatValue: two decimals, whole numbers bare ("0.80", "24", "(-1)").
-QString Shown(float value);
+// The value by FormatValue: two decimals, whole numbers bare ("0.80", "24", "(-1)"). A worked
+// value has seven figures at most, so its single stands for the same decimal.
+QString Shown(double value);
 
 } // namespace quorinth::StatisticsText

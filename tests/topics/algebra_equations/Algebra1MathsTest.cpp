@@ -526,5 +526,48 @@ TEST_F(Algebra1MathsTest, TypedValuesAreWrittenAsTypedInTheWorking) {
     EXPECT_TRUE(picture().has("Variable a = 9"));
 }
 
+// Results are worked from the decimals typed, a half rounded away from zero (8 × 1.005 + 5 × 2.675
+// is 21.415, which single precision read 21.41), and every working line gives its result from the
+// numbers it shows.
+TEST_F(Algebra1MathsTest, WorkedLinesHoldForTheNumbersTheyShow) {
+    openPage(Algebra1Maths::AdditionPage);
+    enterValue(0, "1.005");
+    enterValue(1, "2.675");
+    EXPECT_TRUE(picture().textAt("= 21.42", 120, 180));
+    EXPECT_TRUE(working().textAt("= 21.42", 10, 100));
+
+    // The sum of the two groups adds the products it shows (5.00 + (-3.336) made 1.66, not 1.67).
+    openPage(Algebra1Maths::LikeTermsPage);
+    enterValue(0, "0.1668");
+    EXPECT_TRUE(working().textAt("5.004 + (-3.336) = 1.67", 10, 120));
+}
+
+// The area is written with the page's figures where dividing it by either side gives the other as
+// typed, else with the fewest more that do (0.033 ÷ 0.0125 gave 2.64 for 2.675).
+TEST_F(Algebra1MathsTest, FormulaTransformationAreaDividesBackToTheSides) {
+    struct Case {
+        QString sideA;
+        QString sideB;
+        QString area;
+    };
+    const Case cases[] = {
+        {"9", "6", "54"},
+        {"1.25", "3.75", "4.69"},       // 4.69 ÷ 3.75 is 1.2507, 4.69 ÷ 1.25 is 3.752
+        {"2.675", "3", "8.025"},        // 8.03 ÷ 3 is 2.677
+        {"2.675", "0.0125", "0.03344"}, // 0.0334 ÷ 0.0125 is 2.672; 0.03344 gives 2.6752
+    };
+    openPage(Algebra1Maths::FormulaTransformationPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.area.toStdString());
+        enterValue(0, entry.sideA);
+        enterValue(1, entry.sideB);
+        const DrawingRecord worked = working();
+        EXPECT_TRUE(worked.textAt("4).  " + entry.sideA + Times + entry.sideB + " = " + entry.area,
+                                  10, 120));
+        EXPECT_TRUE(worked.fraction(entry.area, entry.sideB, 30, 8, 10));
+        EXPECT_TRUE(worked.fraction(entry.area, entry.sideA, 250, 8, 10));
+    }
+}
+
 } // namespace
 } // namespace quorinth

@@ -82,5 +82,13 @@ TEST_F(Algebra1Test, FormulaPageNotesHaveTwoParagraphs) {
     EXPECT_TRUE(NotesText[4].isEmpty());
 }
 
+// The shared pages work from the decimals typed here too: 8 × 1.005 + 5 × 2.675 is 21.415.
+TEST_F(Algebra1Test, AdditionRoundsAnExactHalfUp) {
+    OpenTopicPage(window, Algebra1::AdditionPage);
+    enterValue(0, "1.005");
+    enterValue(1, "2.675");
+    EXPECT_TRUE(picture().textAt("= 21.42", 120, 180));
+}
+
 } // namespace
 } // namespace quorinth

@@ -274,5 +274,13 @@ TEST_F(Algebra2Test, TypedValuesAreWrittenAsTypedInTheWorking) {
     EXPECT_TRUE(working().textAt("= 206.89", 10, 75));
 }
 
+// The picture and the working work 2ab from the same decimals, a half rounded away from zero:
+// 2 × 0.9 × 2.675 is 4.815 (the picture read 4.81 from single precision, the working 4.82).
+TEST_F(Algebra2Test, DivisionRoundsAnExactHalfUpInPictureAndWorking) {
+    openWith(Algebra2::DivisionPage, {{0, "0.9"}, {1, "2.675"}});
+    EXPECT_TRUE(picture().textAt("= 4.82", 120, 210));
+    EXPECT_TRUE(working().textAt("= 4.82", 10, 75));
+}
+
 } // namespace
 } // namespace quorinth

@@ -1194,6 +1194,39 @@ TEST_F(Algebra0Test, ComplexEquationWithoutAQuotientLeavesTheAnswerOut) {
 
 // A typed value is written as typed in its label and in every statement that uses it (0.0125
 // read "0.013", -0.001234 "(-0.001)"); a default reads as before.
+// Results are worked from the decimals typed and rounded half away from zero: in single
+// precision 0.45 × 1.5 is 0.67499998 and read 0.67, 0.45 - 0.125 read 0.32.
+TEST_F(Algebra0Test, ResultsOnAnExactHalfRoundUp) {
+    struct Case {
+        int page;
+        TypedValues typed;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {Algebra0::SimplestAlgebraPage,
+         {{0, "0.45"}, {1, "1.5"}},
+         {"d = 0.68cm\u00B2", "c = 3.90cm"}},
+        {Algebra0::AddSubtractEquationsPage, {{0, "0.45"}, {1, "0.125"}}, {"0.33 =", "0.58"}},
+        {Algebra0::MultiplyDivideEquationsPage, {{0, "1.5"}, {1, "0.45"}}, {"= 0.30", "= 0.68"}},
+        // N1 and N4 cancel: the sum is written with every figure it has.
+        {Algebra0::BalancingEquationPage,
+         {{0, "2"}, {1, "1234.5675"}, {2, "0.375"}, {3, "2"}},
+         {"1234.5675 + 0.375 = 1234.9425"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        const QStringList texts = drawing().texts();
+        for (const QString& text : entry.texts) {
+            EXPECT_TRUE(texts.contains(text))
+                << text.toStdString() << " in " << texts.join(" | ").toStdString();
+        }
+    }
+}
+
 TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
     struct Case {
         int page;

@@ -107,5 +107,22 @@ TEST_F(AlgebraRulesTest, TypedValueIsWrittenAsTyped) {
               QStringList({"= 1" + Times + "0.0125", "= 0.0125"}));
 }
 
+// The rules work from the decimals typed, a half rounded away from zero: in single precision
+// 0.45 × 1.5 is 0.67499998 and read 0.67, 5 × 0.45 × 1.5 read 3.37.
+TEST_F(AlgebraRulesTest, RulesRoundAnExactHalfUp) {
+    showRules();
+    for (int press = 0; press < 11; ++press) {
+        nextExample();
+    }
+    enterValue(0, "0.45");
+    enterValue(1, "1.5");
+    ToolbarAction(CalcButton);
+    const QStringList working = WorkingTexts(picture());
+    EXPECT_TRUE(working.contains("= 0.45" + Times + "1.50 = 0.68"))
+        << working.join(" | ").toStdString();
+    ASSERT_FALSE(working.isEmpty());
+    EXPECT_TRUE(working.last().endsWith(" = 3.38")) << working.last().toStdString();
+}
+
 } // namespace
 } // namespace quorinth

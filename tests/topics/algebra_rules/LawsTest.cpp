@@ -220,5 +220,17 @@ TEST_F(LawsTest, FractionReachingTheStoreIsWrittenAsTyped) {
     expectResults({{"51.723 + (3 + 4) = ", "?"}});
 }
 
+// The rows work from the decimals the values stand for, a half rounded away from zero: in single
+// precision 0.45 × 1.5 × 1 is 0.67499998 and read 0.67.
+TEST_F(LawsTest, ResultsOnAnExactHalfRoundUp) {
+    openPage(0);
+    storeValue(0, 0.45);
+    storeValue(1, 1.5);
+    storeValue(2, 1);
+    showCalculations();
+    expectResults(
+        {{"0.45" + Times + "(1.50" + Times + "1) = ", "0.68"}, {"0.45 + (1.50 + 1) = ", "2.95"}});
+}
+
 } // namespace
 } // namespace quorinth

@@ -187,12 +187,14 @@ TEST_F(MathematicalRulesTest, InverseMultiplicationShowsTheReciprocalWithTheWork
     openPage(MathematicalRules::InverseMultiplicationPage);
     EXPECT_TRUE(picture().fraction("1", "(-256.35)", 90, 10, 150));
     EXPECT_TRUE(picture().textOnRow("= ?", 90));
-    EXPECT_FALSE(picture().has("Reciprocal of n = (-0.004)"));
+    EXPECT_FALSE(picture().has("Reciprocal of n = (-0.00390)"));
     showCalculations();
     EXPECT_TRUE(picture().textOnRow("= 1", 90));
-    EXPECT_TRUE(picture().textAt("Reciprocal of n = (-0.004)", 20, 150));
-    // The check multiplies by the reciprocal, so it keeps three figures of it (-0.00390...).
-    EXPECT_TRUE(picture().textAt("(-256.35)" + Times + "(-0.00390) = 1", 20, 170));
+    // The reciprocal keeps the three figures its check multiplies by ((-0.004) showed one number
+    // and the check worked with another); n times a rounded reciprocal only comes near 1.
+    EXPECT_TRUE(picture().textAt("Reciprocal of n = (-0.00390)", 20, 150));
+    EXPECT_TRUE(
+        picture().textAt("(-256.35)" + Times + QStringLiteral("(-0.00390) \u2248 1"), 20, 170));
     EXPECT_TRUE(picture().fraction("1", "n", 290, 8, 20));
 
     // 0 has no reciprocal; the page is drawn whole all the same.
@@ -388,7 +390,8 @@ TEST_F(MathematicalRulesTest, TypedValuesAreWrittenAsTyped) {
         {MathematicalRules::InverseMultiplicationPage,
          "51.723",
          "51.723",
-         {"Value n = 51.723", "Reciprocal of n = 0.019", "51.723" + Times + "0.0193 = 1"}},
+         {"Value n = 51.723", "Reciprocal of n = 0.0193",
+          "51.723" + Times + QStringLiteral("0.0193 \u2248 1")}},
         {MathematicalRules::InequalitiesPage,
          "-0.001234",
          "(-0.001234)",
@@ -411,6 +414,30 @@ TEST_F(MathematicalRulesTest, TypedValuesAreWrittenAsTyped) {
     EXPECT_EQ(resultAfter("(-0.001234)" + Times + "(-30) ="), "0.037");
     openPage(MathematicalRules::AdditionIdentityPage);
     EXPECT_EQ(label(0), "0.0125") << "kept while the window is open";
+}
+
+// The reciprocal is written with the figures its check multiplies by (0.001 stood for 0.000810),
+// and the check reads "=" only where n times the reciprocal shown is 1 exactly.
+TEST_F(MathematicalRulesTest, ReciprocalCheckIsTrueAsShown) {
+    struct Case {
+        QString n;
+        QString reciprocal;
+        QString check;
+    };
+    const Case cases[] = {
+        {"1234.5675", "0.000810", QStringLiteral("1234.5675 \u00D7 0.000810 \u2248 1")},
+        {"4", "0.25", QStringLiteral("4 \u00D7 0.25 = 1")},
+        {"8", "0.13", QStringLiteral("8 \u00D7 0.13 \u2248 1")},
+        {"0.0025", "400", QStringLiteral("0.0025 \u00D7 400 = 1")},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.n.toStdString());
+        openPage(MathematicalRules::InverseMultiplicationPage);
+        enterValue(0, entry.n);
+        showCalculations();
+        EXPECT_TRUE(picture().textAt("Reciprocal of n = " + entry.reciprocal, 20, 150));
+        EXPECT_TRUE(picture().textAt(entry.check, 20, 170));
+    }
 }
 
 } // namespace

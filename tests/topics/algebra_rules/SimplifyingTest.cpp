@@ -344,5 +344,14 @@ TEST_F(SimplifyingTest, LongValuesKeepTheWorkingInsideThePicture) {
     }
 }
 
+// The value row works from the decimals typed, a half rounded away from zero: 5 × 0.45 - 5 ×
+// 0.125 is 1.625 (1.62499994 in single precision, which read 1.62).
+TEST_F(SimplifyingTest, ValueRowRoundsAnExactHalfUp) {
+    openFromContents(3);
+    enterValue(0, "0.45");
+    enterValue(1, "0.125");
+    EXPECT_EQ(valueRow(130), "= 1.63");
+}
+
 } // namespace
 } // namespace quorinth

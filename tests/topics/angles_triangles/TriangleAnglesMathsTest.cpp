@@ -398,5 +398,15 @@ TEST_F(TriangleAnglesMathsTest, RandomPagesShowTheirWorking) {
     }
 }
 
+// "New Angles" draws new angles: the calculations window, which showed the working of the angles
+// before, closes, as it does when a value changes.
+TEST_F(TriangleAnglesMathsTest, NewAnglesCloseTheWorkingOfTheOldOnes) {
+    for (const int pageNumber : {0, 2, 3}) {
+        expectCalculationsShowWorking(pageNumber);
+        click(0);
+        EXPECT_FALSE(CalcForm::instance().isVisible());
+    }
+}
+
 } // namespace
 } // namespace quorinth

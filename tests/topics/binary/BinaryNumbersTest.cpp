@@ -733,8 +733,10 @@ TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
     EXPECT_TRUE(drawn().textAt("Added =  .658203125", 140 + Offset, 161));
     EXPECT_NEAR(xOnRow(".658203125", 280, 0), endOnRow("Decimal Equivalent =  87", 280), 1);
 
-    // The working: columns 50 apart from q 130, fraction columns 55 apart from q 235; the weights
-    // and the fraction products cut to five characters.
+    // The working: columns 50 apart from q 130. The fraction weights are rounded half away from
+    // zero to three figures and the products written with every figure, so that they add up to
+    // the fractional part (they were cut to five characters: .0019, + 0.031, + 0.001); the
+    // fraction columns stand far enough apart to hold the longest product.
     const DrawingRecord calc = working();
     EXPECT_TRUE(calc.textAt("Octal position Weighting = 8", 20, 40));
     const QString weights[] = {"1", "8", "64"};
@@ -744,10 +746,11 @@ TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
         EXPECT_TRUE(calc.textAt(weights[r], q + 10, 80)) << r;
         EXPECT_TRUE(calc.textAt(products[r], q - 8, 160)) << r;
     }
-    const QString fractionWeights[] = {".125", ".0156", ".0019"};
-    const QString fractionProducts[] = {"+ 0.625", "+ 0.031", "+ 0.001"};
+    const QString fractionWeights[] = {".125", "0.0156", "0.00195"};
+    const QString fractionProducts[] = {"+ 0.625", "+ 0.03125", "+ 0.001953125"};
     for (int k = 1; k <= 3; ++k) {
-        const int q = 180 + 55 * k;
+        constexpr int FractionPitch = 79; // the longest product, "+ 0.001953125", and a gap
+        const int q = 180 + FractionPitch * k;
         EXPECT_TRUE(calc.textAt(fractionWeights[k - 1], q, 80)) << k;
         EXPECT_TRUE(calc.textAt(fractionProducts[k - 1], q - 20, 160)) << k;
     }
@@ -800,8 +803,9 @@ TEST_F(BinaryNumbersTest, HexadecimalToDecimalWeighsLettersAsDigits) {
         EXPECT_TRUE(calc.textAt(products[r], q - 8, 160 + 10 * r)) << r;
     }
     EXPECT_TRUE(calc.textAt("-1", 285 + 17, 57));
-    EXPECT_TRUE(calc.textAt(".0625", 285, 80));
-    EXPECT_TRUE(calc.textAt(".0039", 340, 80));
+    EXPECT_TRUE(calc.textAt("0.0625", 285, 80));
+    // 16 to the power -2 rounded to three figures (it was cut to .0039).
+    EXPECT_TRUE(calc.textAt("0.00391", 340, 80));
     EXPECT_TRUE(calc.textAt("+  .0625", 265, 160));
     EXPECT_TRUE(calc.textAt("+  .0234375", 320, 170));
     EXPECT_TRUE(calc.textAt("Fractional part = 0.0859375", 10, 220));
@@ -1007,13 +1011,115 @@ TEST_F(BinaryNumbersTest, BinaryToDecimalWorkingHoldsEveryFractionColumn) {
         EXPECT_EQ(calcbox.pixelsPerUnitX(), pixelsPerUnit);
         const DrawingRecord calc = working();
         EXPECT_TRUE(calc.textAt("-4", 405, 20));
-        EXPECT_TRUE(calc.textAt(".0625", 405, 80));
+        EXPECT_TRUE(calc.textAt("0.0625", 405, 80));
         TextMeasure measure(calcbox);
-        for (const QString text : {"-4", ".0625", "+  .0625"}) {
+        for (const QString text : {"-4", "0.0625", "+  .0625"}) {
             EXPECT_LE(measure.right(calc.text(text)), calcbox.scaleWidth()) << text.toStdString();
         }
         EXPECT_TRUE(TextsEndingPast(calcbox, calcbox.scaleWidth()).empty());
     }
+}
+
+// Every place weight of the working is its power of the base, whole or rounded half away from
+// zero: one under 0.1 to three significant figures, never cut short nor with its exponent cut
+// off (8 to the power -5 read 3.051, 2 to the power -5 .0312, 16 to the power -3 .0002).
+TEST_F(BinaryNumbersTest, PlaceWeightsAreTheirPowersRoundedHalfAwayFromZero) {
+    struct Case {
+        int page;
+        QString typed;
+        QStringList fractionWeights; // the working's row of weights after "(.)"
+    };
+    const Case cases[] = {
+        {BinaryNumbers::BinaryToDecimalPage, "0.11111", {".5", ".25", ".125", "0.0625", "0.0313"}},
+        {BinaryNumbers::OctalToDecimalPage,
+         "1.234567",
+         {".125", "0.0156", "0.00195", "0.000244", "0.0000305", "0.00000381"}},
+        {BinaryNumbers::HexadecimalToDecimalPage, "0.FFF", {"0.0625", "0.00391", "0.000244"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.typed);
+        QStringList weights;
+        for (const DrawRecord& item : working().row(80)) {
+            if (item.from.x() > working().text("(.)").from.x()) {
+                weights << item.text;
+            }
+        }
+        EXPECT_EQ(weights.join('|'), entry.fractionWeights.join('|'));
+    }
+    // The integer weights are whole, every figure kept (262144 was cut to 26214).
+    openPage(BinaryNumbers::OctalToDecimalPage);
+    enterValue("1000000");
+    EXPECT_TRUE(working().has("262144"));
+}
+
+// The products of the working add up to the fractional part written under them, and no column's
+// text reaches the next column.
+TEST_F(BinaryNumbersTest, TheWorkingsProductsAddUpToTheFractionalPart) {
+    struct Case {
+        int page;
+        QString typed;
+        QString fractionalPart;
+    };
+    const Case cases[] = {
+        {BinaryNumbers::OctalToDecimalPage, "1.234567", "0.306118011474609375"},
+        {BinaryNumbers::OctalToDecimalPage, "127.521", "0.658203125"},
+        {BinaryNumbers::BinaryToDecimalPage, "0.1111111", "0.9921875"},
+        {BinaryNumbers::HexadecimalToDecimalPage, "AA23.16F", "0.089599609375"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.typed);
+        const DrawingRecord calc = working();
+        const double point = calc.text("(.)").from.x();
+        double sum = 0;
+        std::vector<DrawRecord> products;
+        for (const DrawRecord& item : calc.textItems()) {
+            if (item.text.startsWith("+") && item.from.x() > point - 20) {
+                sum += item.text.mid(1).trimmed().toDouble();
+                products.push_back(item);
+            }
+        }
+        EXPECT_TRUE(calc.has("Fractional part = " + entry.fractionalPart));
+        EXPECT_EQ(sum, entry.fractionalPart.toDouble()) << "exact: a sum of binary fractions";
+        EXPECT_TRUE(drawn().has("Added =  " + entry.fractionalPart.mid(1)));
+
+        TextMeasure measure(*window.Calcbox());
+        for (std::size_t k = 1; k < products.size(); ++k) {
+            if (products[k].from.y() == products[k - 1].from.y()) {
+                EXPECT_LT(measure.right(products[k - 1]), products[k].from.x())
+                    << products[k - 1].text.toStdString();
+            }
+        }
+        for (const double y : {20.0, 80.0, 120.0}) {
+            std::vector<DrawRecord> row = calc.row(y);
+            std::sort(row.begin(), row.end(), [](const DrawRecord& a, const DrawRecord& b) {
+                return a.from.x() < b.from.x();
+            });
+            for (std::size_t k = 1; k < row.size(); ++k) {
+                EXPECT_LT(measure.right(row[k - 1]), row[k].from.x())
+                    << row[k - 1].text.toStdString();
+            }
+        }
+    }
+}
+
+// Page 2 doubles the fraction as written, its places kept: a fraction under 0.1 has three, and
+// each row is true as shown (0.013 read 0.01 × 2 = 0.03).
+TEST_F(BinaryNumbersTest, DecimalToBinaryDoublesTheFractionWithItsPlaces) {
+    openPage(BinaryNumbers::DecimalToBinaryPage);
+    enterValue("0.0125");
+    EXPECT_TRUE(drawn().has("Decimal Number = 0.013"));
+    const QString times = QStringLiteral("\u00D7 2 =");
+    const int firstFraction = 52 + 32;
+    EXPECT_EQ(rowTexts(firstFraction).mid(0, 4).join('|'),
+              (QStringList{"0.013", times, "0.026", "Binary 0"}).join('|'));
+    EXPECT_EQ(rowTexts(firstFraction + 12 * 5).mid(0, 4).join('|'),
+              (QStringList{"0.416", times, "0.832", "Binary 0"}).join('|'));
+    EXPECT_EQ(rowTexts(firstFraction + 12 * 6).mid(0, 4).join('|'),
+              (QStringList{"0.832", times, "1.664", "Binary 1"}).join('|'));
 }
 
 } // namespace

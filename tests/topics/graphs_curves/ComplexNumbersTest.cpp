@@ -91,10 +91,36 @@ TEST_F(ComplexNumbersTest, PolarToRectangularConvertsTheDefaults) {
     EXPECT_NEAR(Length(line), 100, 0.01);
     EXPECT_NEAR(ScreenAngle(line), 45, 0.01);
 
-    EXPECT_TRUE(working().textAt("r = V * Cos \u00F8 = 6.20 " + Times + " 0.71 = 4.38", 10, 15));
+    // cos 45° and sin 45° with the figures the parts need: 6.20 × 0.71 would be 4.40
+    EXPECT_TRUE(working().textAt("r = V * Cos \u00F8 = 6.20 " + Times + " 0.707 = 4.38", 10, 15));
     EXPECT_TRUE(working().textAt(
-        "j = V " + Times + " Sin \u00F8 = 6.20 " + Times + " 0.71 = +j4.38", 10, 45));
+        "j = V " + Times + " Sin \u00F8 = 6.20 " + Times + " 0.707 = +j4.38", 10, 45));
     EXPECT_TRUE(working().textAt("= 4.38 +j4.38", 10, 70));
+}
+
+// The cosine and sine are written with the figures the parts need, so that each line gives its
+// part from the numbers it shows.
+TEST_F(ComplexNumbersTest, PolarToRectangularWorkingHoldsAsShown) {
+    struct Case {
+        QString amplitude;
+        QString phase;
+        QString real;      // the line of r
+        QString imaginary; // the line of j
+    };
+    const Case cases[] = {
+        // cos 2.675° is 0.99891: "2.675 × 1 = 2.67" read 2.68 to a student
+        {"2.675", "2.675", "r = V * Cos \u00F8 = 2.675 " + Times + " 0.999 = 2.67",
+         "j = V " + Times + " Sin \u00F8 = 2.675 " + Times + " 0.0467 = +j.12"},
+        {"10", "60", "r = V * Cos \u00F8 = 10 " + Times + " 0.50 = 5.0",
+         "j = V " + Times + " Sin \u00F8 = 10 " + Times + " 0.866 = +j8.66"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.phase.toStdString());
+        openPage(ComplexNumbers::PolarToRectangularPage);
+        enterValues({entry.amplitude, entry.phase});
+        EXPECT_TRUE(working().textAt(entry.real, 10, 15));
+        EXPECT_TRUE(working().textAt(entry.imaginary, 10, 45));
+    }
 }
 
 TEST_F(ComplexNumbersTest, PolarToRectangularAtRightAnglesHasNoRealPart) {
@@ -651,7 +677,11 @@ TEST_F(ComplexNumbersTest, RCSeriesWorksTheSetUpCircuit) {
     EXPECT_TRUE(working().textOnRow("= 70.96 = 70.96R", 55, 10));
     EXPECT_TRUE(working().textOnRow(") = -32.28" + Degrees, 85, 10));
     EXPECT_TRUE(working().textOnRow("= 1.41 = 1.41A", 115, 10));
-    EXPECT_TRUE(working().textAt("Vr = 1.41 " + Times + " 60 = 84.55 = 84.55V", 10, 145));
+    // The current and the reactance with the figures the voltages need: 1.41 × 60 is 84.60
+    EXPECT_TRUE(working().textAt("Vr = 1.4092 " + Times + " 60 = 84.55 = 84.55V", 10, 145));
+    EXPECT_TRUE(working().textAt("Vc = 1.4092 " + Times + " 37.894 = 53.40 = 53.40V", 10, 180));
+    EXPECT_TRUE(working().has("2 " + Times + " \u03C0 " + Times + " 12 " + Times + " .00035"))
+        << "the working multiplies by pi itself";
 }
 
 TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
@@ -695,7 +725,8 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     window.results();
     // There it is the page's own capacitor value, written whole as its working uses it, no longer
     // rounded to two decimals.
-    EXPECT_TRUE(picture().has("2456.0945\u00B5F"));
+    // 1 / (2 × π × 12 × 5.4) with pi itself, not the single's 3.1415927 (2456.0945)
+    EXPECT_TRUE(picture().has("2456.0947\u00B5F"));
     openPage(ComplexNumbers::RCSeriesPage);
     EXPECT_TRUE(picture().has("350\u00B5F"));
 }

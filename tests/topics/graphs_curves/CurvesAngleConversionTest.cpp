@@ -115,7 +115,8 @@ TEST_F(CurvesAngleConversionTest, SineCurveReadsTheAmplitudeAtThePhaseAngle) {
     EXPECT_NEAR(marker[1].to.x(), at(100, 0).x(), 1e-3);
 
     EXPECT_TRUE(working().textAt("= Sin(45)" + Times + "75", 10, 15));
-    EXPECT_TRUE(working().textAt("= 0.71" + Times + "75", 10, 40));
+    // sin 45° with the figures the product needs: 0.71 × 75 would be 53.25
+    EXPECT_TRUE(working().textAt("= 0.707" + Times + "75", 10, 40));
     EXPECT_TRUE(working().textAt("= 53.03cm", 10, 65));
 }
 
@@ -138,8 +139,36 @@ TEST_F(CurvesAngleConversionTest, CosineCurveStartsAtItsPeakAndShowsTwoDecimalWo
     EXPECT_EQ(axisAgain.from, at(100, 215));
 
     EXPECT_TRUE(working().textAt("= Cos(45)" + Times + "75", 10, 15));
-    EXPECT_TRUE(working().textAt("= 0.71" + Times + "75.00", 10, 40));
+    // The peak as the first line shows it, and cos 45° with the figures the product needs
+    EXPECT_TRUE(working().textAt("= 0.707" + Times + "75", 10, 40));
     EXPECT_TRUE(working().textAt("= 53.03cm", 10, 65));
+}
+
+// The second line of the working shows the peak as the first line does, and the function's value
+// with the figures the product of the third line needs.
+TEST_F(CurvesAngleConversionTest, CurveWorkingShowsTheNumbersItWorksWith) {
+    struct Case {
+        int page;
+        QString peak;
+        QString phase;
+        QString product; // the second line
+        QString result;  // the third line
+    };
+    const Case cases[] = {
+        // "0.50 × 12.35" while the first line kept 12.345
+        {Page::CosineCurvePage, "12.345", "60", "= 0.50" + Times + "12.345", "= 6.17cm"},
+        {Page::CosineCurvePage, "10", "37", "= 0.799" + Times + "10", "= 7.99cm"},
+        {Page::SineCurvePage, "12.345", "30", "= 0.50" + Times + "12.345", "= 6.17cm"},
+        {Page::SineCurvePage, "0.45", "30", "= 0.50" + Times + "0.45", "= 0.23cm"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.product.toStdString());
+        openPage(entry.page);
+        enterValue(0, entry.peak);
+        enterValue(1, entry.phase);
+        EXPECT_TRUE(working().textAt(entry.product, 10, 40));
+        EXPECT_TRUE(working().textAt(entry.result, 10, 65));
+    }
 }
 
 TEST_F(CurvesAngleConversionTest, TangentCurveHasAFixedScaleAndAPhaseOfAtMostEighty) {
@@ -213,13 +242,14 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesShowTheResultantAndItsAngle) {
     EXPECT_NEAR(reach(12).first, 130 - 27, 1e-5);
     EXPECT_NEAR(reach(5).first, 130 - 53, 1e-5);
 
+    // a and b with the figures the root needs: the root of 3.54² + 13.54² is 14.00, not 13.99
     EXPECT_TRUE(
-        working().textAt("Instantaneous Amplitude a = Sin(45)" + Times + "5 = 3.54", 10, 15));
+        working().textAt("Instantaneous Amplitude a = Sin(45)" + Times + "5 = 3.536", 10, 15));
     EXPECT_TRUE(working().textAt(
-        "Instantaneous Amplitude b = (Cos(45)" + Times + "5 ) + 10 = 13.54", 10, 40));
-    EXPECT_TRUE(working().has("3.54\u00B2 + 13.54\u00B2"));
+        "Instantaneous Amplitude b = (Cos(45)" + Times + "5 ) + 10 = 13.536", 10, 40));
+    EXPECT_TRUE(working().has("3.536\u00B2 + 13.536\u00B2"));
     EXPECT_TRUE(working().textOnRow("= 13.99cm", 65, 100));
-    EXPECT_TRUE(working().fraction("3.54", "13.54", 90, 8));
+    EXPECT_TRUE(working().fraction("3.536", "13.536", 90, 8));
     EXPECT_TRUE(working().textOnRow(") = 14.64" + Deg, 90, 100));
 }
 
@@ -421,7 +451,7 @@ TEST_F(CurvesAngleConversionTest, TypedValuesAreWorkedAsTyped) {
          {"0.0125", "10", "45"},
          "",
          {},
-         "Instantaneous Amplitude a = Sin(45)" + Times + "0.0125 = 0.01"},
+         "Instantaneous Amplitude a = Sin(45)" + Times + "0.0125 = 0.009"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.front().toStdString());

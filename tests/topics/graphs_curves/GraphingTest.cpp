@@ -400,6 +400,7 @@ TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
         QString title;
         // Texts of the table: wording, logical x and y.
         std::vector<std::tuple<QString, int, int>> cells;
+        std::optional<double> a{}; // Value a, typed
     };
     const Case cases[] = {
         {Graphing::QuadraticPage,
@@ -412,9 +413,10 @@ TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
           {"130", 510, 179},
           {"100", 30, 75},
           {"16900", 510, 219},
-          {"559", 30, 115}, // 5.6 held as a single is just below 5.6
-          {"2239", 70, 127},
-          {"5039", 110, 139},
+          // a × x² from the decimal a = 5.6, not from the single just below it (559, 2239, 5039)
+          {"560", 30, 115},
+          {"2240", 70, 127},
+          {"5040", 110, 139},
           {"Note results have been rounded to avoid overwriting.", 10, 250},
           {"Only +x values are calculated.", 10, 270}}},
         {Graphing::QuadraticPage,
@@ -430,6 +432,12 @@ TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
           {"60", 30, 115},
           {"376", 30, 155},
           {"Only +x values are calculated.", 10, 295}}},
+        // a × x² from the decimal 0.7: 70, 280, 630, not the single's 69, 279, 629
+        {Graphing::QuadraticFullPage,
+         std::nullopt,
+         "Equation 6.    y = ax" + Squared + " + bx + c",
+         {{"70", 30, 75}, {"280", 70, 87}, {"630", 110, 99}},
+         0.7},
         {Graphing::QuadraticFullPage,
          25,
          "Equation 6.    y = ax" + Squared + " + bx + c",
@@ -441,6 +449,9 @@ TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
         const int rangeIndex = entry.page == Graphing::QuadraticPage ? 1 : 3;
         if (entry.range) {
             storeValue(rangeIndex, *entry.range);
+        }
+        if (entry.a) {
+            storeValue(0, *entry.a);
         }
         EXPECT_EQ(chart().axisTitle(ChartAxis::X), entry.title);
         for (const auto& [text, x, y] : entry.cells) {
@@ -642,6 +653,16 @@ TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
         EXPECT_TRUE(picture().textOnRow(entry.gradient, 370, 100));
         EXPECT_TRUE(working().fraction(entry.down, entry.across, 25, 8));
         EXPECT_TRUE(working().textOnRow(entry.gradient, 25, 50));
+    }
+}
+
+// The arrows turn the line and so its gradient: the calculations window, which showed the
+// gradient before, closes, as it does when a value changes.
+TEST_F(GraphingTest, TurningTheLineClosesTheWorkingOfTheOldGradient) {
+    for (const int arrows : {0, 1}) {
+        expectCalculationsShowWorking(Graphing::PointGradientPage);
+        window.UpDown1(arrows)->upButton()->click();
+        EXPECT_FALSE(CalcForm::instance().isVisible());
     }
 }
 

@@ -645,12 +645,30 @@ TEST_F(NumberSystemsTest, FurtherMultiplicationWorksTheFourSignsAndChecksByDecim
          "3268.8936",
          {"a =  632    ( 1, decimal places)", "b =  51723    ( 3, decimal places)",
           "Multiply 632" + times + "51723 = 32688936", "Insert decimal point = 3268.8936"}},
-        // The whole-number product is exact beyond the digits a single keeps.
+        // The product is worked from the decimals typed and written exactly, with the places of
+        // a and b together, as the whole-number product with its point put back reads; it was
+        // the single's seven figures, 838.1144, which the check's own digits contradicted.
         {"12.345",
          "67.891",
-         "838.1144",
+         "838.114395",
          {"a =  12345    ( 3, decimal places)", "b =  67891    ( 3, decimal places)",
-          "Multiply 12345" + times + "67891 = 838114395", "Insert decimal point = 838.1144"}},
+          "Multiply 12345" + times + "67891 = 838114395", "Insert decimal point = 838.114395"}},
+        // The single's product would print its binary tail: 20.539999, 0.20249999, 53.772892.
+        {"63.2",
+         "0.325",
+         "20.54",
+         {"a =  632    ( 1, decimal places)", "b =  325    ( 3, decimal places)",
+          "Multiply 632" + times + "325 = 205400", "Insert decimal point = 20.54"}},
+        {"0.45",
+         "0.45",
+         "0.2025",
+         {"a =  45    ( 2, decimal places)", "b =  45    ( 2, decimal places)",
+          "Multiply 45" + times + "45 = 2025", "Insert decimal point = 0.2025"}},
+        {"7.333",
+         "7.333",
+         "53.772889",
+         {"a =  7333    ( 3, decimal places)", "b =  7333    ( 3, decimal places)",
+          "Multiply 7333" + times + "7333 = 53772889", "Insert decimal point = 53.772889"}},
         {"0.5",
          "0.05",
          "0.025",
@@ -697,12 +715,13 @@ TEST_F(NumberSystemsTest, FurtherDivisionWorksTheFourSignsAndWhatIsLeftOver) {
                                   // when b is whole
     };
     const Case cases[] = {
-        {"63.2",
-         "51.723",
-         "1.2218935",
-         "1",
-         "11.48",
-         {"63200", "51723", "= 1.2218935", "3", "1000"}},
+        // The quotient of the decimals typed to seven figures, as a single's are written; it was
+        // the single's own eight-figure text.
+        {"63.2", "51.723", "1.221894", "1", "11.48", {"63200", "51723", "= 1.221894", "3", "1000"}},
+        // Scaled from the decimals: 12.345 × 10 is 123.45, not the single's 123.450005.
+        {"12.345", "2.5", "4.938", "4", "2.35", {"123.45", "25", "= 4.938", "1", "10"}},
+        // Worked from the decimals the quotient is 0.3, not the single's 0.29999998.
+        {"0.45", "1.5", "0.3", "0", "0.45", {"4.5", "15", "= 0.3", "1", "10"}},
         {"63.2", "0.5", "126.4", "126", "0.20", {"632", "5", "= 126.4", "1", "10"}},
         {"63.2", "5", "12.64", "12", "3.20", {}},
         {"0", "51.723", "0", "0", "0", {"0", "51723", "= 0", "3", "1000"}},
@@ -1342,6 +1361,9 @@ TEST_F(NumberSystemsTest, FurtherSubtractionChecksTheDifferenceAndScalesItsBarsF
         {"23.6", "13.5", "Check   10.10 + 13.50 = 23.60", {110, 62.924, 47.076}, "10.10", 242},
         {"-10", "10", "Check   (-20) + 10 = (-10)", {-55, 55, -110}, "(-20)", 85},
         {"0", "0", "Check   0 + 0 = 0", {0, 0, 0}, "0", 195},
+        // The check adds y back to the difference as worked, 9.845, which the answer rounds to
+        // 9.85 (the check read 9.85 + 2.50 = 12.345).
+        {"12.345", "2.5", "Check   9.845 + 2.50 = 12.345", {110, 22.277, 87.723}, "9.85", 283},
     };
     openPage(NumberSystems::FurtherSubtractionPage);
     for (const Case& entry : cases) {
@@ -1484,7 +1506,7 @@ TEST_F(NumberSystemsTest, TypedValuesAreWrittenAsTypedInEveryStatement) {
         {NumberSystems::SequencePage,
          {{0, "0.0125"}, {1, "0.0125"}},
          {"First Term = 0.0125", "Common Difference = 0.0125", "0.0125 + 0.0125 = 0.025",
-          "0.025 + 0.0125 = 0.038"}},
+          "0.025 + 0.0125 = 0.0375"}},
     };
     for (const Case& entry : cases) {
         openPage(entry.page);
@@ -1519,13 +1541,23 @@ TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
          {"10", "7.50", "5"},
          {"10 + (-2.50) = 7.50", "7.50 + (-2.50) = 5"},
          "22.50"},
-        // The sum adds the terms as held, not as written.
+        // The row writes the terms rounded; each working line gives the next term exactly and the
+        // next line goes on from it, so that each is true as shown (they read 0.333 + 0 = 0.33).
         {"0.333",
          "0",
          "3",
          {"0.333", "0.33", "0.33"},
-         {"0.333 + 0 = 0.33", "0.33 + 0 = 0.33"},
+         {"0.333 + 0 = 0.333", "0.333 + 0 = 0.333"},
          "1"},
+        // Worked from the decimals: -6 + 1.005 is -4.995, which the row rounds half away from
+        // zero to -5 (the single's sum read -4.99).
+        {"-6",
+         "1.005",
+         "5",
+         {"(-6)", "(-5)", "(-3.99)", "(-2.99)", "(-1.98)"},
+         {"(-6) + 1.005 = (-4.995)", "(-4.995) + 1.005 = (-3.99)", "(-3.99) + 1.005 = (-2.985)",
+          "(-2.985) + 1.005 = (-1.98)"},
+         "(-19.95)"},
     };
     openPage(NumberSystems::SequencePage);
     for (const Case& entry : cases) {

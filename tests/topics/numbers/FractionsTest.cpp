@@ -370,6 +370,8 @@ TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
     const Case cases[] = {
         {6, "2", "5", "= 2 " + Divide + " 5", "=  .4"},
         {6, "5", "4", "= 5 " + Divide + " 4", "=  1.25"},
+        // Seven figures of 6 / 11 itself, 0.54545454…: the single nearest it read .5454546.
+        {6, "6", "11", "= 6 " + Divide + " 11", "=  .5454545"},
         {7, "2", "5", "=  (2 " + Divide + " 5) " + Times + " 100", "= 40%"},
         {7, "1", "3", "=  (1 " + Divide + " 3) " + Times + " 100", "= 33.33%"},
     };

@@ -361,6 +361,8 @@ TEST_F(NumberConversionTest, StandardFormPageMultipliesOrDividesByTenIndexTimes)
     expectCases(NumberConversion::StandardToOrdinaryPage,
                 {{{{1, "0"}}, {"Ordinary form = 2.123456"}},
                  {{{0, "0.5"}}, {"=  .5", "Ordinary form = 500"}},
+                 // The decimal typed, moved: the single's 2.675 read 2674.99995231628.
+                 {{{0, "2.675"}}, {"Ordinary form = 2675"}},
                  {{{0, "0"}}, {"=  1.23456", "Ordinary form = 1234.56"}}});
     EXPECT_EQ(label(0), "1.23456");
     openPage(NumberConversion::StandardToOrdinaryPage);

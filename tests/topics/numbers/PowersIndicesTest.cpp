@@ -138,6 +138,10 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
         {{{1, "0"}}, {"= 1"}, {"=  1"}},
         {{{1, "9"}}, {"= " + Factors("7", 9), "=  40353607"}, {}},
         {{{0, "2.5"}}, {"n = 2.50", "= " + Factors("2.50", 4), "=  39.0625"}, {}},
+        // Powers of the decimal typed: 2.675 squared is 7.155625, 0.45 cubed 0.091125 (the
+        // single's powers read 7.15562474489212 and .0911249927580359).
+        {{{0, "2.675"}, {1, "2"}}, {"= " + Factors("2.675", 2), "=  7.155625"}, {}},
+        {{{0, "0.45"}, {1, "3"}}, {"= " + Factors("0.45", 3), "=  .091125"}, {}},
         {{{1, "-3"}},
          {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
          {"=  "}},

@@ -109,7 +109,10 @@ TEST_F(RootsTest, SquareRootsPageDrawsTheDefaultNumberAndItsCheck) {
     EXPECT_TRUE(FindText(picture(), "Example.")->underline);
     EXPECT_FALSE(FindText(picture(), "Sqr(27)")->bold);
 
-    ExpectTexts(working(), {{"Check.", 10, 25, 9}, {"= 1.59" + Times + "1.59 = 2.54", 10, 50, 9}});
+    // A rounded root squared back is only near the number (1.59 × 1.59 is 2.5281): the check
+    // says so with "≈", where it read "= 2.54".
+    ExpectTexts(working(),
+                {{"Check.", 10, 25, 9}, {"= 1.59" + Times + "1.59 \u2248 2.54", 10, 50, 9}});
 }
 
 TEST_F(RootsTest, SquareRootsPageWorksTheTypedNumber) {
@@ -230,7 +233,18 @@ TEST_F(RootsTest, TypedNumbersAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigu
          "0.0125",
          {"Number ...  0.0125", "0.0125", "Square root =  .1118034"},
          {}},
-        {Roots::SquareRootsPage, "0.00002", {}, {"= 0.00447" + Times + "0.00447 = 2E-05"}},
+        {Roots::SquareRootsPage, "0.00002", {}, {"= 0.00447" + Times + "0.00447 \u2248 2E-05"}},
+        // An exact root squared back is the number: "=".
+        {Roots::SquareRootsPage,
+         "2.25",
+         {"Square root =  1.5"},
+         {"= 1.50" + Times + "1.50 = 2.25"}},
+        // The product of the decimals typed: 5.405, rounded half away from zero (the singles'
+        // product read 5.40).
+        {Roots::ProductRootPage,
+         "0.25",
+         {"0.25" + Times + "2.30" + Times + "9.40", "= 2.32"},
+         {"5.41"}},
         {Roots::ProductRootPage,
          "0.001",
          {"a = 0.001", "0.001" + Times + "2.30" + Times + "9.40", "= 0.15"},

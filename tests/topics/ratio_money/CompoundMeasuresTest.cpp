@@ -144,11 +144,21 @@ TEST_F(CompoundMeasuresTest, QuotientsAreWrittenAsFractionsOfTheGivenValues) {
 
     openPage(CompoundMeasures::SpeedPage);
     EXPECT_TRUE(picture().fraction("D", "T", 160, 10, 360));
-    EXPECT_TRUE(working().fraction("125", "3.49", 30, 8, 10)) << "the time in hours";
-    // A time under a tenth of an hour keeps three figures, the hours the speed is worked from
-    // (12.5 s is 0.00347 hours; 0.003 would give another speed).
+    // The time in hours with the decimals the speed shown needs: 12560 s is 3.4888… hours, and
+    // 125 / 3.49 would be 35.82, not the 35.83 shown.
+    EXPECT_TRUE(working().fraction("125", "3.489", 30, 8, 10)) << "the time in hours";
+    // 12.5 s is 0.00347222… hours: 125 / 0.00347 would be 36023.05, not 36000.
     enterValue(1, "12.5");
-    EXPECT_TRUE(working().fraction("125", "0.00347", 30, 8, 10));
+    EXPECT_TRUE(working().fraction("125", "0.003472222", 30, 8, 10));
+    EXPECT_TRUE(working().has("= 36000 = 36000mph"));
+    // 2675 s is 0.7430555… hours: 12.345 / 0.74 would be 16.68, not 16.61.
+    enterValue(0, "12.345");
+    enterValue(1, "2675");
+    EXPECT_TRUE(working().fraction("12.345", "0.7431", 30, 8, 10));
+    EXPECT_TRUE(working().has("= 16.61 = 16.61mph"));
+    // A time that is whole hours needs no more decimals than the formatters write.
+    enterValue(1, "7200");
+    EXPECT_TRUE(working().fraction("12.345", "2", 30, 8, 10));
 
     openPage(CompoundMeasures::TimePage);
     EXPECT_TRUE(picture().fraction("D", "S", 160, 10, 360));

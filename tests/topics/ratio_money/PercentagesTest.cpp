@@ -179,7 +179,9 @@ TEST_F(PercentagesTest, DecimalToPercentageSplitsTheWholeNumberFromTheFraction) 
     const Case cases[] = {
         {"14.0625", "=  1406.25%", "Made up from  1400% +  6.25%", " 6.25%", 25, 14},
         {"0.36", "=  36%", "", " 36%", 144, 0},
-        {"14.36", "=  1436%", "Made up from  1400% +  35.99997%", " 35.99997%", 144, 14},
+        // The fraction's percentage is worked from the decimal typed: 36, not the single's
+        // 35.99997.
+        {"14.36", "=  1436%", "Made up from  1400% +  36%", " 36%", 144, 14},
         {"3", "=  300%", "Made up from  300% +  0%", " 0%", 0, 3},
         {"250", "=  25000%", "Made up from  25000% +  0%", " 0%", 0, 250},
     };
@@ -308,8 +310,10 @@ TEST_F(PercentagesTest, PercentageErrorIsTakenAgainstTheCorrectMeasurement) {
         QString error;
     };
     const Case cases[] = {
-        {"13.59", "13.5", "Error. = 0.6666678%"},
-        {"13.41", "13.5", "Error. = (-0.6666678)%"},
+        // Worked from the decimals typed: 0.09 / 13.5 is 0.6666667%, where the singles' own
+        // difference gave 0.6666678%.
+        {"13.59", "13.5", "Error. = 0.6666667%"},
+        {"13.41", "13.5", "Error. = (-0.6666667)%"},
         {"150", "150", "Error. = 0%"},
         {"13", "0", "Error. = undefined"},
         {"0", "0", "Error. = undefined"},
@@ -356,7 +360,9 @@ TEST_F(PercentagesTest, CompoundInterestListsEveryYearAndWorksTheClosingSum) {
     EXPECT_TRUE(working().fraction("5.50", "100", 30, 8));
     const QStringList workingTexts = working().texts();
     ASSERT_FALSE(workingTexts.isEmpty());
-    EXPECT_EQ(workingTexts.last(), "= " + Pound + "1306.97");
+    // The formula worked at once gives 1306.96; beside the table of yearly pence it stands for
+    // the table's closing sum, which it only approximates.
+    EXPECT_EQ(workingTexts.last(), QStringLiteral("\u2248 ") + Pound + "1306.97");
 }
 
 TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndStopAtSumsTooLargeToHold) {
@@ -374,8 +380,9 @@ TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndStopAtSumsTooLargeToHol
     const Case cases[] = {
         {5, 2, "0", 0, "Principal plus interest end year  0.     " + Pound + "1000", 65,
          "= " + Pound + "1000"},
+        // The formula gives 1534.69 (approximately the table's sum); with no years it is exact.
         {5, 2, "8", 8, "Principal plus interest end year  8.     " + Pound + "1534.70", 225,
-         "= " + Pound + "1534.70"},
+         QStringLiteral("\u2248 ") + Pound + "1534.70"},
         {6, 2, "0", 0,
          "Total Appreciation = Value end of year  0.  " + Pound + "1000 - Initial cost of " +
              Pound + "1000 = " + Pound + "0",
@@ -419,10 +426,12 @@ TEST_F(PercentagesTest, AppreciationAndDepreciationWorkTheirTablesInBrackets) {
         {6,
          "Total Appreciation = Value end of year  5.  " + Pound + "1306.97 - Initial cost of " +
              Pound + "1000 = " + Pound + "306.97",
-         "Appreciation year. 5.  =  " + Pound + "68.14", "100 + 5.50", "= " + Pound + "1306.97"},
+         "Appreciation year. 5.  =  " + Pound + "68.14", "100 + 5.50",
+         QStringLiteral("\u2248 ") + Pound + "1306.97"},
         {7,
          "Total Depreciation = Initial cost of " + Pound + "1000 - Value end of year  5.  " +
              Pound + "753.63 = " + Pound + "246.37",
+         // The formula worked at once gives 753.63 too.
          "Depreciation year. 5.  =  " + Pound + "43.86", "100 - 5.50", "= " + Pound + "753.63"},
     };
     for (const Case& entry : cases) {
@@ -495,12 +504,19 @@ TEST_F(PercentagesTest, ProductOfPercentagesWorksTheSystemsReliability) {
         QString product;
         QString percentage;
     };
+    // The product is written to the four decimals its percentage needs, so that "f × 100" works
+    // with the f shown (it read 0.51 × 100 = 50.73%).
     const Case cases[] = {
         {{"0.80", "0.95", "0.75", "0.89"},
          {"80", "95", "75", "89"},
          "Reliability factor f = 0.80 " + Times + " 0.95 " + Times + " 0.75 " + Times +
-             " 0.89 = 0.51",
-         "% of time operational = 0.51 " + Times + " 100 = 50.73%"},
+             " 0.89 = 0.5073",
+         "% of time operational = 0.5073 " + Times + " 100 = 50.73%"},
+        {{"0.995", "0.985", "0.975", "0.0125"},
+         {"99.5", "98.5", "97.5", "1.25"},
+         "Reliability factor f = 0.995 " + Times + " 0.985 " + Times + " 0.975 " + Times +
+             " 0.0125 = 0.0119",
+         "% of time operational = 0.0119 " + Times + " 100 = 1.19%"},
         {{"1", "1", "1", "1"},
          {"100", "100", "100", "100"},
          "Reliability factor f = 1 " + Times + " 1 " + Times + " 1 " + Times + " 1 = 1",
@@ -509,8 +525,8 @@ TEST_F(PercentagesTest, ProductOfPercentagesWorksTheSystemsReliability) {
         {{"0.50", "0.50", "0.50", "0.97"},
          {"50", "50", "50", "97"},
          "Reliability factor f = 0.50 " + Times + " 0.50 " + Times + " 0.50 " + Times +
-             " 0.97 = 0.12",
-         "% of time operational = 0.12 " + Times + " 100 = 12.13%"},
+             " 0.97 = 0.1213",
+         "% of time operational = 0.1213 " + Times + " 100 = 12.13%"},
         {{"0", "1", "1", "1"},
          {"0", "100", "100", "100"},
          "Reliability factor f = 0 " + Times + " 1 " + Times + " 1 " + Times + " 1 = 0",
@@ -559,7 +575,7 @@ TEST_F(PercentagesTest, TypedValuesLoseNoDigitInLabelsAndStatements) {
          {"12.3456", "13"},
          {"12.3456cm", "13cm"},
          {"Measurement 1. = 12.3456cm", "Measurement 2. = 13cm",
-          "Difference = 13 - 12.3456 = 0.65"},
+          "Difference = 13 - 12.3456 = 0.6544"},
          {}},
         {Percentages::PercentageErrorPage,
          {"51.723", "0.0125"},
@@ -571,7 +587,7 @@ TEST_F(PercentagesTest, TypedValuesLoseNoDigitInLabelsAndStatements) {
          {"0.995", "0.50"},
          {"Monitor = 0.995", "Base unit = 0.50"},
          {"Reliability factor f = 0.995 " + Times + " 0.50 " + Times + " 0.75 " + Times +
-          " 0.89 = 0.33"}},
+          " 0.89 = 0.3321"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -595,6 +611,67 @@ TEST_F(PercentagesTest, TypedValuesLoseNoDigitInLabelsAndStatements) {
     enterValue(0, "51.723");
     enterValue(1, "0.0125");
     EXPECT_TRUE(picture().fraction("51.723cm - 0.0125cm", "0.0125cm", 90, 10));
+}
+
+// Every worked line is worked from the decimals typed and shows the figures it works with: the
+// change to seven figures where a single's tail read 0.24813451, a typed rate as typed (2.675%
+// of £1000 is £26.75, not the £26.80 of a rate rounded to 2.68), and money above a single's reach
+// to the penny.
+TEST_F(PercentagesTest, WorkedLinesHoldAtTypedDecimals) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<QString> shown;   // on the picture
+        std::vector<QString> working; // in the working
+    };
+    const Case cases[] = {
+        {Percentages::PercentageChangePage,
+         {"24.69", "1.005"},
+         {"=  (1.005 " + QStringLiteral("\u00F7") + " 100) " + Times + "  24.69 = 0.2481345",
+          "=  24.69 + 0.2481345 =  24.9381345"},
+         {}},
+        {Percentages::CompoundInterestPage,
+         {"1000", "2.675", "1"},
+         {"Interest. = 2.675%", "interest year. 1.  =  " + Pound + "26.75",
+          "Principal plus interest end year  1.     " + Pound + "1026.75"},
+         {"= " + Pound + "1026.75"}},
+        {Percentages::AppreciationPage,
+         {"1000", "2.675", "1"},
+         {"Appreciation. = 2.675%", "Appreciation year. 1.  =  " + Pound + "26.75"},
+         {"= " + Pound + "1026.75"}},
+        {Percentages::DepreciationPage,
+         {"1000", "2.675", "1"},
+         {"Depreciation. = 2.675%", "Depreciation year. 1.  =  " + Pound + "26.75",
+          "Total Depreciation = Initial cost of " + Pound + "1000 - Value end of year  1.  " +
+              Pound + "973.25 = " + Pound + "26.75"},
+         {"= " + Pound + "973.25"}},
+        {Percentages::CompoundInterestPage,
+         {"175000.99", "5.5", "1"},
+         {"Principal. = " + Pound + "175000.99", "interest year. 1.  =  " + Pound + "9625.05",
+          "Principal plus interest end year  1.     " + Pound + "184626.04"},
+         {"= " + Pound + "184626.04"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        EXPECT_EQ(label(0), entry.typed[0]);
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text))
+                << text.toStdString() << "; texts: " << picture().texts().join(" | ").toStdString();
+        }
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(working().has(text))
+                << text.toStdString() << "; texts: " << working().texts().join(" | ").toStdString();
+        }
+    }
+    // The rate's label and the fraction of the working write it as typed.
+    openPage(Percentages::AppreciationPage);
+    enterValue(1, "2.675");
+    EXPECT_EQ(label(1), "2.675");
+    EXPECT_TRUE(working().fraction("100 + 2.675", "100", 30, 8));
 }
 
 TEST_F(PercentagesTest, ShowCalculationsShowsTheWorkingOfTheMoneyAndReliabilityPages) {

@@ -9,6 +9,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QPushButton>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -337,6 +338,57 @@ TEST_F(PersonalFinanceTest, AmountsAreWholePenceAndTotalsAddThemAsShown) {
     }
 }
 
+TEST_F(PersonalFinanceTest, MoneyIsExactToThePennyAtEveryAmount) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        std::vector<std::pair<int, QString>> moneyLabels;
+        std::vector<QString> picture;
+        std::vector<QString> working;
+    };
+    const Case cases[] = {
+        // Above about £131,072 a single keeps no pence: 175000.99 was held as 175000.98.
+        {PersonalFinance::HirePurchasePage,
+         {"175000.99", "12.5", "12345.70", "24"},
+         {{0, "\u00A3175000.99"}, {2, "\u00A312345.70"}},
+         {"Cash Price of product = \u00A3175000.99",
+          "Credit price = deposit + total of repayments = \u00A3318171.92"},
+         {"Total of repayments = 24 " + Times + " 12345.70 = \u00A3296296.80",
+          "Credit price = 21875.12 + 296296.80 = \u00A3318171.92",
+          "Saving for cash payment = 318171.92 - 175000.99 = \u00A3143170.93"}},
+        {PersonalFinance::WagesPage,
+         {"200000.01"},
+         {{0, "\u00A3200000.01"}},
+         {"Annual Salary = \u00A3200000.01", "= \u00A316666.67"},
+         {"Nett monthly income = 16666.67 - 230.67 = \u00A316436.00"}},
+        // Dollars are whole cents, a half cent rounded up: 18000.495 is $18000.50.
+        {PersonalFinance::CurrencyPage,
+         {"12000.33", "1.5"},
+         {{0, "\u00A312000.33"}},
+         {"US Dollars = Sterling " + Times + " exchange rate = $18000.50", "$18000.50",
+          "= \u00A312000.33"},
+         {"US Dollars = 12000.33 " + Times + " 1.50 = $18000.50"}},
+        // Half a cent is a whole cent, and the check divides the cent shown: £0.02.
+        {PersonalFinance::CurrencyPage,
+         {"0.01", "0.5"},
+         {{0, "\u00A30.01"}},
+         {"US Dollars = Sterling " + Times + " exchange rate = $0.01", "= \u00A30.02"},
+         {"US Dollars = 0.01 " + Times + " 0.50 = $0.01"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.front().toStdString());
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        for (const auto& [index, text] : entry.moneyLabels) {
+            EXPECT_EQ(label(index), text);
+        }
+        expectDrawn(entry.picture);
+        expectWorking(entry.working);
+    }
+}
+
 TEST_F(PersonalFinanceTest, SumsBeyondASinglesRangeAreLeftEmpty) {
     // A sum beyond the single range fails where it is stored: that statement is left out and the
     // sum keeps 0 for the drawing, so its money text is empty. Each page meets it.
@@ -393,7 +445,8 @@ TEST_F(PersonalFinanceTest, OnlyTheRatesAreLimited) {
     expectDrawn({"Annual Salary = \u00A31000000.00"});
     openPage(PersonalFinance::CurrencyPage);
     enterValue(1, "0");
-    expectDrawn({"US dollar exchange rate 0", "= \u00A3250.00"});
+    // No dollars at a rate of 0, and the check back to sterling divides by that rate.
+    expectDrawn({"US dollar exchange rate 0", "= undefined"});
     EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "toolkit/ValueLabel.h"
 
 #include <QPushButton>
+#include <array>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <limits>
@@ -145,7 +146,10 @@ TEST_F(RatioMathsTest, ATypedTermRedrawsAndIsKeptAsItsMagnitude) {
     enterValue(2, "123456789012345");
     EXPECT_TRUE(messages.messages().empty()) << "no value has a limit";
     EXPECT_NEAR(filledBoxes(ColourC)[0].to.x() - filledBoxes(ColourA)[0].from.x(), 620, 0.01);
-    EXPECT_TRUE(picture().has("1.234568E+14 parts")) << "seven significant digits";
+    // The term is the decimal its single stands for, and the whole is the sum of the terms
+    // as they are written.
+    EXPECT_TRUE(picture().has("Part c. = 123456790000000"));
+    EXPECT_TRUE(picture().has("123456790000019 parts"));
 
     openPage(RatioMaths::ProportionalDivisionPage);
     EXPECT_EQ(label(1), "25");
@@ -201,6 +205,49 @@ TEST_F(RatioMathsTest, DivisionPageSharesTheQuantityInTheRatio) {
 
     EXPECT_GT(drawn.text(Times + " c").fontSize, drawn.text(Times + " a").fontSize);
     EXPECT_EQ(drawn.text(Times + " a").fontSize, drawn.text(Times + " b").fontSize);
+}
+
+// The shares are written with the decimals at which they add up to the quantity (they read
+// 0.13 + 0.38 + 0.50 = 1 for 1 in 1 : 3 : 4); shares that no decimals make add are rounded and
+// their total is approximate. Terms and quantity are worked and written as typed.
+TEST_F(RatioMathsTest, SharesAddUpToTheQuantityAsWritten) {
+    struct Case {
+        QString quantity;
+        std::array<QString, 3> terms;
+        std::array<QString, 3> shares;
+        QString total;
+    };
+    const Case cases[] = {
+        {"1",
+         {"1", "3", "4"},
+         {"0.125", "0.375", "0.50"},
+         "Total Quantity = 0.125 + 0.375 + 0.50 = 1"},
+        {"1",
+         {"1", "1", "1"},
+         {"0.33", "0.33", "0.33"},
+         QStringLiteral("Total Quantity = 0.33 + 0.33 + 0.33 \u2248 1")},
+        // 8.25571875 + 3.10168125 + 0.9876: to four decimals they add up already.
+        {"12.345",
+         {"2.675", "1.005", "0.32"},
+         {"8.2557", "3.1017", "0.9876"},
+         "Total Quantity = 8.2557 + 3.1017 + 0.9876 = 12.345"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.total.toStdString());
+        openPage(RatioMaths::ProportionalDivisionPage);
+        enterValue(0, entry.quantity);
+        for (int index = 0; index < 3; ++index) {
+            enterValue(index + 1, entry.terms[index]);
+        }
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_TRUE(working().textOnRow(
+                Times + " " + entry.terms[index] + " = " + entry.shares[index], 20 + 30 * index))
+                << working().texts().join(" | ").toStdString();
+        }
+        EXPECT_TRUE(working().has(entry.total)) << working().texts().join(" | ").toStdString();
+    }
+    EXPECT_TRUE(picture().has("a. = 2.675 parts"));
+    EXPECT_TRUE(working().fraction("12.345", "4", 20, 8, 10));
 }
 
 TEST_F(RatioMathsTest, DivisionWithoutQuantityOrPartsDrawsNoBars) {

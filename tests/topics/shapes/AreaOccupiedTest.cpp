@@ -120,7 +120,9 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     openPage(AreaOccupied::ParallelogramPage);
     const DrawingRecord shown = page();
     EXPECT_TRUE(shown.textAt("base = 28cm", 20, 110));
-    EXPECT_TRUE(shown.textAt("Area = 339.48cm" + Squared, 20, 130));
+    // The area is worked from the height as shown: 28 × 12.12 (339.48 came from the unrounded
+    // height, which no line shows).
+    EXPECT_TRUE(shown.textAt("Area = 339.36cm" + Squared, 20, 130));
     EXPECT_TRUE(shown.textAt("= 12.12cm", 20, 200));
     EXPECT_TRUE(shown.textAt("angle a =  60" + Degree, 20, 30));
     EXPECT_TRUE(shown.textAt("angle b =  120" + Degree, 20, 50));
@@ -133,8 +135,8 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     EXPECT_TRUE(shown.textAt("Equation Editor.", 485, 5));
     EXPECT_EQ(working().texts(),
               QStringList({"height = Sin(60) " + Times + " 14 = 12.12cm",
-                           "Area = 28 " + Times + " 12.12 = 339.48cm" + Squared}));
-    EXPECT_TRUE(working().textAt("Area = 28 " + Times + " 12.12 = 339.48cm" + Squared, 10, 60));
+                           "Area = 28 " + Times + " 12.12 = 339.36cm" + Squared}));
+    EXPECT_TRUE(working().textAt("Area = 28 " + Times + " 12.12 = 339.36cm" + Squared, 10, 60));
 
     // The drawn figure spans 400 units: dx + height + base.
     const std::vector<DrawRecord> outline = lines(0);
@@ -372,7 +374,8 @@ TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangl
     openPage(AreaOccupied::TrianglePage);
     const DrawingRecord shown = page();
     EXPECT_TRUE(shown.textAt("height = 12.12cm", 30, 100));
-    EXPECT_TRUE(shown.textAt("Area = 169.74cm" + Squared, 30, 120));
+    // Worked from the height as shown, 28 × 12.12 / 2 (169.74 came from the unrounded height).
+    EXPECT_TRUE(shown.textAt("Area = 169.68cm" + Squared, 30, 120));
     EXPECT_TRUE(shown.textAt("Example.", 285, 5));
     for (const char* name : {"Right angle", "Isosceles", "Equilateral"}) {
         EXPECT_TRUE(shown.has(name));
@@ -380,7 +383,7 @@ TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangl
     ASSERT_FALSE(working().texts().isEmpty());
     EXPECT_EQ(working().texts().first(), "height = Sin(60) " + Times + " 14 = 12.12cm");
     EXPECT_TRUE(working().fraction("28 " + Times + " 12.12", "2", 60, 8, 10));
-    EXPECT_EQ(working().texts().last(), "= 169.74cm" + Squared);
+    EXPECT_EQ(working().texts().last(), "= 169.68cm" + Squared);
 
     // The base is 250 long; the dotted rectangle reaches the apex, about 108 above the corner.
     const std::vector<DrawRecord> boxes = page().of(DrawKind::Box);
@@ -417,12 +420,13 @@ TEST_F(AreaOccupiedTest, TheAnnulusPageShowsTheRingBetweenItsDiscs) {
     EXPECT_TRUE(shown.has("A"));
     EXPECT_TRUE(shown.has("B"));
 
-    // The working keeps cm² where the picture turns to m².
+    // The working keeps cm² where the picture turns to m², and writes the pi it works with (3.14
+    // read as though the area were 3.14 × 120²).
     enterValue(0, "120");
     EXPECT_TRUE(page().has("Area within A = 4.52m" + Squared));
     ASSERT_FALSE(working().texts().isEmpty());
-    EXPECT_EQ(working().texts().first(),
-              "Area within A = 3.14 " + Times + " 120" + Squared + " = 45238.93cm" + Squared);
+    EXPECT_EQ(working().texts().first(), QStringLiteral("Area within A = \u03C0 ") + Times +
+                                             " 120" + Squared + " = 45238.93cm" + Squared);
 
     enterValue(0, "22");
     EXPECT_TRUE(page().has("Annulus area = 0cm" + Squared));
@@ -464,8 +468,8 @@ TEST_F(AreaOccupiedTest, TheCylinderPageStacksItsBodyOverTheDrawnLength) {
     enterValue(0, "100");
     enterValue(1, "100");
     EXPECT_TRUE(page().has("End Area = 3.14m" + Squared));
-    EXPECT_EQ(working().texts().first(),
-              "End Area = 3.14 " + Times + " 100" + Squared + " = 31415.93cm" + Squared);
+    EXPECT_EQ(working().texts().first(), QStringLiteral("End Area = \u03C0 ") + Times + " 100" +
+                                             Squared + " = 31415.93cm" + Squared);
 }
 
 TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
@@ -605,6 +609,48 @@ TEST_F(AreaOccupiedTest, TypedMeasuresAreWrittenAsTyped) {
             EXPECT_TRUE(worked.contains(text))
                 << text.toStdString() << " in " << worked.join(" | ").toStdString();
         }
+    }
+}
+
+// Every working line gives its result from the numbers it shows: results are worked from the
+// decimals typed and rounded half away from zero (9.225 read 9.22 in single precision), pi is
+// written as π (3.14 × 10 × 15 × 2 is not 942.48), and a line that works on with an area works
+// with the area as shown.
+TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        QString line;
+        QString picture;
+    };
+    const Case cases[] = {
+        {AreaOccupied::TrapeziumPage,
+         {{1, "0.45"}},
+         "Area = (28 + 13) " + Times + " 0.5 " + Times + " 0.45 = 9.23cm" + Squared,
+         "Area = 9.23cm" + Squared},
+        {AreaOccupied::CylinderPage,
+         {},
+         QStringLiteral("Curved area = 2 \u00D7 \u03C0 \u00D7 10 \u00D7 15 = 942.48cm\u00B2"),
+         "Curved area = 942.48cm" + Squared},
+        {AreaOccupied::AnnulusPage,
+         {},
+         "Annulus area = 3421.19 - 1520.53 = 1900.66cm" + Squared,
+         "Annulus area = 1900.66cm" + Squared},
+        // 1.01 + 1.34 × 4 (6.39 came from the unrounded areas).
+        {AreaOccupied::PyramidNetPage,
+         {{0, "1.005"}, {1, "2.675"}},
+         "Surface area = 1.01 + (1.34 " + Times + " 4) = 6.37cm" + Squared,
+         "Surface area = 6.37cm" + Squared},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        EXPECT_TRUE(working().texts().contains(entry.line))
+            << working().texts().join(" | ").toStdString();
+        EXPECT_TRUE(page().has(entry.picture));
     }
 }
 

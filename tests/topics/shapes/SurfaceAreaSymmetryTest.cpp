@@ -19,6 +19,7 @@ namespace quorinth {
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
+const QString Pi = QStringLiteral(" \u03C0 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Degree = QStringLiteral("\u00B0");
 const QString Restricted = "Your input value is out of range and has been restricted to ";
@@ -165,8 +166,9 @@ TEST_F(SurfaceAreaSymmetryTest, TheSphereKeepsItsSizeAndMovesItsDimensionOutWith
     openPage(SurfaceAreaSymmetry::SpherePage);
     expectOffered({"Diameter"}, {"75cm"});
     EXPECT_TRUE(picture().textAt("Surface Area = 1.77m" + Squared, 20 + 75, 100));
-    EXPECT_EQ(working().texts().first(), "Surface Area =  4 " + Times + " 3.142 " + Times +
-                                             " 37.50" + Squared + " = 1.77m" + Squared);
+    // The working writes the pi it works with (3.142 stood for the exact pi).
+    EXPECT_EQ(working().texts().first(), "Surface Area =  4 " + Times + Pi + Times + " 37.50" +
+                                             Squared + " = 1.77m" + Squared);
     // The filled disc and the dashed back of the equator: 13 short arcs.
     const std::vector<DrawRecord> discs = items(DrawKind::Circle, 11);
     ASSERT_EQ(discs.size(), 1u);
@@ -406,6 +408,41 @@ TEST_F(SurfaceAreaSymmetryTest, TypedMeasuresAreWrittenAsTyped) {
                 << text.toStdString() << " in " << worked.join(" | ").toStdString();
         }
     }
+}
+
+// Every working line gives its result from the numbers it shows: the total adds the two areas
+// shown (4417.86 + 4417.86 read 8835.73), pi is written as π, and the radius, half the diameter
+// typed, with every figure (1.34 stood for 1.3375).
+TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        QString line;
+    };
+    const Case cases[] = {
+        {SurfaceAreaSymmetry::ConePage,
+         {{0, "37.5"}},
+         "Total Surface Area = 4417.86 + 4417.86 = 8835.72cm" + Squared},
+        {SurfaceAreaSymmetry::ConePage,
+         {{1, "2.675"}},
+         "Surface Area of Cone " + Pi + Times + " 1.3375 " + Times + " 100 = 420.19cm" + Squared},
+        {SurfaceAreaSymmetry::SpherePage,
+         {{0, "2.675"}},
+         "Surface Area =  4 " + Times + Pi + Times + " 1.3375" + Squared + " = 22.48cm" + Squared},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.line.toStdString());
+        openPage(entry.page);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        EXPECT_TRUE(working().texts().contains(entry.line))
+            << working().texts().join(" | ").toStdString();
+    }
+    // The picture's total is the working's.
+    openPage(SurfaceAreaSymmetry::ConePage);
+    enterValue(0, "37.5");
+    EXPECT_TRUE(picture().has("Total Surface Area  = 8835.72cm" + Squared));
 }
 
 } // namespace

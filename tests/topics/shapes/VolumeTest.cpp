@@ -19,6 +19,7 @@ namespace quorinth {
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
+const QString Pi = QStringLiteral(" \u03C0 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Cubed = QStringLiteral("\u00B3");
 const QString Restricted = "Your input value is out of range and has been restricted to ";
@@ -73,8 +74,9 @@ TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
          {{{50, 40}, "radius = 2.50cm"},
           {{50, 60}, "length = 4cm"},
           {{50, 80}, "End area = 19.63cm" + Squared},
-          {{50, 100}, "Volume = 78.54cm" + Cubed}},
-         "End Area = 3.14 " + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
+          // Worked from the end area shown, 19.63 × 4 (78.54 came from an area no line shows).
+          {{50, 100}, "Volume = 78.52cm" + Cubed}},
+         "End Area =" + Pi + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
         {Volume::PrismPage,
          "VOLUME:   Triangular Prism Volume.",
          {"base/height", "length"},
@@ -100,8 +102,8 @@ TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
          {{{30, 40}, "base radius = 2.50cm"},
           {{30, 60}, "vertical height = 10cm"},
           {{30, 80}, "base area = 19.63cm" + Squared},
-          {{30, 100}, "Volume = 65.45cm" + Cubed}},
-         "base area = 3.14 " + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
+          {{30, 100}, "Volume = 65.43cm" + Cubed}}, // 19.63 × 10 / 3, as the working shows
+         "base area =" + Pi + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
         {Volume::SpherePage,
          "VOLUME:   Sphere Volume.",
          {"Diameter"},
@@ -147,9 +149,9 @@ TEST_F(VolumeTest, TheWorkingSetsTextsAfterItsFractionsAtTheGap) {
         {Volume::PrismPage, 10, 25, "End Area", "5 " + Times + " 5", "2", 5, "= 12.50cm" + Squared},
         {Volume::PyramidPage, 10, 25, "Volume", "1", "3", 10,
          Times + " 25 " + Times + " 10 = 83.33cm" + Cubed},
-        {Volume::ConePage, 10, 50, "Volume = 19.63 " + Times, "10", "3", 10, "= 65.45cm" + Cubed},
+        {Volume::ConePage, 10, 50, "Volume = 19.63 " + Times, "10", "3", 10, "= 65.43cm" + Cubed},
         {Volume::SpherePage, 20, 25, "Volume", "4", "3", 10,
-         Times + " 3.142 " + Times + " 37.50" + Cubed + " = " + FormatVolume(220893.23f)},
+         Times + Pi + Times + " 37.50" + Cubed + " = " + FormatVolume(220893.23f)},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -165,7 +167,8 @@ TEST_F(VolumeTest, TheWorkingSetsTextsAfterItsFractionsAtTheGap) {
     }
 
     openPage(Volume::CylinderPage);
-    EXPECT_EQ(working().texts().last(), "Volume = 19.63 " + Times + " 4 = 78.54cm" + Cubed);
+    // 19.63 × 4 is 78.52: the line gives the product of the area it shows (78.54 was not).
+    EXPECT_EQ(working().texts().last(), "Volume = 19.63 " + Times + " 4 = 78.52cm" + Cubed);
     openPage(Volume::PrismPage);
     EXPECT_EQ(working().texts().last(), "Volume = 12.50 " + Times + " 4 = 50cm" + Cubed);
 }
@@ -386,13 +389,13 @@ TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
          "0.0125",
          "0.0125cm",
          {"radius = 0.0125cm"},
-         {"End Area = 3.14 " + Times + " 0.0125" + Squared + " = .0004908739cm" + Squared}},
+         {"End Area =" + Pi + Times + " 0.0125" + Squared + " = .0004908739cm" + Squared}},
         {Volume::CylinderPage,
          1,
          "51.723",
          "51.723cm",
          {"length = 51.723cm"},
-         {"Volume = 19.63 " + Times + " 51.723 = 1015.58cm" + Cubed}},
+         {"Volume = 19.63 " + Times + " 51.723 = 1015.32cm" + Cubed}},
         {Volume::PyramidPage,
          1,
          "2.5",
@@ -421,6 +424,42 @@ TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
             EXPECT_TRUE(worked.contains(text))
                 << text.toStdString() << " in " << worked.join(" | ").toStdString();
         }
+    }
+}
+
+// Every working line gives its result from the numbers it shows: the volume works with the area
+// as shown (19.63 × 4 read 78.54), pi is written as π (3.142 stood for the exact pi), and a radius
+// that is half the diameter typed with every figure.
+TEST_F(VolumeTest, WorkingLinesHoldForTheNumbersTheyShow) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        QString line;
+        QString picture;
+    };
+    const Case cases[] = {
+        {Volume::CylinderPage,
+         {},
+         "Volume = 19.63 " + Times + " 4 = 78.52cm" + Cubed,
+         "Volume = 78.52cm" + Cubed},
+        {Volume::PrismPage,
+         {{0, "2.675"}},
+         "Volume = 3.58 " + Times + " 4 = 14.32cm" + Cubed,
+         "Volume = 14.32cm" + Cubed},
+        {Volume::SpherePage,
+         {{0, "2.675"}},
+         Times + Pi + Times + " 1.3375" + Cubed + " = 10.02cm" + Cubed,
+         "Volume = 10.02cm" + Cubed},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        EXPECT_TRUE(working().texts().contains(entry.line))
+            << working().texts().join(" | ").toStdString();
+        EXPECT_TRUE(page().has(entry.picture));
     }
 }
 

@@ -210,9 +210,11 @@ TEST_F(ChartPagesTest, EvenQuartersLieOnTheirTrend) {
 TEST_F(ChartPagesTest, TheFactorsAverageEachQuartersDeviations) {
     openPage(DataAnalysis::SeasonalityPage);
     enterValue(0, "5");
-    // Quarter 1's factor, under its head on the second year's row: the mean of two deviations.
-    const auto firstQuarter = float((*chart().value(1, 0) + *chart().value(1, 4)) / 2);
-    EXPECT_TRUE(working().textOnRow(FormatValue(firstQuarter, 0), 215, 100));
+    // Quarter 1's factor, under its head on the second year's row: the mean of two deviations,
+    // worked from their decimals (-0.19 and -1.18 give -0.685, which reads -0.69).
+    const auto deviation = [](int t) { return DecimalValue(float(*chart().value(1, t))); };
+    const double firstQuarter = (deviation(0) + deviation(4)) / 2;
+    EXPECT_TRUE(working().textOnRow(FormatValue(ToSingle(firstQuarter), 0), 215, 100));
     EXPECT_TRUE(working().textOnRow(FormatValue(float(*chart().value(1, 4)), 0), 195, 100));
     EXPECT_TRUE(working().textAt("Qrt. Avg.", 15, 215));
 

@@ -109,7 +109,8 @@ TEST_F(EvenAndCorrelationPagesTest, BothMethodsOnTheSameNumbers) {
         EXPECT_NEAR(dot.from.y(), 129 * 1.28, 1e-3);
         EXPECT_EQ(dot.fill, ColourFromNumber(9));
     }
-    EXPECT_EQ(working().count("(50 + 1 - (-25) ) " + Times + "  .5 + (-25)"), 20);
+    // The row names the whole part it takes, so that it holds as written (Int(13.5) = 13).
+    EXPECT_EQ(working().count("Int((50 + 1 - (-25) ) " + Times + "  .5 + (-25))"), 20);
     EXPECT_TRUE(working().textOnRow("13", 20));
     EXPECT_EQ(triggerText(1), "Actual Values");
     EXPECT_NEAR(dots(3).front().from.y(), 297 * 1.28, 1e-3);

@@ -167,8 +167,10 @@ TEST_F(SamplingPageTest, AScoreOfPointFourFallsInRowFour) {
     EXPECT_TRUE(picture().has("average sales = 6 " + QStringLiteral("\u00B1") + "0.80"));
     EXPECT_TRUE(working().textOnRow("= 4.47", 30));
     EXPECT_TRUE(working().textOnRow("= 0.40", 65));
-    EXPECT_TRUE(working().has(QStringLiteral("Using table data for 'P' = 2 \u00D7 0.16 \u00D7 100 "
-                                             "= 31.08")));
+    // The table's half of the central area is written with its every figure, so that the line
+    // works with what it shows (it read 0.16, which gives 32).
+    EXPECT_TRUE(working().has(QStringLiteral("Using table data for 'P' = 2 \u00D7 0.1554 \u00D7 "
+                                             "100 = 31.08")));
     EXPECT_TRUE(working().has("Probability of sample same as population. = 31.08%"));
     EXPECT_TRUE(picture().has("Probability (fractional area under curve) = 31.08%"));
     EXPECT_GT(strokes(2), 0);

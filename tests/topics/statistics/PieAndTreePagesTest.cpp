@@ -110,9 +110,11 @@ TEST_F(PieAndTreeTest, ThePieClosesAtAFullTurnWhateverTheValues) {
     }
 }
 
-TEST_F(PieAndTreeTest, TheWrittenAngleIsTheWholePartOfTheSlice) {
+// The written angle is the value times the written factor to the nearest degree (it was the whole
+// part of the exact angle, which the working's line "v × factor = angle" did not give).
+TEST_F(PieAndTreeTest, TheWrittenAngleIsTheValueTimesTheWrittenFactor) {
     openPage(DataAnalysis::PieChartPage);
-    // Values 100 and nine of 1: a total of 109, a factor of 3.30: 330.3 and 3.3 degrees.
+    // Values 100 and nine of 1: a total of 109, a factor of 3.30: 330 and 3.3 degrees.
     QueueRandomFractions(
         {0.995f, 0.005f, 0.005f, 0.005f, 0.005f, 0.005f, 0.005f, 0.005f, 0.005f, 0.005f});
     window.Trigger(0)->click();

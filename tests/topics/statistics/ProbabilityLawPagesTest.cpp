@@ -225,6 +225,20 @@ TEST_F(ProbabilityLawPagesTest, TheRatioTakesFourDecimalsWithFiveOrSixDice) {
     }
 }
 
+// One success in 32 throws is 0.03125: a half on the fifth decimal rounds up, as by hand.
+TEST_F(ProbabilityLawPagesTest, ARatioOnAHalfRoundsUp) {
+    openPage(DataAnalysis::ProbMultiplyPage);
+    enterValue(0, "5");
+    enterValue(1, "1");
+    window.Trigger(1)->click();
+    throwDice(std::vector<int>(5, 1));
+    for (int throwNumber = 1; throwNumber < 32; ++throwNumber) {
+        throwDice(std::vector<int>(5, 6));
+    }
+    EXPECT_TRUE(picture().has("Throws = 32"));
+    EXPECT_TRUE(picture().textOnRow("= 0.0313", 180, 300));
+}
+
 TEST_F(ProbabilityLawPagesTest, PrintingThrowsTwice) {
     openPage(DataAnalysis::ProbMultiplyPage);
     PrinterCapture printer;
