@@ -36,14 +36,14 @@ int FittingSize(int size, int room, const std::function<int(int)>& width) {
     return size;
 }
 
-int PrintFittedPieces(int x, int y, const QStringList& pieces, std::int32_t colour, int size,
-                      bool bold, int right, LineWrap wrap) {
+void PrintFittedPieces(int x, int y, const QStringList& pieces, std::int32_t colour, int size,
+                       bool bold, int right, LineWrap wrap) {
     const QString whole = pieces.join(' ');
     const auto width = [&](int candidate) { return int(MeasureText(whole, candidate, bold)); };
     const int fitting = FittingSize(size, right - x, width);
     if (width(fitting) <= right - x) {
         RESUME_NEXT(PrintTextWidth(x, y, whole, colour, fitting, bold));
-        return 1;
+        return;
     }
     int lines = 0;
     const auto printLine = [&](const QString& line) {
@@ -61,7 +61,6 @@ int PrintFittedPieces(int x, int y, const QStringList& pieces, std::int32_t colo
         }
     }
     printLine(line);
-    return lines;
 }
 
 } // namespace quorinth

@@ -60,9 +60,9 @@ struct LineWrap {
 // A text made of pieces joined by blanks, left edge at x, ending before right: on one line at y in
 // the size given where it fits there, else in the largest smaller size down to SmallestFittedSize
 // at which it does, else in the wrap's size with as many pieces on a line as end before right and
-// the rest on the lines below. Returns the number of lines; a line that cannot be printed is
-// skipped. Throws StatementFailed, before printing anything, while there is no picture.
-int PrintFittedPieces(int x, int y, const QStringList& pieces, std::int32_t colour, int size,
-                      bool bold, int right, LineWrap wrap);
+// the rest on the lines below. A line that cannot be printed is skipped. Throws StatementFailed,
+// before printing anything, while there is no picture.
+void PrintFittedPieces(int x, int y, const QStringList& pieces, std::int32_t colour, int size,
+                       bool bold, int right, LineWrap wrap);
 
 } // namespace quorinth
