@@ -4,7 +4,9 @@
 // example box that shows a sum by hand and in the equation editor.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 namespace quorinth {
@@ -34,5 +36,33 @@ void DrawExample(int x, std::initializer_list<ExampleLine> lines);
 // fraction's end; without a label, the text alone at x. A piece that cannot be printed is skipped.
 void DrawFormula(int x, int y, int size, std::int32_t colour, bool bold, const QString& label,
                  const QString& numerator, const QString& denominator, const QString& text);
+
+// The room a text fitted to the picture leaves before its right edge.
+inline constexpr int PictureRightMargin = 5;
+
+// The x before which a text fitted to the current picture ends: its width less the margin.
+// Throws StatementFailed while there is no picture.
+int PictureTextLimit();
+
+// The smallest size a fitted text is drawn in.
+inline constexpr int SmallestFittedSize = 6;
+
+// The largest size from size down to SmallestFittedSize at which width(size) is at most room;
+// SmallestFittedSize where there is none.
+int FittingSize(int size, int room, const std::function<int(int)>& width);
+
+// How a fitted text goes on to further lines: the size they are drawn in and how far apart.
+struct LineWrap {
+    int size;
+    int step;
+};
+
+// A text made of pieces joined by blanks, left edge at x, ending before right: on one line at y in
+// the size given where it fits there, else in the largest smaller size down to SmallestFittedSize
+// at which it does, else in the wrap's size with as many pieces on a line as end before right and
+// the rest on the lines below. A line that cannot be printed is skipped. Throws StatementFailed,
+// before printing anything, while there is no picture.
+void PrintFittedPieces(int x, int y, const QStringList& pieces, std::int32_t colour, int size,
+                       bool bold, int right, LineWrap wrap);
 
 } // namespace quorinth

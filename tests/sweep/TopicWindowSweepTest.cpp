@@ -150,12 +150,6 @@ const std::map<QString, std::set<int>> PastTheEdgeAtLongValues = {
     // On purpose: the arithmetic sequence writes "..." one term's place after its last term, at x
     // 730 for the most terms the page takes (8).
     {"NumberSystems", {10}},
-    // Not yet mended: working lines written whole on one row, which at values such as -51.723 or
-    // 12345 run past the edge (the balance's bracketed product and the equations' "Subtract ...
-    // from each side."; the powers' row of factors; the brackets removed on Simplifying).
-    {"Algebra0", {1, 7}},
-    {"PowersIndices", {2}},
-    {"Simplifying", {0, 1}},
 };
 
 class TopicWindowSweep : public WindowTest, public testing::WithParamInterface<int> {

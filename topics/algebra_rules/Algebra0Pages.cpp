@@ -8,12 +8,14 @@
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/Algebra0.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
 
+#include <QStringList>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -38,8 +40,6 @@ constexpr std::int16_t PivotX = 350;
 constexpr std::int16_t PivotY = 47;
 constexpr std::int16_t ArmLength = 150;
 constexpr float Tilt = 5;
-
-const QChar Times(0x00D7);
 
 constexpr auto& Value = AlgebraValue;
 // A value the student typed, written with every typed digit.
@@ -110,15 +110,43 @@ void DrawResultRow(const ResultRow& row, const BalanceSide& side, float multipli
     RESUME_NEXT(PrintTextWidth(row.x, 268, "Brackets no longer necessary.", 2, 8, NotBold));
 }
 
+// Where an expression of the balance stands: from x to at most right, with its label and colour.
+struct ExpressionPlace {
+    int x;
+    int right;
+    QString label;
+    std::int32_t colour;
+};
+
+// The room left between the first expression and the "=" between the expressions.
+constexpr int ExpressionGap = 5;
+
+// An expression of the balance, its label and the fraction numerator / denominator at y 200, size
+// 10 bold where it fits its place, else in the largest smaller size at which it does.
+void PrintExpression(const ExpressionPlace& place, const QString& numerator,
+                     const QString& denominator) {
+    SkipFailure([&] {
+        const int size = FittingSize(10, place.right - place.x, [&](int candidate) {
+            return int(MeasureFraction(ToInt16(candidate), place.label, False, numerator,
+                                       denominator, Bold));
+        });
+        RESUME_NEXT(PrintFractionAt(place.x, 200, size, place.label, place.colour, WithoutEquals,
+                                    numerator, denominator, Bold));
+    });
+}
+
 // "m × (f + s)", the numerator of an expression.
 QString ProductText(const QString& multiplier, const QString& first, const QString& second) {
     return multiplier + " " + Times + " (" + first + " + " + second + ")";
 }
 
 // A hint of a worked row: 20 units after the end of the text before it, so that it moves with
-// the length of the numbers; size 8, light blue unless the page says otherwise.
+// the length of the numbers; size 8, light blue unless the page says otherwise. A hint that long
+// numbers push past the picture's edge is drawn smaller, or word by word on two small lines that
+// stay above the next row.
 void PrintHint(int y, const QString& hint, std::int32_t colour = 9) {
-    RESUME_NEXT(PrintTextWidth(RightOfLast(20), y, hint, colour, 8, NotBold));
+    RESUME_NEXT(PrintFittedPieces(RightOfLast(20), y, hint.split(' '), colour, 8, NotBold,
+                                  PictureTextLimit(), {.size = SmallestFittedSize, .step = 11}));
 }
 
 // One step of an equation column: the left side ending at the column, the right side starting
@@ -271,12 +299,15 @@ void Algebra0::DrawBalancingEquation() {
     RESUME_NEXT(PrintFractionAt(430, 295, 8, "", 12, WithoutEquals, ProductText("N5", "N6", "N7"),
                                 "N8", NotBold));
 
-    RESUME_NEXT(PrintFractionAt(50, 200, 10, "Expression 1.", 9, WithoutEquals,
-                                ProductText(Typed(N1), Typed(N2), Typed(N3)), Typed(N4), Bold));
+    constexpr int EqualsX = 320;
+    PrintExpression({50, EqualsX - ExpressionGap, "Expression 1.", 9},
+                    ProductText(Typed(N1), Typed(N2), Typed(N3)), Typed(N4));
     DrawResultRow({50, 250, 135, 9, "N1", "N4"}, left, N1, N2, N3, N4);
-    RESUME_NEXT(PrintTextWidth(320, 200, "=", 0, 20, Bold));
-    RESUME_NEXT(PrintFractionAt(400, 200, 10, "Expression 2.", 12, WithoutEquals,
-                                ProductText(Typed(N5), Typed(N6), Typed(N7)), Typed(N8), Bold));
+    RESUME_NEXT(PrintTextWidth(EqualsX, 200, "=", 0, 20, Bold));
+    SkipFailure([&] {
+        PrintExpression({400, PictureTextLimit(), "Expression 2.", 12},
+                        ProductText(Typed(N5), Typed(N6), Typed(N7)), Typed(N8));
+    });
     DrawResultRow({400, 240, 485, 12, "N5", "N8"}, right, N5, N6, N7, N8);
 
     RESUME_NEXT(PrintTextWidth(585, 65, "Algebra Editor.", 8, 8, NotBold, Underlined));

@@ -1,8 +1,6 @@
 #include "topics/algebra_rules/AlgebraRulesPage.h"
 
-#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
-#include "toolkit/Drawing.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
@@ -29,9 +27,6 @@ const QString Times = QStringLiteral(" \u00D7 ");
 // The sizes a row's working is drawn in: the usual size where it fits the row, else the largest
 // smaller one at which it does, so that values of many figures stay inside the picture.
 constexpr int WorkingSizes[] = {8, 7, 6};
-
-// The room a working text leaves before the picture's right edge.
-constexpr int RightMargin = 5;
 
 // One rule's row: its number label, then the notation and the working, each piece placed a gap
 // right of where the piece before it ended. The working is drawn last, all of it in one size, and
@@ -104,33 +99,11 @@ private:
     std::vector<Piece> working_;
 };
 
-// Rule 12's working terms from (x, y), joined by blanks: on one line in the largest of
-// WorkingSizes at which it ends before the picture's right edge, else in the usual size with as
-// many terms on a line as end before it and the rest on the lines below.
+// Rule 12's working terms from (x, y), joined by blanks, fitted before the picture's right edge:
+// smaller on one line, or in the usual size on the lines below.
 void PrintWrappedWorking(int x, int y, const QStringList& terms) {
-    constexpr int LineStep = 12;
-    SkipFailure([&] {
-        const int right = int(CurrentSurface().scaleWidth()) - RightMargin;
-        const QString whole = terms.join(' ');
-        for (const int size : WorkingSizes) {
-            if (x + MeasureText(whole, size, NotBold) <= right) {
-                RESUME_NEXT(PrintTextWidth(x, y, whole, WorkingColour, size, NotBold));
-                return;
-            }
-        }
-        QString line;
-        for (const QString& term : terms) {
-            const QString longer = line.isEmpty() ? term : line + " " + term;
-            if (!line.isEmpty() && x + MeasureText(longer, 8, NotBold) > right) {
-                RESUME_NEXT(PrintTextWidth(x, y, line, WorkingColour, 8, NotBold));
-                y += LineStep;
-                line = term;
-            } else {
-                line = longer;
-            }
-        }
-        RESUME_NEXT(PrintTextWidth(x, y, line, WorkingColour, 8, NotBold));
-    });
+    RESUME_NEXT(PrintFittedPieces(x, y, terms, WorkingColour, 8, NotBold, PictureTextLimit(),
+                                  {.size = 8, .step = 12}));
 }
 
 // The rows of the rules, from the top.
@@ -243,7 +216,7 @@ void DrawAlgebraRules(std::int32_t lastRule, float a, float b, bool withWorking)
     RESUME_NEXT(PrintTextWidth(VariablesX, 40, "Variable b = " + FormatTyped(b), 1, 8, Bold));
 
     int pictureRight = 0;
-    RESUME_NEXT(pictureRight = int(CurrentSurface().scaleWidth()) - RightMargin);
+    RESUME_NEXT(pictureRight = PictureTextLimit());
     for (int rule = 1; rule <= AlgebraRuleCount && lastRule >= rule - 1; ++rule) {
         const int y = RuleRows[rule - 1];
         // The working of the rows of the variable lines ends before them.

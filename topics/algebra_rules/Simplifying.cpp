@@ -11,6 +11,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -37,13 +38,41 @@ struct Row {
     QString text;
 };
 
+// The terms of a worked row, each with the sign before it: the row split before every " + " and
+// " - " that stands outside brackets.
+QStringList Terms(const QString& row) {
+    QStringList terms{QString()};
+    int depth = 0;
+    for (qsizetype at = 0; at < row.size(); ++at) {
+        const QChar character = row[at];
+        depth += character == u'(' ? 1 : character == u')' ? -1 : 0;
+        const bool betweenBlanks =
+            at > 0 && at + 1 < row.size() && row[at - 1] == u' ' && row[at + 1] == u' ';
+        if (depth == 0 && betweenBlanks && (character == u'+' || character == u'-')) {
+            terms.back() = terms.back().trimmed();
+            terms << QString();
+        }
+        terms.back() += character;
+    }
+    return terms;
+}
+
+// The lines of a worked row too long for the picture stand this far apart, within the 30 units
+// between rows.
+constexpr int WrappedLineStep = 12;
+
 void PrintRow(const Row& row, const LetterTexts& shown) {
     const bool working = row.style == RowStyle::Working || row.style == RowStyle::WorkingNote;
     if (working && !CalcInTopic) {
         return;
     }
-    const QString text = row.style == RowStyle::Working ? WithLetters(row.text, shown) : row.text;
-    PrintTextWidth(row.x, row.y, text, row.colour, row.size,
+    if (row.style == RowStyle::Working) {
+        // Values of many figures make the row smaller, or wrap it term by term, before the edge.
+        PrintFittedPieces(row.x, row.y, Terms(WithLetters(row.text, shown)), row.colour, row.size,
+                          NotBold, PictureTextLimit(), {row.size, WrappedLineStep});
+        return;
+    }
+    PrintTextWidth(row.x, row.y, row.text, row.colour, row.size,
                    row.style == RowStyle::Heading ? Bold : NotBold);
 }
 

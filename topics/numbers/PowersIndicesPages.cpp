@@ -12,6 +12,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/PowersIndices.h"
@@ -25,17 +26,20 @@ namespace quorinth {
 
 namespace {
 
-const QString Times = QStringLiteral("\u00D7");
-const QString Divide = QStringLiteral("\u00F7");
-
-// The base text written count times, joined by " × ": 7 and 4 give "7 × 7 × 7 × 7". Every factor
-// is written, however far the line runs.
-QString RepeatedProduct(const QString& base, int count) {
-    QStringList factors;
-    for (int factor = 0; factor < std::max(count, 1); ++factor) {
-        factors << base;
+// The base text written count times (at least once), each after the first with its " × ": 7 and 4
+// give "7", "× 7", "× 7", "× 7".
+QStringList RepeatedFactors(const QString& base, int count) {
+    QStringList factors{base};
+    for (int factor = 1; factor < count; ++factor) {
+        factors << Times + " " + base;
     }
-    return factors.join(" " + Times + " ");
+    return factors;
+}
+
+// The factors joined: 7 and 4 give "7 × 7 × 7 × 7". Every factor is written, however far the line
+// runs.
+QString RepeatedProduct(const QString& base, int count) {
+    return RepeatedFactors(base, count).join(' ');
 }
 
 // An index as the pages write it: 4, (-3).
@@ -137,6 +141,15 @@ const IndexLaw Dividing{.dividerColour = 7,
                         .exampleValues = "base b = 5 : i1 x = 2 : i2 y = 3",
                         .exampleFormula = "b^(x - y)"};
 
+// "= 1 / denominator" at (x, y) in size 10 bold, or in the largest smaller size at which it ends
+// before the picture's right edge.
+void PrintFittedFraction(int x, int y, std::int32_t colour, const QString& denominator) {
+    const int size = FittingSize(10, PictureTextLimit() - x, [&](int candidate) {
+        return int(MeasureFraction(ToInt16(candidate), "", True, "1", denominator, Bold));
+    });
+    PrintFractionAt(x, y, size, "", colour, true, "1", denominator, Bold);
+}
+
 // Pages 2 and 3: three powers of one base combined by the law, written out and evaluated, with
 // the rule in symbols.
 void DrawIndexLaw(const IndexLaw& law, float base, const QString& baseText,
@@ -174,15 +187,18 @@ void DrawIndexLaw(const IndexLaw& law, float base, const QString& baseText,
     RESUME_NEXT(PrintTextWidth(150, 120, " = " + baseText, law.combinedColour, 10, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(law.combinedGap), 115, IndexText(sum),
                                law.combinedColour, 8, Bold));
+    // The factors written out, smaller where many long factors would run past the picture's
+    // edge, and in two small lines above the value where even the smallest size would.
     const int factors = std::abs(sum);
     if (sum < 0) {
-        RESUME_NEXT(PrintFractionAt(150, 160, 10, "", law.writtenColour, true, "1",
-                                    RepeatedProduct(baseText, factors), Bold));
+        RESUME_NEXT(
+            PrintFittedFraction(150, 160, law.writtenColour, RepeatedProduct(baseText, factors)));
     } else if (sum == 0) {
         RESUME_NEXT(PrintTextWidth(150, 160, " = 1", law.writtenColour, 10, Bold));
     } else {
-        RESUME_NEXT(PrintTextWidth(150, 160, " = " + RepeatedProduct(baseText, factors),
-                                   law.writtenColour, 10, Bold));
+        RESUME_NEXT(PrintFittedPieces(
+            150, 160, QStringList{"="} + RepeatedFactors(baseText, factors), law.writtenColour, 10,
+            Bold, PictureTextLimit(), {.size = SmallestFittedSize, .step = 11}));
     }
     if (law.valueForEverySum || sum > 0) {
         RESUME_NEXT(PrintTextWidth(150, 200,

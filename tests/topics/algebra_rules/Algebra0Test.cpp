@@ -19,8 +19,10 @@
 #include "topics/algebra_rules/RulesPageRecord.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1125,6 +1127,55 @@ TEST_F(Algebra0Test, ComplexEquationIsSolvedInEightSteps) {
     EXPECT_TRUE(record.textAt("Note 16a is the same as 16" + x + "a.", 10, 250));
 }
 
+// Long values keep the balance's expressions and the equation's hints inside the picture and
+// clear of every other text: an expression is drawn smaller where it would reach the "=" between
+// them or the edge, a hint smaller, or on two small lines where even that is too long. Short
+// values keep the usual sizes.
+TEST_F(Algebra0Test, LongValuesKeepTheExpressionsAndHintsInsideThePicture) {
+    struct Case {
+        int page;
+        double value;
+        std::vector<int> movedColours; // the colours of the expressions or the hints
+        bool smaller;
+    };
+    const Case cases[] = {
+        {Algebra0::BalancingEquationPage, 4, {9, 12}, false},
+        {Algebra0::BalancingEquationPage, -51.723, {9, 12}, true},
+        {Algebra0::BalancingEquationPage, 12345, {9, 12}, false},
+        {Algebra0::ComplexEquationPage, 3, {9}, false},
+        {Algebra0::ComplexEquationPage, -51.723, {9}, true},
+        {Algebra0::ComplexEquationPage, 12345, {9}, true},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::to_string(entry.page) + ", " + std::to_string(entry.value));
+        openPage(entry.page);
+        for (const TopicWindow::PageValue& value : algebra0.pages()[entry.page].values) {
+            value.store(entry.value);
+        }
+        algebra0.results();
+        const DrawingRecord record = drawing();
+        const std::vector<DrawRecord> texts = record.textItems();
+        const double usualSize = entry.page == Algebra0::BalancingEquationPage ? 10 : 8;
+        bool smaller = false;
+        for (const DrawRecord& text : texts) {
+            EXPECT_LE(TextEnd(text), algebra0.Picture1()->scaleWidth()) << text.text.toStdString();
+            const bool moved = std::ranges::any_of(entry.movedColours, [&](int colour) {
+                return text.colour == ColourFromNumber(colour);
+            });
+            if (!moved || text.from.y() > 225 * Stretch) {
+                continue; // the results and the answer's hint, which stay where they are
+            }
+            smaller = smaller || text.fontSize < usualSize + EnlargeLevel + 1;
+            for (const DrawRecord& other : texts) {
+                if (&other != &text) {
+                    EXPECT_TRUE(ItemsApart(text, other));
+                }
+            }
+        }
+        EXPECT_EQ(smaller, entry.smaller);
+    }
+}
+
 // S = 0: no quotient, so the answer row holds "a =" and its hint, 20 units after the column.
 TEST_F(Algebra0Test, ComplexEquationWithoutAQuotientLeavesTheAnswerOut) {
     openPage(Algebra0::ComplexEquationPage);
@@ -1216,7 +1267,9 @@ TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
          5,
          "-0.001234",
          "(-0.001234)",
-         {"N6 = (-0.001234)", "Subtract (-0.001234)" + x + "a from each side.",
+         // The subtracting hint is too long for the picture after its row: it goes on two
+         // small lines.
+         {"N6 = (-0.001234)", "Subtract (-0.001234)" + x + "a from", "each side.",
           "Cancel (-0.001234)" + x + "a from each side."}},
     };
     for (const Case& entry : cases) {

@@ -297,6 +297,53 @@ TEST_F(SimplifyingTest, TypedValuesAreWrittenAsTypedInTheWorking) {
     expectValuesOffered({"Variable a", "Variable b", "Variable c"}, {a, "51.723", "3"});
 }
 
+// Long values keep the removed brackets' working inside the picture and clear of every other
+// text: a row is drawn smaller, or goes on to a further line at a sign between its terms. Short
+// values keep each row on one line in the usual size.
+TEST_F(SimplifyingTest, LongValuesKeepTheWorkingInsideThePicture) {
+    struct Case {
+        QString typed;
+        int workingLines; // the rows' lines over both pages
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"4", 6, false},         {"-51.723", 6, true},       {"12345", 6, false},
+        {"-1234.5678", 6, true}, {"-0.0012345678", 8, true},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        int workingLines = 0;
+        bool smaller = false;
+        for (const int page : {Simplifying::Brackets1Page, Simplifying::Brackets2Page}) {
+            openFromContents(page);
+            enterValue(0, entry.typed);
+            enterValue(1, entry.typed);
+            showCalculations();
+            const std::vector<DrawRecord> texts = picture().textItems();
+            for (const DrawRecord& text : texts) {
+                EXPECT_LE(TextEnd(text), window.Picture1()->scaleWidth())
+                    << text.text.toStdString();
+                // The working: plain texts right of the rows' headings, above the value row.
+                if (text.bold || text.from.x() < 180 || text.from.y() >= picture().rowY(160)) {
+                    continue;
+                }
+                ++workingLines;
+                const bool followsOn = !text.text.startsWith("= ");
+                EXPECT_TRUE(!followsOn || text.text.startsWith("+ ") || text.text.startsWith("- "))
+                    << text.text.toStdString();
+                smaller = smaller || text.fontSize < 8 + EnlargeLevel + 1;
+                for (const DrawRecord& other : texts) {
+                    if (&other != &text) {
+                        EXPECT_TRUE(ItemsApart(text, other));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(workingLines, entry.workingLines);
+        EXPECT_EQ(smaller, entry.smaller);
+    }
+}
+
 // The value row works from the decimals typed, a half rounded away from zero: 5 × 0.45 - 5 ×
 // 0.125 is 1.625 (1.62499994 in single precision, which read 1.62).
 TEST_F(SimplifyingTest, ValueRowRoundsAnExactHalfUp) {

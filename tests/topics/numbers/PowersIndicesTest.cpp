@@ -453,5 +453,47 @@ TEST_F(PowersIndicesTest, StandardFormPageLeavesOutEachLineThatCannotBeFormed) {
     }
 }
 
+// Many long factors keep the written-out power inside the picture and clear of every other text:
+// the row of factors, or the fraction of a negative index, is drawn smaller, and a row too long
+// even then goes on to a second small line above the value. Few short factors keep size 10.
+TEST_F(PowersIndicesTest, ManyLongFactorsStayInsideThePicture) {
+    struct Case {
+        QString base;
+        QString index;
+        int lines;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"3", "2", 1, false},    {"2.675", "2", 1, false}, {"12345", "3", 1, false},
+        {"12345", "5", 1, true}, {"12345", "9", 2, true},  {"2.675", "9", 2, true},
+        {"7", "-9", 3, true},
+    };
+    openPage(PowersIndices::MultiplyingPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.base + " to " + entry.index).toStdString());
+        enterValues({{0, entry.base}, {1, entry.index}, {2, entry.index}, {3, entry.index}});
+        const DrawingRecord record = picture();
+        const std::vector<DrawRecord> texts = record.textItems();
+        int lines = 0;
+        bool smaller = false;
+        for (const DrawRecord& text : texts) {
+            EXPECT_LE(TextEnd(text), window.Picture1()->scaleWidth()) << text.text.toStdString();
+            // The written-out power: the texts between the combined power and the value.
+            if (text.from.y() < record.rowY(140) || text.from.y() >= record.rowY(195)) {
+                continue;
+            }
+            ++lines;
+            smaller = smaller || text.fontSize < 10 + EnlargeLevel + 1;
+            for (const DrawRecord& other : texts) {
+                if (&other != &text) {
+                    EXPECT_TRUE(ItemsApart(text, other));
+                }
+            }
+        }
+        EXPECT_EQ(lines, entry.lines); // a fraction's are its "=", numerator and denominator
+        EXPECT_EQ(smaller, entry.smaller);
+    }
+}
+
 } // namespace
 } // namespace quorinth
