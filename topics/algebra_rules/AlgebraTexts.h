@@ -27,8 +27,7 @@ inline std::optional<float> FittingSingle(double value) {
 // A result worked in double, written as a shown value is (FormatValueDouble, rounded from the
 // double's own decimal), or "undefined" or "too large".
 inline QString ResultText(double value) {
-    const WorkedValue worked = Worked(value);
-    return worked.value ? FormatValueDouble(value) : worked.word;
+    return Worked(value).exactText(FormatValueDouble);
 }
 
 // A result worked in double, written by format, or "undefined" or "too large".

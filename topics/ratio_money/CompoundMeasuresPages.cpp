@@ -29,31 +29,23 @@ const std::array<QString, 3> DensityTriangle{"M", "D", "V"};
 const std::array<QString, 3> SpeedTriangle{"D", "S", "T"};
 enum Marker : std::int16_t { CoverTop = 0, CoverLeft = 1, CoverRight = 2 };
 
-// A result worked in double from the decimals typed: the number the working writes from all its
+// A result worked in double from the decimals typed: the working writes its number from all its
 // figures (150004.125 reads 150004.13, where its single's shortest text 150004.12 drops the half),
-// and the value the unit formatters write, or the word for one that cannot be formed.
-struct Result {
-    double exact;
-    WorkedValue worked;
+// the unit formatters write its single, and a number that cannot be formed reads as its word.
+using Result = WorkedValue;
 
-    explicit Result(double value) : exact(value), worked(Worked(value)) {}
-    static Result Quotient(double dividend, double divisor) {
-        Result result(divisor == 0 ? 0 : dividend / divisor);
-        result.worked = WorkedQuotient(dividend, divisor);
-        return result;
-    }
-    // The plain number as the working writes it, or the word.
-    QString plain() const { return worked.value ? FormatValueDouble(exact) : worked.word; }
-};
+QString Plain(const Result& result) {
+    return result.exactText(FormatValueDouble);
+}
 
 // The end of a worked line: "= " the plain number " = " the result in its unit, or the word for a
 // number that cannot be formed. plain is the number the working shows, result the one the unit
 // writes (the same number on every page but the time page).
 QString WorkingEnd(const Result& plain, const Result& result, QString (*unit)(float)) {
-    if (!plain.worked.value) {
-        return "= " + plain.worked.word;
+    if (!plain.value) {
+        return "= " + plain.word;
     }
-    return "= " + plain.plain() + " = " + result.worked.text(unit);
+    return "= " + Plain(plain) + " = " + result.text(unit);
 }
 
 QString WorkingEnd(const Result& result, QString (*unit)(float)) {
@@ -66,9 +58,9 @@ QString WorkingEnd(const Result& result, QString (*unit)(float)) {
 // of 12560 s are 3.4888…).
 QString DivisorText(double dividend, double divisor, const Result& quotient) {
     constexpr int MostDecimals = 12;
-    const QString shownQuotient = quotient.plain();
+    const QString shownQuotient = Plain(quotient);
     const auto givesQuotient = [&](const QString& text) {
-        return Result::Quotient(dividend, ShownNumber(text)).plain() == shownQuotient;
+        return Plain(WorkedQuotient(dividend, ShownNumber(text))) == shownQuotient;
     };
     QString text = FormatValueDouble(divisor);
     for (int decimals = 3; !givesQuotient(text) && decimals <= MostDecimals; ++decimals) {
@@ -146,7 +138,7 @@ void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
 void CompoundMeasures::Densitysub() {
     const float mass = densityPageMass;
     const float volume = densityPageVolume;
-    const Result density = Result::Quotient(DecimalValue(mass), DecimalValue(volume));
+    const Result density = WorkedQuotient(DecimalValue(mass), DecimalValue(volume));
     DrawMeasurePage({.heading = "Density = Mass " + Divide + " Volume",
                      .headingColour = Blue,
                      .dividerColour = 13,
@@ -154,7 +146,7 @@ void CompoundMeasures::Densitysub() {
                      .marker = CoverLeft,
                      .given = {{{"Mass = " + FormatMassTyped(mass), Red},
                                 {"Volume = " + FormatVolumeTyped(volume), Green}}},
-                     .result = {"D", "M", "V", "= " + density.worked.text(FormatDensity)},
+                     .result = {"D", "M", "V", "= " + density.text(FormatDensity)},
                      .resultColour = Blue,
                      .working = {"D", FormatTyped(mass), FormatTyped(volume),
                                  WorkingEnd(density, FormatDensity)},
@@ -165,30 +157,29 @@ void CompoundMeasures::Densitysub() {
 void CompoundMeasures::Masssub() {
     const float density = massPageDensity;
     const float volume = massPageVolume;
-    const Result mass(DecimalValue(density) * DecimalValue(volume));
-    DrawMeasurePage(
-        {.heading = "Mass = Density " + Times + " Volume",
-         .headingColour = Red,
-         .dividerColour = 11,
-         .triangle = DensityTriangle,
-         .marker = CoverTop,
-         .given = {{{"Density = " + FormatDensityTyped(density), Blue},
-                    {"Volume = " + FormatVolumeTyped(volume), Green}}},
-         .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.worked.text(FormatMass)},
-         .resultColour = Red,
-         .working = {{},
-                     {},
-                     {},
-                     "M = " + FormatTyped(density) + " " + Times + " " + FormatTyped(volume) + " " +
-                         WorkingEnd(mass, FormatMass)},
-         .sampleValues = "Density a = 32.3 : Volume b = 12.6",
-         .sampleFormula = "a " + Times + " b"});
+    const Result mass = Worked(DecimalValue(density) * DecimalValue(volume));
+    DrawMeasurePage({.heading = "Mass = Density " + Times + " Volume",
+                     .headingColour = Red,
+                     .dividerColour = 11,
+                     .triangle = DensityTriangle,
+                     .marker = CoverTop,
+                     .given = {{{"Density = " + FormatDensityTyped(density), Blue},
+                                {"Volume = " + FormatVolumeTyped(volume), Green}}},
+                     .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.text(FormatMass)},
+                     .resultColour = Red,
+                     .working = {{},
+                                 {},
+                                 {},
+                                 "M = " + FormatTyped(density) + " " + Times + " " +
+                                     FormatTyped(volume) + " " + WorkingEnd(mass, FormatMass)},
+                     .sampleValues = "Density a = 32.3 : Volume b = 12.6",
+                     .sampleFormula = "a " + Times + " b"});
 }
 
 void CompoundMeasures::Volumesub() {
     const float mass = volumePageMass;
     const float density = volumePageDensity;
-    const Result volume = Result::Quotient(DecimalValue(mass), DecimalValue(density));
+    const Result volume = WorkedQuotient(DecimalValue(mass), DecimalValue(density));
     DrawMeasurePage({.heading = "Volume = Mass " + Divide + " Density",
                      .headingColour = Green,
                      .dividerColour = 13,
@@ -196,7 +187,7 @@ void CompoundMeasures::Volumesub() {
                      .marker = CoverRight,
                      .given = {{{"Mass = " + FormatMassTyped(mass), Red},
                                 {"Density = " + FormatDensityTyped(density), Blue}}},
-                     .result = {"V", "M", "D", "= " + volume.worked.text(FormatVolume)},
+                     .result = {"V", "M", "D", "= " + volume.text(FormatVolume)},
                      .resultColour = Green,
                      .working = {"V", FormatTyped(mass), FormatTyped(density),
                                  WorkingEnd(volume, FormatVolume)},
@@ -208,7 +199,7 @@ void CompoundMeasures::Speedsub() {
     const float distance = speedPageDistance;
     const float time = speedPageTime;
     const double hours = DecimalValue(time) / SecondsPerHour;
-    const Result speed = Result::Quotient(DecimalValue(distance), hours);
+    const Result speed = WorkedQuotient(DecimalValue(distance), hours);
     DrawMeasurePage(
         {.heading = "Speed = Distance " + Divide + " Time",
          .headingColour = Blue,
@@ -217,7 +208,7 @@ void CompoundMeasures::Speedsub() {
          .marker = CoverLeft,
          .given = {{{"Distance = " + FormatMilesTyped(distance), Red},
                     {"Time = " + FormatTime(time), Green}}},
-         .result = {"S", "D", "T", "= " + speed.worked.text(FormatMph)},
+         .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
          .resultColour = Blue,
          .working = {"S", FormatTyped(distance), DivisorText(DecimalValue(distance), hours, speed),
                      WorkingEnd(speed, FormatMph)},
@@ -230,7 +221,7 @@ void CompoundMeasures::Speedsub() {
 void CompoundMeasures::Distancesub() {
     const float speed = distancePageSpeed;
     const float time = distancePageTime;
-    const Result distance(DecimalValue(time) / SecondsPerHour * DecimalValue(speed));
+    const Result distance = Worked(DecimalValue(time) / SecondsPerHour * DecimalValue(speed));
     DrawMeasurePage(
         {.heading = "Distance = Speed " + Times + " Time",
          .headingColour = Red,
@@ -238,7 +229,7 @@ void CompoundMeasures::Distancesub() {
          .triangle = SpeedTriangle,
          .marker = CoverTop,
          .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + FormatTime(time), Green}}},
-         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.worked.text(FormatMiles)},
+         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.text(FormatMiles)},
          .resultColour = Red,
          .working = {{},
                      {},
@@ -254,9 +245,9 @@ void CompoundMeasures::Distancesub() {
 void CompoundMeasures::Timesub() {
     const float distance = timePageDistance;
     const float speed = timePageSpeed;
-    const Result hours = Result::Quotient(DecimalValue(distance), DecimalValue(speed));
+    const Result hours = WorkedQuotient(DecimalValue(distance), DecimalValue(speed));
     const Result seconds =
-        speed == 0 ? hours : Result(DecimalValue(distance) / DecimalValue(speed) * SecondsPerHour);
+        speed == 0 ? hours : Worked(DecimalValue(distance) / DecimalValue(speed) * SecondsPerHour);
     DrawMeasurePage({.heading = "Time = Distance " + Divide + " Speed",
                      .headingColour = Green,
                      .dividerColour = 13,
@@ -264,7 +255,7 @@ void CompoundMeasures::Timesub() {
                      .marker = CoverRight,
                      .given = {{{"Distance = " + FormatMilesTyped(distance), Blue},
                                 {"Speed = " + FormatMphTyped(speed), Red}}},
-                     .result = {"T", "D", "S", "= " + seconds.worked.text(FormatTime)},
+                     .result = {"T", "D", "S", "= " + seconds.text(FormatTime)},
                      .resultColour = Blue,
                      .working = {"T", FormatTyped(distance), FormatTyped(speed),
                                  WorkingEnd(hours, seconds, FormatTime)},
