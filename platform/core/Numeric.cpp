@@ -378,6 +378,13 @@ double DecimalValue(float value) {
     return decimal;
 }
 
+double RoundedDecimal(double value, int places) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    return LeadingNumber(DecimalText(value, 0, places));
+}
+
 QString ShortText(float value) {
     return ShortTextOf(value, SingleDigits);
 }

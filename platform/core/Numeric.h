@@ -87,6 +87,12 @@ WorkedValue WorkedQuotient(double dividend, double divisor);
 // A value that is not finite is given back as it is.
 double DecimalValue(float value);
 
+// A value worked in double, rounded to the decimal places a half away from zero from the decimal it
+// stands for (its first fifteen figures), as the texts round it: 15.3 / 12, held as 1.27499999…,
+// gives 1.28 to two places, and 39.5 × 11.37 = 449.115 gives 449.12. A value that is not finite is
+// given back as it is.
+double RoundedDecimal(double value, int places);
+
 // The short text: up to 7 (single) or 15 (double) significant digits, no trailing zeros, "0."
 // before a fraction, "-" for a negative value, and exponent form (1E-05, 1.234568E+07) when the
 // decimal exponent is below -4 or not below the number of significant digits.

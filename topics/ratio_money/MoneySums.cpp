@@ -23,10 +23,7 @@ double ShownAmount(double value) {
 }
 
 double WholePence(double amount) {
-    if (!std::isfinite(amount)) {
-        return amount;
-    }
-    return LeadingNumber(DecimalText(amount, 2, 2));
+    return RoundedDecimal(amount, 2);
 }
 
 } // namespace quorinth

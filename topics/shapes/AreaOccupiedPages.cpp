@@ -39,12 +39,6 @@ double SineOf(std::int16_t degrees) {
     return std::sin(degrees * std::numbers::pi / 180);
 }
 
-// The area of a circle of the radius typed, pi r², worked in double.
-double CircleArea(float radius) {
-    const double r = DecimalValue(radius);
-    return std::numbers::pi * r * r;
-}
-
 // The square root of a value that is not negative; a negative one fails the statement.
 float CheckedRoot(double value) {
     if (value < 0) {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 
 namespace quorinth::shape_pages {
 
@@ -40,6 +41,12 @@ inline std::int16_t Nearest(double value) {
 // A plain number of a worked sum: two decimals, whole numbers bare.
 inline QString Plain(float value) {
     return FormatValue(value, False);
+}
+
+// The area of a circle of the radius typed, pi r², worked in double.
+inline double CircleArea(float radius) {
+    const double r = DecimalValue(radius);
+    return std::numbers::pi * r * r;
 }
 
 // Pi as a working line writes it, so that the line shows the pi it works with.

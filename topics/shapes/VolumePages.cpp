@@ -24,6 +24,7 @@
 namespace quorinth {
 
 using shape_pages::By;
+using shape_pages::CircleArea;
 using shape_pages::PiSign;
 using shape_pages::Plain;
 using shape_pages::Shown;
@@ -40,12 +41,6 @@ const QString Cubed = QStringLiteral("\u00B3");
 float ScaleFor(float span, float first, float second) {
     const float total = std::fabs(first) + std::fabs(second);
     return total > 0 ? span / total : 0;
-}
-
-// The area of a circle of the radius typed, pi r², worked in double.
-double CircleArea(float radius) {
-    const double r = DecimalValue(radius);
-    return std::numbers::pi * r * r;
 }
 
 // A point beside the tip of the arrow DrawPolarLine has just drawn, rounded: the line leaves its

@@ -87,7 +87,7 @@ TopicWindow::PageValue BoundedValue(const QString& name, const QString& kind, fl
 void FillPairValues(std::array<float, 25>& values) {
     Randomize();
     for (int i = 1; i <= 24; ++i) {
-        values[i] = ToSingle(StatisticsText::Rounded(double(RandomFraction()) * 10 + i, 1));
+        values[i] = ToSingle(RoundedDecimal(double(RandomFraction()) * 10 + i, 1));
     }
 }
 

@@ -5,12 +5,8 @@
 
 namespace quorinth::StatisticsText {
 
-double Rounded(double value, int places) {
-    return TextAsNumber(DecimalText(value, 0, places)).value_or(value);
-}
-
 double Cents(double value) {
-    return Rounded(value, 2);
+    return RoundedDecimal(value, 2);
 }
 
 QString CentsText(double value) {

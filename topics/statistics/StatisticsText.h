@@ -14,11 +14,8 @@ namespace quorinth::StatisticsText {
 constexpr int Size = 8;
 constexpr int WorkingColour = 9;
 
-// The value rounded to the decimal places, a half away from zero, from the decimal it stands for
-// (its first fifteen figures): 15.3 / 12, worked as 1.27499999…, gives 1.28 to two places.
-double Rounded(double value, int places);
-
-// The value rounded to two decimals so.
+// The value rounded to two decimals, a half away from zero, from the decimal it stands for
+// (RoundedDecimal).
 double Cents(double value);
 
 // The value rounded to two decimals as its short text: 7, 15.2, 3.05, -0.35.

@@ -121,6 +121,14 @@ TEST(DecimalValue, IsTheDecimalASingleStandsForSoProductsOfTypedValuesRoundAsByH
     EXPECT_TRUE(std::isinf(DecimalValue(std::numeric_limits<float>::infinity())));
 }
 
+TEST(RoundedDecimal, RoundsAHalfAwayFromZeroFromTheDecimalNotTheBinaryValue) {
+    EXPECT_EQ(RoundedDecimal(15.3 / 12, 2), 1.28); // held as 1.27499999…
+    EXPECT_EQ(RoundedDecimal(39.5 * 11.37, 2), 449.12);
+    EXPECT_EQ(RoundedDecimal(-4.995, 2), -5.0);
+    EXPECT_EQ(RoundedDecimal(0.004, 2), 0.0);
+    EXPECT_TRUE(std::isinf(RoundedDecimal(std::numeric_limits<double>::infinity(), 2)));
+}
+
 TEST(ShortText, SingleKeepsSevenSignificantDigits) {
     const SingleCase cases[] = {
         {0, "0"},
