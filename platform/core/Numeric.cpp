@@ -320,6 +320,21 @@ double RoundHalfEven(double value) {
     return fraction > 0.5 || (fraction == 0.5 && belowIsOdd) ? below + 1 : below;
 }
 
+std::int64_t RoundedQuotient(std::int64_t dividend, std::int64_t divisor) {
+    const auto magnitude = [](std::int64_t value) {
+        return value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                         : static_cast<std::uint64_t>(value);
+    };
+    const std::uint64_t numerator = magnitude(dividend);
+    const std::uint64_t denominator = magnitude(divisor);
+    std::uint64_t quotient = numerator / denominator;
+    if (numerator % denominator >= denominator - numerator % denominator) {
+        ++quotient; // the remainder is a half of the divisor or more
+    }
+    const bool negative = (dividend < 0) != (divisor < 0);
+    return negative ? -static_cast<std::int64_t>(quotient) : static_cast<std::int64_t>(quotient);
+}
+
 float RoundToCurrency(double value) {
     // Sums of money are whole numbers of ten-thousandths in a signed 64-bit integer.
     constexpr double Scale = 10000;

@@ -40,6 +40,11 @@ public:
 // The nearest whole number, a half to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
 
+// The whole number nearest dividend / divisor, a half away from zero (7 / 2 gives 4, -7 / 2 gives
+// -4), worked exactly: sums of cents a page divides keep their last place, where in double a
+// difference of near sums can lose it (1.10 / 20 giving 0.0549999…). The divisor is not 0.
+std::int64_t RoundedQuotient(std::int64_t dividend, std::int64_t divisor);
+
 // The value as a sum of money is held: rounded to four decimals, a half to the even last digit,
 // and held as a single again (58.025 stays 58.025, 61.216375 gives 61.2164). A value beyond the
 // range of money sums, about ±9.2 × 10^14, (and a NaN or infinite value) throws NumberOverflow.

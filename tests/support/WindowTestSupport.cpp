@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormHost.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
 #include "toolkit/ValueLabel.h"
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <cstdint>
 
 namespace quorinth {
 
@@ -32,6 +34,9 @@ QRect pixels(const QRect& twips) {
 
 WindowTest::WindowTest() {
     ResetSharedState();
+    // Random pages draw from the run's seed (the one that shuffles the tests), never from the
+    // clock, so that a value they draw, and any failure it shows, comes back run after run.
+    SeedRandomStream(std::uint32_t(testing::UnitTest::GetInstance()->random_seed()));
     frame.resize(1200, 900);
     frame.show();
 }

@@ -18,6 +18,7 @@
 #include "sweep/EveryWindow.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/InputForm.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
 #include "topics/TopicWindowList.h"
@@ -45,6 +46,13 @@ const std::vector<QStringList> EveryValue = {
     {"12000.33", "12.5", "2.675", "0.005"},
 };
 
+// A page that draws random values (a sector, a set of data) is checked from each of these seeds of
+// the run's random stream: the first few, and ones whose draws once made a line false (a sector's
+// area worked from more figures than it lists; a seasonal trend whose sums of cents cancel). Every
+// other page is checked from the first. Either way a failure comes back run after run.
+constexpr std::uint32_t RandomPageSeeds[] = {1, 2, 3, 14, 24, 77};
+constexpr std::uint32_t FirstSeed = RandomPageSeeds[0];
+
 // The reasons for which a window's pages skip a statement at these values, by design.
 const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A triangle base of 0.0125 gives the figure a scale whose places pass a 16-bit position:
@@ -67,6 +75,12 @@ protected:
     // Shows the working as the user does, then checks every line of the picture and the working.
     void checkPage(const std::string& where);
     void report(const std::string& where, const QString& line, const std::string& what);
+    // The page opened afresh, its random draws starting from the seed.
+    void openPage(int page, std::uint32_t seed = FirstSeed);
+    // True when the page draws other values from another seed.
+    bool drawsRandomValues(int page);
+    // The page at its defaults, each value typed alone and every value typed, from the seed.
+    void checkPageAtItsValues(int page, std::uint32_t seed);
 
     int checked_ = 0;
     int wrong_ = 0;
@@ -92,6 +106,18 @@ void WorkedLinesSweep::report(const std::string& where, const QString& line,
                   << "\" " << what;
 }
 
+void WorkedLinesSweep::openPage(int page, std::uint32_t seed) {
+    SeedRandomStream(seed);
+    OpenTopicPage(window(), page);
+}
+
+bool WorkedLinesSweep::drawsRandomValues(int page) {
+    openPage(page, FirstSeed);
+    const QStringList first = JoinedRows(*window().Picture1());
+    openPage(page, RandomPageSeeds[1]);
+    return JoinedRows(*window().Picture1()) != first;
+}
+
 void WorkedLinesSweep::checkPage(const std::string& where) {
     if (IsToolbarButtonVisible(CalcButton)) {
         ToolbarAction(CalcButton);
@@ -110,6 +136,33 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
     }
 }
 
+void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
+    const std::string pageName =
+        "page " + std::to_string(page) +
+        (seed == FirstSeed ? "" : " drawn from seed " + std::to_string(seed));
+    openPage(page, seed);
+    checkPage(pageName + " at its defaults");
+    const int values = int(window().pages()[page].values.size());
+    for (int index = 0; index < values; ++index) {
+        for (const QString& entry : OneValue) {
+            openPage(page, seed);
+            type(index, entry);
+            checkPage(pageName + ", " + window().pages()[page].values[index].name.toStdString() +
+                      " " + entry.toStdString());
+        }
+    }
+    for (const QStringList& entries : EveryValue) {
+        if (values == 0) {
+            break;
+        }
+        openPage(page, seed);
+        for (int index = 0; index < values; ++index) {
+            type(index, entries[index % entries.size()]);
+        }
+        checkPage(pageName + ", every value typed from " + entries.join(", ").toStdString());
+    }
+}
+
 TEST_P(WorkedLinesSweep, EveryStatementHoldsInDecimal) {
     const auto skips = SkipsAtTypedValues.find(window().name());
     if (skips != SkipsAtTypedValues.end()) {
@@ -118,28 +171,12 @@ TEST_P(WorkedLinesSweep, EveryStatementHoldsInDecimal) {
         }
     }
     for (int page = 0; page < int(window().pages().size()); ++page) {
-        const std::string pageName = "page " + std::to_string(page);
-        OpenTopicPage(window(), page);
-        checkPage(pageName + " at its defaults");
-        const int values = int(window().pages()[page].values.size());
-        for (int index = 0; index < values; ++index) {
-            for (const QString& entry : OneValue) {
-                OpenTopicPage(window(), page);
-                type(index, entry);
-                checkPage(pageName + ", " +
-                          window().pages()[page].values[index].name.toStdString() + " " +
-                          entry.toStdString());
-            }
+        if (!drawsRandomValues(page)) {
+            checkPageAtItsValues(page, FirstSeed);
+            continue;
         }
-        for (const QStringList& entries : EveryValue) {
-            if (values == 0) {
-                break;
-            }
-            OpenTopicPage(window(), page);
-            for (int index = 0; index < values; ++index) {
-                type(index, entries[index % entries.size()]);
-            }
-            checkPage(pageName + ", every value typed from " + entries.join(", ").toStdString());
+        for (const std::uint32_t seed : RandomPageSeeds) {
+            checkPageAtItsValues(page, seed);
         }
     }
     std::cout << checked_ << " statements checked, " << wrong_ << " false\n";

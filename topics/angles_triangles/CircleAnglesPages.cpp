@@ -51,6 +51,12 @@ void PrintWorking(int x, int y, const QString& text) {
     Print(x, y, text, WorkingColour, NotBold);
 }
 
+// The value as its listing text shows it, in double: a working line that lists a random radius or
+// angle with seven figures, or π as 3.141593, works from the figures it lists.
+double Listed(float value) {
+    return ShownNumber(ListingText(value));
+}
+
 // A computed position rounded to a whole unit.
 std::int16_t Whole(float value) {
     return ToInt16(value);
@@ -399,16 +405,19 @@ void CircleAngles::DrawSegmentArea() {
     const float angle = std::floor(e - s);
     CircleRadius = std::floor(r / 10);
     const float radius = CircleRadius;
-    const float sectorArea = radius * radius * (angle / 360 * Pi);
-    const float triangleArea =
-        radius * radius * ToSingle(std::sin(double(angle * RadiansPerDegree)) * 0.5);
-    const float segmentArea = sectorArea - triangleArea;
+    const double squaredRadius = double(radius) * radius;
+    const double sectorArea = squaredRadius * angle / 360 * Listed(Pi);
+    const double triangleArea = squaredRadius * std::sin(angle * DoubleRadiansPerDegree) * 0.5;
+    // The segment line subtracts the two areas as it lists them.
+    const float listedSector = ToSingle(sectorArea);
+    const float listedTriangle = ToSingle(triangleArea);
+    const double segmentArea = Listed(listedSector) - Listed(listedTriangle);
 
     Print(20, 25, "Radius." + ListingText(radius) + "cm.", 4);
     Print(20, 50, "Minor Segment angle " + AngleSign + " = " + DegreeText(angle), 12);
-    Print(20, 75, "Sector Area = " + FormatArea(sectorArea), 3);
-    Print(20, 100, "Triangle Area = " + FormatArea(triangleArea), 4);
-    Print(20, 125, "Segment Area = " + FormatArea(segmentArea), 1);
+    Print(20, 75, "Sector Area = " + FormatAreaDouble(sectorArea), 3);
+    Print(20, 100, "Triangle Area = " + FormatAreaDouble(triangleArea), 4);
+    Print(20, 125, "Segment Area = " + FormatAreaDouble(segmentArea), 1);
     Print(20, 215, "a. Calculate minor sector area.", 3);
     Print(20, 235, "b. Find area of isosceles triangle.", 4);
     Print(20, 255, "c. Subtract triangle area from minor sector area.", 6);
@@ -421,17 +430,17 @@ void CircleAngles::DrawSegmentArea() {
           "Triangle area = Sin(" + AngleSign + ") " + Times + " .5 " + Times + " r" + Squared, 4);
 
     beginWorking();
-    const QString squaredRadius = ListingText(radius) + Squared;
+    const QString radiusSquared = ListingText(radius) + Squared;
     DrawFormula(10, 30, TextSize, WorkingColour, NotBold, "Sector Area ", ListingText(angle),
                 ListingText(360.0f),
-                " " + Times + " " + ListingText(Pi) + " " + Times + " " + squaredRadius + " = " +
-                    FormatArea(sectorArea));
+                " " + Times + " " + ListingText(Pi) + " " + Times + " " + radiusSquared + " = " +
+                    FormatAreaDouble(sectorArea));
     PrintWorking(10, 60,
                  "Triangle Area = Sin (" + ListingText(angle) + ") " + Times + " .5 " + Times +
-                     " " + squaredRadius + " = " + FormatArea(triangleArea));
+                     " " + radiusSquared + " = " + FormatAreaDouble(triangleArea));
     PrintWorking(10, 90,
-                 "Segment Area = " + ListingText(sectorArea) + " - " + ListingText(triangleArea) +
-                     " = " + FormatArea(segmentArea));
+                 "Segment Area = " + ListingText(listedSector) + " - " +
+                     ListingText(listedTriangle) + " = " + FormatAreaDouble(segmentArea));
 }
 
 void CircleAngles::DrawSectorArea() {
@@ -445,15 +454,16 @@ void CircleAngles::DrawSectorArea() {
 
     RESUME_NEXT(DrawFilledCircle(10, X, Y, r, 10));
     RESUME_NEXT(DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.end), {.mode = -4}));
-    const float totalArea = r * r * Pi;
-    const float sectorArea = r * r * (sweep / 360 * Pi);
+    // The working lists the radius, the sweep and π with seven figures and works from them.
+    const double totalArea = Listed(Pi) * Listed(r) * Listed(r);
+    const double sectorArea = Listed(sweep) / 360 * totalArea;
 
     const float minorAngle = std::floor(sweep);
     Print(20, 30, "Radius." + FormatLength(r), 1);
     Print(20, 50, "Minor sector angle " + DegreeText(minorAngle), 12);
     Print(20, 70, "Major sector angle " + DegreeText(360 - minorAngle), 2);
-    Print(20, 90, "Total Circle Area = " + FormatArea(totalArea), 8);
-    Print(20, 110, "Sector Area = " + FormatArea(sectorArea), 12);
+    Print(20, 90, "Total Circle Area = " + FormatAreaDouble(totalArea), 8);
+    Print(20, 110, "Sector Area = " + FormatAreaDouble(sectorArea), 12);
     Print(20, 220, "Minor sector, area enclosed from the centre to minor arc.", 12);
     Print(20, 235, "Major sector is the remainder of the circle area.", 2);
     Print(20, 250, "Major + minor sectors = total circle area.", 8);
@@ -464,11 +474,11 @@ void CircleAngles::DrawSectorArea() {
     beginWorking();
     PrintWorking(10, 25,
                  "Total Circle Area = " + ListingText(Pi) + " " + Times + " " + ListingText(r) +
-                     Squared + " = " + FormatArea(totalArea));
+                     Squared + " = " + FormatAreaDouble(totalArea));
     DrawFormula(10, 60, TextSize, WorkingColour, NotBold, "Sector Area", ListingText(sweep),
                 ListingText(360.0f),
                 " " + Times + " " + ListingText(Pi) + " " + Times + " " + ListingText(r) + Squared +
-                    " = " + FormatArea(sectorArea));
+                    " = " + FormatAreaDouble(sectorArea));
 }
 
 void CircleAngles::DrawCircleTheoremPage() {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace quorinth {
@@ -156,10 +157,14 @@ void DataAnalysis::Seasonalitysub() {
     if (quarters < 4) {
         return; // too few quarters to fit a trend: the page's limits never leave so few
     }
-    std::vector<double> data(quarters);
+    // The data, the sums, m, c and every trend and deviation are whole cents: each sum, trend value
+    // and deviation is exact as shown, and m and c are rounded a half away from zero from their
+    // exact quotients (1.10 / 20 = 0.055 gives 0.06).
+    std::vector<std::int64_t> data(quarters);
     for (int t = 0; t < quarters; ++t) {
-        data[t] = Cents(double(RandomFraction()) * (t % 4 + 1));
+        data[t] = std::llround(Cents(double(RandomFraction()) * (t % 4 + 1)) * 100);
     }
+    const auto money = [](std::int64_t cents) { return double(cents) / 100; };
 
     struct Column {
         QString header;
@@ -177,46 +182,46 @@ void DataAnalysis::Seasonalitysub() {
     for (const Column& column : columns) {
         RESUME_NEXT(PrintTextWidth(column.headerX, 5, column.header, column.colour, Size, Bold));
     }
-    // The sums, the fit and every trend and deviation are worked in decimals: the data, m and c
-    // have two decimals, so each sum, trend value and deviation is exact as shown, and m and c are
-    // rounded a half away from zero (15.3 / 12 = 1.275 gives 1.28).
-    double sumY = 0;
-    double sumXY = 0;
-    double sumX = 0;
-    double sumXSquares = 0;
+    std::int64_t sumY = 0;
+    std::int64_t sumXY = 0;
+    std::int64_t sumX = 0;
+    std::int64_t sumXSquares = 0;
     for (int t = 0; t < quarters; ++t) {
         const int y = 12 * t + 22;
         if (t % 4 == 0) {
             RESUME_NEXT(PrintTextWidth(26, y, "200" + QString::number(t / 4), 9, Size, NotBold));
         }
         RESUME_NEXT(PrintTextWidth(97, y, Shown(t % 4 + 1), 1, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(175, y, CentsText(data[t]), 12, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(175, y, CentsText(money(data[t])), 12, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(260, y, Shown(t), 5, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(364, y, CentsText(t * data[t]), 4, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(364, y, CentsText(money(t * data[t])), 4, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(429, y, Shown(t * t), 2, Size, NotBold));
-        sumY = Cents(sumY + data[t]);
-        sumXY = Cents(sumXY + t * data[t]);
+        sumY += data[t];
+        sumXY += t * data[t];
         sumX += t;
         sumXSquares += t * t;
     }
     const int sumRow = 12 * quarters + 32;
-    RESUME_NEXT(PrintRightWidth(175, sumRow, CentsText(sumY), 12, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(175, sumRow, CentsText(money(sumY)), 12, Size, NotBold));
     RESUME_NEXT(PrintRightWidth(260, sumRow, Shown(sumX), 5, Size, NotBold));
-    RESUME_NEXT(PrintRightWidth(364, sumRow, CentsText(sumXY), 4, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(364, sumRow, CentsText(money(sumXY)), 4, Size, NotBold));
     RESUME_NEXT(PrintRightWidth(429, sumRow, Shown(sumXSquares), 2, Size, NotBold));
     RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
 
-    // The least-squares trend; with four quarters or more the denominator is never 0.
-    const double slope =
-        Cents((quarters * sumXY - sumX * sumY) / (quarters * sumXSquares - sumX * sumX));
-    const double constant = Cents((sumY - slope * sumX) / quarters);
+    // The least-squares trend, in cents; with four quarters or more the denominator is never 0.
+    const std::int64_t slopeCents =
+        RoundedQuotient(quarters * sumXY - sumX * sumY, quarters * sumXSquares - sumX * sumX);
+    const std::int64_t constantCents = RoundedQuotient(sumY - slopeCents * sumX, quarters);
+    const double slope = money(slopeCents);
+    const double constant = money(constantCents);
     std::vector<float> trend(quarters);
     std::vector<float> deviations(quarters);
     for (int t = 0; t < quarters; ++t) {
-        const double trendValue = Cents(slope * t + constant);
-        trend[t] = ToSingle(trendValue);
-        deviations[t] = ToSingle(Cents(data[t] - trendValue));
-        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, CentsText(trendValue), 3, Size, NotBold));
+        const std::int64_t trendCents = slopeCents * t + constantCents;
+        trend[t] = ToSingle(money(trendCents));
+        deviations[t] = ToSingle(money(data[t] - trendCents));
+        RESUME_NEXT(
+            PrintRightWidth(533, 12 * t + 22, CentsText(money(trendCents)), 3, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, CentsText(deviations[t]), 6, Size, NotBold));
     }
     RESUME_NEXT(PrintTextWidth(220, 245, "Trend line 't' = mx + c", 3, Size, NotBold));
@@ -226,7 +231,7 @@ void DataAnalysis::Seasonalitysub() {
     int example = int(std::floor(2 * RandomFraction()));
     example = int(std::floor(3 * RandomFraction()));
     example = int(std::floor(4 * RandomFraction()));
-    const QString exampleValue = CentsText(slope * example + constant);
+    const QString exampleValue = CentsText(money(slopeCents * example + constantCents));
     RESUME_NEXT(PrintTextWidth(420, 245,
                                "Year 2000, Qrt." + Shown(example + 1) + " = m " + Times +
                                    " x + c = " + exampleValue,
@@ -246,12 +251,13 @@ void DataAnalysis::Seasonalitysub() {
     beginWorking();
     const QString n = Shown(quarters);
     DrawFormula(10, 35, Size, WorkingColour, NotBold, "m",
-                "(" + n + " " + Times + " " + Shown(sumXY) + " ) - ( " + Shown(sumX) + " " + Times +
-                    " " + Shown(sumY) + " )",
+                "(" + n + " " + Times + " " + Shown(money(sumXY)) + " ) - ( " + Shown(sumX) + " " +
+                    Times + " " + Shown(money(sumY)) + " )",
                 "(" + n + " " + Times + " " + Shown(sumXSquares) + ") - " + Shown(sumX) + Squared,
                 " = " + Shown(slope));
     DrawFormula(10, 75, Size, WorkingColour, NotBold, "c",
-                " " + Shown(sumY) + " - (" + Shown(slope) + " " + Times + " " + Shown(sumX) + ")",
+                " " + Shown(money(sumY)) + " - (" + Shown(slope) + " " + Times + " " + Shown(sumX) +
+                    ")",
                 n, " = " + Shown(constant));
     RESUME_NEXT(PrintTextWidth(10, 100, "Example.", WorkingColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 120,

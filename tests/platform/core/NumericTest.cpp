@@ -129,6 +129,30 @@ TEST(RoundedDecimal, RoundsAHalfAwayFromZeroFromTheDecimalNotTheBinaryValue) {
     EXPECT_TRUE(std::isinf(RoundedDecimal(std::numeric_limits<double>::infinity(), 2)));
 }
 
+TEST(RoundedQuotient, RoundsAHalfAwayFromZeroExactly) {
+    struct Case {
+        std::int64_t dividend;
+        std::int64_t divisor;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {110, 20, 6}, // 1.10 / 20 = 0.055, which double division leaves at 0.0549999…
+        {-110, 20, -6},
+        {110, -20, -6},
+        {109, 20, 5},
+        {7, 2, 4},
+        {-7, 2, -4},
+        {6, 4, 2},
+        {1, 3, 0},
+        {INT64_MAX, 2, INT64_MAX / 2 + 1},
+        {INT64_MIN + 1, INT64_MAX, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundedQuotient(c.dividend, c.divisor), c.expected)
+            << c.dividend << " / " << c.divisor;
+    }
+}
+
 TEST(ShortText, SingleKeepsSevenSignificantDigits) {
     const SingleCase cases[] = {
         {0, "0"},
