@@ -17,6 +17,7 @@
 
 #include <QPushButton>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -31,6 +32,13 @@ protected:
 
     void openPage(int page) { OpenTopicPage(window, page); }
     void enterValue(int index, const QString& typed) { EnterTopicValue(window, index, typed); }
+    // The page opened afresh and each (value index, text) typed in turn.
+    void openPageWith(int page, const std::vector<std::pair<int, QString>>& typed) {
+        openPage(page);
+        for (const auto& [index, text] : typed) {
+            enterValue(index, text);
+        }
+    }
     // A number that reaches the change handler as typed, whatever the dialog's keypad allows.
     void storeValue(int index, double typed) {
         window.pages()[window.page()].values[index].store(typed);

@@ -201,10 +201,7 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
-        openPage(entry.page);
-        for (const auto& [index, typed] : entry.typed) {
-            enterValue(index, typed);
-        }
+        openPageWith(entry.page, entry.typed);
         for (const QString& text : entry.drawn) {
             EXPECT_TRUE(picture().has(text)) << text.toStdString();
         }

@@ -199,10 +199,7 @@ TEST_F(PersonalFinanceTest, TheTaxBandsPartitionTheTaxableIncome) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.total.toStdString());
-        openPage(PersonalFinance::IncomeTaxPage);
-        for (const auto& [index, typed] : entry.typed) {
-            enterValue(index, typed);
-        }
+        openPageWith(PersonalFinance::IncomeTaxPage, entry.typed);
         expectDrawn(entry.picture);
         EXPECT_TRUE(working().fraction(entry.numerators.first, "100", 85, 8, 10));
         EXPECT_TRUE(working().fraction(entry.numerators.second, "100", 120, 8, 10));

@@ -303,10 +303,7 @@ TEST_F(AreaOccupiedTest, ZeroMeasuresCollapseTheFigureWithoutInvalidNumbers) {
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
         const ExpectedSkip zeroMeasure("Division by zero");
-        openPage(entry.page);
-        for (const auto& [index, typed] : entry.typed) {
-            enterValue(index, typed);
-        }
+        openPageWith(entry.page, entry.typed);
         for (const QString& text : entry.texts) {
             EXPECT_TRUE(page().has(text)) << text.toStdString();
         }
@@ -644,10 +641,7 @@ TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
-        openPage(entry.page);
-        for (const auto& [index, text] : entry.typed) {
-            enterValue(index, text);
-        }
+        openPageWith(entry.page, entry.typed);
         EXPECT_TRUE(working().texts().contains(entry.line))
             << working().texts().join(" | ").toStdString();
         EXPECT_TRUE(page().has(entry.picture));

@@ -432,10 +432,7 @@ TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.line.toStdString());
-        openPage(entry.page);
-        for (const auto& [index, text] : entry.typed) {
-            enterValue(index, text);
-        }
+        openPageWith(entry.page, entry.typed);
         EXPECT_TRUE(working().texts().contains(entry.line))
             << working().texts().join(" | ").toStdString();
     }

@@ -453,10 +453,7 @@ TEST_F(VolumeTest, WorkingLinesHoldForTheNumbersTheyShow) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
-        openPage(entry.page);
-        for (const auto& [index, text] : entry.typed) {
-            enterValue(index, text);
-        }
+        openPageWith(entry.page, entry.typed);
         EXPECT_TRUE(working().texts().contains(entry.line))
             << working().texts().join(" | ").toStdString();
         EXPECT_TRUE(page().has(entry.picture));
