@@ -16,7 +16,7 @@ constexpr QChar PoundSign(0x00A3);
 constexpr std::int32_t LargestBinary = 1111111111;
 constexpr int BinaryWidth = 8;
 constexpr int MixedBinaryWidth = 14;
-constexpr double ThreeDecimalsBelow = 0.1;
+constexpr double ThreeFiguresBelow = 0.1;
 constexpr double ListingBelow = 0.0001;
 
 bool OtherOutputStyle() {
@@ -33,20 +33,82 @@ QString WithSign(double value, const QString& magnitudeText) {
                                                           : magnitudeText;
 }
 
-// The shared rule's steps 3 to 6 on a magnitude, a single's or a double's, rounded from the
-// decimal it stands for; each test reads the text made so far. The listing text is a single's.
-template <typename Magnitude> QString RoundedMagnitudeText(Magnitude magnitude) {
-    QString text = DecimalText(magnitude, 2, 2);
-    if (text.endsWith(u".00")) {
-        text.chop(3);
+// The figures a double holds right: a text shows no more, so that no figure of it is noise or a
+// padding zero.
+constexpr int DoubleFigures = 15;
+// From here a double's whole part alone has more figures than it holds: exponent form.
+constexpr double ExponentFormFrom = 1e15;
+constexpr int WorkedFigures = 3;
+
+// How many figures stand before the point (none below 1).
+int WholeFigures(double magnitude) {
+    return magnitude < 1 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+}
+
+// Up to the decimals, but no more figures than a double holds right.
+int DecimalsWithinFigures(double magnitude, int decimals) {
+    return std::clamp(DoubleFigures - WholeFigures(magnitude), 0, decimals);
+}
+
+// The figures of a decimal text after its leading zeros: "0.00390" has 3.
+qsizetype SignificantFigures(QString text) {
+    text.remove(u'.');
+    while (text.startsWith(u'0')) {
+        text.remove(0, 1);
     }
-    if (LeadingNumber(text) < ThreeDecimalsBelow) {
-        text = DecimalText(magnitude, 0, 3); // trailing zeros dropped: 0.05 stays 0.05
+    return text.size();
+}
+
+// A magnitude under a tenth with three significant figures ("0.00463", "0.0417"), a trailing zero
+// dropped only where the value itself has no such figure: 0.05 stays 0.05, 0.0039006 reads 0.00390.
+template <typename Magnitude> QString ThreeFigureText(Magnitude magnitude) {
+    const qsizetype ownFigures = SignificantFigures(ShortText(magnitude));
+    int decimals = WorkedFigures - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+    QString text = DecimalText(magnitude, decimals, decimals);
+    if (SignificantFigures(text) > WorkedFigures) {
+        --decimals; // rounded up to the next power of ten: 0.009996 reads 0.0100
+        text = DecimalText(magnitude, decimals, decimals);
     }
-    if (LeadingNumber(text) < ListingBelow) {
-        text = ListingText(float(magnitude));
+    while (text.endsWith(u'0') && SignificantFigures(text) > ownFigures) {
+        text.chop(1);
     }
     return text;
+}
+
+// The decimal a magnitude stands for: a single's as typed (0.0001, held as 0.0000999999…).
+double StandsFor(float magnitude) {
+    return DecimalValue(magnitude);
+}
+double StandsFor(double magnitude) {
+    return magnitude;
+}
+
+// The shared rule's steps 3 to 6 on a magnitude, a single's or a double's, rounded from the
+// decimal it stands for: under a tenth a value keeps three significant figures, so that a line
+// working with it shows the figures it works with; below 0.0001 it takes a single's listing text.
+template <typename Magnitude> QString RoundedMagnitudeText(Magnitude magnitude, int decimals) {
+    const double decimal = StandsFor(magnitude);
+    if (decimal < ListingBelow) {
+        return ListingText(float(magnitude));
+    }
+    if (decimal < ThreeFiguresBelow) {
+        return ThreeFigureText(magnitude);
+    }
+    QString text = DecimalText(magnitude, decimals, decimals);
+    if (decimals > 0 && text.endsWith(u'.' + QString(decimals, u'0'))) {
+        text.chop(decimals + 1);
+    }
+    return text;
+}
+
+// A double's magnitude as FormatValue writes a single's, with no more figures than a double holds:
+// fewer decimals past thirteen whole figures, exponent form from fifteen ("4.35561429658801E+40").
+QString RoundedDoubleText(double magnitude) {
+    if (magnitude >= ExponentFormFrom) {
+        return ShortText(magnitude);
+    }
+    const QString text = RoundedMagnitudeText(magnitude, DecimalsWithinFigures(magnitude, 2));
+    return LeadingNumber(text) >= ExponentFormFrom ? ShortText(magnitude) : text;
 }
 
 int HexDigitValue(QChar c) {
@@ -90,7 +152,7 @@ QString FormatValue(float value, std::int16_t raw) {
         return ShortText(value); // the word for a value that is not finite
     }
     const float magnitude = std::fabs(value);
-    const QString text = raw != 0 ? ListingText(magnitude) : RoundedMagnitudeText(magnitude);
+    const QString text = raw != 0 ? ListingText(magnitude) : RoundedMagnitudeText(magnitude, 2);
     return WithSign(value, text.trimmed());
 }
 
@@ -119,7 +181,7 @@ QString FormatDecimal(float value, std::int16_t rounded) {
 
 QString FormatTyped(float value) {
     const QString rounded = FormatRounded(value);
-    if (!std::isfinite(value) || static_cast<float>(ShownNumber(rounded)) == value) {
+    if (!std::isfinite(value) || ShownNumber(rounded) == DecimalValue(value)) {
         return rounded;
     }
     return FormatUnrounded(value);
@@ -144,33 +206,6 @@ QString FiguresFor(double value, NumberFormat shown,
         }
     }
     return text;
-}
-
-QString FormatWorked(float value) {
-    constexpr int Figures = 3;
-    const float magnitude = std::fabs(value);
-    if (OtherOutputStyle() || !(magnitude >= ListingBelow && magnitude < ThreeDecimalsBelow)) {
-        return FormatValue(value, 0);
-    }
-    // The exponent text rounds the decimal to the figures ("4.63E-03", "3.90E-03"); its digits
-    // are written from their place, a trailing zero dropped only where the value itself has no
-    // such figure (0.005 stays 0.005, 0.0039006 reads 0.00390).
-    const QString exponentText = ExponentText(magnitude, Figures - 1);
-    const qsizetype exponentAt = exponentText.indexOf(u'E');
-    const int exponent = exponentText.mid(exponentAt + 1).toInt();
-    QString digits = exponentText.left(exponentAt).remove(u'.');
-    // The figures of the value's own shortest text, "0.0039006" here: its digits after the
-    // leading zeros.
-    QString own = ShortText(magnitude).remove(u'.');
-    while (own.startsWith(u'0')) {
-        own.remove(0, 1);
-    }
-    const qsizetype ownFigures = own.size();
-    while (digits.endsWith(u'0') && digits.size() > ownFigures) {
-        digits.chop(1);
-    }
-    const QString text = QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
-    return WithSign(value, exponent < 0 ? text : FormatValue(magnitude, 0));
 }
 
 QString FormatAngle(float value) {
@@ -207,17 +242,18 @@ QString FormatValueDouble(double value) {
     if (!std::isfinite(value)) {
         return ShortText(value); // the word for a value that is not finite
     }
-    return WithSign(value, RoundedMagnitudeText(std::fabs(value)).trimmed());
+    return WithSign(value, RoundedDoubleText(std::fabs(value)).trimmed());
 }
 
 QString FormatUnroundedDouble(double value) {
     constexpr int MinDecimals = 1;
     constexpr int MaxDecimals = 8;
     const double magnitude = std::fabs(value);
-    if (OtherOutputStyle() || !std::isfinite(value) || IsWholeNumber(magnitude)) {
+    const int decimals = DecimalsWithinFigures(magnitude, MaxDecimals);
+    if (OtherOutputStyle() || !std::isfinite(value) || IsWholeNumber(magnitude) || decimals == 0) {
         return FormatValueDouble(value);
     }
-    return WithSign(value, DecimalText(magnitude, MinDecimals, MaxDecimals));
+    return WithSign(value, DecimalText(magnitude, MinDecimals, decimals));
 }
 
 QString FormatTypedDouble(double value) {
@@ -227,11 +263,13 @@ QString FormatTypedDouble(double value) {
 }
 
 QString FormatMoneyDouble(double pounds) {
+    // Past this a sum's pence are more figures than a double holds right.
+    constexpr double ExactToThePennyBelow = 1e13;
     if (OtherOutputStyle() || pounds == 0) {
         return {};
     }
-    if (!std::isfinite(pounds)) {
-        return ShortText(pounds); // the word for a value that is not finite
+    if (!std::isfinite(pounds) || std::fabs(pounds) >= ExactToThePennyBelow) {
+        return std::isnan(pounds) ? UndefinedResult : TooLargeResult;
     }
     return PoundSign + DecimalText(pounds, 2, 2);
 }

@@ -14,9 +14,11 @@
 namespace quorinth {
 
 // The shared rule: two decimals ("4.70"), a whole number without ".00" ("4"), a value whose text
-// reads below 0.1 rounded to three decimals ("0.057"), one that then reads below 0.0001 in its
-// listing form (".0004", "5E-05"). A negative value is "(-", its magnitude's text and ")". With
-// raw non-zero the magnitude is written in its listing form without the blank (".5", "(-.25)").
+// reads below 0.1 with three significant figures ("0.0567", "0.00463"), a trailing zero only where
+// the value has that figure ("0.05", "0.00390"), so that a line working with it shows the figures
+// it works with; a value below 0.0001 in its listing form ("5E-05"). A negative value is "(-", its
+// magnitude's text and ")". With raw non-zero the magnitude is written in its listing form without
+// the blank (".5", "(-.25)").
 QString FormatValue(float value, std::int16_t raw);
 
 // Whole numbers as FormatValue; other values as FormatValue when rounded is non-zero, else with
@@ -40,12 +42,6 @@ inline QString FormatUnrounded(float value) {
 // where that text spells the same single ("2.50" for 2.5), else as FormatUnrounded ("0.0081", not
 // "0.008"), so that a statement working with the value shows the value it works with.
 QString FormatTyped(float value);
-
-// A worked value as a working line writes it when the line then computes with it: as FormatValue
-// writes it, but one under 0.1 (from 0.0001, below which FormatValue writes all its figures) with
-// three significant figures, so that the line computes with what it shows: 6 to the power -3
-// reads 0.00463, not 0.005.
-QString FormatWorked(float value);
 
 // A worked value whose decimals run on (a sine, a quotient) in a working line that works with it:
 // written by shown where the line then holds (holds is true of the value as written), else with
@@ -73,11 +69,14 @@ QString FormatMoney(float value);
 // money beyond about £131,072 loses its pence in a single: 175000.99 reads 175000.98). Each writes
 // as its single-precision namesake, from the decimal of fifteen significant digits the double
 // stands for.
-// As FormatMoney: "£175000.99", "£-4.70"; 0 gives the empty text.
+// As FormatMoney: "£175000.99", "£-4.70"; 0 gives the empty text; a sum from £10^13, whose pence
+// a double cannot hold right, reads "too large".
 QString FormatMoneyDouble(double pounds);
-// As FormatValue with raw 0: "318171.92", "59", "0.057", "(-5400)". A result worked in double
+// As FormatValue with raw 0: "318171.92", "59", "0.0567", "(-5400)". A result worked in double
 // is rounded from its own decimal: 36921.64486 reads 36921.64, where the single's 36921.645 read
-// 36921.65.
+// 36921.65. It shows no more than the fifteen figures a double holds right: fewer decimals past
+// thirteen whole figures ("42808219178082.2"), and from 10^15 the exponent form
+// ("1.88167641751389E+24"), never a number padded with zeros.
 QString FormatValueDouble(double value);
 // As FormatUnrounded: whole numbers as FormatValueDouble, others with one to eight decimals
 // ("0.2481345", "1.1"), a negative value in brackets.

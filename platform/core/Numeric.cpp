@@ -84,6 +84,30 @@ int SingleReadBackDigits(float value) {
     return MostSingleDigits;
 }
 
+// The significant digits of the decimal a single stands for. Where the single holds a decimal of
+// at most nine figures with a fractional part exactly (150004.125), that decimal: it is what was
+// typed, and its shortest text (150004.12) would round it the wrong way. Otherwise its shortest
+// text that reads back as the same single, seven figures at least: 2.675, held as 2.67499995…,
+// stands for 2.675, and 123456789, held as 123456792, for 123456790.
+int SingleDecimalDigits(float value) {
+    constexpr int MostExactDigits = 9;
+    const double exact = std::fabs(static_cast<double>(value));
+    if (std::isfinite(exact) && !IsWholeNumber(exact)) {
+        char buffer[32];
+        const auto written = std::to_chars(buffer, std::end(buffer), exact,
+                                           std::chars_format::scientific, MostExactDigits - 1);
+        double readBack = 0;
+        std::from_chars(buffer, written.ptr, readBack);
+        if (readBack == exact) {
+            const std::string_view mantissa(buffer,
+                                            std::string_view(buffer, written.ptr).find('e'));
+            const std::size_t lastFigure = mantissa.find_last_not_of('0');
+            return std::max(SingleDigits, static_cast<int>(lastFigure)); // "d.ddd": the point
+        }
+    }
+    return SingleReadBackDigits(value);
+}
+
 // Keeps the first `kept` digits, rounding a half away from zero.
 void RoundDigits(Decimal& decimal, int kept) {
     if (kept >= static_cast<int>(decimal.digits.size())) {
@@ -387,7 +411,7 @@ double DecimalValue(float value) {
     char buffer[32];
     const auto written =
         std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific,
-                      SingleReadBackDigits(value) - 1);
+                      SingleDecimalDigits(value) - 1);
     double decimal = 0;
     std::from_chars(buffer, written.ptr, decimal);
     return decimal;
@@ -421,7 +445,7 @@ QString DecimalText(float value, int minDecimals, int maxDecimals) {
     // same single, which is also what was typed. That decimal is rounded, a half away from zero,
     // never the binary value the single holds: 2.675 is held as 2.67499995… and reads 2.68, as a
     // student rounding the typed 2.675 by hand finds, and 2256.295 reads 2256.30.
-    return DecimalTextOf(value, SingleReadBackDigits(value), minDecimals, maxDecimals);
+    return DecimalTextOf(value, SingleDecimalDigits(value), minDecimals, maxDecimals);
 }
 
 QString DecimalText(double value, int minDecimals, int maxDecimals) {
@@ -436,7 +460,7 @@ QString ExponentText(float value, int decimals) {
     if (!std::isfinite(value)) {
         return NonFiniteWord(value);
     }
-    Decimal decimal = ToDecimal(value, SingleReadBackDigits(value));
+    Decimal decimal = ToDecimal(value, SingleDecimalDigits(value));
     RoundDigits(decimal, decimals + 1);
     return QString::fromStdString(ScientificText(decimal, decimals));
 }

@@ -17,8 +17,10 @@
 //     }
 //
 // Decimal patterns (DecimalText, ExponentText) write the decimal a value stands for, rounded a half
-// away from zero: for a single that decimal is its shortest text that reads back as the same
-// single (what was typed), so a single's 1.005, held as 1.00499999…, gives 1.01 to two decimals.
+// away from zero: for a single that decimal is what was typed, its shortest text that reads back as
+// the same single, so a single's 1.005, held as 1.00499999…, gives 1.01 to two decimals; where the
+// single holds a decimal of at most nine figures with a fraction exactly, that decimal, so
+// 150004.125 gives 150004.13.
 //
 // Infinite and NaN values never come from valid input, but texts still take them: a NaN reads
 // "undefined" and an infinity "too large".
@@ -86,8 +88,9 @@ WorkedValue Worked(double value);
 // dividend / divisor; a divisor of 0 gives "undefined".
 WorkedValue WorkedQuotient(double dividend, double divisor);
 
-// The decimal a single stands for, as a double: its shortest text that reads back as the same
-// single (what was typed), read in double. A page works its results from these, so that 0.45 x 1.5
+// The decimal a single stands for, as a double: what was typed, its shortest text that reads back
+// as the same single, or the decimal of at most nine figures it holds exactly (150004.125), read
+// in double. A page works its results from these, so that 0.45 x 1.5
 // gives 0.675 (where the singles' own product is 0.67499998) and a half is rounded up when shown.
 // A value that is not finite is given back as it is.
 double DecimalValue(float value);

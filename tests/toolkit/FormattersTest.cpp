@@ -40,31 +40,50 @@ TEST_F(Formatters, FormatValueWritesTwoDecimalsWholeNumbersAndSmallValues) {
         {0, "0"},
         {-0.0f, "0"},
         {0.05f, "0.05"},
-        {0.0567f, "0.057"},
-        {0.097f, "0.10"},
-        {0.0006f, "0.001"},
-        {0.0004f, ".0004"},
+        {0.0567f, "0.0567"}, // three figures under a tenth
+        {0.097f, "0.097"},   // under a tenth, though two decimals read 0.10
+        {0.0006f, "0.0006"},
+        {0.0004f, "0.0004"},
         {0.00005f, "5E-05"},
-        {-0.0004f, "(-.0004)"},
+        {-0.0004f, "(-0.0004)"},
         {-0.00005f, "(-5E-05)"},
         {99.999f, "100"},
         {-12, "(-12)"},
-        {1e20f, "100000000000000000000"},
+        {1e20f, "100000000000000000000"}, // a value as the single holds it
         {12345678.0f, "12345678"},
+        {123456789.0f, "123456790"},
+        // Held exactly, so rounded from what it holds: its shortest text, 150004.12, would not.
+        {150004.125f, "150004.13"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatValue(value, 0).toStdString(), text) << value;
     }
 }
 
-TEST_F(Formatters, FormatValueRoundsThreeDecimalsHalfAwayFromZero) {
-    // Three decimals round as every number text does, a half up from the decimal typed, as a
-    // student checks it by hand: 0.0625 gives 0.063 (no longer the even 0.062), and 0.0045, held
-    // as 0.00449999…, gives 0.005.
-    EXPECT_EQ(FormatValue(0.0625f, 0), "0.063");
-    EXPECT_EQ(FormatValue(0.0045f, 0), "0.005");
-    EXPECT_EQ(FormatValue(-0.0625f, 0), "(-0.063)");
-    EXPECT_EQ(FormatValue(0.0005f, 0), "0.001");
+// Under a tenth a value keeps three significant figures (the figures a line working with it
+// needs), rounded a half away from zero from the decimal typed: 0.06255, held as 0.0625499…,
+// gives 0.0626.
+TEST_F(Formatters, FormatValueKeepsThreeFiguresUnderATenth) {
+    const Case cases[] = {
+        {1.0f / 216, "0.00463"},
+        {-1.0f / 216, "(-0.00463)"},
+        {0.0625f, "0.0625"},
+        {0.06255f, "0.0626"},
+        {0.05f, "0.05"}, // no figure the value does not have
+        {0.0999f, "0.0999"},
+        {0.09996f, "0.100"}, // three figures, though two decimals read 0.10
+        {0.1f, "0.10"},
+        {13.8889f, "13.89"},
+        {0.00001f, "1E-05"}, // all its figures below 0.0001
+        {12.5f / 3600, "0.00347"},
+        {0.0045f, "0.0045"},
+        {0.009996f, "0.0100"}, // rounded up to the next power of ten, still three figures
+        {1 / -256.35f, "(-0.00390)"},
+        {0.0125f, "0.0125"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatValue(value, 0).toStdString(), text) << value;
+    }
 }
 
 TEST_F(Formatters, FormatValueRawWritesTheListingTextWithoutItsBlank) {
@@ -77,26 +96,6 @@ TEST_F(Formatters, FormatValueRawWritesTheListingTextWithoutItsBlank) {
     }
 }
 
-// A worked value a line computes with keeps three figures under 0.1, so the line is true as shown.
-TEST_F(Formatters, FormatWorkedKeepsThreeFiguresUnderATenth) {
-    const Case cases[] = {
-        {1.0f / 216, "0.00463"},
-        {-1.0f / 216, "(-0.00463)"},
-        {0.05f, "0.05"},
-        {0.0999f, "0.0999"},
-        {0.1f, "0.10"}, // the page's format from 0.1
-        {13.8889f, "13.89"},
-        {0.00001f, "1E-05"}, // all its figures below 0.0001
-        {12.5f / 3600, "0.00347"},
-        {0.0045f, "0.0045"},
-        {1 / -256.35f, "(-0.00390)"},
-        {0.005f, "0.005"}, // no figure the value does not have
-    };
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(FormatWorked(value).toStdString(), text) << value;
-    }
-}
-
 // A result worked in double is written as FormatValue writes a value, rounded from the double's
 // own decimal: 36921.64486 has more figures than a single holds, whose 36921.645 read 36921.65.
 TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
@@ -105,8 +104,15 @@ TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
         {0.45 * 1.5, "0.68"}, // a half, though the double holds 0.67500000000000004
         {8 * 1.005 + 5 * 2.675, "21.42"},
         {-12.0 / 7, "(-1.71)"},
-        {0.0567, "0.057"},
+        {0.0567, "0.0567"},
         {0.00004, "4E-05"},
+        {123456789.0 / 99, "1247038.27"},
+        // No more figures than a double holds right: fewer decimals, then the exponent form.
+        {42808219178082.2, "42808219178082.2"},
+        {281462092005375.0, "281462092005375"},
+        {1e15, "1E+15"},
+        {123456790.0 * 123456790.0 * 123456790.0, "1.88167641751389E+24"},
+        {-3.16227766016838e22, "(-3.16227766016838E+22)"},
         {-0.001, "(-0.001)"},
         {200, "200"},
     };
@@ -119,10 +125,19 @@ TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
 // decimal, so "0.0081" is never written "0.008".
 TEST_F(Formatters, FormatTypedLosesNoTypedDigit) {
     const Case cases[] = {
-        {2.5f, "2.50"},        {5, "5"},           {0.0081f, "0.0081"},
-        {0.0125f, "0.0125"},   {0.05f, "0.05"},    {2.555f, "2.555"},
-        {-0.125f, "(-0.125)"}, {-2.5f, "(-2.50)"}, {0.00005f, "5E-05"},
-        {700.9f, "700.90"},    {0, "0"},
+        {2.5f, "2.50"},
+        {5, "5"},
+        {0.0081f, "0.0081"},
+        {0.0125f, "0.0125"},
+        {0.05f, "0.05"},
+        {2.555f, "2.555"},
+        {150004.125f, "150004.125"},
+        {123456789.0f, "123456790"},
+        {-0.125f, "(-0.125)"},
+        {-2.5f, "(-2.50)"},
+        {0.00005f, "5E-05"},
+        {700.9f, "700.90"},
+        {0, "0"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatTyped(value).toStdString(), text) << value;
@@ -219,7 +234,7 @@ TEST_F(Formatters, DoubleFormsKeepEveryPennyAndEveryDecimalWorkedOut) {
         {12.5, "£12.50", "12.50", "12.5", "12.50"},
         {-5400, "£-5400.00", "(-5400)", "(-5400)", "(-5400)"},
         {-0.001, "£0.00", "(-0.001)", "(-0.001)", "(-0.001)"},
-        {-0.0001, "£0.00", "(-.0001)", "(-0.0001)", "(-.0001)"},
+        {-0.0001, "£0.00", "(-0.0001)", "(-0.0001)", "(-0.0001)"},
         {0, "", "0", "0", "0"},
     };
     for (const auto& c : cases) {
@@ -230,6 +245,10 @@ TEST_F(Formatters, DoubleFormsKeepEveryPennyAndEveryDecimalWorkedOut) {
         EXPECT_EQ(FormatTypedDouble(c.value).toStdString(), c.typed);
     }
     EXPECT_EQ(FormatValueDouble(std::numeric_limits<double>::infinity()), "too large");
+    // Pence a double cannot hold right are no sum of money to show.
+    EXPECT_EQ(FormatMoneyDouble(9999999999999.99), "£9999999999999.99");
+    EXPECT_EQ(FormatMoneyDouble(1881676402272310000.0), "too large");
+    EXPECT_EQ(FormatUnroundedDouble(42808219178082.25), "42808219178082.2");
 }
 
 TEST_F(Formatters, HexToLongReadsHexadecimalText) {
@@ -345,7 +364,7 @@ TEST_F(Formatters, AValueRoundedToZeroHasNoSign) {
     EXPECT_EQ(FormatMoney(-0.001f), QString(QChar(0x00A3)) + "0.00");
     EXPECT_EQ(FormatDecimal(-1e-10f, 0), "0.0");
     EXPECT_EQ(FormatDecimal(-0.25f, 0), "(-0.25)");
-    EXPECT_EQ(FormatValue(-0.0001f, 0), "(-.0001)");
+    EXPECT_EQ(FormatValue(-0.0001f, 0), "(-0.0001)");
     EXPECT_EQ(FormatAngle(-0.0f), QString(" 0") + QChar(0x00B0));
 }
 

@@ -162,18 +162,18 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
         const char* roundedText;
         const char* typedText;
     } cases[] = {
-        {FormatVolume, FormatVolumeTyped, 0.0125f, "0.013cm³", "0.0125cm³"},
+        {FormatVolume, FormatVolumeTyped, 0.0125f, "0.0125cm³", "0.0125cm³"},
         {FormatVolume, FormatVolumeTyped, 2.675f, "2.68cm³", "2.675cm³"},
         {FormatVolume, FormatVolumeTyped, 123.456f, "123.46cm³", "123.456cm³"},
         {FormatVolume, FormatVolumeTyped, 1e6f, "1000000cm³", "1000000cm³"},
         {FormatVolume, FormatVolumeTyped, -0.5f, "(-0.50)cm³", "(-0.50)cm³"},
         {FormatLength, FormatLengthTyped, 51.723f, "51.72cm", "51.723cm"},
         {FormatLength, FormatLengthTyped, 250.25f, "2.50m", "2.5025m"},
-        {FormatLength, FormatLengthTyped, -0.0125f, "(-0.013)cm", "(-0.0125)cm"},
+        {FormatLength, FormatLengthTyped, -0.0125f, "(-0.0125)cm", "(-0.0125)cm"},
         {FormatDensity, FormatDensityTyped, 15.36f, "15.36g/cm³", "15.36g/cm³"},
-        {FormatDensity, FormatDensityTyped, 0.0125f, "0.013g/cm³", "0.0125g/cm³"},
+        {FormatDensity, FormatDensityTyped, 0.0125f, "0.0125g/cm³", "0.0125g/cm³"},
         {FormatMph, FormatMphTyped, 65.125f, "65.13mph", "65.125mph"},
-        {FormatMiles, FormatMilesTyped, 0.0125f, "0.013miles", "0.0125miles"},
+        {FormatMiles, FormatMilesTyped, 0.0125f, "0.0125miles", "0.0125miles"},
         {FormatMass, FormatMassTyped, 2500.5f, "2.50kg", "2.5005kg"},
         {FormatMass, FormatMassTyped, -19.555f, "19.56g", "19.555g"},
         {FormatVoltage, FormatVoltageTyped, 51.723f, "51.72V", "51.723V"},

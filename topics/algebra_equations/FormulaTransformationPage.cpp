@@ -130,7 +130,7 @@ QString AreaText(const QString& sideA, const QString& sideB, double area) {
     if (!a || !b || !worked.value) {
         return worked.text([](float value) { return FormatValue(value, False); });
     }
-    QStringList candidates = {FormatValue(*worked.value, False), FormatWorked(*worked.value)};
+    QStringList candidates = {FormatValue(*worked.value, False)};
     for (int places = 3; places < a->places + b->places; ++places) {
         candidates << DecimalText(area, 0, places);
     }

@@ -313,7 +313,7 @@ void MathematicalRules::DrawInverseMultiplication() {
     Result(90, " = " + Withheld(product, "?"), 9);
     if (CalcInTopic) {
         if (reciprocal.value) {
-            const QString shown = FormatWorked(*reciprocal.value);
+            const QString shown = FormatValue(*reciprocal.value, False);
             // Decimals of a few figures each: a product of 1 works out to 1 within rounding.
             const bool exact = std::abs(DecimalValue(NumberN) * ShownNumber(shown) - 1) < 1e-12;
             RESUME_NEXT(PrintTextWidth(20, 150, "Reciprocal of n = " + shown, 6, RuleSize, Bold));

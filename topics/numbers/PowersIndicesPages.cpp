@@ -61,11 +61,6 @@ QString ValueText(double value) {
     return FormatValue(SingleOf(value), False);
 }
 
-// A value the standard form page's working computes with: a small one keeps three figures.
-QString WorkingText(double value) {
-    return FormatWorked(SingleOf(value));
-}
-
 // The root sign with the bold flag taken by value.
 void PrintRoot(int x, int y, int size, std::int32_t colour, const QString& radicand, bool bold) {
     std::int16_t weight = bold ? True : False;
@@ -374,14 +369,13 @@ void PowersIndices::StandardFormsub() {
     // The working: each power, the product over the quotient, the result. Each line computes all
     // it needs first and is left out whole when a value cannot be formed.
     SkipFailure([&] {
-        const QString numerator = WorkingText(power(0)) + " " + Times + " " + WorkingText(power(1));
-        const QString denominator =
-            WorkingText(power(2)) + " " + Divide + " " + WorkingText(power(3));
+        const QString numerator = ValueText(power(0)) + " " + Times + " " + ValueText(power(1));
+        const QString denominator = ValueText(power(2)) + " " + Divide + " " + ValueText(power(3));
         PrintFractionAt(180, 100, 10, "", 4, true, numerator, denominator, Bold);
     });
     SkipFailure([&] {
-        const QString numerator = WorkingText(product());
-        const QString denominator = WorkingText(quotient());
+        const QString numerator = ValueText(product());
+        const QString denominator = ValueText(quotient());
         PrintFractionAt(180, 145, 10, "", 1, true, numerator, denominator, Bold);
     });
     SkipFailure([&] {

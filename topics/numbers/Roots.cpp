@@ -191,7 +191,7 @@ void Roots::DrawSquareRoots() {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25, "Check.", 9, 8, NotBold));
     SkipFailure([&] {
-        const QString rootText = FormatWorked(root);
+        const QString rootText = FormatValue(root, False);
         const QString equals = TakesBackExactly(rootText, 2, number) ? "=" : NearlyEquals;
         PrintTextWidth(10, 50, "= " + rootText + Times + rootText + " " + equals + " " + numberText,
                        9, 8, NotBold);
@@ -231,8 +231,8 @@ void Roots::DrawSquareRootOfProduct() {
     beginWorking();
     RESUME_NEXT(PrintRoot(10, 25, 8, "", 9, WithoutEquals, product, NotBold));
     SkipFailure([&] {
-        PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals, FormatWorked(ToSingle(productValue)),
-                  NotBold);
+        PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals,
+                  FormatValue(ToSingle(productValue), False), NotBold);
     });
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
@@ -241,7 +241,7 @@ void Roots::DrawCubeRoots() {
     const QString volume = FormatVolumeTyped(number);
     const float side = CubeRootOrZero(DecimalValue(number));
     const QString sideText = FormatLength(side);
-    const QString sideValue = FormatWorked(side);
+    const QString sideValue = FormatValue(side, False);
 
     // The label already shows this text; writing it again is never taken for a typed value.
     RESUME_NEXT(offerValue(0, "Number", volume));

@@ -53,8 +53,8 @@ inline double CircleArea(float radius) {
 inline const QString PiSign = QStringLiteral("\u03C0");
 
 // A worked value as a working line shows it before a later line works with it again: the value
-// worked, its text as FormatWorked writes it (two decimals, three figures under a tenth) and the
-// decimal that text stands for, so that the later line works from the number it shows. A value
+// worked, its text as FormatValueDouble writes it (two decimals, three figures under a tenth) and
+// the decimal that text stands for, so that the later line works from the number it shows. A value
 // that does not fit a single keeps its word and its own value.
 struct ShownValue {
     double exact;
@@ -70,11 +70,7 @@ inline ShownValue Shown(double value) {
     if (!worked.value) {
         return {value, worked.word, value};
     }
-    // Three figures under a tenth; else two decimals rounded from the double's own decimal, right
-    // also where a single holds too few figures.
-    const double magnitude = std::fabs(value);
-    const QString text = magnitude >= 0.0001 && magnitude < 0.1 ? FormatWorked(*worked.value)
-                                                                : FormatValueDouble(value);
+    const QString text = FormatValueDouble(value);
     return {value, text, ShownNumber(text)};
 }
 
