@@ -72,8 +72,10 @@ constexpr std::uint32_t FirstSeed = RandomPageSeeds[0];
 // The reasons for which a window's pages skip a statement at these values, by design.
 const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A triangle base of 0.0125 gives the figure a scale whose places pass a 16-bit position:
-    // that part of the figure is left out, the working shows whole.
-    {"AreaOccupied", {"Overflow"}},
+    // that part of the figure is left out, the working shows whole. A measure of 0 leaves no
+    // scale (or no angle of the drawn figure) to work out: the figure collapses at its anchor
+    // while the texts and the working show the values.
+    {"AreaOccupied", {"Division by zero", "Overflow"}},
     // A typed 0.0125 or 0.375 is a whole denominator of 0: what divides by it is left out; sums
     // of numerators of 12000 pass 16 bits and are left out too.
     {"Fractions", {"Division by zero", "Overflow"}},
