@@ -731,7 +731,9 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
 // A number with a tail: more figures than a double holds right (binary noise or padding zeros,
 // "1018591635.788130000000"; a number of nines alone is a largest entry, not a tail), or, among
 // eight figures or more, a fraction ending in a single's tail ("20.539999", "123.450005") or with
-// a run of 9s or 0s after other figures (".00624999999999964", ".999997600000269").
+// a run of 9s or 0s after other figures (".00624999999999964", ".999997600000269"). A number in
+// exponent form has fifteen figures at most, and a run of zeros in it is the value's own
+// ("9.50000000000012E+15"): a statement's check finds it when it is wrong.
 inline bool ShowsATail(const QString& line) {
     static const QRegularExpression Number(QStringLiteral(R"((\d*)\.(\d+)|\d+)"));
     static const QRegularExpression FractionTail(
@@ -747,6 +749,9 @@ inline bool ShowsATail(const QString& line) {
         }
         const bool decimal = digits.contains(u'.');
         const int figures = SignificantFiguresOf(digits, decimal);
+        if (line.mid(number.capturedEnd(), 1) == u"E") {
+            continue; // exponent form keeps fifteen figures, its zeros figures of the value
+        }
         if (figures > 15 ||
             (decimal && figures >= 8 && FractionTail.match(number.captured(2)).hasMatch())) {
             return true;
