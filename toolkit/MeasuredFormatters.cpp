@@ -208,8 +208,12 @@ QString FormatMeasured(Number value, const Quantity& quantity, Figures figures =
     QString number;
     if constexpr (std::is_same_v<Number, double>) {
         number = FormatValueDouble(scaled);
+    } else if (figures == Figures::AsTyped) {
+        // The typed decimal scaled in double: every typed figure survives the change of unit
+        // (150004.125cm reads 1.50004125km, where a single keeps 1.500041).
+        number = FormatTypedDouble(DecimalValue(measured) * rung.times / rung.over);
     } else {
-        number = figures == Figures::Rounded ? FormatValue(scaled, raw) : FormatTyped(scaled);
+        number = FormatValue(scaled, raw);
     }
     return sign + number + rung.unit.toString();
 }

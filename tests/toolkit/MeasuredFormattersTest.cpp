@@ -169,6 +169,7 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
         {FormatVolume, FormatVolumeTyped, -0.5f, "(-0.50)cm³", "(-0.50)cm³"},
         {FormatLength, FormatLengthTyped, 51.723f, "51.72cm", "51.723cm"},
         {FormatLength, FormatLengthTyped, 250.25f, "2.50m", "2.5025m"},
+        {FormatLength, FormatLengthTyped, 150004.125f, "1.50km", "1.50004125km"},
         {FormatLength, FormatLengthTyped, -0.0125f, "(-0.0125)cm", "(-0.0125)cm"},
         {FormatDensity, FormatDensityTyped, 15.36f, "15.36g/cm³", "15.36g/cm³"},
         {FormatDensity, FormatDensityTyped, 0.0125f, "0.0125g/cm³", "0.0125g/cm³"},
