@@ -255,6 +255,38 @@ QString FormatVolumeDouble(double value) {
     return FormatMeasured(value, VolumeMeasure);
 }
 
+namespace {
+
+StatedMeasure Stated(double value, const QString& unit, QString (*format)(double)) {
+    if (!std::isfinite(value)) {
+        const QString word = FormatValueDouble(value);
+        return {word, word};
+    }
+    // The figure in the operands' unit keeps the decimals the conversion needs, so that the
+    // converted measure is both the value's own and the shown figure's: 1818049.995cm² reads
+    // 181.80m², where 1818050cm² would give 181.81m².
+    constexpr int MostDecimals = 6;
+    const QString converted = format(value);
+    QString number = FormatValueDouble(value);
+    for (int decimals = 3; format(ShownNumber(number)) != converted && decimals <= MostDecimals;
+         ++decimals) {
+        number = FormatTypedDouble(RoundedDecimal(value, decimals));
+    }
+    const QString inOperandsUnit = number + unit;
+    return {converted == inOperandsUnit ? converted : inOperandsUnit + " = " + converted,
+            converted};
+}
+
+} // namespace
+
+StatedMeasure StatedLength(double centimetres) {
+    return Stated(centimetres, QStringLiteral("cm"), FormatLengthDouble);
+}
+
+StatedMeasure StatedArea(double squareCentimetres) {
+    return Stated(squareCentimetres, QStringLiteral("cm²"), FormatAreaDouble);
+}
+
 QString FormatLength(float value) {
     return FormatMeasured(value, LengthMeasure);
 }

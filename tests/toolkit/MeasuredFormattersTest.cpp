@@ -219,6 +219,27 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
     EXPECT_EQ(FormatAngleTyped(7.125f), "");
 }
 
+// A measure a working line ends with shows its change of unit, the figure in the operands' unit
+// keeping the decimals its conversion needs, so that both statements hold as shown.
+TEST_F(MeasuredFormatters, StatedMeasuresShowTheirChangeOfUnit) {
+    const struct {
+        StatedMeasure stated;
+        const char* working;
+        const char* result;
+    } cases[] = {
+        {StatedLength(132), "132cm = 1.32m", "1.32m"},
+        {StatedLength(15.04), "15.04cm", "15.04cm"},
+        {StatedLength(129907.3822), "129907.38cm = 1.30km", "1.30km"},
+        // 1818050cm² would convert to 181.81m²; the area is 181.8049995m².
+        {StatedArea(150004.125 * 12.12), "1818049.995cm² = 181.80m²", "181.80m²"},
+        {StatedArea(std::numeric_limits<double>::infinity()), "too large", "too large"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.stated.working, QString::fromUtf8(c.working));
+        EXPECT_EQ(c.stated.result, QString::fromUtf8(c.result));
+    }
+}
+
 TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeReadTooLarge) {
     // -3E+38 farads times 1E+12 for picofarads leaves the single range.
     EXPECT_EQ(FormatCapacitance(-std::numeric_limits<float>::max()), "too large");

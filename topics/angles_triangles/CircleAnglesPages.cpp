@@ -164,30 +164,6 @@ QString TypedCentimetres(float centimetres) {
     return FormatTyped(centimetres) + "cm";
 }
 
-// A measure a working line ends with: worked in the unit of its operands and, where the page
-// writes it in a larger unit, converted from the figures shown ("132cm = 1.32m"), so that both
-// statements hold and the picture, which shows the converted value, agrees with the working.
-struct WorkedMeasure {
-    QString working; // "132cm = 1.32m", or "15.04cm" where the unit stays
-    QString result;  // "1.32m"
-};
-
-WorkedMeasure Measure(double value, const QString& unit, QString (*format)(double)) {
-    const QString number = FormatValueDouble(value);
-    const QString inOperandsUnit = number + unit;
-    const QString converted = format(ShownNumber(number));
-    return {converted == inOperandsUnit ? converted : inOperandsUnit + " = " + converted,
-            converted};
-}
-
-WorkedMeasure WorkedLength(double centimetres) {
-    return Measure(centimetres, "cm", FormatLengthDouble);
-}
-
-WorkedMeasure WorkedArea(double squareCentimetres) {
-    return Measure(squareCentimetres, "cm" + Squared, FormatAreaDouble);
-}
-
 // A decimal in extended precision, read from its text rather than from the double's nearest binary
 // value.
 long double ExtendedDecimal(double decimal) {
@@ -255,7 +231,7 @@ void CircleAngles::DrawRadiusAndDiameter() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 10, True));
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 30, 12, True));
 
-    const WorkedMeasure radius = WorkedLength(DecimalValue(PositionD) / 2);
+    const StatedMeasure radius = StatedLength(DecimalValue(PositionD) / 2);
     Print(50, 40, "Diameter = " + FormatLengthTyped(PositionD), 2);
     Print(50, 60, "Radius = " + radius.result, 12);
     Print(20, 255, "Diameter is a line drawn across a circle", 6);
@@ -281,7 +257,7 @@ void CircleAngles::DrawCircleArea() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 12, True));
     RESUME_NEXT(PositionD = ToSingle(2.0f * CircleRadius));
     const double radius = DecimalValue(CircleRadius);
-    const WorkedMeasure area = WorkedArea(CircleArea(radius));
+    const StatedMeasure area = StatedArea(CircleArea(radius));
 
     Print(50, 40, "Radius = " + FormatLengthTyped(CircleRadius), 9);
     Print(50, 60, "Diameter = " + FormatLengthDouble(2 * radius), 12);
@@ -319,8 +295,8 @@ void CircleAngles::DrawChordLength() {
     DrawRadiiAndChord({X, Y, 100, ChordAngle, PositionB}, {Dotted, 11}, {WideLine, 13});
     Print(20, 50, "angle " + AngleSign + " = " + FormatAngleTyped(ChordAngle), 9);
 
-    const WorkedMeasure chord =
-        WorkedLength(Chord(DecimalValue(ChordRadius), DecimalValue(ChordAngle)));
+    const StatedMeasure chord =
+        StatedLength(Chord(DecimalValue(ChordRadius), DecimalValue(ChordAngle)));
     Print(20, 230, "Length of chord = " + chord.result, 5);
     PrintAtTip(X, Y, 5, PositionC, 3, AngleSign, 11, NotBold);
 
@@ -424,7 +400,7 @@ void CircleAngles::DrawArcLength() {
     const float circumference = radius * WholeTurn;
     Print(20, 100, "Circumference = " + FormatLength(circumference), 3);
     // Worked from the π the working lists.
-    const WorkedMeasure arcLength = WorkedLength(double(sweep) / 360 * 2 * Listed(Pi) * radius);
+    const StatedMeasure arcLength = StatedLength(double(sweep) / 360 * 2 * Listed(Pi) * radius);
     Print(20, 120, "Arc length = " + arcLength.result, 12);
     Print(20, 260, "Circumference = 2 " + Times + " pi " + Times + " r. where r is the radius.", 3);
     DrawFormula(20, 290, TextSize, 12, Bold, "Arc Length", "angle " + AngleSign, "360",
@@ -537,8 +513,8 @@ void CircleAngles::DrawSectorArea() {
     RESUME_NEXT(DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.end), {.mode = -4}));
     // The working lists the radius, the sweep and π with seven figures and works from them.
     const double totalArea = CircleArea(Listed(r));
-    const WorkedMeasure total = WorkedArea(totalArea);
-    const WorkedMeasure sectorArea = WorkedArea(Listed(sweep) / 360 * totalArea);
+    const StatedMeasure total = StatedArea(totalArea);
+    const StatedMeasure sectorArea = StatedArea(Listed(sweep) / 360 * totalArea);
 
     const float minorAngle = std::floor(sweep);
     Print(20, 30, "Radius." + FormatLength(r), 1);
@@ -759,14 +735,14 @@ void CircleAngles::DrawCyclicQuadrilateralPage() {
     // The sides as chords: the arc between two positions as typed, never negative, and the chord
     // worked from the arc shown.
     std::array<QString, 4> arcs;
-    std::array<WorkedMeasure, 4> chords;
+    std::array<StatedMeasure, 4> chords;
     std::array<QString, 4> names;
     for (int index = 0; index < 4; ++index) {
         const Corner& from = corners[index];
         const Corner& to = corners[(index + 1) % 4];
         names[index] = "Distance " + from.letter + " to " + to.letter;
         arcs[index] = AngleText(std::fabs(AngleBetween(from.position, to.position)));
-        chords[index] = WorkedLength(Chord(Radius, ShownNumber(arcs[index])));
+        chords[index] = StatedLength(Chord(Radius, ShownNumber(arcs[index])));
         Print(20, 160 + 15 * index, names[index] + " " + chords[index].result, 8, NotBold);
     }
 

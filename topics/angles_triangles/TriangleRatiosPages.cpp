@@ -253,7 +253,7 @@ void TriangleRatios::printGivenSide(int y, const QString& name, float side, std:
 }
 
 void TriangleRatios::printFoundSide(int y, const QString& name, double side, std::int32_t colour) {
-    PrintSide(y, name, FormatLengthDouble(side), colour);
+    PrintSide(y, name, StatedLength(side).result, colour);
 }
 
 void TriangleRatios::printAngle(const QString& angle, std::int32_t colour) {
@@ -529,7 +529,7 @@ void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
         10, 25, opening + " = " + TableValue(design.value(DecimalValue(EnteredAngle)))));
     RESUME_NEXT(PrintWorking(10, 60,
                              opening + " " + Times + " " + Centimetres(givenSide(design)) + " = " +
-                                 FormatLengthDouble(foundLength(design))));
+                                 StatedLength(foundLength(design)).working));
 }
 
 void TriangleRatios::DrawOppositeBySine() {
@@ -616,7 +616,7 @@ void TriangleRatios::DrawTangentProperties() {
     };
     const QString radiusText = "Radius = " + FormatLengthTyped(TangentRadius);
     RESUME_NEXT(PrintTextWidth(clearOfC(radiusText), 230, radiusText, 2, 8, Bold));
-    const QString distanceText = "d = " + FormatLengthDouble(distance);
+    const QString distanceText = "d = " + StatedLength(distance).result;
     RESUME_NEXT(PrintTextWidth(clearOfC(distanceText), 255, distanceText, 12, 8, Bold));
 
     std::int16_t pointC = 0;
@@ -691,7 +691,7 @@ void TriangleRatios::DrawTangentProperties() {
     beginWorking();
     RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, Centimetres(TangentRadius),
                                 "Sin(" + aText + ")", NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + FormatLengthDouble(distance)));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + StatedLength(distance).working));
 }
 
 } // namespace quorinth

@@ -214,9 +214,9 @@ void AreaOccupied::DrawParallelogramArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + StatedLength(height.exact));
-    WorkingLine(60,
-                "Area = " + By(FormatTyped(BaseLength), height.text) + " = " + StatedArea(area));
+                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
+    WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), height.text) + " = " +
+                        StatedArea(area).working);
 }
 
 void AreaOccupied::DrawTrapeziumArea() {
@@ -289,7 +289,7 @@ void AreaOccupied::DrawTrapeziumArea() {
     beginWorking();
     WorkingLine(25, "Area = (" + FormatTyped(BaseLength) + " + " + FormatTyped(TopLength) + ") " +
                         Times + " 0.5 " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        StatedArea(area));
+                        StatedArea(area).working);
 }
 
 void AreaOccupied::DrawTriangleArea() {
@@ -364,9 +364,9 @@ void AreaOccupied::DrawTriangleArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + StatedLength(height.exact));
+                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
     DrawFormula(10, 60, 8, 9, NotBold, "Area", By(FormatTyped(BaseLength), height.text), "2",
-                " = " + StatedArea(area));
+                " = " + StatedArea(area).working);
 }
 
 void AreaOccupied::DrawAnnulusArea() {
@@ -413,10 +413,11 @@ void AreaOccupied::DrawAnnulusArea() {
 
     beginWorking();
     WorkingLine(25, "Area within A = " + By(PiSign, FormatTyped(OuterRadius)) + Squared + " = " +
-                        StatedArea(areaA.exact));
+                        StatedArea(areaA.exact).working);
     WorkingLine(50, "Area within B = " + By(PiSign, FormatTyped(InnerRadius)) + Squared + " = " +
-                        StatedArea(areaB.exact));
-    WorkingLine(75, "Annulus area = " + areaA.text + " - " + areaB.text + " = " + StatedArea(ring));
+                        StatedArea(areaB.exact).working);
+    WorkingLine(75, "Annulus area = " + areaA.text + " - " + areaB.text + " = " +
+                        StatedArea(ring).working);
 }
 
 void AreaOccupied::DrawCylinderSurfaceArea() {
@@ -483,12 +484,12 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
 
     beginWorking();
     WorkingLine(25, "End Area = " + By(PiSign, FormatTyped(CylinderRadius)) + Squared + " = " +
-                        StatedArea(end.exact));
+                        StatedArea(end.exact).working);
     WorkingLine(50, "Curved area = 2 " + Times + " " +
                         By(PiSign, By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
-                        " = " + StatedArea(curved.exact));
+                        " = " + StatedArea(curved.exact).working);
     WorkingLine(75, "Total surface area = " + curved.text + " + (" + By(end.text, "2") +
-                        ") = " + StatedArea(total));
+                        ") = " + StatedArea(total).working);
 }
 
 void AreaOccupied::DrawPyramidNet() {
@@ -566,12 +567,12 @@ void AreaOccupied::DrawPyramidNet() {
 
     beginWorking();
     WorkingLine(15, "Area base = " + By(FormatTyped(BaseLength), FormatTyped(BaseLength)) + " = " +
-                        StatedArea(base.exact));
+                        StatedArea(base.exact).working);
     WorkingLine(40, "Area triangle a, b, c or d = (" + FormatTyped(BaseLength) + " " + Divide +
                         " 2) " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        StatedArea(triangle.exact));
+                        StatedArea(triangle.exact).working);
     WorkingLine(65, "Surface area = " + base.text + " + (" + By(triangle.text, "4") +
-                        ") = " + StatedArea(surface));
+                        ") = " + StatedArea(surface).working);
 }
 
 } // namespace quorinth

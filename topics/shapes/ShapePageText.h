@@ -75,26 +75,6 @@ inline ShownValue Shown(double value) {
     return {value, text, ShownNumber(text)};
 }
 
-// A measure worked from operands in centimetres as a working line states it: in their unit (cm
-// or cm², `unit`) and, where the formatter writes it in a larger one, converted after it, so that
-// the line shows its change of unit: "π × 99² = 30790.75cm² = 3.08m²". A value that does not fit a
-// single reads as its word.
-inline QString StatedInCentimetres(double value, QString (*format)(double), const QString& unit) {
-    const WorkedValue worked = Worked(value);
-    if (!worked.value) {
-        return worked.word;
-    }
-    const QString inCentimetres = FormatValueDouble(value) + unit;
-    const QString written = format(value);
-    return written == inCentimetres ? written : inCentimetres + " = " + written;
-}
-inline QString StatedArea(double squareCentimetres) {
-    return StatedInCentimetres(squareCentimetres, FormatAreaDouble, "cm" + Squared);
-}
-inline QString StatedLength(double centimetres) {
-    return StatedInCentimetres(centimetres, FormatLengthDouble, "cm");
-}
-
 // " × " between two factors.
 inline QString By(const QString& left, const QString& right) {
     return left + " " + Times + " " + right;

@@ -139,12 +139,12 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
                 FormatTyped(SlantHeight), " " + Times + " 360 = " + sector);
     WorkingLine(40, "Surface Area of Cone  " + PiSign + " " + Times + " " +
                         By(radiusText, FormatTyped(SlantHeight)) + " = " +
-                        StatedArea(curvedArea.exact));
+                        StatedArea(curvedArea.exact).working);
     WorkingLine(65, "Area of Base = " + PiSign + " " + Times + " " + radiusText + Squared);
-    RESUME_NEXT(
-        PrintTextWidth(RightOfLast(10), 65, " = " + StatedArea(baseArea.exact), 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + StatedArea(baseArea.exact).working, 9,
+                               8, NotBold));
     WorkingLine(90, "Total Surface Area = " + baseArea.text + " + " + curvedArea.text + " = " +
-                        StatedArea(totalArea));
+                        StatedArea(totalArea).working);
 }
 
 void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
@@ -189,7 +189,7 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
 
     beginWorking();
     WorkingLine(25, "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
-                        FormatTypedDouble(r) + Squared + " = " + StatedArea(sphereArea));
+                        FormatTypedDouble(r) + Squared + " = " + StatedArea(sphereArea).working);
 }
 
 void SurfaceAreaSymmetry::DrawLinesOfSymmetry() {

@@ -29,7 +29,6 @@ using shape_pages::PiSign;
 using shape_pages::Plain;
 using shape_pages::Shown;
 using shape_pages::ShownValue;
-using shape_pages::StatedArea;
 
 namespace {
 
@@ -102,7 +101,7 @@ void Volume::DrawCylinderVolume() {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25,
                                "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
-                                   StatedArea(area.exact),
+                                   StatedArea(area.exact).working,
                                9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
@@ -161,7 +160,7 @@ void Volume::DrawTriangularPrismVolume() {
     beginWorking();
     RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true,
                                   By(FormatTyped(Base), FormatTyped(Base)), "2", NotBold, 5,
-                                  " = " + StatedArea(area.exact)));
+                                  " = " + StatedArea(area.exact).working));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
@@ -270,7 +269,7 @@ void Volume::DrawConeVolume() {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25,
                                "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
-                                   StatedArea(area.exact),
+                                   StatedArea(area.exact).working,
                                9, 8, NotBold));
     RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + area.text + " " + Times, 9, false,
                                   FormatTyped(Height), "3", NotBold, 10, " = " + volume));

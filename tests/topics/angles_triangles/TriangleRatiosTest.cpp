@@ -466,7 +466,8 @@ TEST_F(TriangleRatiosTest, TheTangentPageDrawsTheTwoTangentsFromC) {
     EXPECT_TRUE(page().fraction("Radius.", "Sin(a)", 340, 8, 420));
     // The radius is written with its unit, since d is in metres.
     EXPECT_TRUE(working().fraction("80cm", "Sin(30)", 25, 8));
-    EXPECT_TRUE(working().textAt("= 1.60m", afterFraction("d", true, "80cm", "Sin(30)"), 25));
+    EXPECT_TRUE(
+        working().textAt("= 160cm = 1.60m", afterFraction("d", true, "80cm", "Sin(30)"), 25));
 
     // The circle keeps its drawn radius; only d follows the radius typed.
     enterValue(0, "50");
@@ -603,12 +604,12 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         {TriangleRatios::OppositeBySinePage,
          {"0.0125", "30"},
          {"Sin (30)" + times + "0.0125cm = 0.00625cm"}},
-        // The given length in the centimetres it is typed in, where the result is in another
-        // unit (once 80 over Sin(30) = 1.60m).
+        // The given length in the centimetres it is typed in, and a result in another unit
+        // first in centimetres, then converted (once 80 over Sin(30) = 1.60m).
         {TriangleRatios::OppositeBySinePage,
          {"150004.125", ""},
-         {"Sin (60)" + times + "150004.125cm = 1.30km"}},
-        {TriangleRatios::TangentPropertiesPage, {}, {"80cm", "Sin(30)", "= 1.60m"}},
+         {"Sin (60)" + times + "150004.125cm = 129907.38cm = 1.30km"}},
+        {TriangleRatios::TangentPropertiesPage, {}, {"80cm", "Sin(30)", "= 160cm = 1.60m"}},
         // A ratio over 0 reads undefined, with no step dividing by it.
         {TriangleRatios::CosinePage, {"0", "0"}, {"Cos \u00F8 =", "0", "0", "= undefined"}},
         {TriangleRatios::TangentPage, {"", "0"}, {"3", "0", ") is undefined"}},

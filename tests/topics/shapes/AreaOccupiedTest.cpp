@@ -643,10 +643,11 @@ TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
          {{0, "1.005"}, {1, "2.675"}},
          "Surface area = 1.01 + (1.34 " + Times + " 4) = 6.37cm" + Squared,
          "Surface area = 6.37cm" + Squared},
-        // Worked in double (a single read 181.81m²), and shown in cm² before the m².
+        // Worked in double (a single read 181.81m²), and shown in cm², with the decimals the
+        // conversion needs, before the m².
         {AreaOccupied::ParallelogramPage,
          {{0, "150004.125"}},
-         "Area = 150004.125 " + Times + " 12.12 = 1818050cm" + Squared + " = 181.80m" + Squared,
+         "Area = 150004.125 " + Times + " 12.12 = 1818049.995cm" + Squared + " = 181.80m" + Squared,
          "Area = 181.80m" + Squared},
         {AreaOccupied::ParallelogramPage,
          {{1, "150004.125"}},
