@@ -251,6 +251,26 @@ QString FormatVolumeDouble(double value) {
     return FormatMeasured(value, VolumeMeasure);
 }
 
+QString FormatDensityDouble(double value) {
+    return FormatMeasured(value, DensityMeasure);
+}
+
+QString FormatMassDouble(double value) {
+    return FormatMeasured(value, MassMeasure);
+}
+
+QString FormatMphDouble(double value) {
+    return FormatMeasured(value, MphMeasure);
+}
+
+QString FormatMilesDouble(double value) {
+    return FormatMeasured(value, MilesMeasure);
+}
+
+QString FormatTimeDouble(double value) {
+    return FormatMeasured(value, TimeMeasure);
+}
+
 QString FormatLength(float value) {
     return FormatMeasured(value, LengthMeasure);
 }

@@ -50,6 +50,11 @@ QString FormatTemperature(float degrees, std::int16_t celsius);
 QString FormatAreaDouble(double squareCentimetres);
 QString FormatLengthDouble(double centimetres);
 QString FormatVolumeDouble(double cubicCentimetres);
+QString FormatDensityDouble(double gramsPerCubicCm);
+QString FormatMassDouble(double grams);
+QString FormatMphDouble(double milesPerHour);
+QString FormatMilesDouble(double miles);
+QString FormatTimeDouble(double seconds);
 
 // A value the student typed, as the formatter above writes it but losing no typed digit (as
 // FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "51.723cm", "37.25°C",
