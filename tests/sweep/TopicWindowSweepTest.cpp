@@ -122,8 +122,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     {"Percentages", {"Overflow"}},
     // A base of the largest single has powers beyond a single: those lines are left out.
     {"PowersIndices", {"Overflow"}},
-    // Sums of pay, cost and interest beyond a single are left empty (they keep 0).
-    {"PersonalFinance", {"Overflow"}},
     // The product of values of the largest single is beyond a single: its root lines are left
     // out.
     {"Roots", {"Overflow"}},
