@@ -364,6 +364,12 @@ TEST_F(PersonalFinanceTest, MoneyIsExactToThePennyAtEveryAmount) {
          {"US Dollars = Sterling " + Times + " exchange rate = $18000.50", "$18000.50",
           "= \u00A312000.33"},
          {"US Dollars = 12000.33 " + Times + " 1.50 = $18000.50"}},
+        // 150004.125 is held exactly: it is shown, and worked, as 150004.13.
+        {PersonalFinance::VatPage,
+         {"150004.125"},
+         {{0, "\u00A3150004.13"}},
+         {"Cost of product or service = \u00A3150004.13", "VAT = \u00A326250.72"},
+         {"Total cost = 150004.13 + 26250.72 = \u00A3176254.85"}},
         // From £10^13 a double cannot hold the pence: every such sum reads too large, in the
         // working as on the picture (the working wrote 3.75E+16 + 1.05E+16 + 9.99999999999999E+15).
         {PersonalFinance::WagesPage,
