@@ -117,13 +117,11 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     // Dividing by the smallest single gives a quotient beyond a single: the further division's
     // lines that hold it are left out.
     {"NumberSystems", {"Overflow"}},
-    // A measurement of 0 leaves out the percentages that divide by it, and one at the ends of a
-    // single percentages and changes beyond one.
-    {"Percentages", {"Division by zero", "Overflow"}},
+    // A value at the ends of a single makes percentages and changes beyond one: those lines are
+    // left out.
+    {"Percentages", {"Overflow"}},
     // A base of the largest single has powers beyond a single: those lines are left out.
     {"PowersIndices", {"Overflow"}},
-    // Sums of pay, cost and interest beyond a single are left empty (they keep 0).
-    {"PersonalFinance", {"Overflow"}},
     // The product of values of the largest single is beyond a single: its root lines are left
     // out.
     {"Roots", {"Overflow"}},
