@@ -196,13 +196,19 @@ bool RoundsTo(double value, const QString& shown) {
     return rounded == std::round(ShownNumber(shown) * scale);
 }
 
-// A worked value of a working line, as Number writes it where the line then gives the result
-// shown, else with the figures the result needs; result works the line from the value written.
-QString WorkedFigures(double value, const QString& shownResult,
-                      const std::function<double(double written)>& result) {
-    const auto holds = [&](double written) { return RoundsTo(result(written), shownResult); };
+// A worked value of a working line, as Number writes it where the line then holds (holds is true
+// of the value as written), else with the figures the line needs.
+QString WorkedFigures(double value, const std::function<bool(double written)>& holds) {
     const QString number = Number(value);
     return holds(ShownNumber(number)) ? number : FiguresFor(value, FormatRounded, holds);
+}
+
+// The same where the line then gives the result shown; result works the line from the value
+// written.
+QString WorkedFigures(double value, const QString& shownResult,
+                      const std::function<double(double written)>& result) {
+    return WorkedFigures(value,
+                         [&](double written) { return RoundsTo(result(written), shownResult); });
 }
 
 // A worked value a working line works with, and the line's result.
@@ -643,11 +649,10 @@ void ComplexNumbers::DrawRCSeries() {
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
         const QString angle = Shown(-phase, FormatAngle);
-        const QString reactanceForAngle =
-            FiguresFor(reactanceValue, FormatRounded, [&](double written) {
-                return FormatAngle(Single(-std::atan(written / resistance) * 180 /
-                                          std::numbers::pi)) == angle;
-            });
+        const QString reactanceForAngle = WorkedFigures(reactanceValue, [&](double written) {
+            return FormatAngle(Single(-std::atan(written / resistance) * 180 / std::numbers::pi)) ==
+                   angle;
+        });
         const std::int16_t end =
             PrintFractionAt(ToInt16(10 + width + FollowingGap), 85, TextSize, "-(tansup(-1)", 9,
                             false, reactanceForAngle, TypedNumber(ResistorR), NotBold);

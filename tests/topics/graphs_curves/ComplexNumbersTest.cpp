@@ -818,6 +818,12 @@ TEST_F(ComplexNumbersTest, WorkedLinesHoldAtSmallAndLargeValues) {
         {ComplexNumbers::MultiplicationPage,
          {"65535", "45", "65535", "250"},
          "Resultant Amplitude = 65535.0 " + Times + " 65535.0 = 4294836225.0"},
+        // A reactance of ten figures squared under the root sign (it read
+        // 1018591635.788130000000²), and over R in the angle's fraction (it read 1018591600).
+        {ComplexNumbers::RCSeriesPage,
+         {"100", "60", "0.0125", "0.0125"},
+         "1018591635.79\u00B2 + 60\u00B2"},
+        {ComplexNumbers::RCSeriesPage, {"100", "60", "0.0125", "0.0125"}, "1018591635.79"},
         // It read 17396.982989410900 × 37.894034069499 = 659241.88.
         {ComplexNumbers::RCSeriesPage,
          {"1234567.89"},
