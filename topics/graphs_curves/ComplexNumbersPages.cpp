@@ -196,11 +196,29 @@ bool RoundsTo(double value, const QString& shown) {
     return rounded == std::round(ShownNumber(shown) * scale);
 }
 
+// A worked quantity (a reactance, an impedance, a current: never negative) with every figure a
+// double holds right, fifteen, and no padding zero: "70.9644827928756".
+QString AllFigures(double value) {
+    constexpr int DoubleFigures = 15;
+    constexpr double ExponentFormFrom = 1e15;
+    if (!std::isfinite(value) || std::fabs(value) >= ExponentFormFrom) {
+        return Number(value);
+    }
+    const double magnitude = std::fabs(value);
+    const int wholeFigures = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+    return DecimalText(value, 0, DoubleFigures - wholeFigures);
+}
+
 // A worked value of a working line, as Number writes it where the line then holds (holds is true
-// of the value as written), else with the figures the line needs.
+// of the value as written), else with the figures the line needs, and with all fifteen where no
+// fewer make it hold.
 QString WorkedFigures(double value, const std::function<bool(double written)>& holds) {
     const QString number = Number(value);
-    return holds(ShownNumber(number)) ? number : FiguresFor(value, FormatRounded, holds);
+    if (holds(ShownNumber(number))) {
+        return number;
+    }
+    const QString figures = FiguresFor(value, FormatRounded, holds);
+    return holds(ShownNumber(figures)) ? figures : AllFigures(value);
 }
 
 // The same where the line then gives the result shown; result works the line from the value
