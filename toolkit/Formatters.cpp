@@ -206,9 +206,12 @@ QString FiguresFor(double value, NumberFormat shown,
         return text;
     }
     const bool bracketed = text.startsWith(u'(');
-    // Up to the figures a double holds right: a decimal past them would be a padding zero.
-    const int mostDecimals = DoubleFigures - WholeFigures(std::fabs(value));
-    for (int decimals = 2; decimals <= mostDecimals; ++decimals) {
+    // Up to the figures a double holds right: a decimal past them would be a padding zero. A value
+    // of fourteen whole figures or more is tried with the decimals it has room for, or none.
+    constexpr int FewestDecimals = 2;
+    const int mostDecimals = std::max(DoubleFigures - WholeFigures(std::fabs(value)), 0);
+    for (int decimals = std::min(FewestDecimals, mostDecimals); decimals <= mostDecimals;
+         ++decimals) {
         const QString magnitude = DecimalText(std::fabs(value), decimals, decimals);
         // A magnitude rounded to 0 takes no sign.
         text = value >= 0 || ShownNumber(magnitude) == 0 ? magnitude
