@@ -745,8 +745,9 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     window.results();
     // There it is the page's own capacitor value, written whole as its working uses it, no longer
     // rounded to two decimals.
-    // 1 / (2 × π × 12 × 5.4) with pi itself, not the single's 3.1415927 (2456.0945)
-    EXPECT_TRUE(picture().has("2456.0947\u00B5F"));
+    // 1 / (2 × π × 12 × 5.4) with pi itself, not the single's 3.1415927 (2456.0945): the decimal
+    // the page's single holds, 0.0024560948, scaled to microfarads in double.
+    EXPECT_TRUE(picture().has("2456.0948\u00B5F"));
     openPage(ComplexNumbers::RCSeriesPage);
     EXPECT_TRUE(picture().has("350\u00B5F"));
 }
