@@ -184,6 +184,10 @@ void Vectors::DrawBearings() {
     const int caX = PointCX - PointAX;
     const int caY = PointCY - PointAY;
     const auto plain = [](int n) { return ListingText(float(n)); };
+    // A negative squared stands in its bracket: (-90)².
+    const auto squared = [&plain](int n) {
+        return (n < 0 ? "(" + plain(n) + ")" : plain(n)) + Squared;
+    };
     PrintAt(10, 5, "Start A.  x = " + FormatRounded(PointAX) + ":  y = " + FormatRounded(PointAY),
             9, NotBold);
     DrawVectorArrow(10, 28);
@@ -208,7 +212,7 @@ void Vectors::DrawBearings() {
 
     std::int16_t weight = False;
     RESUME_NEXT(PrintSquareRoot(10, 155, 8, "C to A is ", 9, True,
-                                plain(caX) + Squared + " + " + plain(caY) + Squared, weight));
+                                squared(caX) + " + " + squared(caY), weight));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 155, " = " + plain(Distance(caX, caY)) + " miles",
                                9, 8, NotBold));
     PrintAt(10, 185, "Note. AX to BX = " + plain(abX) + " : BX to CX = " + plain(bcX), 9, NotBold);
