@@ -8,6 +8,12 @@
 
 namespace quorinth {
 
+// The sine and cosine of an angle in degrees by the true factor pi / 180, exact at whole quarter
+// turns (sin 180° is 0, where the sine of pi in double is 1.2E-16), so that a curve read there
+// shows no noise.
+double SineOfDegrees(double degrees);
+double CosineOfDegrees(double degrees);
+
 // The angle in degrees whose tangent is opposite / adjacent, in the quarter of the point
 // (adjacent, opposite): the inverse tangent as a student works it, by the true factor 180 / pi.
 double AngleInDegrees(double opposite, double adjacent);
