@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/Vectors.h"
+#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <QRectF>
 #include <algorithm>
@@ -67,7 +68,7 @@ QPointF DrawArrow(std::int16_t length, float angle, std::int32_t colour) {
 }
 
 // A vector's drawn length: its length at the page's scale, rounded.
-std::int16_t DrawnVector(float length, float scale) {
+std::int16_t DrawnVector(double length, double scale) {
     std::int16_t drawn = 0;
     RESUME_NEXT(drawn = ToInt16(RoundHalfEven(std::abs(length) * scale)));
     return drawn;
@@ -223,7 +224,6 @@ void Vectors::DrawBearings() {
 // three vectors together are 300 units long. The resultant points along the sum of the two, to
 // the parallelogram's fourth corner.
 void Vectors::DrawVectorParallelogram() {
-    const float k = RadiansPerDegree;
     RESUME_NEXT(DrawLine(0, 100, 145, 0, 250, 0, 0, ""));
     RESUME_NEXT(DrawLine(0, 225, 25, 0, 0, 240, 0, ""));
     PrintAt(215, 10, "+90" + DegreeSign, 0, NotBold);
@@ -235,19 +235,25 @@ void Vectors::DrawVectorParallelogram() {
     PrintAt(420, 240, "O to B = " + FormatLengthTyped(LineOB), 5, Bold);
     PrintAt(420, 260, "O'B angle = " + FormatAngleTyped(AngleOB), 5, Bold);
 
-    const float across = LineOA * std::cos(AngleOA * k) + LineOB * std::cos(AngleOB * k);
-    const float up = LineOA * std::sin(AngleOA * k) + LineOB * std::sin(AngleOB * k);
-    const float resultant = std::sqrt(across * across + up * up);
-    const float phase = float(std::atan2(double(up), double(across)) / k);
-    PrintAt(420, 280, "Resultant line = " + FormatLength(resultant), 9, Bold);
+    // The resultant worked in double from the values typed: past seven figures a single would pad
+    // its length with zeros, and two of the largest single would have a length beyond one.
+    const double oa = DecimalValue(LineOA);
+    const double ob = DecimalValue(LineOB);
+    const double angleOA = DecimalValue(AngleOA);
+    const double angleOB = DecimalValue(AngleOB);
+    const double across = oa * CosineOfDegrees(angleOA) + ob * CosineOfDegrees(angleOB);
+    const double up = oa * SineOfDegrees(angleOA) + ob * SineOfDegrees(angleOB);
+    const double resultant = std::hypot(across, up);
+    const float phase = float(AngleInDegrees(up, across));
+    PrintAt(420, 280, "Resultant line = " + FormatLengthDouble(resultant), 9, Bold);
 
-    const double total = std::abs(LineOA) + std::abs(LineOB) + std::abs(resultant);
-    const float scale = total != 0 ? float(DrawnLength / total) : 0;
+    const double total = std::abs(oa) + std::abs(ob) + resultant;
+    const double scale = total != 0 ? DrawnLength / total : 0;
     PrintAt(210, 130, "O", 1, NotBold);
     TipLabels labels;
-    const QPointF tipA = DrawArrow(DrawnVector(LineOA, scale), AngleOA, 12);
+    const QPointF tipA = DrawArrow(DrawnVector(oa, scale), AngleOA, 12);
     labels.print(tipA, "O to A.", 12);
-    const QPointF tipB = DrawArrow(DrawnVector(LineOB, scale), AngleOB, 5);
+    const QPointF tipB = DrawArrow(DrawnVector(ob, scale), AngleOB, 5);
     labels.print(tipB, "O to B.", 5);
     const QPointF tipR = DrawArrow(DrawnVector(resultant, scale), phase, 9);
     labels.print(tipR, "Resultant line.", 9);

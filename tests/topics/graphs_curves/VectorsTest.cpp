@@ -209,6 +209,9 @@ TEST_F(VectorsTest, TheResultantPointsToTheParallelogramsFourthCorner) {
         // A sum pointing into the left half.
         {"100", "150", "75", "170", "Resultant line = 1.72m", "Phase = 158.56" + Deg},
         {"100", "90", "0", "0", "Resultant line = 1m", "Phase =  90" + Deg},
+        // Worked in double: past seven figures the length is not padded with zeros (6676138000km).
+        {"999999999999999", "56", "999999999999999", "-85", "Resultant line = 6676137184.68km",
+         "Phase = -14.50" + Deg},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.phase.toStdString());
