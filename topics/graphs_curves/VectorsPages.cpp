@@ -244,7 +244,8 @@ void Vectors::DrawVectorParallelogram() {
     const double across = oa * CosineOfDegrees(angleOA) + ob * CosineOfDegrees(angleOB);
     const double up = oa * SineOfDegrees(angleOA) + ob * SineOfDegrees(angleOB);
     const double resultant = std::hypot(across, up);
-    const float phase = float(AngleInDegrees(up, across));
+    const double phaseDegrees = AngleInDegrees(up, across);
+    const float phase = float(phaseDegrees);
     PrintAt(420, 280, "Resultant line = " + FormatLengthDouble(resultant), 9, Bold);
 
     const double total = std::abs(oa) + std::abs(ob) + resultant;
@@ -259,7 +260,7 @@ void Vectors::DrawVectorParallelogram() {
     labels.print(tipR, "Resultant line.", 9);
     RESUME_NEXT(DrawLine(2, tipA.x(), tipA.y(), True, tipR.x(), tipR.y(), 6, ""));
     RESUME_NEXT(DrawLine(2, tipB.x(), tipB.y(), True, tipR.x(), tipR.y(), 6, ""));
-    PrintAt(420, 300, "Phase = " + FormatAngle(phase), 9, Bold);
+    PrintAt(420, 300, "Phase = " + FormatWorkedAngle(phaseDegrees), 9, Bold);
 
     PrintAt(-50, 335, "The bearing length and angle", 3, Bold);
     PrintAt(-50, 355, "may be found by drawing a parallelogram.", 3, Bold);

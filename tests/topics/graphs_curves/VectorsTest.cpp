@@ -212,6 +212,8 @@ TEST_F(VectorsTest, TheResultantPointsToTheParallelogramsFourthCorner) {
         // Worked in double: past seven figures the length is not padded with zeros (6676138000km).
         {"999999999999999", "56", "999999999999999", "-85", "Resultant line = 6676137184.68km",
          "Phase = -14.50" + Deg},
+        // A phase under a tenth of a degree keeps three figures.
+        {"100", "0.125", "100", "0", "Resultant line = 2m", "Phase = 0.0625" + Deg},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.phase.toStdString());
