@@ -128,9 +128,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     // Sides and distances worked out from the smallest or largest single are beyond a single:
     // those statements are left out, and the figure and working draw the rest.
     {"TriangleRatios", {"Overflow"}},
-    // A vector of the largest single puts the parallelogram's corner beyond a 16-bit position:
-    // that part of the figure is left out.
-    {"Vectors", {"Overflow"}},
 };
 
 // The reasons for which a window's pages skip a statement at the long values, by design, and
