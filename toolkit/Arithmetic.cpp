@@ -8,6 +8,39 @@
 #include <utility>
 
 namespace quorinth {
+namespace {
+
+// The cosine and sine of an angle in degrees within a turn, exact at whole quarter turns.
+struct CosineAndSine {
+    double cosine;
+    double sine;
+};
+
+CosineAndSine OfDegrees(double degrees) {
+    constexpr double QuarterTurn = 90;
+    const double withinTurn = std::fmod(degrees, 4 * QuarterTurn);
+    const double quarters = withinTurn / QuarterTurn;
+    if (quarters == std::trunc(quarters)) {
+        constexpr double Cosines[] = {1, 0, -1, 0};
+        const int quarter = (static_cast<int>(quarters) + 4) % 4;
+        return {Cosines[quarter], Cosines[(quarter + 3) % 4]};
+    }
+    return {std::cos(TrueRadians(withinTurn)), std::sin(TrueRadians(withinTurn))};
+}
+
+} // namespace
+
+double SineOfDegrees(double degrees) {
+    return std::isfinite(degrees) ? OfDegrees(degrees).sine : std::nan("");
+}
+
+double CosineOfDegrees(double degrees) {
+    return std::isfinite(degrees) ? OfDegrees(degrees).cosine : std::nan("");
+}
+
+double AngleInDegrees(double opposite, double adjacent) {
+    return std::atan2(opposite, adjacent) / TrueRadians(1);
+}
 
 double CheckedDivide(double a, double b) {
     if (b == 0) {

@@ -35,6 +35,17 @@ constexpr double TrueRadians(double degrees) {
     return degrees * (std::numbers::pi / 180);
 }
 
+// The sine and cosine of an angle in degrees by the true factor, the angle first brought within a
+// turn (exactly, so that a large angle keeps its figures) and exact at whole quarter turns: sin
+// 180° is 0 and cos 90° is 0, where the double's pi would give 1.2E-16 and 6E-17, so that a line
+// working with them shows no noise.
+double SineOfDegrees(double degrees);
+double CosineOfDegrees(double degrees);
+
+// The angle in degrees whose tangent is opposite / adjacent, in the quarter of the point
+// (adjacent, opposite): the inverse tangent as a student works it, by the true factor 180 / pi.
+double AngleInDegrees(double opposite, double adjacent);
+
 // pi in single precision, as the pages' sums take it (3.1415927).
 constexpr float Pi = std::numbers::pi_v<float>;
 

@@ -199,24 +199,28 @@ QString FormatTyped(float value) {
     return FormatUnrounded(value);
 }
 
-QString FiguresFor(double value, NumberFormat shown,
-                   const std::function<bool(double written)>& holds) {
-    QString text = shown(static_cast<float>(value));
+namespace {
+
+// The core of FiguresFor: the text shown where the line holds with it, else the value with the
+// fewest decimals for which it does, from two (three significant figures under 0.1) up to the
+// figures a double holds right, never a padding zero.
+QString FiguresForText(double value, QString text,
+                       const std::function<bool(double written)>& holds) {
     if (!std::isfinite(value) || holds(ShownNumber(text))) {
         return text;
     }
     const bool bracketed = text.startsWith(u'(');
-    // Up to the figures a double holds right: a decimal past them would be a padding zero. A value
-    // of fourteen whole figures or more is tried with the decimals it has room for, or none.
-    constexpr int FewestDecimals = 2;
-    const int mostDecimals = std::max(DoubleFigures - WholeFigures(std::fabs(value)), 0);
-    for (int decimals = std::min(FewestDecimals, mostDecimals); decimals <= mostDecimals;
-         ++decimals) {
-        const QString magnitude = DecimalText(std::fabs(value), decimals, decimals);
+    const double magnitude = std::fabs(value);
+    const int fewest = magnitude > 0 && magnitude < ThreeFiguresBelow
+                           ? WorkedFigures - 1 - static_cast<int>(std::floor(std::log10(magnitude)))
+                           : 2;
+    const int most = std::max(DoubleFigures - WholeFigures(magnitude), 0);
+    for (int decimals = std::min(fewest, most); decimals <= most; ++decimals) {
+        const QString magnitudeText = DecimalText(magnitude, decimals, decimals);
         // A magnitude rounded to 0 takes no sign.
-        text = value >= 0 || ShownNumber(magnitude) == 0 ? magnitude
-               : bracketed                               ? "(-" + magnitude + ")"
-                                                         : "-" + magnitude;
+        text = value >= 0 || ShownNumber(magnitudeText) == 0 ? magnitudeText
+               : bracketed                                   ? "(-" + magnitudeText + ")"
+                                                             : "-" + magnitudeText;
         if (holds(ShownNumber(text))) {
             break;
         }
@@ -224,14 +228,45 @@ QString FiguresFor(double value, NumberFormat shown,
     return text;
 }
 
-QString FormatAngle(float value) {
+// An angle's text: a whole angle as its listing text (" 45°", "-45°"), one under 0.1 of a degree
+// (from 0.0001) with three significant figures ("0.0358°"), any other with two decimals
+// ("7.50°"); "-" before a negative value, no brackets.
+template <typename Degrees> QString AngleText(Degrees value) {
     if (OtherOutputStyle()) {
         return {};
     }
     if (!std::isfinite(value)) {
         return ShortText(value); // the word for a value that is not finite
     }
-    return (IsWholeNumber(value) ? ListingText(value) : TwoDecimalText(value)) + DegreeSign;
+    const Degrees magnitude = std::fabs(value);
+    const double decimal = StandsFor(magnitude);
+    if (IsWholeNumber(magnitude)) {
+        return ListingText(value) + DegreeSign;
+    }
+    if (decimal >= ListingBelow && decimal < ThreeFiguresBelow) {
+        return (value < 0 ? "-" : "") + ThreeFigureText(magnitude) + DegreeSign;
+    }
+    return DecimalText(value, 2, 2) + DegreeSign;
+}
+
+} // namespace
+
+QString FiguresFor(double value, NumberFormat shown,
+                   const std::function<bool(double written)>& holds) {
+    return FiguresForText(value, shown(static_cast<float>(value)), holds);
+}
+
+QString FiguresFor(double value, DoubleFormat shown,
+                   const std::function<bool(double written)>& holds) {
+    return FiguresForText(value, shown(value), holds);
+}
+
+QString FormatAngle(float value) {
+    return AngleText(value);
+}
+
+QString FormatAngleDouble(double value) {
+    return AngleText(value);
 }
 
 QString FormatAngleTyped(float value) {

@@ -45,17 +45,22 @@ QString FormatTyped(float value);
 
 // A worked value whose decimals run on (a sine, a quotient) in a working line that works with it:
 // written by shown where the line then holds (holds is true of the value as written), else with
-// the fewest decimals, from two, for which it does, but no more figures than a double holds right
-// (fifteen; a value of fourteen whole figures or more with the decimals it has room for, or none).
-// So cos 2.675° in "2.675 × cos = 2.67" reads 0.999, not 1. A negative value is written as shown
-// writes one, in brackets or with its sign.
+// the fewest decimals for which it does, from two (three significant figures under 0.1) up to the
+// figures a double holds right. So cos 2.675° in "2.675 × cos = 2.67" reads 0.999, not 1. A
+// negative value is written as shown writes one, in brackets or with its sign. The shown format
+// takes the value as a single, or as the double itself where a single would lose its figures.
 using NumberFormat = QString (*)(float value);
+using DoubleFormat = QString (*)(double value);
 QString FiguresFor(double value, NumberFormat shown,
                    const std::function<bool(double written)>& holds);
+QString FiguresFor(double value, DoubleFormat shown,
+                   const std::function<bool(double written)>& holds);
 
-// A whole value as its listing text (" 45°", "-45°"), any other as its two-decimal text
-// ("7.50°"); no brackets.
+// A whole angle as its listing text (" 45°", "-45°"), one under 0.1 of a degree with three
+// significant figures ("0.0358°"), any other as its two-decimal text ("7.50°"); no brackets. The
+// double form writes a worked angle from the double's own decimal.
 QString FormatAngle(float value);
+QString FormatAngleDouble(double value);
 
 // A typed angle as FormatAngle writes it (" 45°", "7.50°") where that spells the value typed, else
 // with every decimal: "30.125°", "-7.125°".

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -728,6 +729,30 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
     return wrong;
 }
 
+// Whether a number text is the whole decimal a double holds exactly, with no padding zero: a power
+// of 16 or a hexadecimal fraction a page works exactly ("72057594037927936",
+// "5376.071533203125"), not a value padded past its figures ("2333333300000000").
+inline bool IsExactBinaryNumber(const QString& digits) {
+    if (digits.endsWith(u'0')) {
+        return false;
+    }
+    const std::string text = digits.toStdString();
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    const qsizetype point = digits.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(digits.size() - point - 1);
+    constexpr int FurtherDecimals = 30;
+    char exact[400];
+    const auto written = std::to_chars(exact, std::end(exact), value, std::chars_format::fixed,
+                                       decimals + FurtherDecimals);
+    std::string expansion(exact, written.ptr);
+    expansion.erase(expansion.find_last_not_of('0') + 1);
+    if (!expansion.empty() && expansion.back() == '.') {
+        expansion.pop_back();
+    }
+    return expansion == text;
+}
+
 // A number with a tail: more figures than a double holds right (binary noise or padding zeros,
 // "1018591635.788130000000"; a number of nines alone is a largest entry, not a tail), or, among
 // eight figures or more, a fraction ending in a single's tail ("20.539999", "123.450005") or with
@@ -752,7 +777,7 @@ inline bool ShowsATail(const QString& line) {
         if (line.mid(number.capturedEnd(), 1) == u"E") {
             continue; // exponent form keeps fifteen figures, its zeros figures of the value
         }
-        if (figures > 15 ||
+        if ((figures > 15 && !IsExactBinaryNumber(digits)) ||
             (decimal && figures >= 8 && FractionTail.match(number.captured(2)).hasMatch())) {
             return true;
         }

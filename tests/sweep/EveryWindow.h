@@ -166,7 +166,9 @@ inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
         double nearest = std::numeric_limits<double>::max();
         for (const DrawRecord* text : texts) {
             const double gap = fraction.bar.x() - text->from.x();
-            if (!stacked.contains(text) && gap > 0 && gap < nearest &&
+            // A smaller text raised between them is a power ("tan" and its "-1"), not the row.
+            const bool raised = text->fontSize < fraction.denominator->fontSize;
+            if (!stacked.contains(text) && !raised && gap > 0 && gap < nearest &&
                 text->from.y() > fraction.numerator->from.y() &&
                 text->from.y() < fraction.denominator->from.y()) {
                 nearest = gap;

@@ -3,6 +3,8 @@
 #include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <numbers>
 
 namespace quorinth {
 namespace {
@@ -23,6 +25,31 @@ TEST(Arithmetic, CheckedPowerFailsWhereThePowerDoesNotExistOrOverflows) {
     EXPECT_THROW(CheckedPower(0, -2), StatementFailed);
     EXPECT_THROW(CheckedPower(1e200, 2), StatementFailed);
     EXPECT_THROW(CheckedPower(-1e200, 3), StatementFailed);
+}
+
+// Sines and cosines in degrees are exact at whole quarter turns, whatever the number of turns,
+// so that a line working with them shows no noise; inverse tangents keep the point's quarter.
+TEST(Arithmetic, AnglesInDegreesAreExactOnTheAxes) {
+    const struct {
+        double degrees;
+        double sine;
+        double cosine;
+    } cases[] = {
+        {0, 0, 1},       {90, 1, 0},   {180, 0, -1},
+        {270, -1, 0},    {-90, -1, 0}, {450, 1, 0},
+        {3600090, 1, 0}, {-720, 0, 1}, {30, 0.5, std::cos(std::numbers::pi / 6)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(SineOfDegrees(c.degrees), c.sine, 1e-15) << c.degrees;
+        EXPECT_NEAR(CosineOfDegrees(c.degrees), c.cosine, 1e-15) << c.degrees;
+        if (c.sine == 0 || c.cosine == 0) {
+            EXPECT_EQ(SineOfDegrees(c.degrees), c.sine) << c.degrees;
+            EXPECT_EQ(CosineOfDegrees(c.degrees), c.cosine) << c.degrees;
+        }
+    }
+    EXPECT_NEAR(AngleInDegrees(0.22, 1), 12.407418527, 1e-8);
+    EXPECT_DOUBLE_EQ(AngleInDegrees(1, -1), 135);
+    EXPECT_TRUE(std::isnan(SineOfDegrees(std::numeric_limits<double>::infinity())));
 }
 
 TEST(Arithmetic, LowestCommonMultipleAndGreatestCommonDivisor) {

@@ -213,6 +213,13 @@ TEST_F(Formatters, FormatAngleWritesWholeDegreesAsListingText) {
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatAngle(value).toStdString(), text) << value;
     }
+    // Three significant figures under a tenth of a degree, for a single or a worked double.
+    const Case small[] = {
+        {0.0358f, "0.0358°"}, {-0.00625f, "-0.00625°"}, {0.05f, "0.05°"}, {12.345f, "12.35°"}};
+    for (const auto& [value, text] : small) {
+        EXPECT_EQ(FormatAngle(value).toStdString(), text) << value;
+        EXPECT_EQ(FormatAngleDouble(DecimalValue(value)).toStdString(), text) << value;
+    }
 }
 
 TEST_F(Formatters, FormatScientificWritesTwoDecimalsAndTheExponent) {
@@ -382,7 +389,7 @@ TEST_F(Formatters, NonFiniteValuesReadAsWords) {
 
 // A value the formatters round to zero is written without a sign: no "-0.00", "(-0.0)" or "£-0.00".
 TEST_F(Formatters, AValueRoundedToZeroHasNoSign) {
-    EXPECT_EQ(FormatAngle(-0.001f), QString("0.00") + QChar(0x00B0));
+    EXPECT_EQ(FormatAngle(-0.00001f), QString("0.00") + QChar(0x00B0));
     EXPECT_EQ(FormatMoney(-0.001f), QString(QChar(0x00A3)) + "0.00");
     EXPECT_EQ(FormatDecimal(-1e-10f, 0), "0.0");
     EXPECT_EQ(FormatDecimal(-0.25f, 0), "(-0.25)");

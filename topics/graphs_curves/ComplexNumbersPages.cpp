@@ -109,35 +109,15 @@ double Amplitude(float r, float j) {
     return Amplitude(DecimalValue(r), DecimalValue(j));
 }
 
-// The cosine and sine of an angle in degrees, the angle first brought within a turn (exactly, so
-// that a large angle keeps its figures) and on an axis exact: cos 90° is 0, not 6E-17.
-struct CosineAndSine {
-    explicit CosineAndSine(double degrees) {
-        constexpr double QuarterTurn = 90;
-        const double withinTurn = std::fmod(degrees, 4 * QuarterTurn);
-        const double quarters = withinTurn / QuarterTurn;
-        if (quarters == std::trunc(quarters)) {
-            constexpr double Cosines[] = {1, 0, -1, 0};
-            const int quarter = (int(quarters) + 4) % 4;
-            cosine = Cosines[quarter];
-            sine = Cosines[(quarter + 3) % 4];
-            return;
-        }
-        cosine = std::cos(TrueRadians(withinTurn));
-        sine = std::sin(TrueRadians(withinTurn));
-    }
-    double cosine = 1;
-    double sine = 0;
-};
-
 // The rectangular parts of a polar number, worked in double from its amplitude and phase in
 // degrees (the decimals typed, or a result worked from them): the cosine and sine of the phase,
 // and the parts as texts, plain and imaginary.
 struct PolarParts {
     PolarParts(double amplitude, double phase)
-        : turn(phase), real(Plain(amplitude * turn.cosine)),
-          imaginary(Imaginary(amplitude * turn.sine)) {}
-    CosineAndSine turn;
+        : cosine(CosineOfDegrees(phase)), sine(SineOfDegrees(phase)),
+          real(Plain(amplitude * cosine)), imaginary(Imaginary(amplitude * sine)) {}
+    double cosine;
+    double sine;
     QString real;
     QString imaginary;
 };
@@ -291,10 +271,10 @@ void ComplexNumbers::DrawPolarToRectangular() {
     beginWorking();
     const QString v = FormatTyped(PolarAmplitude);
     // The cosine and sine with the figures the parts need: 2.675 × 0.9989 = 2.67, never 2.675 × 1.
-    const QString cosine = FiguresFor(parts.turn.cosine, FormatRounded, [&](double written) {
+    const QString cosine = FiguresFor(parts.cosine, FormatRounded, [&](double written) {
         return Plain(written * amplitudeValue) == realText;
     });
-    const QString sine = FiguresFor(parts.turn.sine, FormatRounded, [&](double written) {
+    const QString sine = FiguresFor(parts.sine, FormatRounded, [&](double written) {
         return Imaginary(written * amplitudeValue) == imaginaryText;
     });
     Print(10, 15, "r = V * Cos " + AngleSign + " = " + v + TimesSign + cosine + " = " + realText, 9,

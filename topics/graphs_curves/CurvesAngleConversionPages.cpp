@@ -254,7 +254,7 @@ void DrawFunctionWorking(Curve curve, float peak, float phase) {
             ? DoubleFormat([](double value) { return FormatValueDouble(value) + "cm"; })
             : LengthFromCentimetres;
     const QString result = productText(read.reading);
-    const QString function = FiguresForDouble(read.function, functionText, [&](double written) {
+    const QString function = FiguresFor(read.function, functionText, [&](double written) {
         return productText(written * read.factor) == result;
     });
     PrintPlain(10, 40, " = " + function + times + factor, 9);
@@ -303,7 +303,7 @@ std::optional<double> ResultantAngle(double a, double b) {
 }
 
 QString ResultantAngleText(std::optional<double> degrees) {
-    return degrees ? FormatWorkedAngle(*degrees) : UndefinedResult;
+    return degrees ? FormatAngleDouble(*degrees) : UndefinedResult;
 }
 
 // The closing lines of both conversion pages.
@@ -408,8 +408,8 @@ void CurvesAngleConversion::DrawCombinedSines() {
                ResultantAngleText(ResultantAngle(aWritten, bWritten)) == angleText;
     };
     const QString bText =
-        FiguresForDouble(b, TwoDecimalsDouble, [&](double written) { return gives(a, written); });
-    const QString aText = FiguresForDouble(
+        FiguresFor(b, TwoDecimalsDouble, [&](double written) { return gives(a, written); });
+    const QString aText = FiguresFor(
         a, TwoDecimalsDouble, [&](double written) { return gives(written, ShownNumber(bText)); });
     PrintPlain(10, 15,
                "Instantaneous Amplitude a = Sin(" + FormatTyped(AngleAB) + ")" + times +
@@ -459,7 +459,7 @@ void CurvesAngleConversion::DrawRadiansToDegrees() {
     PrintBold(400, 50, "Radians = " + radians, 1, 10);
     const double worked = DecimalValue(AngleRadians) * DegreesPerRadian;
     RESUME_NEXT(AngleDegrees = ToSingle(worked));
-    const QString degrees = FormatWorkedAngle(worked);
+    const QString degrees = FormatAngleDouble(worked);
     PrintBold(400, 80, "Degrees = " + degrees, 6, 10);
     DrawAngleSector(AngleDegrees, 1);
     PrintBold(0, 250, "Degrees = Radians " + Times + " 57.3", 1);

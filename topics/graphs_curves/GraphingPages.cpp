@@ -473,7 +473,7 @@ void Graphing::DrawCurveGradient() {
     if (rise != 0 || run != 0) {
         const double degrees = AngleInDegrees(rise, run);
         lineAngle = float(degrees);
-        angle = FormatWorkedAngle(degrees);
+        angle = FormatAngleDouble(degrees);
     }
     const QString label = "Angle of the line = tansup(-1) (";
     RESUME_NEXT(PrintFractionAt(20, 350, 8, label, 6, false, yFirst ? "y1 - y2" : "y2 - y1",

@@ -12,7 +12,6 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
-#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,12 +156,12 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     if (distanceAB != 0 || heightBC != 0) {
         const double degrees = AngleInDegrees(heightBC, distanceAB);
         angle = float(degrees);
-        angleText = FormatWorkedAngle(sign * degrees);
+        angleText = FormatAngleDouble(sign * degrees);
     }
     const QString gradient =
         WorkedQuotient(sign * heightBC, distanceAB).exactText([&angleText](double value) {
-            return FiguresForDouble(value, FormatValueDouble, [&angleText](double written) {
-                return FormatWorkedAngle(AngleInDegrees(written, 1)) == angleText;
+            return FiguresFor(value, FormatValueDouble, [&angleText](double written) {
+                return FormatAngleDouble(AngleInDegrees(written, 1)) == angleText;
             });
         });
     const QPointF a(350, depression ? 110 : 200);

@@ -12,7 +12,6 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/Vectors.h"
-#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <QRectF>
 #include <algorithm>
@@ -260,7 +259,7 @@ void Vectors::DrawVectorParallelogram() {
     labels.print(tipR, "Resultant line.", 9);
     RESUME_NEXT(DrawLine(2, tipA.x(), tipA.y(), True, tipR.x(), tipR.y(), 6, ""));
     RESUME_NEXT(DrawLine(2, tipB.x(), tipB.y(), True, tipR.x(), tipR.y(), 6, ""));
-    PrintAt(420, 300, "Phase = " + FormatWorkedAngle(phaseDegrees), 9, Bold);
+    PrintAt(420, 300, "Phase = " + FormatAngleDouble(phaseDegrees), 9, Bold);
 
     PrintAt(-50, 335, "The bearing length and angle", 3, Bold);
     PrintAt(-50, 355, "may be found by drawing a parallelogram.", 3, Bold);

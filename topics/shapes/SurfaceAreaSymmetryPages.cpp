@@ -53,13 +53,6 @@ void DrawPath(QPointF start, std::initializer_list<PathStep> steps, std::int32_t
     }
 }
 
-// An angle as FormatAngle writes one (" 135°", "7.50°"), from the double's own decimal and with
-// three significant figures under a tenth ("0.0900°").
-QString AngleText(double degrees) {
-    return (IsWholeNumber(degrees) ? ListingText(degrees) : FormatValueDouble(degrees)) +
-           DegreeSign;
-}
-
 // The two halves' letters beside a cut solid, size 8, plain.
 void HalvesLetters(QPoint a, QPoint b, std::int32_t colour) {
     RESUME_NEXT(PrintTextWidth(a.x(), a.y(), "A", colour, 8, NotBold));
@@ -112,7 +105,7 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     // curved and base areas as the working shows them, and the total worked from them.
     const double slant = DecimalValue(SlantHeight);
     const QString radiusText = FormatTypedDouble(radius);
-    const QString sector = WorkedQuotient(radius * 360, slant).exactText(AngleText);
+    const QString sector = WorkedQuotient(radius * 360, slant).exactText(FormatAngleDouble);
     const ShownValue curvedArea = Shown(std::numbers::pi * radius * slant);
     const ShownValue baseArea = Shown(std::numbers::pi * radius * radius);
     const double totalArea = baseArea.value + curvedArea.value;
