@@ -50,6 +50,10 @@ void DrawDividers(std::int16_t lowerY, std::int32_t colour) {
     DrawDivider(lowerY, colour);
 }
 
+// A cell of the multiplication strip takes this many pixels across to show its fill between the
+// one-pixel sides of its outline.
+constexpr double OutlinedCellPixels = 3;
+
 QString Short(double value) {
     return ShortText(static_cast<float>(value));
 }
@@ -364,14 +368,18 @@ void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
 }
 
 // d1 cells, the first n1 of them in colour 13, and a bar n2 / d2 of a cell long over them: n1 / d1
-// of n2 / d2 of the whole.
+// of n2 / d2 of the whole. A cell is outlined only where it is wide enough to show its fill
+// between the outline's two sides, so that many narrow cells still show the key's colours.
 void Fractions::drawMultiplicationStrip() const {
     SkipFailure([this] {
         const double cell = CheckedDivide(250, d1);
+        const bool outlined = cell * CurrentSurface().pixelsPerUnitX() >= OutlinedCellPixels;
         for (int k = 1; k <= d1; ++k) {
             const double left = 30 + (k - 1) * cell;
             DrawLine(SolidLine, left, 190, 0, cell, 15, k <= n1 ? 13 : 14, "BF");
-            DrawLine(SolidLine, left, 190, 0, cell, 15, 11, "B");
+            if (outlined) {
+                DrawLine(SolidLine, left, 190, 0, cell, 15, 11, "B");
+            }
         }
         DrawLine(SolidLine, 31, 191, 0, cell * CheckedDivide(n2, d2), 13, 2, "BF");
     });

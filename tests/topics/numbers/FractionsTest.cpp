@@ -348,6 +348,27 @@ TEST_F(FractionsTest, MultiplicationPageMultipliesAndDrawsTheStrip) {
     EXPECT_DOUBLE_EQ(filledBoxesOnRow(190)[0].to.x() - 30, 250);
 }
 
+// A cell is outlined only where it is wide enough to show its fill between the outline's sides:
+// 300 cells of under a unit each show the key's colours, not the outline's.
+TEST_F(FractionsTest, MultiplicationStripOutlinesOnlyCellsWideEnoughToShowTheirFill) {
+    const auto outlines = [this] {
+        int count = 0;
+        for (const DrawRecord& box : drawn().of(DrawKind::Box)) {
+            count += !box.fill && box.colour == ColourFromNumber(11) ? 1 : 0;
+        }
+        return count;
+    };
+    openPage(Fractions::MultiplicationPage);
+    EXPECT_EQ(outlines(), 5);
+
+    enterValues({"100", "300", "200", "700"});
+    EXPECT_EQ(outlines(), 0);
+    const std::vector<DrawRecord> cells = filledBoxesOnRow(190);
+    ASSERT_EQ(cells.size(), 300u);
+    EXPECT_EQ(*cells[99].fill, ColourFromNumber(13));
+    EXPECT_EQ(*cells[100].fill, ColourFromNumber(14));
+}
+
 TEST_F(FractionsTest, DivisionPageMultipliesByTheTurnedOverDivisor) {
     openPage(Fractions::DivisionPage);
     const DrawingRecord page = drawn();
