@@ -16,6 +16,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/PowersIndices.h"
+#include "topics/numbers/StandardFormWorking.h"
 
 #include <algorithm>
 #include <array>
@@ -54,11 +55,6 @@ float SingleOf(double value) {
         throw NumberOverflow();
     }
     return ToSingle(value);
-}
-
-// The standard form page's result, as FormatValue writes its single.
-QString ValueText(double value) {
-    return FormatValue(SingleOf(value), False);
 }
 
 // The root sign with the bold flag taken by value.
@@ -136,13 +132,14 @@ const IndexLaw Dividing{.dividerColour = 7,
                         .exampleValues = "base b = 5 : i1 x = 2 : i2 y = 3",
                         .exampleFormula = "b^(x - y)"};
 
-// "= 1 / denominator" at (x, y) in size 10 bold, or in the largest smaller size at which it ends
-// before the picture's right edge.
-void PrintFittedFraction(int x, int y, std::int32_t colour, const QString& denominator) {
+// "= numerator / denominator" at (x, y) in size 10 bold, or in the largest smaller size at which it
+// ends before the picture's right edge.
+void PrintFittedFraction(int x, int y, std::int32_t colour, const QString& numerator,
+                         const QString& denominator) {
     const int size = FittingSize(10, PictureTextLimit() - x, [&](int candidate) {
-        return int(MeasureFraction(ToInt16(candidate), "", True, "1", denominator, Bold));
+        return int(MeasureFraction(ToInt16(candidate), "", True, numerator, denominator, Bold));
     });
-    PrintFractionAt(x, y, size, "", colour, true, "1", denominator, Bold);
+    PrintFractionAt(x, y, size, "", colour, true, numerator, denominator, Bold);
 }
 
 // Pages 2 and 3: three powers of one base combined by the law, written out and evaluated, with
@@ -186,8 +183,8 @@ void DrawIndexLaw(const IndexLaw& law, float base, const QString& baseText,
     // edge, and in two small lines above the value where even the smallest size would.
     const int factors = std::abs(sum);
     if (sum < 0) {
-        RESUME_NEXT(
-            PrintFittedFraction(150, 160, law.writtenColour, RepeatedProduct(baseText, factors)));
+        RESUME_NEXT(PrintFittedFraction(150, 160, law.writtenColour, "1",
+                                        RepeatedProduct(baseText, factors)));
     } else if (sum == 0) {
         RESUME_NEXT(PrintTextWidth(150, 160, " = 1", law.writtenColour, 10, Bold));
     } else {
@@ -332,15 +329,6 @@ void PowersIndices::StandardFormsub() {
                             {FormatTyped(BaseN2), IndexText(Index2), 9},
                             {FormatTyped(BaseN3), IndexText(Index3), 6},
                             {FormatTyped(BaseN4), IndexText(Index4), 2}};
-    // The working's values, each computed where a line needs it.
-    const auto power = [this](int number) {
-        const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
-        const int indices[] = {Index1, Index2, Index3, Index4};
-        return CheckedPower(DecimalValue(bases[number]), indices[number]);
-    };
-    const auto product = [&] { return power(0) * power(1); };
-    const auto quotient = [&] { return CheckedDivide(power(2), power(3)); };
-
     RESUME_NEXT(DrawDivider(240, 1));
 
     // The four numbers, one row each.
@@ -366,22 +354,19 @@ void PowersIndices::StandardFormsub() {
     RESUME_NEXT(barEnd = std::max<int>(barEnd, RightOfLast(0)));
     RESUME_NEXT(DrawLine(SolidLine, 200, 58, 0, float(barEnd - 200), 0, 0, ""));
 
-    // The working: each power, the product over the quotient, the result. Each line computes all
-    // it needs first and is left out whole when a value cannot be formed.
-    SkipFailure([&] {
-        const QString numerator = ValueText(power(0)) + " " + Times + " " + ValueText(power(1));
-        const QString denominator = ValueText(power(2)) + " " + Divide + " " + ValueText(power(3));
-        PrintFractionAt(180, 100, 10, "", 4, true, numerator, denominator, Bold);
-    });
-    SkipFailure([&] {
-        const QString numerator = ValueText(product());
-        const QString denominator = ValueText(quotient());
-        PrintFractionAt(180, 145, 10, "", 1, true, numerator, denominator, Bold);
-    });
-    SkipFailure([&] {
-        const QString result = ValueText(CheckedDivide(product(), quotient()));
-        PrintTextWidth(180, 190, " = " + result, 8, 10, Bold);
-    });
+    // The working: each power, the product over the quotient, the result, each line true from the
+    // numbers of the line before as they are written; where the result does not exist, its line
+    // says so.
+    const StandardFormWorking working = WorkStandardForm(
+        {DecimalValue(BaseN1), DecimalValue(BaseN2), DecimalValue(BaseN3), DecimalValue(BaseN4)},
+        {Index1, Index2, Index3, Index4});
+    if (working.worked()) {
+        RESUME_NEXT(PrintFittedFraction(180, 100, 4,
+                                        working.powers[0] + SpacedTimes + working.powers[1],
+                                        working.powers[2] + SpacedDivide + working.powers[3]));
+        RESUME_NEXT(PrintFittedFraction(180, 145, 1, working.product, working.quotient));
+    }
+    RESUME_NEXT(PrintTextWidth(180, 190, " = " + working.result, 8, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(
         20, 245, "First calculate the value of each base to the power of the index.", 3, 8, Bold));
