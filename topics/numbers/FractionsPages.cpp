@@ -10,6 +10,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/FractionWorking.h"
 #include "topics/numbers/Fractions.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -401,19 +402,6 @@ std::int16_t Fractions::drawDivisionQuestion() const {
     return CurrentX();
 }
 
-namespace {
-
-// A quotient as a single's number text (" .3333333"), rounded to its seven significant figures
-// from the quotient itself: a single's nearest value can round the other way.
-QString SevenFigureText(double quotient) {
-    constexpr int Figures = 7;
-    const int wholeDigits = quotient == 0 ? 1 : int(std::floor(std::log10(std::abs(quotient)))) + 1;
-    const QString rounded = DecimalText(quotient, 0, std::max(0, Figures - wholeDigits));
-    return ListingText(ToSingle(LeadingNumber(rounded)));
-}
-
-} // namespace
-
 void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
@@ -421,7 +409,8 @@ void Fractions::DrawDecimalsPage() {
     PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + Divide + " " + ValueText(d1), 12, 10,
                    BoldWeight);
     SkipFailure([this] {
-        PrintTextWidth(200, 120, " = " + SevenFigureText(CheckedDivide(n1, d1)), 2, 10, BoldWeight);
+        PrintTextWidth(200, 120, " = " + SevenFigureListing(CheckedDivide(n1, d1)), 2, 10,
+                       BoldWeight);
     });
     Fraction(20, 260, 10, "", 5, false, "n", "d", BoldWeight);
     PrintTextWidth(20, 290, "Divide the denominator into the numerator.", 5, 10, BoldWeight);

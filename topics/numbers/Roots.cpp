@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +32,14 @@ constexpr float CubeTop = 70;
 // A blank, the multiplication sign and a blank.
 const QString Times = QStringLiteral(" \u00D7 ");
 
-// The root of a negative number fails and leaves its result at 0.
-float SquareRootOrZero(double value) {
-    return value < 0 ? 0 : ToSingle(std::sqrt(value));
+// The root of a negative number fails and leaves its result at 0. Roots are worked in double
+// from the decimals typed, so that no figure a page shows is a single's.
+double SquareRootOrZero(double value) {
+    return value < 0 ? 0 : std::sqrt(value);
 }
 
-float CubeRootOrZero(double value) {
-    return value < 0 ? 0 : ToSingle(std::pow(value, 1.0 / 3));
+double CubeRootOrZero(double value) {
+    return value < 0 ? 0 : std::cbrt(value);
 }
 
 // The shown root multiplied by itself times times is the number exactly only where the root is
@@ -174,13 +176,14 @@ void Roots::setDefaults() {
 void Roots::DrawSquareRoots() {
     setWorkingHeight(WorkingHeight);
     const QString numberText = FormatTyped(number);
-    const float root = SquareRootOrZero(DecimalValue(number));
+    const double root = SquareRootOrZero(DecimalValue(number));
 
     RESUME_NEXT(DrawDivider(50, 6));
     RESUME_NEXT(DrawDivider(220, 6));
     RESUME_NEXT(PrintTextWidth(120, 70, "Number ...  " + numberText, 2, 10, Bold));
     RESUME_NEXT(PrintRoot(120, 110, 10, "", 5, WithEquals, numberText, Bold));
-    RESUME_NEXT(PrintTextWidth(120, 160, "Square root = " + ListingText(root), 12, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(120, 160, "Square root = " + SevenFigureListing(root), 12, 10, Bold));
 
     RESUME_NEXT(PrintRoot(20, 275, 10, "N", 9, WithEquals, "n", Bold));
     RESUME_NEXT(
@@ -191,7 +194,7 @@ void Roots::DrawSquareRoots() {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25, "Check.", 9, 8, NotBold));
     SkipFailure([&] {
-        const QString rootText = FormatValue(root, False);
+        const QString rootText = FormatValueDouble(root);
         const QString equals = TakesBackExactly(rootText, 2, number) ? "=" : NearlyEquals;
         PrintTextWidth(10, 50, "= " + rootText + Times + rootText + " " + equals + " " + numberText,
                        9, 8, NotBold);
@@ -205,8 +208,7 @@ void Roots::DrawSquareRootOfProduct() {
     const QString cText = FormatTyped(c);
     const QString product = aText + Times + bText + Times + cText;
     const double productValue = DecimalValue(a) * DecimalValue(b) * DecimalValue(c);
-    QString result;
-    RESUME_NEXT(result = FormatValue(SquareRootOrZero(productValue), False));
+    const QString result = FormatValueDouble(SquareRootOrZero(productValue));
 
     RESUME_NEXT(DrawDivider(50, 3));
     RESUME_NEXT(DrawDivider(220, 3));
@@ -230,18 +232,16 @@ void Roots::DrawSquareRootOfProduct() {
 
     beginWorking();
     RESUME_NEXT(PrintRoot(10, 25, 8, "", 9, WithoutEquals, product, NotBold));
-    SkipFailure([&] {
-        PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals,
-                  FormatValue(ToSingle(productValue), False), NotBold);
-    });
+    RESUME_NEXT(PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals, FormatValueDouble(productValue),
+                          NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
 
 void Roots::DrawCubeRoots() {
     const QString volume = FormatVolumeTyped(number);
-    const float side = CubeRootOrZero(DecimalValue(number));
-    const QString sideText = FormatLength(side);
-    const QString sideValue = FormatValue(side, False);
+    const double side = CubeRootOrZero(DecimalValue(number));
+    const QString sideText = FormatLengthDouble(side);
+    const QString sideValue = FormatValueDouble(side);
 
     // The label already shows this text; writing it again is never taken for a typed value.
     RESUME_NEXT(offerValue(0, "Number", volume));
