@@ -140,6 +140,8 @@ TEST_F(LinearEquationsTest, WholeNumbersBeyondSixteenBitsAreClampedAndAnswersWor
         {LinearEquations::SumPage, "-32767", "32767", "x = 65534"},
         {LinearEquations::DifferencePage, "-32767", "-32767", "x = (-65534)"},
         {LinearEquations::ProductPage, "5", "0", "x = 0"},
+        // An answer under a tenth keeps three figures (it read 0.063).
+        {LinearEquations::ProductPage, "16", "1", "x = 0.0625"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.answer.toStdString());

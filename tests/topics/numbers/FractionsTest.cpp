@@ -386,6 +386,10 @@ TEST_F(FractionsTest, DivisionPageMultipliesByTheTurnedOverDivisor) {
     EXPECT_TRUE(page.fraction("1", "5", 155, 10, 200));
     EXPECT_TRUE(page.textAt("Invert n2, d2 and multiply.", 20, 285));
     EXPECT_TRUE(page.textAt("(25 / 12) " + Divide + " (1 / 6)", 485, 85));
+
+    // An answer under a tenth keeps three figures: 1/4 ÷ 8/1 is 0.03125 (it read 0.031).
+    enterValues({"1", "4", "8", "1"});
+    EXPECT_TRUE(drawn().textOnRow("Ans. 0.0313", 205, 450));
 }
 
 TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
@@ -402,6 +406,8 @@ TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
         {6, "6", "11", "= 6 " + Divide + " 11", "=  .5454545"},
         {7, "2", "5", "=  (2 " + Divide + " 5) " + Times + " 100", "= 40%"},
         {7, "1", "3", "=  (1 " + Divide + " 3) " + Times + " 100", "= 33.33%"},
+        // A percentage under a tenth keeps three figures (it read 0.063%).
+        {7, "1", "1600", "=  (1 " + Divide + " 1600) " + Times + " 100", "= 0.0625%"},
     };
     for (const Case& c : cases) {
         openPage(c.page);
