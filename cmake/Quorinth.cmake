@@ -137,7 +137,10 @@ set(QUORINTH_TEST_SEED 103 CACHE STRING "The seed of the shuffled test runs (1 t
 # application for every test, and the shuffle shows a test that leans on another's leftovers;
 # scripts/test runs these. Labelled "single", each test by its own name in a process of its own,
 # for `ctest -R <name>`.
+# quorinth_tests(FOLDER [SHARDS n]): the folder's test program; with SHARDS, its whole run is n
+# tests of its own, each running every n-th test, so that a long program runs on several cores.
 function(quorinth_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
     if(NOT test_sources)
         return()
@@ -151,8 +154,18 @@ function(quorinth_tests folder)
         DISCOVERY_TIMEOUT 120
         NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS single)
-    add_test(NAME ${target}.whole
-        COMMAND ${target} --gtest_shuffle --gtest_random_seed=${QUORINTH_TEST_SEED})
-    set_tests_properties(${target}.whole PROPERTIES
-        LABELS whole ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(NOT arg_SHARDS)
+        add_test(NAME ${target}.whole
+            COMMAND ${target} --gtest_shuffle --gtest_random_seed=${QUORINTH_TEST_SEED})
+        set_tests_properties(${target}.whole PROPERTIES
+            LABELS whole ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        return()
+    endif()
+    math(EXPR last_shard "${arg_SHARDS} - 1")
+    foreach(shard RANGE ${last_shard})
+        add_test(NAME ${target}.whole.${shard}
+            COMMAND ${target} --gtest_shuffle --gtest_random_seed=${QUORINTH_TEST_SEED})
+        set_tests_properties(${target}.whole.${shard} PROPERTIES LABELS whole ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()

@@ -208,8 +208,12 @@ QString FormatMeasured(Number value, const Quantity& quantity, Figures figures =
     QString number;
     if constexpr (std::is_same_v<Number, double>) {
         number = FormatValueDouble(scaled);
+    } else if (figures == Figures::AsTyped) {
+        // The typed decimal scaled in double: every typed figure survives the change of unit
+        // (150004.125cm reads 1.50004125km, where a single keeps 1.500041).
+        number = FormatTypedDouble(DecimalValue(measured) * rung.times / rung.over);
     } else {
-        number = figures == Figures::Rounded ? FormatValue(scaled, raw) : FormatTyped(scaled);
+        number = FormatValue(scaled, raw);
     }
     return sign + number + rung.unit.toString();
 }
@@ -249,6 +253,38 @@ QString FormatLengthDouble(double value) {
 
 QString FormatVolumeDouble(double value) {
     return FormatMeasured(value, VolumeMeasure);
+}
+
+namespace {
+
+StatedMeasure Stated(double value, const QString& unit, QString (*format)(double)) {
+    if (!std::isfinite(value)) {
+        const QString word = FormatValueDouble(value);
+        return {word, word};
+    }
+    // The figure in the operands' unit keeps the decimals the conversion needs, so that the
+    // converted measure is both the value's own and the shown figure's: 1818049.995cm² reads
+    // 181.80m², where 1818050cm² would give 181.81m².
+    constexpr int MostDecimals = 6;
+    const QString converted = format(value);
+    QString number = FormatValueDouble(value);
+    for (int decimals = 3; format(ShownNumber(number)) != converted && decimals <= MostDecimals;
+         ++decimals) {
+        number = FormatTypedDouble(RoundedDecimal(value, decimals));
+    }
+    const QString inOperandsUnit = number + unit;
+    return {converted == inOperandsUnit ? converted : inOperandsUnit + " = " + converted,
+            converted};
+}
+
+} // namespace
+
+StatedMeasure StatedLength(double centimetres) {
+    return Stated(centimetres, QStringLiteral("cm"), FormatLengthDouble);
+}
+
+StatedMeasure StatedArea(double squareCentimetres) {
+    return Stated(squareCentimetres, QStringLiteral("cm²"), FormatAreaDouble);
 }
 
 QString FormatLength(float value) {

@@ -51,6 +51,19 @@ QString FormatAreaDouble(double squareCentimetres);
 QString FormatLengthDouble(double centimetres);
 QString FormatVolumeDouble(double cubicCentimetres);
 
+// A measure worked in double as a working line ends with it: its figure in the unit of the line's
+// operands (cm, cm²) and, where the page writes it in a larger unit, that measure converted from
+// the figure shown, so that the line shows its change of unit and each statement holds:
+// "132cm = 1.32m", "30790.75cm² = 3.08m²"; "15.04cm" where the unit stays. `result` is the measure
+// the page shows elsewhere (the picture's "Radius = 1.32m"), the same figure as the working's. A
+// value that is not finite reads as its word in both.
+struct StatedMeasure {
+    QString working; // "132cm = 1.32m"
+    QString result;  // "1.32m"
+};
+StatedMeasure StatedLength(double centimetres);
+StatedMeasure StatedArea(double squareCentimetres);
+
 // A value the student typed, as the formatter above writes it but losing no typed digit (as
 // FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "51.723cm", "37.25°C",
 // "(-40.125)°F", "98.60°F". The unit is chosen as above; a page writes its results with the

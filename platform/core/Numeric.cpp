@@ -67,17 +67,22 @@ Decimal ToDecimal(double value, int significantDigits) {
     return decimal;
 }
 
-// The fewest significant digits, seven at least, whose text reads back as the same single.
-int SingleReadBackDigits(float value) {
-    constexpr int MostSingleDigits = 9;
-    const float magnitude = std::fabs(value);
-    for (int digits = SingleDigits; digits < MostSingleDigits; ++digits) {
-        char buffer[32];
-        const auto written = std::to_chars(buffer, std::end(buffer), magnitude,
-                                           std::chars_format::scientific, digits - 1);
-        float readBack = 0;
-        std::from_chars(buffer, written.ptr, readBack);
-        if (readBack == magnitude) {
+constexpr int MostSingleDigits = 9;
+
+// Whether the magnitude written with the significant digits reads back as the same number.
+template <typename Number> bool ReadsBackWith(Number magnitude, int digits) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, std::end(buffer), magnitude,
+                                       std::chars_format::scientific, digits - 1);
+    Number readBack = 0;
+    std::from_chars(buffer, written.ptr, readBack);
+    return readBack == magnitude;
+}
+
+// The fewest significant digits, from the first given, whose text reads back as the same number.
+template <typename Number> int ReadBackDigits(Number magnitude, int fewest) {
+    for (int digits = fewest; digits < MostSingleDigits; ++digits) {
+        if (ReadsBackWith(magnitude, digits)) {
             return digits;
         }
     }
@@ -90,22 +95,12 @@ int SingleReadBackDigits(float value) {
 // text that reads back as the same single, seven figures at least: 2.675, held as 2.67499995…,
 // stands for 2.675, and 123456789, held as 123456792, for 123456790.
 int SingleDecimalDigits(float value) {
-    constexpr int MostExactDigits = 9;
-    const double exact = std::fabs(static_cast<double>(value));
-    if (std::isfinite(exact) && !IsWholeNumber(exact)) {
-        char buffer[32];
-        const auto written = std::to_chars(buffer, std::end(buffer), exact,
-                                           std::chars_format::scientific, MostExactDigits - 1);
-        double readBack = 0;
-        std::from_chars(buffer, written.ptr, readBack);
-        if (readBack == exact) {
-            const std::string_view mantissa(buffer,
-                                            std::string_view(buffer, written.ptr).find('e'));
-            const std::size_t lastFigure = mantissa.find_last_not_of('0');
-            return std::max(SingleDigits, static_cast<int>(lastFigure)); // "d.ddd": the point
-        }
+    const float magnitude = std::fabs(value);
+    const double exact = magnitude;
+    if (std::isfinite(exact) && !IsWholeNumber(exact) && ReadsBackWith(exact, MostSingleDigits)) {
+        return std::max(SingleDigits, ReadBackDigits(exact, 1));
     }
-    return SingleReadBackDigits(value);
+    return ReadBackDigits(magnitude, SingleDigits);
 }
 
 // Keeps the first `kept` digits, rounding a half away from zero.

@@ -11,13 +11,19 @@
 //
 // Numbers are read as the formatters write them: "(-5)", "-5", ".5", "£4.70", "$1.50",
 // "1.25E+02", with a unit after them ("12cm²", "45°", "2.5kg"). Signs: + - − × * ÷ / ^, brackets
-// ( ) [ ], superscript powers (5², 8⁻⁵), √ and π. Anything else (a letter, a variable, a word
-// between numbers, a function such as "Sin(30)") makes a part no expression, and the statement is
-// passed by; so is one whose expression starts with a sign (its first operand is drawn apart, as a
-// stacked fraction is) and a whole quotient with its remainder ("25 ÷ 2 = 12 Remainder 1"). A
-// statement holds in any reading a page may mean (GivesResult): a "%" as hundredths or as a unit,
-// "-90²" as (-90)², the expression under a root sign drawn as lines, a result in a larger unit. "≈"
-// states an approximation and is never checked.
+// ( ) [ ], superscript powers (5², 8⁻⁵), √, π and the functions Sin, Cos, Tan and their inverses
+// (tan⁻¹, arctan) of a bracket, in degrees or in radians. Anything else (a letter, a variable, a
+// word between numbers) makes a part no expression, and the statement is passed by; so is one
+// whose expression starts with a sign (its first operand is drawn apart, as a stacked fraction is)
+// and a whole quotient with its remainder ("25 ÷ 2 = 12 Remainder 1"). A statement holds in any
+// reading a page may mean (GivesResult): a "%" as hundredths or as a unit, the expression under a
+// root sign drawn as lines, and a result in another unit than the operands it names ("264cm/2 =
+// 1.32m"); never a result in another unit than operands that name none ("264/2 = 1.32m"). "-90²"
+// is -(90²), as written. "≈" states an approximation and is never checked.
+//
+// A statement's result under 0.1 shows three significant figures, unless it is exact with fewer
+// ("0.05"). The line checks beside them find a number with a tail of binary noise or padding
+// zeros, a negative squared without its bracket, and a step that divides by 0.
 
 #include <QRegularExpression>
 #include <QString>
@@ -165,6 +171,21 @@ inline std::optional<Value> DecimalOf(const QString& digits, int exponent = 0) {
     return Exact(numerator, denominator);
 }
 
+// The significant figures of a number text: after its leading zeros, the trailing zeros of a
+// whole number not counted unless asked ("0.00390" has 3, "1200" 2).
+inline int SignificantFiguresOf(QString digits, bool keepTrailingZeros) {
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+    keepTrailingZeros = keepTrailingZeros || !digits.contains(u'.');
+    digits.remove(u'.');
+    while (digits.startsWith(u'0')) {
+        digits.remove(0, 1);
+    }
+    while (!keepTrailingZeros && digits.endsWith(u'0')) {
+        digits.chop(1);
+    }
+    return int(digits.size());
+}
+
 // The units that may follow a number on a page; a number followed by any other letters is a
 // term of algebra ("2x"), not a number.
 inline bool IsUnit(const QString& letters) {
@@ -175,7 +196,7 @@ inline bool IsUnit(const QString& letters) {
     return Unit.match(letters).hasMatch();
 }
 
-enum class TokenKind { Number, Sign, Open, Close, Power, Root, Pi, Word };
+enum class TokenKind { Number, Sign, Open, Close, Power, Root, Pi, Function, Word };
 
 struct Token {
     TokenKind kind = TokenKind::Word;
@@ -184,7 +205,8 @@ struct Token {
     bool percent = false;       // Number followed by "%"
     int places = 0;             // Number: the last decimal place it shows
     Value power;                // Power: the superscript index
-    QString word;               // Word: its text
+    QString word;               // Word: its text; Function: its name, "atan" for tan⁻¹
+    QString unit;               // Number: the unit written after it, "" for none
 };
 
 inline int SuperscriptDigit(QChar c) {
@@ -192,20 +214,34 @@ inline int SuperscriptDigit(QChar c) {
     return int(Digits.indexOf(c));
 }
 
-// The names of functions a page writes before a bracket ("Sin(30)", "Cos (60)"): a statement that
-// uses one is passed by, since the checker does not know the unit of its angle.
-inline bool IsFunctionName(const QString& word) {
+// The function a page writes before a bracket ("Sin(30)", "Cos (60)", "tan⁻¹(0.22)"), by its
+// plain name ("sin", "atan"), or nothing for any other word.
+inline std::optional<QString> FunctionName(QString word) {
+    word = word.toLower();
+    if (word.endsWith(QStringLiteral("⁻¹"))) {
+        word = "a" + word.chopped(2);
+    }
+    if (word.startsWith(QStringLiteral("arc"))) {
+        word = "a" + word.mid(3);
+    }
+    static const QStringList Functions = {"sin", "cos", "tan", "asin", "acos", "atan"};
+    if (Functions.contains(word)) {
+        return word;
+    }
+    return std::nullopt;
+}
+
+// The names of other functions a page may write before a bracket: a statement that uses one is
+// passed by.
+inline bool IsOtherFunctionName(const QString& word) {
     static const QRegularExpression Function(
-        QStringLiteral("^(sin|cos|tan|log|ln|exp|sqr|sqrt|abs|int|fix|arcsin|arccos|arctan|"
-                       "asin|acos|atan|inv)$"),
+        QStringLiteral("^(log|ln|exp|sqr|sqrt|abs|int|fix|inv)$"),
         QRegularExpression::CaseInsensitiveOption);
     return Function.match(word).hasMatch();
 }
 
-// Splits a part of a line into tokens; a text it cannot read becomes a word. With
-// signedLiterals a "-" written against the number after it, where no value stands before it, is
-// the number's own sign: "-90² + 50²" reads as (-90)² + 50², as the page means it.
-inline std::vector<Token> Tokens(const QString& text, bool signedLiterals = false) {
+// Splits a part of a line into tokens; a text it cannot read becomes a word.
+inline std::vector<Token> Tokens(const QString& text) {
     static const QRegularExpression NumberAt(
         QStringLiteral(R"([£$]?(\d+\.?\d*|\.\d+)(E[+-]\d+)?)"));
     static const QRegularExpression LettersAt(QStringLiteral(R"([A-Za-zµΩ°%²³/]+\.?)"));
@@ -218,14 +254,6 @@ inline std::vector<Token> Tokens(const QString& text, bool signedLiterals = fals
             continue;
         }
         Token token;
-        const bool literalSign = signedLiterals && (c == u'-' || c == u'−') &&
-                                 at + 1 < text.size() &&
-                                 (text[at + 1].isDigit() || text[at + 1] == u'.') &&
-                                 (tokens.empty() || tokens.back().kind == TokenKind::Sign ||
-                                  tokens.back().kind == TokenKind::Open);
-        if (literalSign) {
-            ++at;
-        }
         const QRegularExpressionMatch number =
             NumberAt.match(text, at, QRegularExpression::NormalMatch,
                            QRegularExpression::AnchorAtOffsetMatchOption);
@@ -252,13 +280,12 @@ inline std::vector<Token> Tokens(const QString& text, bool signedLiterals = fals
                     token.kind = TokenKind::Word;
                 } else {
                     token.percent = unit == u"%";
+                    token.unit = unit;
                     at += unit.size();
                 }
             }
             if (!token.value) {
                 token.kind = TokenKind::Word;
-            } else if (literalSign) {
-                token.value = Times(Exact(-1, 1), *token.value);
             }
         } else if (QStringLiteral("+-−*×÷/^").contains(c)) {
             token.kind = TokenKind::Sign;
@@ -296,6 +323,18 @@ inline std::vector<Token> Tokens(const QString& text, bool signedLiterals = fals
                 ++at;
             }
             token.word = text.mid(start, at - start);
+            // An inverse written with a raised -1 as the rows read it: "tan ^-1".
+            static const QRegularExpression RaisedInverse(
+                QStringLiteral(R"(^\s*\^\s*[-−]1(?!\d))"));
+            const QRegularExpressionMatch inverse = RaisedInverse.match(text.mid(at));
+            if (inverse.hasMatch() && FunctionName(token.word)) {
+                token.word += QStringLiteral("⁻¹");
+                at += inverse.capturedLength();
+            }
+            if (const std::optional<QString> function = FunctionName(token.word)) {
+                token.kind = TokenKind::Function;
+                token.word = *function;
+            }
         }
         tokens.push_back(token);
     }
@@ -306,8 +345,8 @@ inline std::vector<Token> Tokens(const QString& text, bool signedLiterals = fals
 class Expression {
 public:
     Expression(const std::vector<Token>& tokens, std::size_t from, std::size_t to,
-               bool percentAsHundredths)
-        : tokens_(tokens), at_(from), to_(to), percent_(percentAsHundredths) {}
+               bool percentAsHundredths, bool radians)
+        : tokens_(tokens), at_(from), to_(to), percent_(percentAsHundredths), radians_(radians) {}
 
     // The value, when the tokens are one whole expression with at least one operation.
     std::optional<Value> value() {
@@ -316,6 +355,13 @@ public:
             return std::nullopt;
         }
         return result;
+    }
+
+    // The value, when the tokens are one whole operand (a bracket, a number), with or without an
+    // operation.
+    std::optional<Value> valueOfOperand() {
+        std::optional<Value> result = sum();
+        return result && at_ == to_ ? result : std::nullopt;
     }
 
 private:
@@ -402,38 +448,77 @@ private:
             return Approximate(std::sqrt(radicand->asLongDouble()));
         }
         case TokenKind::Open: {
-            const QChar close = token->sign == u'(' ? u')' : u']';
-            std::optional<Value> inner = sum();
-            const Token* end = peek();
-            if (!inner || !end || end->kind != TokenKind::Close || end->sign != close) {
+            --at_;
+            return bracket();
+        }
+        case TokenKind::Function: {
+            ++operations_;
+            const Token* open = peek();
+            if (!open || open->kind != TokenKind::Open) {
                 return std::nullopt;
             }
-            ++at_;
-            return inner;
+            const std::optional<Value> argument = bracket();
+            return argument ? Function(token->word, argument->asLongDouble()) : std::nullopt;
         }
         default:
             return std::nullopt;
         }
     }
 
+    // A bracketed sum, the bracket at the reading point.
+    std::optional<Value> bracket() {
+        const QChar close = peek()->sign == u'(' ? u')' : u']';
+        ++at_;
+        std::optional<Value> inner = sum();
+        const Token* end = peek();
+        if (!inner || !end || end->kind != TokenKind::Close || end->sign != close) {
+            return std::nullopt;
+        }
+        ++at_;
+        return inner;
+    }
+
+    // A function of an angle in degrees (or radians), an inverse giving one.
+    std::optional<Value> Function(const QString& name, long double argument) const {
+        const long double perUnit = radians_ ? 1.0L : 3.14159265358979323846264338327950288L / 180;
+        long double result = 0;
+        if (name == u"sin") {
+            result = std::sin(argument * perUnit);
+        } else if (name == u"cos") {
+            result = std::cos(argument * perUnit);
+        } else if (name == u"tan") {
+            result = std::tan(argument * perUnit);
+        } else if (name == u"asin" || name == u"acos") {
+            if (std::fabs(argument) > 1) {
+                return std::nullopt;
+            }
+            result = (name == u"asin" ? std::asin(argument) : std::acos(argument)) / perUnit;
+        } else {
+            result = std::atan(argument) / perUnit;
+        }
+        return std::isfinite(result) ? std::optional<Value>(Approximate(result)) : std::nullopt;
+    }
+
     const std::vector<Token>& tokens_;
     std::size_t at_;
     std::size_t to_;
     bool percent_;
+    bool radians_;
     int operations_ = 0;
 };
 
 // The expression that ends a part: the tokens after its last word, where a run of numbers before
 // the expression is passed by ("Year 3 1000 × 1.05"). Nothing when the part ends in no expression,
 // when the expression lacks its first operand (a sign first: the operand is drawn apart, a stacked
-// fraction) or when a function's bracket stands before it.
+// fraction) or when a function the checker does not work stands before its bracket.
 struct Trailing {
     Value value;
+    QStringList units; // the units its numbers name
 };
 
 inline std::optional<Trailing> TrailingExpression(const QString& part, bool percentAsHundredths,
-                                                  bool signedLiterals) {
-    const std::vector<Token> tokens = Tokens(part, signedLiterals);
+                                                  bool radians) {
+    const std::vector<Token> tokens = Tokens(part);
     std::size_t from = tokens.size();
     while (from > 0 && tokens[from - 1].kind != TokenKind::Word) {
         --from;
@@ -441,13 +526,20 @@ inline std::optional<Trailing> TrailingExpression(const QString& part, bool perc
     if (from == tokens.size() || tokens[from].kind == TokenKind::Sign) {
         return std::nullopt;
     }
-    if (from > 0 && tokens[from].kind == TokenKind::Open && IsFunctionName(tokens[from - 1].word)) {
+    if (from > 0 && tokens[from].kind == TokenKind::Open &&
+        IsOtherFunctionName(tokens[from - 1].word)) {
         return std::nullopt;
     }
     for (; from < tokens.size(); ++from) {
         if (std::optional<Value> value =
-                Expression(tokens, from, tokens.size(), percentAsHundredths).value()) {
-            return Trailing{*value};
+                Expression(tokens, from, tokens.size(), percentAsHundredths, radians).value()) {
+            Trailing trailing{*value, {}};
+            for (std::size_t at = from; at < tokens.size(); ++at) {
+                if (!tokens[at].unit.isEmpty()) {
+                    trailing.units << tokens[at].unit;
+                }
+            }
+            return trailing;
         }
         if (tokens[from].kind != TokenKind::Number) {
             break;
@@ -461,7 +553,8 @@ struct ShownResult {
     Value value;
     int places = 0;
     QString text;
-    bool hasUnit = false;
+    QString unit;    // "" for none
+    int figures = 0; // its significant figures
 };
 
 // The number a part starts with, when nothing but words or the line's end follow it.
@@ -497,7 +590,10 @@ inline std::optional<ShownResult> LeadingResult(const QString& part) {
     result.value = *tokens.front().value;
     result.places = tokens.front().places;
     result.text = match.captured(1) + unit;
-    result.hasUnit = !unit.isEmpty() && unit != u".";
+    result.unit = unit == u"." ? QString() : unit;
+    result.figures = SignificantFiguresOf(
+        (bracketed ? match.captured(2) : match.captured(5)).remove(QRegularExpression("E.*$")),
+        true);
     if (bracketed || !match.captured(4).isEmpty()) {
         result.value = Times(Exact(-1, 1), result.value);
     }
@@ -533,27 +629,38 @@ inline bool RoundsTo(const Value& exact, const ShownResult& shown) {
     return std::fabs(value - target) <= 0.5L + 1e-9L * std::max(1.0L, std::fabs(value));
 }
 
-// A statement of a line that does not hold: the statement and the value it works out to.
+// A statement of a line that does not hold: the statement, the value it works out to and what is
+// wrong with it.
+enum class Fault { WorksOutOtherwise, TooFewFigures };
 struct FalseStatement {
     QString statement;
     long double worked = 0;
+    Fault fault = Fault::WorksOutOtherwise;
 };
 
+// A unit without its power and full stop: "cm" for "cm²".
+inline QString BaseUnit(QString unit) {
+    unit.remove(QRegularExpression(QStringLiteral("[²³.]")));
+    return unit;
+}
+
 // Whether the expression's value gives the result shown, read as a page may mean it: as it stands;
-// under a root sign, which a page draws as lines and not as text; in a larger or smaller unit than
-// its operands (m² for cm²) when the result names a unit; and with a power of ten raised on a row
-// of its own when the expression ends "× 10".
+// under a root sign, which a page draws as lines and not as text; and, where its operands name a
+// unit and the result another one, in that larger or smaller unit (m² for cm²).
 inline bool GivesResult(const Trailing& expression, const ShownResult& result) {
     std::vector<Value> readings = {expression.value};
     if (expression.value.asLongDouble() >= 0) {
         readings.push_back(Approximate(std::sqrt(expression.value.asLongDouble())));
     }
-    const bool tenfold = result.hasUnit;
+    const bool unitChanges =
+        !result.unit.isEmpty() &&
+        std::any_of(expression.units.begin(), expression.units.end(),
+                    [&](const QString& unit) { return BaseUnit(unit) != BaseUnit(result.unit); });
     for (const Value& reading : readings) {
         if (RoundsTo(reading, result)) {
             return true;
         }
-        for (int power = -12; tenfold && power <= 12; ++power) {
+        for (int power = -12; unitChanges && power <= 12; ++power) {
             if (power != 0 &&
                 RoundsTo(Approximate(reading.asLongDouble() * std::pow(10.0L, power)), result)) {
                 return true;
@@ -561,6 +668,21 @@ inline bool GivesResult(const Trailing& expression, const ShownResult& result) {
         }
     }
     return false;
+}
+
+// Whether a result under 0.1 shows fewer than three significant figures where it is not exact
+// with them. A sum of money is written to the penny, and a value in exponent form (below 0.0001)
+// with every figure it holds, its trailing zeros dropped ("8.1E-07").
+inline bool ShowsTooFewFigures(const Trailing& expression, const ShownResult& result) {
+    constexpr int Figures = 3;
+    const long double shown = std::fabs(result.value.asLongDouble());
+    const bool money = result.text.contains(u'£') || result.text.contains(u'$');
+    if (shown == 0 || shown >= 0.1L || result.figures >= Figures || money ||
+        result.text.contains(u'E')) {
+        return false;
+    }
+    const long double worked = std::fabs(expression.value.asLongDouble());
+    return std::fabs(worked - shown) > 1e-12L * shown;
 }
 
 // The statements of a line that do not hold, and how many were checked.
@@ -576,15 +698,17 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
         if (!result) {
             continue;
         }
-        bool holds = false;
+        std::optional<Trailing> holding;
         std::optional<Trailing> worked;
         for (const bool percentAsHundredths : {false, true}) {
-            for (const bool signedLiterals : {false, true}) {
+            for (const bool radians : {false, true}) {
                 const std::optional<Trailing> expression =
-                    TrailingExpression(parts[i], percentAsHundredths, signedLiterals);
+                    TrailingExpression(parts[i], percentAsHundredths, radians);
                 if (expression) {
                     worked = worked ? worked : expression;
-                    holds = holds || GivesResult(*expression, *result);
+                    if (!holding && GivesResult(*expression, *result)) {
+                        holding = expression;
+                    }
                 }
             }
         }
@@ -594,30 +718,96 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
         if (checked) {
             ++*checked;
         }
-        if (!holds) {
-            wrong.push_back(
-                {parts[i].trimmed() + " = " + result->text, worked->value.asLongDouble()});
+        const QString statement = parts[i].trimmed() + " = " + result->text;
+        if (!holding) {
+            wrong.push_back({statement, worked->value.asLongDouble()});
+        } else if (ShowsTooFewFigures(*holding, *result)) {
+            wrong.push_back({statement, holding->value.asLongDouble(), Fault::TooFewFigures});
         }
     }
     return wrong;
 }
 
-// A number text with more significant figures than a single holds right, which ends in the
-// binary value's tail: "20.539999", "123.450005".
-inline bool ShowsASinglesTail(const QString& line) {
-    static const QRegularExpression Number(QStringLiteral(R"(\d*\.\d+|\d+)"));
-    static const QRegularExpression Tail(QStringLiteral(R"((9999\d?|000[1-9])$)"));
+// A number with a tail: more figures than a double holds right (binary noise or padding zeros,
+// "1018591635.788130000000"; a number of nines alone is a largest entry, not a tail), or, among
+// eight figures or more, a fraction ending in a single's tail ("20.539999", "123.450005") or with
+// a run of 9s or 0s after other figures (".00624999999999964", ".999997600000269"). A number in
+// exponent form has fifteen figures at most, and a run of zeros in it is the value's own
+// ("9.50000000000012E+15"): a statement's check finds it when it is wrong.
+inline bool ShowsATail(const QString& line) {
+    static const QRegularExpression Number(QStringLiteral(R"((\d*)\.(\d+)|\d+)"));
+    static const QRegularExpression FractionTail(
+        QStringLiteral(R"((9999\d?|000[1-9])$|[0-8](9{4,}\d?$|9{5,}\d*)|[1-9]0{5,}\d*[1-9])"));
+    static const QRegularExpression Nines(QStringLiteral(R"(^9+$)"));
     QRegularExpressionMatchIterator numbers = Number.globalMatch(line);
     while (numbers.hasNext()) {
-        QString digits = numbers.next().captured();
-        digits.remove(u'.');
-        if (!digits.contains(QRegularExpression(QStringLiteral("[2-9]")))) {
-            continue; // binary digits
+        const QRegularExpressionMatch number = numbers.next();
+        const QString digits = number.captured();
+        if (!digits.contains(QRegularExpression(QStringLiteral("[2-9]"))) ||
+            Nines.match(digits).hasMatch()) {
+            continue; // binary digits, a largest entry
         }
-        while (digits.startsWith(u'0')) {
-            digits.remove(0, 1);
+        const bool decimal = digits.contains(u'.');
+        const int figures = SignificantFiguresOf(digits, decimal);
+        if (line.mid(number.capturedEnd(), 1) == u"E") {
+            continue; // exponent form keeps fifteen figures, its zeros figures of the value
         }
-        if (digits.size() >= 8 && Tail.match(digits).hasMatch()) {
+        if (figures > 15 ||
+            (decimal && figures >= 8 && FractionTail.match(number.captured(2)).hasMatch())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A negative number squared (or raised) without its bracket, where it stands alone ("√(-90² +",
+// "= -3²"), not subtracted ("50² - 90²").
+inline bool SquaresANegativeWithoutBracket(const QString& line) {
+    static const QRegularExpression Unbracketed(
+        QStringLiteral(R"((^|[(\[=√+×÷*/])\s*[-−]\d*\.?\d+([²³⁴⁵⁶⁷⁸⁹]|\s*\^))"));
+    return Unbracketed.match(line).hasMatch();
+}
+
+// A step that divides by 0 or multiplies each side by 0, or a fraction over 0, where the line
+// does not say the result is undefined: "divide each side by 0", "5/0", "((5)/(0 - 0))", "Check.
+// 0/0 = 0"; not "x ÷ 0 is undefined", "Gradient = 0/0 = undefined" or "No solution".
+inline bool ShowsADivisionByZero(const QString& line) {
+    static const QRegularExpression ByZeroStep(
+        QStringLiteral(R"(\b(divide|multiply)[a-z ]*\bby\s+\(?0(?![\d.,]))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression SaysUndefined(QStringLiteral(R"(undefined|no solution)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (SaysUndefined.match(line).hasMatch()) {
+        return false;
+    }
+    if (ByZeroStep.match(line).hasMatch()) {
+        return true;
+    }
+    const std::vector<Token> tokens = Tokens(line);
+    for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
+        if (tokens[at].kind != TokenKind::Sign || tokens[at].sign != u'/') {
+            continue;
+        }
+        // The divisor: a number, or a bracket worked out.
+        std::size_t end = at + 2;
+        if (tokens[at + 1].kind == TokenKind::Open) {
+            int depth = 0;
+            for (end = at + 1; end < tokens.size(); ++end) {
+                depth += tokens[end].kind == TokenKind::Open    ? 1
+                         : tokens[end].kind == TokenKind::Close ? -1
+                                                                : 0;
+                if (depth == 0) {
+                    break;
+                }
+            }
+            end = std::min(end + 1, tokens.size());
+        }
+        std::size_t from = at + 1;
+        const std::optional<Value> divisor =
+            tokens[from].kind == TokenKind::Number
+                ? tokens[from].value
+                : Expression(tokens, from, end, false, false).valueOfOperand();
+        if (divisor && divisor->exact && divisor->numerator == 0) {
             return true;
         }
     }

@@ -10,9 +10,9 @@
 // Every page of every window, at its defaults and with each of those values typed, its working
 // shown: no text of the working stands past what the window shows or scrolls to.
 //
-// Every page of every window, with long values typed into all its values (three decimals, a
-// negative, five figures; each held to its page's limit by the page), its working shown where it
-// shows inside the picture: no text of the picture ends past its right edge.
+// Every page of every window, with long values typed into all its values (three or four decimals,
+// a negative, five to nine figures; each held to its page's limit by the page), its working shown
+// where it shows inside the picture: no text of the picture ends past its right edge.
 //
 // One test per window, so the windows run side by side. The test reads the skip record itself:
 // the surface's refusal of a non-finite item fails it. At these values some pages divide by 0 or
@@ -58,8 +58,9 @@ const QString Extremes[] = {
 };
 
 // Typed values with more figures than the defaults: three decimals, a negative with three
-// decimals, five figures.
-const QString LongValues[] = {"2.675", "-51.723", "12345"};
+// decimals, five figures, a small value with four decimals, a six-figure value with three decimals
+// and a nine-figure whole number.
+const QString LongValues[] = {"2.675", "-51.723", "12345", "0.0125", "150004.125", "123456789"};
 
 // A text that is no number a page can show.
 const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|inf|INF)\b)");
@@ -137,6 +138,10 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
 // The reasons for which a window's pages skip a statement at the long values, by design, and
 // what they leave out; a window not named here skips none.
 const std::map<QString, std::vector<std::string>> SkipsAtLongValues = {
+    // A triangle base of 0.0125 scales the figure by its base alone, so side 1 at its default of
+    // 14cm runs past a 16-bit position: that side and the apex it finds are left out, the texts
+    // and the working show whole.
+    {"AreaOccupied", {"Overflow"}},
     // Numerators and denominators of 12345 make sums and products beyond 16 bits: the lines and
     // pies that hold them are left out.
     {"Fractions", {"Overflow"}},

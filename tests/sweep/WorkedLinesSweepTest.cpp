@@ -1,7 +1,10 @@
-// Every page of every registered topic window, at its defaults and at typed values with three or
-// four decimals and exact halves: every statement "expression = number" of the picture and of the
-// working holds when it is worked again in exact decimal arithmetic from the numbers it shows, to
-// the last place of its result, and no number shows the tail of a single ("20.539999").
+// Every page of every registered topic window, at its defaults and at typed values (three or four
+// decimals, exact halves, 0, six to nine figures, the 16-bit limit and the largest value a kind
+// takes): every statement "expression = number" of the picture and of the working holds when it is
+// worked again in exact decimal arithmetic from the numbers it shows, to the last place of its
+// result, a result under 0.1 keeps three significant figures unless it is exact with fewer, no
+// number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
+// and no step divides by 0.
 //
 // The lines are the texts of each row joined left to right, a stacked fraction read as
 // "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
@@ -35,15 +38,28 @@ namespace quorinth {
 namespace {
 
 using statements::FalseStatements;
-using statements::ShowsASinglesTail;
+using statements::ShowsADivisionByZero;
+using statements::ShowsATail;
+using statements::SquaresANegativeWithoutBracket;
 
-// Typed into one value at a time: a half on the second decimal, four decimals.
-const QString OneValue[] = {"2.675", "0.0125"};
-// Typed into every value of a page, in turn: halves and three or four decimals.
+// The largest entry a decimal value takes: fifteen figures, all the entry holds.
+const QString LargestEntry = "999999999999999";
+
+// Typed into one value at a time: a half on the second decimal, four decimals, 0, a six-figure
+// value with three decimals that a single holds exactly, a seven-figure amount with pence, a
+// nine-figure whole number, the 16-bit limit and the largest entry.
+const QString OneValue[] = {"2.675",      "0.0125",    "0",     "150004.125",
+                            "1234567.89", "123456789", "65535", LargestEntry};
+// Typed into every value of a page, in turn: halves and three or four decimals, large values
+// together, 0, and the 16-bit limit and the largest entry everywhere.
 const std::vector<QStringList> EveryValue = {
     {"0.45", "1.5", "1.005", "12.345"},
     {"2.675", "0.375", "1234.5675", "0.9"},
     {"12000.33", "12.5", "2.675", "0.005"},
+    {"150004.125", "1234567.89", "123456789", "65535"},
+    {"0"},
+    {"65535"},
+    {LargestEntry},
 };
 
 // A page that draws random values (a sector, a set of data) is checked from each of these seeds of
@@ -56,8 +72,10 @@ constexpr std::uint32_t FirstSeed = RandomPageSeeds[0];
 // The reasons for which a window's pages skip a statement at these values, by design.
 const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A triangle base of 0.0125 gives the figure a scale whose places pass a 16-bit position:
-    // that part of the figure is left out, the working shows whole.
-    {"AreaOccupied", {"Overflow"}},
+    // that part of the figure is left out, the working shows whole. A measure of 0 leaves no
+    // scale (or no angle of the drawn figure) to work out: the figure collapses at its anchor
+    // while the texts and the working show the values.
+    {"AreaOccupied", {"Division by zero", "Overflow"}},
     // A typed 0.0125 or 0.375 is a whole denominator of 0: what divides by it is left out; sums
     // of numerators of 12000 pass 16 bits and are left out too.
     {"Fractions", {"Division by zero", "Overflow"}},
@@ -125,12 +143,22 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
     for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
         for (const QString& line : JoinedRowsReadingFractions(*surface)) {
             for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
+                const std::string worked = std::to_string(static_cast<double>(wrong.worked));
                 report(where, line,
-                       "states " + wrong.statement.toStdString() + ", which works out to " +
-                           std::to_string(static_cast<double>(wrong.worked)));
+                       wrong.fault == statements::Fault::TooFewFigures
+                           ? "states " + wrong.statement.toStdString() +
+                                 " with fewer than three figures under 0.1, for " + worked
+                           : "states " + wrong.statement.toStdString() + ", which works out to " +
+                                 worked);
             }
-            if (ShowsASinglesTail(line)) {
-                report(where, line, "shows a single's tail");
+            if (ShowsATail(line)) {
+                report(where, line, "shows a number's tail");
+            }
+            if (SquaresANegativeWithoutBracket(line)) {
+                report(where, line, "squares a negative without its bracket");
+            }
+            if (ShowsADivisionByZero(line)) {
+                report(where, line, "divides by 0");
             }
         }
     }
@@ -219,14 +247,31 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         {"2 × 3.14 × 10 × 15 = 942.48cm²", 1, 1},
         {"12.345 - 2.5 = 9.845 and 3 × 4 = 12", 2, 0},
         {"1.25E+02 × 2 = 250", 1, 0},
-        {"Sin(30) × 14 = 7", 0, 0},
-        {"Triangle Area = Sin ( 47) × .5 ×  14² = 71.67cm²", 0, 0},
+        {"Sin(30) × 14 = 7", 1, 0},
+        {"Triangle Area = Sin ( 47) × .5 ×  14² = 71.67cm²", 1, 0},
         {"Arc length = × 2 × 3.141593 × 137 = 1.91m", 0, 0},
         {"25 ÷ 2 = 12 Remainder 1", 0, 0},
         {"c = 0.45² + 1.50² = 1.57", 1, 0}, // under a root sign drawn as lines
         {"c = 2.68² + 0.37² = 2.70", 1, 1}, // 2.71 from the sides shown
-        {"C to A is = -90² + 50² = 103 miles", 1, 0},
-        {"Total Circle Area = 3.142 × 139.1539² = 6.08m²", 1, 0},
+        {"C to A is = (-90)² + 50² = 103 miles", 1, 0},
+        {"C to A is = -90² + 50² = 103 miles", 0, 0}, // a sign first: the bracket check finds it
+        {"Total Circle Area = 3.142 × (139.1539cm)² = 6.08m²", 1, 0},
+        {"Total Circle Area = 3.142 × 139.1539² = 6.08m²", 1, 1}, // cm to m unwritten
+        {"Radius = 264/2 = 1.32m", 1, 1},
+        {"Radius = 264cm/2 = 132cm = 1.32m", 1, 0},
+        {"Angle of slope (elevation) = tan⁻¹(0.22) = 12.41°", 1, 0},
+        {"Angle of slope (elevation) = tan⁻¹(0.22) = 12.23°", 1, 1},
+        {"Distance A to B = Sin( 70/2 ) × 100cm × 2 = 114.72cm = 1.15m", 1, 0},
+        {"Distance A to B = Sin( 70/2 ) × 100cm × 2 = 1.14m", 1, 1}, // cut down, not rounded
+        {"Cos (0.125) = 0.9999976", 1, 0},
+        {"x = Sin(0.5236) = 0.50", 1, 0},       // an angle in radians
+        {"Gradient = 0.0125/20 = 0.001", 1, 1}, // 0.000625: three figures under 0.1
+        {"Gradient = 0.0125/20 = 0.000625", 1, 0},
+        {"Slope = 0.05/2 = 0.025", 1, 0},
+        {"Slope = 0.1/2 = 0.05", 1, 0},                         // exact with fewer figures
+        {"Deposit = 0.45/100 × 1.50 = £0.01", 1, 0},            // money to the penny
+        {"1 ÷ 1234567.90 = 8.1E-07", 1, 0},                     // every figure, its zeros dropped
+        {"Resultant angle = tan ^-1  ( 0.22 ) = 12.41°", 1, 0}, // a raised -1 as the rows read it
         {"0.233678 × 10 ^12 = 233678000000", 1, 0}, // a raised power as the rows read it
         {"0.45 × 1.50 = 0.67cm²", 1, 1},
     };
@@ -238,12 +283,42 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
     }
 }
 
-TEST(DecimalStatements, FindTheTailOfASingle) {
-    EXPECT_TRUE(ShowsASinglesTail("63.2 × 0.325 = 20.539999"));
-    EXPECT_TRUE(ShowsASinglesTail("Ans c = 123.450005 / 25"));
-    EXPECT_TRUE(ShowsASinglesTail("0.45 × 0.45 = 0.20249999"));
-    EXPECT_FALSE(ShowsASinglesTail("Cash price £175000.99"));
-    EXPECT_FALSE(ShowsASinglesTail("8⁻⁶ = 0.00000381"));
+TEST(DecimalStatements, FindANumbersTail) {
+    for (const char* line :
+         {"63.2 × 0.325 = 20.539999", "Ans c = 123.450005 / 25", "0.45 × 0.45 = 0.20249999",
+          "Circumference angle = (10.0125 - 10)/2 = .00624999999999964°",
+          "Cos (0.125) = .999997600000269", "= .861499999999999°", "1018591635.788130000000²",
+          "= 1881676417513890000000000"}) {
+        EXPECT_TRUE(ShowsATail(line)) << line;
+    }
+    for (const char* line :
+         {"Cash price £175000.99", "8⁻⁶ = 0.00000381", "Cos (0.125) = 0.9999976",
+          "= 281462092005375", "= 1.88167641751389E+24", "123456790 × 2", "100000000000000000000",
+          "= 0.0000305", "9999 × 9999 = 99980001", "£999999999999999", "Value year. 3. £1102499.99",
+          "= 9.50000000000012E+15cm²"}) {
+        EXPECT_FALSE(ShowsATail(line)) << line;
+    }
+}
+
+TEST(DecimalStatements, FindANegativeSquaredWithoutItsBracket) {
+    EXPECT_TRUE(SquaresANegativeWithoutBracket("C to A is = √(-90² + 50²) = 103 miles"));
+    EXPECT_TRUE(SquaresANegativeWithoutBracket("-3² = 9"));
+    EXPECT_FALSE(SquaresANegativeWithoutBracket("√((-90)² + 50²) = 103 miles"));
+    EXPECT_FALSE(SquaresANegativeWithoutBracket("c = 50² - 90²"));
+    EXPECT_FALSE(SquaresANegativeWithoutBracket("x = -3 + 4²"));
+}
+
+TEST(DecimalStatements, FindAStepThatDividesByZero) {
+    for (const char* line :
+         {"divide each side by 0", "0x/0 = 5/0", "x = 5/0", "Check. 0/0 = 0", "3/0 + 1/8 = 4/0",
+          "12 ÷ 0 = ", "S = ((5)/(0))", "Multiply each side by 0", "((0 - 0)/(0 - 0))"}) {
+        EXPECT_TRUE(ShowsADivisionByZero(line)) << line;
+    }
+    for (const char* line :
+         {"x = 5/0.5", "12 ÷ 0.25 = 48", "0 × 5 = 0", "0/8 = 0", "No solution: x ÷ 0 is undefined.",
+          "Gradient = ((0)/(0)) = undefined", "x = ((-(-4))/(0 + 1)) = 4.00"}) {
+        EXPECT_FALSE(ShowsADivisionByZero(line)) << line;
+    }
 }
 
 } // namespace

@@ -169,6 +169,7 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
         {FormatVolume, FormatVolumeTyped, -0.5f, "(-0.50)cm³", "(-0.50)cm³"},
         {FormatLength, FormatLengthTyped, 51.723f, "51.72cm", "51.723cm"},
         {FormatLength, FormatLengthTyped, 250.25f, "2.50m", "2.5025m"},
+        {FormatLength, FormatLengthTyped, 150004.125f, "1.50km", "1.50004125km"},
         {FormatLength, FormatLengthTyped, -0.0125f, "(-0.0125)cm", "(-0.0125)cm"},
         {FormatDensity, FormatDensityTyped, 15.36f, "15.36g/cm³", "15.36g/cm³"},
         {FormatDensity, FormatDensityTyped, 0.0125f, "0.0125g/cm³", "0.0125g/cm³"},
@@ -216,6 +217,27 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
     EXPECT_EQ(FormatVolumeTyped(2.54f), "");
     EXPECT_EQ(FormatTemperatureTyped(25, -1), "");
     EXPECT_EQ(FormatAngleTyped(7.125f), "");
+}
+
+// A measure a working line ends with shows its change of unit, the figure in the operands' unit
+// keeping the decimals its conversion needs, so that both statements hold as shown.
+TEST_F(MeasuredFormatters, StatedMeasuresShowTheirChangeOfUnit) {
+    const struct {
+        StatedMeasure stated;
+        const char* working;
+        const char* result;
+    } cases[] = {
+        {StatedLength(132), "132cm = 1.32m", "1.32m"},
+        {StatedLength(15.04), "15.04cm", "15.04cm"},
+        {StatedLength(129907.3822), "129907.38cm = 1.30km", "1.30km"},
+        // 1818050cm² would convert to 181.81m²; the area is 181.8049995m².
+        {StatedArea(150004.125 * 12.12), "1818049.995cm² = 181.80m²", "181.80m²"},
+        {StatedArea(std::numeric_limits<double>::infinity()), "too large", "too large"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.stated.working, QString::fromUtf8(c.working));
+        EXPECT_EQ(c.stated.result, QString::fromUtf8(c.result));
+    }
 }
 
 TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeReadTooLarge) {

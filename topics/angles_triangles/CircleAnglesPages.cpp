@@ -18,7 +18,10 @@
 
 #include <QPointF>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,14 +136,66 @@ void PrintDirections(const DirectionLabels& places, std::int32_t colour) {
     Print(places.bottom.x(), places.bottom.y(), "270" + DegreeSign, colour, NotBold);
 }
 
-// A whole or fractional number of degrees as the plain number text with the degree sign.
-QString DegreeText(float degrees) {
-    return ListingText(degrees) + DegreeSign;
+// The decimals an angle worked in double is written to: every figure a difference or half of
+// typed angles has, and none of the binary tail the double leaves beyond them.
+constexpr int AngleDecimals = 10;
+
+// A worked angle as the plain number text, rounded from its decimal to the figures it has: half of
+// 284.9875 is " 142.49375", (10.0125 - 10) / 2 is " .00625".
+QString AngleText(double degrees) {
+    return ListingText(RoundedDecimal(degrees, AngleDecimals));
 }
 
-// A worked angle in double, with every figure it has (half of 284.9875 is 142.49375).
+// A typed angle as the plain number text, every figure typed (" 10.0125").
+QString AngleText(float degrees) {
+    return AngleText(DecimalValue(degrees));
+}
+
+// An angle as its plain number text with the degree sign.
 QString DegreeText(double degrees) {
-    return ListingText(degrees) + DegreeSign;
+    return AngleText(degrees) + DegreeSign;
+}
+QString DegreeText(float degrees) {
+    return AngleText(degrees) + DegreeSign;
+}
+
+// A length typed, as a working line lists it with its unit: "264cm", "2.675cm".
+QString TypedCentimetres(float centimetres) {
+    return FormatTyped(centimetres) + "cm";
+}
+
+// A decimal in extended precision, read from its text rather than from the double's nearest binary
+// value.
+long double ExtendedDecimal(double decimal) {
+    const std::string text = ShortText(decimal).toStdString();
+    long double extended = 0;
+    std::from_chars(text.data(), text.data() + text.size(), extended);
+    return extended;
+}
+
+// The value rounded to the fifteen significant figures a double holds right.
+double FifteenFigures(long double value) {
+    char text[64];
+    const char* end =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific, 14)
+            .ptr;
+    double rounded = 0;
+    std::from_chars(std::begin(text), end, rounded);
+    return rounded;
+}
+
+// The area of a circle, π r² with π as the working lists it (3.141593). A radius of nine figures
+// gives an area of sixteen, more than a double's product of the decimals keeps right: the product
+// is taken in extended precision and given back to the fifteen figures the page shows at most.
+double CircleArea(double radius) {
+    const long double r = ExtendedDecimal(radius);
+    return FifteenFigures(ExtendedDecimal(Listed(Pi)) * r * r);
+}
+
+// A chord of a circle from its radius and the angle between the radii to its ends, the sine taken
+// of the angle shown.
+double Chord(double radius, double degrees) {
+    return radius * std::sin(TrueRadians(degrees / 2)) * 2;
 }
 
 // The angle from start to end, worked from the decimals typed.
@@ -160,7 +215,7 @@ void DrawAxes(float halfLength, float inset) {
 // The working of pages 10 and 11: the circumference angle as half the difference.
 void DrawCircumferenceWorking(float start, float end) {
     DrawFormula(10, 25, TextSize, WorkingColour, NotBold, "Circumference angle",
-                ListingText(end) + " - " + ListingText(start), "2",
+                AngleText(end) + " - " + AngleText(start), "2",
                 " = " + DegreeText(AngleBetween(start, end) / 2));
 }
 
@@ -176,8 +231,9 @@ void CircleAngles::DrawRadiusAndDiameter() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 10, True));
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 30, 12, True));
 
+    const StatedMeasure radius = StatedLength(DecimalValue(PositionD) / 2);
     Print(50, 40, "Diameter = " + FormatLengthTyped(PositionD), 2);
-    Print(50, 60, "Radius = " + FormatLength(PositionD / 2), 12);
+    Print(50, 60, "Radius = " + radius.result, 12);
     Print(20, 255, "Diameter is a line drawn across a circle", 6);
     Print(20, 270, "which passes through the centre.", 6);
     RESUME_NEXT(PrintFractionAt(20, 295, TextSize, "Radius", 12, true, "Diameter", "2", Bold));
@@ -187,8 +243,8 @@ void CircleAngles::DrawRadiusAndDiameter() {
                      {205, "d / 2"}});
 
     beginWorking();
-    DrawFormula(10, 25, TextSize, WorkingColour, NotBold, "Radius", ListingText(PositionD), "2",
-                " = " + FormatLength(PositionD / 2));
+    DrawFormula(10, 25, TextSize, WorkingColour, NotBold, "Radius", TypedCentimetres(PositionD),
+                "2", " = " + radius.working);
 }
 
 void CircleAngles::DrawCircleArea() {
@@ -200,13 +256,13 @@ void CircleAngles::DrawCircleArea() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA, 12, True));
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 12, True));
     RESUME_NEXT(PositionD = ToSingle(2.0f * CircleRadius));
-    float area = 0;
-    RESUME_NEXT(area = ToSingle(CircleRadius * CircleRadius * Pi));
+    const double radius = DecimalValue(CircleRadius);
+    const StatedMeasure area = StatedArea(CircleArea(radius));
 
     Print(50, 40, "Radius = " + FormatLengthTyped(CircleRadius), 9);
-    Print(50, 60, "Diameter = " + FormatLength(PositionD), 12);
+    Print(50, 60, "Diameter = " + FormatLengthDouble(2 * radius), 12);
     Print(50, 80, "pi = " + ListingText(Pi), 2);
-    Print(50, 100, "Area = " + FormatArea(area), 6);
+    Print(50, 100, "Area = " + area.result, 6);
     Print(20, 235, "Radius is the distance from the circle centre", 9);
     Print(20, 250, "to any point on the circumference.", 9);
     Print(20, 265, "Diameter is a line across circle which passes", 12);
@@ -222,11 +278,11 @@ void CircleAngles::DrawCircleArea() {
                       {295, "a " + Times + " x ^2"}});
 
     beginWorking();
-    const QString radius = ListingText(CircleRadius);
+    const QString typedRadius = TypedCentimetres(CircleRadius);
     PrintWorking(10, 25,
-                 "Area = " + ListingText(Pi) + " " + Times + " " + radius + " " + Times + " " +
-                     radius);
-    SkipFailure([&] { PrintWorking(RightOfLast(10), 25, " = " + FormatArea(area)); });
+                 "Area = " + ListingText(Pi) + " " + Times + " " + typedRadius + " " + Times + " " +
+                     typedRadius);
+    SkipFailure([&] { PrintWorking(RightOfLast(10), 25, " = " + area.working); });
 }
 
 void CircleAngles::DrawChordLength() {
@@ -239,9 +295,9 @@ void CircleAngles::DrawChordLength() {
     DrawRadiiAndChord({X, Y, 100, ChordAngle, PositionB}, {Dotted, 11}, {WideLine, 13});
     Print(20, 50, "angle " + AngleSign + " = " + FormatAngleTyped(ChordAngle), 9);
 
-    float chord = 0;
-    RESUME_NEXT(chord = ToSingle(ChordRadius * std::sin(ChordAngle / 2 * RadiansPerDegree) * 2));
-    Print(20, 230, "Length of chord = " + FormatLength(chord), 5);
+    const StatedMeasure chord =
+        StatedLength(Chord(DecimalValue(ChordRadius), DecimalValue(ChordAngle)));
+    Print(20, 230, "Length of chord = " + chord.result, 5);
     PrintAtTip(X, Y, 5, PositionC, 3, AngleSign, 11, NotBold);
 
     Print(20, 265, "Length of Chord = Sin(", 5);
@@ -261,10 +317,10 @@ void CircleAngles::DrawChordLength() {
     PrintWorking(10, 25, "Length of Chord = Sin(");
     SkipFailure([&] {
         PrintFractionAt(RightOfLast(-1), 25, TextSize, "", WorkingColour, false,
-                        ListingText(ChordAngle), "2", NotBold);
+                        AngleText(ChordAngle), "2", NotBold);
         PrintWorking(RightOfLast(5), 25,
-                     ") " + Times + ListingText(ChordRadius) + " " + Times +
-                         " 2 = " + FormatLength(chord));
+                     ") " + Times + " " + TypedCentimetres(ChordRadius) + " " + Times +
+                         " 2 = " + chord.working);
     });
 }
 
@@ -343,8 +399,9 @@ void CircleAngles::DrawArcLength() {
 
     const float circumference = radius * WholeTurn;
     Print(20, 100, "Circumference = " + FormatLength(circumference), 3);
-    const float arcLength = sweep / 360 * 2 * Pi * radius;
-    Print(20, 120, "Arc length = " + FormatLength(arcLength), 12);
+    // Worked from the π the working lists.
+    const StatedMeasure arcLength = StatedLength(double(sweep) / 360 * 2 * Listed(Pi) * radius);
+    Print(20, 120, "Arc length = " + arcLength.result, 12);
     Print(20, 260, "Circumference = 2 " + Times + " pi " + Times + " r. where r is the radius.", 3);
     DrawFormula(20, 290, TextSize, 12, Bold, "Arc Length", "angle " + AngleSign, "360",
                 Times + " 2 " + Times + " pi " + Times + " r");
@@ -353,7 +410,7 @@ void CircleAngles::DrawArcLength() {
     DrawFormula(10, 30, TextSize, WorkingColour, NotBold, "Arc length", ListingText(sweep),
                 ListingText(360.0f),
                 Times + " 2 " + Times + " " + ListingText(Pi) + " " + Times + " " +
-                    ListingText(radius) + " = " + FormatLength(arcLength));
+                    ShortText(radius) + "cm = " + arcLength.working);
 }
 
 void CircleAngles::DrawMinorMajorSegments() {
@@ -455,15 +512,16 @@ void CircleAngles::DrawSectorArea() {
     RESUME_NEXT(DrawFilledCircle(10, X, Y, r, 10));
     RESUME_NEXT(DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.end), {.mode = -4}));
     // The working lists the radius, the sweep and π with seven figures and works from them.
-    const double totalArea = Listed(Pi) * Listed(r) * Listed(r);
-    const double sectorArea = Listed(sweep) / 360 * totalArea;
+    const double totalArea = CircleArea(Listed(r));
+    const StatedMeasure total = StatedArea(totalArea);
+    const StatedMeasure sectorArea = StatedArea(Listed(sweep) / 360 * totalArea);
 
     const float minorAngle = std::floor(sweep);
     Print(20, 30, "Radius." + FormatLength(r), 1);
     Print(20, 50, "Minor sector angle " + DegreeText(minorAngle), 12);
     Print(20, 70, "Major sector angle " + DegreeText(360 - minorAngle), 2);
-    Print(20, 90, "Total Circle Area = " + FormatAreaDouble(totalArea), 8);
-    Print(20, 110, "Sector Area = " + FormatAreaDouble(sectorArea), 12);
+    Print(20, 90, "Total Circle Area = " + total.result, 8);
+    Print(20, 110, "Sector Area = " + sectorArea.result, 12);
     Print(20, 220, "Minor sector, area enclosed from the centre to minor arc.", 12);
     Print(20, 235, "Major sector is the remainder of the circle area.", 2);
     Print(20, 250, "Major + minor sectors = total circle area.", 8);
@@ -472,13 +530,14 @@ void CircleAngles::DrawSectorArea() {
                 Times + " pi " + Times + " r" + Squared);
 
     beginWorking();
+    const QString radiusSquared = "(" + ShortText(r) + "cm)" + Squared;
     PrintWorking(10, 25,
-                 "Total Circle Area = " + ListingText(Pi) + " " + Times + " " + ListingText(r) +
-                     Squared + " = " + FormatAreaDouble(totalArea));
+                 "Total Circle Area = " + ListingText(Pi) + " " + Times + " " + radiusSquared +
+                     " = " + total.working);
     DrawFormula(10, 60, TextSize, WorkingColour, NotBold, "Sector Area", ListingText(sweep),
                 ListingText(360.0f),
-                " " + Times + " " + ListingText(Pi) + " " + Times + " " + ListingText(r) + Squared +
-                    " = " + FormatAreaDouble(sectorArea));
+                " " + Times + " " + ListingText(Pi) + " " + Times + " " + radiusSquared + " = " +
+                    sectorArea.working);
 }
 
 void CircleAngles::DrawCircleTheoremPage() {
@@ -511,8 +570,10 @@ void CircleAngles::DrawCircleTheoremPage() {
 
     Print(20, 50, "angle a = " + FormatAngleTyped(a), 12);
     Print(20, 75, "angle b = 90" + DegreeSign, 9);
-    Print(20, 100, "angle c = " + DegreeText(90 - a), 5);
-    Print(20, 125, "angle = 'a = " + DegreeText(90 - a), 3);
+    // c and 'a from the angle typed, in double.
+    const double c = 90 - DecimalValue(a);
+    Print(20, 100, "angle c = " + DegreeText(c), 5);
+    Print(20, 125, "angle = 'a = " + DegreeText(c), 3);
     Print(415, 125, "a" + DegreeSign, 12, NotBold);
     SkipFailure([&] {
         Print(ToInt16(apex.x() - 10), ToInt16(apex.y() + 5), "b" + DegreeSign, 9, NotBold);
@@ -526,7 +587,7 @@ void CircleAngles::DrawCircleTheoremPage() {
     Print(20, 305, "drawn 90" + DegreeSign + " to hypotenuse (diameter).", 12);
 
     beginWorking();
-    PrintWorking(10, 25, "angle 'a = 90 - " + ListingText(a) + " = " + DegreeText(90 - a));
+    PrintWorking(10, 25, "angle 'a = 90 - " + AngleText(a) + " = " + DegreeText(c));
 }
 
 void CircleAngles::orderStartAndEnd() {
@@ -577,11 +638,11 @@ void CircleAngles::DrawCircumferenceAnglePage() {
     const QPointF v = points.vertex;
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.start.x(), points.start.y(), 4, ""));
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.end.x(), points.end.y(), 4, ""));
-    const float half = (EndAngle - StartAngle) / 2;
-    RESUME_NEXT(DrawArc(v.x(), v.y(), 30, 4, Radians(90 + StartAngle / 2),
-                        Radians(90 + StartAngle / 2 + half)));
+    RESUME_NEXT(
+        DrawArc(v.x(), v.y(), 30, 4, Radians(90 + StartAngle / 2), Radians(90 + EndAngle / 2)));
     SkipFailure([&] { Print(ToInt16(v.x() - 10), ToInt16(v.y() - 5), AngleSign, 1, NotBold); });
 
+    const double half = AngleBetween(StartAngle, EndAngle) / 2;
     Print(20, 115, half > 90 ? "Circumference angle is obtuse." : "Circumference angle is acute.",
           1);
     Print(20, 145, "angle " + AngleSign + " = " + DegreeText(half), 1);
@@ -608,7 +669,7 @@ void CircleAngles::DrawSubtendedAnglePage() {
     orderStartAndEnd();
     Print(20, 50, "Start angle " + DegreeText(StartAngle), 4);
     Print(20, 75, "End angle " + DegreeText(EndAngle), 2);
-    const float subtended = EndAngle - StartAngle;
+    const double subtended = AngleBetween(StartAngle, EndAngle);
     Print(20, 100, "Subtended angle = " + DegreeText(subtended), 12);
     const QString kind = subtended <= 90 ? "acute" : subtended <= 180 ? "obtuse" : "reflex";
     Print(20, 125, "Subtended angle is " + kind + ".", 12);
@@ -631,10 +692,9 @@ void CircleAngles::DrawSubtendedAnglePage() {
 
     beginWorking();
     DrawCircumferenceWorking(StartAngle, EndAngle);
-    const double worked = AngleBetween(StartAngle, EndAngle);
     PrintWorking(10, 60,
-                 "Subtended angle = " + ListingText(worked / 2) + " " + Times +
-                     " 2 = " + DegreeText(worked));
+                 "Subtended angle = " + AngleText(subtended / 2) + " " + Times +
+                     " 2 = " + DegreeText(subtended));
 }
 
 void CircleAngles::DrawCyclicQuadrilateralPage() {
@@ -672,18 +732,18 @@ void CircleAngles::DrawCyclicQuadrilateralPage() {
     }
     side(corners[3], corners[0]);
 
-    // The sides as chords: the arc between two positions in whole degrees, never negative.
-    std::array<float, 4> arcs{};
-    std::array<float, 4> chords{};
+    // The sides as chords: the arc between two positions as typed, never negative, and the chord
+    // worked from the arc shown.
+    std::array<QString, 4> arcs;
+    std::array<StatedMeasure, 4> chords;
     std::array<QString, 4> names;
     for (int index = 0; index < 4; ++index) {
         const Corner& from = corners[index];
         const Corner& to = corners[(index + 1) % 4];
         names[index] = "Distance " + from.letter + " to " + to.letter;
-        arcs[index] = std::floor(std::fabs(to.position - from.position));
-        chords[index] =
-            ToSingle(std::floor(100 * std::sin(double(arcs[index]) / 2 * RadiansPerDegree) * 2));
-        Print(20, 160 + 15 * index, names[index] + " " + FormatLength(chords[index]), 8, NotBold);
+        arcs[index] = AngleText(std::fabs(AngleBetween(from.position, to.position)));
+        chords[index] = StatedLength(Chord(Radius, ShownNumber(arcs[index])));
+        Print(20, 160 + 15 * index, names[index] + " " + chords[index].result, 8, NotBold);
     }
 
     SkipFailure([&] {
@@ -709,9 +769,10 @@ void CircleAngles::DrawCyclicQuadrilateralPage() {
         const int y = 25 + 35 * index;
         SkipFailure([&] {
             PrintFractionAt(10, y, TextSize, names[index] + " = Sin(", WorkingColour, false,
-                            ListingText(arcs[index]), "2", NotBold);
+                            arcs[index], "2", NotBold);
             PrintWorking(RightOfLast(5), y,
-                         ") " + Times + " 100 " + Times + " 2 = " + FormatLength(chords[index]));
+                         ") " + Times + " " + QString::number(Radius) + "cm " + Times +
+                             " 2 = " + chords[index].working);
         });
     }
 }

@@ -70,21 +70,23 @@ private:
     // TriangleAngle from the two sides, the direction of (Adjacent, Opposite): 90 degrees for a
     // zero adjacent side beside a non-zero opposite one, 0 when both are 0.
     void takeAngleFromSides();
-    // The ratio pages' texts of the two given values and the angle: a given value as its name and
-    // length in its colour, the length as typed; a side worked out with its length rounded.
+    // The pages' texts of the given sides, the sides found and the angle: a given value as its
+    // name and length in its colour, the length as typed; a side worked out in double with its
+    // length rounded.
     void printGivenSide(int y, const QString& name, float side, std::int32_t colour);
-    void printFoundSide(int y, const QString& name, float side, std::int32_t colour);
-    void printAngle(std::int32_t colour);
+    void printFoundSide(int y, const QString& name, double side, std::int32_t colour);
+    void printAngle(const QString& angle, std::int32_t colour);
     // In place of the triangle when the adjacent side is 0: the hypotenuse and the other side as
     // one vertical line, with their names at the given heights.
     void drawUprightSide(const QString& side = "opposite", int hypotenuseY = 130, int sideY = 150);
 
     // What sets a ratio page apart: its colour (of the angle, the arc and the formulae), the
-    // function, the two sides of the ratio (the page's given values, by name), and whether the
-    // ratio stands beside its inverse.
+    // function and its inverse (the angle in degrees a ratio gives), the two sides of the ratio
+    // (the page's given values, by name), and whether the ratio stands beside its inverse.
     struct RatioDesign {
         std::int32_t colour;
         QString function;
+        double (*inverse)(double ratio);
         QString numerator;
         QString denominator;
         bool showsRatio;
@@ -96,25 +98,31 @@ private:
     void drawRatioFigure(const RatioDesign& design, const std::function<void()>& workOutThirdSide);
     float numeratorSide(const RatioDesign& design) const;
     float denominatorSide(const RatioDesign& design) const;
+    // The angle in degrees the inverse gives from the given sides' decimals. Without a
+    // denominator there is no ratio: the sides stand upright at 90 degrees, or there are none.
+    double ratioAngle(const RatioDesign& design) const;
     // The working of the sine and cosine pages: the ratio of the two sides and the angle its
-    // inverse gives. A zero denominator has no ratio: the lines that show it are left out.
+    // inverse gives, the ratio written with the figures that give the angle shown. A zero
+    // denominator has no ratio: it reads "undefined", and the inverse of it is left out.
     void drawRatioWorking(const RatioDesign& design);
 
     // What sets a side-finding page apart: its colour (of the angle and the triangle), the
-    // function and its value for an angle in radians, the given side and the side found, by name.
+    // function and its value for an angle in degrees, the given side and the side found, by name.
     struct SideFindingDesign {
         std::int32_t colour;
         QString function;
-        double (*value)(double radians);
+        double (*value)(double degrees);
         QString given;
         QString found;
     };
-    // A side-finding page up to its example: the given side and the angle, the sides from
-    // workOutSides, the found side, the triangle and the rule.
+    // A side-finding page up to its example: the given side and the angle, the found side (held
+    // for the figure), the third side from workOutThirdSide, the triangle and the rule.
     void drawSideFindingFigure(const SideFindingDesign& design,
-                               const std::function<void()>& workOutSides);
+                               const std::function<void()>& workOutThirdSide);
     float givenSide(const SideFindingDesign& design) const;
-    float foundSide(const SideFindingDesign& design) const;
+    float& foundSide(const SideFindingDesign& design);
+    // The given side times the function of the angle typed, worked in double from their decimals.
+    double foundLength(const SideFindingDesign& design) const;
     // The function's value at the angle and the found side as the given side times it.
     void drawSideFindingWorking(const SideFindingDesign& design);
 

@@ -1,8 +1,11 @@
-// The drawers of the Triangle Ratios window: Pythagoras with the squares on the sides, and the
-// sine, cosine and tangent ratios with the labelled right triangle.
+// The drawers of the Triangle Ratios window: Pythagoras with the squares on the sides, the sine,
+// cosine and tangent ratios with the labelled right triangle, the sides found from one side and
+// the angle, and the tangents to a circle.
 //
-// A side or ratio that cannot be worked out (a root of a negative number, a division by a zero
-// side) fails its statement and leaves its value as it was; the rest of the page is still drawn.
+// Every working line holds as shown: its results are worked in double from the decimals of the
+// numbers it shows, a function of an angle from the angle as shown. A ratio over a zero side reads
+// "undefined"; a side that cannot be worked out (a root of a negative number) fails its statement
+// and leaves its value as it was, and the rest of the page is still drawn.
 
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
@@ -20,8 +23,10 @@
 #include "topics/angles_triangles/TriangleRatios.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace quorinth {
 
@@ -47,6 +52,13 @@ constexpr float PythagorasSpan = 300;
 const QString Angle = "angle " + AngleSign;
 const QString TablesNote = "From trigonometric tables or using calculator.";
 
+// The decimal places a square is worked to when it is checked exactly, and those of 90 less an
+// angle: more than a typed value or a shown root has, fewer than a double's error reaches.
+constexpr int MostSquaredPlaces = 12;
+constexpr int ComplementPlaces = 12;
+// The most decimal places the third angle's working shows the angle with.
+constexpr int MostThirdAnglePlaces = 8;
+
 // A number of a worked sum: two decimals, whole numbers bare.
 QString Plain(float value) {
     return FormatValue(value, False);
@@ -66,13 +78,104 @@ float SideFromSquare(double square) {
     return ToSingle(std::sqrt(square));
 }
 
-// One side over another, worked from their decimals and held as a single; a zero denominator
-// fails the statement.
-float Ratio(float numerator, float denominator) {
-    if (denominator == 0) {
-        throw StatementFailed("Division by zero");
+// A decimal as a whole number of units of a decimal place: 2.675 at 4 places is 26750. Nothing
+// when it has more places or does not fit 128 bits.
+std::optional<__int128> UnitsOf(double value, int places) {
+    QString digits = DecimalText(value, 0, MostSquaredPlaces);
+    const qsizetype point = digits.indexOf(u'.');
+    int own = 0;
+    if (point >= 0) {
+        own = int(digits.size() - point - 1);
+        digits.remove(point, 1);
     }
-    return ToSingle(DecimalValue(numerator) / DecimalValue(denominator));
+    if (own > places) {
+        return std::nullopt;
+    }
+    // Its digits, then a zero for each place it does not show.
+    digits += QString(places - own, u'0');
+    __int128 units = 0;
+    for (const QChar digit : digits) {
+        if (__builtin_mul_overflow(units, 10, &units) ||
+            __builtin_add_overflow(units, digit.digitValue(), &units)) {
+            return std::nullopt;
+        }
+    }
+    return units;
+}
+
+// The decimal places a value's decimal shows, up to MostSquaredPlaces.
+int PlacesOf(double value) {
+    const QString digits = DecimalText(value, 0, MostSquaredPlaces);
+    const qsizetype point = digits.indexOf(u'.');
+    return point < 0 ? 0 : int(digits.size() - point - 1);
+}
+
+// Whether root² is exactly first² + second², worked in whole units of the smallest decimal place
+// the three show, so that a rounded root never reads as exact (123456790 is not the root of
+// 123456790² + 3²). A square past 128 bits counts as not exact.
+bool SquaresBackExactly(double root, double first, double second) {
+    const int places = std::max({PlacesOf(root), PlacesOf(first), PlacesOf(second)});
+    const std::optional<__int128> units[] = {UnitsOf(root, places), UnitsOf(first, places),
+                                             UnitsOf(second, places)};
+    __int128 squares[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!units[i] || __builtin_mul_overflow(*units[i], *units[i], &squares[i])) {
+            return false;
+        }
+    }
+    __int128 sum = 0;
+    return !__builtin_add_overflow(squares[1], squares[2], &sum) && squares[0] == sum;
+}
+
+// The sine, cosine and tangent of an angle in degrees, by the true factor: an angle past 45
+// degrees is taken from its complement, so that Sin (90) is 1, Cos (90) is 0 and Tan (89) keeps
+// its figures. The complement is the decimal 90 less the angle stands for (90 - 89.9999 is
+// 0.0001, where the doubles' own difference is off in its eleventh figure).
+double ComplementOf(double degrees) {
+    return RoundedDecimal(90 - degrees, ComplementPlaces);
+}
+
+double Sine(double degrees) {
+    return degrees > 45 ? std::cos(TrueRadians(ComplementOf(degrees)))
+                        : std::sin(TrueRadians(degrees));
+}
+
+double Cosine(double degrees) {
+    return degrees > 45 ? std::sin(TrueRadians(ComplementOf(degrees)))
+                        : std::cos(TrueRadians(degrees));
+}
+
+double Tangent(double degrees) {
+    return Sine(degrees) / Cosine(degrees);
+}
+
+// The angles in degrees the inverses give, by the true factor.
+double InverseSine(double ratio) {
+    return std::asin(ratio) / TrueRadians(1);
+}
+
+double InverseCosine(double ratio) {
+    return std::acos(ratio) / TrueRadians(1);
+}
+
+double InverseTangent(double ratio) {
+    return std::atan(ratio) / TrueRadians(1);
+}
+
+// An angle in degrees as the pages show it, rounded from its decimal: " 45°", "36.87°".
+QString AngleText(double degrees) {
+    return FormatAngle(ToSingle(RoundedDecimal(degrees, 2)));
+}
+
+// A function's value as a table gives it: to seven significant figures, rounded from the decimal
+// it stands for, in the working's listing form (" .8660254", " 1").
+QString TableValue(double value) {
+    constexpr int Figures = 7;
+    if (value == 0 || !std::isfinite(value)) {
+        return ListingText(value);
+    }
+    const int places = Figures - 1 - int(std::floor(std::log10(std::fabs(value))));
+    return ListingText(RoundedDecimal(value, std::max(places, 0)));
 }
 
 void PrintSubSupText(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
@@ -104,24 +207,18 @@ void DrawRatioFormulas(std::int32_t colour, const QString& function, const QStri
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, ")", colour, 8, Bold));
 }
 
-double Sine(double radians) {
-    return std::sin(radians);
-}
-
-double Cosine(double radians) {
-    return std::cos(radians);
-}
-
-double Tangent(double radians) {
-    return std::tan(radians);
-}
-
 // The tangent page's circle: its centre X and its drawn radius, whatever the radius typed.
 constexpr std::int16_t CentreX = 150;
 constexpr std::int16_t CentreY = 150;
 constexpr float DrawnRadius = 80;
 // The tangents run on this far beyond their contact points.
 constexpr std::int16_t TangentRunOn = 40;
+
+// A given length in a working line that may find a result in another unit: as typed, in the
+// centimetres it is typed in, so that the line names its unit and loses no typed figure.
+QString Centimetres(float length) {
+    return FormatTyped(length) + "cm";
+}
 
 // A line of the working.
 void PrintWorking(int x, int y, const QString& text) {
@@ -133,39 +230,54 @@ void PrintSide(int y, const QString& name, const QString& length, std::int32_t c
     RESUME_NEXT(PrintTextWidth(30, y, name + " = " + length, colour, 8, Bold));
 }
 
+// "Third angle = 180 - (ø + 90) = " and the third angle, worked from ø as the line shows it: to
+// two decimals, or to the places that give the third angle three figures under 0.1 (89.99847 for
+// 0.00153), up to MostThirdAnglePlaces.
+QString ThirdAngleText(double angle) {
+    const double third = 90 - angle;
+    int places = 2;
+    if (third > 0 && third < 0.1) {
+        places = std::min(MostThirdAnglePlaces, 2 - int(std::floor(std::log10(third))));
+    }
+    const double shown = RoundedDecimal(angle, places);
+    const QString angleText =
+        IsWholeNumber(shown) ? FormatValueDouble(shown) : DecimalText(shown, 2, places);
+    return "Third angle = 180 - (" + angleText +
+           " + 90) = " + FormatValueDouble(RoundedDecimal(90 - shown, places));
+}
+
 } // namespace
 
 void TriangleRatios::printGivenSide(int y, const QString& name, float side, std::int32_t colour) {
     PrintSide(y, name, FormatLengthTyped(side), colour);
 }
 
-void TriangleRatios::printFoundSide(int y, const QString& name, float side, std::int32_t colour) {
-    PrintSide(y, name, FormatLength(side), colour);
+void TriangleRatios::printFoundSide(int y, const QString& name, double side, std::int32_t colour) {
+    PrintSide(y, name, StatedLength(side).result, colour);
 }
 
-void TriangleRatios::printAngle(std::int32_t colour) {
-    RESUME_NEXT(
-        PrintTextWidth(30, 70, Angle + " = " + FormatAngle(TriangleAngle), colour, 8, Bold));
+void TriangleRatios::printAngle(const QString& angle, std::int32_t colour) {
+    RESUME_NEXT(PrintTextWidth(30, 70, Angle + " = " + angle, colour, 8, Bold));
 }
 
 void TriangleRatios::DrawPythagoras() {
     setWorkingHeight(PythagorasWorkingHeight);
     printGivenSide(25, "opposite", Opposite, OppositeColour);
     printGivenSide(45, "adjacent", Adjacent, AdjacentColour);
-    RESUME_NEXT(Hypotenuse = SideFromSquare(SquareOf(Adjacent) + SquareOf(Opposite)));
-    printFoundSide(65, "hypotenuse", Hypotenuse, HypotenuseColour);
+    // Worked in double: sides of seven figures and more keep every figure of their squares.
+    const double squares = SquareOf(Opposite) + SquareOf(Adjacent);
+    const double hypotenuse = std::sqrt(squares);
+    Hypotenuse = ToSingle(hypotenuse);
+    printFoundSide(65, "hypotenuse", hypotenuse, HypotenuseColour);
     takeAngleFromSides();
 
-    // With every side 0 the scale stays 0 and the figure collapses into its corner.
-    // Sides too small to scale (a scale beyond a single) leave it 0 as well.
+    // With every side 0 there is nothing to scale: the scale stays 0 and the figure collapses
+    // into its corner. Sides too small to scale (a scale beyond a single) leave it 0 as well.
     float k = 0;
-    SkipFailure([&] {
-        const double sides = std::fabs(Adjacent) + std::fabs(Opposite) + std::fabs(Hypotenuse);
-        if (sides == 0) {
-            throw StatementFailed("Division by zero");
-        }
-        k = ToSingle(PythagorasSpan / sides);
-    });
+    const double sides = std::fabs(Adjacent) + std::fabs(Opposite) + std::fabs(Hypotenuse);
+    if (sides > 0) {
+        RESUME_NEXT(k = ToSingle(PythagorasSpan / sides));
+    }
     const float a = k * Adjacent;
     const float o = k * Opposite;
     const float c = k * Hypotenuse;
@@ -223,13 +335,13 @@ void TriangleRatios::DrawPythagoras() {
     beginWorking();
     const QString opposite = FormatTyped(Opposite);
     const QString adjacent = FormatTyped(Adjacent);
-    const QString hypotenuse = Plain(Hypotenuse);
+    const QString hypotenuseText = FormatValueDouble(hypotenuse);
     // The hypotenuse is a root: a line that squares it back from its rounded text is an
     // approximation, and says so, unless the text is the root itself (5 for sides 3 and 4).
-    const double squares = SquareOf(Opposite) + SquareOf(Adjacent);
-    const double root = std::sqrt(squares);
-    const QString squaredBack =
-        std::fabs(ShownNumber(hypotenuse) - root) <= 1e-12 * root ? " = " : " \u2248 ";
+    const QString squaredBack = SquaresBackExactly(ShownNumber(hypotenuseText),
+                                                   DecimalValue(Opposite), DecimalValue(Adjacent))
+                                    ? " = "
+                                    : " \u2248 ";
     const auto difference = [](const QString& minuend, const QString& subtrahend) {
         return minuend + Squared + " - " + subtrahend + Squared;
     };
@@ -237,24 +349,24 @@ void TriangleRatios::DrawPythagoras() {
         return first + Squared + " + " + second + Squared;
     };
     RESUME_NEXT(PrintWorking(10, 15,
-                             "a" + Squared + " = " + difference(hypotenuse, adjacent) +
+                             "a" + Squared + " = " + difference(hypotenuseText, adjacent) +
                                  squaredBack +
                                  Worked(SquareOf(Opposite)).exactText(FormatValueDouble)));
     RESUME_NEXT(PrintWorking(10, 40,
-                             "b" + Squared + " = " + difference(hypotenuse, opposite) +
+                             "b" + Squared + " = " + difference(hypotenuseText, opposite) +
                                  squaredBack +
                                  Worked(SquareOf(Adjacent)).exactText(FormatValueDouble)));
     RESUME_NEXT(PrintWorking(10, 65,
                              "c" + Squared + " = " + sum(opposite, adjacent) + " = " +
                                  Worked(squares).exactText(FormatValueDouble)));
     RESUME_NEXT(
-        PrintRoot(10, 90, 8, "a", WorkingColour, difference(hypotenuse, adjacent), NotBold));
+        PrintRoot(10, 90, 8, "a", WorkingColour, difference(hypotenuseText, adjacent), NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 90, squaredBack + opposite));
     RESUME_NEXT(
-        PrintRoot(10, 115, 8, "b", WorkingColour, difference(hypotenuse, opposite), NotBold));
+        PrintRoot(10, 115, 8, "b", WorkingColour, difference(hypotenuseText, opposite), NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 115, squaredBack + adjacent));
     RESUME_NEXT(PrintRoot(10, 140, 8, "c", WorkingColour, sum(opposite, adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + hypotenuse));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + hypotenuseText));
 }
 
 void TriangleRatios::drawUprightSide(const QString& side, int hypotenuseY, int sideY) {
@@ -269,15 +381,29 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     const float denominator = denominatorSide(design);
     RESUME_NEXT(PrintFractionAt(10, 25, 8, function + " " + AngleSign, WorkingColour, true,
                                 FormatTyped(numerator), FormatTyped(denominator), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + Plain(Ratio(numerator, denominator))));
+    if (denominator == 0) {
+        RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + UndefinedResult));
+        RESUME_NEXT(PrintWorking(10, 50, TablesNote));
+        return;
+    }
+    // The inverse of the ratio as shown gives the angle as shown.
+    const QString angle = AngleText(ratioAngle(design));
+    const QString ratio =
+        FiguresFor(DecimalValue(numerator) / DecimalValue(denominator), Plain,
+                   [&](double written) { return AngleText(design.inverse(written)) == angle; });
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + ratio));
     RESUME_NEXT(PrintWorking(10, 50, TablesNote));
-    // The inverse and the angle it gives stand or fall with the ratio.
-    SkipFailure([&] {
-        PrintSubSupText(
-            10, 75, Angle + " = " + Inverse(function) + Plain(Ratio(numerator, denominator)) + ")",
-            WorkingColour, 8, NotBold);
-        PrintWorking(RightOfLast(10), 75, " = " + FormatAngle(TriangleAngle));
-    });
+    RESUME_NEXT(PrintSubSupText(10, 75, Angle + " = " + Inverse(function) + ratio + ")",
+                                WorkingColour, 8, NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 75, " = " + angle));
+}
+
+double TriangleRatios::ratioAngle(const RatioDesign& design) const {
+    const double denominator = DecimalValue(denominatorSide(design));
+    if (denominator == 0) {
+        return Opposite != 0 || design.rightAngleWhenUpright ? 90 : 0;
+    }
+    return design.inverse(DecimalValue(numeratorSide(design)) / denominator);
 }
 
 void TriangleRatios::drawRatioFigure(const RatioDesign& design,
@@ -287,15 +413,13 @@ void TriangleRatios::drawRatioFigure(const RatioDesign& design,
     printGivenSide(50, design.denominator, denominatorSide(design), SideColour(design.denominator));
     RESUME_NEXT(workOutThirdSide());
     RESUME_NEXT(DrawRightTriangle(design.colour));
-    takeAngleFromSides();
+    const double angle = ratioAngle(design);
+    TriangleAngle = ToSingle(angle);
     if (Adjacent == 0) {
         // The triangle stands up as one vertical side.
-        if (design.rightAngleWhenUpright) {
-            TriangleAngle = 90;
-        }
         drawUprightSide();
     }
-    printAngle(design.colour);
+    printAngle(AngleText(angle), design.colour);
     DrawRatioFormulas(design.colour, design.function, design.numerator, design.denominator,
                       design.showsRatio);
 }
@@ -316,7 +440,7 @@ float TriangleRatios::denominatorSide(const RatioDesign& design) const {
 }
 
 void TriangleRatios::DrawSineRatio() {
-    const RatioDesign sine{SineColour, "Sin", "opposite", "hypotenuse", true, true};
+    const RatioDesign sine{SineColour, "Sin", InverseSine, "opposite", "hypotenuse", true, true};
     drawRatioFigure(
         sine, [this] { Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)); });
     DrawExample(25, {{220, "Example.", true},
@@ -331,7 +455,8 @@ void TriangleRatios::DrawSineRatio() {
 }
 
 void TriangleRatios::DrawCosineRatio() {
-    const RatioDesign cosine{CosineColour, "Cos", "adjacent", "hypotenuse", true, false};
+    const RatioDesign cosine{CosineColour, "Cos", InverseCosine, "adjacent",
+                             "hypotenuse", true,  false};
     drawRatioFigure(
         cosine, [this] { Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)); });
     DrawExample(25, {{220, "Example.", true},
@@ -346,7 +471,8 @@ void TriangleRatios::DrawCosineRatio() {
 }
 
 void TriangleRatios::DrawTangentRatio() {
-    const RatioDesign tangent{TangentColour, "tan", "opposite", "adjacent", false, false};
+    const RatioDesign tangent{TangentColour, "tan", InverseTangent, "opposite",
+                              "adjacent",    false, false};
     drawRatioFigure(
         tangent, [this] { Hypotenuse = SideFromSquare(SquareOf(Opposite) + SquareOf(Adjacent)); });
     DrawExample(25, {{220, "Example.", true},
@@ -359,29 +485,37 @@ void TriangleRatios::DrawTangentRatio() {
     RESUME_NEXT(PrintWorking(10, 25, TablesNote));
     RESUME_NEXT(PrintFractionAt(10, 50, 8, Angle + " = tansup(-1) (", WorkingColour, false,
                                 FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + FormatAngle(TriangleAngle)));
-    RESUME_NEXT(PrintWorking(10, 75,
-                             "Third angle = 180 - (" + Plain(TriangleAngle) +
-                                 " + 90) = " + Plain(180 - (TriangleAngle + 90))));
+    // Over an adjacent side of 0 the ratio does not exist: the angle is the upright side's.
+    const double angle = ratioAngle(tangent);
+    RESUME_NEXT(
+        PrintWorking(RightOfLast(10), 50,
+                     Adjacent == 0 ? ") is " + UndefinedResult : ") = " + AngleText(angle)));
+    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(angle)));
 }
 
 float TriangleRatios::givenSide(const SideFindingDesign& design) const {
     return design.given == "adjacent" ? Adjacent : Hypotenuse;
 }
 
-float TriangleRatios::foundSide(const SideFindingDesign& design) const {
+float& TriangleRatios::foundSide(const SideFindingDesign& design) {
     return design.found == "adjacent" ? Adjacent : Opposite;
 }
 
+double TriangleRatios::foundLength(const SideFindingDesign& design) const {
+    return DecimalValue(givenSide(design)) * design.value(DecimalValue(EnteredAngle));
+}
+
 void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
-                                           const std::function<void()>& workOutSides) {
+                                           const std::function<void()>& workOutThirdSide) {
     setWorkingHeight(WorkingHeight);
     TriangleAngle = EnteredAngle;
     printGivenSide(30, design.given, givenSide(design), HypotenuseColour);
     RESUME_NEXT(PrintTextWidth(30, 50, "angle = " + FormatAngleTyped(TriangleAngle), design.colour,
                                8, Bold));
-    workOutSides();
-    printFoundSide(70, design.found, foundSide(design), SideColour(design.found));
+    const double found = foundLength(design);
+    RESUME_NEXT(foundSide(design) = ToSingle(found));
+    workOutThirdSide();
+    printFoundSide(70, design.found, found, SideColour(design.found));
     RESUME_NEXT(DrawRightTriangle(design.colour));
     RESUME_NEXT(PrintTextWidth(420, 340,
                                design.found + " = " + design.function + " " + AngleSign + " " +
@@ -392,16 +526,15 @@ void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
 void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
     const QString opening = design.function + " (" + FormatTyped(EnteredAngle) + ")";
     RESUME_NEXT(PrintWorking(
-        10, 25, opening + " = " + ListingText(design.value(RadiansInDouble(TriangleAngle)))));
+        10, 25, opening + " = " + TableValue(design.value(DecimalValue(EnteredAngle)))));
     RESUME_NEXT(PrintWorking(10, 60,
-                             opening + " " + Times + " " + FormatTyped(givenSide(design)) + " = " +
-                                 FormatLength(foundSide(design))));
+                             opening + " " + Times + " " + Centimetres(givenSide(design)) + " = " +
+                                 StatedLength(foundLength(design)).working));
 }
 
 void TriangleRatios::DrawOppositeBySine() {
     const SideFindingDesign sine{SineColour, "Sin", Sine, "hypotenuse", "opposite"};
     drawSideFindingFigure(sine, [this] {
-        RESUME_NEXT(Opposite = ToSingle(Hypotenuse * Sine(RadiansInDouble(TriangleAngle))));
         RESUME_NEXT(Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)));
     });
     if (Adjacent == 0) {
@@ -421,9 +554,9 @@ void TriangleRatios::DrawOppositeBySine() {
 void TriangleRatios::DrawAdjacentByCosine() {
     const SideFindingDesign cosine{CosineColour, "Cos", Cosine, "hypotenuse", "adjacent"};
     drawSideFindingFigure(cosine, [this] {
-        RESUME_NEXT(Adjacent = ToSingle(Hypotenuse * Cosine(RadiansInDouble(TriangleAngle))));
         RESUME_NEXT(Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)));
-        // The angle is taken back from the sides; without a hypotenuse the sides stand upright.
+        // The angle is taken back from the sides; without an adjacent side (a hypotenuse of 0,
+        // or a right angle) the sides stand upright.
         if (Adjacent != 0) {
             takeAngleFromSides();
         } else {
@@ -443,9 +576,7 @@ void TriangleRatios::DrawAdjacentByCosine() {
 
 void TriangleRatios::DrawOppositeByTangent() {
     const SideFindingDesign tangent{TangentColour, "Tan", Tangent, "adjacent", "opposite"};
-    drawSideFindingFigure(tangent, [this] {
-        RESUME_NEXT(Opposite = ToSingle(Adjacent * Tangent(RadiansInDouble(TriangleAngle))));
-    });
+    drawSideFindingFigure(tangent, [] {});
     DrawExample(25, {{220, "Example.", true},
                      {240, "adjacent (b) = 45cm"},
                      {260, "angle (x) = 75" + DegreeSign},
@@ -459,16 +590,20 @@ void TriangleRatios::DrawOppositeByTangent() {
 void TriangleRatios::DrawTangentProperties() {
     setWorkingHeight(WorkingHeight);
     TriangleAngle = EnteredAngle;
-    const float a = 90 - TriangleAngle; // the angle at C between CX and each tangent
+    // The angle at C between CX and each tangent, 90 less the angle typed, with every figure;
+    // d is worked from it as shown.
+    const QString aText = FormatTypedDouble(ComplementOf(DecimalValue(TriangleAngle)));
+    const double a = ShownNumber(aText);
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, DrawnRadius, 3));
     RESUME_NEXT(PrintTextWidth(420, 20, AngleSign + " = " + FormatTyped(TriangleAngle) + DegreeSign,
                                4, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(420, 40, "a = " + Plain(a) + DegreeSign, 1, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(420, 40, "a = " + aText + DegreeSign, 1, 8, Bold));
 
     // C lies on the horizontal through X, drawn at D; the true distance d follows the radius.
-    float drawnDistance = 0;
-    RESUME_NEXT(drawnDistance = ToSingle(DrawnRadius / Sine(RadiansInDouble(a))));
-    RESUME_NEXT(Hypotenuse = ToSingle(TangentRadius / Sine(RadiansInDouble(a))));
+    // Every angle the page takes keeps the sine of a at 0.25 or more.
+    const float drawnDistance = ToSingle(DrawnRadius / Sine(a));
+    const double distance = DecimalValue(TangentRadius) / Sine(a);
+    Hypotenuse = ToSingle(distance);
     // The radius and d stand at x 420, or right of the dotted line down from C and the arrowhead
     // of d's dimension where those would run through them or touch them.
     const auto clearOfC = [&](const QString& text) {
@@ -481,7 +616,7 @@ void TriangleRatios::DrawTangentProperties() {
     };
     const QString radiusText = "Radius = " + FormatLengthTyped(TangentRadius);
     RESUME_NEXT(PrintTextWidth(clearOfC(radiusText), 230, radiusText, 2, 8, Bold));
-    const QString distanceText = "d = " + FormatLength(Hypotenuse);
+    const QString distanceText = "d = " + StatedLength(distance).result;
     RESUME_NEXT(PrintTextWidth(clearOfC(distanceText), 255, distanceText, 12, 8, Bold));
 
     std::int16_t pointC = 0;
@@ -554,9 +689,9 @@ void TriangleRatios::DrawTangentProperties() {
                       {215, "distance (d) = b / Sin(a / 57.3)"}});
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, FormatTyped(TangentRadius),
-                                "Sin(" + Plain(a) + ")", NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + FormatLength(Hypotenuse)));
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, Centimetres(TangentRadius),
+                                "Sin(" + aText + ")", NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + StatedLength(distance).working));
 }
 
 } // namespace quorinth

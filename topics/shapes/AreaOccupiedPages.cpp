@@ -131,9 +131,9 @@ void AreaOccupied::DrawParallelogramArea() {
     const float h = SideLength * sine;
     // The height as the working shows it, and the area worked from that height.
     const ShownValue height = Shown(DecimalValue(SideLength) * SineOf(ShapeAngle));
-    const QString area = Worked(DecimalValue(BaseLength) * height.value).text(FormatArea);
-    PrintLines(
-        {{20, 110, "base = " + FormatLengthTyped(BaseLength), 6}, {20, 130, "Area = " + area, 8}});
+    const double area = DecimalValue(BaseLength) * height.value;
+    PrintLines({{20, 110, "base = " + FormatLengthTyped(BaseLength), 6},
+                {20, 130, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
 
     float s = 0;
     RESUME_NEXT(s = float(CheckedDivide(h, sine)));
@@ -214,8 +214,9 @@ void AreaOccupied::DrawParallelogramArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + height.result(FormatLengthDouble));
-    WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), height.text) + " = " + area);
+                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
+    WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), height.text) + " = " +
+                        StatedArea(area).working);
 }
 
 void AreaOccupied::DrawTrapeziumArea() {
@@ -224,10 +225,9 @@ void AreaOccupied::DrawTrapeziumArea() {
     PrintLines({{100, 10, "base = " + FormatLengthTyped(BaseLength), 9},
                 {250, 10, "height = " + FormatLengthTyped(VerticalHeight), 6},
                 {370, 10, "top = " + FormatLengthTyped(TopLength), 4}});
-    const QString area = Worked((DecimalValue(BaseLength) + DecimalValue(TopLength)) * 0.5 *
-                                DecimalValue(VerticalHeight))
-                             .text(FormatArea);
-    PrintLines({{420, 40, "Area = " + area, 8}});
+    const double area =
+        (DecimalValue(BaseLength) + DecimalValue(TopLength)) * 0.5 * DecimalValue(VerticalHeight);
+    PrintLines({{420, 40, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(450, BaseLength + TopLength + VerticalHeight));
@@ -288,7 +288,8 @@ void AreaOccupied::DrawTrapeziumArea() {
 
     beginWorking();
     WorkingLine(25, "Area = (" + FormatTyped(BaseLength) + " + " + FormatTyped(TopLength) + ") " +
-                        Times + " 0.5 " + Times + " " + FormatTyped(VerticalHeight) + " = " + area);
+                        Times + " 0.5 " + Times + " " + FormatTyped(VerticalHeight) + " = " +
+                        StatedArea(area).working);
 }
 
 void AreaOccupied::DrawTriangleArea() {
@@ -300,10 +301,10 @@ void AreaOccupied::DrawTriangleArea() {
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
     // The height as the working shows it, and the area worked from that height.
     const ShownValue height = Shown(DecimalValue(SideLength) * SineOf(ShapeAngle));
-    const QString heightText = height.result(FormatLengthDouble);
-    const QString area = Worked(DecimalValue(BaseLength) * height.value / 2).text(FormatArea);
+    const double area = DecimalValue(BaseLength) * height.value / 2;
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
-    PrintLines({{30, 100, "height = " + heightText, 5}, {30, 120, "Area = " + area, 12}});
+    PrintLines({{30, 100, "height = " + height.result(FormatLengthDouble), 5},
+                {30, 120, "Area = " + Worked(area).exactText(FormatAreaDouble), 12}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(250, BaseLength));
@@ -363,9 +364,9 @@ void AreaOccupied::DrawTriangleArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + heightText);
+                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
     DrawFormula(10, 60, 8, 9, NotBold, "Area", By(FormatTyped(BaseLength), height.text), "2",
-                " = " + area);
+                " = " + StatedArea(area).working);
 }
 
 void AreaOccupied::DrawAnnulusArea() {
@@ -375,12 +376,12 @@ void AreaOccupied::DrawAnnulusArea() {
     // The two areas as the working shows them, and the ring worked from them.
     const ShownValue areaA = Shown(CircleArea(OuterRadius));
     const ShownValue areaB = Shown(CircleArea(InnerRadius));
-    const QString ring = Worked(areaA.value - areaB.value).text(FormatArea);
+    const double ring = areaA.value - areaB.value;
     PrintLines({{20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
                 {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
                 {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
                 {20, 100, "Area within B = " + areaB.result(FormatAreaDouble), 3},
-                {20, 120, "Annulus area = " + ring, 8}});
+                {20, 120, "Annulus area = " + Worked(ring).exactText(FormatAreaDouble), 8}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(150, std::fabs(OuterRadius) + std::fabs(InnerRadius)));
@@ -412,10 +413,11 @@ void AreaOccupied::DrawAnnulusArea() {
 
     beginWorking();
     WorkingLine(25, "Area within A = " + By(PiSign, FormatTyped(OuterRadius)) + Squared + " = " +
-                        areaA.text + "cm" + Squared);
+                        StatedArea(areaA.exact).working);
     WorkingLine(50, "Area within B = " + By(PiSign, FormatTyped(InnerRadius)) + Squared + " = " +
-                        areaB.text + "cm" + Squared);
-    WorkingLine(75, "Annulus area = " + areaA.text + " - " + areaB.text + " = " + ring);
+                        StatedArea(areaB.exact).working);
+    WorkingLine(75, "Annulus area = " + areaA.text + " - " + areaB.text + " = " +
+                        StatedArea(ring).working);
 }
 
 void AreaOccupied::DrawCylinderSurfaceArea() {
@@ -430,10 +432,10 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     const ShownValue end = Shown(CircleArea(CylinderRadius));
     const ShownValue curved =
         Shown(2 * std::numbers::pi * DecimalValue(CylinderRadius) * DecimalValue(CylinderLength));
-    const QString total = Shown(curved.value + end.value * 2).result(FormatAreaDouble);
+    const double total = curved.value + end.value * 2;
     PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
                 {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
-                {20, 140, "Total surface area = " + total, 1}});
+                {20, 140, "Total surface area = " + Worked(total).exactText(FormatAreaDouble), 1}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(150, std::fabs(CylinderRadius) + std::fabs(CylinderLength)));
@@ -482,12 +484,12 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
 
     beginWorking();
     WorkingLine(25, "End Area = " + By(PiSign, FormatTyped(CylinderRadius)) + Squared + " = " +
-                        end.text + "cm" + Squared);
+                        StatedArea(end.exact).working);
     WorkingLine(50, "Curved area = 2 " + Times + " " +
                         By(PiSign, By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
-                        " = " + curved.result(FormatAreaDouble));
+                        " = " + StatedArea(curved.exact).working);
     WorkingLine(75, "Total surface area = " + curved.text + " + (" + By(end.text, "2") +
-                        ") = " + total);
+                        ") = " + StatedArea(total).working);
 }
 
 void AreaOccupied::DrawPyramidNet() {
@@ -500,11 +502,11 @@ void AreaOccupied::DrawPyramidNet() {
     const double side = DecimalValue(BaseLength);
     const ShownValue base = Shown(side * side);
     const ShownValue triangle = Shown(side / 2 * DecimalValue(VerticalHeight));
-    const QString surface = Worked(base.value + triangle.value * 4).text(FormatArea);
+    const double surface = base.value + triangle.value * 4;
     PrintLines(
         {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},
          {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatAreaDouble), 2},
-         {20, 220, "Surface area = " + surface, 5}});
+         {20, 220, "Surface area = " + Worked(surface).exactText(FormatAreaDouble), 5}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));
@@ -565,12 +567,12 @@ void AreaOccupied::DrawPyramidNet() {
 
     beginWorking();
     WorkingLine(15, "Area base = " + By(FormatTyped(BaseLength), FormatTyped(BaseLength)) + " = " +
-                        base.result(FormatAreaDouble));
+                        StatedArea(base.exact).working);
     WorkingLine(40, "Area triangle a, b, c or d = (" + FormatTyped(BaseLength) + " " + Divide +
                         " 2) " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        triangle.result(FormatAreaDouble));
-    WorkingLine(65,
-                "Surface area = " + base.text + " + (" + By(triangle.text, "4") + ") = " + surface);
+                        StatedArea(triangle.exact).working);
+    WorkingLine(65, "Surface area = " + base.text + " + (" + By(triangle.text, "4") +
+                        ") = " + StatedArea(surface).working);
 }
 
 } // namespace quorinth

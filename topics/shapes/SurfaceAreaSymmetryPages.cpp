@@ -53,6 +53,13 @@ void DrawPath(QPointF start, std::initializer_list<PathStep> steps, std::int32_t
     }
 }
 
+// An angle as FormatAngle writes one (" 135°", "7.50°"), from the double's own decimal and with
+// three significant figures under a tenth ("0.0900°").
+QString AngleText(double degrees) {
+    return (IsWholeNumber(degrees) ? ListingText(degrees) : FormatValueDouble(degrees)) +
+           DegreeSign;
+}
+
 // The two halves' letters beside a cut solid, size 8, plain.
 void HalvesLetters(QPoint a, QPoint b, std::int32_t colour) {
     RESUME_NEXT(PrintTextWidth(a.x(), a.y(), "A", colour, 8, NotBold));
@@ -63,13 +70,15 @@ void HalvesLetters(QPoint a, QPoint b, std::int32_t colour) {
 
 void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     setWorkingHeight(WorkingHeight);
+    // The radius is half the diameter typed, written in the working with every figure.
+    const double radius = DecimalValue(Diameter) / 2;
     const float r = Diameter / 2;
     float sectorAngle = 0;
     RESUME_NEXT(sectorAngle = float(CheckedDivide(r, SlantHeight)) * 360);
     PrintLines({{-50, 130, "Shape of cone", 9, 7, NotBold},
                 {-50, 140, "when folded flat.", 9, 7, NotBold},
                 {300, 20, "Diameter = " + FormatLengthTyped(Diameter), 5},
-                {300, 35, "Radius = " + FormatLength(r), 4},
+                {300, 35, "Radius = " + FormatLengthDouble(radius), 4},
                 {300, 50, "Slant height = " + FormatLengthTyped(SlantHeight), 2}});
 
     // The cone stands on its apex, its base above.
@@ -99,21 +108,19 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2,
                                         FormatLengthTyped(SlantHeight), True, True));
 
-    // The radius is half the diameter typed, written with every figure; the curved and base
-    // areas as the working shows them, and the total worked from them.
-    const double radius = DecimalValue(Diameter) / 2;
+    // The sector angle, which a cone of no slant height (and so no radius) does not have; the
+    // curved and base areas as the working shows them, and the total worked from them.
     const double slant = DecimalValue(SlantHeight);
-    const QString radiusText = FormatTyped(float(radius));
-    // Without a slant height the sector angle keeps the value the failed division left.
-    const QString sector =
-        slant == 0 ? FormatAngle(sectorAngle) : Worked(radius / slant * 360).text(FormatAngle);
+    const QString radiusText = FormatTypedDouble(radius);
+    const QString sector = WorkedQuotient(radius * 360, slant).exactText(AngleText);
     const ShownValue curvedArea = Shown(std::numbers::pi * radius * slant);
     const ShownValue baseArea = Shown(std::numbers::pi * radius * radius);
-    const QString totalArea = Worked(baseArea.value + curvedArea.value).text(FormatArea);
-    PrintLines({{-25, 160, "Sector angle = " + sector, 12},
-                {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
-                {-25, 200, "base area  = " + baseArea.result(FormatAreaDouble), 5},
-                {-25, 220, "Total Surface Area  = " + totalArea, 1}});
+    const double totalArea = baseArea.value + curvedArea.value;
+    PrintLines(
+        {{-25, 160, "Sector angle = " + sector, 12},
+         {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
+         {-25, 200, "base area  = " + baseArea.result(FormatAreaDouble), 5},
+         {-25, 220, "Total Surface Area  = " + Worked(totalArea).exactText(FormatAreaDouble), 1}});
     RESUME_NEXT(PrintFractionAt(-25, 250, 8, "Sector angle " + AngleSign, 12, true, "Radius",
                                 "Slant height", Bold));
     PrintLines({{150, 250, " " + Times + " 360", 12},
@@ -132,12 +139,12 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
                 FormatTyped(SlantHeight), " " + Times + " 360 = " + sector);
     WorkingLine(40, "Surface Area of Cone  " + PiSign + " " + Times + " " +
                         By(radiusText, FormatTyped(SlantHeight)) + " = " +
-                        curvedArea.result(FormatAreaDouble));
+                        StatedArea(curvedArea.exact).working);
     WorkingLine(65, "Area of Base = " + PiSign + " " + Times + " " + radiusText + Squared);
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + baseArea.result(FormatAreaDouble), 9, 8,
-                               NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + StatedArea(baseArea.exact).working, 9,
+                               8, NotBold));
     WorkingLine(90, "Total Surface Area = " + baseArea.text + " + " + curvedArea.text + " = " +
-                        totalArea);
+                        StatedArea(totalArea).working);
 }
 
 void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
@@ -149,10 +156,10 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     constexpr float FirstDashStart = 0.0001f;
     // The radius is half the diameter typed, written in the working with every figure.
     const double r = DecimalValue(Diameter) / 2;
-    const QString sphereArea = Worked(4 * std::numbers::pi * r * r).text(FormatArea);
+    const double sphereArea = 4 * std::numbers::pi * r * r;
     PrintLines({{20, 40, "Sphere diameter = " + FormatLengthTyped(Diameter), 5},
-                {20, 70, "Sphere radius = " + Worked(r).text(FormatLength), 2},
-                {20, 100, "Surface Area = " + sphereArea, 1}});
+                {20, 70, "Sphere radius = " + FormatLengthDouble(r), 2},
+                {20, 100, "Surface Area = " + Worked(sphereArea).exactText(FormatAreaDouble), 1}});
 
     RESUME_NEXT(DrawFilledCircle(11, Cx, Cy, Radius, 11));
     float aspect = 0.25f;
@@ -182,7 +189,7 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
 
     beginWorking();
     WorkingLine(25, "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
-                        FormatTyped(float(r)) + Squared + " = " + sphereArea);
+                        FormatTypedDouble(r) + Squared + " = " + StatedArea(sphereArea).working);
 }
 
 void SurfaceAreaSymmetry::DrawLinesOfSymmetry() {

@@ -65,12 +65,11 @@ void Volume::DrawCylinderVolume() {
     setWorkingHeight(WorkingHeight);
     // The end area as the working shows it, and the volume worked from it.
     const ShownValue area = Shown(CircleArea(Radius));
-    const QString areaText = area.result(FormatAreaDouble);
-    const QString volume = Worked(area.value * DecimalValue(Length)).text(FormatVolume);
+    const QString volume = Worked(area.value * DecimalValue(Length)).exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + areaText, 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + area.result(FormatAreaDouble), 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 100, "Volume = " + volume, 12, 9, Bold));
 
     const float k = ScaleFor(150, Radius, Length);
@@ -100,9 +99,10 @@ void Volume::DrawCylinderVolume() {
                      {230, By("c", By("a ^2", "b"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(
-        10, 25, "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + areaText, 9, 8,
-        NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 25,
+                               "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
+                                   StatedArea(area.exact).working,
+                               9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
@@ -112,13 +112,12 @@ void Volume::DrawTriangularPrismVolume() {
     // The end area as the working shows it, and the volume worked from it.
     const double base = DecimalValue(Base);
     const ShownValue area = Shown(base * base / 2);
-    const QString areaText = area.result(FormatAreaDouble);
-    const QString volume = Worked(area.value * DecimalValue(Length)).text(FormatVolume);
+    const QString volume = Worked(area.value * DecimalValue(Length)).exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLengthTyped(Base), 2, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 80, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + areaText, 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + area.result(FormatAreaDouble), 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 120, "Volume = " + volume, 6, 9, Bold));
 
     // The front end P (apex), Q (right angle), R; the back end is the front moved by depth.
@@ -161,7 +160,7 @@ void Volume::DrawTriangularPrismVolume() {
     beginWorking();
     RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true,
                                   By(FormatTyped(Base), FormatTyped(Base)), "2", NotBold, 5,
-                                  " = " + areaText));
+                                  " = " + StatedArea(area.exact).working));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
@@ -171,7 +170,8 @@ void Volume::DrawPyramidVolume() {
     // The base area as the working shows it, and the volume worked from it.
     const double base = DecimalValue(Base);
     const ShownValue baseArea = Shown(base * base);
-    const QString volume = Worked(baseArea.value * DecimalValue(Height) / 3).text(FormatVolume);
+    const QString volume =
+        Worked(baseArea.value * DecimalValue(Height) / 3).exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(
@@ -227,13 +227,13 @@ void Volume::DrawConeVolume() {
     setWorkingHeight(WorkingHeight);
     // The base area as the working shows it, and the volume worked from it.
     const ShownValue area = Shown(CircleArea(Radius));
-    const QString areaText = area.result(FormatAreaDouble);
-    const QString volume = Worked(area.value * DecimalValue(Height) / 3).text(FormatVolume);
+    const QString volume =
+        Worked(area.value * DecimalValue(Height) / 3).exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(
         PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + areaText, 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + area.result(FormatAreaDouble), 6, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + volume, 9, 9, Bold));
 
     const float k = ScaleFor(220, Radius, Height);
@@ -267,9 +267,10 @@ void Volume::DrawConeVolume() {
                      {260, By("c", By("a^2", "b / 3"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(
-        10, 25, "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + areaText, 9, 8,
-        NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 25,
+                               "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
+                                   StatedArea(area.exact).working,
+                               9, 8, NotBold));
     RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + area.text + " " + Times, 9, false,
                                   FormatTyped(Height), "3", NotBold, 10, " = " + volume));
 }
@@ -284,7 +285,7 @@ void Volume::DrawSphereVolume() {
     RESUME_NEXT(
         PrintTextWidth(20, 40, "sphere diameter = " + FormatLengthTyped(Diameter), 5, 9, Bold));
     RESUME_NEXT(
-        PrintTextWidth(20, 70, "sphere radius = " + Worked(radius).text(FormatLength), 4, 9, Bold));
+        PrintTextWidth(20, 70, "sphere radius = " + FormatLengthDouble(radius), 4, 9, Bold));
     RESUME_NEXT(PrintTextWidth(20, 100, "Volume = " + volume, 1, 9, Bold));
 
     // One size whatever the diameter: a yellow disc with its equator, radius and diameter.
@@ -324,7 +325,7 @@ void Volume::DrawSphereVolume() {
     beginWorking();
     RESUME_NEXT(PrintFractionThen(20, 25, 8, "Volume", 9, true, "4", "3", NotBold, 10,
                                   Times + " " + PiSign + " " + Times + " " +
-                                      FormatTyped(float(radius)) + Cubed + " = " + volume));
+                                      FormatTypedDouble(radius) + Cubed + " = " + volume));
 }
 
 } // namespace quorinth

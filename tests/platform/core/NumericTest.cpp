@@ -119,6 +119,14 @@ TEST(DecimalValue, IsTheDecimalASingleStandsForSoProductsOfTypedValuesRoundAsByH
     EXPECT_EQ(DecimalText(DecimalValue(0.45f) * DecimalValue(1.5f), 2, 2), "0.68");
     EXPECT_EQ(DecimalValue(0.0f), 0.0);
     EXPECT_TRUE(std::isinf(DecimalValue(std::numeric_limits<float>::infinity())));
+    // A short decimal the single holds exactly stands for itself, not for its shortest text
+    // 150004.12, so it rounds as typed; a whole number past a single's figures stands for its
+    // shortest text, as held.
+    EXPECT_EQ(DecimalValue(150004.125f), 150004.125);
+    EXPECT_EQ(DecimalText(150004.125f, 2, 2), "150004.13");
+    EXPECT_EQ(DecimalValue(-65535.5f), -65535.5);
+    EXPECT_EQ(DecimalValue(123456789.0f), 123456790.0);
+    EXPECT_EQ(DecimalValue(1234567.89f), 1234567.9); // held as 1234567.875: ten figures
 }
 
 TEST(RoundedDecimal, RoundsAHalfAwayFromZeroFromTheDecimalNotTheBinaryValue) {

@@ -112,8 +112,9 @@ TEST_F(CircleAnglesTest, RadiusPageHalvesTheDiameter) {
     openPage(CircleAngles::RadiusPage);
     EXPECT_TRUE(picture().textAt("Diameter = 2.64m", 50, 40));
     EXPECT_TRUE(picture().textAt("Radius = 1.32m", 50, 60));
-    EXPECT_TRUE(working().fraction("264", "2", 25, 8));
-    EXPECT_TRUE(working().textOnRow("= 1.32m", 25));
+    // The working names the unit it halves and gives the radius in it before it is converted.
+    EXPECT_TRUE(working().fraction("264cm", "2", 25, 8));
+    EXPECT_TRUE(working().textOnRow("= 132cm = 1.32m", 25));
 
     // The radius is rounded from the decimal it stands for, a half up: 1.7375m to two places is
     // 1.74m. The diameter is written as typed (it read 3.48m and 2.68cm before, a typed digit
@@ -122,18 +123,19 @@ TEST_F(CircleAnglesTest, RadiusPageHalvesTheDiameter) {
         QString typed;
         QString diameter;
         QString radius;
+        QString worked;
     };
     const Case cases[] = {
-        {"0", "0cm", "0cm"},
-        {"347.5", "3.475m", "1.74m"},
-        {"2.675", "2.675cm", "1.34cm"},
+        {"0", "0cm", "0cm", "0cm"},
+        {"347.5", "3.475m", "1.74m", "173.75cm = 1.74m"},
+        {"2.675", "2.675cm", "1.34cm", "1.34cm"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());
         enterValue(0, entry.typed);
         EXPECT_TRUE(picture().has("Diameter = " + entry.diameter));
         EXPECT_TRUE(picture().has("Radius = " + entry.radius));
-        EXPECT_TRUE(working().textOnRow("= " + entry.radius, 25));
+        EXPECT_TRUE(working().textOnRow("= " + entry.worked, 25));
     }
 }
 
@@ -142,7 +144,7 @@ TEST_F(CircleAnglesTest, AreaPageWorksFromTheRadius) {
     EXPECT_TRUE(picture().has("Radius = 55cm"));
     EXPECT_TRUE(picture().has("Diameter = 1.10m"));
     EXPECT_TRUE(picture().has("Area = 9503.32cm" + Squared));
-    EXPECT_TRUE(working().textAt("Area =  3.141593 \u00D7  55 \u00D7  55", 10, 25));
+    EXPECT_TRUE(working().textAt("Area =  3.141593 \u00D7 55cm \u00D7 55cm", 10, 25));
     EXPECT_TRUE(working().textOnRow("= 9503.32cm" + Squared, 25));
 
     MessageCapture messages;
@@ -171,7 +173,7 @@ TEST_F(CircleAnglesTest, ChordPageHoldsTheAngleToAHalfTurn) {
     openPage(CircleAngles::ChordPage);
     EXPECT_TRUE(picture().textAt("Length of chord = 15.04cm", 20, 230));
     EXPECT_TRUE(working().fraction("35", "2", 25, 8));
-    EXPECT_TRUE(working().textOnRow(") \u00D7 25 \u00D7 2 = 15.04cm", 25));
+    EXPECT_TRUE(working().textOnRow(") \u00D7 25cm \u00D7 2 = 15.04cm", 25));
 
     MessageCapture messages;
     enterValue(1, "200");
@@ -251,6 +253,14 @@ TEST_F(CircleAnglesTest, ArcLengthPageWritesItsMeasures) {
     EXPECT_TRUE(picture().has("Arc angle \u00F8 =  90" + Degree));
     EXPECT_TRUE(picture().has("Arc length = 1.93m"));
     EXPECT_TRUE(working().fraction("90", "360", 30, 8));
+
+    // Radius 132; start 0, end 102.5: the working gives the length in the centimetres of its
+    // radius, then in metres (it read "× 132 = 2.35m").
+    QueueRandomFractions({0.65f, 0.0f, 102.5f / 180});
+    window.results();
+    EXPECT_TRUE(picture().has("Arc length = 2.35m"));
+    EXPECT_TRUE(
+        working().textOnRow("\u00D7 2 \u00D7  3.141593 \u00D7 132cm = 234.99cm = 2.35m", 30));
 
     // The start lies below 359 whatever is drawn, so the arc is never negative.
     QueueRandomFractions({0.0f, 0.9999f, 0.9999f});
@@ -451,19 +461,21 @@ TEST_F(CircleAnglesTest, SubtendedAngleIsClassedByItsSize) {
     }
 }
 
+// The chords are rounded to the nearest, not cut down to whole centimetres: 200 × sin 35° is
+// 114.72cm, 1.15m (it read 1.14m), and a fractional position keeps its figures in the arc.
 TEST_F(CircleAnglesTest, CyclicQuadrilateralSidesAreChords) {
     openPage(CircleAngles::CyclicQuadrilateralPage);
-    EXPECT_TRUE(picture().textAt("Distance A to B 1.14m", 20, 160));
-    EXPECT_TRUE(picture().textAt("Distance B to C 1.11m", 20, 175));
-    EXPECT_TRUE(picture().textAt("Distance C to D 1.42m", 20, 190));
-    EXPECT_TRUE(picture().textAt("Distance D to A 1.81m", 20, 205));
+    EXPECT_TRUE(picture().textAt("Distance A to B 1.15m", 20, 160));
+    EXPECT_TRUE(picture().textAt("Distance B to C 1.12m", 20, 175));
+    EXPECT_TRUE(picture().textAt("Distance C to D 1.43m", 20, 190));
+    EXPECT_TRUE(picture().textAt("Distance D to A 1.82m", 20, 205));
     EXPECT_TRUE(picture().textAt("Circle Radius = 1m", 20, 20));
     const QString arcs[] = {"70", "68", "91", "229"};
     const int rows[] = {25, 60, 95, 130};
     for (int side = 0; side < 4; ++side) {
         EXPECT_TRUE(working().fraction(arcs[side], "2", rows[side], 8));
     }
-    EXPECT_TRUE(working().textOnRow(") \u00D7 100 \u00D7 2 = 1.81m", 130));
+    EXPECT_TRUE(working().textOnRow(") \u00D7 100cm \u00D7 2 = 181.99cm = 1.82m", 130));
 
     struct Case {
         const char* a;
@@ -471,8 +483,8 @@ TEST_F(CircleAnglesTest, CyclicQuadrilateralSidesAreChords) {
         QString distance;
         QString arc;
     };
-    for (const Case& c : {Case{"75", "105", "51cm", "30"}, Case{"35.5", "105", "1.13m", "69"},
-                          Case{"105", "35", "1.14m", "70"}, Case{"105", "105", "0cm", "0"}}) {
+    for (const Case& c : {Case{"75", "105", "51.76cm", "30"}, Case{"35.5", "105", "1.14m", "69.5"},
+                          Case{"105", "35", "1.15m", "70"}, Case{"105", "105", "0cm", "0"}}) {
         SCOPED_TRACE(c.a);
         openPage(CircleAngles::CyclicQuadrilateralPage);
         enterValue(0, c.a);
@@ -530,6 +542,93 @@ TEST_F(CircleAnglesTest, PagesWithWorkingPrintAndShowIt) {
     EXPECT_EQ(printedPictures(), 1);
 }
 
+// Each result is worked in double from the figures the page shows and rounded a half away from
+// zero, never through a single or cut down; a result in a larger unit than its operands' comes
+// after the result in theirs; no number shows a binary tail, and one under a tenth keeps three
+// significant figures.
+TEST_F(CircleAnglesTest, ResultsAreWorkedFromTheFiguresShown) {
+    struct Case {
+        const char* name;
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        QStringList shown;  // on the picture
+        QStringList worked; // in the working
+    };
+    const QString times = QStringLiteral(" \u00D7 ");
+    const QString angle = QStringLiteral("angle \u00F8 = ");
+    const Case cases[] = {
+        // It read 1349262.60m², the area worked in single precision.
+        {"area at the 16-bit limit",
+         CircleAngles::CircleAreaPage,
+         {{0, "65535"}},
+         {"Area = 1349262.74m" + Squared, "Diameter = 1.31km"},
+         {"Area =  3.141593" + times + "65535cm" + times + "65535cm",
+          "= 13492627420.61cm" + Squared + " = 1349262.74m" + Squared}},
+        // Sixteen figures, more than a double keeps: it read 478828300m², worked in a single.
+        {"area of a nine-figure radius",
+         CircleAngles::CircleAreaPage,
+         {{0, "1234567.89"}},
+         {"Area = 478828378.86m" + Squared},
+         {"= 4788283788624.93cm" + Squared + " = 478828378.86m" + Squared}},
+        // It read "264/2 = 1.32m".
+        {"radius in centimetres, then metres",
+         CircleAngles::RadiusPage,
+         {},
+         {"Radius = 1.32m"},
+         {"264cm", "= 132cm = 1.32m"}},
+        // It read 1.14m, 1.11m, 1.42m and 1.81m, each chord cut down to whole centimetres.
+        {"cyclic chords rounded",
+         CircleAngles::CyclicQuadrilateralPage,
+         {},
+         {"Distance A to B 1.15m", "Distance B to C 1.12m", "Distance C to D 1.43m",
+          "Distance D to A 1.82m"},
+         {") \u00D7 100cm \u00D7 2 = 114.72cm = 1.15m"}},
+        // The arc read 69 for 69.88.
+        {"cyclic arc as typed",
+         CircleAngles::CyclicQuadrilateralPage,
+         {{0, "30.125"}, {1, "100.005"}},
+         {"Distance A to B 1.15m"},
+         {"69.88", ") \u00D7 100cm \u00D7 2 = 114.54cm = 1.15m"}},
+        // It read .00624999999999964° in the working and .006249905° on the picture.
+        {"circumference angle under a tenth",
+         CircleAngles::CircumferenceAnglePage,
+         {{0, "10"}, {1, "10.0125"}},
+         {angle + " .00625" + Degree, "End angle  10.0125" + Degree},
+         {"10.0125 -  10", "=  .00625" + Degree}},
+        // It read .861499999999999°.
+        {"circumference angle of a typed end",
+         CircleAngles::CircumferenceAnglePage,
+         {{1, "51.723"}},
+         {angle + " .8615" + Degree},
+         {"=  .8615" + Degree}},
+        // It read .0124999999999993°.
+        {"subtended angle under a tenth",
+         CircleAngles::SubtendedAnglePage,
+         {{0, "10"}, {1, "10.0125"}},
+         {"Subtended angle =  .0125" + Degree},
+         {"Subtended angle =  .00625" + times + "2 =  .0125" + Degree}},
+        {"chord under a tenth",
+         CircleAngles::ChordPage,
+         {{1, "0.0125"}},
+         {"Length of chord = 0.00545cm"},
+         {") \u00D7 25cm \u00D7 2 = 0.00545cm"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        openPageWith(entry.page, entry.typed);
+        const QStringList shown = picture().texts();
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(shown.contains(text))
+                << text.toStdString() << " in " << shown.join(" | ").toStdString();
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.worked) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
+}
+
 // A typed measure with more decimals than the page's two is written whole in its label and in
 // the texts and working lines that use it; one the two decimals spell reads as before.
 TEST_F(CircleAnglesTest, TypedMeasuresAndAnglesAreWrittenAsTyped) {
@@ -542,7 +641,7 @@ TEST_F(CircleAnglesTest, TypedMeasuresAndAnglesAreWrittenAsTyped) {
         QStringList working; // in the working
     };
     const Case cases[] = {
-        {CircleAngles::RadiusPage, 0, "2.675", "2.675cm", {"Diameter = 2.675cm"}, {"2.675"}},
+        {CircleAngles::RadiusPage, 0, "2.675", "2.675cm", {"Diameter = 2.675cm"}, {"2.675cm"}},
         {CircleAngles::ChordPage,
          1,
          "42.125",

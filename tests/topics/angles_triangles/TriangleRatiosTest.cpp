@@ -148,13 +148,11 @@ TEST_F(TriangleRatiosTest, PythagorasWithoutAdjacentSideTurnsTheSquareToTheLeft)
 }
 
 TEST_F(TriangleRatiosTest, PythagorasWithBothSidesZeroCollapsesIntoTheCorner) {
-    // Sides of 0 leave no scale to work: the statement of the scale k (300 over the sides' span)
-    // is left out and k keeps 0, so the figure collapses into its corner while the texts and the
-    // working are still written.
-    ExpectSkippedStatement("Division by zero");
+    // Sides of 0 leave no scale to work: k (300 over the sides' span) stays 0 with no step that
+    // divides by 0 (once a skipped division), so the figure collapses into its corner while the
+    // texts and the working are still written.
     openPage(TriangleRatios::PythagorasPage);
     enterValue(0, "0");
-    ClearRecordedSkips();
     enterValue(1, "0");
     EXPECT_TRUE(page().has("hypotenuse = 0cm"));
     // The figure, left of the formulae with their root signs.
@@ -343,18 +341,17 @@ TEST_F(TriangleRatiosTest, AZeroAdjacentSideStandsUpright) {
     expectNoInvalidNumber();
 }
 
-TEST_F(TriangleRatiosTest, AZeroHypotenuseLeavesTheRatioOutOfTheWorking) {
-    // The ratio over a hypotenuse of 0 fails its division: the working's statements that hold the
-    // ratio's value are left out, and the page draws the rest.
-    ExpectSkippedStatement("Division by zero");
+TEST_F(TriangleRatiosTest, AZeroHypotenuseLeavesTheRatioUndefined) {
+    // The ratio over a hypotenuse of 0 does not exist: it reads "undefined", and its inverse is
+    // left out of the working (once its division failed and the lines were skipped).
     openPage(TriangleRatios::SinePage);
     enterValue(0, "0");
     enterValue(1, "0");
     EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
     EXPECT_TRUE(working().fraction("0", "0", 25, 8));
-    EXPECT_EQ(working().texts(), QStringList({"Sin \u00F8 =", "0", "0",
+    EXPECT_EQ(working().texts(), QStringList({"Sin \u00F8 =", "0", "0", "= undefined",
                                               "From trigonometric tables or using calculator."}))
-        << "no ratio, and no inverse of it";
+        << "no inverse of it";
     expectNoInvalidNumber();
 }
 
@@ -393,13 +390,13 @@ TEST_F(TriangleRatiosTest, TheSideFindingPagesWorkOutTheSideFromTheAngle) {
     const Case cases[] = {
         {TriangleRatios::OppositeBySinePage, "hypotenuse = 5cm", "opposite = 4.33cm",
          "opposite = Sin \u00F8" + times + "hypotenuse", "hypotenuse (c) = 50cm",
-         "Sin (60)" + times + "5 = 4.33cm", "Sin (60) =  .866"},
+         "Sin (60)" + times + "5cm = 4.33cm", "Sin (60) =  .866"},
         {TriangleRatios::AdjacentByCosinePage, "hypotenuse = 5cm", "adjacent = 2.50cm",
          "adjacent = Cos \u00F8" + times + "hypotenuse", "hypotenuse (c) = 1.3cm",
-         "Cos (60)" + times + "5 = 2.50cm", "Cos (60) =  .5"},
+         "Cos (60)" + times + "5cm = 2.50cm", "Cos (60) =  .5"},
         {TriangleRatios::OppositeByTangentPage, "adjacent = 4cm", "opposite = 6.93cm",
          "opposite = Tan \u00F8" + times + "adjacent", "adjacent (b) = 45cm",
-         "Tan (60)" + times + "4 = 6.93cm", "Tan (60) =  1.73205"},
+         "Tan (60)" + times + "4cm = 6.93cm", "Tan (60) =  1.73205"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -431,21 +428,20 @@ TEST_F(TriangleRatiosTest, TheSideFindingPagesAtTheirLimits) {
     EXPECT_TRUE(page().has("opposite = 5cm"));
     expectUprightSide();
 
-    // The cosine at a right angle: a tiny adjacent side, the triangle a vertical side up to the
-    // top of the picture.
+    // The cosine at a right angle is 0 (once a tiny side from a single-precision cosine): no
+    // adjacent side, and the hypotenuse stands upright as without a hypotenuse.
     openPage(TriangleRatios::AdjacentByCosinePage);
-    enterValue(1, "90");
-    const std::vector<QLineF> opposite = linesIn(12);
-    ASSERT_FALSE(opposite.empty());
-    EXPECT_NEAR(opposite[0].x1(), 250, 0.01);
-    EXPECT_NEAR(opposite[0].length(), 260, 0.01);
-
-    // The cosine without a hypotenuse: 90 degrees and its own vertical line.
-    enterValue(0, "0");
-    EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
-    EXPECT_TRUE(page().textAt("hypotenuse", 130, 150));
-    EXPECT_TRUE(page().textAt("adjacent", 130, 205));
-    EXPECT_TRUE(working().texts().first().startsWith("Cos (90) = "));
+    for (const QString hypotenuse : {"5", "0"}) {
+        SCOPED_TRACE(hypotenuse.toStdString());
+        enterValue(0, hypotenuse);
+        enterValue(1, "90");
+        EXPECT_TRUE(page().has("adjacent = 0cm"));
+        EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
+        EXPECT_TRUE(page().textAt("hypotenuse", 130, 150));
+        EXPECT_TRUE(page().textAt("adjacent", 130, 205));
+        EXPECT_FALSE(page().has("side opposite"));
+        EXPECT_EQ(working().texts().first(), "Cos (90) =  0");
+    }
 
     // The tangent stops one degree short of a right angle.
     openPage(TriangleRatios::OppositeByTangentPage);
@@ -468,8 +464,10 @@ TEST_F(TriangleRatiosTest, TheTangentPageDrawsTheTwoTangentsFromC) {
     EXPECT_TRUE(page().textAt("C", 330, 140)) << "C drawn 160 from X";
     EXPECT_TRUE(page().textAt("Example.", 525, 130));
     EXPECT_TRUE(page().fraction("Radius.", "Sin(a)", 340, 8, 420));
-    EXPECT_TRUE(working().fraction("80", "Sin(30)", 25, 8));
-    EXPECT_TRUE(working().textAt("= 1.60m", afterFraction("d", true, "80", "Sin(30)"), 25));
+    // The radius is written with its unit, since d is in metres.
+    EXPECT_TRUE(working().fraction("80cm", "Sin(30)", 25, 8));
+    EXPECT_TRUE(
+        working().textAt("= 160cm = 1.60m", afterFraction("d", true, "80cm", "Sin(30)"), 25));
 
     // The circle keeps its drawn radius; only d follows the radius typed.
     enterValue(0, "50");
@@ -554,13 +552,13 @@ TEST_F(TriangleRatiosTest, TypedSidesAndAnglesAreWrittenAsTyped) {
          "30.125",
          "30.125" + Degree,
          {"angle = 30.125" + Degree},
-         {"Sin (30.125) \u00D7 5 = 2.51cm"}},
+         {"Sin (30.125) \u00D7 5cm = 2.51cm"}},
         {TriangleRatios::TangentPropertiesPage,
          0,
          "51.723",
          "51.723cm",
          {"Radius = 51.723cm"},
-         {"51.723"}},
+         {"51.723cm"}},
         {TriangleRatios::TangentPage, 1, "4.5", "4.50cm", {"adjacent = 4.50cm"}, {"4.50"}},
     };
     for (const Case& entry : cases) {
@@ -575,6 +573,68 @@ TEST_F(TriangleRatiosTest, TypedSidesAndAnglesAreWrittenAsTyped) {
         }
         const QStringList worked = working().texts();
         for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+    }
+}
+
+// Each line holds as shown, worked from the figures it shows: a function of a shown angle from that
+// angle, a result under 0.1 with three figures, a change of unit shown by the operand's unit, a
+// ratio over 0 read as undefined, and results past seven figures worked in double.
+TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
+    struct Case {
+        int page;
+        std::vector<QString> typed; // in the order of the value buttons, empty to keep
+        QStringList shown;          // texts of the working
+    };
+    const QString times = QStringLiteral(" \u00D7 ");
+    const Case cases[] = {
+        // The third angle works from the angle it shows (once 90, with a third angle of 0.00349).
+        {TriangleRatios::TangentPage,
+         {"65535", ""},
+         {"Third angle = 180 - (89.9965 + 90) = 0.0035"}},
+        // A function's value to seven figures from the angle shown (once .999997600000269 and
+        // .500000007025178 from the single-precision angle).
+        {TriangleRatios::AdjacentByCosinePage, {"", "0.125"}, {"Cos (0.125) =  .9999976"}},
+        {TriangleRatios::AdjacentByCosinePage, {}, {"Cos (60) =  .5"}},
+        {TriangleRatios::OppositeBySinePage, {}, {"Sin (60) =  .8660254"}},
+        {TriangleRatios::OppositeByTangentPage, {}, {"Tan (60) =  1.732051"}},
+        // Three figures under 0.1 (once 0.006cm).
+        {TriangleRatios::OppositeBySinePage,
+         {"0.0125", "30"},
+         {"Sin (30)" + times + "0.0125cm = 0.00625cm"}},
+        // The given length in the centimetres it is typed in, and a result in another unit
+        // first in centimetres, then converted (once 80 over Sin(30) = 1.60m).
+        {TriangleRatios::OppositeBySinePage,
+         {"150004.125", ""},
+         {"Sin (60)" + times + "150004.125cm = 129907.38cm = 1.30km"}},
+        {TriangleRatios::TangentPropertiesPage, {}, {"80cm", "Sin(30)", "= 160cm = 1.60m"}},
+        // A ratio over 0 reads undefined, with no step dividing by it.
+        {TriangleRatios::CosinePage, {"0", "0"}, {"Cos \u00F8 =", "0", "0", "= undefined"}},
+        {TriangleRatios::TangentPage, {"", "0"}, {"3", "0", ") is undefined"}},
+        // The ratio with the figures its inverse needs: Sin⁻¹(0.54) would be 32.68 degrees.
+        {TriangleRatios::SinePage, {"2.675", ""}, {"= 0.535", "(0.535)", "= 32.34" + Degree}},
+        // Sides past seven figures: the root worked in double, squared back approximately.
+        {TriangleRatios::PythagorasPage,
+         {"123456789", ""},
+         {"b" + Squared + " = 123456790" + Squared + " - 123456790" + Squared + " \u2248 16",
+          "c" + Squared + " = 123456790" + Squared + " + 4" + Squared + " = 1.52415789971041E+16"}},
+        {TriangleRatios::PythagorasPage,
+         {"65535", "65535"},
+         {"c" + Squared + " = 65535" + Squared + " + 65535" + Squared + " = 8589672450",
+          "= 92680.49"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.shown.join(" | ").toStdString());
+        openPage(entry.page);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            if (!entry.typed[index].isEmpty()) {
+                enterValue(index, entry.typed[index]);
+            }
+        }
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.shown) {
             EXPECT_TRUE(worked.contains(text))
                 << text.toStdString() << " in " << worked.join(" | ").toStdString();
         }

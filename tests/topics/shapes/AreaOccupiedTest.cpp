@@ -417,13 +417,15 @@ TEST_F(AreaOccupiedTest, TheAnnulusPageShowsTheRingBetweenItsDiscs) {
     EXPECT_TRUE(shown.has("A"));
     EXPECT_TRUE(shown.has("B"));
 
-    // The working keeps cm² where the picture turns to m², and writes the pi it works with (3.14
-    // read as though the area were 3.14 × 120²).
+    // The working states the area in cm² and then in the m² the picture turns to (4.52m² after
+    // 120² read as a change of unit unwritten), and writes the pi it works with (3.14 read as
+    // though the area were 3.14 × 120²).
     enterValue(0, "120");
     EXPECT_TRUE(page().has("Area within A = 4.52m" + Squared));
     ASSERT_FALSE(working().texts().isEmpty());
     EXPECT_EQ(working().texts().first(), QStringLiteral("Area within A = \u03C0 ") + Times +
-                                             " 120" + Squared + " = 45238.93cm" + Squared);
+                                             " 120" + Squared + " = 45238.93cm" + Squared +
+                                             " = 4.52m" + Squared);
 
     enterValue(0, "22");
     EXPECT_TRUE(page().has("Annulus area = 0cm" + Squared));
@@ -465,8 +467,10 @@ TEST_F(AreaOccupiedTest, TheCylinderPageStacksItsBodyOverTheDrawnLength) {
     enterValue(0, "100");
     enterValue(1, "100");
     EXPECT_TRUE(page().has("End Area = 3.14m" + Squared));
+    // In cm² first, then in the m² the picture shows.
     EXPECT_EQ(working().texts().first(), QStringLiteral("End Area = \u03C0 ") + Times + " 100" +
-                                             Squared + " = 31415.93cm" + Squared);
+                                             Squared + " = 31415.93cm" + Squared + " = 3.14m" +
+                                             Squared);
 }
 
 TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
@@ -611,8 +615,9 @@ TEST_F(AreaOccupiedTest, TypedMeasuresAreWrittenAsTyped) {
 
 // Every working line gives its result from the numbers it shows: results are worked from the
 // decimals typed and rounded half away from zero (9.225 read 9.22 in single precision), pi is
-// written as π (3.14 × 10 × 15 × 2 is not 942.48), and a line that works on with an area works
-// with the area as shown.
+// written as π (3.14 × 10 × 15 × 2 is not 942.48), a line that works on with an area works with
+// the area as shown, and a result the picture shows in a larger unit is stated in centimetres
+// first.
 TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
     struct Case {
         int page;
@@ -638,6 +643,21 @@ TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
          {{0, "1.005"}, {1, "2.675"}},
          "Surface area = 1.01 + (1.34 " + Times + " 4) = 6.37cm" + Squared,
          "Surface area = 6.37cm" + Squared},
+        // Worked in double (a single read 181.81m²), and shown in cm², with the decimals the
+        // conversion needs, before the m².
+        {AreaOccupied::ParallelogramPage,
+         {{0, "150004.125"}},
+         "Area = 150004.125 " + Times + " 12.12 = 1818049.995cm" + Squared + " = 181.80m" + Squared,
+         "Area = 181.80m" + Squared},
+        {AreaOccupied::ParallelogramPage,
+         {{1, "150004.125"}},
+         "height = Sin(60) " + Times + " 150004.125 = 129907.38cm = 1.30km",
+         "= 1.30km"},
+        // From 10^15 in exponent form, not padded with zeros.
+        {AreaOccupied::TrianglePage,
+         {{0, "999999999999999"}, {1, "999999999999999"}, {2, "90"}},
+         "height = Sin(90) " + Times + " 1000000000000000 = 1E+15cm = 10000000000km",
+         "Area = 5E+25m" + Squared},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);

@@ -78,8 +78,9 @@ TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
         "Curved Surface Area = pi " + Times + " Radius " + Times + " Slant height", 50, 300));
     ASSERT_FALSE(working().texts().isEmpty());
     EXPECT_TRUE(working().fraction("37.50", "100", 15, 8, 10));
-    EXPECT_EQ(working().texts().last(),
-              "Total Surface Area = 4417.86 + 11780.97 = 1.62m" + Squared);
+    // In cm² first, then in the m² the picture shows.
+    EXPECT_EQ(working().texts().last(), "Total Surface Area = 4417.86 + 11780.97 = 16198.83cm" +
+                                            Squared + " = 1.62m" + Squared);
 
     // The flat sector: both bounding radii and 135 degrees clockwise from its first radius.
     const std::vector<DrawRecord> sectors = items(DrawKind::Sector, 9);
@@ -148,14 +149,16 @@ TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
 TEST_F(SurfaceAreaSymmetryTest, BothConeMeasuresZeroShrinkTheFigureAndShowZeroAreas) {
     // A slant height of 0 leaves out the sector angle's division, and with the diameter 0 as well
     // the scale's: both keep 0, so the cone and the sector shrink to points, and every area is
-    // still printed from the values.
+    // still printed from the values. The sector angle, 0 over 0, does not exist (it read 0°, and
+    // its working divided by 0).
     ExpectSkippedStatement("Division by zero");
     openPage(SurfaceAreaSymmetry::ConePage);
     enterValue(1, "0");
     enterValue(0, "0");
+    EXPECT_TRUE(working().texts().contains(Times + " 360 = undefined"));
     for (const QString& text :
-         {"Curved Surface Area  = 0cm" + Squared, "base area  = 0cm" + Squared,
-          "Total Surface Area  = 0cm" + Squared}) {
+         {QString("Sector angle = undefined"), "Curved Surface Area  = 0cm" + Squared,
+          "base area  = 0cm" + Squared, "Total Surface Area  = 0cm" + Squared}) {
         EXPECT_TRUE(picture().has(text)) << text.toStdString();
     }
     expectNoInvalidNumber();
@@ -168,7 +171,8 @@ TEST_F(SurfaceAreaSymmetryTest, TheSphereKeepsItsSizeAndMovesItsDimensionOutWith
     EXPECT_TRUE(picture().textAt("Surface Area = 1.77m" + Squared, 20 + 75, 100));
     // The working writes the pi it works with (3.142 stood for the exact pi).
     EXPECT_EQ(working().texts().first(), "Surface Area =  4 " + Times + Pi + Times + " 37.50" +
-                                             Squared + " = 1.77m" + Squared);
+                                             Squared + " = 17671.46cm" + Squared + " = 1.77m" +
+                                             Squared);
     // The filled disc and the dashed back of the equator: 13 short arcs.
     const std::vector<DrawRecord> discs = items(DrawKind::Circle, 11);
     ASSERT_EQ(discs.size(), 1u);
@@ -411,8 +415,9 @@ TEST_F(SurfaceAreaSymmetryTest, TypedMeasuresAreWrittenAsTyped) {
 }
 
 // Every working line gives its result from the numbers it shows: the total adds the two areas
-// shown (4417.86 + 4417.86 read 8835.73), pi is written as π, and the radius, half the diameter
-// typed, with every figure (1.34 stood for 1.3375).
+// shown (4417.86 + 4417.86 read 8835.73), pi is written as π, the radius, half the diameter
+// typed, with every figure worked in double (1.34 stood for 1.3375, 617283.94 for 617283.95), and
+// a sector angle under a tenth with three significant figures (0.09° read for 0.0899975°).
 TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
     struct Case {
         int page;
@@ -429,6 +434,11 @@ TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
         {SurfaceAreaSymmetry::SpherePage,
          {{0, "2.675"}},
          "Surface Area =  4 " + Times + Pi + Times + " 1.3375" + Squared + " = 22.48cm" + Squared},
+        {SurfaceAreaSymmetry::SpherePage,
+         {{0, "1234567.89"}},
+         "Surface Area =  4 " + Times + Pi + Times + " 617283.95" + Squared +
+             " = 4788283260641.07cm" + Squared + " = 478828326.06m" + Squared},
+        {SurfaceAreaSymmetry::ConePage, {{0, "150004.125"}}, Times + " 360 = 0.0900" + Degree},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.line.toStdString());

@@ -216,7 +216,8 @@ TEST_F(VolumeTest, TheLargestCylinderSpansItsScaleAndShowsTheAreaInSquareMetres)
     enterValue(0, "99");
     enterValue(1, "99");
     EXPECT_TRUE(page().has("End area = 3.08m" + Squared));
-    EXPECT_TRUE(working().texts().first().endsWith("= 3.08m" + Squared));
+    EXPECT_EQ(working().texts().first(), "End Area =" + Pi + Times + " 99" + Squared +
+                                             " = 30790.75cm" + Squared + " = 3.08m" + Squared);
 
     // The sides are 75 units long on the picture and the ends 150 wide.
     const std::vector<DrawRecord> lines = page().of(DrawKind::Line);
@@ -389,7 +390,8 @@ TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
          "0.0125",
          "0.0125cm",
          {"radius = 0.0125cm"},
-         {"End Area =" + Pi + Times + " 0.0125" + Squared + " = .0004908739cm" + Squared}},
+         // Three significant figures under a tenth.
+         {"End Area =" + Pi + Times + " 0.0125" + Squared + " = 0.000491cm" + Squared}},
         {Volume::CylinderPage,
          1,
          "51.723",
@@ -428,8 +430,9 @@ TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
 }
 
 // Every working line gives its result from the numbers it shows: the volume works with the area
-// as shown (19.63 × 4 read 78.54), pi is written as π (3.142 stood for the exact pi), and a radius
-// that is half the diameter typed with every figure.
+// as shown (19.63 × 4 read 78.54) and in double (a single's product lost the last figure), pi is
+// written as π (3.142 stood for the exact pi), a radius that is half the diameter typed with every
+// figure, and an area under a tenth with three significant figures.
 TEST_F(VolumeTest, WorkingLinesHoldForTheNumbersTheyShow) {
     struct Case {
         int page;
@@ -450,6 +453,22 @@ TEST_F(VolumeTest, WorkingLinesHoldForTheNumbersTheyShow) {
          {{0, "2.675"}},
          Times + Pi + Times + " 1.3375" + Cubed + " = 10.02cm" + Cubed,
          "Volume = 10.02cm" + Cubed},
+        {Volume::CylinderPage,
+         {{0, "51.723"}, {1, "51.723"}},
+         "Volume = 8404.60 " + Times + " 51.723 = 434711.13cm" + Cubed,
+         "Volume = 434711.13cm" + Cubed},
+        {Volume::CylinderPage,
+         {{0, "99"}, {1, "99"}},
+         "Volume = 30790.75 " + Times + " 99 = 3048284.25cm" + Cubed,
+         "Volume = 3048284.25cm" + Cubed},
+        {Volume::PrismPage,
+         {{0, "51.723"}, {1, "51.723"}},
+         "Volume = 1337.63 " + Times + " 51.723 = 69186.24cm" + Cubed,
+         "Volume = 69186.24cm" + Cubed},
+        {Volume::CylinderPage,
+         {{0, "0.125"}},
+         "End Area =" + Pi + Times + " 0.125" + Squared + " = 0.0491cm" + Squared,
+         "End area = 0.0491cm" + Squared},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
