@@ -145,12 +145,8 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
         {{{1, "-3"}},
          {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
          {"=  "}},
-        // 0 to a negative power does not exist: the decimal line, which divides by 0 to the
-        // power's size, is left out, and the fraction stays.
-        {{{0, "0"}, {1, "-2"}},
-         {"As a simplified fraction. ="},
-         {"Decimal = "},
-         "Division by zero"},
+        // 0 to a negative power does not exist: no line divides 1 by 0.
+        {{{0, "0"}, {1, "-2"}}, {"= undefined"}, {"Decimal = ", "As a simplified fraction."}},
     };
     for (const Case& entry : cases) {
         const ExpectedSkip skip(entry.skipped);
@@ -284,9 +280,19 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
          {{1, "-4"}, {2, "-2"}, {3, "-3"}},
          {"(-9)"},
          "=  2.478093222249E-08"},
-        // 0 has no negative power: the value line, which divides by 0 to the power's size, is
-        // left out, and the fraction stays.
-        {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"(-2)"}, "", "Division by zero"},
+        // 0 has no negative power, and dividing by 0 to a positive power divides by 0: the first
+        // form says so, and no line works the power out.
+        {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"= undefined"}, ""},
+        {PowersIndices::DividingPage, {{0, "0"}}, {"= undefined"}, ""},
+        {PowersIndices::DividingPage,
+         {{0, "0"}, {2, "0"}, {3, "0"}},
+         {"= " + Factors("0", 4)},
+         "=  0"}, // divided by 0 to the power 0, which is 1
+        // A value past the double range is too large to show (10^15 to the 27th).
+        {PowersIndices::MultiplyingPage,
+         {{0, "999999999999999"}, {1, "9"}, {2, "9"}, {3, "9"}},
+         {"27"},
+         "= too large"},
         {PowersIndices::DividingPage, {}, {"4 - 2 - 5", "(-3)"}, ""},
         {PowersIndices::DividingPage, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, ""},
         {PowersIndices::DividingPage,
@@ -310,11 +316,26 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
         expectNoInvalidNumber();
     }
 
+    // Five small lines of factors start higher than two, so that they end above the value.
+    openPage(PowersIndices::MultiplyingPage);
+    enterValues({{0, "999999999999999"}, {1, "9"}, {2, "9"}, {3, "9"}});
+    const DrawingRecord record = picture();
+    const DrawRecord value = record.text("= too large");
+    int lines = 0;
+    for (const DrawRecord& text : record.textItems()) {
+        if (text.from.y() > record.rowY(125) && text.from.y() < value.from.y()) {
+            ++lines;
+            EXPECT_TRUE(ItemsApart(text, value)) << text.text.toStdString();
+        }
+    }
+    EXPECT_EQ(lines, 5);
+
     openPage(PowersIndices::DividingPage);
     EXPECT_TRUE(picture().fraction("1", Factors("7", 3), 160, 10, 150));
     EXPECT_TRUE(picture().textAt("Subtract the indices.", 20, 270));
     enterValues({{0, "0"}, {1, "-9"}});
-    EXPECT_TRUE(picture().fraction("1", Factors("0", 16), 160, 10, 150));
+    EXPECT_TRUE(picture().textOnRow("= undefined", 80));
+    EXPECT_TRUE(rowTexts(120).isEmpty()) << "no combined power";
 }
 
 TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
@@ -476,7 +497,7 @@ TEST_F(PowersIndicesTest, StandardFormWorkingOfLongPowersStaysInsideThePicture) 
 
 // Many long factors keep the written-out power inside the picture and clear of every other text:
 // the row of factors, or the fraction of a negative index, is drawn smaller, and a row too long
-// even then goes on to a second small line above the value. Few short factors keep size 10.
+// even then goes on to further small lines above the value. Few short factors keep size 10.
 TEST_F(PowersIndicesTest, ManyLongFactorsStayInsideThePicture) {
     struct Case {
         QString base;
@@ -485,9 +506,15 @@ TEST_F(PowersIndicesTest, ManyLongFactorsStayInsideThePicture) {
         bool smaller;
     };
     const Case cases[] = {
-        {"3", "2", 1, false},    {"2.675", "2", 1, false}, {"12345", "3", 1, false},
-        {"12345", "5", 1, true}, {"12345", "9", 2, true},  {"2.675", "9", 2, true},
+        {"3", "2", 1, false},
+        {"2.675", "2", 1, false},
+        {"12345", "3", 1, false},
+        {"12345", "5", 1, true},
+        {"12345", "9", 2, true},
+        {"2.675", "9", 2, true},
         {"7", "-9", 3, true},
+        // Lines that need more room than lies above the value start higher.
+        {"123.456789", "9", 3, true},
     };
     openPage(PowersIndices::MultiplyingPage);
     for (const Case& entry : cases) {
