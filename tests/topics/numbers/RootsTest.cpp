@@ -273,7 +273,8 @@ TEST_F(RootsTest, TypedNumbersAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigu
 }
 
 // Products and roots of large values are worked in double from the decimals typed: no figure
-// passes through a single.
+// passes through a single. The row of values draws closer, and smaller, to stay inside the
+// picture.
 TEST_F(RootsTest, LargeValuesAreWorkedFromTheDecimalsTyped) {
     struct Case {
         QString typed; // into a, b and c
@@ -294,6 +295,10 @@ TEST_F(RootsTest, LargeValuesAreWorkedFromTheDecimalsTyped) {
         EXPECT_NE(FindText(picture(), entry.root), nullptr);
         EXPECT_NE(FindText(working(), entry.product), nullptr);
         EXPECT_NE(FindText(working(), entry.root), nullptr);
+        CurrentPicture = roots.Picture1();
+        for (const DrawRecord& text : DrawingRecord(picture(), 1.2f).textItems()) {
+            EXPECT_LE(TextEnd(text), roots.Picture1()->scaleWidth()) << text.text.toStdString();
+        }
     }
 }
 
