@@ -55,8 +55,10 @@ void DrawDividers(std::int16_t lowerY, std::int32_t colour) {
 // one-pixel sides of its outline.
 constexpr double OutlinedCellPixels = 3;
 
+// A whole numerator or denominator of pages 0 and 1 with all its figures: 12345679, not a
+// single's 1.234568E+07.
 QString Short(double value) {
-    return ShortText(static_cast<float>(value));
+    return ShortText(value);
 }
 
 QString ValueText(double value) {

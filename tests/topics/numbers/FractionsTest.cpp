@@ -162,6 +162,9 @@ TEST_F(FractionsTest, ProperImproperPageWorksTypedDecimals) {
         {"4.625", "Expressed as an Improper Fraction", "4625", "1000",
          "To simplify fraction Numerator and Denominator divided by 125", "37", "8",
          "Check. 37 " + Divide + " 8 = 4.625"},
+        // Whole numbers past a single's seven figures keep them all (it read 1.234568E+07).
+        {"1234567.89", "Expressed as an Improper Fraction", "12345679", "10", "", "", "",
+         "Check. 12345679 " + Divide + " 10 = 1234567.9"},
     };
     openPage(Fractions::ProperImproperPage);
     for (const Case& c : cases) {
