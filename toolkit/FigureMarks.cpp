@@ -22,6 +22,11 @@ namespace quorinth {
 namespace {
 
 constexpr std::int16_t LabelSize = 8;
+// A vertical dimension: its arrowheads, the gap between its lines and how far above the gap's lower
+// end its label's top stands.
+constexpr float DimensionArrowSize = 7;
+constexpr float DimensionGap = 15;
+constexpr float LabelTopAboveGapBottom = 13;
 // DrawPolarLineLabel's style that rubs a line out: white, 10 wide.
 constexpr std::int16_t EraserStyle = 20;
 
@@ -194,35 +199,37 @@ void DrawHorizontalDimension(float x, float y, std::int16_t halfLength, std::int
 void DrawVerticalDimension(float x, float y, float length, std::int32_t colour,
                            std::int16_t centred, const QString& text, std::int16_t arrowDown,
                            std::int16_t arrowUp) {
-    constexpr float ArrowSize = 7;
-    constexpr float Gap = 15;
     DrawLine(SolidLine, x, y, 0, 0, -length, colour, QString());
-    DrawLine(SolidLine, x, y - length - Gap, 0, 0, -length, colour, QString());
+    DrawLine(SolidLine, x, y - length - DimensionGap, 0, 0, -length, colour, QString());
     PictureBox& surface = CurrentSurface();
     const double topLineEnd = surface.currentY();
     if (arrowUp != 0) {
-        DrawArrowUp(x, y - 2 * length - Gap, colour, ArrowSize);
+        DrawArrowUp(x, y - 2 * length - DimensionGap, colour, DimensionArrowSize);
     }
     if (arrowDown != 0) {
-        DrawArrowDown(x, y, colour, ArrowSize);
+        DrawArrowDown(x, y, colour, DimensionArrowSize);
     }
-    // The label stands in the gap; a dimension too short to hold it clear of the arrowheads has
-    // it beside the line instead, right of the heads.
-    SetTextFont(LabelSize, false);
-    const float labelTop = y - (length + 13);
-    const float labelBottom = labelTop + float(surface.textHeight()) / Stretch();
-    const float headHeight = ArrowSize / Stretch();
-    const bool onHeads = (arrowDown != 0 && labelBottom > y - headHeight) ||
-                         (arrowUp != 0 && labelTop < y - 2 * length - Gap + headHeight);
-    std::int16_t labelX = ToInt16(x);
-    if (onHeads) {
-        labelX = ToInt16(x + ArrowSize);
-    } else if (centred == True) {
+    const float indent = VerticalDimensionLabelIndent(length, arrowDown, arrowUp);
+    std::int16_t labelX = ToInt16(x + indent);
+    if (indent == 0 && centred == True) {
         labelX = ToInt16(x - surface.textWidth(StripBlanks(text)) / 2);
     }
     std::int16_t plain = False;
-    PrintSubSup(labelX, ToInt16(labelTop), text, colour, LabelSize, plain);
+    PrintSubSup(labelX, ToInt16(y - (length + LabelTopAboveGapBottom)), text, colour, LabelSize,
+                plain);
     surface.setCurrentY(topLineEnd);
+}
+
+// The label stands in the gap; a dimension too short to hold it clear of the arrowheads has it
+// beside the line instead, right of the heads.
+float VerticalDimensionLabelIndent(float length, std::int16_t arrowDown, std::int16_t arrowUp) {
+    SetTextFont(LabelSize, false);
+    const float labelTop = -(length + LabelTopAboveGapBottom);
+    const float labelBottom = labelTop + float(CurrentSurface().textHeight()) / Stretch();
+    const float headHeight = DimensionArrowSize / Stretch();
+    const bool onHeads = (arrowDown != 0 && labelBottom > -headHeight) ||
+                         (arrowUp != 0 && labelTop < -2 * length - DimensionGap + headHeight);
+    return onHeads ? DimensionArrowSize : 0;
 }
 
 void DrawArrowMark(std::int16_t x, std::int16_t y, std::int32_t colour) {

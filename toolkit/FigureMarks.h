@@ -66,6 +66,11 @@ void DrawVerticalDimension(float x, float y, float length, std::int32_t colour,
                            std::int16_t centred, const QString& text, std::int16_t arrowDown,
                            std::int16_t arrowUp);
 
+// How far right of x DrawVerticalDimension starts the label of a dimension of the length with the
+// arrowheads asked for: 0 where the label stands in the gap, 7 where the heads would reach into it.
+// A page that keeps the label inside the picture leaves it that much more room.
+float VerticalDimensionLabelIndent(float length, std::int16_t arrowDown, std::int16_t arrowUp);
+
 // A small chevron-shaped arrow mark (a summation sign) about 7 wide and 10 high, its upper right
 // corner 1 unit left of and 2 above (x, y); drawn 2 pixels wide at EnlargeLevel 2.
 void DrawArrowMark(std::int16_t x, std::int16_t y, std::int32_t colour);

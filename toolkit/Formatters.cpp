@@ -83,13 +83,25 @@ double StandsFor(double magnitude) {
     return magnitude;
 }
 
+// A magnitude below 0.0001 in its listing form: a single's own ("5E-05"); a double's rounded to the
+// seven figures a single's shows from the double itself (5.72942046E-06 reads 5.72942E-06, where
+// its single would read 5.729421E-06).
+QString SmallListingText(float magnitude) {
+    return ListingText(magnitude);
+}
+QString SmallListingText(double magnitude) {
+    constexpr int SingleFigures = 7;
+    return ListingText(QString::number(magnitude, 'e', SingleFigures - 1).toDouble());
+}
+
 // The shared rule's steps 3 to 6 on a magnitude, a single's or a double's, rounded from the
 // decimal it stands for: under a tenth a value keeps three significant figures, so that a line
-// working with it shows the figures it works with; below 0.0001 it takes a single's listing text.
+// working with it shows the figures it works with; below 0.0001 it takes its listing text, of the
+// seven figures a single shows.
 template <typename Magnitude> QString RoundedMagnitudeText(Magnitude magnitude, int decimals) {
     const double decimal = StandsFor(magnitude);
     if (decimal < ListingBelow) {
-        return ListingText(float(magnitude));
+        return SmallListingText(magnitude);
     }
     if (decimal < ThreeFiguresBelow) {
         return ThreeFigureText(magnitude);
@@ -189,13 +201,17 @@ QString FormatTyped(float value) {
 
 QString FiguresFor(double value, NumberFormat shown,
                    const std::function<bool(double written)>& holds) {
-    constexpr int MostDecimals = 12;
     QString text = shown(static_cast<float>(value));
     if (!std::isfinite(value) || holds(ShownNumber(text))) {
         return text;
     }
     const bool bracketed = text.startsWith(u'(');
-    for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
+    // Up to the figures a double holds right: a decimal past them would be a padding zero. A value
+    // of fourteen whole figures or more is tried with the decimals it has room for, or none.
+    constexpr int FewestDecimals = 2;
+    const int mostDecimals = std::max(DoubleFigures - WholeFigures(std::fabs(value)), 0);
+    for (int decimals = std::min(FewestDecimals, mostDecimals); decimals <= mostDecimals;
+         ++decimals) {
         const QString magnitude = DecimalText(std::fabs(value), decimals, decimals);
         // A magnitude rounded to 0 takes no sign.
         text = value >= 0 || ShownNumber(magnitude) == 0 ? magnitude

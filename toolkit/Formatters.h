@@ -45,8 +45,10 @@ QString FormatTyped(float value);
 
 // A worked value whose decimals run on (a sine, a quotient) in a working line that works with it:
 // written by shown where the line then holds (holds is true of the value as written), else with
-// the fewest decimals, from two, for which it does. So cos 2.675° in "2.675 × cos = 2.67" reads
-// 0.999, not 1. A negative value is written as shown writes one, in brackets or with its sign.
+// the fewest decimals, from two, for which it does, but no more figures than a double holds right
+// (fifteen; a value of fourteen whole figures or more with the decimals it has room for, or none).
+// So cos 2.675° in "2.675 × cos = 2.67" reads 0.999, not 1. A negative value is written as shown
+// writes one, in brackets or with its sign.
 using NumberFormat = QString (*)(float value);
 QString FiguresFor(double value, NumberFormat shown,
                    const std::function<bool(double written)>& holds);

@@ -287,6 +287,26 @@ StatedMeasure StatedArea(double squareCentimetres) {
     return Stated(squareCentimetres, QStringLiteral("cm²"), FormatAreaDouble);
 }
 
+QString FormatDensityDouble(double value) {
+    return FormatMeasured(value, DensityMeasure);
+}
+
+QString FormatMassDouble(double value) {
+    return FormatMeasured(value, MassMeasure);
+}
+
+QString FormatMphDouble(double value) {
+    return FormatMeasured(value, MphMeasure);
+}
+
+QString FormatMilesDouble(double value) {
+    return FormatMeasured(value, MilesMeasure);
+}
+
+QString FormatTimeDouble(double value) {
+    return FormatMeasured(value, TimeMeasure);
+}
+
 QString FormatLength(float value) {
     return FormatMeasured(value, LengthMeasure);
 }

@@ -50,6 +50,11 @@ QString FormatTemperature(float degrees, std::int16_t celsius);
 QString FormatAreaDouble(double squareCentimetres);
 QString FormatLengthDouble(double centimetres);
 QString FormatVolumeDouble(double cubicCentimetres);
+QString FormatDensityDouble(double gramsPerCubicCm);
+QString FormatMassDouble(double grams);
+QString FormatMphDouble(double milesPerHour);
+QString FormatMilesDouble(double miles);
+QString FormatTimeDouble(double seconds);
 
 // A measure worked in double as a working line ends with it: its figure in the unit of the line's
 // operands (cm, cm²) and, where the page writes it in a larger unit, that measure converted from

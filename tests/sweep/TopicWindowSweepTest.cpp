@@ -116,17 +116,12 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     // Dividing by the smallest single gives a quotient beyond a single: the further division's
     // lines that hold it are left out.
     {"NumberSystems", {"Overflow"}},
-    // A measurement of 0 leaves out the percentages that divide by it, and one at the ends of a
-    // single percentages and changes beyond one.
-    {"Percentages", {"Division by zero", "Overflow"}},
-    // Sums of pay, cost and interest beyond a single are left empty (they keep 0).
-    {"PersonalFinance", {"Overflow"}},
+    // A value at the ends of a single makes percentages and changes beyond one: those lines are
+    // left out.
+    {"Percentages", {"Overflow"}},
     // Sides and distances worked out from the smallest or largest single are beyond a single:
     // those statements are left out, and the figure and working draw the rest.
     {"TriangleRatios", {"Overflow"}},
-    // A vector of the largest single puts the parallelogram's corner beyond a 16-bit position:
-    // that part of the figure is left out.
-    {"Vectors", {"Overflow"}},
 };
 
 // The reasons for which a window's pages skip a statement at the long values, by design, and

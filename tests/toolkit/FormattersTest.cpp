@@ -2,8 +2,10 @@
 
 #include "toolkit/SharedState.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -106,6 +108,8 @@ TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
         {-12.0 / 7, "(-1.71)"},
         {0.0567, "0.0567"},
         {0.00004, "4E-05"},
+        // Below 0.0001 seven figures rounded from the double (its single read 5.729421E-06).
+        {5.4 / (2 * std::numbers::pi * 150004.125), "5.72942E-06"},
         {123456789.0 / 99, "1247038.27"},
         // No more figures than a double holds right: fewer decimals, then the exponent form.
         {42808219178082.2, "42808219178082.2"},
@@ -119,6 +123,24 @@ TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatValueDouble(value).toStdString(), text) << value;
     }
+}
+
+// A worked value takes the figures its line needs, up to the fifteen a double holds right and
+// never a padding zero past them.
+TEST_F(Formatters, FiguresForStopsAtTheFiguresADoubleHolds) {
+    const double cosine = std::cos(std::numbers::pi / 4);
+    // 10^15 × cos 45° = 707106781186548 needs fifteen decimals (twelve were the most).
+    EXPECT_EQ(
+        FiguresFor(cosine, FormatRounded,
+                   [](double written) { return std::round(written * 1e15) == 707106781186548; }),
+        "0.707106781186548");
+    // A line no text makes hold ends with the fifteen figures (it read 17396.982989410900).
+    EXPECT_EQ(FiguresFor(17396.982989410909, FormatRounded, [](double) { return false; }),
+              "17396.9829894109");
+    // Fourteen whole figures or more: the decimals there is room for, or none.
+    EXPECT_EQ(FiguresFor(707106781186547.5, FormatRounded,
+                         [](double written) { return written == 707106781186548; }),
+              "707106781186548");
 }
 
 // A typed value loses no digit: the rounded text where it spells the same value, else every

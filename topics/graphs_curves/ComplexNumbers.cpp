@@ -15,6 +15,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/ValueLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -225,8 +226,27 @@ void ComplexNumbers::setDefaults() {
 
 namespace {
 
+// A part's magnitude as "#.0#" writes it, one or two decimals and no zero before the point
+// ("4.38", "2.0", ".5", ".0"), but under a tenth with three significant figures (".0125",
+// ".00884", ".05" where exact) and with no more figures than a double holds right: none after the
+// point from fifteen whole figures ("707106781186548"), exponent form from 10^15
+// ("1.4142135623731E+15"). A magnitude beyond every number reads "too large".
+QString PartMagnitudeText(double magnitude) {
+    constexpr double ThreeFiguresBelow = 0.1;
+    constexpr int DoubleFigures = 15;
+    if (!std::isfinite(magnitude)) {
+        return TooLargeResult;
+    }
+    const int wholeFigures = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+    if ((magnitude > 0 && magnitude < ThreeFiguresBelow) || wholeFigures >= DoubleFigures) {
+        return FormatValueDouble(magnitude);
+    }
+    const int decimals = std::min(2, DoubleFigures - wholeFigures);
+    return DecimalText(magnitude, 1, decimals);
+}
+
 // A part's number text in the given form: its sign as "+j"/"-j" or in brackets.
-QString PartText(float value, QString number, std::int16_t mode) {
+QString PartText(double value, QString number, std::int16_t mode) {
     if (number.startsWith("0.")) {
         number.remove(0, 1);
     }
@@ -245,19 +265,21 @@ void ComplexNumbers::FormatImaginary(float value, QString& out, std::int16_t mod
     if (mode != ImaginaryForm && mode != PlainForm) {
         return;
     }
-    // "#.0#": two decimals, the second dropped when it is 0, no zero before the point.
-    out = PartText(
-        value, std::isfinite(value) ? DecimalText(std::fabs(value), 1, 2) : TooLargeResult, mode);
+    out = WorkedPart(DecimalValue(value), mode);
+}
+
+QString ComplexNumbers::WorkedPart(double value, std::int16_t mode) {
+    return PartText(value, PartMagnitudeText(std::fabs(value)), mode);
 }
 
 QString ComplexNumbers::TypedPart(float value, std::int16_t mode) {
     QString rounded;
     FormatImaginary(value, rounded, mode);
-    const float magnitude = std::fabs(value);
-    if (!std::isfinite(value) || float(LeadingNumber(DecimalText(magnitude, 1, 2))) == magnitude) {
+    const double magnitude = std::fabs(DecimalValue(value));
+    if (!std::isfinite(value) || ShownNumber(PartMagnitudeText(magnitude)) == magnitude) {
         return rounded;
     }
-    return PartText(value, FormatUnrounded(magnitude), mode);
+    return PartText(value, FormatUnrounded(std::fabs(value)), mode);
 }
 
 ComplexNumbers::Phase ComplexNumbers::PhaseOf(float r, float j) {

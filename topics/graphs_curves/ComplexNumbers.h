@@ -35,10 +35,15 @@ public:
     static constexpr std::int16_t PlainForm = 0;
 
     // One part of a rectangular number as text, at most two decimals, no zero before the point
-    // and at least one after it ("4.38", "2.0", ".5"): in the imaginary form with "+j" or "-j"
-    // in front ("+j5.4", "-j2.5"), in the plain form bracketed when negative ("(-2.6)"). Any
-    // other mode leaves out as it was. A value beyond every number reads "too large".
+    // and at least one after it ("4.38", "2.0", ".5"), under a tenth three significant figures
+    // (".0125"), never more figures than a double holds right ("707106781186548", from 10^15
+    // "1.4142135623731E+15"): in the imaginary form with "+j" or "-j" in front ("+j5.4",
+    // "-j2.5"), in the plain form bracketed when negative ("(-2.6)"). Any other mode leaves out
+    // as it was. A value beyond every number reads "too large".
     static void FormatImaginary(float value, QString& out, std::int16_t mode);
+    // A part worked in double in the same form, written from the double's own decimal:
+    // 150004.125 + (-6.9) reads 149997.23, where its single, 149997.22, would read 149997.22.
+    static QString WorkedPart(double value, std::int16_t mode);
     // A typed part in the same form, losing no typed digit: as FormatImaginary writes it where
     // that spells the value typed, else with every decimal (".001234", "-j51.723").
     static QString TypedPart(float value, std::int16_t mode);

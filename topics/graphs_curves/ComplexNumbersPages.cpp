@@ -39,16 +39,13 @@ float ScaleFor(double length, float amplitude) {
     return amplitude == 0 ? 0 : float(length / std::abs(double(amplitude)));
 }
 
-QString Plain(float value) {
-    QString text;
-    ComplexNumbers::FormatImaginary(value, text, ComplexNumbers::PlainForm);
-    return text;
+// A part worked in double, plain or imaginary.
+QString Plain(double value) {
+    return ComplexNumbers::WorkedPart(value, ComplexNumbers::PlainForm);
 }
 
-QString Imaginary(float value) {
-    QString text;
-    ComplexNumbers::FormatImaginary(value, text, ComplexNumbers::ImaginaryForm);
-    return text;
+QString Imaginary(double value) {
+    return ComplexNumbers::WorkedPart(value, ComplexNumbers::ImaginaryForm);
 }
 
 // A typed part as Plain and Imaginary write it, losing no typed digit.
@@ -62,6 +59,17 @@ QString TypedImaginary(float value) {
 
 void Print(int x, int y, const QString& text, std::int32_t colour, bool bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, TextSize, bold));
+}
+
+// The column of texts beside the figure, at x 400, bold: a text that long numbers would push past
+// the picture's edge is drawn smaller, or word by word on small lines.
+void PrintBeside(int y, const QString& text, std::int32_t colour) {
+    constexpr int BesideX = 400;
+    SkipFailure([&] {
+        PrintFittedPieces(BesideX, y, text.split(u' '), colour, TextSize, Bold,
+                          PictureTextLimit() - int(DrawOffsetX),
+                          {.size = SmallestFittedSize, .step = 8});
+    });
 }
 
 // The turn that brings the principal angle into the number's quadrant, as the working writes it.
@@ -93,21 +101,43 @@ float Single(double value) {
     return float(value);
 }
 
-// The amplitude of r + jr from the decimals the parts stand for; one beyond single precision is an
-// infinity, shown as "too large".
-float Amplitude(float r, float j) {
-    return Single(std::hypot(DecimalValue(r), DecimalValue(j)));
+// The amplitude of r + jj, worked in double from the decimals the parts stand for.
+double Amplitude(double r, double j) {
+    return std::hypot(r, j);
 }
+double Amplitude(float r, float j) {
+    return Amplitude(DecimalValue(r), DecimalValue(j));
+}
+
+// The cosine and sine of an angle in degrees, the angle first brought within a turn (exactly, so
+// that a large angle keeps its figures) and on an axis exact: cos 90° is 0, not 6E-17.
+struct CosineAndSine {
+    explicit CosineAndSine(double degrees) {
+        constexpr double QuarterTurn = 90;
+        const double withinTurn = std::fmod(degrees, 4 * QuarterTurn);
+        const double quarters = withinTurn / QuarterTurn;
+        if (quarters == std::trunc(quarters)) {
+            constexpr double Cosines[] = {1, 0, -1, 0};
+            const int quarter = (int(quarters) + 4) % 4;
+            cosine = Cosines[quarter];
+            sine = Cosines[(quarter + 3) % 4];
+            return;
+        }
+        cosine = std::cos(TrueRadians(withinTurn));
+        sine = std::sin(TrueRadians(withinTurn));
+    }
+    double cosine = 1;
+    double sine = 0;
+};
 
 // The rectangular parts of a polar number, worked in double from its amplitude and phase in
 // degrees (the decimals typed, or a result worked from them): the cosine and sine of the phase,
 // and the parts as texts, plain and imaginary.
 struct PolarParts {
     PolarParts(double amplitude, double phase)
-        : cosine(std::cos(TrueRadians(phase))), sine(std::sin(TrueRadians(phase))),
-          real(Plain(Single(amplitude * cosine))), imaginary(Imaginary(Single(amplitude * sine))) {}
-    double cosine;
-    double sine;
+        : turn(phase), real(Plain(amplitude * turn.cosine)),
+          imaginary(Imaginary(amplitude * turn.sine)) {}
+    CosineAndSine turn;
     QString real;
     QString imaginary;
 };
@@ -133,9 +163,9 @@ QString Shown(float value, QString (*format)(float)) {
     return std::isfinite(value) ? format(value) : TooLargeResult;
 }
 
-// A quantity in the working: its plain number.
-QString Number(float value) {
-    return Shown(value, [](float v) { return FormatValue(v, 0); });
+// A quantity in the working, worked in double: its plain number from the double's own decimal.
+QString Number(double value) {
+    return std::isfinite(value) ? FormatValueDouble(value) : TooLargeResult;
 }
 
 // A typed quantity in the working: every digit typed.
@@ -148,7 +178,7 @@ const QString PiSign = QStringLiteral("\u03C0");
 
 // Whether the value, rounded half away from zero to the last place of the number text shown
 // ("84.55", "(-3)", "5.261878E-05"), is that number. A value within a few units of its last
-// double place of a half is taken as the half it stands for.
+// double places of a half is taken as the half it stands for.
 bool RoundsTo(double value, const QString& shown) {
     QString digits = shown;
     digits.remove(u'(').remove(u')');
@@ -161,17 +191,58 @@ bool RoundsTo(double value, const QString& shown) {
     const int places = (point < 0 ? 0 : int(digits.size() - point - 1)) - exponent;
     const double scale = std::pow(10.0, places);
     const double scaled = std::fabs(value) * scale;
-    const double rounded = std::copysign(std::floor(scaled + 0.5 + 1e-9 * scaled), value);
+    constexpr double DoublePlaces = 1e-12; // a few units of a double's last places
+    const double rounded = std::copysign(std::floor(scaled + 0.5 + DoublePlaces * scaled), value);
     return rounded == std::round(ShownNumber(shown) * scale);
 }
 
-// A worked value of a working line, as Number writes it where the line then gives the result
-// shown, else with the figures the result needs; result works the line from the value written.
+// A worked quantity (a reactance, an impedance, a current: never negative) with every figure a
+// double holds right, fifteen, and no padding zero: "70.9644827928756".
+QString AllFigures(double value) {
+    constexpr int DoubleFigures = 15;
+    constexpr double ExponentFormFrom = 1e15;
+    if (!std::isfinite(value) || std::fabs(value) >= ExponentFormFrom) {
+        return Number(value);
+    }
+    const double magnitude = std::fabs(value);
+    const int wholeFigures = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+    return DecimalText(value, 0, DoubleFigures - wholeFigures);
+}
+
+// A worked value of a working line, as Number writes it where the line then holds (holds is true
+// of the value as written), else with the figures the line needs, and with all fifteen where no
+// fewer make it hold.
+QString WorkedFigures(double value, const std::function<bool(double written)>& holds) {
+    const QString number = Number(value);
+    if (holds(ShownNumber(number))) {
+        return number;
+    }
+    const QString figures = FiguresFor(value, FormatRounded, holds);
+    return holds(ShownNumber(figures)) ? figures : AllFigures(value);
+}
+
+// The same where the line then gives the result shown; result works the line from the value
+// written.
 QString WorkedFigures(double value, const QString& shownResult,
                       const std::function<double(double written)>& result) {
-    return FiguresFor(
-        value, [](float held) { return Number(held); },
-        [&](double written) { return RoundsTo(result(written), shownResult); });
+    return WorkedFigures(value,
+                         [&](double written) { return RoundsTo(result(written), shownResult); });
+}
+
+// A worked value a working line works with, and the line's result.
+struct WorkedStep {
+    QString value;
+    QString result;
+};
+
+// The value with the figures the result needs (WorkedFigures) and the result as worked; where no
+// text of the value within a double's fifteen figures gives that result (itself of fifteen
+// figures), the result worked from the value as written, so that the line holds as shown.
+WorkedStep Step(double value, double result, const std::function<double(double written)>& work) {
+    const QString resultText = Number(result);
+    const QString valueText = WorkedFigures(value, resultText, work);
+    const double fromWritten = work(ShownNumber(valueText));
+    return {valueText, RoundsTo(fromWritten, resultText) ? resultText : Number(fromWritten)};
 }
 
 // The text after a root sign or a stacked fraction starts this far after its end.
@@ -180,21 +251,21 @@ constexpr int FollowingGap = 10;
 // The working's impedance row of the circuit pages: the root of the two squares, then the
 // impedance.
 void WorkImpedance(const QString& label, bool equals, const QString& first, const QString& second,
-                   float impedance) {
+                   const QString& result, float impedance) {
     SkipFailure([&] {
         std::int16_t plain = False;
         PrintSquareRoot(10, 55, TextSize, label, 9, equals ? True : False,
                         first + Squared + " + " + second + Squared, plain);
         PrintTextWidth(RightOfLast(FollowingGap), 55,
-                       " = " + Number(impedance) + " = " + Shown(impedance, FormatResistance), 9,
-                       TextSize, NotBold);
+                       " = " + result + " = " + Shown(impedance, FormatResistance), 9, TextSize,
+                       NotBold);
     });
 }
 
 // The working's current row of the circuit pages: I = V / Z, Z as the line writes it.
-void WorkCurrent(int y, float voltage, const QString& impedance, float current) {
-    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), impedance,
-                " = " + Number(current) + " = " + Shown(current, FormatCurrent));
+void WorkCurrent(int y, float voltage, const WorkedStep& impedance, float current) {
+    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), impedance.value,
+                " = " + impedance.result + " = " + Shown(current, FormatCurrent));
 }
 } // namespace
 
@@ -202,9 +273,9 @@ void ComplexNumbers::DrawPolarToRectangular() {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const QString amplitude = TypedPlain(PolarAmplitude);
-    Print(400, 60, "Polar Amplitude = " + amplitude, 1, Bold);
+    PrintBeside(60, "Polar Amplitude = " + amplitude, 1);
     const QString phaseAngle = FormatAngleTyped(PhaseAngle);
-    Print(400, 80, "Phase Angle = " + phaseAngle, 9, Bold);
+    PrintBeside(80, "Phase Angle = " + phaseAngle, 9);
     RESUME_NEXT(DrawPolarForm(400, 100, amplitude, phaseAngle, 6, True));
 
     const double amplitudeValue = DecimalValue(PolarAmplitude);
@@ -220,11 +291,11 @@ void ComplexNumbers::DrawPolarToRectangular() {
     beginWorking();
     const QString v = FormatTyped(PolarAmplitude);
     // The cosine and sine with the figures the parts need: 2.675 × 0.9989 = 2.67, never 2.675 × 1.
-    const QString cosine = FiguresFor(parts.cosine, FormatRounded, [&](double written) {
-        return Plain(Single(written * amplitudeValue)) == realText;
+    const QString cosine = FiguresFor(parts.turn.cosine, FormatRounded, [&](double written) {
+        return Plain(written * amplitudeValue) == realText;
     });
-    const QString sine = FiguresFor(parts.sine, FormatRounded, [&](double written) {
-        return Imaginary(Single(written * amplitudeValue)) == imaginaryText;
+    const QString sine = FiguresFor(parts.turn.sine, FormatRounded, [&](double written) {
+        return Imaginary(written * amplitudeValue) == imaginaryText;
     });
     Print(10, 15, "r = V * Cos " + AngleSign + " = " + v + TimesSign + cosine + " = " + realText, 9,
           NotBold);
@@ -240,20 +311,20 @@ void ComplexNumbers::DrawRectangularToPolar() {
     RESUME_NEXT(DrawComplexAxes());
     const QString realText = TypedPlain(RealPart);
     const QString imaginaryText = TypedImaginary(ImaginaryPart);
-    Print(400, 60, "Real No. = " + realText, 9, Bold);
-    Print(400, 80, "Imaginary No. = " + imaginaryText, 12, Bold);
-    Print(400, 100, "Rectangular form. = " + realText + Blank + imaginaryText, 8, Bold);
+    PrintBeside(60, "Real No. = " + realText, 9);
+    PrintBeside(80, "Imaginary No. = " + imaginaryText, 12);
+    PrintBeside(100, "Rectangular form. = " + realText + Blank + imaginaryText, 8);
     RESUME_NEXT(DrawLine(2, 400, 116, 0, 175, 0, 8, ""));
 
     const Phase phase = PhaseOf(RealPart, ImaginaryPart);
     const QString angle = FormatAngle(phase.angle);
-    const float m = Amplitude(RealPart, ImaginaryPart);
+    const double m = Amplitude(RealPart, ImaginaryPart);
     const QString amplitude = Plain(m);
-    Print(400, 120, "Amplitude = " + amplitude, 1, Bold);
-    Print(400, 140, "Phase Angle = " + angle, 6, Bold);
+    PrintBeside(120, "Amplitude = " + amplitude, 1);
+    PrintBeside(140, "Phase Angle = " + angle, 6);
     RESUME_NEXT(DrawPolarForm(400, 160, amplitude, angle, 4, True));
-    RESUME_NEXT(DrawPhasor(OriginX, OriginY, ScaleFor(PhasorLength, m), m, phase.angle, realText,
-                           imaginaryText, 1));
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, ScaleFor(PhasorLength, Single(m)), Single(m),
+                           phase.angle, realText, imaginaryText, 1));
 
     Print(300, 285, "Note. Angles are calculated from +r as 0" + DegreeSign, 0, Bold);
     Print(-20, 200, PlusMinus + "r = Real Number.", 9, Bold);
@@ -279,15 +350,18 @@ void ComplexNumbers::DrawRectangularToPolar() {
                         r2 + Squared + " + " + j2 + Squared, plain);
         PrintTextWidth(RightOfLast(10), 25, "= " + amplitude, 9, TextSize, NotBold);
     });
-    QString suffix;
-    if (RealPart < 0) {
-        suffix = Blank + turn + (ImaginaryPart < 0 ? QString() : " = " + angle);
+    // j / r does not exist on the j axis: the angle is then the axis's own.
+    QString rise = " = " + FormatAngle(phase.principal);
+    if (RealPart == 0) {
+        const QString onAxis = "; on the j axis " + AngleSign + " = " + angle;
+        rise = " = " + UndefinedResult + (ImaginaryPart == 0 ? QString() : onAxis);
+    } else if (RealPart < 0) {
+        rise += Blank + turn + (ImaginaryPart < 0 ? QString() : " = " + angle);
     }
     SkipFailure([&] {
         const std::int16_t end =
             PrintFractionAt(10, 55, TextSize, RiseLabel, 9, false, j2, r2, NotBold);
-        PrintTextWidth(end + 10, 55, " = " + FormatAngle(phase.principal) + suffix, 9, TextSize,
-                       NotBold);
+        PrintTextWidth(end + 10, 55, rise, 9, TextSize, NotBold);
     });
     RESUME_NEXT(DrawPolarForm(10, 90, amplitude, angle, 9, False));
 }
@@ -351,10 +425,9 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
     // One number's block of texts from the top y, and the rule under it.
     const auto printNumber = [](int top, const QString& ordinal, const QString& real,
                                 const QString& imaginary, std::int16_t colour) {
-        Print(400, top, ordinal + " Real No. = " + real, colour, Bold);
-        Print(400, top + 20, ordinal + " Imaginary No. = " + imaginary, colour, Bold);
-        Print(400, top + 40, ordinal + " Rectangular No. = " + real + Blank + imaginary, colour,
-              Bold);
+        PrintBeside(top, ordinal + " Real No. = " + real, colour);
+        PrintBeside(top + 20, ordinal + " Imaginary No. = " + imaginary, colour);
+        PrintBeside(top + 40, ordinal + " Rectangular No. = " + real + Blank + imaginary, colour);
         DottedRule(top + 56);
     };
     const QString r1 = TypedPlain(FirstReal);
@@ -364,39 +437,38 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
     const QString j2 = TypedImaginary(SecondImaginary);
     printNumber(100, "2nd", r2, j2, operation.secondColour);
 
-    const float m1 = Amplitude(FirstReal, FirstImaginary);
-    const float m2 = Amplitude(SecondReal, SecondImaginary);
-    const float rr = Single(operation.combine(DecimalValue(FirstReal), DecimalValue(SecondReal)));
-    const float rj =
-        Single(operation.combine(DecimalValue(FirstImaginary), DecimalValue(SecondImaginary)));
-    const float mr = Amplitude(rr, rj);
+    const float m1 = Single(Amplitude(FirstReal, FirstImaginary));
+    const float m2 = Single(Amplitude(SecondReal, SecondImaginary));
+    const double resultReal = operation.combine(DecimalValue(FirstReal), DecimalValue(SecondReal));
+    const double resultImaginary =
+        operation.combine(DecimalValue(FirstImaginary), DecimalValue(SecondImaginary));
+    const double resultAmplitude = Amplitude(resultReal, resultImaginary);
+    const float mr = Single(resultAmplitude);
     const float scale = SharedScale(m1, m2, mr);
 
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m1, PhaseOf(FirstReal, FirstImaginary).angle,
                            r1, j1, operation.firstColour));
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m2, PhaseOf(SecondReal, SecondImaginary).angle,
                            r2, j2, operation.secondColour));
-    const float resultAngle = PhaseOf(rr, rj).angle;
-    const QString resultReal = Plain(rr);
-    const QString resultImaginary = Imaginary(rj);
-    const QString amplitude = Plain(mr);
-    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, mr, resultAngle, resultReal, resultImaginary,
+    const float resultAngle = PhaseOf(Single(resultReal), Single(resultImaginary)).angle;
+    const QString realText = Plain(resultReal);
+    const QString imaginaryText = Imaginary(resultImaginary);
+    const QString amplitude = Plain(resultAmplitude);
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, mr, resultAngle, realText, imaginaryText,
                            operation.resultColour));
-    Print(400, 160, "Result = " + resultReal + Blank + resultImaginary, operation.resultColour,
-          Bold);
+    PrintBeside(160, "Result = " + realText + Blank + imaginaryText, operation.resultColour);
     RESUME_NEXT(
         DrawPolarForm(400, 180, amplitude, FormatAngle(resultAngle), operation.polarColour, True));
     Print(-20, 280, operation.realRule, operation.resultColour, Bold);
     Print(-20, 300, operation.imaginaryRule, operation.resultColour, Bold);
 
     beginWorking();
-    Print(10, 25, "Resultant real value = " + r1 + operation.operatorText + r2 + " = " + resultReal,
+    Print(10, 25, "Resultant real value = " + r1 + operation.operatorText + r2 + " = " + realText,
           9, NotBold);
     Print(10, 50,
-          "Resultant imaginary value = " + j1 + operation.operatorText + j2 + " = " +
-              resultImaginary,
+          "Resultant imaginary value = " + j1 + operation.operatorText + j2 + " = " + imaginaryText,
           9, NotBold);
-    Print(10, 75, "Rectangular Result = " + resultReal + Blank + resultImaginary, 9, NotBold);
+    Print(10, 75, "Rectangular Result = " + realText + Blank + imaginaryText, 9, NotBold);
     RESUME_NEXT(DrawPolarForm(10, 100, amplitude, FormatAngle(resultAngle), 9, False));
 }
 
@@ -448,12 +520,12 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     const auto drawNumber = [scale](int top, const QString& name, float amplitude, float phase,
                                     std::int16_t colour, std::int32_t phaseColour) {
         const QString amplitudeText = TypedPlain(amplitude);
-        Print(400, top, "Polar Amplitude " + name + " = " + amplitudeText, colour, Bold);
+        PrintBeside(top, "Polar Amplitude " + name + " = " + amplitudeText, colour);
         const QString phaseText = FormatAngleTyped(phase);
-        Print(400, top + 20, "Phase Angle " + name + " = " + phaseText, phaseColour, Bold);
+        PrintBeside(top + 20, "Phase Angle " + name + " = " + phaseText, phaseColour);
         const PolarParts parts(DecimalValue(amplitude), DecimalValue(phase));
         RESUME_NEXT(DrawPolarForm(400, ToInt16(top + 40), amplitudeText, phaseText, 6, True));
-        Print(400, top + 60, "Rectangular form " + parts.real + parts.imaginary, colour, Bold);
+        PrintBeside(top + 60, "Rectangular form " + parts.real + parts.imaginary, colour);
         RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, amplitude, phase, parts.real,
                                parts.imaginary, colour));
         DottedRule(top + 76);
@@ -461,14 +533,13 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     drawNumber(20, "A", AmplitudeA, PhaseA, operation.aColour, operation.aPhaseColour);
     drawNumber(100, "B", AmplitudeB, PhaseB, operation.bColour, operation.bPhaseColour);
 
-    const QString amplitude = Plain(resultAmplitude);
+    const QString amplitude = Plain(resultAmplitudeValue);
     const QString phase = FormatAngle(resultPhase);
-    Print(400, 180, "Resultant Amplitude = " + amplitude, operation.resultColour, Bold);
-    Print(400, 200, "Resultant Phase = " + phase, operation.resultPhaseColour, Bold);
+    PrintBeside(180, "Resultant Amplitude = " + amplitude, operation.resultColour);
+    PrintBeside(200, "Resultant Phase = " + phase, operation.resultPhaseColour);
     const PolarParts result(resultAmplitudeValue, resultPhaseValue);
     RESUME_NEXT(DrawPolarForm(400, 220, amplitude, phase, 6, True));
-    Print(400, 240, "Rectangular form " + result.real + result.imaginary, operation.resultColour,
-          Bold);
+    PrintBeside(240, "Rectangular form " + result.real + result.imaginary, operation.resultColour);
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, resultAmplitude, resultPhase, result.real,
                            result.imaginary, operation.resultColour));
     const QString amplitudeA = TypedPlain(AmplitudeA);
@@ -536,15 +607,15 @@ void ComplexNumbers::DrawRCSeries() {
     RESUME_NEXT(DrawCommands(182, 30, "C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
     RESUME_NEXT(DrawVerticalResistor(180, 30, "", 6, ResistorR));
     RESUME_NEXT(DrawVerticalCapacitor(180, 76, "", 12, CapacitorC));
-    Print(400, 30, "Frequency = " + Shown(FrequencyF, FormatFrequencyTyped), 2, Bold);
-    Print(400, 45, "Xc = " + Shown(reactance, FormatResistance), 12, Bold);
-    Print(400, 60, "Impedance Z = " + Shown(impedance, FormatResistance), 5, Bold);
+    PrintBeside(30, "Frequency = " + Shown(FrequencyF, FormatFrequencyTyped), 2);
+    PrintBeside(45, "Xc = " + Shown(reactance, FormatResistance), 12);
+    PrintBeside(60, "Impedance Z = " + Shown(impedance, FormatResistance), 5);
     RESUME_NEXT(DrawHorizontalDimension(70, 20, 50, 8, Shown(current, FormatCurrent), False, True));
     RESUME_NEXT(DrawVerticalDimension(271, 80, 18, 6, True, Shown(resistorVoltage, FormatVoltage),
                                       False, True));
     RESUME_NEXT(DrawVerticalDimension(271, 132, 16, 12, True,
                                       Shown(capacitorVoltage, FormatVoltage), False, True));
-    Print(400, 75, "Phase Angle " + Shown(-phase, FormatAngle), 1, Bold);
+    PrintBeside(75, "Phase Angle " + Shown(-phase, FormatAngle), 1);
 
     // The voltage triangle: its sides keep the proportions of R and Xc and add up to 150 units.
     if (Fits({reactance})) {
@@ -586,16 +657,17 @@ void ComplexNumbers::DrawRCSeries() {
     DrawFormula(10, 25, TextSize, 9, NotBold, "Xc", "1",
                 "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF) + TimesSign +
                     TypedNumber(CapacitorC),
-                " = " + Number(reactance) + " = " + Shown(reactance, FormatResistance));
+                " = " + Number(reactanceValue) + " = " + Shown(reactance, FormatResistance));
     // Each line shows a worked value it works with (Xc, Z, I) with the figures its result needs.
-    const QString reactanceForImpedance =
-        WorkedFigures(reactanceValue, Number(impedance),
-                      [&](double written) { return std::hypot(written, resistance); });
-    WorkImpedance("Z = ", false, reactanceForImpedance, TypedNumber(ResistorR), impedance);
+    const WorkedStep impedanceStep = Step(reactanceValue, impedanceValue, [&](double written) {
+        return std::hypot(written, resistance);
+    });
+    WorkImpedance("Z = ", false, impedanceStep.value, TypedNumber(ResistorR), impedanceStep.result,
+                  impedance);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
         const QString angle = Shown(-phase, FormatAngle);
-        const QString reactanceForAngle = FiguresFor(reactanceValue, Number, [&](double written) {
+        const QString reactanceForAngle = WorkedFigures(reactanceValue, [&](double written) {
             return FormatAngle(Single(-std::atan(written / resistance) * 180 / std::numbers::pi)) ==
                    angle;
         });
@@ -605,29 +677,27 @@ void ComplexNumbers::DrawRCSeries() {
         PrintTextWidth(end + FollowingGap, 85, " ) = " + angle, 9, TextSize, NotBold);
     });
     const double voltage = DecimalValue(AppliedVoltage);
-    WorkCurrent(115, AppliedVoltage,
-                WorkedFigures(impedanceValue, Number(current),
-                              [&](double written) { return voltage / written; }),
-                current);
-    // Vc = I × Xc: the current with the figures the true reactance needs, then the reactance
-    // with those the current so written needs.
-    const QString capacitorVoltageText = Number(capacitorVoltage);
-    const QString currentForVc =
-        WorkedFigures(currentValue, capacitorVoltageText,
-                      [&](double written) { return written * reactanceValue; });
-    const QString reactanceText =
-        WorkedFigures(reactanceValue, capacitorVoltageText,
-                      [&](double written) { return ShownNumber(currentForVc) * written; });
+    WorkCurrent(
+        115, AppliedVoltage,
+        Step(impedanceValue, currentValue, [&](double written) { return voltage / written; }),
+        current);
+    const WorkedStep vr = Step(currentValue, currentValue * resistance,
+                               [&](double written) { return written * resistance; });
     Print(10, 145,
-          "Vr = " +
-              WorkedFigures(currentValue, Number(resistorVoltage),
-                            [&](double written) { return written * resistance; }) +
-              TimesSign + TypedNumber(ResistorR) + " = " + Number(resistorVoltage) + " = " +
+          "Vr = " + vr.value + TimesSign + TypedNumber(ResistorR) + " = " + vr.result + " = " +
               Shown(resistorVoltage, FormatVoltage),
           9, NotBold);
+    // Vc = I × Xc: the current with the figures the true reactance needs, then the reactance
+    // with those the current so written needs.
+    const double capacitorVoltageValue = reactanceValue * currentValue;
+    const QString currentForVc =
+        WorkedFigures(currentValue, Number(capacitorVoltageValue),
+                      [&](double written) { return written * reactanceValue; });
+    const WorkedStep vc = Step(reactanceValue, capacitorVoltageValue,
+                               [&](double written) { return ShownNumber(currentForVc) * written; });
     Print(10, 180,
-          "Vc = " + currentForVc + TimesSign + reactanceText + " = " + capacitorVoltageText +
-              " = " + Shown(capacitorVoltage, FormatVoltage),
+          "Vc = " + currentForVc + TimesSign + vc.value + " = " + vc.result + " = " +
+              Shown(capacitorVoltage, FormatVoltage),
           9, NotBold);
 }
 
@@ -638,8 +708,10 @@ void ComplexNumbers::DrawCircuitValues() {
     // Worked in double from the decimals typed, each shown as a single.
     const double reactanceValue = DecimalValue(reactance);
     const double twoPiF = 2.0 * std::numbers::pi * DecimalValue(FrequencyF);
-    CapacitorC = Single(1.0 / (twoPiF * reactanceValue));
-    const float inductance = Single(reactanceValue / twoPiF);
+    const double capacitanceValue = 1.0 / (twoPiF * reactanceValue);
+    const double inductanceValue = reactanceValue / twoPiF;
+    CapacitorC = Single(capacitanceValue);
+    const float inductance = Single(inductanceValue);
     const double impedanceValue = std::hypot(DecimalValue(RealPart), reactanceValue);
     const float impedance = Single(impedanceValue);
     const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
@@ -700,17 +772,19 @@ void ComplexNumbers::DrawCircuitValues() {
     const QString reactanceText = TypedNumber(reactance);
     if (inductive) {
         DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiFText,
-                    " = " + Number(inductance) + " = " + Shown(inductance, FormatInductance));
+                    " = " + Number(inductanceValue) + " = " + Shown(inductance, FormatInductance));
     } else {
         DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiFText + TimesSign + reactanceText,
-                    " = " + Number(CapacitorC) + " = " + Shown(CapacitorC, FormatCapacitance));
+                    " = " + Number(capacitanceValue) + " = " +
+                        Shown(CapacitorC, FormatCapacitance));
     }
-    WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText, impedance);
+    WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText, Number(impedanceValue),
+                  impedance);
     const double voltage = DecimalValue(AppliedVoltage);
-    WorkCurrent(85, AppliedVoltage,
-                WorkedFigures(impedanceValue, Number(current),
-                              [&](double written) { return voltage / written; }),
-                current);
+    WorkCurrent(
+        85, AppliedVoltage,
+        Step(impedanceValue, currentValue, [&](double written) { return voltage / written; }),
+        current);
 }
 
 } // namespace quorinth

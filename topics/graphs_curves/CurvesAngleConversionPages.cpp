@@ -12,10 +12,11 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/CurvesAngleConversion.h"
+#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <optional>
 
 namespace quorinth {
 
@@ -38,11 +39,6 @@ enum class Curve { Sine, Cosine, Tangent };
 // small as a single holds gives no infinite scale.
 float ShareOf(double share, double value, double total) {
     return total != 0 ? float(share * (value / total)) : 0;
-}
-
-// FormatValue as the pages write their numbers.
-QString Shown(float value) {
-    return FormatValue(value, False);
 }
 
 void PrintPlain(int x, int y, const QString& text, std::int32_t colour) {
@@ -80,14 +76,14 @@ void DrawCycle(float x0, float y0, std::int32_t colour, std::int32_t firstColour
     }
 }
 
-double Function(Curve curve, double radians) {
+double Function(Curve curve, double degrees) {
     switch (curve) {
     case Curve::Sine:
-        return std::sin(radians);
+        return SineOfDegrees(degrees);
     case Curve::Cosine:
-        return std::cos(radians);
+        return CosineOfDegrees(degrees);
     default:
-        return std::tan(radians);
+        return std::tan(TrueRadians(degrees));
     }
 }
 
@@ -125,6 +121,14 @@ void DrawCurveAxes(Curve curve) {
         {QPoint(102, 140), QPoint(135, 140), QPoint(180, 140), QPoint(225, 128), QPoint(270, 128)});
 }
 
+// A length worked in centimetres in the unit its size calls for, first in centimetres where that
+// is another, so that the line shows its change of unit: "150.25cm = 1.50m".
+QString LengthFromCentimetres(double centimetres) {
+    const QString inCentimetres = FormatValueDouble(centimetres) + "cm";
+    const QString length = FormatLengthDouble(centimetres);
+    return length == inCentimetres ? length : inCentimetres + " = " + length;
+}
+
 // The tangent curve's scale: its reading is 10 × tan of the phase angle.
 constexpr double TangentScale = 10;
 
@@ -135,16 +139,16 @@ struct CurveReading {
     double function;
     double factor;
     float y;
-    float reading;
+    double reading;
 };
 
 CurveReading ReadCurve(Curve curve, float peak, float phase) {
-    const double function = Function(curve, TrueRadians(DecimalValue(phase)));
+    const double function = Function(curve, DecimalValue(phase));
     if (curve == Curve::Tangent) {
-        return {function, TangentScale, float(function * 0.01), float(function * TangentScale)};
+        return {function, TangentScale, float(function * 0.01), function * TangentScale};
     }
     const double y = function * DecimalValue(peak);
-    return {function, DecimalValue(peak), float(y), float(y)};
+    return {function, DecimalValue(peak), float(y), y};
 }
 
 // The explanation under or beside a single curve.
@@ -194,10 +198,11 @@ void DrawFunctionCurve(Curve curve, float peak, float phase) {
               12);
     PrintBold(valueX, rows[1], "angle " + AngleSign + " = " + FormatAngleTyped(phase), 5);
     PrintBold(valueX, rows[2],
-              "Amplitude at " + FormatAngleTyped(phase) + " = " + FormatLength(read.reading), 2);
+              "Amplitude at " + FormatAngleTyped(phase) + " = " + FormatLengthDouble(read.reading),
+              2);
 
     float drawnPeak = 10;
-    float drawnReading = read.reading;
+    float drawnReading = float(read.reading);
     if (!tangent) {
         const double share = curve == Curve::Sine ? 150 : 100;
         const double total = std::abs(double(peak)) + std::abs(double(read.y));
@@ -239,16 +244,18 @@ void DrawFunctionWorking(Curve curve, float peak, float phase) {
     const QString factor = curve == Curve::Tangent ? "10" : FormatTyped(peak);
     PrintPlain(10, 15,
                " = " + FunctionName(curve) + "(" + FormatTyped(phase) + ")" + times + factor, 9);
-    // The cosine's value is written with two decimals always ("0.50"), the others as FormatValue.
-    const NumberFormat functionText =
-        curve == Curve::Cosine ? NumberFormat([](float value) { return TwoDecimalText(value); })
-                               : Shown;
-    const NumberFormat productText =
-        curve == Curve::Sine ? NumberFormat([](float value) { return Shown(value) + "cm"; })
-                             : FormatLength;
+    // The cosine's value is written with two decimals always ("0.50"), the others as FormatValue;
+    // the sine's product in centimetres, the others' in the unit their size calls for, first in
+    // centimetres where that is another.
+    const DoubleFormat functionText =
+        curve == Curve::Cosine ? TwoDecimalsDouble : FormatValueDouble;
+    const DoubleFormat productText =
+        curve == Curve::Sine
+            ? DoubleFormat([](double value) { return FormatValueDouble(value) + "cm"; })
+            : LengthFromCentimetres;
     const QString result = productText(read.reading);
-    const QString function = FiguresFor(read.function, functionText, [&](double written) {
-        return productText(float(written * read.factor)) == result;
+    const QString function = FiguresForDouble(read.function, functionText, [&](double written) {
+        return productText(written * read.factor) == result;
     });
     PrintPlain(10, 40, " = " + function + times + factor, 9);
     PrintPlain(10, 65, " = " + result, 9);
@@ -286,9 +293,17 @@ void DrawAngleSector(float degrees, std::int32_t colour) {
     SkipFailure([] { CurrentSurface().setFillStyle(FillStyle::Transparent); });
 }
 
-// The angle of the resultant of the parts a and b from B, in degrees.
-float ResultantAngle(double a, double b) {
-    return float(std::atan2(a, b) * 180 / std::numbers::pi);
+// The angle of the resultant of the parts a and b from B, in degrees; with no resultant there is
+// none.
+std::optional<double> ResultantAngle(double a, double b) {
+    if (a == 0 && b == 0) {
+        return std::nullopt;
+    }
+    return AngleInDegrees(a, b);
+}
+
+QString ResultantAngleText(std::optional<double> degrees) {
+    return degrees ? FormatWorkedAngle(*degrees) : UndefinedResult;
 }
 
 // The closing lines of both conversion pages.
@@ -339,16 +354,17 @@ void CurvesAngleConversion::DrawCombinedSines() {
     PrintBold(350, 40, "Sine Curve B. Amplitude = " + FormatLengthTyped(AmplitudeB), 5);
     PrintBold(350, 60, "Angle between A and B = " + FormatAngleTyped(AngleAB), 3);
 
-    // Worked in double precision: a resultant beyond a single reads "too large", and is still
-    // drawn as its part of the shared height.
-    const double angle = TrueRadians(DecimalValue(AngleAB));
-    const double a = std::sin(angle) * DecimalValue(AmplitudeA);
-    const double b = std::cos(angle) * DecimalValue(AmplitudeA) + DecimalValue(AmplitudeB);
+    // Worked in double precision from the values typed.
+    const double angle = DecimalValue(AngleAB);
+    const double a = SineOfDegrees(angle) * DecimalValue(AmplitudeA);
+    const double b = CosineOfDegrees(angle) * DecimalValue(AmplitudeA) + DecimalValue(AmplitudeB);
     const double resultant = std::hypot(a, b);
-    // The resultant's angle from B; with no amplitude at all there is none to show, and it reads 0.
-    const float phase = ResultantAngle(a, b);
-    PrintBold(350, 80, "Resultant Amplitude = " + Worked(resultant).text(FormatLength), 2);
-    PrintBold(350, 100, "Resultant angle. = " + FormatAngle(phase), 9);
+    // The resultant's angle from B; with no amplitude at all there is none, and the resultant
+    // curve is drawn where B's is.
+    const std::optional<double> resultantAngle = ResultantAngle(a, b);
+    const float phase = float(resultantAngle.value_or(0));
+    PrintBold(350, 80, "Resultant Amplitude = " + FormatLengthDouble(resultant), 2);
+    PrintBold(350, 100, "Resultant angle. = " + ResultantAngleText(resultantAngle), 9);
 
     const double total = std::abs(double(AmplitudeA)) + std::abs(double(AmplitudeB));
     const auto cycle = [&](float shift, float amplitude, std::int32_t colour) {
@@ -383,19 +399,18 @@ void CurvesAngleConversion::DrawCombinedSines() {
                8);
 
     beginWorking();
-    // a and b with the figures the resultant and its angle need, so that the root and the arc
+    // a and b with the figures the resultant and its angle need, so that the root and the inverse
     // tangent worked from them give what the lines show.
-    const QString resultantText = Worked(resultant).text(FormatLength);
-    const QString angleText = FormatAngle(phase);
+    const QString resultantText = FormatValueDouble(resultant);
+    const QString angleText = ResultantAngleText(resultantAngle);
     const auto gives = [&](double aWritten, double bWritten) {
-        return Worked(std::hypot(aWritten, bWritten)).text(FormatLength) == resultantText &&
-               FormatAngle(ResultantAngle(aWritten, bWritten)) == angleText;
+        return FormatValueDouble(std::hypot(aWritten, bWritten)) == resultantText &&
+               ResultantAngleText(ResultantAngle(aWritten, bWritten)) == angleText;
     };
-    const NumberFormat twoDecimals = [](float value) { return TwoDecimalText(value); };
     const QString bText =
-        FiguresFor(b, twoDecimals, [&](double written) { return gives(a, written); });
-    const QString aText = FiguresFor(
-        a, twoDecimals, [&](double written) { return gives(written, ShownNumber(bText)); });
+        FiguresForDouble(b, TwoDecimalsDouble, [&](double written) { return gives(a, written); });
+    const QString aText = FiguresForDouble(
+        a, TwoDecimalsDouble, [&](double written) { return gives(written, ShownNumber(bText)); });
     PrintPlain(10, 15,
                "Instantaneous Amplitude a = Sin(" + FormatTyped(AngleAB) + ")" + times +
                    FormatTyped(AmplitudeA) + " = " + aText,
@@ -407,7 +422,13 @@ void CurvesAngleConversion::DrawCombinedSines() {
     weight = False;
     RESUME_NEXT(PrintSquareRoot(10, 65, 8, "Resultant Amplitude", 9, True,
                                 aText + Squared + " + " + bText + Squared, weight));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + resultantText, 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + LengthFromCentimetres(resultant), 9, 8,
+                               NotBold));
+    // With b 0 the resultant stands a quarter turn from B: a over b would divide by 0.
+    if (b == 0 && a != 0) {
+        PrintPlain(10, 90, "Resultant angle = " + angleText + ": b = 0.", 9);
+        return;
+    }
     RESUME_NEXT(PrintFractionAt(10, 90, 8, angleLabel, 9, false, aText, bText, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 90, ") = " + angleText, 9, 8, NotBold));
 }
@@ -436,8 +457,9 @@ void CurvesAngleConversion::DrawRadiansToDegrees() {
     DrawHatchedCircle(FillStyle::UpwardDiagonal, 13);
     const QString radians = FormatTyped(AngleRadians);
     PrintBold(400, 50, "Radians = " + radians, 1, 10);
-    RESUME_NEXT(AngleDegrees = ToSingle(DecimalValue(AngleRadians) * DegreesPerRadian));
-    const QString degrees = FormatAngle(AngleDegrees);
+    const double worked = DecimalValue(AngleRadians) * DegreesPerRadian;
+    RESUME_NEXT(AngleDegrees = ToSingle(worked));
+    const QString degrees = FormatWorkedAngle(worked);
     PrintBold(400, 80, "Degrees = " + degrees, 6, 10);
     DrawAngleSector(AngleDegrees, 1);
     PrintBold(0, 250, "Degrees = Radians " + Times + " 57.3", 1);

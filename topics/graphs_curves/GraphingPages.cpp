@@ -10,9 +10,9 @@
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/Graphing.h"
+#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace quorinth {
 
@@ -26,21 +26,21 @@ constexpr int IntersectionWorkingHeight = 234;
 // A blank, the multiplication sign and " x".
 const QString TimesX = " " + Times + " x";
 
-// A single-precision value written with two decimals, or the word for one that does not exist or
-// does not fit. Adding 0 makes a negative zero read 0.00.
+// A result worked in double written with two decimals (three figures under 0.1), or the word for
+// one that does not exist or does not fit.
 QString TwoDecimals(const WorkedValue& value) {
-    return value.text([](float held) { return TwoDecimalText(held + 0.0f); });
+    return value.exactText(TwoDecimalsDouble);
 }
 
-// The largest whole number not above the decimal the term stands for, by FormatValue, or the word
-// for one beyond single precision. A term worked in double from decimals lies a few units of its
-// last place off that decimal, so one as close as that to a whole number is that number: 5.6 × 100
-// gives 560, never 559.
+// The largest whole number not above the decimal the term stands for, with every figure a double
+// holds right (exponent form from 10^15), or the word for one beyond single precision. A term
+// worked in double from decimals lies a few units of its last place off that decimal, so one as
+// close as that to a whole number is that number: 5.6 × 100 gives 560, never 559.
 QString FlooredValue(double term) {
     const double nearest = std::round(term);
     const double whole =
         std::abs(term - nearest) <= std::abs(term) * 1e-12 ? nearest : std::floor(term);
-    return Worked(whole).text([](float held) { return FormatValue(held, False); });
+    return Worked(whole).exactText(FormatValueDouble);
 }
 
 // Draw style of the dotted lines.
@@ -317,7 +317,7 @@ void Graphing::ChartSimultaneous() {
                                 FormatTyped(ValueM) + " + 1", NotBold));
     const double divisor = m + 1;
     const WorkedValue x = WorkedQuotient(-c, divisor);
-    const WorkedValue y = x.value ? Worked(-*x.value) : x;
+    const WorkedValue y = x.value ? Worked(-x.exact) : x;
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 125, " = " + TwoDecimals(x), 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 150, "y = -x", 9, 8, NotBold));
     if (divisor == 0) {
@@ -471,21 +471,35 @@ void Graphing::DrawCurveGradient() {
     const double run = std::abs(DecimalValue(ValueX1) - DecimalValue(ValueX2));
     QString angle = UndefinedResult;
     if (rise != 0 || run != 0) {
-        lineAngle = float(std::atan2(rise, run) * 180 / std::numbers::pi);
-        angle = FormatAngle(lineAngle);
+        const double degrees = AngleInDegrees(rise, run);
+        lineAngle = float(degrees);
+        angle = FormatWorkedAngle(degrees);
     }
-    const QString label = "Angle of the line = tansup(-1)";
+    const QString label = "Angle of the line = tansup(-1) (";
     RESUME_NEXT(PrintFractionAt(20, 350, 8, label, 6, false, yFirst ? "y1 - y2" : "y2 - y1",
                                 xFirst ? "x1 - x2" : "x2 - x1", NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 350, " = " + angle, 6, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 350, ") = " + angle, 6, 8, NotBold));
 
+    // The working divides by no run of 0: a vertical chord is told, and two equal points end with
+    // the angle that does not exist.
     beginWorking();
+    if (run == 0 && rise != 0) {
+        RESUME_NEXT(PrintTextWidth(
+            10, 25, "Angle of the line = " + angle + ": x1 = x2, the line is vertical.", 9, 8,
+            NotBold));
+        return;
+    }
     RESUME_NEXT(PrintFractionAt(10, 25, 8, label, 9, false,
                                 yFirst ? y1 + " - " + y2 : y2 + " - " + y1,
                                 xFirst ? x1 + " - " + x2 : x2 + " - " + x1, NotBold));
-    RESUME_NEXT(PrintFractionAt(10, 65, 8, " = tansup(-1)", 9, false, FormatTyped(float(rise)),
-                                FormatTyped(float(run)), NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + angle, 9, 8, NotBold));
+    if (run == 0) {
+        RESUME_NEXT(PrintTextWidth(RightOfLast(5), 25, ") = " + angle, 9, 8, NotBold));
+        return;
+    }
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 25, ")", 9, 8, NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 65, 8, " = tansup(-1) (", 9, false, FormatTypedDouble(rise),
+                                FormatTypedDouble(run), NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 65, ") = " + angle, 9, 8, NotBold));
 }
 
 void Graphing::DrawDistanceTime() {

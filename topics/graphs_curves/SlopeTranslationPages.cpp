@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
+#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +38,15 @@ const QPointF ReflectionOrigin(196, 130);
 // The legs of the triangle of pages 0 and 1 measure this much together on the picture, unless
 // the triangle would then leave it.
 constexpr double LegsLength = 400;
-// The height dimension stands this far right of BC, its label starting on it; on page 1 it starts
-// this far below C.
+// The height dimension stands this far right of BC, its label starting on it (or beside its
+// arrowheads); on page 1 it starts this far below C.
 constexpr float HeightDimensionGap = 20;
 constexpr float DimensionBelowC = 5;
+
+// Each line of the height dimension beside BC, its gap for the label between them.
+float HeightDimensionLength(float rise) {
+    return rise / 2 - 6;
+}
 
 // The grid point of the coordinates (x, y): a unit is a square, y upwards.
 QPointF GridPoint(QPointF origin, float x, float y) {
@@ -91,10 +97,17 @@ double SlopeScale(float distance, float height, QPointF a, bool depression) {
     const double belowC =
         std::max(double(DimensionBelowC), surface.textHeight() / DrawStretchY + Rounding);
     const double upright = height / DrawStretchY;
-    return ScaleInsidePicture(
-        LegsLength / together, a,
-        QMarginsF(0, depression ? 0 : upright, distance, depression ? upright : 0),
-        QMarginsF(0, depression ? 0 : AboveC, besideC, depression ? belowC : 0));
+    const auto scaleWithLabel = [&](double labelIndent) {
+        return ScaleInsidePicture(
+            LegsLength / together, a,
+            QMarginsF(0, depression ? 0 : upright, distance, depression ? upright : 0),
+            QMarginsF(0, depression ? 0 : AboveC, besideC + labelIndent, depression ? belowC : 0));
+    };
+    // A height too short to hold the label between the dimension's arrowheads has it beside them,
+    // further right; drawn smaller, the height stays as short.
+    const double scale = scaleWithLabel(0);
+    const float rise = float(scale * height) / DrawStretchY;
+    return scaleWithLabel(VerticalDimensionLabelIndent(HeightDimensionLength(rise), True, True));
 }
 
 } // namespace
@@ -134,13 +147,24 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     RESUME_NEXT(PrintTextWidth(30, 50, "height BC = " + FormatLengthTyped(DistanceBC),
                                depression ? 3 : 9, 10, Bold));
 
+    // The angle at A and the gradient from the distances as typed. The gradient is written with the
+    // figures its angle needs, so that the inverse tangent of it as written gives the angle shown.
+    const double distanceAB = DecimalValue(DistanceAB);
+    const double heightBC = DecimalValue(DistanceBC);
     const double sign = depression ? -1 : 1;
-    const QString gradient = WorkedQuotient(sign * DistanceBC, DistanceAB).text(FormatRounded);
     std::optional<float> angle;
-    if (DistanceAB != 0 || DistanceBC != 0) {
-        angle = float(std::atan2(double(DistanceBC), double(DistanceAB)) / RadiansPerDegree);
+    QString angleText = UndefinedResult;
+    if (distanceAB != 0 || heightBC != 0) {
+        const double degrees = AngleInDegrees(heightBC, distanceAB);
+        angle = float(degrees);
+        angleText = FormatWorkedAngle(sign * degrees);
     }
-    const QString angleText = angle ? FormatAngle(float(sign) * *angle) : UndefinedResult;
+    const QString gradient =
+        WorkedQuotient(sign * heightBC, distanceAB).exactText([&angleText](double value) {
+            return FiguresForDouble(value, FormatValueDouble, [&angleText](double written) {
+                return FormatWorkedAngle(AngleInDegrees(written, 1)) == angleText;
+            });
+        });
     const QPointF a(350, depression ? 110 : 200);
     const double scale = SlopeScale(DistanceAB, DistanceBC, a, depression);
     const float across = float(scale * DistanceAB);
@@ -159,7 +183,7 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     });
     RESUME_NEXT(DrawVerticalDimension(c.x() + HeightDimensionGap,
                                       depression ? a.y() + rise + DimensionBelowC : 200,
-                                      rise / 2 - 6, 9, False, "height", True, True));
+                                      HeightDimensionLength(rise), 9, False, "height", True, True));
     RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), depression ? 12 : 2, ""));
     RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(c.y()), "C", 4, 8, Bold));
     if (angle) {
@@ -242,13 +266,14 @@ void SlopeTranslation::DrawLineSlope() {
     RESUME_NEXT(PrintTextWidth(490, 60, "x2 = " + x2, 1, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 85, "y2 = " + y2, 1, 10, Bold));
 
-    const float rise = std::abs(CoordY2 - CoordY1);
-    const float run = std::abs(CoordX2 - CoordX1);
+    // The distances between the typed coordinates, written with every figure they have, and the
+    // slope worked from them.
+    const QString rise = FormatTypedDouble(std::abs(DecimalValue(CoordY2) - DecimalValue(CoordY1)));
+    const QString run = FormatTypedDouble(std::abs(DecimalValue(CoordX2) - DecimalValue(CoordX1)));
     const bool rising = (CoordX2 >= CoordX1) == (CoordY2 >= CoordY1);
     const QString sign = rising ? "+" : "-";
-    const std::optional<float> slope = WorkedQuotient(rise, run).value;
-    const QString result =
-        slope ? sign + FormatDecimal(*slope, True) : WorkedQuotient(rise, run).word;
+    const WorkedValue slope = WorkedQuotient(ShownNumber(rise), ShownNumber(run));
+    const QString result = slope.value ? sign + slope.exactText(FormatValueDouble) : slope.word;
 
     const QPointF first = GridPoint(CentredOrigin, CoordX1, CoordY1);
     const QPointF second = GridPoint(CentredOrigin, CoordX2, CoordY2);
@@ -262,14 +287,11 @@ void SlopeTranslation::DrawLineSlope() {
         PrintTextWidth(20, 295, "Slope = distances y1 to y2 " + Divide + " x1 to x2", 6, 8, Bold));
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(
-        10, 25, "Vertical distance = " + y2 + " to " + y1 + " = " + FormatValue(rise, False), 9, 8,
-        NotBold));
-    RESUME_NEXT(PrintTextWidth(
-        10, 50, "Horizontal distance = " + x2 + " to " + x1 + " = " + FormatValue(run, False), 9, 8,
-        NotBold));
-    RESUME_NEXT(PrintFractionAt(10, 75, 8, "Slope = " + sign, 9, false, FormatValue(rise, False),
-                                FormatValue(run, False), NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 25, "Vertical distance = " + y2 + " to " + y1 + " = " + rise, 9,
+                               8, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, 50, "Horizontal distance = " + x2 + " to " + x1 + " = " + run, 9,
+                               8, NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 75, 8, "Slope = " + sign, 9, false, rise, run, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 75, " = " + result, 9, 8, NotBold));
 }
 

@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/Vectors.h"
+#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <QRectF>
 #include <algorithm>
@@ -67,7 +68,7 @@ QPointF DrawArrow(std::int16_t length, float angle, std::int32_t colour) {
 }
 
 // A vector's drawn length: its length at the page's scale, rounded.
-std::int16_t DrawnVector(float length, float scale) {
+std::int16_t DrawnVector(double length, double scale) {
     std::int16_t drawn = 0;
     RESUME_NEXT(drawn = ToInt16(RoundHalfEven(std::abs(length) * scale)));
     return drawn;
@@ -184,6 +185,10 @@ void Vectors::DrawBearings() {
     const int caX = PointCX - PointAX;
     const int caY = PointCY - PointAY;
     const auto plain = [](int n) { return ListingText(float(n)); };
+    // A negative squared stands in its bracket: (-90)².
+    const auto squared = [&plain](int n) {
+        return (n < 0 ? "(" + plain(n) + ")" : plain(n)) + Squared;
+    };
     PrintAt(10, 5, "Start A.  x = " + FormatRounded(PointAX) + ":  y = " + FormatRounded(PointAY),
             9, NotBold);
     DrawVectorArrow(10, 28);
@@ -208,7 +213,7 @@ void Vectors::DrawBearings() {
 
     std::int16_t weight = False;
     RESUME_NEXT(PrintSquareRoot(10, 155, 8, "C to A is ", 9, True,
-                                plain(caX) + Squared + " + " + plain(caY) + Squared, weight));
+                                squared(caX) + " + " + squared(caY), weight));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 155, " = " + plain(Distance(caX, caY)) + " miles",
                                9, 8, NotBold));
     PrintAt(10, 185, "Note. AX to BX = " + plain(abX) + " : BX to CX = " + plain(bcX), 9, NotBold);
@@ -219,7 +224,6 @@ void Vectors::DrawBearings() {
 // three vectors together are 300 units long. The resultant points along the sum of the two, to
 // the parallelogram's fourth corner.
 void Vectors::DrawVectorParallelogram() {
-    const float k = RadiansPerDegree;
     RESUME_NEXT(DrawLine(0, 100, 145, 0, 250, 0, 0, ""));
     RESUME_NEXT(DrawLine(0, 225, 25, 0, 0, 240, 0, ""));
     PrintAt(215, 10, "+90" + DegreeSign, 0, NotBold);
@@ -231,25 +235,32 @@ void Vectors::DrawVectorParallelogram() {
     PrintAt(420, 240, "O to B = " + FormatLengthTyped(LineOB), 5, Bold);
     PrintAt(420, 260, "O'B angle = " + FormatAngleTyped(AngleOB), 5, Bold);
 
-    const float across = LineOA * std::cos(AngleOA * k) + LineOB * std::cos(AngleOB * k);
-    const float up = LineOA * std::sin(AngleOA * k) + LineOB * std::sin(AngleOB * k);
-    const float resultant = std::sqrt(across * across + up * up);
-    const float phase = float(std::atan2(double(up), double(across)) / k);
-    PrintAt(420, 280, "Resultant line = " + FormatLength(resultant), 9, Bold);
+    // The resultant worked in double from the values typed: past seven figures a single would pad
+    // its length with zeros, and two of the largest single would have a length beyond one.
+    const double oa = DecimalValue(LineOA);
+    const double ob = DecimalValue(LineOB);
+    const double angleOA = DecimalValue(AngleOA);
+    const double angleOB = DecimalValue(AngleOB);
+    const double across = oa * CosineOfDegrees(angleOA) + ob * CosineOfDegrees(angleOB);
+    const double up = oa * SineOfDegrees(angleOA) + ob * SineOfDegrees(angleOB);
+    const double resultant = std::hypot(across, up);
+    const double phaseDegrees = AngleInDegrees(up, across);
+    const float phase = float(phaseDegrees);
+    PrintAt(420, 280, "Resultant line = " + FormatLengthDouble(resultant), 9, Bold);
 
-    const double total = std::abs(LineOA) + std::abs(LineOB) + std::abs(resultant);
-    const float scale = total != 0 ? float(DrawnLength / total) : 0;
+    const double total = std::abs(oa) + std::abs(ob) + resultant;
+    const double scale = total != 0 ? DrawnLength / total : 0;
     PrintAt(210, 130, "O", 1, NotBold);
     TipLabels labels;
-    const QPointF tipA = DrawArrow(DrawnVector(LineOA, scale), AngleOA, 12);
+    const QPointF tipA = DrawArrow(DrawnVector(oa, scale), AngleOA, 12);
     labels.print(tipA, "O to A.", 12);
-    const QPointF tipB = DrawArrow(DrawnVector(LineOB, scale), AngleOB, 5);
+    const QPointF tipB = DrawArrow(DrawnVector(ob, scale), AngleOB, 5);
     labels.print(tipB, "O to B.", 5);
     const QPointF tipR = DrawArrow(DrawnVector(resultant, scale), phase, 9);
     labels.print(tipR, "Resultant line.", 9);
     RESUME_NEXT(DrawLine(2, tipA.x(), tipA.y(), True, tipR.x(), tipR.y(), 6, ""));
     RESUME_NEXT(DrawLine(2, tipB.x(), tipB.y(), True, tipR.x(), tipR.y(), 6, ""));
-    PrintAt(420, 300, "Phase = " + FormatAngle(phase), 9, Bold);
+    PrintAt(420, 300, "Phase = " + FormatWorkedAngle(phaseDegrees), 9, Bold);
 
     PrintAt(-50, 335, "The bearing length and angle", 3, Bold);
     PrintAt(-50, 355, "may be found by drawing a parallelogram.", 3, Bold);

@@ -406,14 +406,16 @@ void NumberSystems::DrawCount(bool negative) {
 void NumberSystems::FurtherAdditionsub() {
     const float x = valueX_;
     const float y = valueY_;
+    // The sum of the decimals typed, written from the double: every figure it has, none padded.
+    const double sum = DecimalValue(x) + DecimalValue(y);
     float result = 0;
-    RESUME_NEXT(result = ToSingle(DecimalValue(x) + DecimalValue(y)));
+    RESUME_NEXT(result = ToSingle(sum));
     const QString textX = FormatTyped(x);
     const QString textY = FormatTyped(y);
     RESUME_NEXT(PrintTextWidth(50, 10, "Value x = " + textX, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 30, "Value y = " + textY, 12, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 50, "Sum = " + textX + " + " + textY, 2, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 70, "= " + FormatRounded(result), 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 70, "= " + FormatValueDouble(sum), 2, 10, Bold));
 
     float scale = 0;
     RESUME_NEXT(scale = BarScale(80, {x, y}));
@@ -466,7 +468,12 @@ void NumberSystems::FurtherSubtractionsub() {
     RESUME_NEXT(result = ToSingle(difference));
     const QString textX = FormatTyped(x);
     const QString textY = FormatTyped(y);
-    const QString textResult = FormatRounded(result);
+    const QString textResult = FormatValueDouble(difference);
+    // The check adds y back to the difference as shown: exact where the difference has all its
+    // places within a double's fifteen figures, else rounded, and then only near x.
+    const QString checkedDifference =
+        ExactResult(difference, std::max(DecimalsOf(x), DecimalsOf(y)));
+    const QString checkSign = EqualsOrNear(ShownNumber(checkedDifference) + DecimalValue(y), x);
 
     DrawSignAxis(110, 8, NotBold, "", {30, 192, 352});
     RESUME_NEXT(PrintTextWidth(300, 210, "Value x = " + textX, 5, 10, Bold));
@@ -474,9 +481,7 @@ void NumberSystems::FurtherSubtractionsub() {
     RESUME_NEXT(PrintTextWidth(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 270, "= " + textResult, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(350, 295,
-                               "Check   " +
-                                   ExactResult(difference, std::max(DecimalsOf(x), DecimalsOf(y))) +
-                                   " + " + textY + " = " + textX,
+                               "Check   " + checkedDifference + " + " + textY + checkSign + textX,
                                1, 8, NotBold));
 
     float scale = 0;

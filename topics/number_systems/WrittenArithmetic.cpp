@@ -384,8 +384,8 @@ void NumberSystems::Divisionsub() {
     RESUME_NEXT(PrintTextWidth(450, 280, "b / a", 8, 8, NotBold));
 
     beginWorking();
-    const QString quotient =
-        WorkedQuotient(b, a).text([](float value) { return FormatValue(value, False); });
+    // Worked in double: a quotient of more than seven figures keeps every figure it shows.
+    const QString quotient = WorkedQuotient(b, a).exactText(FormatValueDouble);
     RESUME_NEXT(PrintTextWidth(
         10, 25, dividendText + QStringLiteral(" \u00F7 ") + divisorText + " = " + quotient, 9, 8,
         NotBold));

@@ -29,10 +29,12 @@ const std::array<QString, 3> DensityTriangle{"M", "D", "V"};
 const std::array<QString, 3> SpeedTriangle{"D", "S", "T"};
 enum Marker : std::int16_t { CoverTop = 0, CoverLeft = 1, CoverRight = 2 };
 
-// A result worked in double from the decimals typed: the working writes its number from all its
-// figures (150004.125 reads 150004.13, where its single's shortest text 150004.12 drops the half),
-// the unit formatters write its single, and a number that cannot be formed reads as its word.
+// A result worked in double from the decimals typed: the working writes its number and the unit
+// formatters its measure from all its figures, as many as a double holds (150004.125 reads
+// 150004.13, where its single's shortest text 150004.12 drops the half), and a number that cannot
+// be formed reads as its word.
 using Result = WorkedValue;
+using UnitFormat = QString (*)(double);
 
 QString Plain(const Result& result) {
     return result.exactText(FormatValueDouble);
@@ -41,14 +43,14 @@ QString Plain(const Result& result) {
 // The end of a worked line: "= " the plain number " = " the result in its unit, or the word for a
 // number that cannot be formed. plain is the number the working shows, result the one the unit
 // writes (the same number on every page but the time page).
-QString WorkingEnd(const Result& plain, const Result& result, QString (*unit)(float)) {
+QString WorkingEnd(const Result& plain, const Result& result, UnitFormat unit) {
     if (!plain.value) {
         return "= " + plain.word;
     }
-    return "= " + Plain(plain) + " = " + result.text(unit);
+    return "= " + Plain(plain) + " = " + result.exactText(unit);
 }
 
-QString WorkingEnd(const Result& result, QString (*unit)(float)) {
+QString WorkingEnd(const Result& result, UnitFormat unit) {
     return WorkingEnd(result, result, unit);
 }
 
@@ -146,10 +148,10 @@ void CompoundMeasures::Densitysub() {
                      .marker = CoverLeft,
                      .given = {{{"Mass = " + FormatMassTyped(mass), Red},
                                 {"Volume = " + FormatVolumeTyped(volume), Green}}},
-                     .result = {"D", "M", "V", "= " + density.text(FormatDensity)},
+                     .result = {"D", "M", "V", "= " + density.exactText(FormatDensityDouble)},
                      .resultColour = Blue,
                      .working = {"D", FormatTyped(mass), FormatTyped(volume),
-                                 WorkingEnd(density, FormatDensity)},
+                                 WorkingEnd(density, FormatDensityDouble)},
                      .sampleValues = "Mass a = 22.5 : Volume b = 72.6",
                      .sampleFormula = "a / b"});
 }
@@ -158,22 +160,23 @@ void CompoundMeasures::Masssub() {
     const float density = massPageDensity;
     const float volume = massPageVolume;
     const Result mass = Worked(DecimalValue(density) * DecimalValue(volume));
-    DrawMeasurePage({.heading = "Mass = Density " + Times + " Volume",
-                     .headingColour = Red,
-                     .dividerColour = 11,
-                     .triangle = DensityTriangle,
-                     .marker = CoverTop,
-                     .given = {{{"Density = " + FormatDensityTyped(density), Blue},
-                                {"Volume = " + FormatVolumeTyped(volume), Green}}},
-                     .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.text(FormatMass)},
-                     .resultColour = Red,
-                     .working = {{},
-                                 {},
-                                 {},
-                                 "M = " + FormatTyped(density) + " " + Times + " " +
-                                     FormatTyped(volume) + " " + WorkingEnd(mass, FormatMass)},
-                     .sampleValues = "Density a = 32.3 : Volume b = 12.6",
-                     .sampleFormula = "a " + Times + " b"});
+    DrawMeasurePage(
+        {.heading = "Mass = Density " + Times + " Volume",
+         .headingColour = Red,
+         .dividerColour = 11,
+         .triangle = DensityTriangle,
+         .marker = CoverTop,
+         .given = {{{"Density = " + FormatDensityTyped(density), Blue},
+                    {"Volume = " + FormatVolumeTyped(volume), Green}}},
+         .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.exactText(FormatMassDouble)},
+         .resultColour = Red,
+         .working = {{},
+                     {},
+                     {},
+                     "M = " + FormatTyped(density) + " " + Times + " " + FormatTyped(volume) + " " +
+                         WorkingEnd(mass, FormatMassDouble)},
+         .sampleValues = "Density a = 32.3 : Volume b = 12.6",
+         .sampleFormula = "a " + Times + " b"});
 }
 
 void CompoundMeasures::Volumesub() {
@@ -187,10 +190,10 @@ void CompoundMeasures::Volumesub() {
                      .marker = CoverRight,
                      .given = {{{"Mass = " + FormatMassTyped(mass), Red},
                                 {"Density = " + FormatDensityTyped(density), Blue}}},
-                     .result = {"V", "M", "D", "= " + volume.text(FormatVolume)},
+                     .result = {"V", "M", "D", "= " + volume.exactText(FormatVolumeDouble)},
                      .resultColour = Green,
                      .working = {"V", FormatTyped(mass), FormatTyped(density),
-                                 WorkingEnd(volume, FormatVolume)},
+                                 WorkingEnd(volume, FormatVolumeDouble)},
                      .sampleValues = "Mass a = 42.5 : Density b = 12.3",
                      .sampleFormula = "a / b"});
 }
@@ -208,10 +211,10 @@ void CompoundMeasures::Speedsub() {
          .marker = CoverLeft,
          .given = {{{"Distance = " + FormatMilesTyped(distance), Red},
                     {"Time = " + FormatTime(time), Green}}},
-         .result = {"S", "D", "T", "= " + speed.text(FormatMph)},
+         .result = {"S", "D", "T", "= " + speed.exactText(FormatMphDouble)},
          .resultColour = Blue,
          .working = {"S", FormatTyped(distance), DivisorText(DecimalValue(distance), hours, speed),
-                     WorkingEnd(speed, FormatMph)},
+                     WorkingEnd(speed, FormatMphDouble)},
          .sampleValues = "Distance a = 256 : Time b = 12300",
          .sampleFormula = "a / (b / 3600)",
          .timeHint = true,
@@ -229,13 +232,13 @@ void CompoundMeasures::Distancesub() {
          .triangle = SpeedTriangle,
          .marker = CoverTop,
          .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + FormatTime(time), Green}}},
-         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.text(FormatMiles)},
+         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.exactText(FormatMilesDouble)},
          .resultColour = Red,
          .working = {{},
                      {},
                      {},
                      "D = " + FormatTyped(speed) + " " + Times + " (" + FormatTyped(time) +
-                         " / 3600) " + WorkingEnd(distance, FormatMiles)},
+                         " / 3600) " + WorkingEnd(distance, FormatMilesDouble)},
          .sampleValues = "Speed a = 32.3 : Time b = 12.6",
          .sampleFormula = "a " + Times + " (b / 3600)",
          .timeHint = true,
@@ -255,10 +258,10 @@ void CompoundMeasures::Timesub() {
                      .marker = CoverRight,
                      .given = {{{"Distance = " + FormatMilesTyped(distance), Blue},
                                 {"Speed = " + FormatMphTyped(speed), Red}}},
-                     .result = {"T", "D", "S", "= " + seconds.text(FormatTime)},
+                     .result = {"T", "D", "S", "= " + seconds.exactText(FormatTimeDouble)},
                      .resultColour = Blue,
                      .working = {"T", FormatTyped(distance), FormatTyped(speed),
-                                 WorkingEnd(hours, seconds, FormatTime)},
+                                 WorkingEnd(hours, seconds, FormatTimeDouble)},
                      .sampleValues = "Distance a = 40 : Speed b = 25",
                      .sampleFormula = "a / b",
                      .averageSpeedRule = true});

@@ -102,12 +102,52 @@ double WithinSingle(double value) {
     return value;
 }
 
+// " × 100" after a fraction over the divisor, and where the divisor is 0 the result it does not
+// have: " × 100 = undefined".
+QString TimesHundred(float divisor) {
+    const QString times = Times + " 100";
+    return divisor == 0 ? times + " = " + UndefinedResult : times;
+}
+
+// The difference of two typed values to the fifteen figures a double writes, rounded from the
+// exact difference of their decimals. Past fourteen whole figures the double difference alone is
+// rounded twice: 1000000000000000 - 12.56 is held as 999999999999987.5, which would read
+// 999999999999988.
+double TypedDifference(float minuend, float subtrahend) {
+    constexpr double UnitsAreTheFifteenthFigureFrom = 1e14;
+    constexpr double ExponentFormFrom = 1e15;
+    const double a = DecimalValue(minuend);
+    const double b = DecimalValue(subtrahend);
+    const double difference = a - b;
+    const double magnitude = std::fabs(difference);
+    if (!std::isfinite(difference) || magnitude < UnitsAreTheFifteenthFigureFrom ||
+        magnitude >= ExponentFormFrom) {
+        return difference;
+    }
+    // What the double difference lost, exactly (the error-free subtraction), then the exact
+    // difference rounded to whole units a half away from zero.
+    const double aPart = difference + b;
+    const double lost = (a - aPart) + (aPart - difference - b);
+    const double whole = std::round(difference);
+    const double rest = (difference - whole) + lost;
+    if (rest > 0.5 || (rest == 0.5 && whole > 0)) {
+        return whole + 1;
+    }
+    if (rest < -0.5 || (rest == -0.5 && whole < 0)) {
+        return whole - 1;
+    }
+    return whole;
+}
+
 // A reliability factor worked out: a whole number bare, any other to four decimals, at least two
-// ("0.50", "0.5073", "0.0119").
+// ("0.50", "0.5073", "0.0119"), and under 0.1 with three significant figures at least ("0.0119",
+// "0.000244").
 QString FactorText(double factor) {
     constexpr int FactorDecimals = 4;
-    return IsWholeNumber(std::fabs(factor)) ? FormatValueDouble(factor)
-                                            : DecimalText(factor, 2, FactorDecimals);
+    constexpr double ThreeFiguresBelow = 0.1;
+    return IsWholeNumber(std::fabs(factor)) || std::fabs(factor) < ThreeFiguresBelow
+               ? FormatValueDouble(factor)
+               : DecimalText(factor, 2, FactorDecimals);
 }
 
 // The year the closing line names: the last the table counts to.
@@ -296,23 +336,25 @@ void Percentages::MeasurementPercentagesub() {
     const QString secondText = FormatLengthTyped(second);
     DrawHeadlines(50, 235, 6, 10, "Measurement 1. = " + firstText, 1,
                   "Measurement 2. = " + secondText, 9);
+    // Against a second measurement of 0 the percentage does not exist: both lines that divide by
+    // it say so, and the percentage's two lines are left out.
+    const QString byHundred = TimesHundred(second);
     RESUME_NEXT(PrintFractionAt(50, 70, 10, "Expressed as a fraction ", 4, WithEquals, firstText,
                                 secondText, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, Times + " 100", 4, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, byHundred, 4, 10, Bold));
     RESUME_NEXT(PrintTextWidth(150, 110,
                                "=  (" + ListingText(first) + " " + Divide + " " +
-                                   ListingText(second) + ") " + Times + " 100",
+                                   ListingText(second) + ") " + byHundred,
                                12, 10, Bold));
-    // A second measurement of 0 leaves the percentage unworked and its two lines undrawn.
-    SkipFailure([&] {
-        const QString percent =
-            TwoDecimals(
-                WithinSingle(CheckedDivide(DecimalValue(first), DecimalValue(second)) * 100)) +
-            "%";
-        PrintTextWidth(150, 150, percent, 2, 10, Bold);
-        PrintTextWidth(RightOfLast(50), 150, "Means measure 1. is " + percent + " of measure 2.", 2,
-                       8, NotBold);
-    });
+    if (second != 0) {
+        SkipFailure([&] {
+            const QString percent =
+                TwoDecimals(WithinSingle(DecimalValue(first) / DecimalValue(second) * 100)) + "%";
+            PrintTextWidth(150, 150, percent, 2, 10, Bold);
+            PrintTextWidth(RightOfLast(50), 150,
+                           "Means measure 1. is " + percent + " of measure 2.", 2, 8, NotBold);
+        });
+    }
 
     // Both directions take measurement 1, the starting figure, as the whole.
     const bool decrease = first > second;
@@ -331,19 +373,19 @@ void Percentages::MeasurementPercentagesub() {
     const float subtrahend = decrease ? second : first;
     // The difference of the measurements as typed, written whole (13 - 12.345 = 0.655), so that
     // the percentage works with the difference it shows.
-    const double difference = DecimalValue(minuend) - DecimalValue(subtrahend);
-    const QString differenceText = FormatTypedDouble(difference);
+    const QString differenceText = FormatTypedDouble(TypedDifference(minuend, subtrahend));
     RESUME_NEXT(PrintTextWidth(300, 188,
                                "Difference = " + FormatTyped(minuend) + " - " +
                                    FormatTyped(subtrahend) + " = " + differenceText,
                                colour, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(300, 210, 8, "Percentage " + direction, colour, WithEquals,
                                 differenceText, FormatTyped(first), NotBold));
-    // A first measurement of 0 leaves the percentage of the difference undrawn.
+    // Against a first measurement of 0 the percentage change does not exist.
     RESUME_NEXT(PrintTextWidth(
         RightOfLast(10), 210,
         Times + " 100 = " +
-            TwoDecimals(WithinSingle(CheckedDivide(difference, DecimalValue(first)) * 100)) + "%",
+            WorkedQuotient(ShownNumber(differenceText) * 100, DecimalValue(first))
+                .exactText([](double percent) { return TwoDecimals(percent) + "%"; }),
         colour, 8, NotBold));
 
     RESUME_NEXT(PrintFractionAt(20, 260, 10, "", 4, WithoutEquals, "n", "d", Bold));
@@ -358,11 +400,15 @@ void Percentages::PercentageChangesub() {
     const float start = amount;
     const float percent = changePercent;
     const QString percentText = FormatUnrounded(percent);
-    DrawHeadlines(60, 220, 11, 15, "Amount. = " + FormatUnrounded(start), 2,
+    const QString startText = FormatUnrounded(start);
+    // The amount in the sums with every figure worked with, after the blank of a number that is
+    // not negative: "×  1234567.9", where seven figures read 1234568.
+    const QString signedStart = " " + startText;
+    DrawHeadlines(60, 220, 11, 15, "Amount. = " + startText, 2,
                   "Percentage Change. = " + percentText + "%", 5);
     RESUME_NEXT(PrintFractionAt(50, 80, 10, "Expressed as a fraction", 6, WithEquals, percentText,
                                 "100", Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 80, Times + " " + ListingText(start), 6, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 80, Times + " " + signedStart, 6, 10, Bold));
 
     // The change from the decimals typed, to eight decimals at most, and the new amount from the
     // change as shown: (1.005 ÷ 100) × 24.69 = 0.2481345.
@@ -370,11 +416,11 @@ void Percentages::PercentageChangesub() {
     const QString changeText = FormatUnroundedDouble(change);
     RESUME_NEXT(PrintTextWidth(150, 120,
                                "=  (" + percentText + " " + Divide + " 100) " + Times + " " +
-                                   ListingText(start) + " = " + changeText,
+                                   signedStart + " = " + changeText,
                                1, 10, Bold));
     RESUME_NEXT(
         PrintTextWidth(150, 160,
-                       "= " + ListingText(start) + " + " + changeText + " = " +
+                       "= " + signedStart + " + " + changeText + " = " +
                            ListingText(WithinSingle(DecimalValue(start) + ShownNumber(changeText))),
                        12, 10, Bold));
 
@@ -396,12 +442,11 @@ void Percentages::PercentageErrorsub() {
                   "Correct Measurement. = " + correctText, 5);
     RESUME_NEXT(PrintFractionAt(50, 90, 10, "Expressed as a fraction", 9, WithEquals,
                                 actualText + " - " + correctText, correctText, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, Times + " 100", 9, 10, Bold));
-
-    // No error can be worked against a correct measurement of 0.
+    // No error can be worked against a correct measurement of 0: the fraction says so too.
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, TimesHundred(correct), 9, 10, Bold));
     const QString error =
-        WorkedQuotient((DecimalValue(actual) - DecimalValue(correct)) * 100, DecimalValue(correct))
-            .text([](float percent) { return FormatUnrounded(percent) + "%"; });
+        WorkedQuotient(TypedDifference(actual, correct) * 100, DecimalValue(correct))
+            .exactText([](double percent) { return FormatUnroundedDouble(percent) + "%"; });
     RESUME_NEXT(PrintTextWidth(150, 130, "Error. = " + error, 12, 10, Bold));
 
     RESUME_NEXT(PrintFractionAt(20, 260, 8, "", 9, WithoutEquals,

@@ -192,8 +192,7 @@ TopicWindow::PageValue PersonalFinance::moneyValue(const QString& name, const QS
                                                    double& pounds) {
     return {name, kind, [&pounds] { return FormatMoneyDouble(pounds); },
             [&pounds](double typed) {
-                // The sums are held as singles for the drawing: a sum beyond a single's range
-                // cannot be typed.
+                // A sum beyond a single's range is refused, as every typed value of the window.
                 static_cast<void>(ToSingle(typed));
                 pounds = typed;
                 ShowStoredValue(FormatMoneyDouble(pounds));

@@ -1,6 +1,6 @@
 // The drawers of the Personal Finance window. Each page draws its example on the picture and then
-// the same sums with their numbers in the working. A sum beyond a single's range is 0 for the
-// drawing, so its money text is empty.
+// the same sums with their numbers in the working. Every sum is worked in double; one whose pence
+// a double cannot hold (from £10^13) reads "too large", and so does every sum worked from it.
 //
 // Money is worked as by hand (MoneySums.h): every sum from the values as the page shows them, each
 // amount it works out in whole pence, and a total or difference the shown amounts combined.
@@ -45,32 +45,17 @@ double TypedAmount(float value) {
 QString Plain(float value) {
     return FormatValue(value, False);
 }
-QString Plain(double value) {
-    return FormatValueDouble(value);
+
+// True for the word a money text reads in place of an amount: "too large", "undefined".
+bool IsWord(const QString& money) {
+    return money == TooLargeResult || money == UndefinedResult;
 }
 
-// A sum the page works out; it throws NumberOverflow when it lies beyond a single's range, the
-// largest sum the page draws.
-double Held(double value) {
-    static_cast<void>(ToSingle(value));
-    return value;
-}
-
-// A sum as the page holds it, or 0 when it lies beyond a single's range.
-double Sum(double value) {
-    double held = 0;
-    RESUME_NEXT(held = Held(value));
-    return held;
-}
-
-// The value the text shows: what a sum that takes a value as it is shown works with.
-double ReadBack(const QString& shown) {
-    return Sum(ShownNumber(shown));
-}
-
-// An amount of money worked out, in whole pence, or 0 beyond a single's range.
-double Pence(double amount) {
-    return Sum(WholePence(amount));
+// A sum of money worked out, as the working writes its number: as above, or the word for a sum
+// whose pence a double cannot hold, as its money text reads (from 10^13).
+QString Plain(double pounds) {
+    const QString money = FormatMoneyDouble(pounds);
+    return IsWord(money) ? money : FormatValueDouble(pounds);
 }
 
 // The amounts a line shows added up, to whole pence: a difference takes its second amount
@@ -80,7 +65,7 @@ double Total(std::initializer_list<double> shownAmounts) {
     for (const double amount : shownAmounts) {
         total += amount;
     }
-    return Pence(total);
+    return WholePence(total);
 }
 
 // An overtime pay as the wages page shows it: "0.00" for no pay.
@@ -89,9 +74,10 @@ QString PayText(double pay) {
 }
 
 // US dollars as the currency page writes them: whole cents, a half cent rounded up ("$18000.50"),
-// whole dollars bare ("$400").
+// whole dollars bare ("$400"), and "too large" where a double cannot hold the cents.
 QString Dollars(double dollars) {
-    return "$" + FormatValueDouble(dollars);
+    const QString number = Plain(dollars);
+    return IsWord(number) ? number : "$" + number;
 }
 
 void Print(int x, int y, const QString& text, std::int32_t colour, int size = 8, bool bold = Bold) {
@@ -112,13 +98,13 @@ void WorkingFormula(int y, const QString& label, const QString& numerator,
 
 void PersonalFinance::Wagessub() {
     const double hourlyRate = ShownNumber(DecimalText(HourlyRate, 2, 2)); // shown as money
-    const double grossMonthly = Pence(ShownAmount(AnnualSalary) / 12);
+    const double grossMonthly = WholePence(ShownAmount(AnnualSalary) / 12);
     const double netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
-    const double weeklyWage = Pence(TypedAmount(BasicHours) * hourlyRate);
-    const double standardPay =
-        Pence(TypedAmount(StandardOvertimeHours) * TypedAmount(StandardOvertimeRate) * hourlyRate);
+    const double weeklyWage = WholePence(TypedAmount(BasicHours) * hourlyRate);
+    const double standardPay = WholePence(TypedAmount(StandardOvertimeHours) *
+                                          TypedAmount(StandardOvertimeRate) * hourlyRate);
     const double higherPay =
-        Pence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * hourlyRate);
+        WholePence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * hourlyRate);
     const double total =
         Total({ShownAmount(weeklyWage), ShownAmount(standardPay), ShownAmount(higherPay)});
 
@@ -178,10 +164,8 @@ void PersonalFinance::Wagessub() {
 }
 
 void PersonalFinance::VATsub() {
-    // The stored results keep their last values when a sum cannot be held.
-    RESUME_NEXT(VatAmount =
-                    Held(WholePence(ShownAmount(ProductCost) / 100 * TypedAmount(VatRate))));
-    RESUME_NEXT(TotalCost = Held(WholePence(ShownAmount(ProductCost) + ShownAmount(VatAmount))));
+    VatAmount = WholePence(ShownAmount(ProductCost) / 100 * TypedAmount(VatRate));
+    TotalCost = WholePence(ShownAmount(ProductCost) + ShownAmount(VatAmount));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 11));
@@ -202,9 +186,9 @@ void PersonalFinance::VATsub() {
 }
 
 void PersonalFinance::HirePurchasesub() {
-    const double deposit = Pence(ShownAmount(CashPrice) / 100 * TypedAmount(DepositPercent));
-    const float months = float(ReadBack(Shown(RepaymentMonths)));
-    const double repayments = Pence(ShownAmount(months) * ShownAmount(MonthlyRepayment));
+    const double deposit = WholePence(ShownAmount(CashPrice) / 100 * TypedAmount(DepositPercent));
+    const float months = float(ShownNumber(Shown(RepaymentMonths)));
+    const double repayments = WholePence(ShownAmount(months) * ShownAmount(MonthlyRepayment));
     const double creditPrice = Total({ShownAmount(deposit), ShownAmount(repayments)});
     const double saving = Total({ShownAmount(creditPrice), -ShownAmount(CashPrice)});
 
@@ -235,9 +219,9 @@ void PersonalFinance::HirePurchasesub() {
 }
 
 void PersonalFinance::SimpleInterestsub() {
-    const float years = float(ReadBack(Shown(InvestmentYears)));
-    const double interest = Pence(ShownAmount(years) * ShownAmount(InvestedPrincipal) *
-                                  TypedAmount(InterestRate) / 100);
+    const float years = float(ShownNumber(Shown(InvestmentYears)));
+    const double interest = WholePence(ShownAmount(years) * ShownAmount(InvestedPrincipal) *
+                                       TypedAmount(InterestRate) / 100);
     const double amount = Total({ShownAmount(InvestedPrincipal), ShownAmount(interest)});
 
     setWorkingHeight(100);
@@ -265,12 +249,12 @@ void PersonalFinance::SimpleInterestsub() {
 
 void PersonalFinance::CurrencyConversionsub() {
     const QString rate = FormatTyped(ExchangeRate);
-    const double dollars = Pence(ShownAmount(SterlingAmount) * ShownNumber(rate));
+    const double dollars = WholePence(ShownAmount(SterlingAmount) * ShownNumber(rate));
     // The check divides the dollars shown by the rate, to whole pence: the sterling amount again,
     // but where the dollars were rounded to the cent (£0.01 at 0.5 is $0.01, which is £0.02).
     const double rateShown = ShownNumber(rate);
     const QString sterlingBack =
-        rateShown == 0 ? UndefinedResult : Money(Pence(ShownAmount(dollars) / rateShown));
+        rateShown == 0 ? UndefinedResult : Money(WholePence(ShownAmount(dollars) / rateShown));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 10));
@@ -290,17 +274,17 @@ void PersonalFinance::CurrencyConversionsub() {
 }
 
 void PersonalFinance::IncomeTaxsub() {
-    RESUME_NEXT(AnnualIncome = Held(WholePence(ShownAmount(MonthlyIncome) * 12)));
+    AnnualIncome = WholePence(ShownAmount(MonthlyIncome) * 12);
     // The taxable income is cut into two bands: the lower rate taxes its first (band -
     // allowances), since the band counts from gross income, and the higher rate the rest.
     const double taxable =
         std::max(0.0, Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)}));
-    const double band = ReadBack(DecimalText(LowerTaxBand, 2, 2));
+    const double band = ShownNumber(DecimalText(LowerTaxBand, 2, 2));
     const double lowerBand = std::max(0.0, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
     const double lowerPart = std::min(taxable, lowerBand);
     const double higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
-    const double lowerTax = Pence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
-    const double higherTax = Pence(ShownAmount(higherPart) / 100 * TypedAmount(HigherTaxRate));
+    const double lowerTax = WholePence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
+    const double higherTax = WholePence(ShownAmount(higherPart) / 100 * TypedAmount(HigherTaxRate));
     const double payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
     const QString lowerLabel = "Tax @ " + FormatTyped(LowerTaxRate) + "%";
     const QString higherLabel = "Tax @ " + FormatTyped(HigherTaxRate) + "%";

@@ -148,6 +148,15 @@ void RatioMaths::Ratiosub() {
                       {270, "whole = a/d + b/d + c/d"}});
 
     beginWorking();
+    if (!barFormed) {
+        // A whole of no parts has no fractions: each would divide by 0.
+        RESUME_NEXT(PrintTextWidth(10, 20,
+                                   "a + b + c = " + totalText +
+                                       " parts: each part's fraction of the whole is " +
+                                       UndefinedResult,
+                                   9, 8, NotBold));
+        return;
+    }
     RESUME_NEXT(PrintFractionAt(10, 20, 8, "", 9, false, termTexts[0], totalText, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 20, "+", 9, 8, NotBold));
     RESUME_NEXT(

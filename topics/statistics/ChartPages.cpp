@@ -157,9 +157,11 @@ void DataAnalysis::Seasonalitysub() {
     if (quarters < 4) {
         return; // too few quarters to fit a trend: the page's limits never leave so few
     }
-    // The data, the sums, m, c and every trend and deviation are whole cents: each sum, trend value
-    // and deviation is exact as shown, and m and c are rounded a half away from zero from their
-    // exact quotients (1.10 / 20 = 0.055 gives 0.06).
+    // The data and the sums are whole cents, exact as shown. m and c are rounded as the page
+    // writes them, a half away from zero from their quotients: to two decimals (1.10 / 20 = 0.055
+    // is written whole; 15.3 / 12 = 1.275 gives 1.28), to three significant figures under 0.1
+    // (-84 / 1716 gives -0.0490). c is worked from m as shown, each trend value from both as
+    // written, and each deviation is the data less the trend value as shown, exact.
     std::vector<std::int64_t> data(quarters);
     for (int t = 0; t < quarters; ++t) {
         data[t] = std::llround(Cents(double(RandomFraction()) * (t % 4 + 1)) * 100);
@@ -208,21 +210,26 @@ void DataAnalysis::Seasonalitysub() {
     RESUME_NEXT(PrintRightWidth(429, sumRow, Shown(sumXSquares), 2, Size, NotBold));
     RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
 
-    // The least-squares trend, in cents; with four quarters or more the denominator is never 0.
-    const std::int64_t slopeCents =
-        RoundedQuotient(quarters * sumXY - sumX * sumY, quarters * sumXSquares - sumX * sumX);
-    const std::int64_t constantCents = RoundedQuotient(sumY - slopeCents * sumX, quarters);
-    const double slope = money(slopeCents);
-    const double constant = money(constantCents);
+    // The least-squares trend; with four quarters or more the denominator is never 0.
+    const QString slopeText =
+        FormatValueDouble(double(quarters * sumXY - sumX * sumY) /
+                          (100.0 * double(quarters * sumXSquares - sumX * sumX)));
+    const double slope = ShownNumber(slopeText);
+    const QString constantText = FormatValueDouble((money(sumY) - slope * double(sumX)) / quarters);
+    const double constant = ShownNumber(constantText);
+    const auto trendAt = [&](int t) { return slope * t + constant; };
+    // A deviation is its decimal without the double's tail: cents less a trend value written to
+    // three figures down to 0.000001 have no more places than this.
+    constexpr int DeviationPlaces = 8;
     std::vector<float> trend(quarters);
     std::vector<float> deviations(quarters);
     for (int t = 0; t < quarters; ++t) {
-        const std::int64_t trendCents = slopeCents * t + constantCents;
-        trend[t] = ToSingle(money(trendCents));
-        deviations[t] = ToSingle(money(data[t] - trendCents));
-        RESUME_NEXT(
-            PrintRightWidth(533, 12 * t + 22, CentsText(money(trendCents)), 3, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, CentsText(deviations[t]), 6, Size, NotBold));
+        const double trendValue = ResultFigures(trendAt(t));
+        const double deviation = RoundedDecimal(money(data[t]) - trendValue, DeviationPlaces);
+        trend[t] = ToSingle(trendValue);
+        deviations[t] = ToSingle(deviation);
+        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, ResultText(trendAt(t)), 3, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, ShortText(deviation), 6, Size, NotBold));
     }
     RESUME_NEXT(PrintTextWidth(220, 245, "Trend line 't' = mx + c", 3, Size, NotBold));
 
@@ -231,7 +238,7 @@ void DataAnalysis::Seasonalitysub() {
     int example = int(std::floor(2 * RandomFraction()));
     example = int(std::floor(3 * RandomFraction()));
     example = int(std::floor(4 * RandomFraction()));
-    const QString exampleValue = CentsText(money(slopeCents * example + constantCents));
+    const QString exampleValue = ResultText(trendAt(example));
     RESUME_NEXT(PrintTextWidth(420, 245,
                                "Year 2000, Qrt." + Shown(example + 1) + " = m " + Times +
                                    " x + c = " + exampleValue,
@@ -240,12 +247,12 @@ void DataAnalysis::Seasonalitysub() {
     DrawFormula(20, 290, Size, 0, NotBold, "m",
                 "(N " + Times + " SUM( X " + Times + " Y)) - (SUM(X) " + Times + " SUM(Y))",
                 "(N " + Times + " SUM(X" + Squared + ") - (SUM(X))" + Squared + ")",
-                " = " + Shown(slope));
+                " = " + slopeText);
     RESUME_NEXT(PrintTextWidth(345, 290, "and", 0, Size, NotBold));
     SkipFailure([&] {
         PrintFractionAt(385, 290, Size, "c = ", 0, false, "SUM(Y) - m " + Times + " SUM(X)", "N",
                         NotBold);
-        PrintTextWidth(RightOfLast(10), 290, " = " + Shown(constant), 0, Size, NotBold);
+        PrintTextWidth(RightOfLast(10), 290, " = " + constantText, 0, Size, NotBold);
     });
 
     beginWorking();
@@ -254,15 +261,15 @@ void DataAnalysis::Seasonalitysub() {
                 "(" + n + " " + Times + " " + Shown(money(sumXY)) + " ) - ( " + Shown(sumX) + " " +
                     Times + " " + Shown(money(sumY)) + " )",
                 "(" + n + " " + Times + " " + Shown(sumXSquares) + ") - " + Shown(sumX) + Squared,
-                " = " + Shown(slope));
+                " = " + slopeText);
     DrawFormula(10, 75, Size, WorkingColour, NotBold, "c",
-                " " + Shown(money(sumY)) + " - (" + Shown(slope) + " " + Times + " " + Shown(sumX) +
+                " " + Shown(money(sumY)) + " - (" + slopeText + " " + Times + " " + Shown(sumX) +
                     ")",
-                n, " = " + Shown(constant));
+                n, " = " + constantText);
     RESUME_NEXT(PrintTextWidth(10, 100, "Example.", WorkingColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 120,
-                               "Year 2000, Qrt." + Shown(example + 1) + " = " + Shown(slope) + " " +
-                                   Times + " " + Shown(example) + " + " + Shown(constant) + " = " +
+                               "Year 2000, Qrt." + Shown(example + 1) + " = " + slopeText + " " +
+                                   Times + " " + Shown(example) + " + " + constantText + " = " +
                                    exampleValue,
                                WorkingColour, Size, NotBold));
     drawSeasonalFactors(deviations);

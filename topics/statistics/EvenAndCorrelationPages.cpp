@@ -33,6 +33,18 @@ double WholePart(double value) {
     return std::floor(TextAsNumber(ShortText(value)).value_or(value));
 }
 
+// a + b to the fifteen figures the larger term holds: the double's sum of terms that nearly
+// cancel carries a tail below them (10 + -9.999 is 0.0010000000000012, not 0.001).
+double SumToTheTermsFigures(double a, double b) {
+    constexpr int DoubleFigures = 15;
+    const double larger = std::max(std::fabs(a), std::fabs(b));
+    if (larger == 0 || !std::isfinite(a + b)) {
+        return a + b;
+    }
+    const int places = DoubleFigures - 1 - int(std::floor(std::log10(larger)));
+    return RoundedDecimal(a + b, std::max(places, 0));
+}
+
 // The sums of the correlation over the first N pairs, worked from the decimals of the values, and
 // r: empty when all X or all Y are equal, which leaves no spread to divide by. The values have one
 // decimal, so every entry of the table is exact to the two it shows, each sum is the sum of its
@@ -106,8 +118,8 @@ void DataAnalysis::EvenDistributionsub() {
     }
 
     // Each number by the method in use, worked from the random number as the working writes it
-    // (every figure of its short text) and the limits' decimals: v = lower + (upper − lower) r, or
-    // w = Int(lower + (upper + 1 − lower) r).
+    // (every figure of its short text) and the limits' decimals: v = lower + (upper − lower) r, to
+    // two decimals (three figures under 0.1), or w = Int(lower + (upper + 1 − lower) r).
     const double lower = DecimalValue(LowerValue);
     const double upper = DecimalValue(UpperValue);
     std::array<QString, 21> randoms;
@@ -116,9 +128,10 @@ void DataAnalysis::EvenDistributionsub() {
         randoms[i] = ListingText(EvenRandoms[i]);
         const double random = ShownNumber(randoms[i]);
         values[i] = whole ? WholePart(lower + (upper + 1 - lower) * random)
-                          : Cents(lower + (upper - lower) * random);
+                          : SumToTheTermsFigures(lower, (upper - lower) * random);
         RESUME_NEXT(PrintTextWidth(15 * i + 97, 160, ListingText(float(i)), 0, 6, NotBold));
-        RESUME_NEXT(DrawDot(float(15 * i + 100), float(RoundHalfEven(155 - 2 * values[i])),
+        RESUME_NEXT(DrawDot(float(15 * i + 100),
+                            float(RoundHalfEven(155 - 2 * ResultFigures(values[i]))),
                             whole ? 9 : 12));
     }
 
@@ -133,7 +146,7 @@ void DataAnalysis::EvenDistributionsub() {
             PrintTextWidth(10, y, whole ? "Int(" + expression + ")" : expression, WorkingColour,
                            Size, NotBold);
             PrintTextWidth(RightOfLast(10), y, " = ", WorkingColour, Size, NotBold);
-            PrintRightWidth(RightOfLast(whole ? 40 : 60), y, CentsText(values[i]), WorkingColour,
+            PrintRightWidth(RightOfLast(whole ? 40 : 60), y, ResultText(values[i]), WorkingColour,
                             Size, NotBold);
         });
     }

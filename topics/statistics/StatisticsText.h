@@ -21,6 +21,14 @@ double Cents(double value);
 // The value rounded to two decimals as its short text: 7, 15.2, 3.05, -0.35.
 QString CentsText(double value);
 
+// A worked result rounded as the pages write one, a half away from zero from the decimal it
+// stands for: to two decimals, and under 0.1 to three significant figures (0.018215 gives 0.0182,
+// 0.05 stays 0.05), as FormatValueDouble writes it.
+double ResultFigures(double value);
+
+// The result so rounded as its short text: 7, 15.2, 0.0182, 0.0190, -0.35.
+QString ResultText(double value);
+
 // The value by FormatValue: two decimals, whole numbers bare ("0.80", "24", "(-1)"). A worked
 // value has seven figures at most, so its single stands for the same decimal.
 QString Shown(double value);

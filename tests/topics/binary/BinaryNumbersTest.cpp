@@ -223,7 +223,8 @@ TEST_F(BinaryNumbersTest, ATypedDecimalIsLabelledWithEveryDigitTyped) {
     const Case cases[] = {
         {BinaryNumbers::DecimalToHexadecimalPage, "51.723", "51.723", "Decimal Number = 51.723"},
         {BinaryNumbers::DecimalToHexadecimalPage, "0.0125", "0.0125", "Decimal Number = 0.0125"},
-        {BinaryNumbers::DecimalToBinaryPage, "0.0125", "0.0125", "Decimal Number = 0.013"},
+        // Three significant figures under a tenth (it read 0.013).
+        {BinaryNumbers::DecimalToBinaryPage, "0.0125", "0.0125", "Decimal Number = 0.0125"},
         {BinaryNumbers::DecimalToBinaryPage, "2.5", "2.50", "Decimal Number = 2.50"},
     };
     for (const Case& entry : cases) {
@@ -1106,20 +1107,21 @@ TEST_F(BinaryNumbersTest, TheWorkingsProductsAddUpToTheFractionalPart) {
     }
 }
 
-// Page 2 doubles the fraction as written, its places kept: a fraction under 0.1 has three, and
-// each row is true as shown (0.013 read 0.01 × 2 = 0.03).
+// Page 2 doubles the fraction as written, its places kept: a fraction under 0.1 has three
+// significant figures, so 0.0125 keeps its four places (it was written 0.013), and each row is
+// true as shown (0.013 read 0.01 × 2 = 0.03).
 TEST_F(BinaryNumbersTest, DecimalToBinaryDoublesTheFractionWithItsPlaces) {
     openPage(BinaryNumbers::DecimalToBinaryPage);
     enterValue("0.0125");
-    EXPECT_TRUE(drawn().has("Decimal Number = 0.013"));
+    EXPECT_TRUE(drawn().has("Decimal Number = 0.0125"));
     const QString times = QStringLiteral("\u00D7 2 =");
     const int firstFraction = 52 + 32;
     EXPECT_EQ(rowTexts(firstFraction).mid(0, 4).join('|'),
-              (QStringList{"0.013", times, "0.026", "Binary 0"}).join('|'));
+              (QStringList{"0.0125", times, "0.0250", "Binary 0"}).join('|'));
     EXPECT_EQ(rowTexts(firstFraction + 12 * 5).mid(0, 4).join('|'),
-              (QStringList{"0.416", times, "0.832", "Binary 0"}).join('|'));
+              (QStringList{"0.4000", times, "0.8000", "Binary 0"}).join('|'));
     EXPECT_EQ(rowTexts(firstFraction + 12 * 6).mid(0, 4).join('|'),
-              (QStringList{"0.832", times, "1.664", "Binary 1"}).join('|'));
+              (QStringList{"0.8000", times, "1.6000", "Binary 1"}).join('|'));
 }
 
 } // namespace

@@ -163,9 +163,12 @@ TEST_F(ComplexNumbersTest, RectangularToPolarFindsAmplitudeAndPhase) {
         {"-3", "-4", "5.0", "-126.87" + Degrees, "- 180" + Degrees,
          "= 53.13" + Degrees + " - 180" + Degrees, -126.87},
         {"3", "4", "5.0", "53.13" + Degrees, "", "= 53.13" + Degrees, 53.13},
-        // On the j axis the real part stays 0.
-        {"0", "5.4", "5.4", " 90" + Degrees, "", "=  90" + Degrees, 90},
-        {"0", "-2", "2.0", "-90" + Degrees, "", "= -90" + Degrees, -90},
+        // On the j axis the real part stays 0: j / 0 does not exist, the angle is the axis's
+        // own (the working showed tan⁻¹ of j / 0 as 90°).
+        {"0", "5.4", "5.4", " 90" + Degrees, "",
+         "= undefined; on the j axis \u00F8 =  90" + Degrees, 90},
+        {"0", "-2", "2.0", "-90" + Degrees, "", "= undefined; on the j axis \u00F8 = -90" + Degrees,
+         -90},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE((entry.real + " " + entry.imaginary).toStdString());
@@ -224,11 +227,17 @@ TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
         QString plain;
     };
     const Case cases[] = {
-        {-2.5f, "-j2.5", "(-2.5)"},   {0, "+j.0", ".0"},
-        {2, "+j2.0", "2.0"},          {4.384f, "+j4.38", "4.38"},
-        {0.5f, "+j.5", ".5"},         {5.4f, "+j5.4", "5.4"},
-        {-0.004f, "+j.0", ".0"},      {12345.678f, "+j12345.68", "12345.68"},
-        {-0.006f, "-j.01", "(-.01)"},
+        {-2.5f, "-j2.5", "(-2.5)"},
+        {0, "+j.0", ".0"},
+        {2, "+j2.0", "2.0"},
+        {4.384f, "+j4.38", "4.38"},
+        {0.5f, "+j.5", ".5"},
+        {5.4f, "+j5.4", "5.4"},
+        {12345.678f, "+j12345.68", "12345.68"},
+        // Under a tenth three significant figures, or fewer where exact (they read .0 and .01).
+        {-0.004f, "-j.004", "(-.004)"},
+        {-0.006f, "-j.006", "(-.006)"},
+        {0.0125f, "+j.0125", ".0125"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.value);
@@ -243,11 +252,20 @@ TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
     EXPECT_EQ(kept, "kept");
     ComplexNumbers::FormatImaginary(INFINITY, kept, ComplexNumbers::PlainForm);
     EXPECT_EQ(kept, "too large");
+
+    // A part worked in double shows no more figures than a double holds right: none after the
+    // point from fifteen whole figures, exponent form from 10^15 (they were padded with zeros).
+    EXPECT_EQ(ComplexNumbers::WorkedPart(4294836225, ComplexNumbers::PlainForm), "4294836225.0");
+    EXPECT_EQ(ComplexNumbers::WorkedPart(149997.225, ComplexNumbers::PlainForm), "149997.23");
+    EXPECT_EQ(ComplexNumbers::WorkedPart(707106781186547.5, ComplexNumbers::ImaginaryForm),
+              "+j707106781186548");
+    EXPECT_EQ(ComplexNumbers::WorkedPart(-1414213562373095, ComplexNumbers::PlainForm),
+              "(-1.4142135623731E+15)");
 }
 
-// An amplitude beyond a single reads "too large" and its phasor is left out; nothing is drawn at
-// a place that is not finite.
-TEST_F(ComplexNumbersTest, AnAmplitudeBeyondASingleReadsTooLargeAndDrawsNoPhasor) {
+// An amplitude beyond a single is worked in double and written from it in exponent form (it read
+// "too large"); its phasor is left out, and nothing is drawn at a place that is not finite.
+TEST_F(ComplexNumbersTest, AnAmplitudeBeyondASingleIsWrittenFromItsDoubleAndDrawsNoPhasor) {
     struct Case {
         int page;
         // The reason a statement of the page is skipped, empty for none. The multiplication page
@@ -270,7 +288,7 @@ TEST_F(ComplexNumbersTest, AnAmplitudeBeyondASingleReadsTooLargeAndDrawsNoPhasor
         }
         EXPECT_THAT(RecordedSkips(), Not(Contains(NonFiniteDrawing)));
         expectNoInvalidNumber();
-        EXPECT_FALSE(picture().texts().filter("too large").isEmpty());
+        EXPECT_FALSE(picture().texts().filter("E+38").isEmpty());
         for (const DrawRecord& line : picture().of(DrawKind::Line)) {
             EXPECT_LT(Length(line), 1000);
         }
@@ -680,7 +698,8 @@ TEST_F(ComplexNumbersTest, RCSeriesWorksTheSetUpCircuit) {
     // The current and the reactance with the figures the voltages need: 1.41 × 60 is 84.60
     EXPECT_TRUE(working().textAt("Vr = 1.4092 " + Times + " 60 = 84.55 = 84.55V", 10, 145));
     EXPECT_TRUE(working().textAt("Vc = 1.4092 " + Times + " 37.894 = 53.40 = 53.40V", 10, 180));
-    EXPECT_TRUE(working().has("2 " + Times + " \u03C0 " + Times + " 12 " + Times + " .00035"))
+    // The typed capacitance as FormatTyped writes it, with its zero before the point.
+    EXPECT_TRUE(working().has("2 " + Times + " \u03C0 " + Times + " 12 " + Times + " 0.00035"))
         << "the working multiplies by pi itself";
 }
 
@@ -697,7 +716,8 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     EXPECT_TRUE(picture().has("= 5.99R"));
     EXPECT_TRUE(picture().has("= 16.69A"));
     EXPECT_TRUE(picture().fraction("XL", "2 " + Times + " pi " + Times + " f", 210, 8, 40));
-    EXPECT_TRUE(working().textOnRow("= 0.072 = 71.62mH", 25, 10));
+    // Three significant figures under a tenth (it read 0.072).
+    EXPECT_TRUE(working().textOnRow("= 0.0716 = 71.62mH", 25, 10));
     EXPECT_TRUE(working().textOnRow("= 16.69 = 16.69A", 85, 10));
     const DrawRecord inductive = picture().lines(8).front();
     EXPECT_NEAR(ScreenAngle(inductive), 64.29, 0.01);
@@ -714,7 +734,7 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     EXPECT_TRUE(picture().has("= 2456.09\u00B5F"));
     EXPECT_TRUE(
         picture().fraction("1", "2 " + Times + " pi " + Times + " f " + Times + " Xc", 210, 8, 40));
-    EXPECT_TRUE(working().textOnRow("= 0.002 = 2456.09\u00B5F", 25, 10));
+    EXPECT_TRUE(working().textOnRow("= 0.00246 = 2456.09\u00B5F", 25, 10));
     EXPECT_TRUE(picture().has("Polar form =  5.99333"));
     EXPECT_TRUE(picture().has("= 16.69A"));
     const DrawRecord capacitive = picture().lines(8).front();
@@ -725,8 +745,9 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     window.results();
     // There it is the page's own capacitor value, written whole as its working uses it, no longer
     // rounded to two decimals.
-    // 1 / (2 × π × 12 × 5.4) with pi itself, not the single's 3.1415927 (2456.0945)
-    EXPECT_TRUE(picture().has("2456.0947\u00B5F"));
+    // 1 / (2 × π × 12 × 5.4) with pi itself, not the single's 3.1415927 (2456.0945): the decimal
+    // the page's single holds, 0.0024560948, scaled to microfarads in double.
+    EXPECT_TRUE(picture().has("2456.0948\u00B5F"));
     openPage(ComplexNumbers::RCSeriesPage);
     EXPECT_TRUE(picture().has("350\u00B5F"));
 }
@@ -767,6 +788,53 @@ TEST_F(ComplexNumbersTest, CircuitValuesPageCorrectsItsComplexNumber) {
         }
         EXPECT_EQ(shown, entry.messages);
         EXPECT_EQ(label(entry.index), entry.shown);
+    }
+}
+
+// Every worked line holds from the numbers it shows at small and large values: results worked in
+// double and written from it, three significant figures under a tenth, no padding zeros or
+// noise, and a quotient by 0 that reads undefined.
+TEST_F(ComplexNumbersTest, WorkedLinesHoldAtSmallAndLargeValues) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+        QString line; // a text of the working
+    };
+    const Case cases[] = {
+        // It read 0.0125 × 0.71 = .01.
+        {ComplexNumbers::PolarToRectangularPage,
+         {"0.0125"},
+         "r = V * Cos \u00F8 = 0.0125 " + Times + " 0.707 = .00884"},
+        // It read 150004.13 + (-6.9) = 149997.22, the typed value and the sum rounded as singles.
+        {ComplexNumbers::AdditionPage,
+         {"150004.125"},
+         "Resultant real value = 150004.125 + (-6.9) = 149997.23"},
+        // It read 65535² + 65535² = 92680.48 under the root sign.
+        {ComplexNumbers::RectangularToPolarPage, {"65535", "65535"}, "= 92680.49"},
+        // It read 1414213500000000.0, padded past a double's figures.
+        {ComplexNumbers::RectangularToPolarPage,
+         {"999999999999999", "999999999999999"},
+         "= 1.4142135623731E+15"},
+        // It read 65535.0 × 65535.0 = 4294836200.0.
+        {ComplexNumbers::MultiplicationPage,
+         {"65535", "45", "65535", "250"},
+         "Resultant Amplitude = 65535.0 " + Times + " 65535.0 = 4294836225.0"},
+        // A reactance of ten figures squared under the root sign (it read
+        // 1018591635.788130000000²), and over R in the angle's fraction (it read 1018591600).
+        {ComplexNumbers::RCSeriesPage,
+         {"100", "60", "0.0125", "0.0125"},
+         "1018591635.79\u00B2 + 60\u00B2"},
+        {ComplexNumbers::RCSeriesPage, {"100", "60", "0.0125", "0.0125"}, "1018591635.79"},
+        // It read 17396.982989410900 × 37.894034069499 = 659241.88.
+        {ComplexNumbers::RCSeriesPage,
+         {"1234567.89"},
+         "Vc = 17396.983 " + Times + " 37.894034 = 659241.87 = 659.24kV"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.line.toStdString());
+        openPage(entry.page);
+        enterValues(entry.typed);
+        EXPECT_TRUE(working().has(entry.line)) << working().texts().join(" | ").toStdString();
     }
 }
 

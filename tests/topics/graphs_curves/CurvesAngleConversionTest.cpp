@@ -160,6 +160,15 @@ TEST_F(CurvesAngleConversionTest, CurveWorkingShowsTheNumbersItWorksWith) {
         {Page::CosineCurvePage, "10", "37", "= 0.799" + Times + "10", "= 7.99cm"},
         {Page::SineCurvePage, "12.345", "30", "= 0.50" + Times + "12.345", "= 6.17cm"},
         {Page::SineCurvePage, "0.45", "30", "= 0.50" + Times + "0.45", "= 0.23cm"},
+        // At a whole quarter turn the function is exactly 0, with no tail of binary noise
+        // ("0.000000000000", "4.592425E-15cm").
+        {Page::CosineCurvePage, "75", "90", "= 0.00" + Times + "75", "= 0cm"},
+        {Page::SineCurvePage, "75", "180", "= 0" + Times + "75", "= 0cm"},
+        // Past seven figures the product is worked in double (a single made it 617283.94), and a
+        // length that changes unit is first written in centimetres.
+        {Page::SineCurvePage, "1234567.89", "30", "= 0.50" + Times + "1234567.90", "= 617283.95cm"},
+        {Page::CosineCurvePage, "1234567.89", "30", "= 0.8660254" + Times + "1234567.90",
+         "= 1069167.16cm = 10.69km"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.product.toStdString());
@@ -261,13 +270,21 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesFollowTheAngleAndAmplitudes) {
         QString resultant;
         QString resultantAngle;
         QString workingA;
+        QString workingResultant{}; // where it differs from the picture's
     };
     const Case cases[] = {
         // In phase: the amplitudes add and the curves start together.
         {"5", "10", "0", "15cm", " 0" + Deg, "= 0.00"},
-        // No amplitudes: every text keeps its number.
         {"3", "4", "90", "5cm", "36.87" + Deg, "= 3.00"},
-        {"0", "0", "45", "0cm", " 0" + Deg, "= 0.00"},
+        // No amplitudes: no resultant, and its angle reads undefined on the line that would
+        // divide 0 by 0.
+        {"0", "0", "45", "0cm", "undefined", "= 0.00"},
+        // Worked in double: a and b keep every figure, and the root reads in the operands'
+        // centimetres before it changes unit.
+        {"150004.125", "10", "45", "1.50km", "45.00" + Deg, "= 106068.934",
+         "= 150011.20cm = 1.50km"},
+        // Under 0.1, a and the resultant's angle keep three figures.
+        {"0.0125", "10", "45", "10.01cm", "0.0506" + Deg, "= 0.00884"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.resultant.toStdString());
@@ -280,13 +297,28 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesFollowTheAngleAndAmplitudes) {
         expectNoSkips();
         EXPECT_TRUE(picture().textAt("Resultant Amplitude = " + entry.resultant, 400, 80));
         EXPECT_TRUE(picture().textAt("Resultant angle. = " + entry.resultantAngle, 400, 100));
-        EXPECT_TRUE(working().textOnRow("= " + entry.resultant, 65, 100));
+        EXPECT_TRUE(working().textOnRow(entry.workingResultant.isEmpty() ? "= " + entry.resultant
+                                                                         : entry.workingResultant,
+                                        65, 100));
         EXPECT_TRUE(working().textOnRow(") = " + entry.resultantAngle, 90, 100));
         ASSERT_EQ(working().row(15).size(), 1u);
         EXPECT_TRUE(working().row(15)[0].text.endsWith(entry.workingA));
         expectNoInvalidNumber();
     }
+    // A quarter turn apart with no B, b is 0: the resultant stands at 90 degrees, and the working
+    // divides a by no b of 0.
+    openPage(Page::CombinedSinesPage);
+    enterValue(0, "10");
+    enterValue(1, "0");
+    enterValue(2, "90");
+    EXPECT_TRUE(working().textAt("Resultant angle =  90" + Deg + ": b = 0.", 10, 90));
+    EXPECT_TRUE(working().textAt("Instantaneous Amplitude b = (Cos(90)" + Times + "10 ) + 0 = 0.00",
+                                 10, 40));
+
     // With no amplitudes the curves lie flat; with the angle 0 all three start at x 50.
+    openPage(Page::CombinedSinesPage);
+    enterValue(0, "0");
+    enterValue(1, "0");
     EXPECT_NEAR(reach(2).first, 130, 1e-5);
     EXPECT_NEAR(reach(2).second, 130, 1e-5);
     openPage(Page::CombinedSinesPage);
@@ -422,6 +454,10 @@ TEST_F(CurvesAngleConversionTest, RadiansBecomeDegreesOnAnUpwardHatchedCircle) {
 
     expectTypedValue(Page::RadiansToDegreesPage, 0, "7", "6.28", {Restricted + "6.28"});
     EXPECT_TRUE(picture().has("Degrees = 359.84" + Deg));
+
+    // An angle under a tenth of a degree keeps three figures: 0.0573, not 0.06.
+    enterValue(0, "0.001");
+    EXPECT_TRUE(working().textOnRow("= 0.0573" + Deg, 25, 100));
 }
 
 // A typed value is written with every digit typed wherever a page works with it as a number: the
@@ -451,7 +487,8 @@ TEST_F(CurvesAngleConversionTest, TypedValuesAreWorkedAsTyped) {
          {"0.0125", "10", "45"},
          "",
          {},
-         "Instantaneous Amplitude a = Sin(45)" + Times + "0.0125 = 0.009"},
+         // three figures under 0.1
+         "Instantaneous Amplitude a = Sin(45)" + Times + "0.0125 = 0.00884"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.front().toStdString());

@@ -32,6 +32,7 @@ const QString Restricted = "Your input value is out of range and has been restri
 const QString GreaterThan = "Your input value is out of range and must be greater than ";
 const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral(" \u00D7 ");
+const QString Degrees = QStringLiteral("\u00B0");
 
 class GraphingTest : public TopicPageTest<Graphing> {
 protected:
@@ -438,6 +439,13 @@ TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
          "Equation 6.    y = ax" + Squared + " + bx + c",
          {{"70", 30, 75}, {"280", 70, 87}, {"630", 110, 99}},
          0.7},
+        // Past seven figures a term is worked in double and never padded with zeros: a × 10²
+        // for the largest entry, 1E+17, not 100000000000000000.
+        {Graphing::QuadraticPage,
+         std::nullopt,
+         "Equation 5.    y = ax" + Squared,
+         {{"1E+17", 30, 115}},
+         999999999999999},
         {Graphing::QuadraticFullPage,
          25,
          "Equation 6.    y = ax" + Squared + " + bx + c",
@@ -502,6 +510,10 @@ TEST_F(GraphingTest, SimultaneousEquationsMeetWhereTheWorkingSays) {
         {"0.45", "-4", "0.45 + 1", "= 2.76", "= (2.76,-2.76)"},
         {"0", "-4", "0 + 1", "= 4.00", "= (4.00,-4.00)"},
         {"-2", "0", "(-2) + 1", "= 0.00", "= (0.00,0.00)"},
+        // Worked in double from the decimals typed: a point past seven figures keeps every figure,
+        // one under 0.1 three significant figures.
+        {"0.45", "2000000.25", "0.45 + 1", "= -1379310.52", "= (-1379310.52,1379310.52)"},
+        {"0.45", "0.0125", "0.45 + 1", "= -0.00862", "= (-0.00862,0.00862)"},
         {"-1", "-4", "(-1) + 1", "= undefined", "The lines are parallel and do not intersect."},
     };
     for (const Case& entry : cases) {
@@ -695,12 +707,13 @@ TEST_F(GraphingTest, CurveGradientGivesTheChordsAngle) {
     EXPECT_TRUE(picture().textAt("x1 = 5", 490, 10));
     EXPECT_TRUE(picture().textAt("y2 = (-1)", 490, 85));
     EXPECT_TRUE(picture().fraction("y2 - y1", "x2 - x1", 350, 8));
-    EXPECT_TRUE(picture().textOnRow(QStringLiteral("= 55.98\u00B0"), 350, 100));
+    // The fraction stands in the inverse tangent's brackets.
+    EXPECT_TRUE(picture().textOnRow(QStringLiteral(") = 55.98\u00B0"), 350, 100));
     EXPECT_TRUE(picture().textAt("Angle of the line = tan", 20, 350));
     EXPECT_TRUE(working().textAt("Angle of the line = tan", 10, 25));
     EXPECT_TRUE(working().fraction("(-1) - (-5)", "7.70 - 5", 25, 8));
     EXPECT_TRUE(working().fraction("4", "2.70", 65, 8));
-    EXPECT_TRUE(working().textOnRow(QStringLiteral("= 55.98\u00B0"), 65, 50));
+    EXPECT_TRUE(working().textOnRow(QStringLiteral(") = 55.98\u00B0"), 65, 50));
     EXPECT_NEAR(window.LineAngle(), 55.98, 0.005);
     // The chord from (355, 224) to (387.4, 176), extended by its length each way.
     const std::vector<DrawRecord> chord = picture().lines(1);
@@ -720,23 +733,42 @@ TEST_F(GraphingTest, CurveGradientGivesTheChordsAngle) {
     enterValue(3, "-5");
     EXPECT_TRUE(picture().fraction("y1 - y2", "x1 - x2", 350, 8));
     EXPECT_TRUE(working().fraction("(-1) - (-5)", "7.70 - 5", 25, 8));
-    EXPECT_TRUE(picture().textOnRow(QStringLiteral("= 55.98\u00B0"), 350, 100));
+    EXPECT_TRUE(picture().textOnRow(QStringLiteral(") = 55.98\u00B0"), 350, 100));
 }
 
+// A vertical chord stands at 90 degrees and two equal points make no chord: the working divides
+// by no run of 0, and an angle that does not exist reads "undefined" on the line that would.
 TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
-    openPage(Graphing::CurveGradientPage);
-    enterValue(0, "3");
-    enterValue(1, "-5");
-    enterValue(2, "3");
-    enterValue(3, "4");
-    EXPECT_EQ(window.LineAngle(), 90);
-    EXPECT_TRUE(picture().textOnRow(QStringLiteral("=  90\u00B0"), 350, 100));
-
-    enterValue(3, "-5");
-    EXPECT_EQ(window.LineAngle(), 90);
-    EXPECT_TRUE(picture().textOnRow("= undefined", 350, 100));
-    EXPECT_TRUE(working().textOnRow("= undefined", 65, 50));
-    expectNoInvalidNumber();
+    struct Case {
+        std::vector<QString> typed; // x1, y1, x2, y2
+        QString angle;              // after the fraction on the picture
+        QString firstLine;          // the working's first line, or the text after its fraction
+        bool secondLine;            // the working goes on to the rise over the run
+        float lineAngle;            // equal points keep the angle of the chord drawn before
+    };
+    const Case cases[] = {
+        {{"3", "-5", "3", "4"},
+         ") =  90" + Degrees,
+         "Angle of the line =  90" + Degrees + ": x1 = x2, the line is vertical.",
+         false,
+         90},
+        // Typed in turn, x2 makes a vertical chord before y2 makes the points equal.
+        {{"3", "-5", "3", "-5"}, ") = undefined", ") = undefined", false, 90},
+        // An angle under a tenth of a degree keeps three figures.
+        {{"0", "0", "12", "0.0125"}, ") = 0.0597" + Degrees, ")", true, 0.0597f},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.angle.toStdString());
+        openPage(Graphing::CurveGradientPage);
+        for (int index = 0; index < int(entry.typed.size()); ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        EXPECT_TRUE(picture().textOnRow(entry.angle, 350, 100));
+        EXPECT_TRUE(working().textOnRow(entry.firstLine, 25));
+        EXPECT_EQ(working().row(65).empty(), !entry.secondLine);
+        EXPECT_NEAR(window.LineAngle(), entry.lineAngle, 5e-5);
+        expectNoInvalidNumber();
+    }
 }
 
 TEST_F(GraphingTest, DistanceTimeGivesTheAverageSpeed) {

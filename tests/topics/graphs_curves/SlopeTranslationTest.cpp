@@ -134,6 +134,38 @@ TEST_F(SlopeTranslationTest, TheGradientAndAngleFollowTheDistances) {
     EXPECT_EQ(ab.from, ab.to);
 }
 
+// The angle line works the inverse tangent of the gradient it shows: the gradient is written with
+// the figures the angle needs (tan-1(0.22) would be 12.41 degrees, not 12.23), and a result under
+// 0.1 with three significant figures.
+TEST_F(SlopeTranslationTest, TheAngleIsTheInverseTangentOfTheGradientShown) {
+    struct Case {
+        int page;
+        QString ab;
+        QString bc;
+        QString gradient; // the working's gradient line, after the fraction
+        QString angle;    // the working's angle line, after tan and the raised -1
+    };
+    const Case cases[] = {
+        {SlopeTranslation::ElevationPage, "12.345", "2.675", "= 0.2167",
+         "(0.2167) = 12.23" + Degrees},
+        {SlopeTranslation::ElevationPage, "8", "1", "= 0.125", "(0.125) = 7.13" + Degrees},
+        {SlopeTranslation::ElevationPage, "20", "0.0125", "= 0.000625",
+         "(0.000625) = 0.0358" + Degrees},
+        {SlopeTranslation::DepressionPage, "30", "1", ") = (-0.0333)",
+         "(-0.0333) = -1.91" + Degrees},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.ab + " " + entry.bc).toStdString());
+        openPage(entry.page);
+        enterValues({entry.ab, entry.bc});
+        EXPECT_TRUE(working().textOnRow(entry.gradient, 25, 50));
+        const QString line = entry.page == SlopeTranslation::ElevationPage
+                                 ? "Angle of slope (elevation) = tan"
+                                 : "Angle of slope (depression) = tan";
+        EXPECT_EQ(working().textsAfter(line, 2), (std::vector<QString>{"-1", entry.angle}));
+    }
+}
+
 TEST_F(SlopeTranslationTest, ATriangleTooLargeForThePictureIsDrawnSmaller) {
     // The legs share 400 picture units where the picture holds the triangle with its dimensions
     // and point names; otherwise the triangle is drawn smaller until it just fits, its corner A
@@ -152,6 +184,10 @@ TEST_F(SlopeTranslationTest, ATriangleTooLargeForThePictureIsDrawnSmaller) {
         {SlopeTranslation::DepressionPage, "20", "15", false},
         {SlopeTranslation::DepressionPage, "7", "24", true},
         {SlopeTranslation::DepressionPage, "100", "10", true},
+        // A height too short for the label between its arrowheads has it beside them, further
+        // right: "height" once ran off the picture.
+        {SlopeTranslation::DepressionPage, "30.125", "1.005", true},
+        {SlopeTranslation::ElevationPage, "20", "0.0125", true},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -354,7 +390,8 @@ TEST_F(SlopeTranslationTest, TypedValuesAreWrittenAsTyped) {
          {"1.125", "2.5"},
          {"1.125", "2.50"},
          {"x1 = 1.125", "y1 = 2.50"},
-         {"Horizontal distance = (-3) to 1.125 = 4.13"}},
+         // The distance with every figure it has, as the slope's fraction works with it.
+         {"Horizontal distance = (-3) to 1.125 = 4.125"}},
         {SlopeTranslation::ElevationPage, {"51.723", "0.0125"}, {}, {}, {"51.723", "0.0125"}},
     };
     for (const Case& entry : cases) {

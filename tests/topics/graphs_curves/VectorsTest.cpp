@@ -84,10 +84,30 @@ TEST_F(VectorsTest, BearingsWorkOutTheDistancesInColumnMatrices) {
         }
     }
     EXPECT_EQ(sum, (QStringList{"+180", "+125", "+", "-270", "-75", "=", "-90", "+50"}));
-    EXPECT_TRUE(working().has("-90" + Two + " +  50" + Two));
     EXPECT_TRUE(working().textOnRow("=  103 miles", 155, 100));
     EXPECT_TRUE(working().textAt("Note. AX to BX =  180 : BX to CX = -270", 10, 185));
     EXPECT_TRUE(working().textAt("also. AY to BY =  125 : BY to CY = -75", 10, 205));
+}
+
+// The distance C to A is the root of the sum of its two parts squared, a negative part in its
+// bracket: -90 squared reads (-90)², never -90², which is -8100.
+TEST_F(VectorsTest, TheDistanceFromCToASquaresANegativePartInItsBracket) {
+    struct Case {
+        std::vector<std::pair<int, QString>> typed;
+        QString radicand;
+        QString distance;
+    };
+    const Case cases[] = {
+        {{}, "(-90)" + Two + " +  50" + Two, "=  103 miles"},
+        {{{5, "-90"}}, "(-90)" + Two + " + (-20)" + Two, "=  92 miles"},
+        {{{4, "10"}}, "90" + Two + " +  50" + Two, "=  103 miles"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.radicand.toStdString());
+        openPageWith(Page::BearingsPage, entry.typed);
+        EXPECT_TRUE(working().has(entry.radicand));
+        EXPECT_TRUE(working().textOnRow(entry.distance, 155, 100));
+    }
 }
 
 TEST_F(VectorsTest, ColumnMatrixCentresItsEntriesBetweenItsBrackets) {
@@ -189,6 +209,11 @@ TEST_F(VectorsTest, TheResultantPointsToTheParallelogramsFourthCorner) {
         // A sum pointing into the left half.
         {"100", "150", "75", "170", "Resultant line = 1.72m", "Phase = 158.56" + Deg},
         {"100", "90", "0", "0", "Resultant line = 1m", "Phase =  90" + Deg},
+        // Worked in double: past seven figures the length is not padded with zeros (6676138000km).
+        {"999999999999999", "56", "999999999999999", "-85", "Resultant line = 6676137184.68km",
+         "Phase = -14.50" + Deg},
+        // A phase under a tenth of a degree keeps three figures.
+        {"100", "0.125", "100", "0", "Resultant line = 2m", "Phase = 0.0625" + Deg},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.phase.toStdString());

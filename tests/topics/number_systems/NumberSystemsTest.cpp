@@ -523,7 +523,8 @@ TEST_F(NumberSystemsTest, LongDivisionWorksTheDividendDigitByDigit) {
          {"10", "1", "0", "1", "0", "1", "0"},
          "10101010",
          "remainder 9",
-         "10101010"},
+         // Worked in double: the single's quotient read 10101010.
+         "10101010.09"},
     };
     openPage(NumberSystems::DivisionPage);
     for (const Case& entry : cases) {
@@ -1499,7 +1500,8 @@ TEST_F(NumberSystemsTest, TypedValuesAreWrittenAsTypedInEveryStatement) {
          {"Value x = 0.125", "Value y = 0.125", "Sum = 0.125 + 0.125", "= 0.25"}},
         {NumberSystems::FurtherSubtractionPage,
          {{0, "0.1"}, {1, "0.0875"}},
-         {"Sum = 0.10 - 0.0875", "= 0.013", "Check   0.0125 + 0.0875 = 0.10"}},
+         // Three significant figures under a tenth (it read 0.013).
+         {"Sum = 0.10 - 0.0875", "= 0.0125", "Check   0.0125 + 0.0875 = 0.10"}},
         {NumberSystems::DirectedNumbersPage,
          {{0, "0.125"}, {1, "0.0125"}},
          {"x = +0.125", "y = +0.0125"}},
@@ -1518,6 +1520,48 @@ TEST_F(NumberSystemsTest, TypedValuesAreWrittenAsTypedInEveryStatement) {
         for (const QString& text : entry.shown) {
             EXPECT_TRUE(picture().has(text)) << text.toStdString();
         }
+    }
+}
+
+// A result of more than seven figures is worked in double and written with the figures it has,
+// none padded; where the difference shown is rounded, adding y back only comes near x.
+TEST_F(NumberSystemsTest, LargeResultsKeepTheirFiguresAndEveryLineHolds) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        QString text;
+        bool inWorking;
+    };
+    const Case cases[] = {
+        // It read 1247038.20, the single's quotient.
+        {NumberSystems::DivisionPage,
+         {{0, "99"}, {1, "123456789"}},
+         QStringLiteral("123456789 \u00F7 99 = 1247038.27"),
+         true},
+        // It read 2000000000000000, padded past the figures a double holds.
+        {NumberSystems::FurtherAdditionPage,
+         {{0, "999999999999999"}, {1, "999999999999999"}},
+         "= 2E+15",
+         false},
+        // The difference, -999999999999976.4, has more figures than a double holds right: it is
+        // shown rounded, and y added back to it is near x, not x (it read "= 23.60").
+        {NumberSystems::FurtherSubtractionPage,
+         {{1, "999999999999999"}},
+         QStringLiteral("Check   (-999999999999976) + 1000000000000000 \u2248 23.60"),
+         false},
+        {NumberSystems::FurtherSubtractionPage,
+         {{1, "999999999999999"}},
+         "= (-999999999999976)",
+         false},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.text.toStdString());
+        openPage(entry.page);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        EXPECT_TRUE((entry.inWorking ? working() : picture()).has(entry.text))
+            << (entry.inWorking ? working() : picture()).texts().join(" | ").toStdString();
     }
 }
 

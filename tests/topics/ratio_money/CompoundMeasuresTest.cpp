@@ -181,10 +181,11 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
          {{1, "100"}},
          {"M = D " + Times + " V = 1.54kg"},
          "M = 15.36 " + Times + " 100 = 1536 = 1.54kg"},
+        // Under a tenth three significant figures (1 / 19.3 read 0.052, 1 / 60 read 0.017).
         {CompoundMeasures::VolumePage,
          {{0, "1"}, {1, "19.3"}},
-         {"= 0.052cm" + Cubed},
-         "= 0.052 = 0.052cm" + Cubed},
+         {"= 0.0518cm" + Cubed},
+         "= 0.0518 = 0.0518cm" + Cubed},
         {CompoundMeasures::SpeedPage,
          {{0, "60"}, {1, "3600"}},
          {"Time = 1hours", "= 60mph"},
@@ -197,7 +198,13 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
          {{0, "3600"}, {1, "1"}},
          {"T = 1000ms"},
          "D = 3600 " + Times + " (1 / 3600) = 1 = 1miles"},
-        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1mins"}, "= 0.017 = 1mins"},
+        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1mins"}, "= 0.0167 = 1mins"},
+        // The measure from the double as the number before it, with no more figures than a
+        // double holds (it read 42808220000000cm³ from a single).
+        {CompoundMeasures::VolumePage,
+         {{0, "999999999999999"}, {1, "23.36"}},
+         {"= 42808219178082.2cm" + Cubed},
+         "= 42808219178082.2 = 42808219178082.2cm" + Cubed},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);

@@ -255,38 +255,45 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
         QString second;
         QString direction;
         QString difference;
-        QString percentage; // empty: not drawn
-        QString ofSecond;   // empty: not drawn
-        // The reason a statement of the case is skipped, empty for none: a measurement of 0
-        // leaves out the line that divides by it (the percentage of measure 2 for measure 2, the
-        // percentage change for measure 1, the starting figure), and the page draws the rest.
-        std::string skipped{};
+        QString percentage;
+        QString ofSecond;  // empty: not drawn
+        QString byHundred; // after the fraction of measure 1 over measure 2
     };
+    const QString byHundred = Times + " 100";
+    const QString undefined = byHundred + " = undefined";
     const Case cases[] = {
         {"20", "13", "To find % decrease, subtract the second", "Difference = 20 - 13 = 7",
-         Times + " 100 = 35%", "Means measure 1. is 153.85% of measure 2."},
+         Times + " 100 = 35%", "Means measure 1. is 153.85% of measure 2.", byHundred},
         {"13", "13", "To find % increase, subtract the first", "Difference = 13 - 13 = 0",
-         Times + " 100 = 0%", "Means measure 1. is 100% of measure 2."},
+         Times + " 100 = 0%", "Means measure 1. is 100% of measure 2.", byHundred},
+        // A measurement of 0 leaves a percentage that does not exist: every line that would
+        // divide by it says so (they showed 12.56/0 and 13/0 as steps), and the percentage of
+        // measure 2 is left out.
         {"13", "0", "To find % decrease, subtract the second", "Difference = 13 - 0 = 13",
-         Times + " 100 = 100%", "", "Division by zero"},
-        {"0", "13", "To find % increase, subtract the first", "Difference = 13 - 0 = 13", "",
-         "Means measure 1. is 0% of measure 2.", "Division by zero"},
+         Times + " 100 = 100%", "", undefined},
+        {"0", "13", "To find % increase, subtract the first", "Difference = 13 - 0 = 13", undefined,
+         "Means measure 1. is 0% of measure 2.", byHundred},
+        // The largest entry, held as 1000000000000000: the difference is the exact one to the
+        // fifteen figures shown (it read ...988, from the double's ...987.5).
+        {"12.56", "999999999999999", "To find % increase, subtract the first",
+         "Difference = 1000000000000000 - 12.56 = 999999999999987",
+         Times + " 100 = 7.96178343949034E+15%", "Means measure 1. is 1.256E-12% of measure 2.",
+         byHundred},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE((entry.first + " against " + entry.second).toStdString());
-        const ExpectedSkip skip(entry.skipped);
         enterValue(0, entry.first);
         enterValue(1, entry.second);
         const DrawingRecord drawn = picture();
         EXPECT_TRUE(drawn.has(entry.direction));
         EXPECT_TRUE(drawn.has(entry.difference));
-        EXPECT_EQ(drawn.has(entry.percentage), !entry.percentage.isEmpty());
+        EXPECT_TRUE(drawn.has(entry.percentage));
         EXPECT_EQ(drawn.has(entry.ofSecond), !entry.ofSecond.isEmpty());
-        const QStringList texts = drawn.texts();
-        const bool anyPercentageLine =
-            std::any_of(texts.begin(), texts.end(),
-                        [](const QString& text) { return text.startsWith(Times + " 100 = "); });
-        EXPECT_EQ(anyPercentageLine, !entry.percentage.isEmpty());
+        EXPECT_TRUE(drawn.textOnRow(entry.byHundred, 70));
+        const std::vector<DrawRecord> quotient = drawn.row(drawn.rowY(110));
+        ASSERT_EQ(quotient.size(), 1u);
+        EXPECT_TRUE(quotient[0].text.endsWith(") " + entry.byHundred))
+            << quotient[0].text.toStdString();
         expectNoInvalidNumber();
     }
 }
@@ -308,16 +315,23 @@ TEST_F(PercentagesTest, PercentageErrorIsTakenAgainstTheCorrectMeasurement) {
         QString actual;
         QString correct;
         QString error;
+        QString byHundred; // after the fraction
     };
+    const QString byHundred = Times + " 100";
+    const QString undefined = byHundred + " = undefined";
     const Case cases[] = {
-        // Worked from the decimals typed: 0.09 / 13.5 is 0.6666667%, where the singles' own
-        // difference gave 0.6666678%.
-        {"13.59", "13.5", "Error. = 0.6666667%"},
-        {"13.41", "13.5", "Error. = (-0.6666667)%"},
-        {"150", "150", "Error. = 0%"},
-        {"13", "0", "Error. = undefined"},
-        {"0", "0", "Error. = undefined"},
-        {"3" + QString(38, '0'), "1", "Error. = too large"},
+        // Worked in double from the decimals typed, to eight decimals: 0.09 / 13.5 is
+        // 0.66666667% (the single's seven figures read 0.6666667%; the singles' own difference
+        // gave 0.6666678%).
+        {"13.59", "13.5", "Error. = 0.66666667%", byHundred},
+        {"13.41", "13.5", "Error. = (-0.66666667)%", byHundred},
+        {"150", "150", "Error. = 0%", byHundred},
+        // The fraction over 0 says it has no value, as the error does (it showed the step alone).
+        {"13", "0", "Error. = undefined", undefined},
+        {"0", "0", "Error. = undefined", undefined},
+        {"3" + QString(38, '0'), "1", "Error. = too large", byHundred},
+        // No more figures than a double holds (it read 7407407000000000%).
+        {"999999999999999", "13.5", "Error. = 7.40740740740731E+15%", byHundred},
     };
     openPage(Percentages::PercentageErrorPage);
     for (const Case& entry : cases) {
@@ -325,6 +339,7 @@ TEST_F(PercentagesTest, PercentageErrorIsTakenAgainstTheCorrectMeasurement) {
         enterValue(0, entry.actual);
         enterValue(1, entry.correct);
         EXPECT_TRUE(picture().has(entry.error));
+        EXPECT_TRUE(picture().textOnRow(entry.byHundred, 90));
         expectNoInvalidNumber();
     }
     enterValue(0, "150");
@@ -531,6 +546,12 @@ TEST_F(PercentagesTest, ProductOfPercentagesWorksTheSystemsReliability) {
          {"0", "100", "100", "100"},
          "Reliability factor f = 0 " + Times + " 1 " + Times + " 1 " + Times + " 1 = 0",
          "% of time operational = 0 " + Times + " 100 = 0%"},
+        // Under 0.1 three significant figures (it read 0.0002 for 0.000244).
+        {{"0.125", "0.125", "0.125", "0.125"},
+         {"12.5", "12.5", "12.5", "12.5"},
+         "Reliability factor f = 0.125 " + Times + " 0.125 " + Times + " 0.125 " + Times +
+             " 0.125 = 0.000244",
+         "% of time operational = 0.000244 " + Times + " 100 = 0.0244%"},
     };
     const QString units[] = {"Monitor = ", "Base unit = ", "Keyboard = ", "Printer = "};
     for (const Case& entry : cases) {
@@ -623,6 +644,7 @@ TEST_F(PercentagesTest, WorkedLinesHoldAtTypedDecimals) {
         std::vector<QString> typed;
         std::vector<QString> shown;   // on the picture
         std::vector<QString> working; // in the working
+        QString firstLabel{};         // when not the first value typed
     };
     const Case cases[] = {
         {Percentages::PercentageChangePage,
@@ -630,6 +652,14 @@ TEST_F(PercentagesTest, WorkedLinesHoldAtTypedDecimals) {
          {"=  (1.005 " + QStringLiteral("\u00F7") + " 100) " + Times + "  24.69 = 0.2481345",
           "=  24.69 + 0.2481345 =  24.9381345"},
          {}},
+        // The amount with the figures the sums work with, 1234567.9 of the single 1234567.875
+        // (the line read 1234568, a single's seven figures, and its product did not follow).
+        {Percentages::PercentageChangePage,
+         {"1234567.89", "16.5"},
+         {"=  (16.5 " + QStringLiteral("\u00F7") + " 100) " + Times + "  1234567.9 = 203703.7035",
+          "=  1234567.9 + 203703.7035 =  1438271.6035"},
+         {},
+         "1234567.9"},
         {Percentages::CompoundInterestPage,
          {"1000", "2.675", "1"},
          {"Interest. = 2.675%", "interest year. 1.  =  " + Pound + "26.75",
@@ -657,7 +687,7 @@ TEST_F(PercentagesTest, WorkedLinesHoldAtTypedDecimals) {
         for (int index = 0; index < int(entry.typed.size()); ++index) {
             enterValue(index, entry.typed[index]);
         }
-        EXPECT_EQ(label(0), entry.typed[0]);
+        EXPECT_EQ(label(0), entry.firstLabel.isEmpty() ? entry.typed[0] : entry.firstLabel);
         for (const QString& text : entry.shown) {
             EXPECT_TRUE(picture().has(text))
                 << text.toStdString() << "; texts: " << picture().texts().join(" | ").toStdString();

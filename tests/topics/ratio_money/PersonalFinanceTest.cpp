@@ -5,7 +5,6 @@
 #include "support/SkipListener.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
-#include "toolkit/Formatters.h"
 #include "toolkit/SharedState.h"
 
 #include <QPushButton>
@@ -365,6 +364,21 @@ TEST_F(PersonalFinanceTest, MoneyIsExactToThePennyAtEveryAmount) {
          {"US Dollars = Sterling " + Times + " exchange rate = $18000.50", "$18000.50",
           "= \u00A312000.33"},
          {"US Dollars = 12000.33 " + Times + " 1.50 = $18000.50"}},
+        // 150004.125 is held exactly: it is shown, and worked, as 150004.13.
+        {PersonalFinance::VatPage,
+         {"150004.125"},
+         {{0, "\u00A3150004.13"}},
+         {"Cost of product or service = \u00A3150004.13", "VAT = \u00A326250.72"},
+         {"Total cost = 150004.13 + 26250.72 = \u00A3176254.85"}},
+        // From £10^13 a double cannot hold the pence: every such sum reads too large, in the
+        // working as on the picture (the working wrote 3.75E+16 + 1.05E+16 + 9.99999999999999E+15).
+        {PersonalFinance::WagesPage,
+         {"17500", "230.67", "37.5", "999999999999999"},
+         {},
+         {"Normal hourly rate = too large",
+          "Normal weekly wage = basic Hours " + Times + " normal hourly rate = too large"},
+         {"Normal weekly wage = 37.50 " + Times + " too large = too large",
+          "Total wage for week = too large + too large + too large = too large"}},
         // Half a cent is a whole cent, and the check divides the cent shown: £0.02.
         {PersonalFinance::CurrencyPage,
          {"0.01", "0.5"},
@@ -386,24 +400,20 @@ TEST_F(PersonalFinanceTest, MoneyIsExactToThePennyAtEveryAmount) {
     }
 }
 
-TEST_F(PersonalFinanceTest, SumsBeyondASinglesRangeAreLeftEmpty) {
-    // A sum beyond the single range fails where it is stored: that statement is left out and the
-    // sum keeps 0 for the drawing, so its money text is empty. Each page meets it.
-    {
-        const ExpectedSkip overflow("Overflow");
-        openPage(PersonalFinance::WagesPage);
-        storeValue(0, 3e38);
-        storeValue(3, 3e38);
-    }
-    expectDrawn({"Annual Salary = " + FormatMoney(3e38f),
-                 "Normal weekly wage = basic Hours " + Times + " normal hourly rate ="});
-    {
-        const ExpectedSkip overflow("Overflow");
-        openPage(PersonalFinance::HirePurchasePage);
-        storeValue(2, 3e38);
-        storeValue(3, 100);
-    }
-    expectWorking({"Total of repayments = 100 " + Times + " " + FormatValue(3e38f, 0) + " ="});
+// A sum beyond a single's range reads too large like every sum whose pence a double cannot hold,
+// and so does each sum worked from it (it was left empty and counted as 0: a credit price of
+// 184.38 + 0).
+TEST_F(PersonalFinanceTest, SumsBeyondASinglesRangeReadTooLarge) {
+    openPage(PersonalFinance::WagesPage);
+    storeValue(0, 3e38);
+    storeValue(3, 3e38);
+    expectDrawn({"Annual Salary = too large",
+                 "Normal weekly wage = basic Hours " + Times + " normal hourly rate = too large"});
+    openPage(PersonalFinance::HirePurchasePage);
+    storeValue(2, 3e38);
+    storeValue(3, 100);
+    expectWorking({"Total of repayments = 100 " + Times + " too large = too large",
+                   "Credit price = 184.38 + too large = too large"});
     expectNoInvalidNumber();
 }
 

@@ -170,8 +170,9 @@ TEST_F(RatioMathsTest, ASumOrTermOfZeroFormsNoBoxOrPartLine) {
     ASSERT_EQ(whole.size(), 2u);
     EXPECT_EQ(whole[0], 0) << "the whole from x 0";
     EXPECT_TRUE(picture().has("0 parts"));
-    EXPECT_TRUE(working().fraction("0", "0", 20, 8, 10));
-    EXPECT_EQ(working().texts().last(), "= 1");
+    // A whole of no parts has no fractions: the working says so (it divided 0 by 0 for "= 1").
+    EXPECT_EQ(working().texts(),
+              QStringList{"a + b + c = 0 parts: each part's fraction of the whole is undefined"});
     expectNoInvalidNumber();
 
     setTerms(3, 0, 1);

@@ -126,8 +126,10 @@ TEST_F(EvenAndCorrelationPagesTest, LimitsEitherWayRoundAndEqual) {
         QString continuous;
         QString whole;
     };
-    // v = 10 − 10r; w = Int(10 − 9r).
-    for (const Case& test : {Case{0, "10", "10"}, Case{0.5f, "5", "5"}, Case{0.9999f, "0", "1"}}) {
+    // v = 10 − 10r; w = Int(10 − 9r). Under 0.1 v keeps three figures unless it is exact with
+    // fewer (0.001 read 0, 0.0182 read 0.02).
+    for (const Case& test : {Case{0, "10", "10"}, Case{0.5f, "5", "5"}, Case{0.9999f, "0.001", "1"},
+                             Case{0.99818f, "0.0182", "1"}}) {
         SCOPED_TRACE(test.draw);
         makeEvenRandoms(test.draw);
         const bool whole = window.RoundedValues != 0;

@@ -64,8 +64,9 @@ struct WorkedCase {
 TEST_F(WorkedLinesTest, TheLinesOfTheIssueAreTrueAsShown) {
     const auto redraw = [this] { window.Trigger(0)->click(); };
     const std::vector<WorkedCase> cases = {
-        // Data adding to 12 with ΣXY = 59: m = -84 / 1716 = -0.049 gives -0.05, and c = 15.3 / 12
-        // = 1.275 gives 1.28 (it read 1.27, and the trend and the deviations with it).
+        // Data adding to 12 with ΣXY = 59: m = -84 / 1716 = -0.04895 gives -0.0490, three
+        // figures under a tenth (it read -0.05), and c = 15.234 / 12 = 1.2695 gives 1.27, the
+        // trend and the deviations following from both as shown.
         {"seasonality",
          DataAnalysis::SeasonalityPage,
          [&] {
@@ -73,9 +74,9 @@ TEST_F(WorkedLinesTest, TheLinesOfTheIssueAreTrueAsShown) {
                                    0.9995f, 0.5f, 0.33334f, 0.075f});
              redraw();
          },
-         {"(12 " + Times + " 59 ) - ( 66 " + Times + " 12 )", "= (-0.05)",
-          "12 - ((-0.05) " + Times + " 66)", "= 1.28"},
-         {"= (-0.05)", "= 1.28", "1.28", "0.73", "0.47", "-0.43"}},
+         {"(12 " + Times + " 59 ) - ( 66 " + Times + " 12 )", "= (-0.0490)",
+          "12 - ((-0.0490) " + Times + " 66)", "= 1.27"},
+         {"= (-0.0490)", "= 1.27", "1.27", "0.73", "0.48", "-0.43"}},
         // Eight each of 2, 6 and 10 sales: a standard deviation of √(256 / 24) = 3.27, a score of
         // 0.80 × 4.90 / 3.27 = 1.20 and row 12's area 0.1151; the line read "2 × 0.38 × 100".
         {"sampling at its defaults",
