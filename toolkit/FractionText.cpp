@@ -175,6 +175,12 @@ void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QS
                  size + radicandWidth);
 }
 
+std::int16_t MeasureSquareRoot(std::int16_t size, const QString& label, std::int16_t equals,
+                               const QString& radicand, bool bold) {
+    const std::int16_t labelWidth = MeasureSubSup(LabelText(label, equals), size, bold);
+    return ToInt16(labelWidth + 2 * size + MeasureText(radicand, size, bold));
+}
+
 void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                        std::int32_t colour, std::int16_t equals, const QString& numerator,
                        const QString& denominator, std::int16_t& bold) {

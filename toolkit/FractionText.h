@@ -45,6 +45,11 @@ void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QS
                      std::int32_t colour, std::int16_t equals, const QString& radicand,
                      std::int16_t& bold);
 
+// How far PrintSquareRoot with these arguments reaches right of its x: the label's width, the
+// 2 × size units before the radicand and the radicand's width. Prints nothing.
+std::int16_t MeasureSquareRoot(std::int16_t size, const QString& label, std::int16_t equals,
+                               const QString& radicand, bool bold);
+
 // The label, then, one text height h further right, the fraction under a root sign 1.8 × h high
 // whose top line runs 5 units past the fraction. Hands back the label's width in bold.
 void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,

@@ -65,4 +65,9 @@ struct LineWrap {
 void PrintFittedPieces(int x, int y, const QStringList& pieces, std::int32_t colour, int size,
                        bool bold, int right, LineWrap wrap);
 
+// How many lines PrintFittedPieces prints the pieces on, so that a page can keep them clear of
+// what stands below them. Throws StatementFailed while there is no picture.
+int FittedLineCount(int x, const QStringList& pieces, int size, bool bold, int right,
+                    LineWrap wrap);
+
 } // namespace quorinth

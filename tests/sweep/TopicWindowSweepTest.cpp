@@ -110,21 +110,15 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     // scale or position beyond one: those statements are left out, their values keep 0, and the
     // figure collapses at its anchor while the texts still show the values.
     {"AreaOccupied", {"Division by zero", "Overflow"}},
-    // A denominator of 0 (or one that rounds to 0) leaves out what divides by it; 32767, the most
-    // a 16-bit numerator or denominator holds, makes sums and differences beyond 16 bits, and the
-    // result pies drawn from them are left out.
-    {"Fractions", {"Division by zero", "Overflow"}},
+    // 32767, the most a 16-bit numerator or denominator holds, makes sums and differences beyond
+    // 16 bits, and the result pies drawn from them are left out.
+    {"Fractions", {"Overflow"}},
     // Dividing by the smallest single gives a quotient beyond a single: the further division's
     // lines that hold it are left out.
     {"NumberSystems", {"Overflow"}},
     // A value at the ends of a single makes percentages and changes beyond one: those lines are
     // left out.
     {"Percentages", {"Overflow"}},
-    // A base of the largest single has powers beyond a single: those lines are left out.
-    {"PowersIndices", {"Overflow"}},
-    // The product of values of the largest single is beyond a single: its root lines are left
-    // out.
-    {"Roots", {"Overflow"}},
     // Sides and distances worked out from the smallest or largest single are beyond a single:
     // those statements are left out, and the figure and working draw the rest.
     {"TriangleRatios", {"Overflow"}},

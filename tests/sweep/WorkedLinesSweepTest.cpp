@@ -76,9 +76,8 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // scale (or no angle of the drawn figure) to work out: the figure collapses at its anchor
     // while the texts and the working show the values.
     {"AreaOccupied", {"Division by zero", "Overflow"}},
-    // A typed 0.0125 or 0.375 is a whole denominator of 0: what divides by it is left out; sums
-    // of numerators of 12000 pass 16 bits and are left out too.
-    {"Fractions", {"Division by zero", "Overflow"}},
+    // Sums of numerators of 12000 pass 16 bits and are left out.
+    {"Fractions", {"Overflow"}},
     // A value of 12000.33 kept from the sign rules page puts its number-line marker beyond a
     // 16-bit position: the marker is left out.
     {"MathematicalRules", {"Overflow"}},

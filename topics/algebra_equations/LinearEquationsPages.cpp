@@ -80,6 +80,12 @@ void ValueLines(int y, std::int32_t colour, std::initializer_list<QString> texts
     }
 }
 
+// The answer row of an equation whose one step would divide by 0: "No solution: x ÷ 0 is
+// undefined." for the quotient given.
+QString NoSolution(const QString& quotient) {
+    return "No solution: " + quotient + " is " + UndefinedResult + ".";
+}
+
 // A value text of the random pages: a digit 1 to 9.
 QString Shown(double value) {
     return FormatValue(float(value), False);
@@ -109,14 +115,19 @@ void LinearEquations::DrawEquation1() {
     RESUME_NEXT(DrawEquationHeader(A, R));
     Dividers(40, 220, 5);
     Text(140, 55, A + "x  = " + R, 12);
-    NoteAfter(10, 55, "divide each side by " + A);
-    Fraction(140, 90, 10, "", 5, WithEquals, A + "x", A);
-    FractionAfter(10, 90, 10, 9, WithEquals, R, A);
-    NoteAfter(10, 93, "Cancel " + A + "s");
-    Fraction(140, 125, 10, "x", 2, WithEquals, R, A);
-    // With n1 = 0 the division has no result and the answer row is left out.
-    if (EquationN1 != 0) {
-        Text(140, 155, "x = " + FormatValue(float(double(EquationResult) / EquationN1), False), 4);
+    if (EquationN1 == 0) {
+        // 0x is 0 for every x: no step divides by 0, the answer row says what that means.
+        Text(140, 155,
+             EquationResult == 0 ? QStringLiteral("Every x is a solution: 0x = 0 for every x.")
+                                 : NoSolution(R + SpacedDivide + "0"),
+             4);
+    } else {
+        NoteAfter(10, 55, "divide each side by " + A);
+        Fraction(140, 90, 10, "", 5, WithEquals, A + "x", A);
+        FractionAfter(10, 90, 10, 9, WithEquals, R, A);
+        NoteAfter(10, 93, "Cancel " + A + "s");
+        Fraction(140, 125, 10, "x", 2, WithEquals, R, A);
+        Text(140, 155, "x = " + FormatValueDouble(double(EquationResult) / double(EquationN1)), 4);
     }
     Text(20, 260, "Equation 1. n1x = Result", 12, 8);
     Text(20, 285, "x is only unknown variable.", 4, 8);
@@ -199,15 +210,16 @@ void LinearEquations::DrawEquation4() {
     Dividers(40, 220, 4);
     Fraction(140, 55, 10, "", 6, WithoutEquals, "x", A);
     After(10, 55, " = " + R, 6);
-    NoteAfter(10, 55, "multiply each side by " + A);
-    Fraction(140, 90, 10, "", 12, WithoutEquals, "x", A);
-    After(10, 90, SpacedTimes + A + " = " + R + SpacedTimes + A, 12);
-    NoteAfter(10, 90, "cancel " + A + "s");
-    // x ÷ 0 = Result has no solution: no x is divided by 0.
-    Text(150, 140,
-         EquationN1 == 0 ? QStringLiteral("No solution: x \u00F7 0 is undefined.")
-                         : "x = " + FormatWhole(std::int32_t{EquationResult} * EquationN1),
-         5);
+    if (EquationN1 == 0) {
+        // No x can be divided by 0: no step multiplies by 0, the answer row says so.
+        Text(150, 140, NoSolution("x" + SpacedDivide + "0"), 5);
+    } else {
+        NoteAfter(10, 55, "multiply each side by " + A);
+        Fraction(140, 90, 10, "", 12, WithoutEquals, "x", A);
+        After(10, 90, SpacedTimes + A + " = " + R + SpacedTimes + A, 12);
+        NoteAfter(10, 90, "cancel " + A + "s");
+        Text(150, 140, "x = " + FormatWhole(std::int32_t{EquationResult} * EquationN1), 5);
+    }
     Fraction(20, 260, 8, "Equation 4.   ", 6, WithoutEquals, "x", "n1");
     After(10, 260, " = Result", 6, 8);
     Text(20, 285, "Same as n" + SpacedTimes + "Result.", 3, 8);

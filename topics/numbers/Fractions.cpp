@@ -4,6 +4,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/SharedState.h"
+#include "topics/numbers/Denominators.h"
 #include "topics/numbers/FractionWorking.h"
 
 namespace quorinth {
@@ -71,7 +72,7 @@ Fractions::Fractions()
                      "denominator and noting the remainder. The pies help to see the addition.",
                      "To add more fractions, enter the result as n1 and d1 (taking any whole "
                      "number into account) and the next fraction as n2 and d2."},
-                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
+                .values = twoFractionValues(*this)},
                {.title = "Subtraction of Fractions.",
                 .draw = [this] { DrawSubtractionPage(); },
                 .notes =
@@ -82,7 +83,7 @@ Fractions::Fractions()
                      "same relationship between the two fractions.",
                      "Then cancel down to the lowest terms, always doing the same above and below "
                      "the line."},
-                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
+                .values = twoFractionValues(*this)},
                {.title = "Multiplication of Fractions.",
                 .draw = [this] { DrawMultiplicationPage(); },
                 .notes =
@@ -97,7 +98,7 @@ Fractions::Fractions()
                      "Each child of the first parent gets a half times a half, 1/4 of the total; "
                      "each child of the second a half times a third, 1/6 of the total. The shares "
                      "add up to one: 1/4 + 1/4 + 1/6 + 1/6 + 1/6 = 1."},
-                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
+                .values = twoFractionValues(*this)},
                {.title = "Division of Fractions.",
                 .draw = [this] { DrawDivisionPage(); },
                 .notes =
@@ -109,7 +110,7 @@ Fractions::Fractions()
                      "multiplication through inverting the positions of the numerator and "
                      "denominator for the divisor part.",
                      "Multiply and simplify as necessary."},
-                .values = {Whole("n1", n1), Whole("d1", d1), Whole("n2", n2), Whole("d2", d2)}},
+                .values = divisionValues(*this)},
                {.title = "Fractions to Decimals.",
                 .draw = [this] { DrawDecimalsPage(); },
                 .notes =
@@ -117,15 +118,46 @@ Fractions::Fractions()
                      "This will produce your decimal equivalent.",
                      "An improper fraction with a numerator which is larger than the denominator "
                      "will automatically generate the whole number part."},
-                .values = {Whole("n", n1), Whole("d", d1)}},
+                .values = {Whole("n", n1), denominatorValue(*this, "d", 1, d1)}},
                {.title = "Fractions to Percentages.",
                 .draw = [this] { DrawPercentagesPage(); },
                 .notes = {"Percentages are fractions or ratios expressed another way.",
                           "For example 25% is a quarter or 1/4, which is 25/100 simplified.",
                           "However, percentages are based on 100 parts and so it is necessary to "
                           "find the decimal equivalent of the fraction and then multiply by 100."},
-                .values = {Whole("n", n1), Whole("d", d1)}},
+                .values = {Whole("n", n1), denominatorValue(*this, "d", 1, d1)}},
            }}) {}
+
+TopicWindow::PageValue Fractions::divisorValue(Fractions& window, const QString& name, int index,
+                                               std::int16_t& divisor, Refusal refusal) {
+    PageValue value = Whole(name, divisor);
+    value.store = [&window, name, index, &divisor, refusal](double typed) {
+        if (const auto accepted = AcceptedDivisor(typed, refusal(FormatRounded(divisor)))) {
+            divisor = *accepted;
+        } else {
+            window.offerValue(index, name, FormatRounded(divisor));
+        }
+    };
+    return value;
+}
+
+TopicWindow::PageValue Fractions::denominatorValue(Fractions& window, const QString& name,
+                                                   int index, std::int16_t& denominator) {
+    return divisorValue(window, name, index, denominator, ZeroDenominatorRefusal);
+}
+
+std::vector<TopicWindow::PageValue> Fractions::twoFractionValues(Fractions& window) {
+    return {Whole("n1", window.n1), denominatorValue(window, "d1", 1, window.d1),
+            Whole("n2", window.n2), denominatorValue(window, "d2", 3, window.d2)};
+}
+
+std::vector<TopicWindow::PageValue> Fractions::divisionValues(Fractions& window) {
+    std::vector<PageValue> values = twoFractionValues(window);
+    values[2] = divisorValue(window, "n2", 2, window.n2, [](const QString& keptText) {
+        return "A fraction cannot be divided by 0. n2 stays " + keptText + ".";
+    });
+    return values;
+}
 
 void Fractions::setDefaults() {
     n1 = 2;

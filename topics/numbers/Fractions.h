@@ -6,6 +6,7 @@
 #include "frame/TopicWindow.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace quorinth {
 
@@ -29,6 +30,18 @@ public:
 
 private:
     void setDefaults() override;
+
+    // A value the page divides by, its button at index: a typed 0 is refused with the refusal
+    // made from the value's text, and the one before stays, in the label too.
+    using Refusal = QString (*)(const QString& keptText);
+    static PageValue divisorValue(Fractions& window, const QString& name, int index,
+                                  std::int16_t& divisor, Refusal refusal);
+    static PageValue denominatorValue(Fractions& window, const QString& name, int index,
+                                      std::int16_t& denominator);
+    // The four values of the pages of two fractions, and of the division page, whose divisor's
+    // numerator n2 cannot be 0 either.
+    static std::vector<PageValue> twoFractionValues(Fractions& window);
+    static std::vector<PageValue> divisionValues(Fractions& window);
 
     // The page drawers.
     void DrawProperImproperPage();

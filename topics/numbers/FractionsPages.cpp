@@ -10,6 +10,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/FractionWorking.h"
 #include "topics/numbers/Fractions.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +51,14 @@ void DrawDividers(std::int16_t lowerY, std::int32_t colour) {
     DrawDivider(lowerY, colour);
 }
 
+// A cell of the multiplication strip takes this many pixels across to show its fill between the
+// one-pixel sides of its outline.
+constexpr double OutlinedCellPixels = 3;
+
+// A whole numerator or denominator of pages 0 and 1 with all its figures: 12345679, not a
+// single's 1.234568E+07.
 QString Short(double value) {
-    return ShortText(static_cast<float>(value));
+    return ShortText(value);
 }
 
 QString ValueText(double value) {
@@ -364,14 +371,18 @@ void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
 }
 
 // d1 cells, the first n1 of them in colour 13, and a bar n2 / d2 of a cell long over them: n1 / d1
-// of n2 / d2 of the whole.
+// of n2 / d2 of the whole. A cell is outlined only where it is wide enough to show its fill
+// between the outline's two sides, so that many narrow cells still show the key's colours.
 void Fractions::drawMultiplicationStrip() const {
     SkipFailure([this] {
         const double cell = CheckedDivide(250, d1);
+        const bool outlined = cell * CurrentSurface().pixelsPerUnitX() >= OutlinedCellPixels;
         for (int k = 1; k <= d1; ++k) {
             const double left = 30 + (k - 1) * cell;
             DrawLine(SolidLine, left, 190, 0, cell, 15, k <= n1 ? 13 : 14, "BF");
-            DrawLine(SolidLine, left, 190, 0, cell, 15, 11, "B");
+            if (outlined) {
+                DrawLine(SolidLine, left, 190, 0, cell, 15, 11, "B");
+            }
         }
         DrawLine(SolidLine, 31, 191, 0, cell * CheckedDivide(n2, d2), 13, 2, "BF");
     });
@@ -393,19 +404,6 @@ std::int16_t Fractions::drawDivisionQuestion() const {
     return CurrentX();
 }
 
-namespace {
-
-// A quotient as a single's number text (" .3333333"), rounded to its seven significant figures
-// from the quotient itself: a single's nearest value can round the other way.
-QString SevenFigureText(double quotient) {
-    constexpr int Figures = 7;
-    const int wholeDigits = quotient == 0 ? 1 : int(std::floor(std::log10(std::abs(quotient)))) + 1;
-    const QString rounded = DecimalText(quotient, 0, std::max(0, Figures - wholeDigits));
-    return ListingText(ToSingle(LeadingNumber(rounded)));
-}
-
-} // namespace
-
 void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
@@ -413,7 +411,8 @@ void Fractions::DrawDecimalsPage() {
     PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + Divide + " " + ValueText(d1), 12, 10,
                    BoldWeight);
     SkipFailure([this] {
-        PrintTextWidth(200, 120, " = " + SevenFigureText(CheckedDivide(n1, d1)), 2, 10, BoldWeight);
+        PrintTextWidth(200, 120, " = " + SevenFigureListing(CheckedDivide(n1, d1)), 2, 10,
+                       BoldWeight);
     });
     Fraction(20, 260, 10, "", 5, false, "n", "d", BoldWeight);
     PrintTextWidth(20, 290, "Divide the denominator into the numerator.", 5, 10, BoldWeight);

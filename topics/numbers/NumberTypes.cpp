@@ -1,11 +1,11 @@
 #include "topics/numbers/NumberTypes.h"
 
-#include "platform/MessageBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/SharedState.h"
+#include "topics/numbers/Denominators.h"
 
 namespace quorinth {
 
@@ -142,15 +142,12 @@ void NumberTypes::setDefaults() {
 }
 
 void NumberTypes::storeDenominator(double typed) {
-    const std::int16_t denominator = WholeWithin(typed);
-    if (denominator == 0) {
-        ShowMessage("A fraction cannot have the denominator 0. The denominator stays " +
-                        ValueText(denominator_) + ".",
-                    "Input error.");
+    if (const auto denominator =
+            AcceptedDivisor(typed, ZeroDenominatorRefusal(ValueText(denominator_)))) {
+        denominator_ = *denominator;
+    } else {
         offerValue(1, "Denominator", ValueText(denominator_));
-        return;
     }
-    denominator_ = denominator;
 }
 
 } // namespace quorinth

@@ -1,7 +1,6 @@
 // The page drawers of the Number Types window. Positions are logical units; every text is size 8
 // unless a fraction says otherwise.
 
-#include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
@@ -14,11 +13,11 @@
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/NumberTypesHelpers.h"
 
+#include <QPoint>
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -77,6 +76,10 @@ constexpr int FactorListTop = 40;
 constexpr int FactorRowHeight = 12;
 // The room between two columns of factor rows, and between a column and a text left of it.
 constexpr int FactorColumnGap = 30;
+// The room a column keeps from any other text beside it, and above and below it, so that no text
+// butts against a factor or reads as a row of the list.
+constexpr int ColumnRoomAcross = FactorColumnGap / 2;
+constexpr int ColumnRoomUpDown = 12;
 // The room a list moved to the picture's left edge keeps from it.
 constexpr int PictureMargin = 10;
 // The least room between a row and any other text.
@@ -138,12 +141,13 @@ FactorListRoom PageRoom(std::vector<QRectF> taken) {
             std::move(taken)};
 }
 
-// Inside the picture and clear of every taken box.
-bool IsClear(const QRectF& box, const FactorListRoom& room) {
+// Inside the picture and clear of every taken box by the room given.
+bool IsClear(const QRectF& box, const FactorListRoom& room, double across = Clearance,
+             double upDown = Clearance) {
     if (!room.picture.contains(box)) {
         return false;
     }
-    const QRectF around = box.adjusted(-Clearance, -Clearance, Clearance, Clearance);
+    const QRectF around = box.adjusted(-across, -upDown, across, upDown);
     return std::none_of(room.taken.begin(), room.taken.end(),
                         [&around](const QRectF& taken) { return around.intersects(taken); });
 }
@@ -173,6 +177,11 @@ QRectF ColumnBox(const RowSpan& span, const FactorColumn& column) {
                   FactorRowHeight * (column.rows - 1) + span.height);
 }
 
+// A column has its own room: no other text stands near it.
+bool IsColumnClear(const RowSpan& span, const FactorColumn& column, const FactorListRoom& room) {
+    return IsClear(ColumnBox(span, column), room, ColumnRoomAcross, ColumnRoomUpDown);
+}
+
 QRectF FollowingBox(const FollowingText& text, int below) {
     return TextBox(text.x, below + text.dy, text.text);
 }
@@ -190,7 +199,7 @@ std::optional<int> ClearShift(const RowSpan& span, int rows, double from,
     std::sort(lefts.begin(), lefts.end());
     for (const double left : lefts) {
         const auto shift = int(std::ceil(left - span.left));
-        if (IsClear(ColumnBox(span, {shift, rows}), room)) {
+        if (IsColumnClear(span, {shift, rows}, room)) {
             return shift;
         }
     }
@@ -204,7 +213,7 @@ std::optional<int> ClearShift(const RowSpan& span, int rows, double from,
 std::optional<std::vector<FactorColumn>>
 PlanFactorColumns(int rowCount, FactorColumn first, std::size_t mostColumns, const RowSpan& span,
                   std::span<const FollowingText> following, FactorListRoom room) {
-    if (first.rows > 0 && !IsClear(ColumnBox(span, first), room)) {
+    if (first.rows > 0 && !IsColumnClear(span, first, room)) {
         return std::nullopt;
     }
     const int below = FactorListTop + FactorRowHeight * first.rows;
@@ -231,10 +240,10 @@ PlanFactorColumns(int rowCount, FactorColumn first, std::size_t mostColumns, con
 
 // The columns of a factor list of rowCount rows with the following texts below the longest, the
 // first column. The fewest columns that fit, as even as fit, from the list's own place, or else
-// from the picture's left edge; one column at its own place where nothing fits.
-std::vector<FactorColumn> FitFactorColumns(int rowCount, const RowSpan& span,
-                                           std::span<const FollowingText> following,
-                                           const FactorListRoom& room) {
+// from the picture's left edge; none where nothing fits.
+std::optional<std::vector<FactorColumn>> FitFactorColumns(int rowCount, const RowSpan& span,
+                                                          std::span<const FollowingText> following,
+                                                          const FactorListRoom& room) {
     const auto mostColumns = std::size_t((room.picture.width() + FactorColumnGap) /
                                          (span.right - span.left + FactorColumnGap));
     const auto leftmostShift = int(std::ceil(room.picture.left() + PictureMargin - span.left));
@@ -248,25 +257,56 @@ std::vector<FactorColumn> FitFactorColumns(int rowCount, const RowSpan& span,
             for (int firstRows = fewest; firstRows <= rowCount; ++firstRows) {
                 if (auto plan = PlanFactorColumns(rowCount, {start, firstRows}, columns, span,
                                                   following, room)) {
-                    return *plan;
+                    return plan;
                 }
             }
         }
     }
-    return {{0, rowCount}};
+    return std::nullopt;
+}
+
+// Texts of a page that give way to a long factor list: at their own place where the list fits
+// around them, else moved by move.
+struct GivingWay {
+    std::span<const FixedText> texts;
+    QPoint move;
+};
+
+std::vector<QRectF> MovedBoxes(std::span<const FixedText> texts, const QPoint& move) {
+    std::vector<QRectF> boxes = TextBoxes(texts);
+    for (QRectF& box : boxes) {
+        box.translate(move);
+    }
+    return boxes;
 }
 
 // The factor rows of value, one per factor downwards from y 40, and the following texts below
-// them. A list that would leave the picture or meet another of the page's texts (the taken
+// them. A list that would leave the picture or come near another of the page's texts (the taken
 // boxes) goes on at the top of further columns to the right; where even that does not fit from
-// the list's own place, the columns start at the picture's left edge. A list that fits keeps to
-// one column at its own place.
+// the list's own place, the columns start at the picture's left edge, and where nothing fits
+// around the texts that give way, those move. A list that fits keeps to one column at its own
+// place.
 void DrawFactorColumns(std::int32_t value, const FactorListLayout& layout,
-                       std::vector<QRectF> taken, std::span<const FollowingText> following = {}) {
+                       const std::vector<QRectF>& taken,
+                       std::span<const FollowingText> following = {},
+                       const GivingWay& givingWay = {}) {
     const std::vector<std::int32_t> factors = Factors(value);
     const RowSpan span = FactorRowSpan(value, layout);
-    const std::vector<FactorColumn> columns =
-        FitFactorColumns(int(factors.size()), span, following, PageRoom(std::move(taken)));
+    std::vector<FactorColumn> columns{{0, int(factors.size())}};
+    QPoint moved;
+    const QPoint places[] = {QPoint(), givingWay.move};
+    for (const QPoint& place : std::span(places, givingWay.texts.empty() ? 1 : 2)) {
+        std::vector<QRectF> around = taken;
+        for (const QRectF& box : MovedBoxes(givingWay.texts, place)) {
+            around.push_back(box);
+        }
+        if (auto fitted = FitFactorColumns(int(factors.size()), span, following,
+                                           PageRoom(std::move(around)))) {
+            columns = *fitted;
+            moved = place;
+            break;
+        }
+    }
     auto factor = factors.begin();
     for (const FactorColumn& column : columns) {
         for (int row = 0; row < column.rows; ++row, ++factor) {
@@ -277,6 +317,10 @@ void DrawFactorColumns(std::int32_t value, const FactorListLayout& layout,
     const int below = FactorListTop + FactorRowHeight * columns.front().rows;
     for (const FollowingText& text : following) {
         Print(text.x, below + text.dy, text.text, text.colour);
+    }
+    for (const FixedText& text : givingWay.texts) {
+        Print(text.x + moved.x(), text.y + moved.y(), text.text, text.colour, text.weight,
+              text.decoration);
     }
 }
 
@@ -328,24 +372,28 @@ void DrawPrimeFactorBlock(std::int32_t value, int y, std::int32_t colour) {
     DrawFactorProduct(value, y + 50, colour);
 }
 
-// "Check." with multiple over value at (20, y), and "= quotient" beside it when the quotient is
-// whole; returns whether it was (0 over 0 counts as 0).
-bool DrawCheck(std::int64_t multiple, std::int32_t value, int y) {
+// "Check." with multiple over value at (20, y) and "= quotient" beside it; the multiple of 0 is
+// 0, and no check divides by 0, so for 0 a line that says so.
+void DrawCheck(std::int64_t multiple, std::int32_t value, int y) {
+    if (value == 0) {
+        Print(20, y, "Check. 0 is the only multiple of 0.", 0);
+        return;
+    }
     std::int16_t end = True;
     PrintFraction(20, ToInt16(y), TextSize, "Check.", 0, False, Number(std::int32_t(multiple)),
                   Number(value), end);
-    if (value == 0 ? multiple != 0 : multiple % value != 0) {
-        return false;
-    }
-    const std::int64_t quotient = value == 0 ? 0 : multiple / value;
-    Print(end + 10, y, " = " + Number(std::int32_t(quotient)), 0);
-    return true;
+    Print(end + 10, y, " = " + Number(std::int32_t(multiple / value)), 0);
 }
 
-// Factors at the row y, each right-aligned to end 30 units after the one before, from x 80.
-void DrawFactorRow(const std::vector<std::int32_t>& factors, int y, std::int32_t colour) {
+// The factors of value at the row y, each right-aligned to end 30 units after the one before,
+// from x 80; for 0, which every whole number divides, a line that says so.
+void DrawFactorRow(std::int32_t value, int y, std::int32_t colour) {
+    if (value == 0) {
+        Print(50, y, "Every whole number is a factor of 0.", colour);
+        return;
+    }
     int right = 80;
-    for (const std::int32_t factor : factors) {
+    for (const std::int32_t factor : Factors(value)) {
         PrintRightAligned(right, y, Number(factor), colour);
         right += 30;
     }
@@ -371,9 +419,16 @@ constexpr FixedText FactorsTexts[] = {
 
 constexpr FixedText PrimeNumbersTexts[] = {
     {20, 295, 9, Weight::Bold, NoDecoration, "A number having only two factors 1 and itself."},
+};
+
+// The example of Prime Numbers, which gives way to a long factor list.
+constexpr FixedText PrimeNumbersExample[] = {
     {325, 210, 8, Weight::Plain, Underlined, "Example."},
     {325, 230, 8, Weight::Plain, NoDecoration, "Prime numbers 2, 3, 5, 7, 11, 13, 17, ..."},
 };
+// Where the example goes when the list needs its place: down to the rows of the note, its longest
+// line ending at the picture's right margin.
+constexpr int GivenWayExampleTop = 275;
 
 constexpr FixedText PrimeFactorsTexts[] = {
     {330, 265, 12, Weight::Bold, NoDecoration,
@@ -436,7 +491,7 @@ void NumberTypes::DrawFactorsOfN() {
                                    Weight::Plain));
     }
     PrintFixedTexts(FactorsTexts);
-    DrawFactorColumns(number_, {50, 12, 90, 9, 200, 2}, std::move(taken));
+    DrawFactorColumns(number_, {50, 12, 90, 9, 200, 2}, taken);
 }
 
 void NumberTypes::DrawPrimeNumbers() {
@@ -451,7 +506,14 @@ void NumberTypes::DrawPrimeNumbers() {
         {220, 30,
          valueText + (factorCount == 2 ? "   Is a Prime Number." : "   Is not a Prime Number."),
          5}};
-    DrawFactorColumns(number_, {80, 4, 110, 5, 210, 1}, std::move(taken), countLines);
+    double exampleRight = 0;
+    for (const QRectF& box : TextBoxes(PrimeNumbersExample)) {
+        exampleRight = std::max(exampleRight, box.right());
+    }
+    const QPoint toBottomRight(int(PageRoom({}).picture.right() - PictureMargin - exampleRight),
+                               GivenWayExampleTop - PrimeNumbersExample[0].y);
+    DrawFactorColumns(number_, {80, 4, 110, 5, 210, 1}, taken, countLines,
+                      {PrimeNumbersExample, toBottomRight});
 }
 
 void NumberTypes::DrawPrimeFactors() {
@@ -464,7 +526,7 @@ void NumberTypes::DrawPrimeFactors() {
     }
     taken.push_back(QRectF(250, 120, x - 250, RowTextHeight()));
     PrintFixedTexts(PrimeFactorsTexts);
-    DrawFactorColumns(number_, {50, 1, 90, 2, 200, 5}, std::move(taken));
+    DrawFactorColumns(number_, {50, 1, 90, 2, 200, 5}, taken);
 }
 
 void NumberTypes::DrawLowestCommonMultiple() {
@@ -475,12 +537,10 @@ void NumberTypes::DrawLowestCommonMultiple() {
     Print(110, 90, "N2 = " + ValueText(second_), 2);
     RESUME_NEXT(DrawPrimeFactorBlock(second, 70, 2));
 
+    // Exact for every pair the page allows; 0 when either is 0, the one multiple of 0.
     const std::int64_t multiple = LowestCommonMultiple(first, second);
-    if (!DrawCheck(multiple, first, 160) || !DrawCheck(multiple, second, 200)) {
-        ShowMessage("Cannot continue. Problem with relationship between the selected numbers.",
-                    "Number overflow error.");
-        return;
-    }
+    RESUME_NEXT(DrawCheck(multiple, first, 160));
+    RESUME_NEXT(DrawCheck(multiple, second, 200));
     Print(200, 142, "Smallest combination which includes all above factors.", 1);
     DrawFactorProduct(std::int32_t(multiple), 160, 1);
     Print(150, 250, "Lowest Common Multiple = " + Number(std::int32_t(multiple)), 9);
@@ -490,25 +550,25 @@ void NumberTypes::DrawLowestCommonMultiple() {
 void NumberTypes::DrawHighestCommonFactor() {
     const QString firstText = ValueText(first_);
     const QString secondText = ValueText(second_);
-    const std::vector<std::int32_t> firstFactors = Factors(ToInt32(first_));
-    const std::vector<std::int32_t> secondFactors = Factors(ToInt32(second_));
+    const std::int32_t first = ToInt32(first_);
+    const std::int32_t second = ToInt32(second_);
+    // The common factors are the factors of the highest; 0 and n share every factor of n, and two
+    // 0s share every whole number, so no factor of theirs is the highest.
+    const auto highest = std::int32_t(GreatestCommonDivisor(first, second));
 
     Print(150, 10, "N1 = " + firstText, 2);
     Print(50, 60, "Factors of " + firstText, 9, Weight::Bold, Underlined);
-    DrawFactorRow(firstFactors, 90, 9);
+    DrawFactorRow(first, 90, 9);
     Print(250, 10, "N2 = " + secondText, 5);
     Print(50, 120, "Factors of " + secondText, 5, Weight::Bold, Underlined);
-    DrawFactorRow(secondFactors, 150, 5);
+    DrawFactorRow(second, 150, 5);
 
-    std::vector<std::int32_t> common;
-    std::set_intersection(firstFactors.begin(), firstFactors.end(), secondFactors.begin(),
-                          secondFactors.end(), std::back_inserter(common));
     Print(50, 180, "Common Factors of " + firstText + " and " + secondText, 12, Weight::Bold,
           Underlined);
-    DrawFactorRow(common, 210, 12);
-    const std::int32_t highest = common.empty() ? 0 : common.back();
+    DrawFactorRow(highest, 210, 12);
     Print(100, 250,
-          "Highest Common Factor of " + firstText + " and " + secondText + " is " + Number(highest),
+          "Highest Common Factor of " + firstText + " and " + secondText + " is " +
+              (highest == 0 ? UndefinedResult : Number(highest)),
           1);
     PrintFixedTexts(HighestCommonFactorTexts);
 }

@@ -16,6 +16,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/PowersIndices.h"
+#include "topics/numbers/StandardFormWorking.h"
 
 #include <algorithm>
 #include <array>
@@ -56,11 +57,6 @@ float SingleOf(double value) {
     return ToSingle(value);
 }
 
-// The standard form page's result, as FormatValue writes its single.
-QString ValueText(double value) {
-    return FormatValue(SingleOf(value), False);
-}
-
 // The root sign with the bold flag taken by value.
 void PrintRoot(int x, int y, int size, std::int32_t colour, const QString& radicand, bool bold) {
     std::int16_t weight = bold ? True : False;
@@ -98,6 +94,18 @@ struct IndexLaw {
 
     // The combined index: i1 + i2 + i3 or i1 - i2 - i3 (at most 27 in magnitude).
     int combined(int i1, int i2, int i3) const { return i1 + laterSign * (i2 + i3); }
+
+    // Whether powers of 0 with these indices combine: 0 to a negative power does not exist, and
+    // dividing by 0 to a positive power divides by 0.
+    bool combinesPowersOfZero(const std::array<int, 3>& indices) const {
+        for (std::size_t power = 0; power < indices.size(); ++power) {
+            const bool divisor = power > 0 && laterSign < 0;
+            if (indices[power] < 0 || (divisor && indices[power] > 0)) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 const IndexLaw Multiplying{.dividerColour = 3,
@@ -136,13 +144,55 @@ const IndexLaw Dividing{.dividerColour = 7,
                         .exampleValues = "base b = 5 : i1 x = 2 : i2 y = 3",
                         .exampleFormula = "b^(x - y)"};
 
-// "= 1 / denominator" at (x, y) in size 10 bold, or in the largest smaller size at which it ends
-// before the picture's right edge.
-void PrintFittedFraction(int x, int y, std::int32_t colour, const QString& denominator) {
+// "= numerator / denominator" at (x, y) in size 10 bold, or in the largest smaller size at which it
+// ends before the picture's right edge.
+void PrintFittedFraction(int x, int y, std::int32_t colour, const QString& numerator,
+                         const QString& denominator) {
     const int size = FittingSize(10, PictureTextLimit() - x, [&](int candidate) {
-        return int(MeasureFraction(ToInt16(candidate), "", True, "1", denominator, Bold));
+        return int(MeasureFraction(ToInt16(candidate), "", True, numerator, denominator, Bold));
     });
-    PrintFractionAt(x, y, size, "", colour, true, "1", denominator, Bold);
+    PrintFractionAt(x, y, size, "", colour, true, numerator, denominator, Bold);
+}
+
+// A power written out as its factors stands on one line in size 10, or smaller where long factors
+// would run past the picture's edge, or on small lines (WrittenOutWrap) where even the smallest
+// size would, which start higher where more of them are needed than fit above the power's value.
+// Pages 2 and 3 write it from y 160 and the value at y 200.
+constexpr LineWrap WrittenOutWrap{.size = SmallestFittedSize, .step = 11};
+constexpr int WrittenOutRow = 160;
+constexpr int ValueRow = 200;
+
+// base to the power sum as a page's value line writes it, or "too large" past the double range.
+QString PowerValueText(float base, int sum) {
+    const double power = std::pow(DecimalValue(base), sum);
+    return std::isfinite(power) ? ListingText(power) : TooLargeResult;
+}
+
+// The combined power of pages 2 and 3, written out and evaluated.
+void DrawCombinedPower(const IndexLaw& law, float base, const QString& baseText, int sum) {
+    RESUME_NEXT(PrintTextWidth(150, 120, " = " + baseText, law.combinedColour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(law.combinedGap), 115, IndexText(sum),
+                               law.combinedColour, 8, Bold));
+    const int factors = std::abs(sum);
+    if (sum < 0) {
+        RESUME_NEXT(PrintFittedFraction(150, WrittenOutRow, law.writtenColour, "1",
+                                        RepeatedProduct(baseText, factors)));
+    } else if (sum == 0) {
+        RESUME_NEXT(PrintTextWidth(150, WrittenOutRow, " = 1", law.writtenColour, 10, Bold));
+    } else {
+        SkipFailure([&] {
+            const QStringList pieces = QStringList{"="} + RepeatedFactors(baseText, factors);
+            const int lines =
+                FittedLineCount(150, pieces, 10, Bold, PictureTextLimit(), WrittenOutWrap);
+            const int top = std::min(WrittenOutRow, ValueRow - WrittenOutWrap.step * lines);
+            PrintFittedPieces(150, top, pieces, law.writtenColour, 10, Bold, PictureTextLimit(),
+                              WrittenOutWrap);
+        });
+    }
+    if (law.valueForEverySum || sum > 0) {
+        RESUME_NEXT(PrintTextWidth(150, ValueRow, " = " + PowerValueText(base, sum),
+                                   law.valueColour, 10, Bold));
+    }
 }
 
 // Pages 2 and 3: three powers of one base combined by the law, written out and evaluated, with
@@ -178,27 +228,11 @@ void DrawIndexLaw(const IndexLaw& law, float base, const QString& baseText,
         RESUME_NEXT(PrintTextWidth(RightOfLast(1), 78, indexTexts[power], 8, 8, NotBold));
     }
 
-    // The combined power, written out and evaluated.
-    RESUME_NEXT(PrintTextWidth(150, 120, " = " + baseText, law.combinedColour, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(law.combinedGap), 115, IndexText(sum),
-                               law.combinedColour, 8, Bold));
-    // The factors written out, smaller where many long factors would run past the picture's
-    // edge, and in two small lines above the value where even the smallest size would.
-    const int factors = std::abs(sum);
-    if (sum < 0) {
-        RESUME_NEXT(
-            PrintFittedFraction(150, 160, law.writtenColour, RepeatedProduct(baseText, factors)));
-    } else if (sum == 0) {
-        RESUME_NEXT(PrintTextWidth(150, 160, " = 1", law.writtenColour, 10, Bold));
+    // Powers of 0 that do not combine have no combined power: the first form says so.
+    if (base == 0 && !law.combinesPowersOfZero(indices)) {
+        RESUME_NEXT(PrintTextWidth(RightOfLast(10), 80, "= " + UndefinedResult, 8, 10, Bold));
     } else {
-        RESUME_NEXT(PrintFittedPieces(
-            150, 160, QStringList{"="} + RepeatedFactors(baseText, factors), law.writtenColour, 10,
-            Bold, PictureTextLimit(), {.size = SmallestFittedSize, .step = 11}));
-    }
-    if (law.valueForEverySum || sum > 0) {
-        RESUME_NEXT(PrintTextWidth(150, 200,
-                                   " = " + ListingText(CheckedPower(DecimalValue(base), sum)),
-                                   law.valueColour, 10, Bold));
+        DrawCombinedPower(law, base, baseText, sum);
     }
 
     // The rule in words and symbols.
@@ -253,8 +287,11 @@ void PowersIndices::PowersOfNumbersub() {
     // Powers of the decimal typed, in double precision: 2.675 squared is 7.155625.
     const double typedBase = DecimalValue(BaseNumber);
     const QString product = RepeatedProduct(base, factors);
-    if (index < 0) {
-        RESUME_NEXT(PrintFractionAt(100, 100, 10, "", 2, true, "1", product, Bold));
+    if (index < 0 && typedBase == 0) {
+        // 0 to a negative power would divide 1 by 0: it does not exist.
+        RESUME_NEXT(PrintTextWidth(100, 100, " = " + UndefinedResult, 2, 10, Bold));
+    } else if (index < 0) {
+        RESUME_NEXT(PrintFittedFraction(100, 100, 2, "1", product));
         RESUME_NEXT(PrintFractionAt(100, 140, 10, "As a simplified fraction.", 5, true, "1",
                                     ListingText(CheckedPower(typedBase, factors)), Bold));
         RESUME_NEXT(PrintTextWidth(
@@ -264,9 +301,15 @@ void PowersIndices::PowersOfNumbersub() {
     } else if (index == 0) {
         RESUME_NEXT(PrintTextWidth(100, 100, " = 1", 2, 10, Bold));
     } else {
-        RESUME_NEXT(PrintTextWidth(100, 100, " = " + product, 2, 10, Bold));
-        RESUME_NEXT(PrintTextWidth(100, 130, " = " + ListingText(CheckedPower(typedBase, index)), 1,
-                                   8, Bold));
+        SkipFailure([&] {
+            const QStringList pieces = QStringList{"="} + RepeatedFactors(base, factors);
+            const int lines =
+                FittedLineCount(100, pieces, 10, Bold, PictureTextLimit(), WrittenOutWrap);
+            PrintFittedPieces(100, std::min(100, 130 - WrittenOutWrap.step * lines), pieces, 2, 10,
+                              Bold, PictureTextLimit(), WrittenOutWrap);
+        });
+        RESUME_NEXT(
+            PrintTextWidth(100, 130, " = " + PowerValueText(BaseNumber, index), 1, 8, Bold));
     }
 
     RESUME_NEXT(PrintTextWidth(
@@ -332,15 +375,6 @@ void PowersIndices::StandardFormsub() {
                             {FormatTyped(BaseN2), IndexText(Index2), 9},
                             {FormatTyped(BaseN3), IndexText(Index3), 6},
                             {FormatTyped(BaseN4), IndexText(Index4), 2}};
-    // The working's values, each computed where a line needs it.
-    const auto power = [this](int number) {
-        const float bases[] = {BaseN1, BaseN2, BaseN3, BaseN4};
-        const int indices[] = {Index1, Index2, Index3, Index4};
-        return CheckedPower(DecimalValue(bases[number]), indices[number]);
-    };
-    const auto product = [&] { return power(0) * power(1); };
-    const auto quotient = [&] { return CheckedDivide(power(2), power(3)); };
-
     RESUME_NEXT(DrawDivider(240, 1));
 
     // The four numbers, one row each.
@@ -366,22 +400,19 @@ void PowersIndices::StandardFormsub() {
     RESUME_NEXT(barEnd = std::max<int>(barEnd, RightOfLast(0)));
     RESUME_NEXT(DrawLine(SolidLine, 200, 58, 0, float(barEnd - 200), 0, 0, ""));
 
-    // The working: each power, the product over the quotient, the result. Each line computes all
-    // it needs first and is left out whole when a value cannot be formed.
-    SkipFailure([&] {
-        const QString numerator = ValueText(power(0)) + " " + Times + " " + ValueText(power(1));
-        const QString denominator = ValueText(power(2)) + " " + Divide + " " + ValueText(power(3));
-        PrintFractionAt(180, 100, 10, "", 4, true, numerator, denominator, Bold);
-    });
-    SkipFailure([&] {
-        const QString numerator = ValueText(product());
-        const QString denominator = ValueText(quotient());
-        PrintFractionAt(180, 145, 10, "", 1, true, numerator, denominator, Bold);
-    });
-    SkipFailure([&] {
-        const QString result = ValueText(CheckedDivide(product(), quotient()));
-        PrintTextWidth(180, 190, " = " + result, 8, 10, Bold);
-    });
+    // The working: each power, the product over the quotient, the result, each line true from the
+    // numbers of the line before as they are written; where the result does not exist, its line
+    // says so.
+    const StandardFormWorking working = WorkStandardForm(
+        {DecimalValue(BaseN1), DecimalValue(BaseN2), DecimalValue(BaseN3), DecimalValue(BaseN4)},
+        {Index1, Index2, Index3, Index4});
+    if (working.worked()) {
+        RESUME_NEXT(PrintFittedFraction(180, 100, 4,
+                                        working.powers[0] + SpacedTimes + working.powers[1],
+                                        working.powers[2] + SpacedDivide + working.powers[3]));
+        RESUME_NEXT(PrintFittedFraction(180, 145, 1, working.product, working.quotient));
+    }
+    RESUME_NEXT(PrintTextWidth(180, 190, " = " + working.result, 8, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(
         20, 245, "First calculate the value of each base to the power of the index.", 3, 8, Bold));

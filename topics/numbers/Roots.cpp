@@ -9,12 +9,18 @@
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
 
 namespace quorinth {
 
@@ -28,16 +34,14 @@ constexpr float CubeEdge = 100;
 constexpr float CubeLeft = 100;
 constexpr float CubeTop = 70;
 
-// A blank, the multiplication sign and a blank.
-const QString Times = QStringLiteral(" \u00D7 ");
-
-// The root of a negative number fails and leaves its result at 0.
-float SquareRootOrZero(double value) {
-    return value < 0 ? 0 : ToSingle(std::sqrt(value));
+// The root of a negative number fails and leaves its result at 0. Roots are worked in double
+// from the decimals typed, so that no figure a page shows is a single's.
+double SquareRootOrZero(double value) {
+    return value < 0 ? 0 : std::sqrt(value);
 }
 
-float CubeRootOrZero(double value) {
-    return value < 0 ? 0 : ToSingle(std::pow(value, 1.0 / 3));
+double CubeRootOrZero(double value) {
+    return value < 0 ? 0 : std::cbrt(value);
 }
 
 // The shown root multiplied by itself times times is the number exactly only where the root is
@@ -59,6 +63,86 @@ void PrintRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString&
                std::int32_t colour, std::int16_t equals, const QString& radicand,
                std::int16_t bold) {
     PrintSquareRoot(x, y, size, label, colour, equals, radicand, bold);
+}
+
+// The values a, b and c of the product page on one row from x 100, 100 units apart in size 10;
+// where long values would pass the picture's edge, closer (down to ValueRowLeastGap) and then
+// smaller.
+void PrintValueRow(const std::array<QString, 3>& texts) {
+    constexpr int Left = 100;
+    constexpr int Gap = 100;
+    constexpr int ValueRowLeastGap = 20;
+    const auto width = [&](int size) {
+        int total = 0;
+        for (const QString& text : texts) {
+            total += MeasureText(text, size, Bold);
+        }
+        return total;
+    };
+    const int room = PictureTextLimit() - Left;
+    const int gap = std::clamp((room - width(10)) / 2, ValueRowLeastGap, Gap);
+    const int size =
+        FittingSize(10, room, [&](int candidate) { return width(candidate) + 2 * gap; });
+    const std::int32_t colours[] = {9, 2, 12};
+    for (std::size_t value = 0; value < texts.size(); ++value) {
+        RESUME_NEXT(PrintTextWidth(value == 0 ? Left : RightOfLast(gap), 30, texts[value],
+                                   colours[value], size, Bold));
+    }
+}
+
+// A root of the product page's row of roots: its label, equals flag, radicand and colour.
+struct RowRoot {
+    QString label;
+    std::int16_t equals;
+    QString radicand;
+    std::int32_t colour;
+};
+
+constexpr int RootRowLeft = 120;
+constexpr int RootGap = 10;
+
+// The largest size from 10 down at which the roots, each RootGap after the one before, end before
+// the picture's edge; none where even the smallest size would not.
+std::optional<int> RootRowSize(std::span<const RowRoot> roots) {
+    const auto width = [&](int size) {
+        int total = RootGap * (int(roots.size()) - 1);
+        for (const RowRoot& root : roots) {
+            total += MeasureSquareRoot(ToInt16(size), root.label, root.equals, root.radicand, Bold);
+        }
+        return total;
+    };
+    const int room = PictureTextLimit() - RootRowLeft;
+    const int size = FittingSize(10, room, width);
+    return width(size) <= room ? std::optional<int>(size) : std::nullopt;
+}
+
+void PrintRootRow(std::span<const RowRoot> roots, int y, int size) {
+    for (const RowRoot& root : roots) {
+        RESUME_NEXT(PrintRoot(&root == &roots.front() ? RootRowLeft : RightOfLast(RootGap),
+                              ToInt16(y), ToInt16(size), root.label, root.colour, root.equals,
+                              root.radicand, Bold));
+    }
+}
+
+// The root of the product and, after an equals sign, the roots of its factors, on the row y 115
+// in size 10, or smaller where long values would pass the picture's edge; where even the smallest
+// size would, the root of the product stands alone on a row above (y 85).
+void PrintProductRoots(const QString& product, const std::array<QString, 3>& factors) {
+    const RowRoot roots[] = {{"", WithoutEquals, product, 5},
+                             {"", WithEquals, factors[0], 4},
+                             {SpacedTimes, WithoutEquals, factors[1], 2},
+                             {SpacedTimes, WithoutEquals, factors[2], 12}};
+    constexpr int Row = 115;
+    constexpr int RowAbove = 85;
+    const std::span<const RowRoot> all(roots);
+    if (const std::optional<int> size = RootRowSize(all)) {
+        PrintRootRow(all, Row, *size);
+        return;
+    }
+    for (const auto& [part, y] :
+         {std::pair{all.first(1), RowAbove}, std::pair{all.subspan(1), Row}}) {
+        PrintRootRow(part, y, RootRowSize(part).value_or(SmallestFittedSize));
+    }
 }
 
 // The examples beside the rule of each page: the sum worked by hand and in the equation editor.
@@ -174,13 +258,14 @@ void Roots::setDefaults() {
 void Roots::DrawSquareRoots() {
     setWorkingHeight(WorkingHeight);
     const QString numberText = FormatTyped(number);
-    const float root = SquareRootOrZero(DecimalValue(number));
+    const double root = SquareRootOrZero(DecimalValue(number));
 
     RESUME_NEXT(DrawDivider(50, 6));
     RESUME_NEXT(DrawDivider(220, 6));
     RESUME_NEXT(PrintTextWidth(120, 70, "Number ...  " + numberText, 2, 10, Bold));
     RESUME_NEXT(PrintRoot(120, 110, 10, "", 5, WithEquals, numberText, Bold));
-    RESUME_NEXT(PrintTextWidth(120, 160, "Square root = " + ListingText(root), 12, 10, Bold));
+    RESUME_NEXT(
+        PrintTextWidth(120, 160, "Square root = " + SevenFigureListing(root), 12, 10, Bold));
 
     RESUME_NEXT(PrintRoot(20, 275, 10, "N", 9, WithEquals, "n", Bold));
     RESUME_NEXT(
@@ -191,9 +276,10 @@ void Roots::DrawSquareRoots() {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25, "Check.", 9, 8, NotBold));
     SkipFailure([&] {
-        const QString rootText = FormatValue(root, False);
+        const QString rootText = FormatValueDouble(root);
         const QString equals = TakesBackExactly(rootText, 2, number) ? "=" : NearlyEquals;
-        PrintTextWidth(10, 50, "= " + rootText + Times + rootText + " " + equals + " " + numberText,
+        PrintTextWidth(10, 50,
+                       "= " + rootText + SpacedTimes + rootText + " " + equals + " " + numberText,
                        9, 8, NotBold);
     });
 }
@@ -203,45 +289,37 @@ void Roots::DrawSquareRootOfProduct() {
     const QString aText = FormatTyped(a);
     const QString bText = FormatTyped(b);
     const QString cText = FormatTyped(c);
-    const QString product = aText + Times + bText + Times + cText;
+    const QString product = aText + SpacedTimes + bText + SpacedTimes + cText;
     const double productValue = DecimalValue(a) * DecimalValue(b) * DecimalValue(c);
-    QString result;
-    RESUME_NEXT(result = FormatValue(SquareRootOrZero(productValue), False));
+    const QString result = FormatValueDouble(SquareRootOrZero(productValue));
 
     RESUME_NEXT(DrawDivider(50, 3));
     RESUME_NEXT(DrawDivider(220, 3));
-    RESUME_NEXT(PrintTextWidth(100, 30, "a = " + aText, 9, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(100), 30, "b = " + bText, 2, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(100), 30, "c = " + cText, 12, 10, Bold));
+    RESUME_NEXT(PrintValueRow({"a = " + aText, "b = " + bText, "c = " + cText}));
 
-    RESUME_NEXT(PrintRoot(120, 115, 10, "", 5, WithoutEquals, product, Bold));
-    RESUME_NEXT(PrintRoot(RightOfLast(10), 115, 10, "", 4, WithEquals, aText, Bold));
-    RESUME_NEXT(PrintRoot(RightOfLast(10), 115, 10, Times, 2, WithoutEquals, bText, Bold));
-    RESUME_NEXT(PrintRoot(RightOfLast(10), 115, 10, Times, 12, WithoutEquals, cText, Bold));
+    PrintProductRoots(product, {aText, bText, cText});
     RESUME_NEXT(PrintTextWidth(150, 145, " = " + result, 1, 10, Bold));
 
     RESUME_NEXT(
         PrintRoot(20, 275, 10, "", 6, WithoutEquals, QStringLiteral(" a \u00D7 b \u00D7 c"), Bold));
     RESUME_NEXT(PrintRoot(RightOfLast(10), 275, 10, "", 6, WithEquals, "a", Bold));
-    RESUME_NEXT(PrintRoot(RightOfLast(10), 275, 10, Times, 6, WithoutEquals, "b", Bold));
-    RESUME_NEXT(PrintRoot(RightOfLast(10), 275, 10, Times, 6, WithoutEquals, "c", Bold));
+    RESUME_NEXT(PrintRoot(RightOfLast(10), 275, 10, SpacedTimes, 6, WithoutEquals, "b", Bold));
+    RESUME_NEXT(PrintRoot(RightOfLast(10), 275, 10, SpacedTimes, 6, WithoutEquals, "c", Bold));
 
     DrawProductRootExample();
 
     beginWorking();
     RESUME_NEXT(PrintRoot(10, 25, 8, "", 9, WithoutEquals, product, NotBold));
-    SkipFailure([&] {
-        PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals,
-                  FormatValue(ToSingle(productValue), False), NotBold);
-    });
+    RESUME_NEXT(PrintRoot(RightOfLast(5), 25, 8, "", 9, WithEquals, FormatValueDouble(productValue),
+                          NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
 
 void Roots::DrawCubeRoots() {
     const QString volume = FormatVolumeTyped(number);
-    const float side = CubeRootOrZero(DecimalValue(number));
-    const QString sideText = FormatLength(side);
-    const QString sideValue = FormatValue(side, False);
+    const double side = CubeRootOrZero(DecimalValue(number));
+    const QString sideText = FormatLengthDouble(side);
+    const QString sideValue = FormatValueDouble(side);
 
     // The label already shows this text; writing it again is never taken for a typed value.
     RESUME_NEXT(offerValue(0, "Number", volume));
@@ -249,7 +327,7 @@ void Roots::DrawCubeRoots() {
     RESUME_NEXT(PrintRoot(300, 110, 10, "", 2, WithEquals, FormatTyped(number), Bold));
     RESUME_NEXT(PrintTextWidth(311, 102, "3", 2, 8, Bold));
     SkipFailure([&] {
-        const QString sides = sideValue + Times + sideValue + Times + sideValue;
+        const QString sides = sideValue + SpacedTimes + sideValue + SpacedTimes + sideValue;
         if (TakesBackExactly(sideValue, 3, number)) {
             PrintRoot(300, 160, 10, "", 6, WithEquals, sides, Bold);
         } else {

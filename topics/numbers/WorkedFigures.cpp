@@ -53,4 +53,11 @@ QString SignificantFiguresText(float value, int figures) {
     return LeadingNumber(whole) == 0 ? QStringLiteral("0") : whole + QString(zeros, u'0');
 }
 
+QString SevenFigureListing(double value) {
+    constexpr int Figures = 7;
+    const int wholeDigits = value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
+    const QString rounded = DecimalText(value, 0, std::max(0, Figures - wholeDigits));
+    return ListingText(ToSingle(LeadingNumber(rounded)));
+}
+
 } // namespace quorinth

@@ -1,6 +1,7 @@
 #pragma once
 
-// Number texts by significant figures, for the pages that correct a number to figures.
+// Number texts by significant figures, for the pages that correct a number to figures or write
+// a worked value with a single's figures.
 
 #include <QString>
 
@@ -12,5 +13,10 @@ namespace quorinth {
 // 0.0045 to 1 is "0.005", 9.99 to 2 is "10", 6842 to 2 is "6800". A number with fewer figures
 // keeps them all (1.25 to 5 figures stays "1.25"); no figures at all give "0".
 QString SignificantFiguresText(float value, int figures);
+
+// A value worked in double as a single's listing text (" .3333333", " 1.593738",
+// " 3.162278E+07"), rounded to its seven significant figures from the double itself: the single
+// nearest to it can round the other way.
+QString SevenFigureListing(double value);
 
 } // namespace quorinth

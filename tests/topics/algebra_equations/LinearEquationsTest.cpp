@@ -140,6 +140,8 @@ TEST_F(LinearEquationsTest, WholeNumbersBeyondSixteenBitsAreClampedAndAnswersWor
         {LinearEquations::SumPage, "-32767", "32767", "x = 65534"},
         {LinearEquations::DifferencePage, "-32767", "-32767", "x = (-65534)"},
         {LinearEquations::ProductPage, "5", "0", "x = 0"},
+        // An answer under a tenth keeps three figures (it read 0.063).
+        {LinearEquations::ProductPage, "16", "1", "x = 0.0625"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.answer.toStdString());
@@ -150,24 +152,48 @@ TEST_F(LinearEquationsTest, WholeNumbersBeyondSixteenBitsAreClampedAndAnswersWor
     }
 }
 
-// Opening a page lays the window out, which skips a step by design; the drawings skip nothing.
-TEST_F(LinearEquationsTest, NOneOfZeroLeavesTheDivisionOut) {
-    openPage(LinearEquations::QuotientPage);
-    ClearRecordedSkips();
-    enterValue(0, "0");
-    EXPECT_TRUE(RecordedSkips().empty());
-    EXPECT_TRUE(
-        picture().textAt(QStringLiteral("No solution: x \u00F7 0 is undefined."), 150, 140));
-    EXPECT_FALSE(picture().has("x = 0"));
-
-    openPage(LinearEquations::ProductPage);
-    ClearRecordedSkips();
-    enterValue(0, "0");
-    EXPECT_TRUE(RecordedSkips().empty());
-    const DrawingRecord record = picture();
-    EXPECT_TRUE(record.row(record.rowY(155)).empty());
-    EXPECT_TRUE(record.fraction("2", "0", 125, 10, 140));
-    expectNoInvalidNumber();
+// n1 = 0 leaves no step that divides or multiplies by 0: the answer row says that there is no
+// solution, or that every x is one where 0x = 0. Opening a page lays the window out, which skips a
+// step by design; the drawings skip nothing.
+TEST_F(LinearEquationsTest, NOneOfZeroShowsNoStepByZero) {
+    struct Case {
+        int page;
+        QString result;
+        QString answer;
+        double x;
+        double y;
+    };
+    const Case cases[] = {
+        {LinearEquations::QuotientPage, "2",
+         QStringLiteral("No solution: x \u00F7 0 is undefined."), 150, 140},
+        {LinearEquations::ProductPage, "2", QStringLiteral("No solution: 2 \u00F7 0 is undefined."),
+         140, 155},
+        {LinearEquations::ProductPage, "0", "Every x is a solution: 0x = 0 for every x.", 140, 155},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.answer.toStdString());
+        openPage(entry.page);
+        enterValue(1, entry.result);
+        ClearRecordedSkips();
+        enterValue(0, "0");
+        EXPECT_TRUE(RecordedSkips().empty());
+        const DrawingRecord record = picture();
+        EXPECT_TRUE(record.textAt(entry.answer, entry.x, entry.y));
+        EXPECT_FALSE(record.has("x = 0"));
+        for (const QString& text : record.texts()) {
+            EXPECT_FALSE(text.contains("by 0") || text.contains(Times + "0") ||
+                         text.contains("Cancel 0s") || text.contains("cancel 0s"))
+                << text.toStdString();
+        }
+        // The one fraction with 0 below is the equation itself, x ÷ 0 on the quotient page.
+        EXPECT_EQ(bool(record.fraction("x", "0", 55, 10)),
+                  entry.page == LinearEquations::QuotientPage);
+        for (const DrawRecord& line : record.of(DrawKind::Line)) {
+            EXPECT_FALSE(line.from.y() > record.rowY(80) && line.from.y() < record.rowY(215))
+                << "a fraction of the working at " << line.from.y();
+        }
+        expectNoInvalidNumber();
+    }
 }
 
 // A fraction pasted past the whole-number keys is kept whole, and the label shows the value the

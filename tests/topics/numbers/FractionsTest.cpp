@@ -162,6 +162,9 @@ TEST_F(FractionsTest, ProperImproperPageWorksTypedDecimals) {
         {"4.625", "Expressed as an Improper Fraction", "4625", "1000",
          "To simplify fraction Numerator and Denominator divided by 125", "37", "8",
          "Check. 37 " + Divide + " 8 = 4.625"},
+        // Whole numbers past a single's seven figures keep them all (it read 1.234568E+07).
+        {"1234567.89", "Expressed as an Improper Fraction", "12345679", "10", "", "", "",
+         "Check. 12345679 " + Divide + " 10 = 1234567.9"},
     };
     openPage(Fractions::ProperImproperPage);
     for (const Case& c : cases) {
@@ -278,36 +281,43 @@ TEST_F(FractionsTest, SubtractionPageRefusesANegativeResultOnEveryDrawing) {
     EXPECT_TRUE(drawn().textAt("= 0", 200, 145));
 }
 
-// Every page skips the statements that divide by a denominator of 0 and draws the rest, so each
-// entry of 0 below expects its skip.
-TEST_F(FractionsTest, AZeroDenominatorLeavesOutWhatDividesByIt) {
-    const auto enterZero = [this](int index) {
-        const ExpectedSkip zeroDenominator("Division by zero");
-        enterValue(index, "0");
+// A fraction cannot have the denominator 0, and the division page cannot divide by 0/d2: a typed
+// 0 there is refused with a message, and the page and its label keep the value before.
+TEST_F(FractionsTest, AZeroDenominatorOrDivisorIsRefusedAndTheValueBeforeStays) {
+    struct Case {
+        int page;
+        int index;
+        QString message;
+        QString kept; // the label
+        QString row;  // a text of the page drawn with the value kept
     };
+    const QString refusal = "A fraction cannot have the denominator 0. The denominator stays ";
+    const Case cases[] = {
+        {Fractions::AdditionPage, 1, refusal + "5.", "5", "Find LCM of 5 and 8."},
+        {Fractions::SubtractionPage, 3, refusal + "8.", "8", "find LCM of 5 and 8."},
+        {Fractions::MultiplicationPage, 1, refusal + "5.", "5", "d1 = 5"},
+        {Fractions::DivisionPage, 3, refusal + "8.", "8", "d2 = 8"},
+        {Fractions::DivisionPage, 2, "A fraction cannot be divided by 0. n2 stays 1.", "1",
+         "n2 = 1"},
+        {Fractions::DecimalsPage, 1, refusal + "5.", "5", "= 2 " + Divide + " 5"},
+        {Fractions::PercentagesPage, 1, refusal + "5.", "5", "= 40%"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.message.toStdString());
+        openPage(entry.page);
+        enterValue(entry.index, "0");
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, entry.message);
+        EXPECT_EQ(messages.messages()[0].title, "Input error.");
+        EXPECT_EQ(fractions.InputLabel(entry.index)->caption(), entry.kept);
+        EXPECT_TRUE(drawn().has(entry.row));
+    }
+
+    // A numerator of 0 is a fraction: 0/5 + 1/8.
     openPage(Fractions::AdditionPage);
-    enterZero(1);
-    DrawingRecord page = drawn();
-    EXPECT_TRUE(page.fraction("3", "0", 115, 10, 200)) << "the numerators over the text of d1";
-    EXPECT_FALSE(page.textOnRow("Numerator and Denominator both", 145));
-    EXPECT_EQ(page.of(DrawKind::Circle).size(), 1u) << "only the pie of 1/8";
-
-    openPage(Fractions::MultiplicationPage);
-    enterZero(1);
-    EXPECT_TRUE(filledBoxesOnRow(190).empty()) << "no strip";
-    EXPECT_TRUE(drawn().textAt("Graphical representation of multiplying fractions.", 28, 210));
-
-    openPage(Fractions::DivisionPage);
-    enterZero(2);
-    EXPECT_FALSE(drawn().has("Ans. 0"));
-    EXPECT_FALSE(drawn().textOnRow("Numerator and Denominator both", 145));
-
-    openPage(Fractions::DecimalsPage);
-    enterZero(1);
-    page = drawn();
-    EXPECT_TRUE(page.of(DrawKind::Circle).empty());
-    EXPECT_FALSE(page.textOnRow("=", 120));
-    EXPECT_TRUE(page.textAt("= 2 " + Divide + " 0", 200, 90));
+    enterValue(0, "0");
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_TRUE(drawn().fraction("5", "40", 115, 10, 200));
 }
 
 TEST_F(FractionsTest, MultiplicationPageMultipliesAndDrawsTheStrip) {
@@ -341,6 +351,27 @@ TEST_F(FractionsTest, MultiplicationPageMultipliesAndDrawsTheStrip) {
     EXPECT_DOUBLE_EQ(filledBoxesOnRow(190)[0].to.x() - 30, 250);
 }
 
+// A cell is outlined only where it is wide enough to show its fill between the outline's sides:
+// 300 cells of under a unit each show the key's colours, not the outline's.
+TEST_F(FractionsTest, MultiplicationStripOutlinesOnlyCellsWideEnoughToShowTheirFill) {
+    const auto outlines = [this] {
+        int count = 0;
+        for (const DrawRecord& box : drawn().of(DrawKind::Box)) {
+            count += !box.fill && box.colour == ColourFromNumber(11) ? 1 : 0;
+        }
+        return count;
+    };
+    openPage(Fractions::MultiplicationPage);
+    EXPECT_EQ(outlines(), 5);
+
+    enterValues({"100", "300", "200", "700"});
+    EXPECT_EQ(outlines(), 0);
+    const std::vector<DrawRecord> cells = filledBoxesOnRow(190);
+    ASSERT_EQ(cells.size(), 300u);
+    EXPECT_EQ(*cells[99].fill, ColourFromNumber(13));
+    EXPECT_EQ(*cells[100].fill, ColourFromNumber(14));
+}
+
 TEST_F(FractionsTest, DivisionPageMultipliesByTheTurnedOverDivisor) {
     openPage(Fractions::DivisionPage);
     const DrawingRecord page = drawn();
@@ -358,6 +389,10 @@ TEST_F(FractionsTest, DivisionPageMultipliesByTheTurnedOverDivisor) {
     EXPECT_TRUE(page.fraction("1", "5", 155, 10, 200));
     EXPECT_TRUE(page.textAt("Invert n2, d2 and multiply.", 20, 285));
     EXPECT_TRUE(page.textAt("(25 / 12) " + Divide + " (1 / 6)", 485, 85));
+
+    // An answer under a tenth keeps three figures: 1/4 ÷ 8/1 is 0.03125 (it read 0.031).
+    enterValues({"1", "4", "8", "1"});
+    EXPECT_TRUE(drawn().textOnRow("Ans. 0.0313", 205, 450));
 }
 
 TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
@@ -374,6 +409,8 @@ TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
         {6, "6", "11", "= 6 " + Divide + " 11", "=  .5454545"},
         {7, "2", "5", "=  (2 " + Divide + " 5) " + Times + " 100", "= 40%"},
         {7, "1", "3", "=  (1 " + Divide + " 3) " + Times + " 100", "= 33.33%"},
+        // A percentage under a tenth keeps three figures (it read 0.063%).
+        {7, "1", "1600", "=  (1 " + Divide + " 1600) " + Times + " 100", "= 0.0625%"},
     };
     for (const Case& c : cases) {
         openPage(c.page);

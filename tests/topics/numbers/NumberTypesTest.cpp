@@ -343,6 +343,8 @@ TEST_F(NumberTypesTest, LongFactorListsGoOnInFurtherColumnsClearOfTheOtherTexts)
         {NumberTypes::PrimeNumbersPage, "1000", 1, At(110, 40)},
         // In one column the verdict below the twelve rows would stand over "Example.".
         {NumberTypes::PrimeNumbersPage, "60", 2, At(110, 40)},
+        // Two columns leave no room beside or below them for the example, which moves to the
+        // lower right.
         {NumberTypes::PrimeNumbersPage, "840", 2, At(110, 40)},
         {NumberTypes::PrimeFactorsPage, "64", 1, At(90, 40)},
         {NumberTypes::PrimeFactorsPage, "360", 2, At(90, 40)},
@@ -356,13 +358,29 @@ TEST_F(NumberTypesTest, LongFactorListsGoOnInFurtherColumnsClearOfTheOtherTexts)
         const PictureBox& picture = *window.Picture1();
         const std::vector<DrawRecord> drawn = texts();
 
-        // Each row prints its factor just before "is a factor of".
+        // Each row prints its factor just before "is a factor of" and the number after it.
         std::vector<std::pair<QPointF, QString>> rows;
+        std::vector<QRectF> rowPlaces;
         double rowsBottom = 0;
-        for (auto item = drawn.begin() + 1; item != drawn.end(); ++item) {
+        for (auto item = drawn.begin() + 1; item + 1 != drawn.end(); ++item) {
             if (item->text == "is a factor of") {
                 rows.emplace_back(item->from, (item - 1)->text);
                 rowsBottom = std::max(rowsBottom, TextPlace(*item).bottom());
+                rowPlaces.push_back(TextPlace(*(item - 1)).united(TextPlace(*(item + 1))));
+            }
+        }
+        // The list has its own room: no text but its own stands within 15 units beside a row or
+        // 12 above or below one (the lines under the list excepted).
+        for (const DrawRecord& other : drawn) {
+            const QRectF place = TextPlace(other);
+            const bool own = std::any_of(rowPlaces.begin(), rowPlaces.end(),
+                                         [&](const QRectF& row) { return row.contains(place); });
+            if (own || other.text.startsWith("Number ") || other.text.contains("Prime Number.")) {
+                continue;
+            }
+            for (const QRectF& row : rowPlaces) {
+                EXPECT_FALSE(row.adjusted(-15, -12 * 1.28, 15, 12 * 1.28).intersects(place))
+                    << Described(other);
             }
         }
         std::stable_sort(rows.begin(), rows.end(), [](const auto& first, const auto& second) {
@@ -437,8 +455,6 @@ TEST_F(NumberTypesTest, LowestCommonMultipleIsFoundForEveryPairTheLimitsAllow) {
          {"= 999", "= 1000"},
          productRow({"37", "5", "5", "5", "3", "3", "3", "2", "2", "2"}, "999000")},
         {"1", "1", "1", {"= 1", "= 1"}, productRow({}, "1")},
-        {"0", "0", "0", {"= 0", "= 0"}, productRow({}, "0")},
-        {"0", "5", "0", {"= 0", "= 0"}, productRow({}, "0")},
     };
     for (const Case& pair : cases) {
         SCOPED_TRACE((pair.first + " and " + pair.second).toStdString());
@@ -457,6 +473,29 @@ TEST_F(NumberTypesTest, LowestCommonMultipleIsFoundForEveryPairTheLimitsAllow) {
         EXPECT_EQ(product, pair.product);
         EXPECT_EQ(text("Lowest Common Multiple = " + pair.multiple).from, At(150, 250));
         EXPECT_TRUE(drew("N1 = 21 : N2 = 39"));
+    }
+}
+
+// 0 is the one multiple of 0, so it is the lowest common multiple of 0 and any number; no check
+// divides by 0.
+TEST_F(NumberTypesTest, LowestCommonMultipleOfZeroIsZeroAndNoCheckDividesByIt) {
+    const std::pair<QString, QString> cases[] = {{"0", "5"}, {"0", "0"}, {"7", "0"}};
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE((first + " and " + second).toStdString());
+        openPage(NumberTypes::LowestCommonMultiplePage);
+        enterValue(0, first);
+        enterValue(1, second);
+
+        const QString zeroCheck = "Check. 0 is the only multiple of 0.";
+        for (const auto& [value, y] : {std::pair{first, 160}, std::pair{second, 200}}) {
+            const std::vector<QString> row = textsAt(At(0, y).y());
+            const QString expected = value == "0" ? zeroCheck : "= 0"; // 0 over the value is 0
+            EXPECT_NE(std::find(row.begin(), row.end(), expected), row.end()) << y;
+        }
+        EXPECT_FALSE(drawn().fraction("0", "0", 160, 8));
+        EXPECT_FALSE(drawn().fraction("0", "0", 200, 8));
+        EXPECT_TRUE(drew("Lowest Common Multiple = 0"));
+        EXPECT_TRUE(messages.messages().empty());
     }
 }
 
@@ -498,7 +537,8 @@ TEST_F(NumberTypesTest, HighestCommonFactorPageListsBothFactorRowsAndTheCommonOn
         {"100", "56", {"1", "2", "4"}, "4"},
         {"60", "90", {"1", "2", "3", "5", "6", "10", "15", "30"}, "30"},
         {"97", "89", {"1"}, "1"},
-        {"0", "24", {}, "0"},
+        // Every whole number divides 0: 0 and 24 share the factors of 24.
+        {"0", "24", {"1", "2", "3", "4", "6", "8", "12", "24"}, "24"},
     };
     for (const Case& pair : cases) {
         SCOPED_TRACE((pair.first + " and " + pair.second).toStdString());
@@ -514,7 +554,14 @@ TEST_F(NumberTypesTest, HighestCommonFactorPageListsBothFactorRowsAndTheCommonOn
                       .from,
                   At(100, 250, 1.0f));
     }
-    EXPECT_TRUE(textsAt(90).empty()) << "0 has no factors";
+    const std::vector<QString> everyNumber = {"Every whole number is a factor of 0."};
+    EXPECT_EQ(textsAt(90), everyNumber);
+
+    // Two 0s share every whole number: none is the highest.
+    enterValue(1, "0");
+    EXPECT_EQ(textsAt(150), everyNumber);
+    EXPECT_EQ(textsAt(210), everyNumber);
+    EXPECT_TRUE(drew("Highest Common Factor of 0 and 0 is undefined"));
 }
 
 TEST_F(NumberTypesTest, HighestCommonFactorRowsStepThirtyUnitsFromEighty) {

@@ -145,12 +145,8 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
         {{{1, "-3"}},
          {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
          {"=  "}},
-        // 0 to a negative power does not exist: the decimal line, which divides by 0 to the
-        // power's size, is left out, and the fraction stays.
-        {{{0, "0"}, {1, "-2"}},
-         {"As a simplified fraction. ="},
-         {"Decimal = "},
-         "Division by zero"},
+        // 0 to a negative power does not exist: no line divides 1 by 0.
+        {{{0, "0"}, {1, "-2"}}, {"= undefined"}, {"Decimal = ", "As a simplified fraction."}},
     };
     for (const Case& entry : cases) {
         const ExpectedSkip skip(entry.skipped);
@@ -284,9 +280,19 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
          {{1, "-4"}, {2, "-2"}, {3, "-3"}},
          {"(-9)"},
          "=  2.478093222249E-08"},
-        // 0 has no negative power: the value line, which divides by 0 to the power's size, is
-        // left out, and the fraction stays.
-        {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"(-2)"}, "", "Division by zero"},
+        // 0 has no negative power, and dividing by 0 to a positive power divides by 0: the first
+        // form says so, and no line works the power out.
+        {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"= undefined"}, ""},
+        {PowersIndices::DividingPage, {{0, "0"}}, {"= undefined"}, ""},
+        {PowersIndices::DividingPage,
+         {{0, "0"}, {2, "0"}, {3, "0"}},
+         {"= " + Factors("0", 4)},
+         "=  0"}, // divided by 0 to the power 0, which is 1
+        // A value past the double range is too large to show (10^15 to the 27th).
+        {PowersIndices::MultiplyingPage,
+         {{0, "999999999999999"}, {1, "9"}, {2, "9"}, {3, "9"}},
+         {"27"},
+         "= too large"},
         {PowersIndices::DividingPage, {}, {"4 - 2 - 5", "(-3)"}, ""},
         {PowersIndices::DividingPage, {{1, "5"}, {2, "2"}, {3, "3"}}, {"= 1"}, ""},
         {PowersIndices::DividingPage,
@@ -310,11 +316,26 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
         expectNoInvalidNumber();
     }
 
+    // Five small lines of factors start higher than two, so that they end above the value.
+    openPage(PowersIndices::MultiplyingPage);
+    enterValues({{0, "999999999999999"}, {1, "9"}, {2, "9"}, {3, "9"}});
+    const DrawingRecord record = picture();
+    const DrawRecord value = record.text("= too large");
+    int lines = 0;
+    for (const DrawRecord& text : record.textItems()) {
+        if (text.from.y() > record.rowY(125) && text.from.y() < value.from.y()) {
+            ++lines;
+            EXPECT_TRUE(ItemsApart(text, value)) << text.text.toStdString();
+        }
+    }
+    EXPECT_EQ(lines, 5);
+
     openPage(PowersIndices::DividingPage);
     EXPECT_TRUE(picture().fraction("1", Factors("7", 3), 160, 10, 150));
     EXPECT_TRUE(picture().textAt("Subtract the indices.", 20, 270));
     enterValues({{0, "0"}, {1, "-9"}});
-    EXPECT_TRUE(picture().fraction("1", Factors("0", 16), 160, 10, 150));
+    EXPECT_TRUE(picture().textOnRow("= undefined", 80));
+    EXPECT_TRUE(rowTexts(120).isEmpty()) << "no combined power";
 }
 
 TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
@@ -327,12 +348,13 @@ TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
     EXPECT_EQ(rowTexts(100).mid(0, 2), QStringList({"n4", "= 6"}));
     EXPECT_EQ(rowTexts(98).value(0), "(-3)");
     EXPECT_TRUE(picture().textAt("3", 200, 40)) << "the numerator starts at 200";
-    // 6 to the power -3 keeps three figures, 0.00463, so that 32768 divided by it is the 7077888
-    // below (it read 0.005 before).
+    // 6 to the power -3 keeps the figures the line below needs, so that 32768 divided by it is
+    // the 7077888 shown (0.00463 gave 7077321.8); the result keeps three figures under a tenth
+    // (it read .0002861023).
     EXPECT_TRUE(picture().fraction(QStringLiteral("81 \u00D7 25"),
-                                   QStringLiteral("32768 \u00F7 0.00463"), 100, 10, 180));
+                                   QStringLiteral("32768 \u00F7 0.00462962963"), 100, 10, 180));
     EXPECT_TRUE(picture().fraction("2025", "7077888", 145, 10, 180));
-    EXPECT_TRUE(picture().textAt("= .0002861023", 180, 190)) << "2025 / 7077888";
+    EXPECT_TRUE(picture().textAt("= 0.000286", 180, 190)) << "2025 / 7077888";
     EXPECT_TRUE(picture().textAt("n1", 50, 270));
 
     // The numerator moves right when the lower indices are both negative and i1 is not.
@@ -380,10 +402,13 @@ TEST_F(PowersIndicesTest, TypedBasesAreWrittenAsTypedAndSmallWorkedValuesKeepThr
         EXPECT_EQ(label(0), entry.typed[0].text);
     }
 
-    // 3^-2 x 5^3 over 8^-1 / 6^2: 13.89 over 0.00347 (which read 0.003) is the 4000 shown.
+    // 3^-2 x 5^3 over 8^-1 / 6^2: the product and the quotient keep the figures that give the
+    // 4000 shown (13.89 over 0.00347 gave 4002.88), the powers those that give them.
     openPage(PowersIndices::StandardFormPage);
     enterValues({{0, "-2"}, {1, "3"}, {2, "-1"}, {3, "2"}});
-    EXPECT_TRUE(picture().fraction("13.89", "0.00347", 145, 10, 180));
+    EXPECT_TRUE(picture().fraction(QStringLiteral("0.1111111 \u00D7 125"),
+                                   QStringLiteral("0.125 \u00F7 36"), 100, 10, 180));
+    EXPECT_TRUE(picture().fraction("13.88889", "0.00347222", 145, 10, 180));
     EXPECT_TRUE(picture().textAt("= 4000", 180, 190));
 }
 
@@ -425,37 +450,54 @@ TEST_F(PowersIndicesTest, BaseValuesSwitchTheButtonsForTheRestOfTheRun) {
     EXPECT_EQ(window.Trigger(1)->text(), "Base Values");
 }
 
-TEST_F(PowersIndicesTest, StandardFormPageLeavesOutEachLineThatCannotBeFormed) {
+// Where the result does not exist, no working line divides by 0: the result says so. Bases far
+// beyond a single's range are worked all the same.
+TEST_F(PowersIndicesTest, StandardFormPageWorksEveryResultThatExistsAndNamesOneThatDoesNot) {
     struct Case {
         Typed base;
-        bool powers, products, result; // the three working lines drawn
-        // Why the lines not drawn are left out: each line is one statement that works out all it
-        // shows first, so a computation that fails leaves that whole line out.
-        std::string skipped;
+        QString result;
     };
     const Case cases[] = {
-        {{0, "10000000000"}, false, false, true, "Overflow"}, // n1 to the 4th is beyond a single
-        {{3, "0"}, false, false, false, "Division by zero"},  // 0 to the power -3 does not exist
-        {{2, "0"}, true, true, false, "Division by zero"},    // the divisor n3 / n4 is 0
+        {{0, "10000000000"}, "= 3.53212709780093E+34"}, // n1 to the 4th is 10^40
+        {{3, "0"}, "= undefined"},                      // 0 to the power -3 does not exist
+        {{2, "0"}, "= undefined"},                      // the divisor n3 / n4 is 0
     };
     openPage(PowersIndices::StandardFormPage);
     window.Trigger(1)->click();
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.base.text.toStdString());
-        const ExpectedSkip skip(entry.skipped);
         openPage(PowersIndices::StandardFormPage);
         enterValue(entry.base.index, entry.base.text);
-        EXPECT_EQ(bool(picture().textAt("=", 180, 100)), entry.powers);
-        EXPECT_EQ(bool(picture().textAt("=", 180, 145)), entry.products);
-        EXPECT_EQ(!rowTexts(190).isEmpty(), entry.result);
+        const bool worked = entry.result != "= undefined";
+        EXPECT_EQ(bool(picture().textAt("=", 180, 100)), worked);
+        EXPECT_EQ(bool(picture().textAt("=", 180, 145)), worked);
+        EXPECT_TRUE(picture().textAt(entry.result, 180, 190));
         EXPECT_TRUE(picture().has("n1")) << "the rest of the page is drawn";
         expectNoInvalidNumber();
     }
 }
 
+// The widest working, four bases of five figures to the ninth power, ends inside the picture.
+TEST_F(PowersIndicesTest, StandardFormWorkingOfLongPowersStaysInsideThePicture) {
+    openPage(PowersIndices::StandardFormPage);
+    const std::vector<TopicWindow::PageValue> indices = window.pages()[window.page()].values;
+    window.Trigger(1)->click();
+    enterValues({{0, "12345"}, {1, "12345"}, {2, "12345"}, {3, "12345"}});
+    for (const int index : {0, 1, 3}) {
+        indices[index].store(9);
+    }
+    indices[2].store(-9);
+    window.results();
+    EXPECT_TRUE(picture().fraction(QStringLiteral("4.4344493300399E+73"),
+                                   QStringLiteral("2.25507143181406E-74"), 145, 10, 180));
+    for (const DrawRecord& text : picture().textItems()) {
+        EXPECT_LE(TextEnd(text), window.Picture1()->scaleWidth()) << text.text.toStdString();
+    }
+}
+
 // Many long factors keep the written-out power inside the picture and clear of every other text:
 // the row of factors, or the fraction of a negative index, is drawn smaller, and a row too long
-// even then goes on to a second small line above the value. Few short factors keep size 10.
+// even then goes on to further small lines above the value. Few short factors keep size 10.
 TEST_F(PowersIndicesTest, ManyLongFactorsStayInsideThePicture) {
     struct Case {
         QString base;
@@ -464,9 +506,15 @@ TEST_F(PowersIndicesTest, ManyLongFactorsStayInsideThePicture) {
         bool smaller;
     };
     const Case cases[] = {
-        {"3", "2", 1, false},    {"2.675", "2", 1, false}, {"12345", "3", 1, false},
-        {"12345", "5", 1, true}, {"12345", "9", 2, true},  {"2.675", "9", 2, true},
+        {"3", "2", 1, false},
+        {"2.675", "2", 1, false},
+        {"12345", "3", 1, false},
+        {"12345", "5", 1, true},
+        {"12345", "9", 2, true},
+        {"2.675", "9", 2, true},
         {"7", "-9", 3, true},
+        // Lines that need more room than lies above the value start higher.
+        {"123.456789", "9", 3, true},
     };
     openPage(PowersIndices::MultiplyingPage);
     for (const Case& entry : cases) {

@@ -249,9 +249,11 @@ TEST_F(RootsTest, TypedNumbersAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigu
          "0.001",
          {"a = 0.001", "0.001" + Times + "2.30" + Times + "9.40", "= 0.15"},
          {"0.0216"}},
+        // 0.0001 is not below a ten-thousandth: it keeps its figures, no listing form (it read
+        // .0001).
         {Roots::CubeRootsPage,
          "0.0001",
-         {".0001", "0.0464" + Times + "0.0464" + Times + "0.0464"},
+         {"0.0001", "0.0464" + Times + "0.0464" + Times + "0.0464"},
          {}},
     };
     for (const Case& entry : cases) {
@@ -266,6 +268,36 @@ TEST_F(RootsTest, TypedNumbersAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigu
         }
         if (entry.page != Roots::CubeRootsPage) {
             EXPECT_EQ(roots.InputLabel(0)->caption(), entry.typed);
+        }
+    }
+}
+
+// Products and roots of large values are worked in double from the decimals typed: no figure
+// passes through a single. The row of values draws closer, and smaller, to stay inside the
+// picture.
+TEST_F(RootsTest, LargeValuesAreWorkedFromTheDecimalsTyped) {
+    struct Case {
+        QString typed; // into a, b and c
+        QString product;
+        QString root;
+    };
+    const Case cases[] = {
+        {"65535", "281462092005375", "= 16776832"}, // the single read 281462100000000
+        {"150004.125", "3.3752784451571E+15", "= 58097146.62"},
+        {"1000000000000000", "1E+45", "= 3.16227766016838E+22"}, // it read 31622777000000000000000
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(Roots::ProductRootPage);
+        for (int index = 0; index < 3; ++index) {
+            enterValue(index, entry.typed);
+        }
+        EXPECT_NE(FindText(picture(), entry.root), nullptr);
+        EXPECT_NE(FindText(working(), entry.product), nullptr);
+        EXPECT_NE(FindText(working(), entry.root), nullptr);
+        CurrentPicture = roots.Picture1();
+        for (const DrawRecord& text : DrawingRecord(picture(), 1.2f).textItems()) {
+            EXPECT_LE(TextEnd(text), roots.Picture1()->scaleWidth()) << text.text.toStdString();
         }
     }
 }
