@@ -793,9 +793,10 @@ inline bool SquaresANegativeWithoutBracket(const QString& line) {
     return Unbracketed.match(line).hasMatch();
 }
 
-// A step that divides by 0 or multiplies each side by 0, or a fraction over 0, where the line
-// does not say the result is undefined: "divide each side by 0", "5/0", "((5)/(0 - 0))", "Check.
-// 0/0 = 0"; not "x ÷ 0 is undefined", "Gradient = 0/0 = undefined" or "No solution".
+// A step that divides by 0 or multiplies each side by 0, or a fraction over 0 (not an unknown over
+// 0 as an equation gives it, "x/0"), where the line does not say the result is undefined: "divide
+// each side by 0", "5/0", "((5)/(0 - 0))", "Check. 0/0 = 0"; not "x ÷ 0 is undefined", "Gradient =
+// 0/0 = undefined" or "No solution".
 inline bool ShowsADivisionByZero(const QString& line) {
     static const QRegularExpression ByZeroStep(
         QStringLiteral(R"(\b(divide|multiply)[a-z ]*\bby\s+\(?0(?![\d.,]))"),
@@ -808,7 +809,11 @@ inline bool ShowsADivisionByZero(const QString& line) {
     if (ByZeroStep.match(line).hasMatch()) {
         return true;
     }
-    const std::vector<Token> tokens = Tokens(line);
+    // An unknown over 0 is an equation as given ("x ÷ 0 = 2"), which the page answers.
+    static const QRegularExpression GivenUnknownOverZero(QStringLiteral(R"(\(\([a-z]\)/\(0\)\))"));
+    QString withoutGiven = line;
+    withoutGiven.remove(GivenUnknownOverZero);
+    const std::vector<Token> tokens = Tokens(withoutGiven);
     for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
         if (tokens[at].kind != TokenKind::Sign || tokens[at].sign != u'/') {
             continue;
@@ -827,11 +832,19 @@ inline bool ShowsADivisionByZero(const QString& line) {
             }
             end = std::min(end + 1, tokens.size());
         }
-        std::size_t from = at + 1;
+        const std::size_t from = at + 1;
+        if (tokens[from].kind == TokenKind::Number) {
+            // A number with its power: "÷ 0 ^0" divides by 1.
+            end = from + 1;
+            if (end < tokens.size() && tokens[end].kind == TokenKind::Power) {
+                ++end;
+            } else if (end + 1 < tokens.size() && tokens[end].kind == TokenKind::Sign &&
+                       tokens[end].sign == u'^') {
+                end += 2;
+            }
+        }
         const std::optional<Value> divisor =
-            tokens[from].kind == TokenKind::Number
-                ? tokens[from].value
-                : Expression(tokens, from, end, false, false).valueOfOperand();
+            Expression(tokens, from, end, false, false).valueOfOperand();
         if (divisor && divisor->exact && divisor->numerator == 0) {
             return true;
         }

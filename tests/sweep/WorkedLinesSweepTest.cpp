@@ -316,7 +316,8 @@ TEST(DecimalStatements, FindAStepThatDividesByZero) {
     }
     for (const char* line :
          {"x = 5/0.5", "12 ÷ 0.25 = 48", "0 × 5 = 0", "0/8 = 0", "No solution: x ÷ 0 is undefined.",
-          "Gradient = ((0)/(0)) = undefined", "x = ((-(-4))/(0 + 1)) = 4.00"}) {
+          "Gradient = ((0)/(0)) = undefined", "x = ((-(-4))/(0 + 1)) = 4.00", "0 ^0 ÷ 0 ^0 ÷ 0 ^0",
+          "((x)/(0)) = 2"}) {
         EXPECT_FALSE(ShowsADivisionByZero(line)) << line;
     }
 }
