@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
+#include "topics/algebra_rules/ExactDecimal.h"
 
 #include <QString>
 #include <optional>
@@ -28,6 +29,11 @@ inline std::optional<float> FittingSingle(double value) {
 // double's own decimal), or "undefined" or "too large".
 inline QString ResultText(double value) {
     return Worked(value).exactText(FormatValueDouble);
+}
+
+// A result worked exactly, written from its fifteen figures as ResultText writes a double.
+inline QString ResultText(const ExactDecimal& value) {
+    return ResultText(value.value());
 }
 
 // A result worked in double, written by format, or "undefined" or "too large".
