@@ -455,7 +455,8 @@ TEST_F(Algebra1MathsTest, NotesFollowThePage) {
 }
 
 // A typed value is written as typed in its label, its value line and the working rows that use
-// it (0.0125 read "0.013", -0.001234 "(-0.001)", 51.723 "51.72"); the results keep two decimals.
+// it (0.0125 read "0.013", -0.001234 "(-0.001)", 51.723 "51.72"); the results keep two decimals,
+// three significant figures under a tenth.
 TEST_F(Algebra1MathsTest, TypedValuesAreWrittenAsTypedInTheWorking) {
     struct Case {
         int page;
@@ -477,7 +478,8 @@ TEST_F(Algebra1MathsTest, TypedValuesAreWrittenAsTypedInTheWorking) {
          "-0.001234",
          "(-0.001234)",
          {"Variable b = (-0.001234)"},
-         {"(-12)" + Times + "(-0.001234) = 0.015"}},
+         // Three figures under a tenth (it read 0.015).
+         {"(-12)" + Times + "(-0.001234) = 0.0148"}},
         {Algebra1Maths::ChangingSignsPage,
          2,
          "51.723",
