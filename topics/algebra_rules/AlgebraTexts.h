@@ -42,14 +42,18 @@ inline QString ResultText(double value, QString (*format)(float)) {
 }
 
 // A worked result as a plain number, without brackets or rounding to two decimals: every figure
-// of its decimal where that has no more figures than a single's text may have (13.35, 1234.9425),
-// else the single's own text (11.66667 for 70 / 6), so that every figure written is right.
+// of its decimal where that has no more significant figures than a single's text may have (13.35,
+// 1234.9425, 2469135800), else the single's own text (11.66667 for 70 / 6), so that every figure
+// written is right.
 inline QString PlainResultText(double value) {
     constexpr qsizetype SingleTextFigures = 9;
     const QString exact = ShortText(value);
     QString figures = exact.section(u'E', 0, 0).remove(u'-').remove(u'.');
     while (figures.startsWith(u'0')) {
         figures.remove(0, 1);
+    }
+    while (figures.endsWith(u'0')) {
+        figures.chop(1);
     }
     return figures.size() <= SingleTextFigures ? exact : ShortText(float(value));
 }

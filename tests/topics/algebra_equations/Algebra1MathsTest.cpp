@@ -121,6 +121,8 @@ TEST_F(Algebra1MathsTest, LikeTermsPageWorksTheTypedValue) {
         {0.33, "' = 3.30", "9.90 + (-6.6) = 3.30"},
         {0, "' = 0", "0 + (0) = 0"},
         {3e38, "' = too large", "too large + (too large) = too large"},
+        // Every figure of a whole sum of ten figures, not a single's seven (-2.469136E+09).
+        {123456789, "' = 1234567900", "3703703700 + (-2469135800) = 1234567900"},
     };
     openPage(Algebra1Maths::LikeTermsPage);
     for (const Case& entry : cases) {
