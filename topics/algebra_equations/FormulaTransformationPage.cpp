@@ -215,10 +215,19 @@ void Algebra1Pages::DrawFormulaTransformation() {
         RESUME_NEXT(widthA = PrintTextWidth(10, 300, A, 14, 8, NotBold));
     }
 
+    // A line that divides by a side of 0 says that what it divides does not exist.
+    const auto undefinedFor = [](float side, const QString& name, int y) {
+        if (side == 0) {
+            Follow(10, y, UndefinedResult + ", as " + name + " is 0", StrokeColour, 8, NotBold);
+        }
+    };
+
     RESUME_NEXT(fraction(10, 30, "1).  " + A, WithEquals, C, B));
+    undefinedFor(VarB, "b", 30);
     working(60, "2).  " + product + " = ");
     RESUME_NEXT(fraction(RightOfLast(0), 60, "", WithoutEquals, C, B));
     Follow(10, 60, Times + " " + B, WorkingColour, 8, NotBold);
+    undefinedFor(VarB, "b", 60);
     working(90, "3).  " + product + " = ");
     // Step 3 cancels b: the ends of its text (E1) and of its fraction (E2) place the strokes.
     SkipFailure([&] {
@@ -231,6 +240,7 @@ void Algebra1Pages::DrawFormulaTransformation() {
             Stroke(fractionEnd + 21.0 - EnlargeLevel, 102, widthB);
         }
     });
+    undefinedFor(VarB, "b", 90);
     working(120, "4).  " + product + " = " + C);
     working(150, "5).  " + C + " = " + product);
     RESUME_NEXT(DrawLine(0, 10, 180, 0, 390, 0, StrokeColour, ""));
@@ -245,7 +255,9 @@ void Algebra1Pages::DrawFormulaTransformation() {
             Stroke((end - widthA - 70) / 2.0 + 32 - EnlargeLevel, 239, widthA);
         }
     });
+    undefinedFor(VarA, "a", 220);
     RESUME_NEXT(fraction(10, 250, "3).   " + B, WithEquals, C, A));
+    undefinedFor(VarA, "a", 250);
 }
 
 } // namespace quorinth

@@ -243,11 +243,17 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageWorksTheTypedSides) {
         QString area;
         QString product;
         QString fractionOver; // the last fraction's denominator
+        QString undefined{};  // what the lines that divide by a side of 0 say after them
+        int undefinedLines = 0;
     };
     const Case cases[] = {
         {"9", "9", QStringLiteral("Area c = 81cm\u00B2"), "4).  9" + Times + "9 = 81", "9"},
         {"2.5", "6", QStringLiteral("Area c = 15cm\u00B2"), "4).  2.50" + Times + "6 = 15", "2.50"},
-        {"0", "6", QStringLiteral("Area c = 0cm\u00B2"), "4).  0" + Times + "6 = 0", "0"},
+        // c ÷ a and c ÷ b do not exist for a side of 0: the lines that divide by it say so.
+        {"9", "0", QStringLiteral("Area c = 0cm\u00B2"), "4).  9" + Times + "0 = 0", "9",
+         "undefined, as b is 0", 3},
+        {"0", "6", QStringLiteral("Area c = 0cm\u00B2"), "4).  0" + Times + "6 = 0", "0",
+         "undefined, as a is 0", 2},
     };
     openPage(Algebra1Maths::FormulaTransformationPage);
     for (const Case& entry : cases) {
@@ -260,6 +266,8 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageWorksTheTypedSides) {
         EXPECT_TRUE(working().textAt(entry.product, 10, 120));
         EXPECT_TRUE(
             working().fraction(entry.product.section(" = ", 1), entry.fractionOver, 250, 8));
+        EXPECT_EQ(working().texts().filter(QRegularExpression("^undefined")),
+                  QStringList(entry.undefinedLines, entry.undefined));
     }
     EXPECT_TRUE(picture().has("Side a = 0cm"));
 }
