@@ -83,13 +83,28 @@ double StandsFor(double magnitude) {
     return magnitude;
 }
 
+// A magnitude below 0.0001 in its listing form with a single's seven figures: a single's own
+// text; a double's decimal rounded a half away from zero to seven figures, so 0.0000067817875096
+// reads 6.781788E-06, where the single nearest it read 6.781787E-06.
+QString SmallListingText(float magnitude) {
+    return ListingText(magnitude);
+}
+QString SmallListingText(double magnitude) {
+    constexpr int SingleFigures = 7;
+    if (magnitude == 0) {
+        return ListingText(magnitude);
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    return ListingText(LeadingNumber(DecimalText(magnitude, 0, SingleFigures - 1 - exponent)));
+}
+
 // The shared rule's steps 3 to 6 on a magnitude, a single's or a double's, rounded from the
 // decimal it stands for: under a tenth a value keeps three significant figures, so that a line
 // working with it shows the figures it works with; below 0.0001 it takes a single's listing text.
 template <typename Magnitude> QString RoundedMagnitudeText(Magnitude magnitude, int decimals) {
     const double decimal = StandsFor(magnitude);
     if (decimal < ListingBelow) {
-        return ListingText(float(magnitude));
+        return SmallListingText(magnitude);
     }
     if (decimal < ThreeFiguresBelow) {
         return ThreeFigureText(magnitude);

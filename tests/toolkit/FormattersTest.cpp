@@ -106,6 +106,7 @@ TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
         {-12.0 / 7, "(-1.71)"},
         {0.0567, "0.0567"},
         {0.00004, "4E-05"},
+        {8.0 / 1179630, "6.781788E-06"}, // a single's seven figures, rounded from the double
         {123456789.0 / 99, "1247038.27"},
         // No more figures than a double holds right: fewer decimals, then the exponent form.
         {42808219178082.2, "42808219178082.2"},
