@@ -265,6 +265,8 @@ void Algebra0::DrawSimplestAlgebra() {
     const float b = RectHeight;
     const QString aText = Typed(a);
     const QString bText = Typed(b);
+    // The perimeter and the area are worked exactly from the sides typed.
+    const ExactDecimal width = ExactDecimal::Of(a), height = ExactDecimal::Of(b);
 
     // The rectangle to scale, width plus height / 0.75 always 250 units. With a and b both 0
     // there is nothing to scale: the shape and its dimensions are left out.
@@ -296,17 +298,16 @@ void Algebra0::DrawSimplestAlgebra() {
                                QString("2 ") + Times + " (" + aText + " + " + bText + ")", 9, 8,
                                NotBold));
     RESUME_NEXT(PrintTextWidth(
-        20, 265, "c = " + ResultText(2 * DecimalValue(a) + 2 * DecimalValue(b), FormatLength), 2,
-        10, Bold));
+        20, 265, "c = " + ResultText((2 * width + 2 * height).value(), FormatLengthDouble), 2, 10,
+        Bold));
 
     RESUME_NEXT(PrintTextWidth(380, 180, "Area (d)", 12, 10, Bold, Underlined));
     RESUME_NEXT(PrintTextWidth(380, 205, QString("d = a ") + Times + " b", 12, 10, Bold));
     RESUME_NEXT(
         PrintTextWidth(RightOfLast(20), 207, aText + " " + Times + " " + bText, 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(380, 225, "d = ab ", 12, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(380, 245,
-                               "d = " + ResultText(DecimalValue(a) * DecimalValue(b), FormatArea),
-                               12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        380, 245, "d = " + ResultText((width * height).value(), FormatAreaDouble), 12, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(20, 295,
                                QString("Note. 2a is the same as 2 ") + Times +

@@ -36,9 +36,10 @@ inline QString ResultText(const ExactDecimal& value) {
     return ResultText(value.value());
 }
 
-// A result worked in double, written by format, or "undefined" or "too large".
-inline QString ResultText(double value, QString (*format)(float)) {
-    return Worked(value).text(format);
+// A result worked in double, written by a formatter of doubles (FormatLengthDouble), or
+// "undefined" or "too large".
+inline QString ResultText(double value, QString (*format)(double)) {
+    return Worked(value).exactText(format);
 }
 
 // A worked result as a plain number, without brackets or rounding to two decimals: every figure

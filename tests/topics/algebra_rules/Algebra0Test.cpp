@@ -1259,8 +1259,9 @@ TEST_F(Algebra0Test, ResultsOnAnExactHalfRoundUp) {
 }
 
 // Long values are worked exactly and written with no more figures than are right: a pan wrote a
-// single's 2333333300000000, a step the single (-3000000000000000) for 23 - 3 × 10^15; a single
-// holds 150004.125 exactly and a sum of it is written whole (it read 150004.12 + 150004.12).
+// single's 2333333300000000, a step the single (-3000000000000000) for 23 - 3 × 10^15, the area
+// the single 925925.88m²; a single holds 150004.125 exactly and a sum of it is written whole (it
+// read 150004.12 + 150004.12).
 TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
     const QString nines = "999999999999999";
     const struct {
@@ -1268,6 +1269,7 @@ TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
         TypedValues typed;
         QStringList texts;
     } cases[] = {
+        {Algebra0::SimplestAlgebraPage, {{0, "123456789"}}, {"d = 925925.93m\u00B2"}},
         {Algebra0::BalancingEquationPage,
          {{0, nines}},
          {"2.33333333333333E+15", "Result = 2.333333E+15"}},
