@@ -63,15 +63,15 @@ void Stroke(double x, float y, float width) {
 }
 
 // A number as written, read exactly: its figures as a whole number and its count of decimals.
-struct ExactDecimal {
+struct WrittenDecimal {
     __int128 figures = 0;
     int places = 0;
 };
 
 // The exact magnitude a plain decimal text spells ("(-0.0334)", "2.675", ".5"); none for a text
 // in exponent form or a word.
-std::optional<ExactDecimal> ReadExactly(const QString& text) {
-    ExactDecimal decimal;
+std::optional<WrittenDecimal> ReadExactly(const QString& text) {
+    WrittenDecimal decimal;
     bool afterPoint = false;
     for (const QChar c : text) {
         if (c == u'.') {
@@ -104,8 +104,8 @@ bool ScaledBy(__int128 n, int power, __int128& scaled) {
 // gives that text back: the magnitudes, in whole numbers, (2q - 1)·d·10^p ≤ 2·c·10^(d's places +
 // q's places) < (2q + 1)·d·10^p, where p is the product's places. A divisor of 0 divides nothing
 // and holds; figures too many to work with do not.
-bool DividesBackTo(const ExactDecimal& product, const ExactDecimal& divisor,
-                   const ExactDecimal& quotient) {
+bool DividesBackTo(const WrittenDecimal& product, const WrittenDecimal& divisor,
+                   const WrittenDecimal& quotient) {
     if (divisor.figures == 0) {
         return true;
     }
@@ -124,8 +124,8 @@ bool DividesBackTo(const ExactDecimal& product, const ExactDecimal& divisor,
 // fewest decimals that still give each side back as typed when the area is divided by the other,
 // up to every decimal of the exact product.
 QString AreaText(const QString& sideA, const QString& sideB, double area) {
-    const std::optional<ExactDecimal> a = ReadExactly(sideA);
-    const std::optional<ExactDecimal> b = ReadExactly(sideB);
+    const std::optional<WrittenDecimal> a = ReadExactly(sideA);
+    const std::optional<WrittenDecimal> b = ReadExactly(sideB);
     const WorkedValue worked = Worked(area);
     if (!a || !b || !worked.value) {
         return worked.text([](float value) { return FormatValue(value, False); });
@@ -135,7 +135,7 @@ QString AreaText(const QString& sideA, const QString& sideB, double area) {
         candidates << DecimalText(area, 0, places);
     }
     for (const QString& candidate : candidates) {
-        const std::optional<ExactDecimal> c = ReadExactly(candidate);
+        const std::optional<WrittenDecimal> c = ReadExactly(candidate);
         if (c && DividesBackTo(*c, *b, *a) && DividesBackTo(*c, *a, *b)) {
             return candidate;
         }
