@@ -16,8 +16,8 @@ class ExactDecimal {
 public:
     // 0.
     ExactDecimal() = default;
-    // A whole constant of a formula: the 8 of 8a.
-    ExactDecimal(std::int64_t whole); // NOLINT: a constant reads as the decimal it is
+    // A whole constant of a formula, the 8 of 8a; not explicit, so that 8 * a reads as written.
+    ExactDecimal(std::int64_t whole);
 
     // The decimal a single stands for, what was typed (DecimalValue): 2.675, not 2.67499995….
     static ExactDecimal Of(float value);
