@@ -1,9 +1,9 @@
 #pragma once
 
 // How the algebra pages write their numbers: a value the student typed as typed (FormatTyped),
-// every other shown value through FormatValue, and a result worked in double from the decimals
-// typed, or the word for one that does not exist or does not fit a single, so that nothing
-// infinite reaches a formatter.
+// every other shown value through FormatValue, and a result worked exactly from the decimals
+// typed (ExactDecimal) and written from the double of its fifteen figures, or the word for one
+// that does not exist or does not fit a single, so that nothing infinite reaches a formatter.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
