@@ -83,15 +83,19 @@ double StandsFor(double magnitude) {
     return magnitude;
 }
 
-// A magnitude below 0.0001 in its listing form: a single's own ("5E-05"); a double's rounded to the
-// seven figures a single's shows from the double itself (5.72942046E-06 reads 5.72942E-06, where
-// its single would read 5.729421E-06).
+// A magnitude below 0.0001 in its listing form with a single's seven figures: a single's own
+// text; a double's decimal rounded a half away from zero to seven figures, so 0.0000067817875096
+// reads 6.781788E-06, where the single nearest it read 6.781787E-06.
 QString SmallListingText(float magnitude) {
     return ListingText(magnitude);
 }
 QString SmallListingText(double magnitude) {
     constexpr int SingleFigures = 7;
-    return ListingText(QString::number(magnitude, 'e', SingleFigures - 1).toDouble());
+    if (magnitude == 0) {
+        return ListingText(magnitude);
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    return ListingText(LeadingNumber(DecimalText(magnitude, 0, SingleFigures - 1 - exponent)));
 }
 
 // The shared rule's steps 3 to 6 on a magnitude, a single's or a double's, rounded from the

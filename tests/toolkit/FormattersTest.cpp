@@ -110,6 +110,7 @@ TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
         {0.00004, "4E-05"},
         // Below 0.0001 seven figures rounded from the double (its single read 5.729421E-06).
         {5.4 / (2 * std::numbers::pi * 150004.125), "5.72942E-06"},
+        {8.0 / 1179630, "6.781788E-06"}, // a single's seven figures, rounded from the double
         {123456789.0 / 99, "1247038.27"},
         // No more figures than a double holds right: fewer decimals, then the exponent form.
         {42808219178082.2, "42808219178082.2"},

@@ -82,11 +82,14 @@ void VariableLines(int x, int y, std::int32_t colour, const QStringList& values)
     }
 }
 
-// A result worked in double from the decimals typed, held as a single: "undefined" or "too large"
-// when it is none.
-QString Result(double value) {
-    return ResultText(value);
+// A result worked exactly from the decimals typed, or "undefined" where the example has no value
+// for them (a divisor of it is 0), as the words say where it does not fit a single.
+QString Result(bool exists, double value) {
+    return exists ? ResultText(value) : UndefinedResult;
 }
+
+// What a working row that divides by 0 says after it.
+const QString Undefined = "= " + UndefinedResult;
 
 const QString TimesSign = " " + Times + " ";
 
@@ -175,8 +178,8 @@ void Algebra2::setDefaults() {
 void Algebra2::DrawAlgebraMultiplication() {
     setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const QString result =
-        " = " + Result(-64 * DecimalValue(VarA) * DecimalValue(VarB) * DecimalValue(VarC));
+    const QString result = " = " + ResultText(-64 * ExactDecimal::Of(VarA) *
+                                              ExactDecimal::Of(VarB) * ExactDecimal::Of(VarC));
     // The equation editor's lines; the page's steps are these lines after " = ".
     const QStringList editorLines = {
         QStringLiteral("(8 \u00D7 a) \u00D7 (4 \u00D7 b) \u00D7 (-2 \u00D7 c)"),
@@ -212,10 +215,12 @@ void Algebra2::DrawAlgebraMultiplication() {
 }
 
 // 2a²b²c ÷ abc: a, b and c cancelled, 2ab left, worked from the decimals a and b stand for, as
-// they are shown.
+// they are shown. With a, b or c 0 the quotient has no value and nothing cancels: the result is
+// undefined, and the working shows the quotient so and no cancelled line.
 void Algebra2::DrawAlgebraDivision() {
     setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
+    const bool exists = VarA != 0 && VarB != 0 && VarC != 0;
     RESUME_NEXT(DrawDivider(40, 3));
     RESUME_NEXT(DrawDivider(240, 3));
     VariableLines(400, 250, 5, {shown.a, shown.b, shown.c});
@@ -228,7 +233,8 @@ void Algebra2::DrawAlgebraDivision() {
     const QString simplified = QStringLiteral(" = 2 \u00D7 a \u00D7 b");
     Text(120, 150, simplified, Lesson(4));
     Text(120, 180, " = 2ab", Lesson(2));
-    const QString result = " = " + Result(2 * DecimalValue(VarA) * DecimalValue(VarB));
+    const QString result =
+        " = " + Result(exists, (2 * ExactDecimal::Of(VarA) * ExactDecimal::Of(VarB)).value());
     Text(120, 210, result, Lesson(9));
     Note(400, 100, "Expand equation.");
     Note(400, 150, "c cancels completely.");
@@ -246,16 +252,22 @@ void Algebra2::DrawAlgebraDivision() {
         10, 25, Working, "", true,
         WithLetters(QStringLiteral("2 \u00D7 (a \u00D7 a) \u00D7 (b \u00D7 b) \u00D7 c"), shown),
         WithLetters(QStringLiteral("a \u00D7 b \u00D7 c"), shown));
+    if (!exists) {
+        TextAfter(10, 25, Undefined, Working);
+        return;
+    }
     Text(10, 50, WithLetters(simplified, shown), Working);
     Text(10, 75, result.trimmed(), Working);
 }
 
-// 3ab/4c × 6a²c/5ab: b and c cancelled, 9a²/10 left.
+// 3ab/4c × 6a²c/5ab: b and c cancelled, 9a²/10 left. With a, b or c 0 a denominator is 0: the
+// product has no value, the result is undefined and the working stops at the product so.
 void Algebra2::DrawAlgebraMultiplicationDivision() {
     setWorkingHeight(WorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = DecimalValue(VarA);
-    const QString result = "= " + Result(a * a * 9 / 10);
+    const ExactDecimal a = ExactDecimal::Of(VarA);
+    const bool exists = VarA != 0 && VarB != 0 && VarC != 0;
+    const QString result = "= " + Result(exists, ExactDecimal::Quotient(9 * a * a, 10));
     // The fractions of the rows that the working repeats with the values.
     const QString expanded[] = {QStringLiteral("3 \u00D7 a \u00D7 b"), QStringLiteral("4 \u00D7 c"),
                                 QStringLiteral("6 \u00D7 a \u00D7 a \u00D7 c"),
@@ -293,6 +305,10 @@ void Algebra2::DrawAlgebraMultiplicationDivision() {
              WithLetters(expanded[1], shown));
     FractionAfter(10, 25, Working, times, false, WithLetters(expanded[2], shown),
                   WithLetters(expanded[3], shown));
+    if (!exists) {
+        TextAfter(10, 25, Undefined, Working);
+        return;
+    }
     Fraction(10, 60, Working, "", true, WithLetters(cancelled[0], shown), cancelled[1]);
     FractionAfter(10, 60, Working, times, false, WithLetters(cancelled[2], shown), cancelled[3]);
     FractionAfter(10, 60, Working, "", true, WithLetters(product, shown), "20");
@@ -301,13 +317,14 @@ void Algebra2::DrawAlgebraMultiplicationDivision() {
 }
 
 // 4a²b/2ab ÷ 9(ab)²/4b: cancelled within each fraction, squared out and a cancelled across the
-// division sign. Its result exists only when neither a nor b is 0; otherwise no result is shown.
+// division sign, 2 ÷ 9ab/4 left. With a or b 0 every row divides by 0: each says it is undefined.
 void Algebra2::DrawFurtherAlgebraDivision() {
     setWorkingHeight(FurtherDivisionWorkingHeight);
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const WorkedValue quotient = WorkedQuotient(2, 9 * DecimalValue(VarA) * DecimalValue(VarB) / 4);
-    const bool resultExists = VarA != 0 && VarB != 0;
-    const QString result = " = " + quotient.text(AlgebraValue);
+    const bool exists = VarA != 0 && VarB != 0;
+    const QString result =
+        " = " +
+        ResultText(ExactDecimal::Quotient(8, 9 * ExactDecimal::Of(VarA) * ExactDecimal::Of(VarB)));
     // The rows the working repeats with the values: two fractions either side of the sign.
     struct DivisionStep {
         QString numerator, denominator, divisorNumerator, divisorDenominator;
@@ -334,9 +351,7 @@ void Algebra2::DrawFurtherAlgebraDivision() {
                     steps[step].denominator, steps[step].divisorNumerator,
                     steps[step].divisorDenominator);
     }
-    if (resultExists) {
-        TextAfter(10, 210, result, Lesson(5));
-    }
+    TextAfter(10, 210, result, Lesson(5));
     Note(350, 48, "Equation could be written above and");
     Note(350, 60, "below a line in place of division sign.");
     Note(420, 110, "Expand equation.");
@@ -354,11 +369,12 @@ void Algebra2::DrawFurtherAlgebraDivision() {
         DivisionRow(10, y, Working, true, WithLetters(step.numerator, shown),
                     WithLetters(step.denominator, shown), WithLetters(step.divisorNumerator, shown),
                     WithLetters(step.divisorDenominator, shown));
+        if (!exists && y < 130) {
+            TextAfter(10, y, Undefined, Working);
+        }
         y += 35;
     }
-    if (resultExists) {
-        TextAfter(10, 130, result, Working);
-    }
+    TextAfter(10, 130, result, Working);
 }
 
 } // namespace quorinth

@@ -63,15 +63,15 @@ void Stroke(double x, float y, float width) {
 }
 
 // A number as written, read exactly: its figures as a whole number and its count of decimals.
-struct ExactDecimal {
+struct WrittenDecimal {
     __int128 figures = 0;
     int places = 0;
 };
 
 // The exact magnitude a plain decimal text spells ("(-0.0334)", "2.675", ".5"); none for a text
 // in exponent form or a word.
-std::optional<ExactDecimal> ReadExactly(const QString& text) {
-    ExactDecimal decimal;
+std::optional<WrittenDecimal> ReadExactly(const QString& text) {
+    WrittenDecimal decimal;
     bool afterPoint = false;
     for (const QChar c : text) {
         if (c == u'.') {
@@ -104,8 +104,8 @@ bool ScaledBy(__int128 n, int power, __int128& scaled) {
 // gives that text back: the magnitudes, in whole numbers, (2q - 1)·d·10^p ≤ 2·c·10^(d's places +
 // q's places) < (2q + 1)·d·10^p, where p is the product's places. A divisor of 0 divides nothing
 // and holds; figures too many to work with do not.
-bool DividesBackTo(const ExactDecimal& product, const ExactDecimal& divisor,
-                   const ExactDecimal& quotient) {
+bool DividesBackTo(const WrittenDecimal& product, const WrittenDecimal& divisor,
+                   const WrittenDecimal& quotient) {
     if (divisor.figures == 0) {
         return true;
     }
@@ -124,8 +124,8 @@ bool DividesBackTo(const ExactDecimal& product, const ExactDecimal& divisor,
 // fewest decimals that still give each side back as typed when the area is divided by the other,
 // up to every decimal of the exact product.
 QString AreaText(const QString& sideA, const QString& sideB, double area) {
-    const std::optional<ExactDecimal> a = ReadExactly(sideA);
-    const std::optional<ExactDecimal> b = ReadExactly(sideB);
+    const std::optional<WrittenDecimal> a = ReadExactly(sideA);
+    const std::optional<WrittenDecimal> b = ReadExactly(sideB);
     const WorkedValue worked = Worked(area);
     if (!a || !b || !worked.value) {
         return worked.text([](float value) { return FormatValue(value, False); });
@@ -135,7 +135,7 @@ QString AreaText(const QString& sideA, const QString& sideB, double area) {
         candidates << DecimalText(area, 0, places);
     }
     for (const QString& candidate : candidates) {
-        const std::optional<ExactDecimal> c = ReadExactly(candidate);
+        const std::optional<WrittenDecimal> c = ReadExactly(candidate);
         if (c && DividesBackTo(*c, *b, *a) && DividesBackTo(*c, *a, *b)) {
             return candidate;
         }
@@ -215,10 +215,19 @@ void Algebra1Pages::DrawFormulaTransformation() {
         RESUME_NEXT(widthA = PrintTextWidth(10, 300, A, 14, 8, NotBold));
     }
 
+    // A line that divides by a side of 0 says that what it divides does not exist.
+    const auto undefinedFor = [](float side, const QString& name, int y) {
+        if (side == 0) {
+            Follow(10, y, UndefinedResult + ", as " + name + " is 0", StrokeColour, 8, NotBold);
+        }
+    };
+
     RESUME_NEXT(fraction(10, 30, "1).  " + A, WithEquals, C, B));
+    undefinedFor(VarB, "b", 30);
     working(60, "2).  " + product + " = ");
     RESUME_NEXT(fraction(RightOfLast(0), 60, "", WithoutEquals, C, B));
     Follow(10, 60, Times + " " + B, WorkingColour, 8, NotBold);
+    undefinedFor(VarB, "b", 60);
     working(90, "3).  " + product + " = ");
     // Step 3 cancels b: the ends of its text (E1) and of its fraction (E2) place the strokes.
     SkipFailure([&] {
@@ -231,6 +240,7 @@ void Algebra1Pages::DrawFormulaTransformation() {
             Stroke(fractionEnd + 21.0 - EnlargeLevel, 102, widthB);
         }
     });
+    undefinedFor(VarB, "b", 90);
     working(120, "4).  " + product + " = " + C);
     working(150, "5).  " + C + " = " + product);
     RESUME_NEXT(DrawLine(0, 10, 180, 0, 390, 0, StrokeColour, ""));
@@ -245,7 +255,9 @@ void Algebra1Pages::DrawFormulaTransformation() {
             Stroke((end - widthA - 70) / 2.0 + 32 - EnlargeLevel, 239, widthA);
         }
     });
+    undefinedFor(VarA, "a", 220);
     RESUME_NEXT(fraction(10, 250, "3).   " + B, WithEquals, C, A));
+    undefinedFor(VarA, "a", 250);
 }
 
 } // namespace quorinth

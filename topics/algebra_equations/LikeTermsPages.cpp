@@ -68,7 +68,7 @@ QString ExactTerm(double value) {
 void Algebra1Pages::DrawCombiningLikeTerms() {
     setWorkingHeight(LikeTermsWorkingHeight);
     const QString A = FormatTyped(VarA);
-    const double a = DecimalValue(VarA);
+    const ExactDecimal a = ExactDecimal::Of(VarA);
     const QString sum = ResultText(10 * a);
     const QString positive = ResultText(30 * a);
 
@@ -100,17 +100,18 @@ void Algebra1Pages::DrawCombiningLikeTerms() {
     WorkingLine(70, "30" + SpacedTimes + A + " = " + positive);
     WorkingLine(95, "(-20)" + SpacedTimes + A + " = " + ResultText(-20 * a));
     // The two groups' sums with every figure, so that the line adds what it shows.
-    WorkingLine(120, ExactTerm(30 * a) + " + (" + PlainText(-20 * a) + ") = " + sum);
+    WorkingLine(120,
+                ExactTerm((30 * a).value()) + " + (" + PlainText((-20 * a).value()) + ") = " + sum);
 }
 
 void Algebra1Pages::DrawCombiningUnlikeTerms() {
     setWorkingHeight(SignsWorkingHeight);
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC),
                   D = FormatTyped(VarD);
-    const QString aSum = ResultText(2 * DecimalValue(VarA)),
-                  bSum = ResultText(-12 * DecimalValue(VarB)),
-                  cSum = ResultText(15 * DecimalValue(VarC)),
-                  dSum = ResultText(12 * DecimalValue(VarD));
+    const QString aSum = ResultText(2 * ExactDecimal::Of(VarA)),
+                  bSum = ResultText(-12 * ExactDecimal::Of(VarB)),
+                  cSum = ResultText(15 * ExactDecimal::Of(VarC)),
+                  dSum = ResultText(12 * ExactDecimal::Of(VarD));
 
     Line(50, 10, "Find the sum of the following.", 12, 8);
     RESUME_NEXT(PrintTextWidth(RightOfLast(20), 10,
@@ -147,8 +148,8 @@ void Algebra1Pages::DrawChangingSigns() {
     setWorkingHeight(SignsWorkingHeight);
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC),
                   D = FormatTyped(VarD);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC),
-                 d = DecimalValue(VarD);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB),
+                       c = ExactDecimal::Of(VarC), d = ExactDecimal::Of(VarD);
     const QString plusBracket = ResultText(a + (b - c + d));
     const QString plusRemoved = ResultText(a + b - c + d);
     const QString minusBracket = ResultText(a - (b + c - d));

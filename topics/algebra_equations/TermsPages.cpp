@@ -59,7 +59,7 @@ struct Algebra1Pages::TermsExample {
     QString sampleValues;
     std::array<QString, 3> editorLines;
     std::array<QString, 3> working;
-    double (*result)(double a, double b);
+    ExactDecimal (*result)(const ExactDecimal& a, const ExactDecimal& b);
 };
 
 void Algebra1Pages::DrawAlgebraAddition() {
@@ -82,7 +82,7 @@ void Algebra1Pages::DrawAlgebraAddition() {
                         WithTimes("8*a + 5*b")},
         .working = {WithTimes(" = (8*a ) + (1*b) + (4*b)"), WithTimes(" = (8*a ) + (1 + 4)*b"),
                     WithTimes(" = 8*a + 5*b")},
-        .result = [](double a, double b) { return 8 * a + 5 * b; },
+        .result = [](const ExactDecimal& a, const ExactDecimal& b) { return 8 * a + 5 * b; },
     };
     drawTerms(example);
 }
@@ -106,7 +106,7 @@ void Algebra1Pages::DrawAlgebraSubtraction() {
         .sampleValues = "b = 12",
         .editorLines = {WithTimes("(7*b) - (9*b)"), WithTimes("(7 - 9)*b"), WithTimes("-2*b")},
         .working = {WithTimes(" = (7*b) - (9*b)"), WithTimes(" = (7 - 9)*b"), WithTimes(" = -2*b")},
-        .result = [](double, double b) { return -2 * b; },
+        .result = [](const ExactDecimal&, const ExactDecimal& b) { return -2 * b; },
     };
     drawTerms(example);
 }
@@ -132,7 +132,7 @@ void Algebra1Pages::DrawAlgebraAdditionSubtraction() {
                         WithTimes("7*a")},
         .working = {WithTimes(" = (8*a ) + (3*a ) - (4*a)"), WithTimes(" = (8 + 3 - 4)*a"),
                     WithTimes("= 7*a")},
-        .result = [](double a, double) { return 7 * a; },
+        .result = [](const ExactDecimal& a, const ExactDecimal&) { return 7 * a; },
     };
     drawTerms(example);
 }
@@ -158,7 +158,8 @@ void Algebra1Pages::DrawAlgebraSubtractionAddition() {
                         WithTimes("11*a - 2*b")},
         .working = {WithTimes(" = (7*a ) - (2*b) + (4*a)"), WithTimes("= (7 + 4)*a - 2*b"),
                     WithTimes("= 11*a - 2*b")},
-        .result = [](double a, double b) { return 7 * a - 2 * b + 4 * a; },
+        .result = [](const ExactDecimal& a,
+                     const ExactDecimal& b) { return 7 * a - 2 * b + 4 * a; },
     };
     drawTerms(example);
 }
@@ -167,7 +168,7 @@ void Algebra1Pages::drawTerms(const TermsExample& example) {
     setWorkingHeight(style_.termsHeight);
     const LetterTexts letters = ShownLetters(VarA, VarB, VarC);
     const QString result =
-        " = " + ResultText(example.result(DecimalValue(VarA), DecimalValue(VarB)));
+        " = " + ResultText(example.result(ExactDecimal::Of(VarA), ExactDecimal::Of(VarB)));
 
     RESUME_NEXT(DrawDivider(40, example.dividerColour));
     RESUME_NEXT(DrawDivider(210, example.dividerColour));

@@ -45,25 +45,27 @@ constexpr auto& Value = AlgebraValue;
 // A value the student typed, written with every typed digit.
 constexpr auto& Typed = FormatTyped;
 
-// One side of the balance, multiplier × (first + second) / divisor, worked in double from the
-// decimals typed and held as a single. A zero divisor leaves it without a value ("undefined"), and
-// so does a value beyond single precision ("too large"): neither reaches a formatter or the beam.
+// One side of the balance, multiplier × (first + second) / divisor, worked exactly from the
+// decimals typed and held as a single for the beam. A zero divisor leaves it without a value
+// ("undefined"), and so does a value beyond single precision ("too large"): neither reaches a
+// formatter or the beam.
 struct BalanceSide {
     BalanceSide(float multiplier, float first, float second, float divisor) {
         if (divisor == 0) {
             missing = UndefinedResult;
             return;
         }
-        worked = (DecimalValue(first) + DecimalValue(second)) * DecimalValue(multiplier) /
-                 DecimalValue(divisor);
+        worked = ExactDecimal::Quotient((ExactDecimal::Of(first) + ExactDecimal::Of(second)) *
+                                            ExactDecimal::Of(multiplier),
+                                        ExactDecimal::Of(divisor));
         value = FittingSingle(worked);
         if (!value) {
             missing = TooLargeResult;
         }
     }
 
-    // What the pan shows.
-    QString panText() const { return value ? Value(*value) : QStringLiteral("?"); }
+    // What the pan shows: the value to two decimals, with no more figures than are right.
+    QString panText() const { return value ? ResultText(worked) : QStringLiteral("?"); }
     // The result row's value: the plain text of the decimal worked.
     QString resultText() const { return value ? PlainResultText(worked) : missing; }
 
@@ -82,12 +84,14 @@ float BeamTilt(const BalanceSide& left, const BalanceSide& right) {
 }
 
 // An expression's result row: "Result = " and its value at (x, resultY), or, when the multiplier
-// and the divisor are equal (and not 0), the sum left once they cancel at (sumX, 250) with the two
-// cancel rows. Colour 9 on the left, 12 on the right.
+// and the divisor are equal (and not 0), the sum left once they cancel at (sumX, 250), ending
+// before right (the picture's edge where there is none), with the two cancel rows. Colour 9 on
+// the left, 12 on the right.
 struct ResultRow {
     std::int16_t x;
     std::int16_t resultY;
     std::int16_t sumX;
+    std::optional<int> right;
     std::int32_t colour;
     QString multiplierName;
     QString divisorName;
@@ -100,9 +104,11 @@ void DrawResultRow(const ResultRow& row, const BalanceSide& side, float multipli
                                    10, Bold));
         return;
     }
-    RESUME_NEXT(PrintTextWidth(row.sumX, 250,
-                               Typed(first) + " + " + Typed(second) + " = " + side.resultText(),
-                               row.colour, 10, Bold));
+    // Long values make the sum smaller, or wrap it, before the room ends.
+    const QString sum = Typed(first) + " + " + Typed(second) + " = " + side.resultText();
+    RESUME_NEXT(PrintFittedPieces(row.sumX, 250, sum.split(' '), row.colour, 10, Bold,
+                                  row.right.value_or(PictureTextLimit()),
+                                  {SmallestFittedSize, SmallestFittedSize + 4}));
     RESUME_NEXT(PrintTextWidth(row.x, 230,
                                row.multiplierName + " nad " + row.divisorName +
                                    " cancel above and below the line.",
@@ -122,16 +128,25 @@ struct ExpressionPlace {
 constexpr int ExpressionGap = 5;
 
 // An expression of the balance, its label and the fraction numerator / denominator at y 200, size
-// 10 bold where it fits its place, else in the largest smaller size at which it does.
+// 10 bold where it fits its place, else in the largest smaller size at which it does. A divisor of
+// 0 leaves it without a value: "= undefined" follows the fraction, in the same size.
 void PrintExpression(const ExpressionPlace& place, const QString& numerator,
-                     const QString& denominator) {
+                     const QString& denominator, bool undefined) {
+    constexpr int UndefinedGap = 5;
+    const QString undefinedText = "= " + UndefinedResult;
     SkipFailure([&] {
         const int size = FittingSize(10, place.right - place.x, [&](int candidate) {
-            return int(MeasureFraction(ToInt16(candidate), place.label, False, numerator,
-                                       denominator, Bold));
+            const int fraction = MeasureFraction(ToInt16(candidate), place.label, False, numerator,
+                                                 denominator, Bold);
+            return undefined ? fraction + UndefinedGap + MeasureText(undefinedText, candidate, Bold)
+                             : fraction;
         });
         RESUME_NEXT(PrintFractionAt(place.x, 200, size, place.label, place.colour, WithoutEquals,
                                     numerator, denominator, Bold));
+        if (undefined) {
+            RESUME_NEXT(PrintTextWidth(RightOfLast(UndefinedGap), 200, undefinedText, place.colour,
+                                       size, Bold));
+        }
     });
 }
 
@@ -144,8 +159,9 @@ QString ProductText(const QString& multiplier, const QString& first, const QStri
 // the length of the numbers; size 8, light blue unless the page says otherwise. A hint that long
 // numbers push past the picture's edge is drawn smaller, or word by word on two small lines that
 // stay above the next row.
+constexpr int HintGap = 20;
 void PrintHint(int y, const QString& hint, std::int32_t colour = 9) {
-    RESUME_NEXT(PrintFittedPieces(RightOfLast(20), y, hint.split(' '), colour, 8, NotBold,
+    RESUME_NEXT(PrintFittedPieces(RightOfLast(HintGap), y, hint.split(' '), colour, 8, NotBold,
                                   PictureTextLimit(), {.size = SmallestFittedSize, .step = 11}));
 }
 
@@ -155,6 +171,33 @@ void PrintEquationStep(int column, int y, const QString& left, const QString& ri
                        std::int32_t colour) {
     RESUME_NEXT(PrintRightWidth(column, y, left, colour, 10, Bold));
     RESUME_NEXT(PrintTextWidth(column + 5, y, right, colour, 10, Bold));
+}
+
+// A step of an equation column and its hint at hintY (none when empty), drawn as
+// PrintEquationStep and PrintHint draw them: the step in size 10 where its left side starts at or
+// after leftLimit and its right side and the hint, on one line in the hint's smallest size, end
+// before the picture's edge; else in the largest smaller size at which they do, down to the
+// smallest, past which the hint wraps.
+void PrintFittedStep(int column, int y, int leftLimit, const QString& left, const QString& right,
+                     std::int32_t colour, int hintY, const QString& hint) {
+    SkipFailure([&] {
+        const int rightLimit = PictureTextLimit();
+        const int hintRoom =
+            hint.isEmpty() ? 0 : HintGap + MeasureText(hint, SmallestFittedSize, NotBold);
+        // How far the step in a size runs past its room on either side: none where it fits.
+        const auto overrun = [&](int size) {
+            const int leftOverrun = MeasureText(left.trimmed(), size, Bold) - (column - leftLimit);
+            const int rightOverrun =
+                column + 5 + MeasureText(right.trimmed(), size, Bold) + hintRoom - rightLimit;
+            return std::max(leftOverrun, rightOverrun);
+        };
+        const int size = FittingSize(10, 0, overrun);
+        RESUME_NEXT(PrintRightWidth(column, y, left, colour, size, Bold));
+        RESUME_NEXT(PrintTextWidth(column + 5, y, right, colour, size, Bold));
+    });
+    if (!hint.isEmpty()) {
+        PrintHint(hintY, hint);
+    }
 }
 
 // A part of a page of worked steps: a divider at y and its underlined heading five units below.
@@ -180,16 +223,14 @@ void PrintFractionEndingAt(int endX, int y, std::int32_t colour, const QString& 
 // The coefficients of the like terms page: 1 to 8.
 constexpr std::int32_t CoefficientRange = 8;
 
-// The answer of the longer equation, the quotient R / S as a plain number: none while S is 0,
-// "too large" when R, S or the quotient lies beyond single precision.
-std::optional<QString> ComplexAnswer(double r, double s) {
-    if (s == 0) {
-        return std::nullopt;
-    }
-    if (!FittingSingle(r) || !FittingSingle(s) || !FittingSingle(r / s)) {
+// The answer of the longer equation, the quotient R / S (S not 0) as a plain number: "too large"
+// when R, S or the quotient lies beyond single precision.
+QString ComplexAnswer(const ExactDecimal& r, const ExactDecimal& s) {
+    const double answer = ExactDecimal::Quotient(r, s);
+    if (!FittingSingle(r.value()) || !FittingSingle(s.value()) || !FittingSingle(answer)) {
         return TooLargeResult;
     }
-    return PlainResultText(r / s);
+    return PlainResultText(answer);
 }
 
 // The random values of the order of operations page: 1 to 8, the power 1 to 4.
@@ -224,6 +265,8 @@ void Algebra0::DrawSimplestAlgebra() {
     const float b = RectHeight;
     const QString aText = Typed(a);
     const QString bText = Typed(b);
+    // The perimeter and the area are worked exactly from the sides typed.
+    const ExactDecimal width = ExactDecimal::Of(a), height = ExactDecimal::Of(b);
 
     // The rectangle to scale, width plus height / 0.75 always 250 units. With a and b both 0
     // there is nothing to scale: the shape and its dimensions are left out.
@@ -255,17 +298,16 @@ void Algebra0::DrawSimplestAlgebra() {
                                QString("2 ") + Times + " (" + aText + " + " + bText + ")", 9, 8,
                                NotBold));
     RESUME_NEXT(PrintTextWidth(
-        20, 265, "c = " + ResultText(2 * DecimalValue(a) + 2 * DecimalValue(b), FormatLength), 2,
-        10, Bold));
+        20, 265, "c = " + ResultText((2 * width + 2 * height).value(), FormatLengthDouble), 2, 10,
+        Bold));
 
     RESUME_NEXT(PrintTextWidth(380, 180, "Area (d)", 12, 10, Bold, Underlined));
     RESUME_NEXT(PrintTextWidth(380, 205, QString("d = a ") + Times + " b", 12, 10, Bold));
     RESUME_NEXT(
         PrintTextWidth(RightOfLast(20), 207, aText + " " + Times + " " + bText, 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(380, 225, "d = ab ", 12, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(380, 245,
-                               "d = " + ResultText(DecimalValue(a) * DecimalValue(b), FormatArea),
-                               12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(
+        380, 245, "d = " + ResultText((width * height).value(), FormatAreaDouble), 12, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(20, 295,
                                QString("Note. 2a is the same as 2 ") + Times +
@@ -300,15 +342,16 @@ void Algebra0::DrawBalancingEquation() {
                                 "N8", NotBold));
 
     constexpr int EqualsX = 320;
+    constexpr int RightX = 400;
     PrintExpression({50, EqualsX - ExpressionGap, "Expression 1.", 9},
-                    ProductText(Typed(N1), Typed(N2), Typed(N3)), Typed(N4));
-    DrawResultRow({50, 250, 135, 9, "N1", "N4"}, left, N1, N2, N3, N4);
+                    ProductText(Typed(N1), Typed(N2), Typed(N3)), Typed(N4), N4 == 0);
+    DrawResultRow({50, 250, 135, RightX - ExpressionGap, 9, "N1", "N4"}, left, N1, N2, N3, N4);
     RESUME_NEXT(PrintTextWidth(EqualsX, 200, "=", 0, 20, Bold));
     SkipFailure([&] {
-        PrintExpression({400, PictureTextLimit(), "Expression 2.", 12},
-                        ProductText(Typed(N5), Typed(N6), Typed(N7)), Typed(N8));
+        PrintExpression({RightX, PictureTextLimit(), "Expression 2.", 12},
+                        ProductText(Typed(N5), Typed(N6), Typed(N7)), Typed(N8), N8 == 0);
     });
-    DrawResultRow({400, 240, 485, 12, "N5", "N8"}, right, N5, N6, N7, N8);
+    DrawResultRow({RightX, 240, 485, std::nullopt, 12, "N5", "N8"}, right, N5, N6, N7, N8);
 
     RESUME_NEXT(PrintTextWidth(585, 65, "Algebra Editor.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(PrintTextWidth(585, 85, "(a * (b + c)) / d ", 8, 8, NotBold));
@@ -399,7 +442,8 @@ void Algebra0::DrawAddSubtractEquations() {
     constexpr std::int32_t Subtraction = 2;
     const QString n1 = Typed(N1);
     const QString n2 = Typed(N2);
-    const QString difference = ResultText(DecimalValue(N1) - DecimalValue(N2));
+    const ExactDecimal n1Value = ExactDecimal::Of(N1), n2Value = ExactDecimal::Of(N2);
+    const QString difference = ResultText(n1Value - n2Value);
 
     PrintEquationValues(500, n1, n2);
     PrintPartHeading(10, 500, "Addition", Addition);
@@ -424,14 +468,15 @@ void Algebra0::DrawAddSubtractEquations() {
     PrintHint(228, "Calculate each side.");
     PrintEquationStep(Column, 250, "a = ", n2 + " + " + n1, Subtraction);
     PrintHint(253, "Add R.H.S.");
-    PrintEquationStep(Column, 275, "a = ", ResultText(DecimalValue(N2) + DecimalValue(N1)),
-                      Subtraction);
+    PrintEquationStep(Column, 275, "a = ", ResultText(n2Value + n1Value), Subtraction);
 
     beginWorking();
 }
 
 // N1a = N2 solved by dividing by N1, then a / N1 = N2 by multiplying by N1: left sides end at
-// x 200, right sides start at 205. With N1 = 0 the quotient does not exist and is left out.
+// x 200, right sides start at 205. With N1 = 0 neither side is divided or multiplied by 0: 0a is 0
+// whatever a is, so the first equation holds for every a (N2 = 0) or none, and a ÷ 0 does not
+// exist, so the second has no solution.
 void Algebra0::DrawMultiplyDivideEquations() {
     setWorkingHeight(WorkingHeight);
     constexpr int Column = 200;
@@ -440,37 +485,53 @@ void Algebra0::DrawMultiplyDivideEquations() {
     constexpr std::int32_t HintColour = 4;
     const QString n1 = Typed(N1);
     const QString n2 = Typed(N2);
+    const ExactDecimal n1Value = ExactDecimal::Of(N1), n2Value = ExactDecimal::Of(N2);
+    const QString noSolution = " has no value: No solution";
 
     PrintEquationValues(550, n1, n2);
     PrintPartHeading(10, 500, "Multiplication", Multiplication);
     PrintEquationStep(Column, 25, n1 + "a", " = " + n2, Multiplication);
-    PrintHint(30, "Divide each side by " + n1, HintColour);
-    RESUME_NEXT(PrintFractionEndingAt(Column, 60, Multiplication, n1 + "a", n1));
-    RESUME_NEXT(PrintFractionAt(Column + 5, 60, 10, "", Multiplication, WithEquals, n2, n1, Bold));
-    PrintHint(65, "Cancel " + n1 + " L.H.S and divide R.H.S. by " + n1, HintColour);
-    RESUME_NEXT(PrintRightWidth(Column, 90, "a", Multiplication, 10, Bold));
-    if (N1 != 0) {
-        RESUME_NEXT(PrintTextWidth(Column + 5, 90,
-                                   " = " + ResultText(DecimalValue(N2) / DecimalValue(N1)),
-                                   Multiplication, 10, Bold));
+    if (N1 == 0) {
+        PrintHint(30,
+                  n1 + "a is " + n1 +
+                      " whatever a is: " + (N2 == 0 ? "every a is a solution." : "No solution."),
+                  HintColour);
+        PrintEquationStep(Column, 90, "a", N2 == 0 ? " can be any number" : noSolution,
+                          Multiplication);
+    } else {
+        PrintHint(30, "Divide each side by " + n1, HintColour);
+        RESUME_NEXT(PrintFractionEndingAt(Column, 60, Multiplication, n1 + "a", n1));
+        RESUME_NEXT(
+            PrintFractionAt(Column + 5, 60, 10, "", Multiplication, WithEquals, n2, n1, Bold));
+        PrintHint(65, "Cancel " + n1 + " L.H.S and divide R.H.S. by " + n1, HintColour);
+        PrintEquationStep(Column, 90, "a",
+                          " = " + ResultText(ExactDecimal::Quotient(n2Value, n1Value)),
+                          Multiplication);
     }
     PrintHint(90, "Answer.", HintColour);
 
     PrintPartHeading(165, 500, "Division", Division);
+    if (N1 == 0) {
+        // Before the fraction it speaks of, on its row: the column's right holds the equation.
+        RESUME_NEXT(PrintTextWidth(
+            20, 190, "a " + Divide + " " + n1 + " is " + UndefinedResult + ": No solution.",
+            HintColour, 8, NotBold));
+    }
     RESUME_NEXT(PrintFractionEndingAt(Column, 190, Division, "a", n1));
     RESUME_NEXT(PrintTextWidth(Column + 5, 190, " = " + n2, Division, 10, Bold));
-    PrintHint(195, "Multiply each side by " + n1, HintColour);
-    std::int16_t timesWidth = 0;
-    RESUME_NEXT(timesWidth =
-                    PrintRightWidth(Column, 225, QString(Times) + " " + n1, Division, 10, Bold));
-    RESUME_NEXT(PrintFractionEndingAt(Column - timesWidth - 5, 225, Division, "a", n1));
-    RESUME_NEXT(
-        PrintTextWidth(Column + 5, 225, " = " + n2 + " " + Times + " " + n1, Division, 10, Bold));
-    PrintHint(230, "Cancel " + n1 + " L.H.S and multiply R.H.S. by " + n1, HintColour);
-    RESUME_NEXT(PrintRightWidth(Column, 250, "a", Division, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(Column + 5, 250,
-                               " = " + ResultText(DecimalValue(N2) * DecimalValue(N1)), Division,
-                               10, Bold));
+    if (N1 == 0) {
+        PrintEquationStep(Column, 250, "a", noSolution, Division);
+    } else {
+        PrintHint(195, "Multiply each side by " + n1, HintColour);
+        std::int16_t timesWidth = 0;
+        RESUME_NEXT(timesWidth = PrintRightWidth(Column, 225, QString(Times) + " " + n1, Division,
+                                                 10, Bold));
+        RESUME_NEXT(PrintFractionEndingAt(Column - timesWidth - 5, 225, Division, "a", n1));
+        RESUME_NEXT(PrintTextWidth(Column + 5, 225, " = " + n2 + " " + Times + " " + n1, Division,
+                                   10, Bold));
+        PrintHint(230, "Cancel " + n1 + " L.H.S and multiply R.H.S. by " + n1, HintColour);
+        PrintEquationStep(Column, 250, "a", " = " + ResultText(n2Value * n1Value), Division);
+    }
     PrintHint(250, "Answer.", HintColour);
     RESUME_NEXT(PrintTextWidth(
         20, 295,
@@ -525,64 +586,72 @@ void Algebra0::DrawLikeTerms() {
 }
 
 // N1 × a + N2 × (N3 × a + N4) = N5 + N6 × a solved for a in eight steps: left sides end at x 300,
-// right sides start at 305. The answer R / S is written by the plain conversion; with S = 0 it
-// does not exist and is left out.
+// right sides start at 305. The answer R / S is written by the plain conversion. With S = 0 no
+// side is divided by 0: 0 × a is 0 whatever a is, so every a is a solution (R = 0) or none.
 void Algebra0::DrawComplexEquation() {
     setWorkingHeight(WorkingHeight);
     constexpr int Column = 300;
     constexpr std::int32_t Colour = 6;
-    const double n2Value = DecimalValue(N2);
-    const double bracketProduct = n2Value * DecimalValue(N3);
-    const double q = n2Value * DecimalValue(N4);
-    const double p = bracketProduct + DecimalValue(N1);
-    const double rValue = DecimalValue(N5) - q;
-    const double sValue = p - DecimalValue(N6);
-    const std::optional<float> r = FittingSingle(rValue);
-    const std::optional<float> s = FittingSingle(sValue);
+    const ExactDecimal n2Value = ExactDecimal::Of(N2);
+    const ExactDecimal bracketProduct = n2Value * ExactDecimal::Of(N3);
+    const ExactDecimal q = n2Value * ExactDecimal::Of(N4);
+    const ExactDecimal p = bracketProduct + ExactDecimal::Of(N1);
+    const ExactDecimal r = ExactDecimal::Of(N5) - q;
+    const ExactDecimal s = p - ExactDecimal::Of(N6);
     const QString x = QString(" ") + Times + " ";
     const QString n1 = Typed(N1);
     const QString n6 = Typed(N6);
     const QString P = ResultText(p);
     const QString Q = ResultText(q);
-    const QString R = r ? Value(*r) : TooLargeResult;
-    const QString S = s ? Value(*s) : TooLargeResult;
+    const QString R = ResultText(r);
+    const QString S = ResultText(s);
     const QString rightSide = Typed(N5) + " + " + n6 + x + "a";
 
+    // The value list at the left.
+    constexpr int ValuesX = 20;
+    constexpr int ValuesGap = 10;
+    int listEnd = ValuesX;
     const float values[] = {N1, N2, N3, N4, N5, N6};
     for (int index = 0; index < 6; ++index) {
-        RESUME_NEXT(PrintTextWidth(20, 30 + 20 * index,
-                                   QString("N%1 = ").arg(index + 1) + Typed(values[index]), 12, 10,
-                                   Bold));
+        RESUME_NEXT(listEnd = std::max<int>(
+                        listEnd, ValuesX + PrintTextWidth(ValuesX, 30 + 20 * index,
+                                                          QString("N%1 = ").arg(index + 1) +
+                                                              Typed(values[index]),
+                                                          12, 10, Bold)));
     }
-    PrintEquationStep(Column, 15,
-                      n1 + x + "a + " + Typed(N2) + x + "(" + Typed(N3) + x + "a + " + Typed(N4) +
-                          ") = ",
-                      rightSide, Colour);
-    PrintEquationStep(Column, 40,
-                      n1 + x + "a + " + ResultText(bracketProduct) + x + "a + " + Q + " = ",
-                      rightSide, Colour);
-    PrintHint(43, "Multiply out the brackets.");
-    PrintEquationStep(Column, 65, P + x + "a + " + Q + " = ", rightSide, Colour);
-    PrintHint(68, "Add L.H.S coefficients for a.");
-    PrintEquationStep(Column, 90, P + x + "a + " + Q + " - " + Q + " = ", rightSide + " - " + Q,
-                      Colour);
-    PrintHint(92, "Subtract " + Q + " from each side.");
-    PrintEquationStep(Column, 115, P + x + "a = ", R + " + " + n6 + x + "a", Colour);
-    PrintHint(118, "Cancel " + Q + " from each side.");
-    PrintEquationStep(Column, 140,
-                      P + x + "a - " + n6 + x + "a = ", R + " + " + n6 + x + "a - " + n6 + x + "a",
-                      Colour);
-    PrintHint(143, "Subtract " + n6 + x + "a from each side.");
-    PrintEquationStep(Column, 165, S + x + "a = ", R, Colour);
-    PrintHint(168, "Cancel " + n6 + x + "a from each side.");
-    RESUME_NEXT(PrintFractionEndingAt(Column - 20, 200, Colour, S + x + "a", S));
-    RESUME_NEXT(PrintFractionAt(Column - 10, 200, 10, "", Colour, WithEquals, R, S, Bold));
-    PrintHint(203, "Divide each side by " + S + " and cancel L.H.S.");
-    RESUME_NEXT(PrintRightWidth(Column, 235, " a = ", Colour, 10, Bold));
-    if (const std::optional<QString> answer = ComplexAnswer(rValue, sValue)) {
-        RESUME_NEXT(PrintTextWidth(Column + 5, 235, *answer, Colour, 10, Bold));
+    // The steps beside the list start after it; the first above it and the last below it.
+    const int besideList = listEnd + ValuesGap;
+    constexpr int ClearOfList = 10;
+    // Long values make a step smaller so that it stays between the list and the picture's edge.
+    const auto step = [&](int y, int leftLimit, const QString& left, const QString& right,
+                          const QString& hint = {}, int hintDrop = 3) {
+        PrintFittedStep(Column, y, leftLimit, left, right, Colour, y + hintDrop, hint);
+    };
+    step(15, ClearOfList,
+         n1 + x + "a + " + Typed(N2) + x + "(" + Typed(N3) + x + "a + " + Typed(N4) + ") = ",
+         rightSide);
+    step(40, besideList, n1 + x + "a + " + ResultText(bracketProduct) + x + "a + " + Q + " = ",
+         rightSide, "Multiply out the brackets.");
+    step(65, besideList, P + x + "a + " + Q + " = ", rightSide, "Add L.H.S coefficients for a.");
+    step(90, besideList, P + x + "a + " + Q + " - " + Q + " = ", rightSide + " - " + Q,
+         "Subtract " + Q + " from each side.", 2);
+    step(115, besideList, P + x + "a = ", R + " + " + n6 + x + "a",
+         "Cancel " + Q + " from each side.");
+    step(140, besideList,
+         P + x + "a - " + n6 + x + "a = ", R + " + " + n6 + x + "a - " + n6 + x + "a",
+         "Subtract " + n6 + x + "a from each side.");
+    step(165, ClearOfList, S + x + "a = ", R, "Cancel " + n6 + x + "a from each side.");
+    if (s.isZero()) {
+        PrintEquationStep(Column, 235, "a",
+                          r.isZero() ? " can be any number" : " has no value: No solution", Colour);
+        PrintHint(238, S + x + "a is " + S + " whatever a is.");
+    } else {
+        RESUME_NEXT(PrintFractionEndingAt(Column - 20, 200, Colour, S + x + "a", S));
+        RESUME_NEXT(PrintFractionAt(Column - 10, 200, 10, "", Colour, WithEquals, R, S, Bold));
+        PrintHint(203, "Divide each side by " + S + " and cancel L.H.S.");
+        PrintEquationStep(Column, 235, " a = ", ComplexAnswer(r, s), Colour);
+        PrintHint(238, "Best answer that will satisfy [a].");
     }
-    PrintHint(238, "Best answer that will satisfy [a].");
     const QString notes[] = {
         "Note " + n1 + "a is the same as " + n1 + x + "a.",
         "Using the Algebra Editor insert the complete equation and test",

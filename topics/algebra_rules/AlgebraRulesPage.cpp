@@ -109,13 +109,13 @@ void PrintWrappedWorking(int x, int y, const QStringList& terms) {
 // The rows of the rules, from the top.
 constexpr int RuleRows[AlgebraRuleCount] = {20, 40, 65, 90, 110, 130, 150, 170, 195, 220, 240, 260};
 
-// The rules work from the decimals a and b stand for, as typed.
+// The rules work exactly from the decimals a and b stand for, as typed.
 void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
     const QString A = FormatTyped(typedA);
     const QString B = FormatTyped(typedB);
-    const double a = DecimalValue(typedA);
-    const double b = DecimalValue(typedB);
-    const auto result = [](double value) { return " = " + ResultText(value); };
+    const ExactDecimal a = ExactDecimal::Of(typedA);
+    const ExactDecimal b = ExactDecimal::Of(typedB);
+    const auto result = [](const ExactDecimal& value) { return " = " + ResultText(value); };
     switch (rule) {
     case 1:
         row.notation("a = 1" + Times + "a = 1a");
@@ -131,7 +131,7 @@ void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
         RESUME_NEXT(PrintFractionAt(RightOfLast(1), row.y(), 10, "", NotationColour, false, "a",
                                     "2", Bold));
         row.notation(QStringLiteral("= a \u00F7 2 = .5") + Times + "a");
-        row.working("= .5" + Times + A + result(a * 0.5));
+        row.working("= .5" + Times + A + " = " + ResultText(ExactDecimal::Quotient(a, 2)));
         break;
     case 4:
         row.notation("ab = a" + Times + "b");
@@ -141,7 +141,7 @@ void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
         row.notation("a");
         row.small("4", 1, row.y());
         row.notation("= a" + Times + "a" + Times + "a" + Times + "a");
-        row.working("= " + A + Times + A + Times + A + Times + A + result(std::pow(a, 4)));
+        row.working("= " + A + Times + A + Times + A + Times + A + result(a * a * a * a));
         break;
     case 6:
         row.notation("a" + Squared + " = a" + Times + "a");
@@ -169,8 +169,8 @@ void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
                             bold);
         });
         // A fourth root of a negative number is not taken: no working then.
-        if (a >= 0) {
-            row.working("= " + ResultText(std::pow(a, 0.25)), 15);
+        if (typedA >= 0) {
+            row.working("= " + ResultText(std::pow(DecimalValue(typedA), 0.25)), 15);
         }
         break;
     case 10:

@@ -1,13 +1,14 @@
 #pragma once
 
 // How the algebra pages write their numbers: a value the student typed as typed (FormatTyped),
-// every other shown value through FormatValue, and a result worked in double from the decimals
-// typed, or the word for one that does not exist or does not fit a single, so that nothing
-// infinite reaches a formatter.
+// every other shown value through FormatValue, and a result worked exactly from the decimals
+// typed (ExactDecimal) and written from the double of its fifteen figures, or the word for one
+// that does not exist or does not fit a single, so that nothing infinite reaches a formatter.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
+#include "topics/algebra_rules/ExactDecimal.h"
 
 #include <QString>
 #include <optional>
@@ -30,20 +31,30 @@ inline QString ResultText(double value) {
     return Worked(value).exactText(FormatValueDouble);
 }
 
-// A result worked in double, written by format, or "undefined" or "too large".
-inline QString ResultText(double value, QString (*format)(float)) {
-    return Worked(value).text(format);
+// A result worked exactly, written from its fifteen figures as ResultText writes a double.
+inline QString ResultText(const ExactDecimal& value) {
+    return ResultText(value.value());
+}
+
+// A result worked in double, written by a formatter of doubles (FormatLengthDouble), or
+// "undefined" or "too large".
+inline QString ResultText(double value, QString (*format)(double)) {
+    return Worked(value).exactText(format);
 }
 
 // A worked result as a plain number, without brackets or rounding to two decimals: every figure
-// of its decimal where that has no more figures than a single's text may have (13.35, 1234.9425),
-// else the single's own text (11.66667 for 70 / 6), so that every figure written is right.
+// of its decimal where that has no more significant figures than a single's text may have (13.35,
+// 1234.9425, 2469135800), else the single's own text (11.66667 for 70 / 6), so that every figure
+// written is right.
 inline QString PlainResultText(double value) {
     constexpr qsizetype SingleTextFigures = 9;
     const QString exact = ShortText(value);
     QString figures = exact.section(u'E', 0, 0).remove(u'-').remove(u'.');
     while (figures.startsWith(u'0')) {
         figures.remove(0, 1);
+    }
+    while (figures.endsWith(u'0')) {
+        figures.chop(1);
     }
     return figures.size() <= SingleTextFigures ? exact : ShortText(float(value));
 }

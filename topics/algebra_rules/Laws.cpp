@@ -6,10 +6,12 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace quorinth {
@@ -18,24 +20,24 @@ namespace {
 
 constexpr std::int32_t SmallColour = 8;
 constexpr int RowX = 200;
-
-const QString Times = QStringLiteral(" \u00D7 ");
-const QString Divided = QStringLiteral(" \u00F7 ");
+constexpr int BodySize = 10;
 
 // The three text styles of the pages.
 void Heading(int y, const QString& text, std::int32_t colour) {
     RESUME_NEXT(PrintTextWidth(20, y, text, colour, 14, Bold));
 }
 void Body(int x, int y, const QString& text, std::int32_t colour) {
-    RESUME_NEXT(PrintTextWidth(x, y, text, colour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(x, y, text, colour, BodySize, Bold));
 }
 void Small(int x, int y, const QString& text, int decoration = NoDecoration) {
     RESUME_NEXT(PrintTextWidth(x, y, text, SmallColour, 8, NotBold, decoration));
 }
 
 // A text printed right after the last one, 5 units on, at its own height.
-void Follower(int y, const QString& text, std::int32_t colour, int size = 10, bool bold = Bold) {
-    RESUME_NEXT(PrintTextWidth(RightOfLast(5), y, text, colour, size, bold));
+constexpr int FollowerGap = 5;
+void Follower(int y, const QString& text, std::int32_t colour, int size = BodySize,
+              bool bold = Bold) {
+    RESUME_NEXT(PrintTextWidth(RightOfLast(FollowerGap), y, text, colour, size, bold));
 }
 
 // A section: its heading, the divider under it in the heading's colour, and its law line.
@@ -69,15 +71,47 @@ void NotEqualNote() {
     Follower(300, "means NOT equal to.", SmallColour, 7, NotBold);
 }
 
-// A result as the page shows it: "?" until "Show calculations.", then the value, or the word for
-// one that does not exist (a division by 0 leaves no finite value) or does not fit a single.
+// A result as the page shows it: "?" until "Show calculations.", then the value worked exactly,
+// or the word for one that does not exist (a division by 0 leaves no finite value) or does not fit
+// a single.
 QString Result(double value) {
     return CalcInTopic ? ResultText(value) : QStringLiteral("?");
 }
+QString Result(const ExactDecimal& value) {
+    return Result(value.value());
+}
 
-// dividend ÷ (divisor ÷ divisor2): none when either division is by 0.
-double QuotientOfQuotient(double dividend, double divisor, double divisor2) {
-    return divisor2 == 0 ? std::nan("") : dividend / (divisor / divisor2);
+// dividend ÷ (divisor ÷ divisor2), worked as dividend × divisor2 ÷ divisor: none when either
+// division is by 0.
+double QuotientOfQuotient(const ExactDecimal& dividend, const ExactDecimal& divisor,
+                          const ExactDecimal& divisor2) {
+    return divisor2.isZero() ? std::nan("") : ExactDecimal::Quotient(dividend * divisor2, divisor);
+}
+
+// (dividend ÷ divisor) ÷ divisor2, worked as dividend ÷ (divisor × divisor2).
+double QuotientInTurn(const ExactDecimal& dividend, const ExactDecimal& divisor,
+                      const ExactDecimal& divisor2) {
+    return ExactDecimal::Quotient(dividend, divisor * divisor2);
+}
+
+// A row of pieces from x, each a follower of the one before: in the body's size where the row ends
+// before the picture's right edge, else in the largest smaller size at which it does, so that the
+// expansion and the result of long values stay in the picture.
+void FittedRow(int x, int y, const QStringList& pieces, std::int32_t colour) {
+    SkipFailure([&] {
+        const auto width = [&pieces](int size) {
+            int total = FollowerGap * int(pieces.size() - 1);
+            for (const QString& piece : pieces) {
+                total += MeasureText(piece.trimmed(), size, Bold);
+            }
+            return total;
+        };
+        const int size = FittingSize(BodySize, PictureTextLimit() - x, width);
+        RESUME_NEXT(PrintTextWidth(x, y, pieces.front(), colour, size, Bold));
+        for (const QString& piece : pieces.mid(1)) {
+            Follower(y, piece, colour, size);
+        }
+    });
 }
 
 // A worked row: its text at x and the result as a follower.
@@ -168,7 +202,8 @@ void Laws::drawVariables(std::int32_t colour) const {
 
 void Laws::DrawAssociativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB),
+                       c = ExactDecimal::Of(VarC);
     Introduction("No matter where brackets are placed", "the result is always the same.");
     drawVariables(4);
     const QString sum = Result(a + b + c);
@@ -177,14 +212,16 @@ void Laws::DrawAssociativeLaws() {
     WorkedRow(150, "(" + A + " + " + B + ") + " + C + " = ", 12, sum, 12);
     const QString product = Result(a * b * c);
     Section(162, 190, "Multiplication.", 9, "a(bc) = (ab)c", 6);
-    WorkedRow(210, A + Times + "(" + B + Times + C + ") = ", 1, product, 1);
-    WorkedRow(250, "(" + A + Times + B + ")" + Times + C + " = ", 5, product, 5);
-    ExampleBox("a = 55 : b = 63 : c = 25", "a + (b + c)", "(a" + Times + "b)" + Times + "c");
+    WorkedRow(210, A + SpacedTimes + "(" + B + SpacedTimes + C + ") = ", 1, product, 1);
+    WorkedRow(250, "(" + A + SpacedTimes + B + ")" + SpacedTimes + C + " = ", 5, product, 5);
+    ExampleBox("a = 55 : b = 63 : c = 25", "a + (b + c)",
+               "(a" + SpacedTimes + "b)" + SpacedTimes + "c");
 }
 
 void Laws::DrawNonAssociativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB),
+                       c = ExactDecimal::Of(VarC);
     Introduction("The placing of brackets affect the result.",
                  "Variables inside the brackets are calculated first.");
     drawVariables(4);
@@ -193,16 +230,20 @@ void Laws::DrawNonAssociativeLaws() {
     WorkedRow(110, A + " - (" + B + " - " + C + ") = ", 2, Result(a - (b - c)), 2);
     WorkedRow(150, "(" + A + " - " + B + ") - " + C + " = ", 12, Result(a - b - c), 12);
     Section(162, 190, "Division.", 9,
-            "a" + Divided + "(b" + Divided + "c) <> (a" + Divided + "b)" + Divided + "c", 6);
-    WorkedRow(210, A + Divided + "(" + B + Divided + C + ") = ", 1,
+            "a" + SpacedDivide + "(b" + SpacedDivide + "c) <> (a" + SpacedDivide + "b)" +
+                SpacedDivide + "c",
+            6);
+    WorkedRow(210, A + SpacedDivide + "(" + B + SpacedDivide + C + ") = ", 1,
               Result(QuotientOfQuotient(a, b, c)), 1);
-    WorkedRow(250, "(" + A + Divided + B + ")" + Divided + C + " = ", 5, Result(a / b / c), 5);
+    WorkedRow(250, "(" + A + SpacedDivide + B + ")" + SpacedDivide + C + " = ", 5,
+              Result(QuotientInTurn(a, b, c)), 5);
     ExampleBox("a = 5 : b = 8 : c = 9", "a - (b - c)", "(a / b) / c");
 }
 
 void Laws::DrawCommutativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB),
+                       c = ExactDecimal::Of(VarC);
     Introduction("Numbers can be added or multiplied in any order.");
     drawVariables(5);
     const QString sum = Result(a + b + c);
@@ -212,27 +253,32 @@ void Laws::DrawCommutativeLaws() {
     WorkedRow(160, A + " + " + C + " + " + B + " = ", 2, sum, 9);
     const QString product = Result(a * b * c);
     Section(162, 190, "Multiplication.", 3,
-            "a" + Times + "b" + Times + "c = c" + Times + "b" + Times + "a = a" + Times + "c" +
-                Times + "b",
+            "a" + SpacedTimes + "b" + SpacedTimes + "c = c" + SpacedTimes + "b" + SpacedTimes +
+                "a = a" + SpacedTimes + "c" + SpacedTimes + "b",
             4);
-    WorkedRow(220, A + Times + B + Times + C + " = ", 1, product, 12);
-    WorkedRow(240, C + Times + B + Times + A + " = ", 1, product, 12);
-    WorkedRow(260, A + Times + C + Times + B + " = ", 1, product, 12);
-    ExampleBox("a = 15 : b = 17 : c = 3", "c + a + b", "a" + Times + "c" + Times + "b");
+    WorkedRow(220, A + SpacedTimes + B + SpacedTimes + C + " = ", 1, product, 12);
+    WorkedRow(240, C + SpacedTimes + B + SpacedTimes + A + " = ", 1, product, 12);
+    WorkedRow(260, A + SpacedTimes + C + SpacedTimes + B + " = ", 1, product, 12);
+    ExampleBox("a = 15 : b = 17 : c = 3", "c + a + b", "a" + SpacedTimes + "c" + SpacedTimes + "b");
 }
 
 void Laws::DrawNonCommutativeLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB),
+                       c = ExactDecimal::Of(VarC);
     Introduction("Subtraction and Division must only be.", "carried out in the stated order.");
     drawVariables(4);
     Section(62, 90, "Subtraction.", 6, "a - b - c <> c - a - b", 4);
     WorkedRow(110, A + " - " + B + " - " + C + " = ", 2, Result(a - b - c), 9);
     WorkedRow(130, C + " - " + B + " - " + A + " = ", 2, Result(c - a - b), 9);
     Section(162, 190, "Division.", 3,
-            "a" + Divided + "b" + Divided + "c <> c" + Divided + "b" + Divided + "a", 5);
-    WorkedRow(210, A + Divided + B + Divided + C + " = ", 1, Result(a / b / c), 12);
-    WorkedRow(230, C + Divided + B + Divided + A + " = ", 1, Result(c / b / a), 12);
+            "a" + SpacedDivide + "b" + SpacedDivide + "c <> c" + SpacedDivide + "b" + SpacedDivide +
+                "a",
+            5);
+    WorkedRow(210, A + SpacedDivide + B + SpacedDivide + C + " = ", 1,
+              Result(QuotientInTurn(a, b, c)), 12);
+    WorkedRow(230, C + SpacedDivide + B + SpacedDivide + A + " = ", 1,
+              Result(QuotientInTurn(c, b, a)), 12);
     NotEqualNote();
     ExampleBox("a = 9 : b = 23 : c = 16", "c - b - a", "a / c / b");
 }
@@ -241,7 +287,8 @@ void Laws::DrawNonCommutativeLaws() {
 // result.
 void Laws::DrawDistributiveLaws() {
     const QString A = FormatTyped(VarA), B = FormatTyped(VarB), C = FormatTyped(VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB),
+                       c = ExactDecimal::Of(VarC);
     Introduction("Numbers inside the brackets are multiplied",
                  "by the number outside the brackets.");
     drawVariables(9);
@@ -250,19 +297,16 @@ void Laws::DrawDistributiveLaws() {
     const QString result = Result((b + c) * a);
     const auto row = [&result](int y, const QString& text, const QString& expansion,
                                std::int32_t colour) {
-        Body(100, y, text, colour);
-        if (CalcInTopic) {
-            Follower(y, expansion, colour);
-        }
-        Follower(y, result, colour);
+        FittedRow(100, y,
+                  CalcInTopic ? QStringList{text, expansion, result} : QStringList{text, result},
+                  colour);
     };
-    row(150,
-        A + Times + "(" + B + " + " + C + " ) = ", A + Times + B + " + " + A + Times + C + " = ",
-        12);
-    row(180, "(" + B + " + " + C + ")" + Times + A + " = ",
-        B + Times + A + " + " + C + Times + A + " = ", 1);
-    ExampleBox("a = 75 : b = 18 : c = 92", "a" + Times + "(b + c)",
-               "a" + Times + "b + a" + Times + "c");
+    row(150, A + SpacedTimes + "(" + B + " + " + C + " ) = ",
+        A + SpacedTimes + B + " + " + A + SpacedTimes + C + " = ", 12);
+    row(180, "(" + B + " + " + C + ")" + SpacedTimes + A + " = ",
+        B + SpacedTimes + A + " + " + C + SpacedTimes + A + " = ", 1);
+    ExampleBox("a = 75 : b = 18 : c = 92", "a" + SpacedTimes + "(b + c)",
+               "a" + SpacedTimes + "b + a" + SpacedTimes + "c");
 }
 
 } // namespace quorinth

@@ -246,12 +246,12 @@ void MathematicalRules::DrawSignRules() {
     Dividers(5);
     ValueText(350, 10, "Number a = " + a, 1);
     ValueText(350, 30, "Number b = " + b, 1);
-    const double first = DecimalValue(NumberA), second = DecimalValue(NumberB);
+    const ExactDecimal first = ExactDecimal::Of(NumberA), second = ExactDecimal::Of(NumberB);
     WorkedRow(80, a + " " + Times + " " + b + " = ", 9, Withheld(ResultText(first * second), "?"),
               13);
-    // A division by 0 leaves no finite quotient: "undefined".
-    WorkedRow(130, a + " " + Divide + " " + b + " = ", 2, Withheld(ResultText(first / second), "?"),
-              13);
+    // A division by 0 leaves no quotient: "undefined".
+    WorkedRow(130, a + " " + Divide + " " + b + " = ", 2,
+              Withheld(ResultText(ExactDecimal::Quotient(first, second)), "?"), 13);
     RuleBox(235, 15, 12,
             {"Multiplying          Dividing",
              "(+a) " + Times + " (+b)   and  (+a) " + Divide + " (+b)   result positive",

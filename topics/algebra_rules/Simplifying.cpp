@@ -86,8 +86,8 @@ void DrawRows(std::int32_t colour, int lowerDivider, const LetterTexts& shown,
     }
 }
 
-// The value row: the expression's value worked from the decimals the values stand for.
-QString ValueText(double value) {
+// The value row: the expression's value worked exactly from the decimals the values stand for.
+QString ValueText(const ExactDecimal& value) {
     return "= " + ResultText(value);
 }
 
@@ -168,7 +168,7 @@ void Simplifying::prepareOnLoad() {
 
 void Simplifying::DrawBrackets1() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = DecimalValue(VarA), c = DecimalValue(VarC);
+    const ExactDecimal a = ExactDecimal::Of(VarA), c = ExactDecimal::Of(VarC);
     DrawRows(
         12, 230, shown,
         {{150, 15, 5, 10, RowStyle::Heading, "a = " + shown.a},
@@ -193,7 +193,7 @@ void Simplifying::DrawBrackets1() {
 
 void Simplifying::DrawBrackets2() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB);
     DrawRows(
         1, 230, shown,
         {{150, 15, 9, 10, RowStyle::Heading, "a = " + shown.a},
@@ -219,7 +219,7 @@ void Simplifying::DrawBrackets2() {
 // Page 2 refers to the rules of the pages before it instead of printing them.
 void Simplifying::DrawBrackets3() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double c = DecimalValue(VarC);
+    const ExactDecimal c = ExactDecimal::Of(VarC);
     DrawRows(
         5, 255, shown,
         {{150, 15, 9, 10, RowStyle::Heading, "c = " + shown.c},
@@ -273,7 +273,7 @@ void Simplifying::DrawBracketRules() {
 
 void Simplifying::DrawFactorising1() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB);
     DrawRows(11, 230, shown,
              {{150, 10, 6, 10, RowStyle::Heading, "a = " + shown.a},
               {250, 10, 6, 10, RowStyle::Heading, "b = " + shown.b},
@@ -288,7 +288,7 @@ void Simplifying::DrawFactorising1() {
 
 void Simplifying::DrawFactorising2() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB);
     DrawRows(9, 230, shown,
              {{150, 15, 4, 10, RowStyle::Heading, "a = " + shown.a},
               {250, 15, 4, 10, RowStyle::Heading, "b = " + shown.b},
@@ -304,7 +304,8 @@ void Simplifying::DrawFactorising2() {
 
 void Simplifying::DrawFactorising3() {
     const LetterTexts shown = ShownLetters(VarA, VarB, VarC);
-    const double a = DecimalValue(VarA), b = DecimalValue(VarB), c = DecimalValue(VarC);
+    const ExactDecimal a = ExactDecimal::Of(VarA), b = ExactDecimal::Of(VarB),
+                       c = ExactDecimal::Of(VarC);
     DrawRows(7, 230, shown,
              {{150, 15, 1, 10, RowStyle::Heading, "a = " + shown.a},
               {250, 15, 1, 10, RowStyle::Heading, "b = " + shown.b},

@@ -121,6 +121,8 @@ TEST_F(Algebra1MathsTest, LikeTermsPageWorksTheTypedValue) {
         {0.33, "' = 3.30", "9.90 + (-6.6) = 3.30"},
         {0, "' = 0", "0 + (0) = 0"},
         {3e38, "' = too large", "too large + (too large) = too large"},
+        // Every figure of a whole sum of ten figures, not a single's seven (-2.469136E+09).
+        {123456789, "' = 1234567900", "3703703700 + (-2469135800) = 1234567900"},
     };
     openPage(Algebra1Maths::LikeTermsPage);
     for (const Case& entry : cases) {
@@ -241,11 +243,17 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageWorksTheTypedSides) {
         QString area;
         QString product;
         QString fractionOver; // the last fraction's denominator
+        QString undefined{};  // what the lines that divide by a side of 0 say after them
+        int undefinedLines = 0;
     };
     const Case cases[] = {
         {"9", "9", QStringLiteral("Area c = 81cm\u00B2"), "4).  9" + Times + "9 = 81", "9"},
         {"2.5", "6", QStringLiteral("Area c = 15cm\u00B2"), "4).  2.50" + Times + "6 = 15", "2.50"},
-        {"0", "6", QStringLiteral("Area c = 0cm\u00B2"), "4).  0" + Times + "6 = 0", "0"},
+        // c ÷ a and c ÷ b do not exist for a side of 0: the lines that divide by it say so.
+        {"9", "0", QStringLiteral("Area c = 0cm\u00B2"), "4).  9" + Times + "0 = 0", "9",
+         "undefined, as b is 0", 3},
+        {"0", "6", QStringLiteral("Area c = 0cm\u00B2"), "4).  0" + Times + "6 = 0", "0",
+         "undefined, as a is 0", 2},
     };
     openPage(Algebra1Maths::FormulaTransformationPage);
     for (const Case& entry : cases) {
@@ -258,6 +266,8 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageWorksTheTypedSides) {
         EXPECT_TRUE(working().textAt(entry.product, 10, 120));
         EXPECT_TRUE(
             working().fraction(entry.product.section(" = ", 1), entry.fractionOver, 250, 8));
+        EXPECT_EQ(working().texts().filter(QRegularExpression("^undefined")),
+                  QStringList(entry.undefinedLines, entry.undefined));
     }
     EXPECT_TRUE(picture().has("Side a = 0cm"));
 }
@@ -455,7 +465,8 @@ TEST_F(Algebra1MathsTest, NotesFollowThePage) {
 }
 
 // A typed value is written as typed in its label, its value line and the working rows that use
-// it (0.0125 read "0.013", -0.001234 "(-0.001)", 51.723 "51.72"); the results keep two decimals.
+// it (0.0125 read "0.013", -0.001234 "(-0.001)", 51.723 "51.72"); the results keep two decimals,
+// three significant figures under a tenth.
 TEST_F(Algebra1MathsTest, TypedValuesAreWrittenAsTypedInTheWorking) {
     struct Case {
         int page;
@@ -477,7 +488,8 @@ TEST_F(Algebra1MathsTest, TypedValuesAreWrittenAsTypedInTheWorking) {
          "-0.001234",
          "(-0.001234)",
          {"Variable b = (-0.001234)"},
-         {"(-12)" + Times + "(-0.001234) = 0.015"}},
+         // Three figures under a tenth (it read 0.015).
+         {"(-12)" + Times + "(-0.001234) = 0.0148"}},
         {Algebra1Maths::ChangingSignsPage,
          2,
          "51.723",

@@ -136,7 +136,6 @@ TEST_F(Algebra2Test, DivisionWorkingMultipliesTheShownValues) {
         // 0.333 is shown as typed, so the working agrees with the page (it worked 0.33 to 0.99).
         {{{0, "1.5"}, {1, "0.333"}}, "= 1", "= 1"},
         {{{0, "-2"}, {1, "4"}}, "= (-16)", "= (-16)"},
-        {{{0, "0"}}, "= 0", "= 0"},
     };
     for (const ShownReadBack& entry : cases) {
         SCOPED_TRACE(entry.picture.toStdString());
@@ -167,28 +166,53 @@ TEST_F(Algebra2Test, ProductOfFractionsDependsOnAAlone) {
 
 struct QuotientCase {
     TypedValues typed;
-    QString result; // empty: no result text
+    QString result;
+    int workingRows = 1; // the rows of the working that end with the result
 };
 
 TEST_F(Algebra2Test, QuotientOfFractionsAndItsZeroDivisor) {
     const QuotientCase cases[] = {
         {{}, "= 0.11"},
-        {{{0, "8"}, {1, "2"}}, "= 0.056"},
+        // Three figures under a tenth (it read 0.056).
+        {{{0, "8"}, {1, "2"}}, "= 0.0556"},
         {{{0, "-2"}, {1, "4"}}, "= (-0.11)"},
-        {{{0, "0"}}, ""},
-        {{{1, "0"}}, ""},
+        // A single's seven figures, rounded from the exact quotient (it read 2.962882E-06).
+        {{{1, "150004.125"}}, "= 2.962881E-06"},
+        // With a or b 0 every row divides by 0: each says the quotient is undefined.
+        {{{0, "0"}}, "= undefined", 4},
+        {{{1, "0"}}, "= undefined", 4},
     };
     for (const QuotientCase& entry : cases) {
         SCOPED_TRACE(entry.result.toStdString());
         openWith(Algebra2::FurtherDivisionPage, entry.typed);
-        const QStringList expected =
-            entry.result.isEmpty() ? QStringList() : QStringList{entry.result};
-        EXPECT_EQ(picture().texts().filter(QRegularExpression("^= ")), expected);
-        EXPECT_EQ(working().texts().filter(QRegularExpression("^= ")), expected);
+        EXPECT_EQ(picture().texts().filter(QRegularExpression("^= ")), QStringList{entry.result});
+        EXPECT_EQ(working().texts().filter(QRegularExpression("^= ")),
+                  QStringList(entry.workingRows, entry.result));
         // The rest of the page and of the working is drawn.
         EXPECT_TRUE(picture().fraction("4", "2", 210, 10, 120));
         EXPECT_TRUE(working().fraction("4", "2", 130, 8, 10));
         expectNoInvalidNumber();
+    }
+}
+
+// With a, b or c 0 a divisor of the example is 0: it has no value and nothing cancels. The result
+// reads "undefined" on the picture, and the working ends with the example's first row so.
+TEST_F(Algebra2Test, ExampleWithADivisorOfZeroIsUndefined) {
+    const struct {
+        int page;
+        TypedValues typed;
+        int resultY;
+    } cases[] = {
+        {Algebra2::DivisionPage, {{2, "0"}}, 210},
+        {Algebra2::DivisionPage, {{0, "0"}, {1, "0"}, {2, "0"}}, 210},
+        {Algebra2::MultiplicationDivisionPage, {{1, "0"}}, 175},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openWith(entry.page, entry.typed);
+        EXPECT_TRUE(picture().textOnRow("= undefined", entry.resultY));
+        EXPECT_EQ(working().texts().filter(QRegularExpression("^= ")), QStringList{"= undefined"});
+        EXPECT_TRUE(working().textOnRow("= undefined", 25)) << "on the example's row";
     }
 }
 

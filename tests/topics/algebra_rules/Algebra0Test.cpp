@@ -690,6 +690,8 @@ TEST_F(Algebra0Test, ExpressionWithoutAValueLeavesTheBeamLevel) {
         EXPECT_EQ(PanTexts(record), entry.pans);
         EXPECT_TRUE(record.texts().filter("Inf").isEmpty());
         EXPECT_TRUE(record.texts().filter("NaN").isEmpty());
+        // A divisor of 0: the expression's row says it is undefined, after its fraction.
+        EXPECT_EQ(record.textOnRow("= undefined", 200), entry.row == "Result = undefined");
     }
 }
 
@@ -976,18 +978,34 @@ TEST_F(Algebra0Test, MultiplicationAndDivisionEquationsEndTheirFractionsAtTheCol
     EXPECT_EQ(StepTexts(record, 225, 230).last(), "Cancel 4 L.H.S and multiply R.H.S. by 4");
 }
 
-// N1 = 0: the quotient does not exist, so row 90 shows no answer and its hint follows the "a".
-TEST_F(Algebra0Test, MultiplicationByZeroLeavesTheAnswerOut) {
-    openPage(Algebra0::MultiplyDivideEquationsPage);
-    enterValue(0, "0");
-    ClearRecordedSkips();
-    algebra0.results();
-    EXPECT_TRUE(RecordedSkips().empty());
-    const DrawingRecord record = drawing();
-    EXPECT_EQ(RowTexts(record, 90), QStringList({"a", "Answer."}));
-    EXPECT_TRUE(record.textAt("Answer.", 220, 90));
-    EXPECT_TRUE(record.fraction("30", "0", 60, 10, 205));
-    EXPECT_EQ(RowTexts(record, 250), QStringList({"a", "= 0", "Answer."}));
+// N1 = 0: neither side is divided or multiplied by 0. 0a is 0 whatever a is, so 0a = N2 holds
+// for every a or none, and a ÷ 0 does not exist, so a ÷ 0 = N2 has no solution; the steps that
+// would divide or multiply by 0 are left out.
+TEST_F(Algebra0Test, MultiplicationByZeroDividesNeitherSide) {
+    const struct {
+        QString n2;
+        QString multiplicationHint;
+        QString multiplicationAnswer;
+    } cases[] = {
+        {"30", "0a is 0 whatever a is: No solution.", "has no value: No solution"},
+        {"0", "0a is 0 whatever a is: every a is a solution.", "can be any number"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.n2.toStdString());
+        openPage(Algebra0::MultiplyDivideEquationsPage);
+        enterValue(0, "0");
+        enterValue(1, entry.n2);
+        const DrawingRecord record = drawing();
+        EXPECT_EQ(StepTexts(record, 25, 30),
+                  QStringList({"0a", "= " + entry.n2, entry.multiplicationHint}));
+        EXPECT_TRUE(RowTexts(record, 60).isEmpty());
+        EXPECT_EQ(RowTexts(record, 90), QStringList({"a", entry.multiplicationAnswer, "Answer."}));
+        EXPECT_TRUE(
+            record.textAt(QStringLiteral("a \u00F7 0 is undefined: No solution."), 20, 190));
+        EXPECT_TRUE(RowTexts(record, 225).isEmpty());
+        EXPECT_EQ(RowTexts(record, 250),
+                  QStringList({"a", "has no value: No solution", "Answer."}));
+    }
 }
 
 // The next like terms drawing takes these coefficients, K1 to K7.
@@ -1145,6 +1163,10 @@ TEST_F(Algebra0Test, LongValuesKeepTheExpressionsAndHintsInsideThePicture) {
         {Algebra0::ComplexEquationPage, 3, {9}, false},
         {Algebra0::ComplexEquationPage, -51.723, {9}, true},
         {Algebra0::ComplexEquationPage, 12345, {9}, true},
+        // The steps themselves are drawn smaller, so that their hints end inside the picture.
+        {Algebra0::BalancingEquationPage, 150004.125, {9, 12}, true},
+        {Algebra0::ComplexEquationPage, 150004.125, {9}, true},
+        {Algebra0::ComplexEquationPage, 123456789, {9}, true},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(std::to_string(entry.page) + ", " + std::to_string(entry.value));
@@ -1176,18 +1198,27 @@ TEST_F(Algebra0Test, LongValuesKeepTheExpressionsAndHintsInsideThePicture) {
     }
 }
 
-// S = 0: no quotient, so the answer row holds "a =" and its hint, 20 units after the column.
-TEST_F(Algebra0Test, ComplexEquationWithoutAQuotientLeavesTheAnswerOut) {
-    openPage(Algebra0::ComplexEquationPage);
-    enterValue(5, "28");
-    ClearRecordedSkips();
-    algebra0.results();
-    EXPECT_TRUE(RecordedSkips().empty());
-    const DrawingRecord record = drawing();
-    EXPECT_EQ(StepTexts(record, 235, 238),
-              QStringList({"a =", "Best answer that will satisfy [a]."}));
-    EXPECT_TRUE(record.textAt("Best answer that will satisfy [a].", 320, 238));
-    EXPECT_TRUE(record.fraction("11", "0", 200, 10, 290));
+// S = 0: no side is divided by 0. 0 × a is 0 whatever a is, so the equation holds for every a
+// (R = 0) or none; the fractions and the division's hint are left out.
+TEST_F(Algebra0Test, ComplexEquationWithSZeroDividesNoSide) {
+    const struct {
+        TypedValues typed;
+        QString answer;
+    } cases[] = {
+        {{{5, "28"}}, "has no value: No solution"},
+        {{{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}}, "can be any number"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.answer.toStdString());
+        openPage(Algebra0::ComplexEquationPage);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        const DrawingRecord record = drawing();
+        EXPECT_EQ(StepTexts(record, 235, 238),
+                  QStringList({"a", entry.answer, "0 " + Times + " a is 0 whatever a is."}));
+        EXPECT_TRUE(RowTexts(record, 200).isEmpty());
+    }
 }
 
 // ---- Typed values -----------------------------------------------------------------------------
@@ -1215,6 +1246,42 @@ TEST_F(Algebra0Test, ResultsOnAnExactHalfRoundUp) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        for (const auto& [index, text] : entry.typed) {
+            enterValue(index, text);
+        }
+        const QStringList texts = drawing().texts();
+        for (const QString& text : entry.texts) {
+            EXPECT_TRUE(texts.contains(text))
+                << text.toStdString() << " in " << texts.join(" | ").toStdString();
+        }
+    }
+}
+
+// Long values are worked exactly and written with no more figures than are right: a pan wrote a
+// single's 2333333300000000, a step the single (-3000000000000000) for 23 - 3 × 10^15, the area
+// the single 925925.88m²; a single holds 150004.125 exactly and a sum of it is written whole (it
+// read 150004.12 + 150004.12).
+TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
+    const QString nines = "999999999999999";
+    const struct {
+        int page;
+        TypedValues typed;
+        QStringList texts;
+    } cases[] = {
+        {Algebra0::SimplestAlgebraPage, {{0, "123456789"}}, {"d = 925925.93m\u00B2"}},
+        {Algebra0::BalancingEquationPage,
+         {{0, nines}},
+         {"2.33333333333333E+15", "Result = 2.333333E+15"}},
+        {Algebra0::BalancingEquationPage,
+         {{4, "150004.125"}, {5, "150004.125"}, {6, "150004.125"}, {7, "150004.125"}},
+         {"150004.125 + 150004.125 = 300008.25"}},
+        {Algebra0::ComplexEquationPage,
+         {{1, nines}},
+         {"3.00000000000002E+15 " + Times + " a + 3E+15 =", "(-2.99999999999998E+15)"}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.texts.front().toStdString());
         openPage(entry.page);
         for (const auto& [index, text] : entry.typed) {
             enterValue(index, text);
@@ -1267,9 +1334,9 @@ TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
          5,
          "-0.001234",
          "(-0.001234)",
-         // The subtracting hint is too long for the picture after its row: it goes on two
-         // small lines.
-         {"N6 = (-0.001234)", "Subtract (-0.001234)" + x + "a from", "each side.",
+         // The subtracting hint is too long for the picture after its row: the row is drawn
+         // smaller so that the hint stays on one line (it went on two small lines).
+         {"N6 = (-0.001234)", "Subtract (-0.001234)" + x + "a from each side.",
           "Cancel (-0.001234)" + x + "a from each side."}},
     };
     for (const Case& entry : cases) {

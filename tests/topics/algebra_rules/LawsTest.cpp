@@ -131,6 +131,17 @@ TEST_F(LawsTest, DistributiveRowsShowTheExpansionWithTheWorking) {
     expectResults({{first, "84"}, {second, "84"}}, 1);
 }
 
+// A row whose values and expansion run past the picture is drawn smaller, all of it, and ends
+// inside the picture.
+TEST_F(LawsTest, DistributiveRowOfLongValuesStaysInsideThePicture) {
+    openPageWith(4, {{0, "150004.125"}, {1, "150004.125"}, {2, "150004.125"}});
+    showCalculations();
+    const DrawingRecord record = picture();
+    const DrawRecord result = record.text("45002475034.03");
+    EXPECT_LT(result.fontSize, record.text("a(b + c) = ab + ac").fontSize);
+    EXPECT_LE(TextEnd(result), 701);
+}
+
 // A new value or a printout right after "Show calculations." draws "?" again.
 TEST_F(LawsTest, NewValueOrPrintoutHidesTheResultsAgain) {
     openPage(0);
@@ -181,6 +192,43 @@ TEST_F(LawsTest, ResultsThatDoNotExistOrFitReadAsWords) {
     const DrawingRecord record = picture();
     EXPECT_EQ(record.count("too large"), 2);
     EXPECT_TRUE(record.has("a = 55 : b = 63 : c = 25"));
+}
+
+// Results of long values are worked exactly from the values shown and written with no more than
+// the fifteen figures a double holds right: never padded with zeros, never from a double that has
+// lost the small value's figures.
+TEST_F(LawsTest, LongValuesGiveResultsRightToTheirLastFigure) {
+    const QString nines = "999999999999999";
+    const QString large = "1000000000000000";
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        WorkedRow row;
+    };
+    const std::vector<Case> cases = {
+        // 123456790³ has 25 figures: exponent form, not 1881676417513890000000000.
+        {2,
+         {{0, "123456789"}, {1, "123456789"}, {2, "123456789"}},
+         {"123456790" + Times + "123456790" + Times + "123456790 = ", "1.88167641751389E+24"}},
+        // A single holds 150004.125 exactly, and the rows write it whole.
+        {0,
+         {{0, "150004.125"}, {1, "150004.125"}, {2, "150004.125"}},
+         {"150004.125 + (150004.125 + 150004.125) = ", "450012.38"}},
+        // In double 10^15 - 2.675 loses the small value's figures: the difference read (-2.63).
+        {1,
+         {{0, nines}, {1, "2.675"}, {2, nines}},
+         {"(" + large + " - 2.675) - " + large + " = ", "(-2.68)"}},
+        // -1999999999934465 rounds away from zero in its fifteenth figure.
+        {3,
+         {{0, "65535"}, {1, nines}, {2, nines}},
+         {"65535 - " + large + " - " + large + " = ", "(-1.99999999993447E+15)"}},
+    };
+    for (const Case& worked : cases) {
+        SCOPED_TRACE(worked.row.text.toStdString());
+        openPageWith(worked.page, worked.typed);
+        showCalculations();
+        expectResults({worked.row});
+    }
 }
 
 TEST_F(LawsTest, ValuesLastAcrossPagesUntilTheWindowIsClosed) {

@@ -408,10 +408,11 @@ TEST_F(MathematicalRulesTest, TypedValuesAreWrittenAsTyped) {
             EXPECT_TRUE(texts.contains(row)) << row.toStdString();
         }
     }
-    // The value typed last, on the sign rules page: the product is a result in the page's format.
+    // The value typed last, on the sign rules page: the product is a result in the page's format,
+    // three figures under a tenth (it read 0.037).
     openPage(MathematicalRules::SignRulesPage);
     showCalculations();
-    EXPECT_EQ(resultAfter("(-0.001234)" + Times + "(-30) ="), "0.037");
+    EXPECT_EQ(resultAfter("(-0.001234)" + Times + "(-30) ="), "0.0370");
     openPage(MathematicalRules::AdditionIdentityPage);
     EXPECT_EQ(label(0), "0.0125") << "kept while the window is open";
 }

@@ -353,5 +353,14 @@ TEST_F(SimplifyingTest, ValueRowRoundsAnExactHalfUp) {
     EXPECT_EQ(valueRow(130), "= 1.63");
 }
 
+// The value row of values far apart is worked exactly and rounded once to fifteen figures: in
+// double 8a² is off by more than 13ac's share of the last figure, and the row read ...04E+30.
+TEST_F(SimplifyingTest, ValueRowOfTheLargestValueIsRightToItsLastFigure) {
+    openFromContents(0);
+    enterValue(0, "999999999999999");
+    enterValue(1, "2.675");
+    EXPECT_EQ(valueRow(160), "= 8.00000000000003E+30");
+}
+
 } // namespace
 } // namespace quorinth

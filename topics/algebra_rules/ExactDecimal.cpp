@@ -1,0 +1,217 @@
+#include "topics/algebra_rules/ExactDecimal.h"
+
+#include "platform/core/Numeric.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace quorinth {
+
+namespace {
+
+using Whole = __int128;
+
+// The figures a double holds right: a value is rounded to these once.
+constexpr int HeldFigures = 15;
+// A quotient is worked to these figures before it is rounded, past any that could round up.
+constexpr int QuotientFigures = HeldFigures + 2;
+
+Whole Magnitude(Whole n) {
+    return n < 0 ? -n : n;
+}
+
+// n × 10^power (power not negative); none when it passes 128 bits.
+std::optional<Whole> Scaled(Whole n, int power) {
+    for (; power > 0; --power) {
+        if (__builtin_mul_overflow(n, 10, &n)) {
+            return std::nullopt;
+        }
+    }
+    return n;
+}
+
+// The decimal digits of a magnitude, "0" for 0.
+std::string Digits(Whole magnitude) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return digits;
+}
+
+// The value digits × 10^exponent, with the sign, rounded a half away from zero to HeldFigures
+// figures and read as a double. The digits are exact, or the first figures of a longer value
+// whose further figures only make it larger.
+double RoundedToHeldFigures(bool negative, std::string digits, int exponent) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return 0;
+    }
+    digits.erase(0, first);
+    if (digits.size() > HeldFigures) {
+        const bool roundUp = digits[HeldFigures] >= '5';
+        exponent += static_cast<int>(digits.size()) - HeldFigures;
+        digits.resize(HeldFigures);
+        if (roundUp) {
+            auto digit = digits.rbegin();
+            while (digit != digits.rend() && *digit == '9') {
+                *digit++ = '0';
+            }
+            if (digit == digits.rend()) {
+                digits.insert(digits.begin(), '1'); // every figure was a 9: they carry into a 1
+            } else {
+                ++*digit;
+            }
+        }
+    }
+    const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+        std::errc::result_out_of_range) {
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+    return value;
+}
+
+} // namespace
+
+ExactDecimal::ExactDecimal(std::int64_t whole) : units_(whole) {
+    dropTrailingZeros();
+}
+
+void ExactDecimal::dropTrailingZeros() {
+    while (units_ != 0 && units_ % 10 == 0) {
+        units_ /= 10;
+        ++exponent_;
+    }
+    if (units_ == 0) {
+        exponent_ = 0;
+    }
+}
+
+ExactDecimal ExactDecimal::Of(float value) {
+    const double decimal = DecimalValue(value);
+    if (!std::isfinite(decimal)) {
+        return Approximately(decimal);
+    }
+    // The shortest text of the double is the decimal it was read from: "2.675e+00".
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, std::end(buffer), decimal, std::chars_format::scientific);
+    const std::string_view text(buffer, written.ptr);
+    const std::size_t exponentAt = text.find('e');
+    ExactDecimal exact;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char c : text.substr(0, exponentAt)) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c != '-') {
+            exact.units_ = exact.units_ * 10 + (c - '0');
+            decimals += afterPoint ? 1 : 0;
+        }
+    }
+    std::string_view exponentText = text.substr(exponentAt + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    exact.exponent_ = exponent - decimals;
+    exact.units_ = decimal < 0 ? -exact.units_ : exact.units_;
+    exact.dropTrailingZeros();
+    return exact;
+}
+
+ExactDecimal ExactDecimal::Approximately(double value) {
+    ExactDecimal approximate;
+    approximate.approximate_ = value;
+    return approximate;
+}
+
+ExactDecimal operator+(const ExactDecimal& a, const ExactDecimal& b) {
+    if (a.approximate_ || b.approximate_) {
+        return ExactDecimal::Approximately(a.value() + b.value());
+    }
+    const int exponent = std::min(a.exponent_, b.exponent_);
+    const std::optional<Whole> first = Scaled(a.units_, a.exponent_ - exponent);
+    const std::optional<Whole> second = Scaled(b.units_, b.exponent_ - exponent);
+    ExactDecimal sum;
+    if (!first || !second || __builtin_add_overflow(*first, *second, &sum.units_)) {
+        return ExactDecimal::Approximately(a.value() + b.value());
+    }
+    sum.exponent_ = exponent;
+    sum.dropTrailingZeros();
+    return sum;
+}
+
+ExactDecimal ExactDecimal::operator-() const {
+    if (approximate_) {
+        return Approximately(-*approximate_);
+    }
+    ExactDecimal negated = *this;
+    negated.units_ = -units_;
+    return negated;
+}
+
+ExactDecimal operator-(const ExactDecimal& a, const ExactDecimal& b) {
+    return a + -b;
+}
+
+ExactDecimal operator*(const ExactDecimal& a, const ExactDecimal& b) {
+    ExactDecimal product;
+    if (a.approximate_ || b.approximate_ ||
+        __builtin_mul_overflow(a.units_, b.units_, &product.units_)) {
+        return ExactDecimal::Approximately(a.value() * b.value());
+    }
+    product.exponent_ = product.units_ == 0 ? 0 : a.exponent_ + b.exponent_;
+    return product;
+}
+
+bool ExactDecimal::isZero() const {
+    return approximate_ ? *approximate_ == 0 : units_ == 0;
+}
+
+double ExactDecimal::value() const {
+    if (approximate_) {
+        return *approximate_;
+    }
+    return RoundedToHeldFigures(units_ < 0, Digits(Magnitude(units_)), exponent_);
+}
+
+double ExactDecimal::Quotient(const ExactDecimal& dividend, const ExactDecimal& divisor) {
+    if (divisor.isZero()) {
+        return std::nan("");
+    }
+    if (dividend.approximate_ || divisor.approximate_) {
+        return dividend.value() / divisor.value();
+    }
+    // Long division of the units, digit by digit, to the figures the rounding needs.
+    const Whole numerator = Magnitude(dividend.units_);
+    const Whole denominator = Magnitude(divisor.units_);
+    std::string digits = Digits(numerator / denominator);
+    Whole remainder = numerator % denominator;
+    int decimals = 0;
+    const auto figures = [&digits] {
+        const std::size_t first = digits.find_first_not_of('0');
+        return first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
+    };
+    while (remainder != 0 && figures() < QuotientFigures) {
+        if (__builtin_mul_overflow(remainder, 10, &remainder)) {
+            return dividend.value() / divisor.value();
+        }
+        digits += static_cast<char>('0' + static_cast<int>(remainder / denominator));
+        remainder %= denominator;
+        ++decimals;
+    }
+    return RoundedToHeldFigures((dividend.units_ < 0) != (divisor.units_ < 0), digits,
+                                dividend.exponent_ - divisor.exponent_ - decimals);
+}
+
+} // namespace quorinth

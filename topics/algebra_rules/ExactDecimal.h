@@ -1,0 +1,52 @@
+#pragma once
+
+// The results of the algebra pages worked exactly from the decimals their values stand for. A
+// double keeps about sixteen figures, so a sum of a large value and a small one loses the small
+// one's figures, (10^15 - 2.675) - 10^15 giving -2.625, and a product of large values is off in its
+// fifteenth figure; a page that writes its result to fifteen figures then shows a wrong one. An
+// ExactDecimal keeps every figure of sums, differences and products of such decimals, and its
+// value is rounded once, a half away from zero, to the fifteen figures a double holds right.
+
+#include <cstdint>
+#include <optional>
+
+namespace quorinth {
+
+class ExactDecimal {
+public:
+    // 0.
+    ExactDecimal() = default;
+    // A whole constant of a formula, the 8 of 8a; not explicit, so that 8 * a reads as written.
+    ExactDecimal(std::int64_t whole);
+
+    // The decimal a single stands for, what was typed (DecimalValue): 2.675, not 2.67499995….
+    static ExactDecimal Of(float value);
+
+    friend ExactDecimal operator+(const ExactDecimal& a, const ExactDecimal& b);
+    friend ExactDecimal operator-(const ExactDecimal& a, const ExactDecimal& b);
+    friend ExactDecimal operator*(const ExactDecimal& a, const ExactDecimal& b);
+    ExactDecimal operator-() const;
+
+    bool isZero() const;
+
+    // The value rounded a half away from zero to fifteen significant figures, as a double (which
+    // writes those figures back exactly); a value that is not finite stays so.
+    double value() const;
+
+    // dividend / divisor, rounded as value() rounds; not a number when the divisor is 0.
+    static double Quotient(const ExactDecimal& dividend, const ExactDecimal& divisor);
+
+private:
+    static ExactDecimal Approximately(double value);
+    // Takes the trailing zeros of the units into the exponent.
+    void dropTrailingZeros();
+
+    // The value is units × 10^exponent, units without trailing zeros (exponent 0 for 0) ...
+    __int128 units_ = 0;
+    int exponent_ = 0;
+    // ... unless its figures pass 128 bits (a product of three values of fifteen figures) or it
+    // is not finite: then it is worked in double, and written as a double is.
+    std::optional<double> approximate_;
+};
+
+} // namespace quorinth
