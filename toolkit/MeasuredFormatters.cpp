@@ -307,6 +307,26 @@ QString FormatTimeDouble(double value) {
     return FormatMeasured(value, TimeMeasure);
 }
 
+QString FormatResistanceDouble(double value) {
+    return FormatMeasured(value, ResistanceMeasure);
+}
+
+QString FormatCurrentDouble(double value) {
+    return FormatMeasured(value, CurrentMeasure);
+}
+
+QString FormatVoltageDouble(double value) {
+    return FormatMeasured(value, VoltageMeasure);
+}
+
+QString FormatInductanceDouble(double value) {
+    return FormatMeasured(value, InductanceMeasure);
+}
+
+QString FormatCapacitanceDouble(double value) {
+    return FormatMeasured(value, CapacitanceMeasure);
+}
+
 QString FormatLength(float value) {
     return FormatMeasured(value, LengthMeasure);
 }

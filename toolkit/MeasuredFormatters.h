@@ -55,6 +55,11 @@ QString FormatMassDouble(double grams);
 QString FormatMphDouble(double milesPerHour);
 QString FormatMilesDouble(double miles);
 QString FormatTimeDouble(double seconds);
+QString FormatResistanceDouble(double ohms);
+QString FormatCurrentDouble(double amperes);
+QString FormatVoltageDouble(double volts);
+QString FormatInductanceDouble(double henries);
+QString FormatCapacitanceDouble(double farads);
 
 // A measure worked in double as a working line ends with it: its figure in the unit of the line's
 // operands (cm, cm²) and, where the page writes it in a larger unit, that measure converted from

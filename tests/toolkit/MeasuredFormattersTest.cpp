@@ -219,6 +219,26 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
     EXPECT_EQ(FormatAngleTyped(7.125f), "");
 }
 
+// A measure worked in double keeps the figures a single would pad with zeros or cut to seven:
+// 845493412.345V reads 845493.41kV, where a single holds 845493400V.
+TEST_F(MeasuredFormatters, DoubleFormsKeepTheDoublesFigures) {
+    const struct {
+        const char* name;
+        QString (*format)(double);
+        double value;
+        const char* text;
+    } cases[] = {
+        {"resistance", FormatResistanceDouble, 1.23456789012e19, "12345678.90T"},
+        {"current", FormatCurrentDouble, -123456789.126, "-123456789.13A"},
+        {"voltage", FormatVoltageDouble, 845493412.345, "845493.41kV"},
+        {"inductance", FormatInductanceDouble, 1234567.891, "1234567.89H"},
+        {"capacitance", FormatCapacitanceDouble, 123.456789012, "123456789.01µF"},
+    };
+    for (const auto& [name, format, value, text] : cases) {
+        EXPECT_EQ(format(value), QString::fromUtf8(text)) << name << "(" << value << ")";
+    }
+}
+
 // A measure a working line ends with shows its change of unit, the figure in the operands' unit
 // keeping the decimals its conversion needs, so that both statements hold as shown.
 TEST_F(MeasuredFormatters, StatedMeasuresShowTheirChangeOfUnit) {

@@ -33,7 +33,7 @@ const QString Filled = QStringLiteral("BF");
 const QString Outlined = QStringLiteral("B");
 
 // A component's value text: empty for a value of exactly 0.
-template <typename Formatter> QString ValueText(float value, Formatter format) {
+template <typename Number> QString ValueText(Number value, QString (*format)(Number)) {
     const QString text = format(value);
     return value == 0 ? QString() : text;
 }
@@ -98,7 +98,7 @@ void DrawCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int
     const std::int32_t plate = colour == 0 ? Grey : colour;
     // The gap between the plates wipes any wire drawn through it.
     Box(x + 22, y - 7, 10, 15, White, Filled);
-    const QString value = ValueText(float(farads), FormatCapacitance);
+    const QString value = ValueText(farads, FormatCapacitanceDouble);
     Lead(x, y, x + 19, y);
     Lead(x + 32, y, x + 51, y);
     const float left = x + 19;
@@ -121,10 +121,10 @@ void DrawCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int
 }
 
 void DrawInductor(const std::int16_t& x, const std::int16_t& y, QString& text, std::int32_t colour,
-                  float henries) {
+                  double henries) {
     constexpr float ArcStart = RadiansPerDegree; // 1 degree
     constexpr float ArcEnd = 3.2288592f;         // 185 degrees
-    const QString value = ValueText(henries, FormatInductance);
+    const QString value = ValueText(henries, FormatInductanceDouble);
     if (ShownNumber(text) == 0) {
         text.clear();
     }

@@ -35,7 +35,7 @@ void DrawCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int
 // not begin with a number other than 0 (shown numbers in brackets read as negative) is cleared in
 // the caller's variable, the name then being "L" alone.
 void DrawInductor(const std::int16_t& x, const std::int16_t& y, QString& text, std::int32_t colour,
-                  float henries);
+                  double henries);
 // A resistor box whose leads run from (x, y) 70 units to the right; colour 0 or 8 gives a grey
 // body (colour 7). The box is outlined dark grey.
 void DrawResistor(const std::int16_t& x, const std::int16_t& y, const QString& text,

@@ -138,8 +138,9 @@ bool Fits(std::initializer_list<float> values) {
     return true;
 }
 
-// A quantity by its formatter, or "too large" for one beyond single precision.
-QString Shown(float value, QString (*format)(float)) {
+// A quantity by its formatter, or "too large" for one it cannot hold: a single for a typed value,
+// a double for a worked one.
+template <typename Number> QString Shown(Number value, QString (*format)(Number)) {
     return std::isfinite(value) ? format(value) : TooLargeResult;
 }
 
@@ -231,21 +232,21 @@ constexpr int FollowingGap = 10;
 // The working's impedance row of the circuit pages: the root of the two squares, then the
 // impedance.
 void WorkImpedance(const QString& label, bool equals, const QString& first, const QString& second,
-                   const QString& result, float impedance) {
+                   const QString& result, double impedance) {
     SkipFailure([&] {
         std::int16_t plain = False;
         PrintSquareRoot(10, 55, TextSize, label, 9, equals ? True : False,
                         first + Squared + " + " + second + Squared, plain);
         PrintTextWidth(RightOfLast(FollowingGap), 55,
-                       " = " + result + " = " + Shown(impedance, FormatResistance), 9, TextSize,
-                       NotBold);
+                       " = " + result + " = " + Shown(impedance, FormatResistanceDouble), 9,
+                       TextSize, NotBold);
     });
 }
 
 // The working's current row of the circuit pages: I = V / Z, Z as the line writes it.
-void WorkCurrent(int y, float voltage, const WorkedStep& impedance, float current) {
+void WorkCurrent(int y, float voltage, const WorkedStep& impedance, double current) {
     DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), impedance.value,
-                " = " + impedance.result + " = " + Shown(current, FormatCurrent));
+                " = " + impedance.result + " = " + Shown(current, FormatCurrentDouble));
 }
 } // namespace
 
@@ -571,11 +572,12 @@ void ComplexNumbers::DrawRCSeries() {
         1.0 / (2.0 * std::numbers::pi * DecimalValue(FrequencyF) * DecimalValue(CapacitorC));
     const double impedanceValue = std::hypot(reactanceValue, resistance);
     const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
+    const double resistorVoltage = currentValue * resistance;
+    const double capacitorVoltage = reactanceValue * currentValue;
+    // The drawing's lengths are worked from singles; every text is written from the doubles.
     const float reactance = Single(reactanceValue);
     const float impedance = Single(impedanceValue);
     const float current = Single(currentValue);
-    const float resistorVoltage = Single(currentValue * resistance);
-    const float capacitorVoltage = Single(reactanceValue * currentValue);
     const float phase = Single(std::atan(reactanceValue / resistance) * 180 / std::numbers::pi);
 
     setWorkingHeight(SeriesWorkingHeight);
@@ -588,13 +590,14 @@ void ComplexNumbers::DrawRCSeries() {
     RESUME_NEXT(DrawVerticalResistor(180, 30, "", 6, ResistorR));
     RESUME_NEXT(DrawVerticalCapacitor(180, 76, "", 12, CapacitorC));
     PrintBeside(30, "Frequency = " + Shown(FrequencyF, FormatFrequencyTyped), 2);
-    PrintBeside(45, "Xc = " + Shown(reactance, FormatResistance), 12);
-    PrintBeside(60, "Impedance Z = " + Shown(impedance, FormatResistance), 5);
-    RESUME_NEXT(DrawHorizontalDimension(70, 20, 50, 8, Shown(current, FormatCurrent), False, True));
-    RESUME_NEXT(DrawVerticalDimension(271, 80, 18, 6, True, Shown(resistorVoltage, FormatVoltage),
-                                      False, True));
+    PrintBeside(45, "Xc = " + Shown(reactanceValue, FormatResistanceDouble), 12);
+    PrintBeside(60, "Impedance Z = " + Shown(impedanceValue, FormatResistanceDouble), 5);
+    RESUME_NEXT(DrawHorizontalDimension(70, 20, 50, 8, Shown(currentValue, FormatCurrentDouble),
+                                        False, True));
+    RESUME_NEXT(DrawVerticalDimension(271, 80, 18, 6, True,
+                                      Shown(resistorVoltage, FormatVoltageDouble), False, True));
     RESUME_NEXT(DrawVerticalDimension(271, 132, 16, 12, True,
-                                      Shown(capacitorVoltage, FormatVoltage), False, True));
+                                      Shown(capacitorVoltage, FormatVoltageDouble), False, True));
     PrintBeside(75, "Phase Angle " + Shown(-phase, FormatAngle), 1);
 
     // The voltage triangle: its sides keep the proportions of R and Xc and add up to 150 units.
@@ -617,8 +620,8 @@ void ComplexNumbers::DrawRCSeries() {
     RESUME_NEXT(DrawCircuitPlane());
     if (Fits({impedance, current})) {
         RESUME_NEXT(DrawPhasor(430, 220, ScaleFor(PhasorLength, impedance), impedance, -phase,
-                               Shown(resistorVoltage, FormatVoltage),
-                               Shown(capacitorVoltage, FormatVoltage), 3));
+                               Shown(resistorVoltage, FormatVoltageDouble),
+                               Shown(capacitorVoltage, FormatVoltageDouble), 3));
     }
     RESUME_NEXT(PrintFractionAt(-20, 180, TextSize, "Xc", 12, true, "1",
                                 "2" + TimesSign + "pi" + TimesSign + "F" + TimesSign + "C", Bold));
@@ -637,13 +640,14 @@ void ComplexNumbers::DrawRCSeries() {
     DrawFormula(10, 25, TextSize, 9, NotBold, "Xc", "1",
                 "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF) + TimesSign +
                     TypedNumber(CapacitorC),
-                " = " + Number(reactanceValue) + " = " + Shown(reactance, FormatResistance));
+                " = " + Number(reactanceValue) + " = " +
+                    Shown(reactanceValue, FormatResistanceDouble));
     // Each line shows a worked value it works with (Xc, Z, I) with the figures its result needs.
     const WorkedStep impedanceStep = Step(reactanceValue, impedanceValue, [&](double written) {
         return std::hypot(written, resistance);
     });
     WorkImpedance("Z = ", false, impedanceStep.value, TypedNumber(ResistorR), impedanceStep.result,
-                  impedance);
+                  impedanceValue);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
         const QString angle = Shown(-phase, FormatAngle);
@@ -660,24 +664,23 @@ void ComplexNumbers::DrawRCSeries() {
     WorkCurrent(
         115, AppliedVoltage,
         Step(impedanceValue, currentValue, [&](double written) { return voltage / written; }),
-        current);
-    const WorkedStep vr = Step(currentValue, currentValue * resistance,
-                               [&](double written) { return written * resistance; });
+        currentValue);
+    const WorkedStep vr =
+        Step(currentValue, resistorVoltage, [&](double written) { return written * resistance; });
     Print(10, 145,
           "Vr = " + vr.value + TimesSign + TypedNumber(ResistorR) + " = " + vr.result + " = " +
-              Shown(resistorVoltage, FormatVoltage),
+              Shown(resistorVoltage, FormatVoltageDouble),
           9, NotBold);
     // Vc = I × Xc: the current with the figures the true reactance needs, then the reactance
     // with those the current so written needs.
-    const double capacitorVoltageValue = reactanceValue * currentValue;
     const QString currentForVc =
-        WorkedFigures(currentValue, Number(capacitorVoltageValue),
+        WorkedFigures(currentValue, Number(capacitorVoltage),
                       [&](double written) { return written * reactanceValue; });
-    const WorkedStep vc = Step(reactanceValue, capacitorVoltageValue,
+    const WorkedStep vc = Step(reactanceValue, capacitorVoltage,
                                [&](double written) { return ShownNumber(currentForVc) * written; });
     Print(10, 180,
           "Vc = " + currentForVc + TimesSign + vc.value + " = " + vc.result + " = " +
-              Shown(capacitorVoltage, FormatVoltage),
+              Shown(capacitorVoltage, FormatVoltageDouble),
           9, NotBold);
 }
 
@@ -691,11 +694,10 @@ void ComplexNumbers::DrawCircuitValues() {
     const double capacitanceValue = 1.0 / (twoPiF * reactanceValue);
     const double inductanceValue = reactanceValue / twoPiF;
     CapacitorC = Single(capacitanceValue);
-    const float inductance = Single(inductanceValue);
     const double impedanceValue = std::hypot(DecimalValue(RealPart), reactanceValue);
+    // The drawing's lengths are worked from a single; every text is written from the doubles.
     const float impedance = Single(impedanceValue);
     const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
-    const float current = Single(currentValue);
     const float angle =
         Single(std::atan(DecimalValue(x) / DecimalValue(RealPart)) * 180 / std::numbers::pi);
     const QString re = TypedPlain(RealPart);
@@ -706,9 +708,9 @@ void ComplexNumbers::DrawCircuitValues() {
     RESUME_NEXT(DrawResistor(200, 50, "", 9, RealPart));
     if (inductive) {
         QString name;
-        RESUME_NEXT(DrawInductor(285, 50, name, 5, inductance));
+        RESUME_NEXT(DrawInductor(285, 50, name, 5, inductanceValue));
     } else {
-        RESUME_NEXT(DrawCapacitor(297, 50, "", 5, CapacitorC, True));
+        RESUME_NEXT(DrawCapacitor(297, 50, "", 5, capacitanceValue, True));
     }
     RESUME_NEXT(DrawCommands(180, 100, "c0 u50 r30 br48 r40 br50 r40 d50"));
     RESUME_NEXT(DrawDot(180, 100, 4));
@@ -731,11 +733,11 @@ void ComplexNumbers::DrawCircuitValues() {
     if (inductive) {
         DrawFormula(-20, 210, TextSize, 5, Bold, "L", "XL",
                     "2" + TimesSign + "pi" + TimesSign + "f ",
-                    " = " + Shown(inductance, FormatInductance));
+                    " = " + Shown(inductanceValue, FormatInductanceDouble));
     } else {
         DrawFormula(-20, 210, TextSize, 5, Bold, "C", "1",
                     "2" + TimesSign + "pi" + TimesSign + "f" + TimesSign + "Xc",
-                    " = " + Shown(CapacitorC, FormatCapacitance));
+                    " = " + Shown(capacitanceValue, FormatCapacitanceDouble));
     }
     SkipFailure([&] {
         std::int16_t bold = True;
@@ -743,28 +745,30 @@ void ComplexNumbers::DrawCircuitValues() {
                         "R" + Squared + " + " + reactanceName + Squared, bold);
         // The root sign leaves the pen at a picture position.
         PrintTextWidth(ToInt16(RightOfLast(FollowingGap) - DrawOffsetX), 250,
-                       " = " + Shown(impedance, FormatResistance), 12, TextSize, Bold);
+                       " = " + Shown(impedanceValue, FormatResistanceDouble), 12, TextSize, Bold);
     });
-    DrawFormula(-20, 280, TextSize, 1, Bold, "I", "V", "Z", " = " + Shown(current, FormatCurrent));
+    DrawFormula(-20, 280, TextSize, 1, Bold, "I", "V", "Z",
+                " = " + Shown(currentValue, FormatCurrentDouble));
 
     beginWorking();
     const QString twoPiFText = "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF);
     const QString reactanceText = TypedNumber(reactance);
     if (inductive) {
         DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiFText,
-                    " = " + Number(inductanceValue) + " = " + Shown(inductance, FormatInductance));
+                    " = " + Number(inductanceValue) + " = " +
+                        Shown(inductanceValue, FormatInductanceDouble));
     } else {
         DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiFText + TimesSign + reactanceText,
                     " = " + Number(capacitanceValue) + " = " +
-                        Shown(CapacitorC, FormatCapacitance));
+                        Shown(capacitanceValue, FormatCapacitanceDouble));
     }
     WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText, Number(impedanceValue),
-                  impedance);
+                  impedanceValue);
     const double voltage = DecimalValue(AppliedVoltage);
     WorkCurrent(
         85, AppliedVoltage,
         Step(impedanceValue, currentValue, [&](double written) { return voltage / written; }),
-        current);
+        currentValue);
 }
 
 } // namespace quorinth

@@ -752,11 +752,12 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     EXPECT_TRUE(picture().has("350\u00B5F"));
 }
 
-TEST_F(ComplexNumbersTest, CircuitQuantitiesBeyondSinglePrecisionReadTooLarge) {
+TEST_F(ComplexNumbersTest, CircuitQuantitiesBeyondSinglePrecisionAreWrittenFromTheDouble) {
     openPage(ComplexNumbers::RCSeriesPage);
     storeValue(2, 1e-30);
     storeValue(3, 1e-20);
-    EXPECT_TRUE(picture().has("Xc = too large"));
+    // A reactance beyond a single is worked and written in double (it read too large).
+    EXPECT_TRUE(picture().has("Xc = 1.59154943091895E+37T"));
     expectNoInvalidNumber();
 }
 
@@ -829,6 +830,10 @@ TEST_F(ComplexNumbersTest, WorkedLinesHoldAtSmallAndLargeValues) {
         {ComplexNumbers::RCSeriesPage,
          {"1234567.89"},
          "Vc = 17396.983 " + Times + " 37.894034 = 659241.87 = 659.24kV"},
+        // The circuit quantities in double: it read 845493400000kV.
+        {ComplexNumbers::RCSeriesPage,
+         {"999999999999999"},
+         "Vr = 14091556235514.4 " + Times + " 60 = 845493374130864 = 845493374130.86kV"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.line.toStdString());
