@@ -58,9 +58,10 @@ const QString Extremes[] = {
 };
 
 // Typed values with more figures than the defaults: three decimals, a negative with three
-// decimals, five figures, a small value with four decimals, a six-figure value with three decimals
-// and a nine-figure whole number.
-const QString LongValues[] = {"2.675", "-51.723", "12345", "0.0125", "150004.125", "123456789"};
+// decimals, five figures, a small value with four decimals, a six-figure value with three
+// decimals, a nine-figure whole number and the largest entry.
+const QString LongValues[] = {"2.675",      "-51.723",   "12345",          "0.0125",
+                              "150004.125", "123456789", "999999999999999"};
 
 // A text that is no number a page can show.
 const QRegularExpression NonFiniteWord(R"(\b(NaN|nan|Infinity|inf|INF)\b)");
