@@ -9,6 +9,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -28,8 +29,15 @@ namespace {
 // DrawLine's second point: a displacement from the first.
 constexpr std::int16_t Relative = 0;
 constexpr std::int16_t Absolute = -1;
-const QString Times = QStringLiteral(" \u00D7 ");
 const QString Divided = QStringLiteral(" \u00F7");
+
+// A worked line that long values would push past the picture's right edge: drawn smaller where
+// it would run past it, else word by word on small lines below.
+void PrintFittedLine(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
+    RESUME_NEXT(PrintFittedPieces(x, y, text.split(u' '), colour, size, bold,
+                                  PictureTextLimit() - int(DrawOffsetX),
+                                  {.size = SmallestFittedSize, .step = 8}));
+}
 
 // The number of characters after the point of a number text (0 when it has none).
 std::int16_t DecimalPlaces(const QString& text) {
@@ -137,8 +145,9 @@ void NumberSystems::FurtherMultiplicationsub() {
             return std::int64_t(LeadingNumber(digits));
         };
         RESUME_NEXT(PrintTextWidth(430, 265,
-                                   "Multiply " + digitsA.trimmed() + Times + digitsB.trimmed() +
-                                       " = " + QString::number(whole(digitsA) * whole(digitsB)),
+                                   "Multiply " + digitsA.trimmed() + SpacedTimes +
+                                       digitsB.trimmed() + " = " +
+                                       QString::number(whole(digitsA) * whole(digitsB)),
                                    0, 8, NotBold));
         RESUME_NEXT(
             PrintTextWidth(430, 280, "Insert decimal point = " + productText, 0, 8, NotBold));
@@ -148,7 +157,7 @@ void NumberSystems::FurtherMultiplicationsub() {
     RESUME_NEXT(PrintTextWidth(20, 75, "Value b. = " + FormatUnrounded(b), 1, 10, Bold));
     for (const SignLine& line : SignLines(a, b, {9, 2, 5, 3})) {
         RESUME_NEXT(PrintTextWidth(200, line.y,
-                                   FormatUnrounded(line.first) + Times +
+                                   FormatUnrounded(line.first) + SpacedTimes +
                                        FormatUnrounded(line.second) + " = " +
                                        (line.negated ? negatedText : productText),
                                    line.colour, 10, Bold));
@@ -228,7 +237,7 @@ void NumberSystems::FurtherDivisionsub() {
         const QString quotientText = QuotientText(quotient);
         const double checked = ShownNumber(quotientText) * divisor;
         PrintTextWidth(450, 120,
-                       "Check   " + quotientText + Times + FormatUnrounded(b) +
+                       "Check   " + quotientText + SpacedTimes + FormatUnrounded(b) +
                            EqualsOrNear(checked, a) + FormatUnrounded(a),
                        5, 8, NotBold);
     });
@@ -478,11 +487,10 @@ void NumberSystems::FurtherSubtractionsub() {
     DrawSignAxis(110, 8, NotBold, "", {30, 192, 352});
     RESUME_NEXT(PrintTextWidth(300, 210, "Value x = " + textX, 5, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 230, "Value y = " + textY, 12, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold));
+    PrintFittedLine(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold);
     RESUME_NEXT(PrintTextWidth(300, 270, "= " + textResult, 9, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(350, 295,
-                               "Check   " + checkedDifference + " + " + textY + checkSign + textX,
-                               1, 8, NotBold));
+    PrintFittedLine(350, 295, "Check   " + checkedDifference + " + " + textY + checkSign + textX, 1,
+                    8, NotBold);
 
     float scale = 0;
     RESUME_NEXT(scale = BarScale(220, {x, y, result}));
