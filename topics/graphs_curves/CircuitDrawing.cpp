@@ -8,6 +8,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
@@ -88,7 +89,10 @@ void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angl
     DrawLine(SolidLine, x, y, 0, h, -v, colour, "");
     DrawArrowFan(r < 0 ? angle + 180 : angle, colour, ArrowSize);
     DrawLine(DottedLine, x + h, y, 0, 0, -v, ProjectionColour, "");
-    PrintTextWidth(ToInt16(x + h + 2), y, "(" + realText + ")", colour, LabelSize, false);
+    // The real text beside the tip is drawn smaller where a long value would run past the edge.
+    PrintFittedPieces(ToInt16(x + h + 2), y, {"(" + realText + ")"}, colour, LabelSize, false,
+                      PictureTextLimit() - int(DrawOffsetX),
+                      {.size = SmallestFittedSize, .step = LabelSize});
     DrawLine(DottedLine, x, y - v, 0, h, 0, ProjectionColour, "");
     PrintTextWidth(x + 2, ToInt16(y - v), "(" + imaginaryText + ")", colour, LabelSize, false);
 }
