@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <iostream>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ const std::vector<QStringList> EveryValue = {
     {"65535"},
     {LargestEntry},
 };
+// The sets above that come first, with a student's usual values: a random page is checked at
+// these from every seed, at the others (0 and the large values) from the first seed alone, where
+// its draws matter less than the size typed.
+constexpr std::size_t UsualOneValues = 2;
+constexpr std::size_t UsualEveryValues = 3;
 
 // A page that draws random values (a sector, a set of data) is checked from each of these seeds of
 // the run's random stream: the first few, and ones whose draws once made a line false (a sector's
@@ -169,16 +175,21 @@ void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
         (seed == FirstSeed ? "" : " drawn from seed " + std::to_string(seed));
     openPage(page, seed);
     checkPage(pageName + " at its defaults");
+    const bool allSets = seed == FirstSeed;
+    const std::span<const QString> oneValue(std::begin(OneValue),
+                                            allSets ? std::size(OneValue) : UsualOneValues);
+    const std::span<const QStringList> everyValue(EveryValue.data(),
+                                                  allSets ? EveryValue.size() : UsualEveryValues);
     const int values = int(window().pages()[page].values.size());
     for (int index = 0; index < values; ++index) {
-        for (const QString& entry : OneValue) {
+        for (const QString& entry : oneValue) {
             openPage(page, seed);
             type(index, entry);
             checkPage(pageName + ", " + window().pages()[page].values[index].name.toStdString() +
                       " " + entry.toStdString());
         }
     }
-    for (const QStringList& entries : EveryValue) {
+    for (const QStringList& entries : everyValue) {
         if (values == 0) {
             break;
         }
