@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace quorinth {
 
@@ -35,12 +36,6 @@ QStringList RepeatedFactors(const QString& base, int count) {
         factors << Times + " " + base;
     }
     return factors;
-}
-
-// The factors joined: 7 and 4 give "7 × 7 × 7 × 7". Every factor is written, however far the line
-// runs.
-QString RepeatedProduct(const QString& base, int count) {
-    return RepeatedFactors(base, count).join(' ');
 }
 
 // An index as the pages write it: 4, (-3).
@@ -70,6 +65,71 @@ void DrawEditorExample(int x, int y, const QString& values, const QString& formu
     RESUME_NEXT(PrintTextWidth(x, y + 20, values, 8, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(x, y + 40, "Equation Editor.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(PrintTextWidth(x, y + 60, formula, 8, 8, NotBold));
+}
+
+// A power of a row of powers: its text, and its index raised after it, both in its colour.
+struct RowPower {
+    QString text;
+    QString index;
+    std::int32_t colour;
+};
+
+// Where a row of powers stands: from x at y, each power gap units after the one before, its index
+// indexGap units after its text and raise units higher; the row ends before right.
+struct PowerRow {
+    int x;
+    int y;
+    int gap;
+    int indexGap;
+    int raise;
+    bool indexBold;
+    int right;
+};
+
+// An index is drawn two sizes smaller than its power's text.
+int IndexSize(int size) {
+    return size - 2;
+}
+
+int PowerWidth(const PowerRow& row, const RowPower& power, int size) {
+    return MeasureText(power.text, size, Bold) + row.indexGap +
+           MeasureText(power.index, IndexSize(size), row.indexBold);
+}
+
+int PowerRowWidth(const PowerRow& row, std::span<const RowPower> powers, int size) {
+    int total = row.gap * (int(powers.size()) - 1);
+    for (const RowPower& power : powers) {
+        total += PowerWidth(row, power, size);
+    }
+    return total;
+}
+
+// Long written-out powers that do not fit the picture's width go on to small lines this far apart.
+constexpr LineWrap WrittenOutWrap{.size = SmallestFittedSize, .step = 11};
+
+// The powers in bold size 10, their indices in size 8, or in the largest smaller sizes at which
+// the row ends before its right, so that long bases keep inside the picture or clear of the text
+// beyond; where even the smallest size would not, a power that would pass the right starts a
+// further line WrittenOutWrap.step lower.
+void PrintPowerRow(const PowerRow& row, std::span<const RowPower> powers) {
+    int size = 10;
+    RESUME_NEXT(size = FittingSize(10, row.right - row.x, [&](int candidate) {
+                    return PowerRowWidth(row, powers, candidate);
+                }));
+    int y = row.y;
+    for (const RowPower& power : powers) {
+        int x = row.x;
+        if (&power != &powers.front()) {
+            RESUME_NEXT(x = RightOfLast(row.gap));
+            if (x + PowerWidth(row, power, size) > row.right) {
+                x = row.x;
+                y += WrittenOutWrap.step;
+            }
+        }
+        RESUME_NEXT(PrintTextWidth(x, y, power.text, power.colour, size, Bold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(row.indexGap), y - row.raise, power.index,
+                                   power.colour, IndexSize(size), row.indexBold));
+    }
 }
 
 // What sets the dividing page apart from its multiplying twin.
@@ -154,13 +214,67 @@ void PrintFittedFraction(int x, int y, std::int32_t colour, const QString& numer
     PrintFractionAt(x, y, size, "", colour, true, numerator, denominator, Bold);
 }
 
+// 1 over the factors written out, as PrintFittedFraction draws it from x; where even the smallest
+// size would run past the picture's edge, the denominator holds the factors that end before it
+// (shown) and the rest follow on small lines under it from the bar's left end (furtherX).
+struct WrittenOutReciprocal {
+    int x;
+    QStringList factors;
+    qsizetype shown;
+    int furtherX;
+
+    bool wraps() const { return shown < factors.size(); }
+    QString denominator() const { return factors.first(shown).join(' '); }
+    QStringList further() const { return factors.sliced(shown); }
+};
+
+WrittenOutReciprocal LayOutReciprocal(int x, const QStringList& factors) {
+    const int room = PictureTextLimit() - x;
+    const auto fractionWidth = [&](qsizetype count) {
+        return int(MeasureFraction(SmallestFittedSize, "", True, "1",
+                                   factors.first(count).join(' '), Bold));
+    };
+    WrittenOutReciprocal reciprocal{.x = x, .factors = factors, .shown = factors.size()};
+    while (reciprocal.shown > 1 && fractionWidth(reciprocal.shown) > room) {
+        --reciprocal.shown;
+    }
+    reciprocal.furtherX = x + fractionWidth(reciprocal.shown) -
+                          MeasureText(reciprocal.denominator(), SmallestFittedSize, Bold);
+    return reciprocal;
+}
+
+// The denominator's top below the fraction's y at the smallest size.
+constexpr int SmallDenominatorDrop = SmallestFittedSize - 2;
+
+// How far below the fraction's y the lines of a wrapping reciprocal end.
+int WrappedReciprocalDepth(const WrittenOutReciprocal& reciprocal) {
+    const int furtherLines =
+        FittedLineCount(reciprocal.furtherX, reciprocal.further(), SmallestFittedSize, Bold,
+                        PictureTextLimit(), WrittenOutWrap);
+    return SmallDenominatorDrop + WrittenOutWrap.step * (furtherLines + 1);
+}
+
+void PrintReciprocal(const WrittenOutReciprocal& reciprocal, int y, std::int32_t colour) {
+    if (!reciprocal.wraps()) {
+        PrintFittedFraction(reciprocal.x, y, colour, "1", reciprocal.factors.join(' '));
+        return;
+    }
+    PrintFractionAt(reciprocal.x, y, SmallestFittedSize, "", colour, true, "1",
+                    reciprocal.denominator(), Bold);
+    PrintFittedPieces(reciprocal.furtherX, y + SmallDenominatorDrop + WrittenOutWrap.step,
+                      reciprocal.further(), colour, SmallestFittedSize, Bold, PictureTextLimit(),
+                      WrittenOutWrap);
+}
+
 // A power written out as its factors stands on one line in size 10, or smaller where long factors
-// would run past the picture's edge, or on small lines (WrittenOutWrap) where even the smallest
-// size would, which start higher where more of them are needed than fit above the power's value.
+// would run past the picture's edge, or on small lines where even the smallest size would, which
+// start higher where more of them are needed than fit above the power's value. A reciprocal
+// written out on small lines starts higher too, but no higher than clear of the combined power
+// above it; the value below moves down as far as its lines still need.
 // Pages 2 and 3 write it from y 160 and the value at y 200.
-constexpr LineWrap WrittenOutWrap{.size = SmallestFittedSize, .step = 11};
 constexpr int WrittenOutRow = 160;
 constexpr int ValueRow = 200;
+constexpr int LowestReciprocalRow = 145;
 
 // base to the power sum as a page's value line writes it, or "too large" past the double range.
 QString PowerValueText(float base, int sum) {
@@ -174,9 +288,19 @@ void DrawCombinedPower(const IndexLaw& law, float base, const QString& baseText,
     RESUME_NEXT(PrintTextWidth(RightOfLast(law.combinedGap), 115, IndexText(sum),
                                law.combinedColour, 8, Bold));
     const int factors = std::abs(sum);
+    int valueRow = ValueRow;
     if (sum < 0) {
-        RESUME_NEXT(PrintFittedFraction(150, WrittenOutRow, law.writtenColour, "1",
-                                        RepeatedProduct(baseText, factors)));
+        SkipFailure([&] {
+            const WrittenOutReciprocal reciprocal =
+                LayOutReciprocal(150, RepeatedFactors(baseText, factors));
+            int top = WrittenOutRow;
+            if (reciprocal.wraps()) {
+                const int depth = WrappedReciprocalDepth(reciprocal);
+                top = std::clamp(ValueRow - depth, LowestReciprocalRow, WrittenOutRow);
+                valueRow = std::max(ValueRow, top + depth);
+            }
+            PrintReciprocal(reciprocal, top, law.writtenColour);
+        });
     } else if (sum == 0) {
         RESUME_NEXT(PrintTextWidth(150, WrittenOutRow, " = 1", law.writtenColour, 10, Bold));
     } else {
@@ -190,7 +314,7 @@ void DrawCombinedPower(const IndexLaw& law, float base, const QString& baseText,
         });
     }
     if (law.valueForEverySum || sum > 0) {
-        RESUME_NEXT(PrintTextWidth(150, ValueRow, " = " + PowerValueText(base, sum),
+        RESUME_NEXT(PrintTextWidth(150, valueRow, " = " + PowerValueText(base, sum),
                                    law.valueColour, 10, Bold));
     }
 }
@@ -207,26 +331,50 @@ void DrawIndexLaw(const IndexLaw& law, float base, const QString& baseText,
     RESUME_NEXT(DrawDivider(230, law.dividerColour));
 
     // The three powers on one line.
+    std::array<RowPower, 3> powers;
     for (int power = 0; power < 3; ++power) {
-        const std::int32_t colour = law.powerColours[power];
-        const QString label = "n" + QString::number(power + 1) + " = " + baseText;
-        RESUME_NEXT(
-            PrintTextWidth(power == 0 ? 75 : RightOfLast(100), 20, label, colour, 10, Bold));
-        RESUME_NEXT(PrintTextWidth(RightOfLast(2), 18, indexTexts[power], colour, 8, Bold));
+        powers[power] = {"n" + QString::number(power + 1) + " = " + baseText, indexTexts[power],
+                         law.powerColours[power]};
     }
+    RESUME_NEXT(PrintPowerRow({.x = 75,
+                               .y = 20,
+                               .gap = 100,
+                               .indexGap = 2,
+                               .raise = 2,
+                               .indexBold = Bold,
+                               .right = PictureTextLimit()},
+                              powers));
 
-    RESUME_NEXT(PrintTextWidth(30, 80, law.sumLabel + baseText, law.sumColour, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(
-        RightOfLast(2), 75, indexTexts[0] + law.joiner + indexTexts[1] + law.joiner + indexTexts[2],
-        law.sumColour, 8, Bold));
+    // The sum of the indices, clear of the first form beside it.
+    constexpr int FirstFormX = 350;
+    const RowPower sumPower{law.sumLabel + baseText,
+                            indexTexts[0] + law.joiner + indexTexts[1] + law.joiner + indexTexts[2],
+                            law.sumColour};
+    PrintPowerRow({.x = 30,
+                   .y = 80,
+                   .gap = 0,
+                   .indexGap = 2,
+                   .raise = 5,
+                   .indexBold = Bold,
+                   .right = FirstFormX - 10},
+                  std::span(&sumPower, 1));
 
     // The first form.
-    RESUME_NEXT(PrintTextWidth(350, 80, "Original form.", 8, 8, NotBold));
+    int firstFormFactorsX = FirstFormX;
+    RESUME_NEXT(PrintTextWidth(FirstFormX, 80, "Original form.", 8, 8, NotBold));
+    RESUME_NEXT(firstFormFactorsX = RightOfLast(10));
+    std::array<RowPower, 3> factors;
     for (int power = 0; power < 3; ++power) {
-        const QString factor = power == 0 ? baseText : law.sign + " " + baseText;
-        RESUME_NEXT(PrintTextWidth(RightOfLast(power == 0 ? 10 : 5), 80, factor, 8, 10, Bold));
-        RESUME_NEXT(PrintTextWidth(RightOfLast(1), 78, indexTexts[power], 8, 8, NotBold));
+        factors[power] = {power == 0 ? baseText : law.sign + " " + baseText, indexTexts[power], 8};
     }
+    RESUME_NEXT(PrintPowerRow({.x = firstFormFactorsX,
+                               .y = 80,
+                               .gap = 5,
+                               .indexGap = 1,
+                               .raise = 2,
+                               .indexBold = NotBold,
+                               .right = PictureTextLimit()},
+                              factors));
 
     // Powers of 0 that do not combine have no combined power: the first form says so.
     if (base == 0 && !law.combinesPowersOfZero(indices)) {
@@ -286,12 +434,11 @@ void PowersIndices::PowersOfNumbersub() {
 
     // Powers of the decimal typed, in double precision: 2.675 squared is 7.155625.
     const double typedBase = DecimalValue(BaseNumber);
-    const QString product = RepeatedProduct(base, factors);
     if (index < 0 && typedBase == 0) {
         // 0 to a negative power would divide 1 by 0: it does not exist.
         RESUME_NEXT(PrintTextWidth(100, 100, " = " + UndefinedResult, 2, 10, Bold));
     } else if (index < 0) {
-        RESUME_NEXT(PrintFittedFraction(100, 100, 2, "1", product));
+        RESUME_NEXT(PrintReciprocal(LayOutReciprocal(100, RepeatedFactors(base, factors)), 100, 2));
         RESUME_NEXT(PrintFractionAt(100, 140, 10, "As a simplified fraction.", 5, true, "1",
                                     ListingText(CheckedPower(typedBase, factors)), Bold));
         RESUME_NEXT(PrintTextWidth(

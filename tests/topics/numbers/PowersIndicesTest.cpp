@@ -338,6 +338,43 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
     EXPECT_TRUE(rowTexts(120).isEmpty()) << "no combined power";
 }
 
+// At the largest base the rows of powers, the sum of the indices beside the first form and a
+// reciprocal written out keep inside the picture and clear of one another: smaller, and where even
+// the smallest size is too wide, on further lines.
+TEST_F(PowersIndicesTest, LongBasesKeepEveryTextInsideThePictureAndApart) {
+    struct Case {
+        PowersIndices::Page page;
+        std::vector<Typed> typed;
+    };
+    const QString largest = "999999999999999";
+    const Case cases[] = {
+        {PowersIndices::PowersPage, {{0, largest}, {1, "-9"}}},
+        {PowersIndices::MultiplyingPage, {{0, largest}, {1, "9"}, {2, "9"}, {3, "9"}}},
+        {PowersIndices::MultiplyingPage, {{0, largest}, {1, "-9"}, {2, "-9"}, {3, "-9"}}},
+        {PowersIndices::DividingPage, {{0, largest}, {1, "9"}, {2, "9"}, {3, "9"}}},
+        {PowersIndices::DividingPage, {{0, largest}, {1, "-9"}, {2, "9"}, {3, "9"}}},
+    };
+    for (const Case& entry : cases) {
+        openPage(entry.page);
+        enterValues(entry.typed);
+        const DrawingRecord record = picture();
+        SCOPED_TRACE(record.texts().join(" | ").toStdString());
+        EXPECT_EQ(TextsEndingPast(*window.Picture1(), window.Picture1()->scaleWidth()),
+                  std::vector<std::string>());
+        // A raised index set at its power's rounded width may meet the power's end by a part of
+        // a unit: only a wider meeting is an overlap.
+        const std::vector<DrawRecord> texts = record.textItems();
+        for (std::size_t first = 0; first < texts.size(); ++first) {
+            for (std::size_t second = first + 1; second < texts.size(); ++second) {
+                const QRectF meeting =
+                    ItemPlace(texts[first]).intersected(ItemPlace(texts[second]));
+                EXPECT_LE(meeting.width(), 1) << ItemsApart(texts[first], texts[second]).message();
+            }
+        }
+        expectNoInvalidNumber();
+    }
+}
+
 TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
     openPage(PowersIndices::StandardFormPage);
     const QStringList rows[] = {{"n1", "= 3", "4"}, {"n2", "= 5", "2"}, {"n3", "= 8", "5"}};
