@@ -276,9 +276,28 @@ constexpr int WrittenOutRow = 160;
 constexpr int ValueRow = 200;
 constexpr int LowestReciprocalRow = 145;
 
+// A power too small for a double (10^15 to the power -27 is 10^-405), in exponent form from its
+// logarithm with the seven figures a listing shows, not the 0 the double rounds it to.
+QString TinyPowerText(double base, int sum) {
+    constexpr int ListedFigures = 7;
+    const double tenths = sum * std::log10(std::fabs(base));
+    double exponent = std::floor(tenths);
+    QString mantissa = QString::number(std::pow(10.0, tenths - exponent), 'g', ListedFigures);
+    if (mantissa == u"10") {
+        mantissa = "1";
+        ++exponent;
+    }
+    const bool negative = base < 0 && sum % 2 != 0;
+    return (negative ? "-" : "") + mantissa + "E" + QString::number(exponent, 'f', 0);
+}
+
 // base to the power sum as a page's value line writes it, or "too large" past the double range.
 QString PowerValueText(float base, int sum) {
-    const double power = std::pow(DecimalValue(base), sum);
+    const double decimal = DecimalValue(base);
+    const double power = std::pow(decimal, sum);
+    if (power == 0 && decimal != 0) {
+        return TinyPowerText(decimal, sum);
+    }
     return std::isfinite(power) ? ListingText(power) : TooLargeResult;
 }
 

@@ -375,6 +375,14 @@ TEST_F(PowersIndicesTest, LongBasesKeepEveryTextInsideThePictureAndApart) {
     }
 }
 
+// A power too small for a double is written from its logarithm, never as the 0 the double rounds
+// it to: 10^15 to the power -27 is 1E-405.
+TEST_F(PowersIndicesTest, APowerTooSmallForADoubleIsNotWrittenAsZero) {
+    openPage(PowersIndices::MultiplyingPage);
+    enterValues({{0, "999999999999999"}, {1, "-9"}, {2, "-9"}, {3, "-9"}});
+    EXPECT_TRUE(picture().has("= 1E-405")) << picture().texts().join(" | ").toStdString();
+}
+
 TEST_F(PowersIndicesTest, StandardFormPageWorksTheQuotientOfFourPowers) {
     openPage(PowersIndices::StandardFormPage);
     const QStringList rows[] = {{"n1", "= 3", "4"}, {"n2", "= 5", "2"}, {"n3", "= 8", "5"}};
