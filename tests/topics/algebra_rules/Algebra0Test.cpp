@@ -1367,5 +1367,35 @@ TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
     EXPECT_TRUE(drawing().has("Variable a = 1.30"));
 }
 
+// With the largest entry in every value, the texts too wide for their place even in the
+// smallest size go on to a further line: an expression's label above its fraction, a hint under
+// its step; and every text ends inside the picture.
+TEST_F(Algebra0Test, LargestValuesGoOnToFurtherLinesInsideThePicture) {
+    const QString largest = "999999999999999";
+    const QString value = "1000000000000000";
+    const auto typeEveryValue = [&](int page, int count) {
+        openPage(page);
+        for (int index = 0; index < count; ++index) {
+            enterValue(index, largest);
+        }
+    };
+    const auto expectInsideThePicture = [](const DrawingRecord& record) {
+        for (const QString& text : record.texts()) {
+            EXPECT_LE(TextEnd(record.text(text)), 701) << text.toStdString();
+        }
+    };
+
+    typeEveryValue(Algebra0::BalancingEquationPage, 8);
+    DrawingRecord record = drawing();
+    EXPECT_TRUE(record.textAt("Expression 1.", 50, 186));
+    EXPECT_TRUE(record.textAt("Expression 2.", 400, 186));
+    expectInsideThePicture(record);
+
+    typeEveryValue(Algebra0::ComplexEquationPage, 6);
+    record = drawing();
+    EXPECT_TRUE(record.textAt("Subtract " + value + " " + Times + " a from each side.", 305, 150));
+    expectInsideThePicture(record);
+}
+
 } // namespace
 } // namespace quorinth
