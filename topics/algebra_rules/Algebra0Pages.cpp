@@ -199,23 +199,28 @@ constexpr int HintBelowStep = 10;
 // PrintEquationStep and PrintHint draw them: the step in size 10 where its left side starts at or
 // after leftLimit and its right side and the hint, on one line in the hint's smallest size, end
 // before the picture's edge; else in the largest smaller size at which they do, down to the
-// smallest. Where the hint then finds no room after the step, it starts under the right side.
+// smallest. A left side still too long there moves the step right until it starts at leftLimit;
+// a hint that then finds no room after the step starts under the right side.
 void PrintFittedStep(int column, int y, int leftLimit, const QString& left, const QString& right,
                      std::int32_t colour, int hintY, const QString& hint) {
+    int stepColumn = column;
     SkipFailure([&] {
         const int rightLimit = PictureTextLimit();
         const int hintRoom =
             hint.isEmpty() ? 0 : HintGap + MeasureText(hint, SmallestFittedSize, NotBold);
         // How far the step in a size runs past its room on either side: none where it fits.
+        const auto leftOverrun = [&](int size) {
+            return MeasureText(left.trimmed(), size, Bold) - (column - leftLimit);
+        };
         const auto overrun = [&](int size) {
-            const int leftOverrun = MeasureText(left.trimmed(), size, Bold) - (column - leftLimit);
             const int rightOverrun =
                 column + 5 + MeasureText(right.trimmed(), size, Bold) + hintRoom - rightLimit;
-            return std::max(leftOverrun, rightOverrun);
+            return std::max(leftOverrun(size), rightOverrun);
         };
         const int size = FittingSize(10, 0, overrun);
-        RESUME_NEXT(PrintRightWidth(column, y, left, colour, size, Bold));
-        RESUME_NEXT(PrintTextWidth(column + 5, y, right, colour, size, Bold));
+        stepColumn = column + std::max(0, leftOverrun(size));
+        RESUME_NEXT(PrintRightWidth(stepColumn, y, left, colour, size, Bold));
+        RESUME_NEXT(PrintTextWidth(stepColumn + 5, y, right, colour, size, Bold));
     });
     if (hint.isEmpty()) {
         return;
@@ -225,7 +230,7 @@ void PrintFittedStep(int column, int y, int leftLimit, const QString& left, cons
         if (hintX + MeasureText(hint, SmallestFittedSize, NotBold) <= PictureTextLimit()) {
             PrintHintAt(hintX, hintY, hint);
         } else {
-            PrintHintAt(column + 5, y + HintBelowStep, hint);
+            PrintHintAt(stepColumn + 5, y + HintBelowStep, hint);
         }
     });
 }
