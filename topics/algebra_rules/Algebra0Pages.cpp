@@ -127,21 +127,37 @@ struct ExpressionPlace {
 // The room left between the first expression and the "=" between the expressions.
 constexpr int ExpressionGap = 5;
 
+// How far above the fraction's line the label of an expression too long for one line stands.
+constexpr int LabelRise = 14;
+
 // An expression of the balance, its label and the fraction numerator / denominator at y 200, size
-// 10 bold where it fits its place, else in the largest smaller size at which it does. A divisor of
-// 0 leaves it without a value: "= undefined" follows the fraction, in the same size.
+// 10 bold where it fits its place, else in the largest smaller size at which it does; where even
+// the smallest size is too wide, the label stands on a line of its own above the fraction. A
+// divisor of 0 leaves it without a value: "= undefined" follows the fraction, in the same size.
 void PrintExpression(const ExpressionPlace& place, const QString& numerator,
                      const QString& denominator, bool undefined) {
     constexpr int UndefinedGap = 5;
     const QString undefinedText = "= " + UndefinedResult;
     SkipFailure([&] {
-        const int size = FittingSize(10, place.right - place.x, [&](int candidate) {
-            const int fraction = MeasureFraction(ToInt16(candidate), place.label, False, numerator,
-                                                 denominator, Bold);
+        const int room = place.right - place.x;
+        const auto width = [&](const QString& label, int candidate) {
+            const int fraction =
+                MeasureFraction(ToInt16(candidate), label, False, numerator, denominator, Bold);
             return undefined ? fraction + UndefinedGap + MeasureText(undefinedText, candidate, Bold)
                              : fraction;
-        });
-        RESUME_NEXT(PrintFractionAt(place.x, 200, size, place.label, place.colour, WithoutEquals,
+        };
+        const auto fittingSize = [&](const QString& label) {
+            return FittingSize(10, room, [&](int candidate) { return width(label, candidate); });
+        };
+        int size = fittingSize(place.label);
+        QString label = place.label;
+        if (width(label, size) > room) {
+            label.clear();
+            size = fittingSize(label);
+            RESUME_NEXT(
+                PrintTextWidth(place.x, 200 - LabelRise, place.label, place.colour, size, Bold));
+        }
+        RESUME_NEXT(PrintFractionAt(place.x, 200, size, label, place.colour, WithoutEquals,
                                     numerator, denominator, Bold));
         if (undefined) {
             RESUME_NEXT(PrintTextWidth(RightOfLast(UndefinedGap), 200, undefinedText, place.colour,
@@ -160,9 +176,12 @@ QString ProductText(const QString& multiplier, const QString& first, const QStri
 // numbers push past the picture's edge is drawn smaller, or word by word on two small lines that
 // stay above the next row.
 constexpr int HintGap = 20;
+void PrintHintAt(int x, int y, const QString& hint, std::int32_t colour = 9) {
+    RESUME_NEXT(PrintFittedPieces(x, y, hint.split(' '), colour, 8, NotBold, PictureTextLimit(),
+                                  {.size = SmallestFittedSize, .step = 11}));
+}
 void PrintHint(int y, const QString& hint, std::int32_t colour = 9) {
-    RESUME_NEXT(PrintFittedPieces(RightOfLast(HintGap), y, hint.split(' '), colour, 8, NotBold,
-                                  PictureTextLimit(), {.size = SmallestFittedSize, .step = 11}));
+    SkipFailure([&] { PrintHintAt(RightOfLast(HintGap), y, hint, colour); });
 }
 
 // One step of an equation column: the left side ending at the column, the right side starting
@@ -173,31 +192,47 @@ void PrintEquationStep(int column, int y, const QString& left, const QString& ri
     RESUME_NEXT(PrintTextWidth(column + 5, y, right, colour, 10, Bold));
 }
 
+// How far below its step's line a hint that finds no room after the step starts.
+constexpr int HintBelowStep = 10;
+
 // A step of an equation column and its hint at hintY (none when empty), drawn as
 // PrintEquationStep and PrintHint draw them: the step in size 10 where its left side starts at or
 // after leftLimit and its right side and the hint, on one line in the hint's smallest size, end
 // before the picture's edge; else in the largest smaller size at which they do, down to the
-// smallest, past which the hint wraps.
+// smallest. A left side still too long there moves the step right until it starts at leftLimit;
+// a hint that then finds no room after the step starts under the right side.
 void PrintFittedStep(int column, int y, int leftLimit, const QString& left, const QString& right,
                      std::int32_t colour, int hintY, const QString& hint) {
+    int stepColumn = column;
     SkipFailure([&] {
         const int rightLimit = PictureTextLimit();
         const int hintRoom =
             hint.isEmpty() ? 0 : HintGap + MeasureText(hint, SmallestFittedSize, NotBold);
         // How far the step in a size runs past its room on either side: none where it fits.
+        const auto leftOverrun = [&](int size) {
+            return MeasureText(left.trimmed(), size, Bold) - (column - leftLimit);
+        };
         const auto overrun = [&](int size) {
-            const int leftOverrun = MeasureText(left.trimmed(), size, Bold) - (column - leftLimit);
             const int rightOverrun =
                 column + 5 + MeasureText(right.trimmed(), size, Bold) + hintRoom - rightLimit;
-            return std::max(leftOverrun, rightOverrun);
+            return std::max(leftOverrun(size), rightOverrun);
         };
         const int size = FittingSize(10, 0, overrun);
-        RESUME_NEXT(PrintRightWidth(column, y, left, colour, size, Bold));
-        RESUME_NEXT(PrintTextWidth(column + 5, y, right, colour, size, Bold));
+        stepColumn = column + std::max(0, leftOverrun(size));
+        RESUME_NEXT(PrintRightWidth(stepColumn, y, left, colour, size, Bold));
+        RESUME_NEXT(PrintTextWidth(stepColumn + 5, y, right, colour, size, Bold));
     });
-    if (!hint.isEmpty()) {
-        PrintHint(hintY, hint);
+    if (hint.isEmpty()) {
+        return;
     }
+    SkipFailure([&] {
+        const int hintX = RightOfLast(HintGap);
+        if (hintX + MeasureText(hint, SmallestFittedSize, NotBold) <= PictureTextLimit()) {
+            PrintHintAt(hintX, hintY, hint);
+        } else {
+            PrintHintAt(stepColumn + 5, y + HintBelowStep, hint);
+        }
+    });
 }
 
 // A part of a page of worked steps: a divider at y and its underlined heading five units below.
@@ -206,10 +241,15 @@ void PrintPartHeading(int y, int x, const QString& heading, std::int32_t colour)
     RESUME_NEXT(PrintTextWidth(x, y + 5, heading, colour, 10, Bold, Underlined));
 }
 
-// The values N1 and N2 of an equation page, at its foot.
+// The values N1 and N2 of an equation page, at its foot; a value of many figures draws its line
+// smaller so that it ends inside the picture.
 void PrintEquationValues(int x, const QString& n1, const QString& n2) {
-    RESUME_NEXT(PrintTextWidth(x, 270, "N1 = " + n1, 12, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(x, 290, "N2 = " + n2, 12, 10, Bold));
+    const auto value = [x](int y, const QString& line) {
+        RESUME_NEXT(PrintFittedPieces(x, y, line.split(' '), 12, 10, Bold, PictureTextLimit(),
+                                      {.size = SmallestFittedSize, .step = 9}));
+    };
+    value(270, "N1 = " + n1);
+    value(290, "N2 = " + n2);
 }
 
 // A stacked fraction, size 10 bold without a label, that ends at endX: its width is measured

@@ -212,8 +212,13 @@ void DrawAlgebraRules(std::int32_t lastRule, float a, float b, bool withWorking)
                                DefinitionColour, 8, NotBold));
 
     constexpr int VariablesX = 550;
-    RESUME_NEXT(PrintTextWidth(VariablesX, 20, "Variable a = " + FormatTyped(a), 2, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(VariablesX, 40, "Variable b = " + FormatTyped(b), 1, 8, Bold));
+    // A value of many figures draws its line smaller so that it ends inside the picture.
+    const auto variable = [](int y, const QString& line, std::int32_t colour) {
+        RESUME_NEXT(PrintFittedPieces(VariablesX, y, line.split(' '), colour, 8, Bold,
+                                      PictureTextLimit(), {.size = SmallestFittedSize, .step = 8}));
+    };
+    variable(20, "Variable a = " + FormatTyped(a), 2);
+    variable(40, "Variable b = " + FormatTyped(b), 1);
 
     int pictureRight = 0;
     RESUME_NEXT(pictureRight = PictureTextLimit());

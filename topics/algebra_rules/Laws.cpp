@@ -11,8 +11,8 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
 
-#include <QStringList>
 #include <cmath>
+#include <vector>
 
 namespace quorinth {
 
@@ -94,31 +94,49 @@ double QuotientInTurn(const ExactDecimal& dividend, const ExactDecimal& divisor,
     return ExactDecimal::Quotient(dividend, divisor * divisor2);
 }
 
+// A piece of a worked row and its colour.
+struct RowPiece {
+    QString text;
+    std::int32_t colour;
+};
+
+// How far apart the lines of a row too long for one line are.
+constexpr int WrappedRowStep = 9;
+
 // A row of pieces from x, each a follower of the one before: in the body's size where the row ends
 // before the picture's right edge, else in the largest smaller size at which it does, so that the
-// expansion and the result of long values stay in the picture.
-void FittedRow(int x, int y, const QStringList& pieces, std::int32_t colour) {
+// expansion and the result of long values stay in the picture. Where even the smallest size is
+// too wide, a piece that would run past the edge starts a line of its own below, at x.
+void FittedRow(int x, int y, const std::vector<RowPiece>& pieces) {
     SkipFailure([&] {
+        const int right = PictureTextLimit();
         const auto width = [&pieces](int size) {
             int total = FollowerGap * int(pieces.size() - 1);
-            for (const QString& piece : pieces) {
-                total += MeasureText(piece.trimmed(), size, Bold);
+            for (const RowPiece& piece : pieces) {
+                total += MeasureText(piece.text.trimmed(), size, Bold);
             }
             return total;
         };
-        const int size = FittingSize(BodySize, PictureTextLimit() - x, width);
-        RESUME_NEXT(PrintTextWidth(x, y, pieces.front(), colour, size, Bold));
-        for (const QString& piece : pieces.mid(1)) {
-            Follower(y, piece, colour, size);
+        const int size = FittingSize(BodySize, right - x, width);
+        int lineY = y;
+        RESUME_NEXT(
+            PrintTextWidth(x, lineY, pieces.front().text, pieces.front().colour, size, Bold));
+        for (auto piece = pieces.begin() + 1; piece != pieces.end(); ++piece) {
+            if (RightOfLast(FollowerGap) + MeasureText(piece->text.trimmed(), size, Bold) > right) {
+                lineY += WrappedRowStep;
+                RESUME_NEXT(PrintTextWidth(x, lineY, piece->text, piece->colour, size, Bold));
+            } else {
+                Follower(lineY, piece->text, piece->colour, size);
+            }
         }
     });
 }
 
-// A worked row: its text at x and the result as a follower.
+// A worked row: its text at x and the result as a follower, smaller where long values would run
+// past the picture's edge.
 void WorkedRow(int y, const QString& text, std::int32_t colour, const QString& result,
                std::int32_t resultColour) {
-    Body(RowX, y, text, colour);
-    Follower(y, result, resultColour);
+    FittedRow(RowX, y, {{text, colour}, {result, resultColour}});
 }
 
 } // namespace
@@ -298,8 +316,9 @@ void Laws::DrawDistributiveLaws() {
     const auto row = [&result](int y, const QString& text, const QString& expansion,
                                std::int32_t colour) {
         FittedRow(100, y,
-                  CalcInTopic ? QStringList{text, expansion, result} : QStringList{text, result},
-                  colour);
+                  CalcInTopic
+                      ? std::vector<RowPiece>{{text, colour}, {expansion, colour}, {result, colour}}
+                      : std::vector<RowPiece>{{text, colour}, {result, colour}});
     };
     row(150, A + SpacedTimes + "(" + B + " + " + C + " ) = ",
         A + SpacedTimes + B + " + " + A + SpacedTimes + C + " = ", 12);

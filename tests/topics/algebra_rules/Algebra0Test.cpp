@@ -1367,5 +1367,41 @@ TEST_F(Algebra0Test, TypedValuesAreWrittenAsTypedInLabelsAndStatements) {
     EXPECT_TRUE(drawing().has("Variable a = 1.30"));
 }
 
+// With the largest entry in every value, the texts too wide for their place even in the
+// smallest size go on to a further line (an expression's label above its fraction, a hint under
+// its step) or move right into the room they have; every text ends inside the picture.
+TEST_F(Algebra0Test, LargestValuesGoOnToFurtherLinesInsideThePicture) {
+    const QString largest = "999999999999999";
+    const QString value = "1000000000000000";
+    const auto typeEveryValue = [&](int page, int count) {
+        openPage(page);
+        for (int index = 0; index < count; ++index) {
+            enterValue(index, largest);
+        }
+    };
+    const auto expectInsideThePicture = [](const DrawingRecord& record) {
+        for (const QString& text : record.texts()) {
+            EXPECT_LE(TextEnd(record.text(text)), 701) << text.toStdString();
+        }
+    };
+
+    typeEveryValue(Algebra0::BalancingEquationPage, 8);
+    DrawingRecord record = drawing();
+    EXPECT_TRUE(record.textAt("Expression 1.", 50, 186));
+    EXPECT_TRUE(record.textAt("Expression 2.", 400, 186));
+    expectInsideThePicture(record);
+
+    typeEveryValue(Algebra0::ComplexEquationPage, 6);
+    record = drawing();
+    EXPECT_TRUE(record.textAt("Subtract " + value + " " + Times + " a from each side.", 354, 150));
+    expectInsideThePicture(record);
+    // A left side too long for the room before the column starts at the room's left instead:
+    // inside the picture, and clear of the value list beside it.
+    EXPECT_TRUE(record.textAt(value + " " + Times + " a + " + value + " " + Times + " (" + value +
+                                  " " + Times + " a + " + value + ") =",
+                              10, 15));
+    EXPECT_TRUE(record.textAt("1E+30 " + Times + " a - " + value + " " + Times + " a =", 200, 140));
+}
+
 } // namespace
 } // namespace quorinth

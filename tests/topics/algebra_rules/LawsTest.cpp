@@ -142,6 +142,25 @@ TEST_F(LawsTest, DistributiveRowOfLongValuesStaysInsideThePicture) {
     EXPECT_LE(TextEnd(result), 701);
 }
 
+// A row too wide for the picture even in the smallest size goes on to the line below, its
+// expansion starting there at the row's x: both rows stay inside the picture and clear of each
+// other.
+TEST_F(LawsTest, DistributiveRowTooWideForOneLineGoesOnBelow) {
+    const QString largest = "999999999999999";
+    openPageWith(4, {{0, largest}, {1, largest}, {2, largest}});
+    showCalculations();
+    const DrawingRecord record = picture();
+    const QString value = "1000000000000000";
+    const QString product = value + Times + value;
+    EXPECT_TRUE(record.textAt(value + Times + "(" + value + " + " + value + " ) =", 100, 150));
+    EXPECT_TRUE(record.textAt(product + " + " + product + " =", 100, 159));
+    EXPECT_TRUE(record.textAt("(" + value + " + " + value + ")" + Times + value + " =", 100, 180));
+    EXPECT_TRUE(record.textAt(product + " + " + product + " =", 100, 189));
+    for (const QString& text : record.texts()) {
+        EXPECT_LE(TextEnd(record.text(text)), 701) << text.toStdString();
+    }
+}
+
 // A new value or a printout right after "Show calculations." draws "?" again.
 TEST_F(LawsTest, NewValueOrPrintoutHidesTheResultsAgain) {
     openPage(0);
