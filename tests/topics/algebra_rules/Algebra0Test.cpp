@@ -60,6 +60,19 @@ protected:
 
     DrawingRecord drawing() const { return DrawingRecord(*algebra0.Picture1()); }
 
+    // The page set up afresh with the values typed draws each of the texts.
+    void expectTextsAfterTyping(int page, const TypedValues& typed, const QStringList& texts) {
+        openPage(page);
+        for (const auto& [index, text] : typed) {
+            enterValue(index, text);
+        }
+        const QStringList drawn = drawing().texts();
+        for (const QString& text : texts) {
+            EXPECT_TRUE(drawn.contains(text))
+                << text.toStdString() << " in " << drawn.join(" | ").toStdString();
+        }
+    }
+
     // The drawn item's picture y as a logical y.
     static double logicalY(double pictureY) { return pictureY / Stretch; }
 
@@ -1246,15 +1259,7 @@ TEST_F(Algebra0Test, ResultsOnAnExactHalfRoundUp) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
-        openPage(entry.page);
-        for (const auto& [index, text] : entry.typed) {
-            enterValue(index, text);
-        }
-        const QStringList texts = drawing().texts();
-        for (const QString& text : entry.texts) {
-            EXPECT_TRUE(texts.contains(text))
-                << text.toStdString() << " in " << texts.join(" | ").toStdString();
-        }
+        expectTextsAfterTyping(entry.page, entry.typed, entry.texts);
     }
 }
 
@@ -1282,15 +1287,7 @@ TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.texts.front().toStdString());
-        openPage(entry.page);
-        for (const auto& [index, text] : entry.typed) {
-            enterValue(index, text);
-        }
-        const QStringList texts = drawing().texts();
-        for (const QString& text : entry.texts) {
-            EXPECT_TRUE(texts.contains(text))
-                << text.toStdString() << " in " << texts.join(" | ").toStdString();
-        }
+        expectTextsAfterTyping(entry.page, entry.typed, entry.texts);
     }
 }
 
