@@ -234,7 +234,8 @@ WrittenOutReciprocal LayOutReciprocal(int x, const QStringList& factors) {
         return int(MeasureFraction(SmallestFittedSize, "", True, "1",
                                    factors.first(count).join(' '), Bold));
     };
-    WrittenOutReciprocal reciprocal{.x = x, .factors = factors, .shown = factors.size()};
+    WrittenOutReciprocal reciprocal{
+        .x = x, .factors = factors, .shown = factors.size(), .furtherX = x};
     while (reciprocal.shown > 1 && fractionWidth(reciprocal.shown) > room) {
         --reciprocal.shown;
     }
