@@ -8,7 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
-#include "topics/algebra_rules/ExactDecimal.h"
+#include "toolkit/ExactDecimal.h"
 
 #include <QString>
 #include <optional>

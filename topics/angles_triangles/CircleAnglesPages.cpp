@@ -6,6 +6,7 @@
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -18,9 +19,7 @@
 
 #include <QPointF>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,32 +163,12 @@ QString TypedCentimetres(float centimetres) {
     return FormatTyped(centimetres) + "cm";
 }
 
-// A decimal in extended precision, read from its text rather than from the double's nearest binary
-// value.
-long double ExtendedDecimal(double decimal) {
-    const std::string text = ShortText(decimal).toStdString();
-    long double extended = 0;
-    std::from_chars(text.data(), text.data() + text.size(), extended);
-    return extended;
-}
-
-// The value rounded to the fifteen significant figures a double holds right.
-double FifteenFigures(long double value) {
-    char text[64];
-    const char* end =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific, 14)
-            .ptr;
-    double rounded = 0;
-    std::from_chars(std::begin(text), end, rounded);
-    return rounded;
-}
-
 // The area of a circle, π r² with π as the working lists it (3.141593). A radius of nine figures
 // gives an area of sixteen, more than a double's product of the decimals keeps right: the product
-// is taken in extended precision and given back to the fifteen figures the page shows at most.
+// is worked exactly and given back to the fifteen figures the page shows at most.
 double CircleArea(double radius) {
-    const long double r = ExtendedDecimal(radius);
-    return FifteenFigures(ExtendedDecimal(Listed(Pi)) * r * r);
+    const ExactDecimal r = ExactDecimal::OfDecimal(radius);
+    return (ExactDecimal::OfDecimal(Listed(Pi)) * r * r).value();
 }
 
 // A chord of a circle from its radius and the angle between the radii to its ends, the sine taken

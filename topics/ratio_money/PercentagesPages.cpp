@@ -5,6 +5,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -109,34 +110,11 @@ QString TimesHundred(float divisor) {
     return divisor == 0 ? times + " = " + UndefinedResult : times;
 }
 
-// The difference of two typed values to the fifteen figures a double writes, rounded from the
-// exact difference of their decimals. Past fourteen whole figures the double difference alone is
-// rounded twice: 1000000000000000 - 12.56 is held as 999999999999987.5, which would read
-// 999999999999988.
+// The difference of two typed values to the fifteen figures a double writes, rounded once from the
+// exact difference of their decimals: 1000000000000000 - 12.56, held in double as
+// 999999999999987.5, would read 999999999999988.
 double TypedDifference(float minuend, float subtrahend) {
-    constexpr double UnitsAreTheFifteenthFigureFrom = 1e14;
-    constexpr double ExponentFormFrom = 1e15;
-    const double a = DecimalValue(minuend);
-    const double b = DecimalValue(subtrahend);
-    const double difference = a - b;
-    const double magnitude = std::fabs(difference);
-    if (!std::isfinite(difference) || magnitude < UnitsAreTheFifteenthFigureFrom ||
-        magnitude >= ExponentFormFrom) {
-        return difference;
-    }
-    // What the double difference lost, exactly (the error-free subtraction), then the exact
-    // difference rounded to whole units a half away from zero.
-    const double aPart = difference + b;
-    const double lost = (a - aPart) + (aPart - difference - b);
-    const double whole = std::round(difference);
-    const double rest = (difference - whole) + lost;
-    if (rest > 0.5 || (rest == 0.5 && whole > 0)) {
-        return whole + 1;
-    }
-    if (rest < -0.5 || (rest == -0.5 && whole < 0)) {
-        return whole - 1;
-    }
-    return whole;
+    return (ExactDecimal::Of(minuend) - ExactDecimal::Of(subtrahend)).value();
 }
 
 // A reliability factor worked out: a whole number bare, any other to four decimals, at least two

@@ -34,11 +34,6 @@ namespace {
 constexpr std::int16_t WithArrow = -1;
 constexpr std::int16_t NoArrow = 0;
 
-// The sine of an angle in whole degrees, worked in double.
-double SineOf(std::int16_t degrees) {
-    return std::sin(degrees * std::numbers::pi / 180);
-}
-
 // The square root of a value that is not negative; a negative one fails the statement.
 float CheckedRoot(double value) {
     if (value < 0) {
@@ -130,7 +125,7 @@ void AreaOccupied::DrawParallelogramArea() {
     const float cosine = std::cos(Radians(ShapeAngle));
     const float h = SideLength * sine;
     // The height as the working shows it, and the area worked from that height.
-    const ShownValue height = Shown(DecimalValue(SideLength) * SineOf(ShapeAngle));
+    const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
     const double area = DecimalValue(BaseLength) * height.value;
     PrintLines({{20, 110, "base = " + FormatLengthTyped(BaseLength), 6},
                 {20, 130, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
@@ -300,7 +295,7 @@ void AreaOccupied::DrawTriangleArea() {
                 {30, 60, "side 1. = " + FormatLengthTyped(SideLength), 1},
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
     // The height as the working shows it, and the area worked from that height.
-    const ShownValue height = Shown(DecimalValue(SideLength) * SineOf(ShapeAngle));
+    const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
     const double area = DecimalValue(BaseLength) * height.value / 2;
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
     PrintLines({{30, 100, "height = " + height.result(FormatLengthDouble), 5},

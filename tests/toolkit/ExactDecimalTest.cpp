@@ -1,4 +1,4 @@
-#include "topics/algebra_rules/ExactDecimal.h"
+#include "toolkit/ExactDecimal.h"
 
 #include <cmath>
 #include <functional>

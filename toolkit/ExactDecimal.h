@@ -1,11 +1,12 @@
 #pragma once
 
-// The results of the algebra pages worked exactly from the decimals their values stand for. A
-// double keeps about sixteen figures, so a sum of a large value and a small one loses the small
-// one's figures, (10^15 - 2.675) - 10^15 giving -2.625, and a product of large values is off in its
-// fifteenth figure; a page that writes its result to fifteen figures then shows a wrong one. An
-// ExactDecimal keeps every figure of sums, differences and products of such decimals, and its
-// value is rounded once, a half away from zero, to the fifteen figures a double holds right.
+// Results worked exactly from the decimals a page's values stand for (the algebra pages, a
+// circle's area, a difference of typed values). A double keeps about sixteen figures, so a sum of
+// a large value and a small one loses the small one's figures, (10^15 - 2.675) - 10^15 giving
+// -2.625, and a product of large values is off in its fifteenth figure; a page that writes its
+// result to fifteen figures then shows a wrong one. An ExactDecimal keeps every figure of sums,
+// differences and products of such decimals, and its value is rounded once, a half away from
+// zero, to the fifteen figures a double holds right.
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,8 @@ public:
 
     // The decimal a single stands for, what was typed (DecimalValue): 2.675, not 2.67499995….
     static ExactDecimal Of(float value);
+    // The decimal a double was read from, its shortest text: 3.141593, 264.5.
+    static ExactDecimal OfDecimal(double decimal);
 
     friend ExactDecimal operator+(const ExactDecimal& a, const ExactDecimal& b);
     friend ExactDecimal operator-(const ExactDecimal& a, const ExactDecimal& b);

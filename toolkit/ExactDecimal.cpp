@@ -1,4 +1,4 @@
-#include "topics/algebra_rules/ExactDecimal.h"
+#include "toolkit/ExactDecimal.h"
 
 #include "platform/core/Numeric.h"
 
@@ -96,7 +96,10 @@ void ExactDecimal::dropTrailingZeros() {
 }
 
 ExactDecimal ExactDecimal::Of(float value) {
-    const double decimal = DecimalValue(value);
+    return OfDecimal(DecimalValue(value));
+}
+
+ExactDecimal ExactDecimal::OfDecimal(double decimal) {
     if (!std::isfinite(decimal)) {
         return Approximately(decimal);
     }
