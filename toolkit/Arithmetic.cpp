@@ -39,7 +39,8 @@ double CosineOfDegrees(double degrees) {
 }
 
 double AngleInDegrees(double opposite, double adjacent) {
-    return std::atan2(opposite, adjacent) / TrueRadians(1);
+    // Adding +0 turns a -0 into +0 and leaves every other value as it is.
+    return std::atan2(opposite + 0.0, adjacent + 0.0) / TrueRadians(1);
 }
 
 double CheckedDivide(double a, double b) {

@@ -44,6 +44,8 @@ double CosineOfDegrees(double degrees);
 
 // The angle in degrees whose tangent is opposite / adjacent, in the quarter of the point
 // (adjacent, opposite): the inverse tangent as a student works it, by the true factor 180 / pi.
+// A zero carries no sign here: a point on the axis to the left is at 180 degrees however its 0 was
+// reached, and the point (0, 0), a vector of no length, at 0 degrees.
 double AngleInDegrees(double opposite, double adjacent);
 
 // pi in single precision, as the pages' sums take it (3.1415927).

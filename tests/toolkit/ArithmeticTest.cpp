@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
@@ -49,6 +50,11 @@ TEST(Arithmetic, AnglesInDegreesAreExactOnTheAxes) {
     }
     EXPECT_NEAR(AngleInDegrees(0.22, 1), 12.407418527, 1e-8);
     EXPECT_DOUBLE_EQ(AngleInDegrees(1, -1), 135);
+    // Zeros carry no sign: 0 times a negative cosine is -0.
+    EXPECT_EQ(AngleInDegrees(0, -0.0), 0);
+    EXPECT_EQ(AngleInDegrees(-0.0, -0.0), 0);
+    EXPECT_EQ(AngleInDegrees(-0.0, -1), 180);
+    EXPECT_FALSE(std::signbit(AngleInDegrees(-0.0, 1)));
     EXPECT_TRUE(std::isnan(SineOfDegrees(std::numeric_limits<double>::infinity())));
 }
 
