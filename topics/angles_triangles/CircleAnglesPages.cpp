@@ -172,9 +172,10 @@ double CircleArea(double radius) {
 }
 
 // A chord of a circle from its radius and the angle between the radii to its ends, the sine taken
-// of the angle shown.
+// of the angle shown, exact on the axes: the radii at 0 and 360 degrees meet in one point, a chord
+// of 0.
 double Chord(double radius, double degrees) {
-    return radius * std::sin(TrueRadians(degrees / 2)) * 2;
+    return radius * SineOfDegrees(degrees / 2) * 2;
 }
 
 // The angle from start to end, worked from the decimals typed.

@@ -493,7 +493,8 @@ TEST_F(CircleAnglesTest, SubtendedAngleIsClassedByItsSize) {
 }
 
 // The chords are rounded to the nearest, not cut down to whole centimetres: 200 × sin 35° is
-// 114.72cm, 1.15m (it read 1.14m), and a fractional position keeps its figures in the arc.
+// 114.72cm, 1.15m (it read 1.14m), and a fractional position keeps its figures in the arc. Points a
+// whole turn apart are no distance apart (it read 2.449294E-14cm).
 TEST_F(CircleAnglesTest, CyclicQuadrilateralSidesAreChords) {
     openPage(CircleAngles::CyclicQuadrilateralPage);
     EXPECT_TRUE(picture().textAt("Distance A to B 1.15m", 20, 160));
@@ -515,7 +516,9 @@ TEST_F(CircleAnglesTest, CyclicQuadrilateralSidesAreChords) {
         QString arc;
     };
     for (const Case& c : {Case{"75", "105", "51.76cm", "30"}, Case{"35.5", "105", "1.14m", "69.5"},
-                          Case{"105", "35", "1.15m", "70"}, Case{"105", "105", "0cm", "0"}}) {
+                          Case{"105", "35", "1.15m", "70"}, Case{"105", "105", "0cm", "0"},
+                          // A and B a whole turn apart are one point: sin 180° is 0.
+                          Case{"0", "360", "0cm", "360"}}) {
         SCOPED_TRACE(c.a);
         openPage(CircleAngles::CyclicQuadrilateralPage);
         enterValue(0, c.a);
