@@ -38,7 +38,9 @@ constexpr double TrueRadians(double degrees) {
 // The sine and cosine of an angle in degrees by the true factor, the angle first brought within a
 // turn (exactly, so that a large angle keeps its figures) and exact at whole quarter turns: sin
 // 180° is 0 and cos 90° is 0, where the double's pi would give 1.2E-16 and 6E-17, so that a line
-// working with them shows no noise.
+// working with them shows no noise. Angles that trigonometry makes alike give the same values:
+// half a turn apart, the same with their signs changed (two equal and opposite vectors sum to
+// exactly 0), and sin(90° - a) is cos a.
 double SineOfDegrees(double degrees);
 double CosineOfDegrees(double degrees);
 

@@ -365,8 +365,9 @@ TEST_F(VectorsTest, TextsStandClearOfEachOtherAndOfTheLines) {
     }
 }
 
-// A resultant of no length has the phase 0°, whatever the angles of its two vectors of no length,
-// and a resultant along the axis to the left reads 180°, however its zero upward part was reached.
+// A resultant of no length has the phase 0°, whatever the angles of its two vectors: of no length,
+// or equal and opposite, which cancel exactly. A resultant along the axis to the left reads 180°,
+// however its zero upward part was reached.
 TEST_F(VectorsTest, AZeroResultantHasThePhaseNoughtWhateverTheAngles) {
     struct Case {
         std::vector<QString> typed; // O to A, its angle, O to B, its angle
@@ -379,6 +380,9 @@ TEST_F(VectorsTest, AZeroResultantHasThePhaseNoughtWhateverTheAngles) {
         {{"0", "-180", "0", "-180"}, "Resultant line = 0cm", "Phase =  0" + Deg},
         {{"0", "180", "0", "-0.0125"}, "Resultant line = 0cm", "Phase =  0" + Deg},
         {{"0", "-135", "0", "360"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"25", "45", "25", "225"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"100", "-45", "100", "135"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"0.0125", "0.0125", "0.0125", "180.0125"}, "Resultant line = 0cm", "Phase =  0" + Deg},
         {{"100", "-180", "0", "-85"}, "Resultant line = 1m", "Phase =  180" + Deg},
         {{"100", "-180", "75", "-180"}, "Resultant line = 1.75m", "Phase =  180" + Deg},
     };
