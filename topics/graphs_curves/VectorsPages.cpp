@@ -94,14 +94,15 @@ double FigureScale(const std::array<FigureVector, 3>& vectors) {
 }
 
 // A vector's arrow from O at the page's scale, its drawn length rounded, and the tip it leaves
-// (logical, whole units). A vector of no length has no direction and draws none: its tip is O.
+// (logical, whole units). A vector of no length at this scale draws no arrow, only a head at O
+// would show: its tip is O.
 QPointF DrawFromOrigin(const FigureVector& vector, float angle, double scale, std::int32_t colour) {
     QPointF tip = Origin;
-    if (vector.length == 0) {
-        return tip;
-    }
     SkipFailure([&] {
         const std::int16_t drawn = ToInt16(RoundHalfEven(vector.length * scale));
+        if (drawn == 0) {
+            return;
+        }
         DrawPolarLine(0, std::int16_t(Origin.x()), std::int16_t(Origin.y()), drawn, angle, colour,
                       True);
         const PictureBox& surface = CurrentSurface();
@@ -124,8 +125,8 @@ bool Crosses(const QLineF& line, const QRectF& place) {
     });
 }
 
-// The places page 1's texts and lines take, in logical units, so that the labels at the tips of
-// the vectors, printed last, stand where they cover none of them.
+// The places page 1's texts and lines take, in logical units, so that the texts printed last, O
+// and the labels at the tips of the vectors, stand where they cover none of them.
 class FigurePlaces {
 public:
     static constexpr int Size = 8;
@@ -134,7 +135,7 @@ public:
     void print(int x, int y, const QString& text, std::int32_t colour, bool bold,
                int decoration = NoDecoration) {
         SkipFailure([&] {
-            const QRectF place = placeOf(x, y, text, bold);
+            const QRectF place = placeOf(QPoint(x, y), text, bold);
             PrintTextWidth(x, y, text, colour, Size, bold, decoration);
             texts_.push_back(place);
         });
@@ -143,23 +144,31 @@ public:
     void take(const QLineF& line) { lines_.push_back(line); }
 
     // A label beside a tip: 5 right of it and 5 above, or where that covers a text or line of the
-    // figure, the nearest clear row below or above that place, rows below first; where no row
-    // near it is clear, at the tip after all.
+    // figure, the nearest clear row below or above that place, rows below first.
     void printBeside(QPointF tip, const QString& text, std::int32_t colour) {
+        const QPoint beside(int(tip.x()) + 5, int(tip.y()) - 5);
+        std::vector<QPoint> places = {beside};
         SkipFailure([&] {
-            const QRectF beside = placeOf(int(tip.x()) + 5, int(tip.y()) - 5, text, NotBold);
-            QRectF place = beside;
-            const double row = std::ceil(beside.height());
-            for (int away = 1; away <= MostRowsAway && covers(place); ++away) {
-                const QRectF below = beside.translated(0, away * row);
-                const QRectF above = beside.translated(0, -away * row);
-                place = covers(below) ? above : below;
+            const int row = int(std::ceil(placeOf(beside, text, NotBold).height()));
+            for (int away = 1; away <= MostRowsAway; ++away) {
+                places.push_back(beside + QPoint(0, away * row));
+                places.push_back(beside - QPoint(0, away * row));
             }
-            if (covers(place)) {
-                place = beside;
-            }
-            PrintTextWidth(int(place.left()), int(place.top()), text, colour, Size, NotBold);
-            texts_.push_back(place);
+        });
+        printClear(places, text, colour, NotBold);
+    }
+
+    // A text at the first of its places where it covers no text or line of the figure; at the
+    // first place where none is clear.
+    void printClear(const std::vector<QPoint>& places, const QString& text, std::int32_t colour,
+                    bool bold) {
+        SkipFailure([&] {
+            const auto clear = std::find_if(places.begin(), places.end(), [&](QPoint at) {
+                return !covers(placeOf(at, text, bold));
+            });
+            const QPoint at = clear != places.end() ? *clear : places.front();
+            PrintTextWidth(at.x(), at.y(), text, colour, Size, bold);
+            texts_.push_back(placeOf(at, text, bold));
         });
     }
 
@@ -167,10 +176,10 @@ private:
     // How many rows from its place beside the tip a label may move.
     static constexpr int MostRowsAway = 8;
 
-    static QRectF placeOf(int x, int y, const QString& text, bool bold) {
+    static QRectF placeOf(QPoint at, const QString& text, bool bold) {
         SetTextFont(Size, bold);
         const PictureBox& surface = CurrentSurface();
-        return QRectF(x, y, surface.textWidth(text), surface.textHeight() / DrawStretchY);
+        return QRectF(at, QSizeF(surface.textWidth(text), surface.textHeight() / DrawStretchY));
     }
 
     bool covers(const QRectF& place) const {
@@ -335,7 +344,6 @@ void Vectors::DrawVectorParallelogram() {
     figure.print(420, 280, "Resultant line = " + FormatLengthDouble(resultant.length), 9, Bold);
 
     const double scale = FigureScale({oa, ob, resultant});
-    figure.print(210, 130, "O", 1, NotBold);
     const QPointF tipA = DrawFromOrigin(oa, AngleOA, scale, 12);
     const QPointF tipB = DrawFromOrigin(ob, AngleOB, scale, 5);
     const QPointF tipR = DrawFromOrigin(resultant, float(resultant.degrees), scale, 9);
@@ -358,6 +366,8 @@ void Vectors::DrawVectorParallelogram() {
     figure.print(20, 235, "Line O to B 25cm", 8, NotBold);
     figure.print(20, 255, "angle O'B  -45" + DegreeSign, 8, NotBold);
 
+    // O stands above and left of the origin, or where a vector passes there, in another corner.
+    figure.printClear({{210, 130}, {210, 147}, {230, 147}, {230, 130}}, "O", 1, NotBold);
     figure.printBeside(tipA, "O to A.", 12);
     figure.printBeside(tipB, "O to B.", 5);
     figure.printBeside(tipR, "Resultant line.", 9);

@@ -309,10 +309,10 @@ bool LineThrough(const DrawRecord& line, const QRectF& place) {
 }
 
 // Every text of the figure stands clear of every other text and of every line, the arrowheads
-// included: the vectors end within the axes, short of the axis labels, and a label at a tip that
-// would cover a text or line moves a row down or up until it covers none. At the defaults the
-// labels of A and B stand 5 right of and 5 above their tips, and the resultant's a row above its
-// place, which the "0°" label holds.
+// included: the vectors end within the axes, short of the axis labels; a label at a tip that would
+// cover a text or line moves a row down or up until it covers none, and O moves to another corner
+// of the origin where a vector passes its own. At the defaults O and the labels of A and B stand
+// in their places, and the resultant's label a row above its place, which the "0°" label holds.
 TEST_F(VectorsTest, TextsStandClearOfEachOtherAndOfTheLines) {
     struct Case {
         std::vector<QString> typed; // O to A, its angle, O to B, its angle
@@ -326,6 +326,9 @@ TEST_F(VectorsTest, TextsStandClearOfEachOtherAndOfTheLines) {
         {{"0.0125", "-90", "150004.125", "90"}, false},
         // Both along the 0° axis: the resultant would strike through the "0°" label.
         {{"100", "360", "75", "0.0125"}, false},
+        {{"0.0125", "360", "150004.125", "0.0125"}, false},
+        {{"150004.125", "-90", "0.0125", "90"}, false},
+        {{"100", "135", "75", "-135"}, false},
         {{"100", "180", "75", "180"}, false},
         {{"0", "150", "0", "170"}, false},
     };
@@ -358,6 +361,7 @@ TEST_F(VectorsTest, TextsStandClearOfEachOtherAndOfTheLines) {
                 EXPECT_NEAR(from.x(), tip(colour).x() + 5 + Offset, 1) << label;
                 EXPECT_NEAR(from.y(), tip(colour).y() - 5, 1) << label;
             }
+            EXPECT_TRUE(record.textAt("O", 210 + Offset, 130));
             const QPointF resultant = record.text("Resultant line.").from;
             EXPECT_NEAR(resultant.x(), tip(9).x() + 5 + Offset, 1);
             EXPECT_LT(resultant.y(), tip(9).y() - 5 - 10);
