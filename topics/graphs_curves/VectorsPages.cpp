@@ -94,8 +94,8 @@ double FigureScale(const std::array<FigureVector, 3>& vectors) {
 }
 
 // A vector's arrow from O at the page's scale, its drawn length rounded, and the tip it leaves
-// (logical, whole units). A vector of no length at this scale draws no arrow, only a head at O
-// would show: its tip is O.
+// (logical, whole units). A vector whose drawn length rounds to 0 draws no arrow, where only a head
+// at O would show; its tip is O.
 QPointF DrawFromOrigin(const FigureVector& vector, float angle, double scale, std::int32_t colour) {
     QPointF tip = Origin;
     SkipFailure([&] {
@@ -313,8 +313,8 @@ void Vectors::DrawBearings() {
 
 // Two vectors from O, their resultant and the parallelogram's other two sides, drawn so that the
 // three vectors together are 300 units long and stay within the axes. The resultant points along
-// the sum of the two, to the parallelogram's fourth corner. The labels at the tips come last, each
-// clear of every other text and line.
+// the sum of the two, to the parallelogram's fourth corner. O and the labels at the tips come last,
+// each clear of every other text and line.
 void Vectors::DrawVectorParallelogram() {
     FigurePlaces figure;
     const QLineF acrossAxis(Origin.x() - AxisReachAcross, Origin.y(), Origin.x() + AxisReachAcross,
