@@ -38,12 +38,16 @@ constexpr double TrueRadians(double degrees) {
 // The sine and cosine of an angle in degrees by the true factor, the angle first brought within a
 // turn (exactly, so that a large angle keeps its figures) and exact at whole quarter turns: sin
 // 180° is 0 and cos 90° is 0, where the double's pi would give 1.2E-16 and 6E-17, so that a line
-// working with them shows no noise.
+// working with them shows no noise. Angles that trigonometry makes alike give the same values:
+// half a turn apart, the same with their signs changed (two equal and opposite vectors sum to
+// exactly 0), and sin(90° - a) is cos a.
 double SineOfDegrees(double degrees);
 double CosineOfDegrees(double degrees);
 
 // The angle in degrees whose tangent is opposite / adjacent, in the quarter of the point
 // (adjacent, opposite): the inverse tangent as a student works it, by the true factor 180 / pi.
+// A zero carries no sign here: a point on the axis to the left is at 180 degrees however its 0 was
+// reached, and the point (0, 0), a vector of no length, at 0 degrees.
 double AngleInDegrees(double opposite, double adjacent);
 
 // pi in single precision, as the pages' sums take it (3.1415927).

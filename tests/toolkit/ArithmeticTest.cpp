@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
@@ -47,8 +48,27 @@ TEST(Arithmetic, AnglesInDegreesAreExactOnTheAxes) {
             EXPECT_EQ(CosineOfDegrees(c.degrees), c.cosine) << c.degrees;
         }
     }
+    // Angles half a turn apart, and a and 90 - a, share their values exactly; the half-turn
+    // partner of a typed decimal angle is read as the decimal it stands for.
+    for (const double degrees : {45.0, 30.0, 12.5, 0.0125, 100.0, 33.3, -56.0, 359.9875}) {
+        SCOPED_TRACE(degrees);
+        EXPECT_EQ(SineOfDegrees(degrees + 180), -SineOfDegrees(degrees));
+        EXPECT_EQ(CosineOfDegrees(degrees + 180), -CosineOfDegrees(degrees));
+        EXPECT_EQ(SineOfDegrees(degrees - 180), -SineOfDegrees(degrees));
+        EXPECT_EQ(SineOfDegrees(90 - degrees), CosineOfDegrees(degrees));
+        EXPECT_EQ(SineOfDegrees(-degrees), -SineOfDegrees(degrees));
+    }
+    EXPECT_EQ(SineOfDegrees(180.0125), -SineOfDegrees(0.0125));
+    EXPECT_FALSE(std::signbit(SineOfDegrees(180)));
+    EXPECT_FALSE(std::signbit(SineOfDegrees(-360)));
+    EXPECT_NEAR(SineOfDegrees(4.77e-6), 8.3252e-8, 1e-12);
     EXPECT_NEAR(AngleInDegrees(0.22, 1), 12.407418527, 1e-8);
     EXPECT_DOUBLE_EQ(AngleInDegrees(1, -1), 135);
+    // Zeros carry no sign: 0 times a negative cosine is -0.
+    EXPECT_EQ(AngleInDegrees(0, -0.0), 0);
+    EXPECT_EQ(AngleInDegrees(-0.0, -0.0), 0);
+    EXPECT_EQ(AngleInDegrees(-0.0, -1), 180);
+    EXPECT_FALSE(std::signbit(AngleInDegrees(-0.0, 1)));
     EXPECT_TRUE(std::isnan(SineOfDegrees(std::numeric_limits<double>::infinity())));
 }
 

@@ -172,9 +172,10 @@ double CircleArea(double radius) {
 }
 
 // A chord of a circle from its radius and the angle between the radii to its ends, the sine taken
-// of the angle shown.
+// of the angle shown, exact on the axes: the radii at 0 and 360 degrees meet in one point, a chord
+// of 0.
 double Chord(double radius, double degrees) {
-    return radius * std::sin(TrueRadians(degrees / 2)) * 2;
+    return radius * SineOfDegrees(degrees / 2) * 2;
 }
 
 // The angle from start to end, worked from the decimals typed.
@@ -442,12 +443,13 @@ void CircleAngles::DrawSegmentArea() {
     CircleRadius = std::floor(r / 10);
     const float radius = CircleRadius;
     const double squaredRadius = double(radius) * radius;
-    const double sectorArea = squaredRadius * angle / 360 * Listed(Pi);
-    const double triangleArea = squaredRadius * std::sin(angle * DoubleRadiansPerDegree) * 0.5;
-    // The segment line subtracts the two areas as it lists them.
-    const float listedSector = ToSingle(sectorArea);
-    const float listedTriangle = ToSingle(triangleArea);
-    const double segmentArea = Listed(listedSector) - Listed(listedTriangle);
+    // The sector and the triangle as the page shows them, to two places; the segment is the one
+    // shown less the other, in the picture as in the working, so that a student subtracting the
+    // areas shown finds the segment shown.
+    const double sectorArea = RoundedDecimal(squaredRadius * angle / 360 * Listed(Pi), 2);
+    const double triangleArea =
+        RoundedDecimal(squaredRadius * std::sin(angle * DoubleRadiansPerDegree) * 0.5, 2);
+    const double segmentArea = RoundedDecimal(sectorArea - triangleArea, 2);
 
     Print(20, 25, "Radius." + ListingText(radius) + "cm.", 4);
     Print(20, 50, "Minor Segment angle " + AngleSign + " = " + DegreeText(angle), 12);
@@ -475,8 +477,8 @@ void CircleAngles::DrawSegmentArea() {
                  "Triangle Area = Sin (" + ListingText(angle) + ") " + Times + " .5 " + Times +
                      " " + radiusSquared + " = " + FormatAreaDouble(triangleArea));
     PrintWorking(10, 90,
-                 "Segment Area = " + ListingText(listedSector) + " - " +
-                     ListingText(listedTriangle) + " = " + FormatAreaDouble(segmentArea));
+                 "Segment Area = " + ListingText(sectorArea) + " - " + ListingText(triangleArea) +
+                     " = " + FormatAreaDouble(segmentArea));
 }
 
 void CircleAngles::DrawSectorArea() {

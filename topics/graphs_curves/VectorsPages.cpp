@@ -13,8 +13,10 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/Vectors.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -28,11 +30,14 @@ constexpr int VectorsWorkingHeight = 234;
 // The chart's centre: a point (x, y) in miles is plotted at (290 + x, 135 + y), y downwards.
 const QPoint ChartCentre(290, 135);
 
-// The three drawn vectors of page 1 together are this long.
+// The three drawn vectors of page 1 together are this long, where that keeps them within the axes.
 constexpr double DrawnLength = 300;
 
-// The origin O of page 1's vectors.
-const QPoint Origin(225, 145);
+// The origin O of page 1's vectors, where its axes cross; they reach this far from it across, and
+// up and down.
+const QPointF Origin(225, 145);
+constexpr double AxisReachAcross = 125;
+constexpr double AxisReachUpDown = 120;
 
 // A whole number with a plus sign when not negative: "+55", "+0", "-75".
 QString SignedText(float value) {
@@ -54,11 +59,51 @@ void DrawVectorArrow(std::int16_t x, std::int16_t y) {
     RESUME_NEXT(DrawPolarLine(0, x, y, 30, 0, 9, True));
 }
 
-// DrawPolarLine with an arrowhead, and the tip it leaves: logical, whole units.
-QPointF DrawArrow(std::int16_t length, float angle, std::int32_t colour) {
+// A vector of page 1 as the page works it: its length (never negative) and direction.
+struct FigureVector {
+    double length;
+    double degrees;
+
+    double across() const { return length * CosineOfDegrees(degrees); }
+    double upDown() const { return length * SineOfDegrees(degrees); }
+};
+
+// The scale at which the three vectors together are DrawnLength long, made smaller where a tip
+// would pass the end of an axis: every vector then stays within the axes, clear of their labels.
+// 0 when none of them has a length.
+double FigureScale(const std::array<FigureVector, 3>& vectors) {
+    double total = 0;
+    double across = 0;
+    double upDown = 0;
+    for (const FigureVector& vector : vectors) {
+        total += vector.length;
+        across = std::max(across, std::abs(vector.across()));
+        upDown = std::max(upDown, std::abs(vector.upDown()));
+    }
+    if (total == 0) {
+        return 0;
+    }
+    double scale = DrawnLength / total;
+    if (across > 0) {
+        scale = std::min(scale, AxisReachAcross / across);
+    }
+    if (upDown > 0) {
+        scale = std::min(scale, AxisReachUpDown / upDown);
+    }
+    return scale;
+}
+
+// A vector's arrow from O at the page's scale, its drawn length rounded, and the tip it leaves
+// (logical, whole units). A vector whose drawn length rounds to 0 draws no arrow, where only a head
+// at O would show; its tip is O.
+QPointF DrawFromOrigin(const FigureVector& vector, float angle, double scale, std::int32_t colour) {
     QPointF tip = Origin;
     SkipFailure([&] {
-        DrawPolarLine(0, std::int16_t(Origin.x()), std::int16_t(Origin.y()), length, angle, colour,
+        const std::int16_t drawn = ToInt16(RoundHalfEven(vector.length * scale));
+        if (drawn == 0) {
+            return;
+        }
+        DrawPolarLine(0, std::int16_t(Origin.x()), std::int16_t(Origin.y()), drawn, angle, colour,
                       True);
         const PictureBox& surface = CurrentSurface();
         tip = QPointF(surface.currentX(), surface.currentY());
@@ -66,40 +111,87 @@ QPointF DrawArrow(std::int16_t length, float angle, std::int32_t colour) {
     return tip;
 }
 
-// A vector's drawn length: its length at the page's scale, rounded.
-std::int16_t DrawnVector(double length, double scale) {
-    std::int16_t drawn = 0;
-    RESUME_NEXT(drawn = ToInt16(RoundHalfEven(std::abs(length) * scale)));
-    return drawn;
+// Whether a line passes through a place or ends in it.
+bool Crosses(const QLineF& line, const QRectF& place) {
+    if (place.contains(line.p1()) || place.contains(line.p2())) {
+        return true;
+    }
+    const QLineF edges[] = {{place.topLeft(), place.topRight()},
+                            {place.topRight(), place.bottomRight()},
+                            {place.bottomRight(), place.bottomLeft()},
+                            {place.bottomLeft(), place.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges), [&line](const QLineF& edge) {
+        return line.intersects(edge) == QLineF::BoundedIntersection;
+    });
 }
 
-// The labels beside the tips of page 1's vectors. A label stands 5 right of its tip and 5 above
-// it; where that would cover a label already printed (two vectors of nearly one direction and
-// length), it goes down a row at a time until it is clear of them.
-class TipLabels {
+// The places page 1's texts and lines take, in logical units, so that the texts printed last, O
+// and the labels at the tips of the vectors, stand where they cover none of them.
+class FigurePlaces {
 public:
-    void print(QPointF tip, const QString& text, std::int32_t colour) {
+    static constexpr int Size = 8;
+
+    // A text of the figure, printed and its place taken.
+    void print(int x, int y, const QString& text, std::int32_t colour, bool bold,
+               int decoration = NoDecoration) {
         SkipFailure([&] {
-            constexpr int Size = 8;
-            SetTextFont(Size, NotBold);
-            const PictureBox& surface = CurrentSurface();
-            const double rowHeight = surface.textHeight() / DrawStretchY;
-            QRectF place(int(tip.x()) + 5, int(tip.y()) - 5, surface.textWidth(text), rowHeight);
-            while (covers(place)) {
-                place.translate(0, std::ceil(rowHeight));
+            const QRectF place = placeOf(QPoint(x, y), text, bold);
+            PrintTextWidth(x, y, text, colour, Size, bold, decoration);
+            texts_.push_back(place);
+        });
+    }
+
+    void take(const QLineF& line) { lines_.push_back(line); }
+
+    // A label beside a tip: 5 right of it and 5 above, or where that covers a text or line of the
+    // figure, the nearest clear row below or above that place, rows below first.
+    void printBeside(QPointF tip, const QString& text, std::int32_t colour) {
+        const QPoint beside(int(tip.x()) + 5, int(tip.y()) - 5);
+        std::vector<QPoint> places = {beside};
+        SkipFailure([&] {
+            const int row = int(std::ceil(placeOf(beside, text, NotBold).height()));
+            for (int away = 1; away <= MostRowsAway; ++away) {
+                places.push_back(beside + QPoint(0, away * row));
+                places.push_back(beside - QPoint(0, away * row));
             }
-            PrintTextWidth(int(place.left()), int(place.top()), text, colour, Size, NotBold);
-            placed_.push_back(place);
+        });
+        printClear(places, text, colour, NotBold);
+    }
+
+    // A text at the first of its places where it covers no text or line of the figure; at the
+    // first place where none is clear.
+    void printClear(const std::vector<QPoint>& places, const QString& text, std::int32_t colour,
+                    bool bold) {
+        SkipFailure([&] {
+            const auto clear = std::find_if(places.begin(), places.end(), [&](QPoint at) {
+                return !covers(placeOf(at, text, bold));
+            });
+            const QPoint at = clear != places.end() ? *clear : places.front();
+            PrintTextWidth(at.x(), at.y(), text, colour, Size, bold);
+            texts_.push_back(placeOf(at, text, bold));
         });
     }
 
 private:
-    bool covers(const QRectF& place) const {
-        return std::any_of(placed_.begin(), placed_.end(),
-                           [&](const QRectF& other) { return other.intersects(place); });
+    // How many rows from its place beside the tip a label may move.
+    static constexpr int MostRowsAway = 8;
+
+    static QRectF placeOf(QPoint at, const QString& text, bool bold) {
+        SetTextFont(Size, bold);
+        const PictureBox& surface = CurrentSurface();
+        return QRectF(at, QSizeF(surface.textWidth(text), surface.textHeight() / DrawStretchY));
     }
 
-    std::vector<QRectF> placed_;
+    bool covers(const QRectF& place) const {
+        return place.top() < 0 ||
+               std::any_of(texts_.begin(), texts_.end(),
+                           [&](const QRectF& text) { return text.intersects(place); }) ||
+               std::any_of(lines_.begin(), lines_.end(),
+                           [&](const QLineF& line) { return Crosses(line, place); });
+    }
+
+    std::vector<QRectF> texts_;
+    std::vector<QLineF> lines_;
 };
 
 } // namespace
@@ -220,56 +312,65 @@ void Vectors::DrawBearings() {
 }
 
 // Two vectors from O, their resultant and the parallelogram's other two sides, drawn so that the
-// three vectors together are 300 units long. The resultant points along the sum of the two, to
-// the parallelogram's fourth corner.
+// three vectors together are 300 units long and stay within the axes. The resultant points along
+// the sum of the two, to the parallelogram's fourth corner. O and the labels at the tips come last,
+// each clear of every other text and line.
 void Vectors::DrawVectorParallelogram() {
-    RESUME_NEXT(DrawLine(0, 100, 145, 0, 250, 0, 0, ""));
-    RESUME_NEXT(DrawLine(0, 225, 25, 0, 0, 240, 0, ""));
-    PrintAt(215, 10, "+90" + DegreeSign, 0, NotBold);
-    PrintAt(355, 139, "0" + DegreeSign, 0, NotBold);
-    PrintAt(75, 129, "180" + DegreeSign, 0, NotBold);
-    PrintAt(215, 270, "-90" + DegreeSign, 0, NotBold);
-    PrintAt(420, 200, "O to A = " + FormatLengthTyped(LineOA), 12, Bold);
-    PrintAt(420, 220, "O'A angle = " + FormatAngleTyped(AngleOA), 12, Bold);
-    PrintAt(420, 240, "O to B = " + FormatLengthTyped(LineOB), 5, Bold);
-    PrintAt(420, 260, "O'B angle = " + FormatAngleTyped(AngleOB), 5, Bold);
+    FigurePlaces figure;
+    const QLineF acrossAxis(Origin.x() - AxisReachAcross, Origin.y(), Origin.x() + AxisReachAcross,
+                            Origin.y());
+    const QLineF upDownAxis(Origin.x(), Origin.y() - AxisReachUpDown, Origin.x(),
+                            Origin.y() + AxisReachUpDown);
+    for (const QLineF& axis : {acrossAxis, upDownAxis}) {
+        RESUME_NEXT(DrawLine(0, axis.x1(), axis.y1(), True, axis.x2(), axis.y2(), 0, ""));
+        figure.take(axis);
+    }
+    figure.print(215, 10, "+90" + DegreeSign, 0, NotBold);
+    figure.print(355, 139, "0" + DegreeSign, 0, NotBold);
+    figure.print(75, 129, "180" + DegreeSign, 0, NotBold);
+    figure.print(215, 270, "-90" + DegreeSign, 0, NotBold);
+    figure.print(420, 200, "O to A = " + FormatLengthTyped(LineOA), 12, Bold);
+    figure.print(420, 220, "O'A angle = " + FormatAngleTyped(AngleOA), 12, Bold);
+    figure.print(420, 240, "O to B = " + FormatLengthTyped(LineOB), 5, Bold);
+    figure.print(420, 260, "O'B angle = " + FormatAngleTyped(AngleOB), 5, Bold);
 
     // The resultant worked in double from the values typed: past seven figures a single would pad
     // its length with zeros, and two of the largest single would have a length beyond one.
-    const double oa = DecimalValue(LineOA);
-    const double ob = DecimalValue(LineOB);
-    const double angleOA = DecimalValue(AngleOA);
-    const double angleOB = DecimalValue(AngleOB);
-    const double across = oa * CosineOfDegrees(angleOA) + ob * CosineOfDegrees(angleOB);
-    const double up = oa * SineOfDegrees(angleOA) + ob * SineOfDegrees(angleOB);
-    const double resultant = std::hypot(across, up);
-    const double phaseDegrees = AngleInDegrees(up, across);
-    const float phase = float(phaseDegrees);
-    PrintAt(420, 280, "Resultant line = " + FormatLengthDouble(resultant), 9, Bold);
+    const FigureVector oa{std::abs(DecimalValue(LineOA)), DecimalValue(AngleOA)};
+    const FigureVector ob{std::abs(DecimalValue(LineOB)), DecimalValue(AngleOB)};
+    const double across = oa.across() + ob.across();
+    const double up = oa.upDown() + ob.upDown();
+    const FigureVector resultant{std::hypot(across, up), AngleInDegrees(up, across)};
+    figure.print(420, 280, "Resultant line = " + FormatLengthDouble(resultant.length), 9, Bold);
 
-    const double total = std::abs(oa) + std::abs(ob) + resultant;
-    const double scale = total != 0 ? DrawnLength / total : 0;
-    PrintAt(210, 130, "O", 1, NotBold);
-    TipLabels labels;
-    const QPointF tipA = DrawArrow(DrawnVector(oa, scale), AngleOA, 12);
-    labels.print(tipA, "O to A.", 12);
-    const QPointF tipB = DrawArrow(DrawnVector(ob, scale), AngleOB, 5);
-    labels.print(tipB, "O to B.", 5);
-    const QPointF tipR = DrawArrow(DrawnVector(resultant, scale), phase, 9);
-    labels.print(tipR, "Resultant line.", 9);
+    const double scale = FigureScale({oa, ob, resultant});
+    const QPointF tipA = DrawFromOrigin(oa, AngleOA, scale, 12);
+    const QPointF tipB = DrawFromOrigin(ob, AngleOB, scale, 5);
+    const QPointF tipR = DrawFromOrigin(resultant, float(resultant.degrees), scale, 9);
     RESUME_NEXT(DrawLine(2, tipA.x(), tipA.y(), True, tipR.x(), tipR.y(), 6, ""));
     RESUME_NEXT(DrawLine(2, tipB.x(), tipB.y(), True, tipR.x(), tipR.y(), 6, ""));
-    PrintAt(420, 300, "Phase = " + FormatAngleDouble(phaseDegrees), 9, Bold);
+    for (const QPointF& tip : {tipA, tipB, tipR}) {
+        figure.take(QLineF(Origin, tip));
+    }
+    figure.take(QLineF(tipA, tipR));
+    figure.take(QLineF(tipB, tipR));
+    figure.print(420, 300, "Phase = " + FormatAngleDouble(resultant.degrees), 9, Bold);
 
-    PrintAt(-50, 335, "The bearing length and angle", 3, Bold);
-    PrintAt(-50, 355, "may be found by drawing a parallelogram.", 3, Bold);
-    PrintAt(-50, 375, "Positive (+) angles are shown anti-clockwise Negative (-) clockwise.", 3,
-            Bold);
-    RESUME_NEXT(PrintTextWidth(20, 175, "Example.", 8, 8, NotBold, Underlined));
-    PrintAt(20, 195, "Line O to A 25cm", 8, NotBold);
-    PrintAt(20, 215, "angle O'A  45" + DegreeSign, 8, NotBold);
-    PrintAt(20, 235, "Line O to B 25cm", 8, NotBold);
-    PrintAt(20, 255, "angle O'B  -45" + DegreeSign, 8, NotBold);
+    figure.print(-50, 335, "The bearing length and angle", 3, Bold);
+    figure.print(-50, 355, "may be found by drawing a parallelogram.", 3, Bold);
+    figure.print(-50, 375, "Positive (+) angles are shown anti-clockwise Negative (-) clockwise.",
+                 3, Bold);
+    figure.print(20, 175, "Example.", 8, NotBold, Underlined);
+    figure.print(20, 195, "Line O to A 25cm", 8, NotBold);
+    figure.print(20, 215, "angle O'A  45" + DegreeSign, 8, NotBold);
+    figure.print(20, 235, "Line O to B 25cm", 8, NotBold);
+    figure.print(20, 255, "angle O'B  -45" + DegreeSign, 8, NotBold);
+
+    // O stands above and left of the origin, or where a vector passes there, in another corner.
+    figure.printClear({{210, 130}, {210, 147}, {230, 147}, {230, 130}}, "O", 1, NotBold);
+    figure.printBeside(tipA, "O to A.", 12);
+    figure.printBeside(tipB, "O to B.", 5);
+    figure.printBeside(tipR, "Resultant line.", 9);
 }
 
 } // namespace quorinth

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "support/DrawingRecord.h"
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
@@ -329,16 +330,46 @@ TEST_F(CircleAnglesTest, SegmentAreaIsTheSectorLessTheTriangle) {
     EXPECT_TRUE(picture().has("Sector Area = 128.28cm" + Squared));
     EXPECT_TRUE(picture().has("Triangle Area = 94.66cm" + Squared));
     EXPECT_TRUE(picture().has("Segment Area = 33.62cm" + Squared));
-    EXPECT_TRUE(
-        working().textAt("Segment Area =  128.2817 -  94.66073 = 33.62cm" + Squared, 10, 90));
+    EXPECT_TRUE(working().textAt("Segment Area =  128.28 -  94.66 = 33.62cm" + Squared, 10, 90));
 
-    // The radius in whole tenths of the figure's, 10 to 14cm; the angle at least 40 degrees.
+    // The radius in whole tenths of the figure's, 10 to 14cm; the angle at least 40 degrees. The
+    // segment shown is the sector shown less the triangle shown, to the hundredth, in the picture
+    // and in the working, whose lines end with the areas the picture shows.
     SeedRandomStream(11);
     const QRegularExpression radius("^Radius\\. 1[0-4]cm\\.$");
     for (int drawing = 0; drawing < 50; ++drawing) {
         window.Trigger(0)->click();
         EXPECT_EQ(picture().texts().filter(radius).size(), 1);
         EXPECT_GE(degreesAfter("Minor Segment angle \u00F8 ="), 40);
+        const auto shownAfter = [this](const QString& label) {
+            const QStringList shown = picture().texts().filter(QRegularExpression("^" + label));
+            EXPECT_EQ(shown.size(), 1) << label.toStdString();
+            return shown.value(0).mid(label.size());
+        };
+        const QString sector = shownAfter("Sector Area = ");
+        const QString triangle = shownAfter("Triangle Area = ");
+        const QString segment = shownAfter("Segment Area = ");
+        const auto hundredths = [](const QString& area) {
+            return std::lround(ShownNumber(area) * 100);
+        };
+        EXPECT_EQ(hundredths(sector) - hundredths(triangle), hundredths(segment))
+            << sector.toStdString() << " - " << triangle.toStdString();
+        const QRegularExpression difference("^Segment Area = (.+) - (.+) = (.+)$");
+        const QRegularExpressionMatch worked =
+            difference.match(working().texts().filter(difference).value(0));
+        ASSERT_TRUE(worked.hasMatch());
+        EXPECT_EQ(hundredths(worked.captured(1)), hundredths(sector));
+        EXPECT_EQ(hundredths(worked.captured(2)), hundredths(triangle));
+        EXPECT_EQ(worked.captured(3), segment);
+        for (const QString& area : {sector, triangle}) {
+            EXPECT_EQ(
+                working()
+                    .texts()
+                    .filter(QRegularExpression(" = " + QRegularExpression::escape(area) + "$"))
+                    .size(),
+                1)
+                << area.toStdString();
+        }
     }
 }
 
@@ -462,7 +493,8 @@ TEST_F(CircleAnglesTest, SubtendedAngleIsClassedByItsSize) {
 }
 
 // The chords are rounded to the nearest, not cut down to whole centimetres: 200 × sin 35° is
-// 114.72cm, 1.15m (it read 1.14m), and a fractional position keeps its figures in the arc.
+// 114.72cm, 1.15m (it read 1.14m), and a fractional position keeps its figures in the arc. Points a
+// whole turn apart are no distance apart (it read 2.449294E-14cm).
 TEST_F(CircleAnglesTest, CyclicQuadrilateralSidesAreChords) {
     openPage(CircleAngles::CyclicQuadrilateralPage);
     EXPECT_TRUE(picture().textAt("Distance A to B 1.15m", 20, 160));
@@ -484,7 +516,9 @@ TEST_F(CircleAnglesTest, CyclicQuadrilateralSidesAreChords) {
         QString arc;
     };
     for (const Case& c : {Case{"75", "105", "51.76cm", "30"}, Case{"35.5", "105", "1.14m", "69.5"},
-                          Case{"105", "35", "1.15m", "70"}, Case{"105", "105", "0cm", "0"}}) {
+                          Case{"105", "35", "1.15m", "70"}, Case{"105", "105", "0cm", "0"},
+                          // A and B a whole turn apart are one point: sin 180° is 0.
+                          Case{"0", "360", "0cm", "360"}}) {
         SCOPED_TRACE(c.a);
         openPage(CircleAngles::CyclicQuadrilateralPage);
         enterValue(0, c.a);

@@ -43,10 +43,14 @@ protected:
         return std::hypot(line.to.x() - line.from.x(), line.to.y() - line.from.y());
     }
 
-    // The logical tip of a vector drawn from O in the colour.
+    // The logical tip of a vector drawn from O in the colour; O for a vector of no length, which
+    // draws no arrow.
     QPointF tip(std::int32_t colour) const {
-        const DrawRecord line = picture().lines(colour).front();
-        return {line.to.x() - Offset, line.to.y()};
+        const std::vector<DrawRecord> lines = picture().lines(colour);
+        if (lines.empty()) {
+            return {225, 145};
+        }
+        return {lines.front().to.x() - Offset, lines.front().to.y()};
     }
 };
 
@@ -247,15 +251,18 @@ TEST_F(VectorsTest, ParallelogramTakesAnglesAsTypedAndLengthsAsMagnitudes) {
     storeValue(0, -100);
     EXPECT_TRUE(picture().has("O to A = 1m"));
 
-    // No lengths at all: three lines of length 0.
+    // No lengths at all: vectors of no direction, drawn as no arrows, their labels at O.
     openPage(Page::ParallelogramPage);
     enterValue(0, "0");
     enterValue(2, "0");
     expectNoSkipsOnRedraw();
     EXPECT_TRUE(picture().has("Resultant line = 0cm"));
     EXPECT_TRUE(picture().has("Phase =  0" + Deg));
-    EXPECT_EQ(tip(12), QPointF(225, 145));
-    EXPECT_EQ(tip(9), QPointF(225, 145));
+    for (const std::int32_t colour : {12, 5, 9}) {
+        EXPECT_TRUE(picture().lines(colour).empty()) << colour;
+    }
+    EXPECT_TRUE(picture().has("O to A."));
+    EXPECT_TRUE(picture().has("Resultant line."));
 }
 
 // A typed length or angle is labelled and headed with every digit typed, where the dialog and the
@@ -290,10 +297,23 @@ TEST_F(VectorsTest, TypedLengthsAndAnglesAreLabelledAndHeadedAsTyped) {
     }
 }
 
-// The labels at the tips stand clear of each other: where two tips lie close (a long vector and a
-// short one), a later label moves down a row; at the defaults each stands 5 right of and 5 above
-// its tip.
-TEST_F(VectorsTest, TipLabelsStandClearOfEachOther) {
+// Whether a line of the picture passes through a place: a point of it, taken every 1/256 of its
+// length, lies inside.
+bool LineThrough(const DrawRecord& line, const QRectF& place) {
+    for (double along = 0; along <= 1; along += 1.0 / 256) {
+        if (place.contains(line.from + along * (line.to - line.from))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every text of the figure stands clear of every other text and of every line, the arrowheads
+// included: the vectors end within the axes, short of the axis labels; a label at a tip that would
+// cover a text or line moves a row down or up until it covers none, and O moves to another corner
+// of the origin where a vector passes its own. At the defaults O and the labels of A and B stand
+// in their places, and the resultant's label a row above its place, which the "0°" label holds.
+TEST_F(VectorsTest, TextsStandClearOfEachOtherAndOfTheLines) {
     struct Case {
         std::vector<QString> typed; // O to A, its angle, O to B, its angle
         bool atTheirTips;
@@ -302,29 +322,83 @@ TEST_F(VectorsTest, TipLabelsStandClearOfEachOther) {
         {{"100", "56", "75", "-85"}, true},
         {{"51.723", "30.125", "2.675", "-45.5"}, false},
         {{"2.675", "-45.5", "51.723", "30.125"}, false},
+        // A long vector straight up: it would reach past the "+90°" label.
+        {{"0.0125", "-90", "150004.125", "90"}, false},
+        // Both along the 0° axis: the resultant would strike through the "0°" label.
+        {{"100", "360", "75", "0.0125"}, false},
+        {{"0.0125", "360", "150004.125", "0.0125"}, false},
+        {{"150004.125", "-90", "0.0125", "90"}, false},
+        {{"100", "135", "75", "-135"}, false},
+        {{"100", "180", "75", "180"}, false},
+        {{"0", "150", "0", "170"}, false},
     };
-    const QString labels[] = {"O to A.", "O to B.", "Resultant line."};
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.typed.front().toStdString());
+        SCOPED_TRACE(entry.typed[1].toStdString() + " " + entry.typed[3].toStdString());
         openPage(Page::ParallelogramPage);
         for (int index = 0; index < 4; ++index) {
             enterValue(index, entry.typed[index]);
         }
         expectNoSkipsOnRedraw();
         const DrawingRecord record = picture();
-        for (int first = 0; first < 3; ++first) {
-            for (int second = first + 1; second < 3; ++second) {
-                EXPECT_TRUE(ItemsApart(record.text(labels[first]), record.text(labels[second])));
+        const std::vector<DrawRecord> texts = record.textItems();
+        for (const DrawRecord& text : texts) {
+            SCOPED_TRACE(text.text.toStdString());
+            const QRectF place = TextPlace(text);
+            for (const DrawRecord& other : texts) {
+                if (&other != &text) {
+                    EXPECT_TRUE(ItemsApart(text, other));
+                }
+            }
+            for (const DrawRecord& line : record.of(DrawKind::Line)) {
+                EXPECT_FALSE(LineThrough(line, place))
+                    << "a line from (" << line.from.x() << ", " << line.from.y() << ") to ("
+                    << line.to.x() << ", " << line.to.y() << ")";
             }
         }
         if (entry.atTheirTips) {
-            for (const auto& [label, colour] :
-                 {std::pair{labels[0], 12}, {labels[1], 5}, {labels[2], 9}}) {
+            for (const auto& [label, colour] : {std::pair{"O to A.", 12}, {"O to B.", 5}}) {
                 const QPointF from = record.text(label).from;
-                EXPECT_NEAR(from.x(), tip(colour).x() + 5 + Offset, 1) << label.toStdString();
-                EXPECT_NEAR(from.y(), tip(colour).y() - 5, 1) << label.toStdString();
+                EXPECT_NEAR(from.x(), tip(colour).x() + 5 + Offset, 1) << label;
+                EXPECT_NEAR(from.y(), tip(colour).y() - 5, 1) << label;
             }
+            EXPECT_TRUE(record.textAt("O", 210 + Offset, 130));
+            const QPointF resultant = record.text("Resultant line.").from;
+            EXPECT_NEAR(resultant.x(), tip(9).x() + 5 + Offset, 1);
+            EXPECT_LT(resultant.y(), tip(9).y() - 5 - 10);
         }
+    }
+}
+
+// A resultant of no length has the phase 0°, whatever the angles of its two vectors: of no length,
+// or equal and opposite, which cancel exactly. A resultant along the axis to the left reads 180°,
+// however its zero upward part was reached.
+TEST_F(VectorsTest, AZeroResultantHasThePhaseNoughtWhateverTheAngles) {
+    struct Case {
+        std::vector<QString> typed; // O to A, its angle, O to B, its angle
+        QString resultant;
+        QString phase;
+    };
+    const Case cases[] = {
+        {{"0", "150", "0", "170"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"0", "90", "0", "0"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"0", "-180", "0", "-180"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"0", "180", "0", "-0.0125"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"0", "-135", "0", "360"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"25", "45", "25", "225"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"100", "-45", "100", "135"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"0.0125", "0.0125", "0.0125", "180.0125"}, "Resultant line = 0cm", "Phase =  0" + Deg},
+        {{"100", "-180", "0", "-85"}, "Resultant line = 1m", "Phase =  180" + Deg},
+        {{"100", "-180", "75", "-180"}, "Resultant line = 1.75m", "Phase =  180" + Deg},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed[1].toStdString() + " " + entry.typed[3].toStdString());
+        openPage(Page::ParallelogramPage);
+        for (int index = 0; index < 4; ++index) {
+            enterValue(index, entry.typed[index]);
+        }
+        expectNoSkipsOnRedraw();
+        EXPECT_TRUE(picture().textAt(entry.resultant, 480, 280));
+        EXPECT_TRUE(picture().textAt(entry.phase, 480, 300));
     }
 }
 
