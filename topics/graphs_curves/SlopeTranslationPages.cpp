@@ -109,6 +109,17 @@ double SlopeScale(float distance, float height, QPointF a, bool depression) {
     return scaleWithLabel(VerticalDimensionLabelIndent(HeightDimensionLength(rise), True, True));
 }
 
+// What the angle lines say in place of an inverse tangent where there is no gradient: a rise
+// without a distance AB stands vertical, at the angle shown; with neither there is no line. Empty
+// where there is a gradient.
+QString NoGradientText(double distance, double height, const QString& angle) {
+    if (distance != 0) {
+        return {};
+    }
+    return height != 0 ? " = " + angle + ": distance AB = 0, the line is vertical."
+                       : " is undefined: distance AB and height BC are 0, there is no line.";
+}
+
 } // namespace
 
 void SlopeTranslation::DrawCoordinateGrid(const std::int16_t& x0) {
@@ -214,17 +225,26 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
                                depression ? "A negative gradient or depression slopes downwards."
                                           : "A positive gradient or elevation slopes upwards.",
                                textColour, 8, Bold));
+    // Without a distance AB there is no gradient to take the inverse tangent of: the angle is
+    // told in words.
+    const QString noGradient = NoGradientText(distanceAB, heightBC, angleText);
     if (depression) {
         RESUME_NEXT(PrintFractionAt(20, 275, 8, "Gradient = -(", 12, false, "height BC",
                                     "distance AB", Bold));
         RESUME_NEXT(PrintTextWidth(RightOfLast(5), 275, ")", 12, 8, Bold));
-        RESUME_NEXT(
-            PrintRaised(20, 300, "Angle of slope = tansup(-1)Gradient = " + angleText, 5, Bold));
+        RESUME_NEXT(PrintRaised(20, 300,
+                                "Angle of slope" + (noGradient.isEmpty()
+                                                        ? " = tansup(-1)Gradient = " + angleText
+                                                        : noGradient),
+                                5, Bold));
     } else {
         RESUME_NEXT(
             PrintFractionAt(20, 280, 8, "Gradient", 2, true, "height BC", "distance AB", Bold));
         RESUME_NEXT(PrintRaised(
-            20, 300, "Angle of slope (elevation) = tansup(-1)(Gradient) = " + angleText, 4, Bold));
+            20, 300,
+            "Angle of slope (elevation)" +
+                (noGradient.isEmpty() ? " = tansup(-1)(Gradient) = " + angleText : noGradient),
+            4, Bold));
     }
     RESUME_NEXT(PrintTextWidth(25, 110, "Example.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(
@@ -239,15 +259,21 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         RESUME_NEXT(
             PrintFractionAt(10, 25, 8, "Gradient = -(", 9, false, height, distance, NotBold));
         RESUME_NEXT(PrintTextWidth(RightOfLast(5), 25, ") = " + gradient, 9, 8, NotBold));
-        RESUME_NEXT(PrintRaised(
-            10, 50, "Angle of slope (depression) = tansup(-1)" + gradient + " = " + angleText, 9,
-            NotBold));
+        RESUME_NEXT(
+            PrintRaised(10, 50,
+                        "Angle of slope (depression)" +
+                            (noGradient.isEmpty() ? " = tansup(-1)" + gradient + " = " + angleText
+                                                  : noGradient),
+                        9, NotBold));
     } else {
         RESUME_NEXT(PrintFractionAt(10, 25, 8, "Gradient", 9, true, height, distance, NotBold));
         RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, "= " + gradient, 9, 8, NotBold));
-        RESUME_NEXT(PrintRaised(
-            10, 50, "Angle of slope (elevation) = tansup(-1)(" + gradient + ") = " + angleText, 9,
-            NotBold));
+        RESUME_NEXT(
+            PrintRaised(10, 50,
+                        "Angle of slope (elevation)" +
+                            (noGradient.isEmpty() ? " = tansup(-1)(" + gradient + ") = " + angleText
+                                                  : noGradient),
+                        9, NotBold));
     }
 }
 

@@ -615,15 +615,48 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         {TriangleRatios::TangentPage, {"", "0"}, {"3", "0", ") is undefined"}},
         // The ratio with the figures its inverse needs: Sin⁻¹(0.54) would be 32.68 degrees.
         {TriangleRatios::SinePage, {"2.675", ""}, {"= 0.535", "(0.535)", "= 32.34" + Degree}},
-        // Sides past seven figures: the root worked in double, squared back approximately.
+        // Sides past seven figures: the root worked in double with the figures its check lines
+        // need to hold (once 92680.49, whose square less 65535² is 4294837001.64). Where even
+        // fifteen figures cannot hold one (123456790 is the root to fifteen figures), that line
+        // is worked from c² itself (once "123456790² - 123456790² ≈ 16").
         {TriangleRatios::PythagorasPage,
          {"123456789", ""},
-         {"b" + Squared + " = 123456790" + Squared + " - 123456790" + Squared + " \u2248 16",
+         {"a" + Squared + " = 123456790" + Squared + " - 4" + Squared +
+              " \u2248 1.52415789971041E+16",
+          "b" + Squared + " = c" + Squared + " - a" + Squared + " = 16",
           "c" + Squared + " = 123456790" + Squared + " + 4" + Squared + " = 1.52415789971041E+16"}},
         {TriangleRatios::PythagorasPage,
          {"65535", "65535"},
-         {"c" + Squared + " = 65535" + Squared + " + 65535" + Squared + " = 8589672450",
-          "= 92680.49"}},
+         {"a" + Squared + " = 92680.48581" + Squared + " - 65535" + Squared + " \u2248 4294836225",
+          "c" + Squared + " = 65535" + Squared + " + 65535" + Squared + " = 8589672450",
+          "= 92680.48581"}},
+        // A root that is exact is shown exact, with "=" (once 150004.13² - 150004.125² ≈ 0).
+        {TriangleRatios::PythagorasPage,
+         {"150004.125", "0"},
+         {"a" + Squared + " = 150004.125" + Squared + " - 0" + Squared + " = 22501237517.02",
+          "b" + Squared + " = 150004.125" + Squared + " - 150004.125" + Squared + " = 0",
+          "= 150004.125", "= 0"}},
+        // Sides far apart: the roots hold from four decimals of the hypotenuse, while its square
+        // less the other's would need twenty figures: those lines are worked from c² (once
+        // "123462962.69² - 123456790² ≈ 1524157899710.41", 1524159088232.04 from the numbers
+        // shown).
+        {TriangleRatios::PythagorasPage,
+         {"123456789", "1234567.89"},
+         {"a" + Squared + " = c" + Squared + " - b" + Squared + " = 1.52415789971041E+16",
+          "b" + Squared + " = c" + Squared + " - a" + Squared + " = 1524157899710.41",
+          "123462962.6852" + Squared + " - 123456790" + Squared, "\u2248 1234567.90",
+          "\u2248 123456790", "= 123462962.6852"}},
+        // Small angles keep three figures and the ratio every figure a double gives it (once
+        // 8.333105E-08 from a single's division, and angles of 0).
+        {TriangleRatios::SinePage,
+         {"0.0125", "150004.125"},
+         {"= 8.333104E-08", "(8.333104E-08)", "= 4.77E-06" + Degree}},
+        {TriangleRatios::TangentPage,
+         {"0.0125", "150004.125"},
+         {") = 4.77E-06" + Degree, "Third angle = 180 - (4.77E-06 + 90) = 89.99999523"}},
+        // A cosine that is not 1 is not written as 1 (once "Cos (0.0125) = 1").
+        {TriangleRatios::AdjacentByCosinePage, {"", "0.0125"}, {"Cos (0.0125) \u2248  1"}},
+        {TriangleRatios::AdjacentByCosinePage, {"", "0"}, {"Cos (0) =  1"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.shown.join(" | ").toStdString());
@@ -639,6 +672,9 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
                 << text.toStdString() << " in " << worked.join(" | ").toStdString();
         }
     }
+    // The page shows the small angle the working gives (once 0 degrees).
+    openPageWith(TriangleRatios::SinePage, {{0, "0.0125"}, {1, "150004.125"}});
+    EXPECT_TRUE(page().textAt(Angle + " = 4.77E-06" + Degree, 30, 70));
 }
 
 } // namespace
