@@ -24,6 +24,8 @@
 #include "topics/angles_triangles/TriangleRatios.h"
 
 #include <QPoint>
+#include <QPolygonF>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -50,8 +52,19 @@ constexpr std::int32_t TangentColour = 3;
 // The right-angle corner of the Pythagoras figure, where the angle's vertex stands.
 constexpr std::int16_t CornerX = 220;
 constexpr std::int16_t CornerY = 200;
-// The three sides of the Pythagoras figure span this many units together.
+// The three sides of the Pythagoras figure span this many units together, where they fit their
+// room: left of the formulae, above the sentence under the figure and clear of the value texts
+// above it, by FigureClearance.
 constexpr float PythagorasSpan = 300;
+constexpr double FormulaeX = 550;
+constexpr double SentenceY = 340;
+constexpr double FigureClearance = 5;
+// The value texts stand at x 30 from y 25, 20 apart.
+constexpr int ValueTextsX = 30;
+constexpr int ValueTextsY = 25;
+// The sides' names: "adjacent" under its side, the others this far from theirs.
+constexpr int AdjacentNameY = 205;
+constexpr double SideNameGap = 5;
 
 const QString Angle = "angle " + AngleSign;
 const QString TablesNote = "From trigonometric tables or using calculator.";
@@ -190,6 +203,61 @@ PythagorasWorking::PythagorasWorking(float oppositeSide, float adjacentSide)
             break;
         }
     }
+}
+
+// The place the Pythagoras page's value texts cover, from the first's top-left corner to the
+// last's bottom and the longest's end.
+QRectF ValueTextsPlace(const QStringList& texts) {
+    constexpr int RowStep = 20;
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max<int>(widest, MeasureText(text, 8, true));
+    }
+    const double height = CurrentSurface().textHeight();
+    return QRectF(ValueTextsX, ValueTextsY, widest, RowStep * (texts.size() - 1) + height);
+}
+
+// The square on the hypotenuse of the Pythagoras figure at a scale: the corner, the top vertex
+// and the two corners beyond the hypotenuse.
+QPolygonF HypotenuseSquare(double scale, double adjacent, double opposite) {
+    const double a = scale * adjacent;
+    const double o = scale * opposite;
+    return QPolygonF({QPointF(CornerX, CornerY), QPointF(CornerX + a, CornerY - o),
+                      QPointF(CornerX + a - o, CornerY - o - a),
+                      QPointF(CornerX - o, CornerY - a)});
+}
+
+// The scale of the Pythagoras figure with the given sides: the scale asked for where the figure
+// fits its room at it, else the largest smaller one at which it does. The squares reach out from
+// the corner by the opposite side to the left, both sides up and right, and the adjacent side
+// down; the name "opposite" stands beyond the adjacent side on the right; the square on the
+// hypotenuse keeps clear of the value texts.
+double PythagorasScale(double scale, double adjacent, double opposite, QRectF valueTexts) {
+    const PictureBox& surface = CurrentSurface();
+    const QPointF corner(CornerX, CornerY);
+    const double rightOfRoom = surface.scaleWidth() - FormulaeX + FigureClearance;
+    const double belowRoom = surface.scaleHeight() / DrawStretchY - SentenceY + FigureClearance;
+    scale = ScaleInsidePicture(
+        scale, corner, QMarginsF(opposite, opposite + adjacent, adjacent + opposite, adjacent),
+        QMarginsF(0, 0, rightOfRoom, belowRoom));
+    const double oppositeName = SideNameGap + MeasureText("opposite", 8, false);
+    scale = ScaleInsidePicture(scale, corner, QMarginsF(0, 0, adjacent, 0),
+                               QMarginsF(0, 0, rightOfRoom + oppositeName, 0));
+    // Drawn smaller, the square shrinks towards the corner inside itself: the largest scale
+    // clear of the texts lies between one that meets them and none.
+    const QPolygonF texts(
+        valueTexts.adjusted(-FigureClearance, -FigureClearance, FigureClearance, FigureClearance));
+    if (!HypotenuseSquare(scale, adjacent, opposite).intersects(texts)) {
+        return scale;
+    }
+    constexpr int Halvings = 40;
+    double clear = 0;
+    double meets = scale;
+    for (int step = 0; step < Halvings; ++step) {
+        const double middle = (clear + meets) / 2;
+        (HypotenuseSquare(middle, adjacent, opposite).intersects(texts) ? meets : clear) = middle;
+    }
+    return clear;
 }
 
 // The sine, cosine and tangent of an angle in degrees, by the true factor: an angle past 45
@@ -352,10 +420,15 @@ void TriangleRatios::DrawPythagoras() {
 
     // With every side 0 there is nothing to scale: the scale stays 0 and the figure collapses
     // into its corner. Sides too small to scale (a scale beyond a single) leave it 0 as well.
+    // A figure that would leave its room is drawn smaller.
     float k = 0;
     const double sides = std::fabs(Adjacent) + std::fabs(Opposite) + std::fabs(Hypotenuse);
     if (sides > 0) {
-        RESUME_NEXT(k = ToSingle(PythagorasSpan / sides));
+        RESUME_NEXT(k = ToSingle(PythagorasScale(
+                        PythagorasSpan / sides, std::fabs(Adjacent), std::fabs(Opposite),
+                        ValueTextsPlace({"opposite = " + FormatLengthTyped(Opposite),
+                                         "adjacent = " + FormatLengthTyped(Adjacent),
+                                         "hypotenuse = " + StatedLength(hypotenuse).result}))));
     }
     const float a = k * Adjacent;
     const float o = k * Opposite;
@@ -381,11 +454,28 @@ void TriangleRatios::DrawPythagoras() {
                  far.y(), HypotenuseColour, "");
     });
 
-    RESUME_NEXT(PrintTextWidth(ToInt16(CornerX + a + 5), ToInt16(CornerY - o / 2), "opposite",
+    // The sides' names halfway up the opposite side: "opposite" right of it, "hypotenuse" inside
+    // the triangle, or left of the hypotenuse, inside the square on it, where the triangle is too
+    // narrow to hold it beside "opposite". Where the side is too short to hold them beside it,
+    // "opposite" stands over "adjacent" and "hypotenuse" over the hypotenuse.
+    SetTextFont(8, false);
+    const double nameHeight = CurrentSurface().textHeight();
+    const double overAdjacent = AdjacentNameY - nameHeight - 1;
+    const bool lowSide = CornerY - o / 2.0 > overAdjacent;
+    const double nameY = lowSide ? overAdjacent : CornerY - o / 2.0;
+    RESUME_NEXT(PrintTextWidth(ToInt16(CornerX + a + SideNameGap), ToInt16(nameY), "opposite",
                                OppositeColour, 8, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(ToInt16(a / 2 + CornerX), 205, "adjacent", AdjacentColour, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(ToInt16(a / 4 + CornerX), ToInt16(CornerY - o / 2), "hypotenuse",
+    RESUME_NEXT(PrintTextWidth(ToInt16(a / 2 + CornerX), AdjacentNameY, "adjacent", AdjacentColour,
+                               8, NotBold));
+    const double hypotenuseY = lowSide ? CornerY - o - nameHeight - 1 : nameY;
+    const double hypotenuseWidth = MeasureText("hypotenuse", 8, false);
+    double hypotenuseX = a / 4 + CornerX;
+    if (hypotenuseX + hypotenuseWidth + SideNameGap > CornerX + a) {
+        const double lowestRow = hypotenuseY + nameHeight;
+        const double hypotenuseAtRow = o > 0 ? CornerX + a * (CornerY - lowestRow) / o : CornerX;
+        hypotenuseX = hypotenuseAtRow - SideNameGap - hypotenuseWidth;
+    }
+    RESUME_NEXT(PrintTextWidth(ToInt16(hypotenuseX), ToInt16(hypotenuseY), "hypotenuse",
                                HypotenuseColour, 8, NotBold));
 
     RESUME_NEXT(PrintTextWidth(20, 340, "The square on the hypotenuse equals the", 0, 8, NotBold));
