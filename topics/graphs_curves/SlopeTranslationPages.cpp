@@ -41,6 +41,8 @@ constexpr double LegsLength = 400;
 // arrowheads); on page 1 it starts this far below C.
 constexpr float HeightDimensionGap = 20;
 constexpr float DimensionBelowC = 5;
+// The distance dimension leaves this much room beside its label, within its length.
+constexpr float DimensionLabelRoom = 6;
 
 // Each line of the height dimension beside BC, its gap for the label between them.
 float HeightDimensionLength(float rise) {
@@ -182,8 +184,12 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
 
     RESUME_NEXT(PrintTextWidth(a.x() - 15, a.y() - 10, "A", 4, 8, Bold));
     RESUME_NEXT(DrawLine(0, a.x(), a.y(), 0, across, 0, depression ? 1 : 5, ""));
-    RESUME_NEXT(DrawHorizontalDimension(350, depression ? 100 : 210, ToInt16(across / 2), 4,
-                                        "distance", True, True));
+    // A distance too short to hold its label between the dimension's lines (AB of 0) has no
+    // dimension: its lines would run back through the label.
+    if (across >= MeasureText("distance", 8, false) + DimensionLabelRoom) {
+        RESUME_NEXT(DrawHorizontalDimension(350, depression ? 100 : 210, ToInt16(across / 2), 4,
+                                            "distance", True, True));
+    }
     RESUME_NEXT(PrintTextWidth(ToInt16(a.x() + across + 7), a.y() - 10, "B", 4, 8, Bold));
     QPointF c = a;
     SkipFailure([&] {
@@ -195,7 +201,14 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
                                       depression ? a.y() + rise + DimensionBelowC : 200,
                                       HeightDimensionLength(rise), 9, False, "height", True, True));
     RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), depression ? 12 : 2, ""));
-    RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(c.y()), "C", 4, 8, Bold));
+    // The name of C stands at C, or beyond the name of B where a short BC would bring the two
+    // together (over it when rising, under it when falling).
+    SetTextFont(8, true);
+    const double nameHeight = CurrentSurface().textHeight() / DrawStretchY;
+    const double nameOfB = a.y() - 10;
+    const double nameOfC =
+        depression ? std::max(c.y(), nameOfB + nameHeight) : std::min(c.y(), nameOfB - nameHeight);
+    RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(nameOfC), "C", 4, 8, Bold));
     if (angle) {
         if (depression) {
             RESUME_NEXT(DrawArc(a.x(), a.y(), 40, 6, (360 - *angle) * RadiansPerDegree, 0));

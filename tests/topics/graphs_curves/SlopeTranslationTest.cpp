@@ -175,7 +175,8 @@ TEST_F(SlopeTranslationTest, TheAngleIsTheInverseTangentOfTheGradientShown) {
 }
 
 // Without a distance AB the working tells the angle in words, never as an inverse tangent of
-// "undefined".
+// "undefined", and no text of the picture stands over another (once the distance dimension's
+// lines ran back through its label, over A and B).
 TEST_F(SlopeTranslationTest, AVerticalRiseIsToldInWords) {
     struct Case {
         int page;
@@ -197,6 +198,12 @@ TEST_F(SlopeTranslationTest, AVerticalRiseIsToldInWords) {
         openPage(entry.page);
         enterValues({"0", entry.bc});
         EXPECT_TRUE(working().textAt(entry.angle, 10, 50));
+        const std::vector<DrawRecord> texts = picture().textItems();
+        for (std::size_t first = 0; first < texts.size(); ++first) {
+            for (std::size_t second = first + 1; second < texts.size(); ++second) {
+                EXPECT_TRUE(ItemsApart(texts[first], texts[second]));
+            }
+        }
         for (const QString& text : picture().texts() + working().texts()) {
             // Once "tan⁻¹(undefined) = 90°" and "tan⁻¹undefined = -90°".
             EXPECT_FALSE(text.startsWith("(undefined)") || text.startsWith("undefined ="))
