@@ -93,13 +93,16 @@ float SideFromSquare(double square) {
     return ToSingle(std::sqrt(square));
 }
 
-// A number text's half unit in its last place: 0.005 for "92680.49", 0.5 for "123456790",
-// 5E-08 for "1.5E-07".
+// A number text's half unit in its last place: 0.005 for "92680.49", 0.5 for "123456790". The
+// exponent form writes fifteen figures, its trailing zeros dropped: "1E+30" is to 5E+15.
 double HalfLastPlace(const QString& text) {
+    constexpr int ExponentFormDecimals = 14;
     const qsizetype exponentAt = text.indexOf(u'E');
     const QString mantissa = exponentAt < 0 ? text : text.left(exponentAt);
     const qsizetype point = mantissa.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    const int decimals = exponentAt >= 0 ? ExponentFormDecimals
+                         : point < 0     ? 0
+                                         : int(mantissa.size() - point - 1);
     const int exponent = exponentAt < 0 ? 0 : text.mid(exponentAt + 1).toInt();
     return 0.5 * std::pow(10.0, exponent - decimals);
 }
