@@ -738,11 +738,18 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
           "b" + Squared + " = c" + Squared + " - a" + Squared + " = 1524157899710.41",
           "123462962.6852" + Squared + " - 123456790" + Squared, "\u2248 1234567.90",
           "\u2248 123456790", "= 123462962.6852"}},
+        // The fifteenth figure of a sum of squares rounded half away from zero from its exact
+        // value, 117177275250724.5 (once cut to ...724).
+        {TriangleRatios::PythagorasPage,
+         {"7654321.5", "7654321.5"},
+         {"c" + Squared + " = 7654321.50" + Squared + " + 7654321.50" + Squared +
+          " = 117177275250725"}},
         // Small angles keep three figures and the ratio every figure a double gives it (once
         // 8.333105E-08 from a single's division, and angles of 0).
         {TriangleRatios::SinePage,
          {"0.0125", "150004.125"},
          {"= 8.333104E-08", "(8.333104E-08)", "= 4.77E-06" + Degree}},
+        {TriangleRatios::TangentPage, {"", "150004.125"}, {") = 0.00115" + Degree}},
         {TriangleRatios::TangentPage,
          {"0.0125", "150004.125"},
          {") = 4.77E-06" + Degree, "Third angle = 180 - (4.77E-06 + 90) = 89.99999523"}},
