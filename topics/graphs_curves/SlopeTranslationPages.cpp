@@ -380,16 +380,17 @@ void SlopeTranslation::DrawTranslation() {
         PrintTextWidth(410, 100, "Translated amount x1 = " + FormatTyped(CoordX2), 12, 8, Bold));
     RESUME_NEXT(
         PrintTextWidth(410, 120, "Translated amount y1 = " + FormatTyped(CoordY2), 12, 8, Bold));
-    const float movedX = StartX + CoordX2;
-    const float movedY = StartY + CoordY2;
-    const QPointF moved = GridPoint(LeftOrigin, movedX, movedY);
+    // The translated position from the typed amounts' decimals, worked in double.
+    const double movedX = StartX + DecimalValue(CoordX2);
+    const double movedY = StartY + DecimalValue(CoordY2);
+    const QPointF moved = GridPoint(LeftOrigin, float(movedX), float(movedY));
     DrawBox(0, moved, BoxWidth, BoxHeight, 4, "BF");
     DrawCross(moved);
     RESUME_NEXT(PrintTextWidth(
-        410, 140, "Translated Position  x + x1 = " + FormatDecimal(movedX, True), 2, 8, Bold));
+        410, 140, "Translated Position  x + x1 = " + FormatValueDouble(movedX), 2, 8, Bold));
     RESUME_NEXT(PrintTextWidth(
-        410, 160, "Translated Position  y + y1 = " + FormatDecimal(movedY, True), 2, 8, Bold));
-    PrintAt(moved, FormatValue(movedX, False) + "," + FormatValue(movedY, False), 14);
+        410, 160, "Translated Position  y + y1 = " + FormatValueDouble(movedY), 2, 8, Bold));
+    PrintAt(moved, FormatValueDouble(movedX) + "," + FormatValueDouble(movedY), 14);
     const QString plusMinus = QStringLiteral("\u00B1");
     RESUME_NEXT(
         PrintTextWidth(350, 260, "All the points are translated to other points", 6, 8, Bold));
