@@ -232,9 +232,16 @@ QString FiguresForText(double value, QString text,
     return text;
 }
 
+// A magnitude below 0.0001 with three significant figures in exponent form, rounded a half away
+// from zero from the decimal it stands for: 0.0000047745 reads 4.77E-06, 0.00005 reads 5E-05.
+QString ThreeFigureExponentText(double decimal) {
+    const int exponent = static_cast<int>(std::floor(std::log10(decimal)));
+    return ShortText(LeadingNumber(DecimalText(decimal, 0, WorkedFigures - 1 - exponent)));
+}
+
 // An angle's text: a whole angle as its listing text (" 45°", "-45°"), one under 0.1 of a degree
-// (from 0.0001) with three significant figures ("0.0358°"), any other with two decimals
-// ("7.50°"); "-" before a negative value, no brackets.
+// with three significant figures and its sign ("0.0358°", "-4.77E-06°": exponent form below
+// 0.0001), any other with two decimals ("7.50°"); "-" before a negative value, no brackets.
 template <typename Degrees> QString AngleText(Degrees value) {
     if (OtherOutputStyle()) {
         return {};
@@ -247,8 +254,12 @@ template <typename Degrees> QString AngleText(Degrees value) {
     if (IsWholeNumber(magnitude)) {
         return ListingText(value) + DegreeSign;
     }
-    if (decimal >= ListingBelow && decimal < ThreeFiguresBelow) {
-        return (value < 0 ? "-" : "") + ThreeFigureText(magnitude) + DegreeSign;
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    if (decimal < ListingBelow) {
+        return sign + ThreeFigureExponentText(decimal) + DegreeSign;
+    }
+    if (decimal < ThreeFiguresBelow) {
+        return sign + ThreeFigureText(magnitude) + DegreeSign;
     }
     return DecimalText(value, 2, 2) + DegreeSign;
 }
@@ -279,8 +290,12 @@ QString FormatAngleTyped(float value) {
         static_cast<float>(LeadingNumber(rounded)) == value) {
         return rounded;
     }
+    // Every figure typed: with its decimals, or below 0.0001 in the listing form of its seven.
+    const float magnitude = std::fabs(value);
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    return sign + FormatUnrounded(std::fabs(value)) + DegreeSign;
+    const QString typed =
+        DecimalValue(magnitude) < ListingBelow ? ShortText(magnitude) : FormatUnrounded(magnitude);
+    return sign + typed + DegreeSign;
 }
 
 QString FormatScientific(float value) {

@@ -57,13 +57,15 @@ QString FiguresFor(double value, DoubleFormat shown,
                    const std::function<bool(double written)>& holds);
 
 // A whole angle as its listing text (" 45°", "-45°"), one under 0.1 of a degree with three
-// significant figures ("0.0358°"), any other as its two-decimal text ("7.50°"); no brackets. The
-// double form writes a worked angle from the double's own decimal.
+// significant figures and its sign ("0.0358°", "-0.00625°"), in exponent form below 0.0001
+// ("4.77E-06°"), any other as its two-decimal text ("7.50°"); no brackets. The double form writes
+// a worked angle from the double's own decimal.
 QString FormatAngle(float value);
 QString FormatAngleDouble(double value);
 
 // A typed angle as FormatAngle writes it (" 45°", "7.50°") where that spells the value typed, else
-// with every decimal: "30.125°", "-7.125°".
+// with every decimal: "30.125°", "-7.125°", below 0.0001 the seven figures of its listing form
+// ("1.2345E-05°").
 QString FormatAngleTyped(float value);
 
 // Exponent form with two decimals: "1.25E+02", "5.00E-02".

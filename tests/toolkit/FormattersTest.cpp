@@ -215,12 +215,21 @@ TEST_F(Formatters, FormatAngleWritesWholeDegreesAsListingText) {
         EXPECT_EQ(FormatAngle(value).toStdString(), text) << value;
     }
     // Three significant figures under a tenth of a degree, for a single or a worked double.
+    // Below 0.0001 in exponent form, with its sign (once "0.00°").
     const Case small[] = {
-        {0.0358f, "0.0358°"}, {-0.00625f, "-0.00625°"}, {0.05f, "0.05°"}, {12.345f, "12.35°"}};
+        {0.0358f, "0.0358°"}, {-0.00625f, "-0.00625°"},     {0.05f, "0.05°"},
+        {12.345f, "12.35°"},  {0.0000047745f, "4.77E-06°"}, {-0.0000047745f, "-4.77E-06°"},
+        {0.00005f, "5E-05°"}, {0.000099996f, "0.0001°"}};
     for (const auto& [value, text] : small) {
         EXPECT_EQ(FormatAngle(value).toStdString(), text) << value;
         EXPECT_EQ(FormatAngleDouble(DecimalValue(value)).toStdString(), text) << value;
     }
+    // A worked angle from the double's own figures: tan⁻¹ of 0.0125 over 150004.125.
+    EXPECT_EQ(FormatAngleDouble(4.7745174e-06), "4.77E-06°");
+    EXPECT_EQ(FormatAngleDouble(-4.7755e-06), "-4.78E-06°");
+    // A typed angle below 0.0001 keeps its seven figures.
+    EXPECT_EQ(FormatAngleTyped(0.000012345f), "1.2345E-05°");
+    EXPECT_EQ(FormatAngleTyped(0.00005f), "5E-05°");
 }
 
 TEST_F(Formatters, FormatScientificWritesTwoDecimalsAndTheExponent) {
@@ -390,7 +399,6 @@ TEST_F(Formatters, NonFiniteValuesReadAsWords) {
 
 // A value the formatters round to zero is written without a sign: no "-0.00", "(-0.0)" or "£-0.00".
 TEST_F(Formatters, AValueRoundedToZeroHasNoSign) {
-    EXPECT_EQ(FormatAngle(-0.00001f), QString("0.00") + QChar(0x00B0));
     EXPECT_EQ(FormatMoney(-0.001f), QString(QChar(0x00A3)) + "0.00");
     EXPECT_EQ(FormatDecimal(-1e-10f, 0), "0.0");
     EXPECT_EQ(FormatDecimal(-0.25f, 0), "(-0.25)");

@@ -107,11 +107,13 @@ private:
     void drawRatioWorking(const RatioDesign& design);
 
     // What sets a side-finding page apart: its colour (of the angle and the triangle), the
-    // function and its value for an angle in degrees, the given side and the side found, by name.
+    // function, its value for an angle in degrees and its inverse (the angle in degrees a value
+    // gives), the given side and the side found, by name.
     struct SideFindingDesign {
         std::int32_t colour;
         QString function;
         double (*value)(double degrees);
+        double (*inverse)(double value);
         QString given;
         QString found;
     };

@@ -13,6 +13,7 @@
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -23,7 +24,12 @@
 #include "topics/angles_triangles/TriangleRatios.h"
 
 #include <QPoint>
+#include <QPolygonF>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -46,23 +52,32 @@ constexpr std::int32_t TangentColour = 3;
 // The right-angle corner of the Pythagoras figure, where the angle's vertex stands.
 constexpr std::int16_t CornerX = 220;
 constexpr std::int16_t CornerY = 200;
-// The three sides of the Pythagoras figure span this many units together.
+// The three sides of the Pythagoras figure span this many units together, where they fit their
+// room: left of the formulae, above the sentence under the figure and clear of the value texts
+// above it, by FigureClearance.
 constexpr float PythagorasSpan = 300;
+constexpr double FormulaeX = 550;
+constexpr double SentenceY = 340;
+constexpr double FigureClearance = 5;
+// The value texts stand at x 30 from y 25, 20 apart.
+constexpr int ValueTextsX = 30;
+constexpr int ValueTextsY = 25;
+// The sides' names: "adjacent" under its side, the others this far from theirs.
+constexpr int AdjacentNameY = 205;
+constexpr double SideNameGap = 5;
 
 const QString Angle = "angle " + AngleSign;
 const QString TablesNote = "From trigonometric tables or using calculator.";
 
-// The decimal places a square is worked to when it is checked exactly, and those of 90 less an
-// angle: more than a typed value or a shown root has, fewer than a double's error reaches.
-constexpr int MostSquaredPlaces = 12;
+// The decimal places 90 less an angle is worked to: more than a typed value has, fewer than a
+// double's error reaches.
 constexpr int ComplementPlaces = 12;
 // The most decimal places the third angle's working shows the angle with.
 constexpr int MostThirdAnglePlaces = 8;
-
-// A number of a worked sum: two decimals, whole numbers bare.
-QString Plain(float value) {
-    return FormatValue(value, False);
-}
+// An angle under this is shown with three significant figures; 90 less it keeps every place of it,
+// which the decimals of a double hold up to this many.
+constexpr double SmallAngleBelow = 0.1;
+constexpr int MostFiguresOfThirdAngle = 13;
 
 // The square of a side, worked in double precision from the decimal it stands for.
 double SquareOf(float side) {
@@ -78,53 +93,174 @@ float SideFromSquare(double square) {
     return ToSingle(std::sqrt(square));
 }
 
-// A decimal as a whole number of units of a decimal place: 2.675 at 4 places is 26750. Nothing
-// when it has more places or does not fit 128 bits.
-std::optional<__int128> UnitsOf(double value, int places) {
-    QString digits = DecimalText(value, 0, MostSquaredPlaces);
-    const qsizetype point = digits.indexOf(u'.');
-    int own = 0;
-    if (point >= 0) {
-        own = int(digits.size() - point - 1);
-        digits.remove(point, 1);
-    }
-    if (own > places) {
-        return std::nullopt;
-    }
-    // Its digits, then a zero for each place it does not show.
-    digits += QString(places - own, u'0');
-    __int128 units = 0;
-    for (const QChar digit : digits) {
-        if (__builtin_mul_overflow(units, 10, &units) ||
-            __builtin_add_overflow(units, digit.digitValue(), &units)) {
-            return std::nullopt;
-        }
-    }
-    return units;
+// A number text's half unit in its last place: 0.005 for "92680.49", 0.5 for "123456790". The
+// exponent form writes fifteen figures, its trailing zeros dropped: "1E+30" is to 5E+15.
+double HalfLastPlace(const QString& text) {
+    constexpr int ExponentFormDecimals = 14;
+    const qsizetype exponentAt = text.indexOf(u'E');
+    const QString mantissa = exponentAt < 0 ? text : text.left(exponentAt);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = exponentAt >= 0 ? ExponentFormDecimals
+                         : point < 0     ? 0
+                                         : int(mantissa.size() - point - 1);
+    const int exponent = exponentAt < 0 ? 0 : text.mid(exponentAt + 1).toInt();
+    return 0.5 * std::pow(10.0, exponent - decimals);
 }
 
-// The decimal places a value's decimal shows, up to MostSquaredPlaces.
-int PlacesOf(double value) {
-    const QString digits = DecimalText(value, 0, MostSquaredPlaces);
-    const qsizetype point = digits.indexOf(u'.');
-    return point < 0 ? 0 : int(digits.size() - point - 1);
+// The decimals a number text shows after its point.
+int DecimalsShown(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : int(text.size() - point - 1);
 }
 
-// Whether root² is exactly first² + second², worked in whole units of the smallest decimal place
-// the three show, so that a rounded root never reads as exact (123456790 is not the root of
-// 123456790² + 3²). A square past 128 bits counts as not exact.
-bool SquaresBackExactly(double root, double first, double second) {
-    const int places = std::max({PlacesOf(root), PlacesOf(first), PlacesOf(second)});
-    const std::optional<__int128> units[] = {UnitsOf(root, places), UnitsOf(first, places),
-                                             UnitsOf(second, places)};
-    __int128 squares[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        if (!units[i] || __builtin_mul_overflow(*units[i], *units[i], &squares[i])) {
-            return false;
+// Whether a value, to the last place of a text, reads as that text.
+bool Reads(double value, const QString& text) {
+    return std::fabs(value - ShownNumber(text)) <= HalfLastPlace(text);
+}
+
+// Whether the root of a square, to the last place of a text, reads as that text.
+bool RootReads(double square, const QString& text) {
+    return square >= 0 && Reads(std::sqrt(square), text);
+}
+
+// Whether a root's decimals end as a rounding error's do, its last figure after three zeros or
+// four nines ("65535.00007"): a reader takes those for noise, so such a text is not shown.
+bool EndsLikeARoundingError(const QString& text) {
+    static const QRegularExpression Ending(QStringLiteral(R"(\.\d*(000[1-9]|9999\d?)$)"));
+    return Ending.match(text).hasMatch();
+}
+
+// The texts of a root with ever more decimals: as the pages write a worked value, then with one
+// decimal more at a time up to the fifteen figures a double holds right.
+QStringList RootTexts(double root) {
+    constexpr int MostFigures = 15;
+    QStringList texts{FormatValueDouble(root)};
+    if (root <= 0 || !std::isfinite(root) || texts.first().contains(u'E')) {
+        return texts;
+    }
+    const int most = MostFigures - 1 - int(std::floor(std::log10(root)));
+    for (int decimals = DecimalsShown(texts.first()) + 1; decimals <= most; ++decimals) {
+        const QString text = DecimalText(root, 0, decimals);
+        if (text != texts.last() && !EndsLikeARoundingError(text)) {
+            texts << text;
         }
     }
-    __int128 sum = 0;
-    return !__builtin_add_overflow(squares[1], squares[2], &sum) && squares[0] == sum;
+    return texts;
+}
+
+// The working of the Pythagoras page: the sides as typed and their squares, worked exactly, and
+// the hypotenuse with the fewest figures (from the page's two decimals up to the fifteen a double
+// holds) that make its check lines hold to the places they show. The check lines square it back:
+// a² = c² - b², b² = c² - a², a = √(c² - b²) and b = √(c² - a²).
+struct PythagorasWorking {
+    enum CheckLine { OppositeSquared, AdjacentSquared, OppositeRoot, AdjacentRoot, CheckLines };
+
+    PythagorasWorking(float oppositeSide, float adjacentSide);
+
+    QString opposite;
+    QString adjacent;
+    QString oppositeSquared;
+    QString adjacentSquared;
+    QString hypotenuseSquared;
+    QString hypotenuse;
+    // The hypotenuse squared back is the sum of the squares itself: its lines say "=", not "≈".
+    bool exact = false;
+    // Which check lines hold worked from the hypotenuse as shown. Where the sides are so far apart
+    // that even fifteen figures leave the smaller side in the figures of the larger one's square,
+    // a line does not: it is worked from c² itself.
+    std::array<bool, CheckLines> holds{};
+};
+
+PythagorasWorking::PythagorasWorking(float oppositeSide, float adjacentSide)
+    : opposite(FormatTyped(oppositeSide)), adjacent(FormatTyped(adjacentSide)) {
+    const ExactDecimal a = ExactDecimal::Of(oppositeSide);
+    const ExactDecimal b = ExactDecimal::Of(adjacentSide);
+    const ExactDecimal aa = a * a;
+    const ExactDecimal bb = b * b;
+    const ExactDecimal cc = aa + bb;
+    oppositeSquared = FormatValueDouble(aa.value());
+    adjacentSquared = FormatValueDouble(bb.value());
+    hypotenuseSquared = FormatValueDouble(cc.value());
+    // The root in long double from the sides' decimals: right in more figures than are shown.
+    const long double first = DecimalValue(oppositeSide);
+    const long double second = DecimalValue(adjacentSide);
+    const double root = double(std::sqrt(first * first + second * second));
+
+    int mostHolding = -1;
+    for (const QString& text : RootTexts(root)) {
+        const ExactDecimal c = ExactDecimal::OfDecimal(ShownNumber(text));
+        const ExactDecimal squaredBack = c * c;
+        const std::array<bool, CheckLines> holding = {
+            Reads((squaredBack - bb).value(), oppositeSquared),
+            Reads((squaredBack - aa).value(), adjacentSquared),
+            RootReads((squaredBack - bb).value(), opposite),
+            RootReads((squaredBack - aa).value(), adjacent)};
+        const int holdingLines = int(std::count(holding.begin(), holding.end(), true));
+        if (holdingLines > mostHolding) {
+            mostHolding = holdingLines;
+            hypotenuse = text;
+            holds = holding;
+            exact = (squaredBack - cc).isZero();
+        }
+        if (holdingLines == CheckLines) {
+            break;
+        }
+    }
+}
+
+// The place the Pythagoras page's value texts cover, from the first's top-left corner to the
+// last's bottom and the longest's end.
+QRectF ValueTextsPlace(const QStringList& texts) {
+    constexpr int RowStep = 20;
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max<int>(widest, MeasureText(text, 8, true));
+    }
+    const double height = CurrentSurface().textHeight();
+    return QRectF(ValueTextsX, ValueTextsY, widest, RowStep * (texts.size() - 1) + height);
+}
+
+// The square on the hypotenuse of the Pythagoras figure at a scale: the corner, the top vertex
+// and the two corners beyond the hypotenuse.
+QPolygonF HypotenuseSquare(double scale, double adjacent, double opposite) {
+    const double a = scale * adjacent;
+    const double o = scale * opposite;
+    return QPolygonF({QPointF(CornerX, CornerY), QPointF(CornerX + a, CornerY - o),
+                      QPointF(CornerX + a - o, CornerY - o - a),
+                      QPointF(CornerX - o, CornerY - a)});
+}
+
+// The scale of the Pythagoras figure with the given sides: the scale asked for where the figure
+// fits its room at it, else the largest smaller one at which it does. The squares reach out from
+// the corner by the opposite side to the left, both sides up and right, and the adjacent side
+// down; the name "opposite" stands beyond the adjacent side on the right; the square on the
+// hypotenuse keeps clear of the value texts.
+double PythagorasScale(double scale, double adjacent, double opposite, QRectF valueTexts) {
+    const PictureBox& surface = CurrentSurface();
+    const QPointF corner(CornerX, CornerY);
+    const double rightOfRoom = surface.scaleWidth() - FormulaeX + FigureClearance;
+    const double belowRoom = surface.scaleHeight() / DrawStretchY - SentenceY + FigureClearance;
+    scale = ScaleInsidePicture(
+        scale, corner, QMarginsF(opposite, opposite + adjacent, adjacent + opposite, adjacent),
+        QMarginsF(0, 0, rightOfRoom, belowRoom));
+    const double oppositeName = SideNameGap + MeasureText("opposite", 8, false);
+    scale = ScaleInsidePicture(scale, corner, QMarginsF(0, 0, adjacent, 0),
+                               QMarginsF(0, 0, rightOfRoom + oppositeName, 0));
+    // Drawn smaller, the square shrinks towards the corner inside itself: the largest scale
+    // clear of the texts lies between one that meets them and none.
+    const QPolygonF texts(
+        valueTexts.adjusted(-FigureClearance, -FigureClearance, FigureClearance, FigureClearance));
+    if (!HypotenuseSquare(scale, adjacent, opposite).intersects(texts)) {
+        return scale;
+    }
+    constexpr int Halvings = 40;
+    double clear = 0;
+    double meets = scale;
+    for (int step = 0; step < Halvings; ++step) {
+        const double middle = (clear + meets) / 2;
+        (HypotenuseSquare(middle, adjacent, opposite).intersects(texts) ? meets : clear) = middle;
+    }
+    return clear;
 }
 
 // The sine, cosine and tangent of an angle in degrees, by the true factor: an angle past 45
@@ -162,9 +298,10 @@ double InverseTangent(double ratio) {
     return std::atan(ratio) / TrueRadians(1);
 }
 
-// An angle in degrees as the pages show it, rounded from its decimal: " 45°", "36.87°".
+// An angle in degrees as the pages show it, rounded from the double's decimal: " 45°", "36.87°",
+// "4.77E-06°" (three figures under a tenth of a degree).
 QString AngleText(double degrees) {
-    return FormatAngle(ToSingle(RoundedDecimal(degrees, 2)));
+    return FormatAngleDouble(degrees);
 }
 
 // A function's value as a table gives it: to seven significant figures, rounded from the decimal
@@ -232,8 +369,21 @@ void PrintSide(int y, const QString& name, const QString& length, std::int32_t c
 
 // "Third angle = 180 - (ø + 90) = " and the third angle, worked from ø as the line shows it: to
 // two decimals, or to the places that give the third angle three figures under 0.1 (89.99847 for
-// 0.00153), up to MostThirdAnglePlaces.
+// 0.00153), up to MostThirdAnglePlaces; an angle under 0.1 with the three figures the page shows
+// it with, the third angle to all its places (4.77E-06 gives 89.99999523).
 QString ThirdAngleText(double angle) {
+    if (angle > 0 && angle < SmallAngleBelow) {
+        QString angleText = AngleText(angle);
+        angleText.chop(1); // its degree sign
+        const ExactDecimal exactThird =
+            ExactDecimal(90) - ExactDecimal::OfDecimal(ShownNumber(angleText));
+        const double third = exactThird.value();
+        // Past the fifteen figures a double holds it is written rounded, as an approximation.
+        const bool held = (ExactDecimal::OfDecimal(third) - exactThird).isZero();
+        return "Third angle = 180 - (" + angleText + " + 90)" +
+               (held ? " = " + DecimalText(third, 0, MostFiguresOfThirdAngle)
+                     : " \u2248 " + FormatValueDouble(third));
+    }
     const double third = 90 - angle;
     int places = 2;
     if (third > 0 && third < 0.1) {
@@ -273,10 +423,15 @@ void TriangleRatios::DrawPythagoras() {
 
     // With every side 0 there is nothing to scale: the scale stays 0 and the figure collapses
     // into its corner. Sides too small to scale (a scale beyond a single) leave it 0 as well.
+    // A figure that would leave its room is drawn smaller.
     float k = 0;
     const double sides = std::fabs(Adjacent) + std::fabs(Opposite) + std::fabs(Hypotenuse);
     if (sides > 0) {
-        RESUME_NEXT(k = ToSingle(PythagorasSpan / sides));
+        RESUME_NEXT(k = ToSingle(PythagorasScale(
+                        PythagorasSpan / sides, std::fabs(Adjacent), std::fabs(Opposite),
+                        ValueTextsPlace({"opposite = " + FormatLengthTyped(Opposite),
+                                         "adjacent = " + FormatLengthTyped(Adjacent),
+                                         "hypotenuse = " + StatedLength(hypotenuse).result}))));
     }
     const float a = k * Adjacent;
     const float o = k * Opposite;
@@ -302,11 +457,28 @@ void TriangleRatios::DrawPythagoras() {
                  far.y(), HypotenuseColour, "");
     });
 
-    RESUME_NEXT(PrintTextWidth(ToInt16(CornerX + a + 5), ToInt16(CornerY - o / 2), "opposite",
+    // The sides' names halfway up the opposite side: "opposite" right of it, "hypotenuse" inside
+    // the triangle, or left of the hypotenuse, inside the square on it, where the triangle is too
+    // narrow to hold it beside "opposite". Where the side is too short to hold them beside it,
+    // "opposite" stands over "adjacent" and "hypotenuse" over the hypotenuse.
+    SetTextFont(8, false);
+    const double nameHeight = CurrentSurface().textHeight();
+    const double overAdjacent = AdjacentNameY - nameHeight - 1;
+    const bool lowSide = CornerY - o / 2.0 > overAdjacent;
+    const double nameY = lowSide ? overAdjacent : CornerY - o / 2.0;
+    RESUME_NEXT(PrintTextWidth(ToInt16(CornerX + a + SideNameGap), ToInt16(nameY), "opposite",
                                OppositeColour, 8, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(ToInt16(a / 2 + CornerX), 205, "adjacent", AdjacentColour, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(ToInt16(a / 4 + CornerX), ToInt16(CornerY - o / 2), "hypotenuse",
+    RESUME_NEXT(PrintTextWidth(ToInt16(a / 2 + CornerX), AdjacentNameY, "adjacent", AdjacentColour,
+                               8, NotBold));
+    const double hypotenuseY = lowSide ? CornerY - o - nameHeight - 1 : nameY;
+    const double hypotenuseWidth = MeasureText("hypotenuse", 8, false);
+    double hypotenuseX = a / 4 + CornerX;
+    if (hypotenuseX + hypotenuseWidth + SideNameGap > CornerX + a) {
+        const double lowestRow = hypotenuseY + nameHeight;
+        const double hypotenuseAtRow = o > 0 ? CornerX + a * (CornerY - lowestRow) / o : CornerX;
+        hypotenuseX = hypotenuseAtRow - SideNameGap - hypotenuseWidth;
+    }
+    RESUME_NEXT(PrintTextWidth(ToInt16(hypotenuseX), ToInt16(hypotenuseY), "hypotenuse",
                                HypotenuseColour, 8, NotBold));
 
     RESUME_NEXT(PrintTextWidth(20, 340, "The square on the hypotenuse equals the", 0, 8, NotBold));
@@ -333,40 +505,47 @@ void TriangleRatios::DrawPythagoras() {
                      {285, "Sqr(a^2 + b^2)"}});
 
     beginWorking();
-    const QString opposite = FormatTyped(Opposite);
-    const QString adjacent = FormatTyped(Adjacent);
-    const QString hypotenuseText = FormatValueDouble(hypotenuse);
-    // The hypotenuse is a root: a line that squares it back from its rounded text is an
+    const PythagorasWorking worked(Opposite, Adjacent);
+    // The hypotenuse is a root: a line that squares it back from a rounded text is an
     // approximation, and says so, unless the text is the root itself (5 for sides 3 and 4).
-    const QString squaredBack = SquaresBackExactly(ShownNumber(hypotenuseText),
-                                                   DecimalValue(Opposite), DecimalValue(Adjacent))
-                                    ? " = "
-                                    : " \u2248 ";
+    const QString squaredBack = worked.exact ? " = " : " \u2248 ";
     const auto difference = [](const QString& minuend, const QString& subtrahend) {
         return minuend + Squared + " - " + subtrahend + Squared;
     };
     const auto sum = [](const QString& first, const QString& second) {
         return first + Squared + " + " + second + Squared;
     };
+    // A check line from the hypotenuse as shown where that holds, else from c² itself.
+    const auto checked = [&](PythagorasWorking::CheckLine line, const QString& subtrahend,
+                             const QString& side) {
+        return worked.holds[line] ? difference(worked.hypotenuse, subtrahend)
+                                  : difference("c", side);
+    };
+    const auto separator = [&](PythagorasWorking::CheckLine line) {
+        return worked.holds[line] ? squaredBack : QStringLiteral(" = ");
+    };
+    using Line = PythagorasWorking::CheckLine;
     RESUME_NEXT(PrintWorking(10, 15,
-                             "a" + Squared + " = " + difference(hypotenuseText, adjacent) +
-                                 squaredBack +
-                                 Worked(SquareOf(Opposite)).exactText(FormatValueDouble)));
+                             "a" + Squared + " = " +
+                                 checked(Line::OppositeSquared, worked.adjacent, "b") +
+                                 separator(Line::OppositeSquared) + worked.oppositeSquared));
     RESUME_NEXT(PrintWorking(10, 40,
-                             "b" + Squared + " = " + difference(hypotenuseText, opposite) +
-                                 squaredBack +
-                                 Worked(SquareOf(Adjacent)).exactText(FormatValueDouble)));
+                             "b" + Squared + " = " +
+                                 checked(Line::AdjacentSquared, worked.opposite, "a") +
+                                 separator(Line::AdjacentSquared) + worked.adjacentSquared));
     RESUME_NEXT(PrintWorking(10, 65,
-                             "c" + Squared + " = " + sum(opposite, adjacent) + " = " +
-                                 Worked(squares).exactText(FormatValueDouble)));
+                             "c" + Squared + " = " + sum(worked.opposite, worked.adjacent) + " = " +
+                                 worked.hypotenuseSquared));
+    RESUME_NEXT(PrintRoot(10, 90, 8, "a", WorkingColour,
+                          checked(Line::OppositeRoot, worked.adjacent, "b"), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 90, separator(Line::OppositeRoot) + worked.opposite));
+    RESUME_NEXT(PrintRoot(10, 115, 8, "b", WorkingColour,
+                          checked(Line::AdjacentRoot, worked.opposite, "a"), NotBold));
     RESUME_NEXT(
-        PrintRoot(10, 90, 8, "a", WorkingColour, difference(hypotenuseText, adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 90, squaredBack + opposite));
+        PrintWorking(RightOfLast(10), 115, separator(Line::AdjacentRoot) + worked.adjacent));
     RESUME_NEXT(
-        PrintRoot(10, 115, 8, "b", WorkingColour, difference(hypotenuseText, opposite), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 115, squaredBack + adjacent));
-    RESUME_NEXT(PrintRoot(10, 140, 8, "c", WorkingColour, sum(opposite, adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + hypotenuseText));
+        PrintRoot(10, 140, 8, "c", WorkingColour, sum(worked.opposite, worked.adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + worked.hypotenuse));
 }
 
 void TriangleRatios::drawUprightSide(const QString& side, int hypotenuseY, int sideY) {
@@ -389,7 +568,7 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     // The inverse of the ratio as shown gives the angle as shown.
     const QString angle = AngleText(ratioAngle(design));
     const QString ratio =
-        FiguresFor(DecimalValue(numerator) / DecimalValue(denominator), Plain,
+        FiguresFor(DecimalValue(numerator) / DecimalValue(denominator), FormatValueDouble,
                    [&](double written) { return AngleText(design.inverse(written)) == angle; });
     RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + ratio));
     RESUME_NEXT(PrintWorking(10, 50, TablesNote));
@@ -525,15 +704,20 @@ void TriangleRatios::drawSideFindingFigure(const SideFindingDesign& design,
 
 void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
     const QString opening = design.function + " (" + FormatTyped(EnteredAngle) + ")";
-    RESUME_NEXT(PrintWorking(
-        10, 25, opening + " = " + TableValue(design.value(DecimalValue(EnteredAngle)))));
+    // A value that reads 1 or 0 is that only at the angle whose function it is (Cos (0) = 1); at
+    // any other it is rounded to it, and says so: Cos (0.0125) ≈ 1.
+    const double angle = DecimalValue(EnteredAngle);
+    const QString value = TableValue(design.value(angle));
+    const double read = ShownNumber(value);
+    const bool approximate = (read == 0 || read == 1) && design.inverse(read) != angle;
+    RESUME_NEXT(PrintWorking(10, 25, opening + (approximate ? " \u2248 " : " = ") + value));
     RESUME_NEXT(PrintWorking(10, 60,
                              opening + " " + Times + " " + Centimetres(givenSide(design)) + " = " +
                                  StatedLength(foundLength(design)).working));
 }
 
 void TriangleRatios::DrawOppositeBySine() {
-    const SideFindingDesign sine{SineColour, "Sin", Sine, "hypotenuse", "opposite"};
+    const SideFindingDesign sine{SineColour, "Sin", Sine, InverseSine, "hypotenuse", "opposite"};
     drawSideFindingFigure(sine, [this] {
         RESUME_NEXT(Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)));
     });
@@ -552,7 +736,8 @@ void TriangleRatios::DrawOppositeBySine() {
 }
 
 void TriangleRatios::DrawAdjacentByCosine() {
-    const SideFindingDesign cosine{CosineColour, "Cos", Cosine, "hypotenuse", "adjacent"};
+    const SideFindingDesign cosine{CosineColour,  "Cos",        Cosine,
+                                   InverseCosine, "hypotenuse", "adjacent"};
     drawSideFindingFigure(cosine, [this] {
         RESUME_NEXT(Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)));
         // The angle is taken back from the sides; without an adjacent side (a hypotenuse of 0,
@@ -575,7 +760,8 @@ void TriangleRatios::DrawAdjacentByCosine() {
 }
 
 void TriangleRatios::DrawOppositeByTangent() {
-    const SideFindingDesign tangent{TangentColour, "Tan", Tangent, "adjacent", "opposite"};
+    const SideFindingDesign tangent{TangentColour,  "Tan",      Tangent,
+                                    InverseTangent, "adjacent", "opposite"};
     drawSideFindingFigure(tangent, [] {});
     DrawExample(25, {{220, "Example.", true},
                      {240, "adjacent (b) = 45cm"},

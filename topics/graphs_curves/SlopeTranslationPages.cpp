@@ -41,6 +41,8 @@ constexpr double LegsLength = 400;
 // arrowheads); on page 1 it starts this far below C.
 constexpr float HeightDimensionGap = 20;
 constexpr float DimensionBelowC = 5;
+// The distance dimension leaves this much room beside its label, within its length.
+constexpr float DimensionLabelRoom = 6;
 
 // Each line of the height dimension beside BC, its gap for the label between them.
 float HeightDimensionLength(float rise) {
@@ -109,6 +111,17 @@ double SlopeScale(float distance, float height, QPointF a, bool depression) {
     return scaleWithLabel(VerticalDimensionLabelIndent(HeightDimensionLength(rise), True, True));
 }
 
+// What the angle lines say in place of an inverse tangent where there is no gradient: a rise
+// without a distance AB stands vertical, at the angle shown; with neither there is no line. Empty
+// where there is a gradient.
+QString NoGradientText(double distance, double height, const QString& angle) {
+    if (distance != 0) {
+        return {};
+    }
+    return height != 0 ? " = " + angle + ": distance AB = 0, the line is vertical."
+                       : " is undefined: distance AB and height BC are 0, there is no line.";
+}
+
 } // namespace
 
 void SlopeTranslation::DrawCoordinateGrid(const std::int16_t& x0) {
@@ -171,8 +184,12 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
 
     RESUME_NEXT(PrintTextWidth(a.x() - 15, a.y() - 10, "A", 4, 8, Bold));
     RESUME_NEXT(DrawLine(0, a.x(), a.y(), 0, across, 0, depression ? 1 : 5, ""));
-    RESUME_NEXT(DrawHorizontalDimension(350, depression ? 100 : 210, ToInt16(across / 2), 4,
-                                        "distance", True, True));
+    // A distance too short to hold its label between the dimension's lines (AB of 0) has no
+    // dimension: its lines would run back through the label.
+    if (across >= MeasureText("distance", 8, false) + DimensionLabelRoom) {
+        RESUME_NEXT(DrawHorizontalDimension(350, depression ? 100 : 210, ToInt16(across / 2), 4,
+                                            "distance", True, True));
+    }
     RESUME_NEXT(PrintTextWidth(ToInt16(a.x() + across + 7), a.y() - 10, "B", 4, 8, Bold));
     QPointF c = a;
     SkipFailure([&] {
@@ -184,7 +201,14 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
                                       depression ? a.y() + rise + DimensionBelowC : 200,
                                       HeightDimensionLength(rise), 9, False, "height", True, True));
     RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), depression ? 12 : 2, ""));
-    RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(c.y()), "C", 4, 8, Bold));
+    // The name of C stands at C, or beyond the name of B where a short BC would bring the two
+    // together (over it when rising, under it when falling).
+    SetTextFont(8, true);
+    const double nameHeight = CurrentSurface().textHeight() / DrawStretchY;
+    const double nameOfB = a.y() - 10;
+    const double nameOfC =
+        depression ? std::max(c.y(), nameOfB + nameHeight) : std::min(c.y(), nameOfB - nameHeight);
+    RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(nameOfC), "C", 4, 8, Bold));
     if (angle) {
         if (depression) {
             RESUME_NEXT(DrawArc(a.x(), a.y(), 40, 6, (360 - *angle) * RadiansPerDegree, 0));
@@ -214,17 +238,26 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
                                depression ? "A negative gradient or depression slopes downwards."
                                           : "A positive gradient or elevation slopes upwards.",
                                textColour, 8, Bold));
+    // Without a distance AB there is no gradient to take the inverse tangent of: the angle is
+    // told in words.
+    const QString noGradient = NoGradientText(distanceAB, heightBC, angleText);
     if (depression) {
         RESUME_NEXT(PrintFractionAt(20, 275, 8, "Gradient = -(", 12, false, "height BC",
                                     "distance AB", Bold));
         RESUME_NEXT(PrintTextWidth(RightOfLast(5), 275, ")", 12, 8, Bold));
-        RESUME_NEXT(
-            PrintRaised(20, 300, "Angle of slope = tansup(-1)Gradient = " + angleText, 5, Bold));
+        RESUME_NEXT(PrintRaised(20, 300,
+                                "Angle of slope" + (noGradient.isEmpty()
+                                                        ? " = tansup(-1)Gradient = " + angleText
+                                                        : noGradient),
+                                5, Bold));
     } else {
         RESUME_NEXT(
             PrintFractionAt(20, 280, 8, "Gradient", 2, true, "height BC", "distance AB", Bold));
         RESUME_NEXT(PrintRaised(
-            20, 300, "Angle of slope (elevation) = tansup(-1)(Gradient) = " + angleText, 4, Bold));
+            20, 300,
+            "Angle of slope (elevation)" +
+                (noGradient.isEmpty() ? " = tansup(-1)(Gradient) = " + angleText : noGradient),
+            4, Bold));
     }
     RESUME_NEXT(PrintTextWidth(25, 110, "Example.", 8, 8, NotBold, Underlined));
     RESUME_NEXT(
@@ -239,15 +272,21 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         RESUME_NEXT(
             PrintFractionAt(10, 25, 8, "Gradient = -(", 9, false, height, distance, NotBold));
         RESUME_NEXT(PrintTextWidth(RightOfLast(5), 25, ") = " + gradient, 9, 8, NotBold));
-        RESUME_NEXT(PrintRaised(
-            10, 50, "Angle of slope (depression) = tansup(-1)" + gradient + " = " + angleText, 9,
-            NotBold));
+        RESUME_NEXT(
+            PrintRaised(10, 50,
+                        "Angle of slope (depression)" +
+                            (noGradient.isEmpty() ? " = tansup(-1)" + gradient + " = " + angleText
+                                                  : noGradient),
+                        9, NotBold));
     } else {
         RESUME_NEXT(PrintFractionAt(10, 25, 8, "Gradient", 9, true, height, distance, NotBold));
         RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, "= " + gradient, 9, 8, NotBold));
-        RESUME_NEXT(PrintRaised(
-            10, 50, "Angle of slope (elevation) = tansup(-1)(" + gradient + ") = " + angleText, 9,
-            NotBold));
+        RESUME_NEXT(
+            PrintRaised(10, 50,
+                        "Angle of slope (elevation)" +
+                            (noGradient.isEmpty() ? " = tansup(-1)(" + gradient + ") = " + angleText
+                                                  : noGradient),
+                        9, NotBold));
     }
 }
 
@@ -341,16 +380,17 @@ void SlopeTranslation::DrawTranslation() {
         PrintTextWidth(410, 100, "Translated amount x1 = " + FormatTyped(CoordX2), 12, 8, Bold));
     RESUME_NEXT(
         PrintTextWidth(410, 120, "Translated amount y1 = " + FormatTyped(CoordY2), 12, 8, Bold));
-    const float movedX = StartX + CoordX2;
-    const float movedY = StartY + CoordY2;
-    const QPointF moved = GridPoint(LeftOrigin, movedX, movedY);
+    // The translated position from the typed amounts' decimals, worked in double.
+    const double movedX = StartX + DecimalValue(CoordX2);
+    const double movedY = StartY + DecimalValue(CoordY2);
+    const QPointF moved = GridPoint(LeftOrigin, float(movedX), float(movedY));
     DrawBox(0, moved, BoxWidth, BoxHeight, 4, "BF");
     DrawCross(moved);
     RESUME_NEXT(PrintTextWidth(
-        410, 140, "Translated Position  x + x1 = " + FormatDecimal(movedX, True), 2, 8, Bold));
+        410, 140, "Translated Position  x + x1 = " + FormatValueDouble(movedX), 2, 8, Bold));
     RESUME_NEXT(PrintTextWidth(
-        410, 160, "Translated Position  y + y1 = " + FormatDecimal(movedY, True), 2, 8, Bold));
-    PrintAt(moved, FormatValue(movedX, False) + "," + FormatValue(movedY, False), 14);
+        410, 160, "Translated Position  y + y1 = " + FormatValueDouble(movedY), 2, 8, Bold));
+    PrintAt(moved, FormatValueDouble(movedX) + "," + FormatValueDouble(movedY), 14);
     const QString plusMinus = QStringLiteral("\u00B1");
     RESUME_NEXT(
         PrintTextWidth(350, 260, "All the points are translated to other points", 6, 8, Bold));

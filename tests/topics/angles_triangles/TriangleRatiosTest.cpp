@@ -137,14 +137,106 @@ TEST_F(TriangleRatiosTest, PythagorasDrawsTheSquaresOnTheThreeSides) {
     EXPECT_EQ(window.Calcbox()->height(), 200);
 }
 
+// Whether a line of the picture runs through the place of a text.
+bool StrikesThrough(const QLineF& line, const QRectF& place) {
+    if (place.contains(line.p1()) || place.contains(line.p2())) {
+        return true;
+    }
+    const QLineF edges[] = {{place.topLeft(), place.topRight()},
+                            {place.topRight(), place.bottomRight()},
+                            {place.bottomRight(), place.bottomLeft()},
+                            {place.bottomLeft(), place.topLeft()}};
+    for (const QLineF& edge : edges) {
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lines of the picture, a box as its four edges.
+std::vector<QLineF> DrawnLines(const PictureBox& picture) {
+    std::vector<QLineF> lines;
+    for (const DrawRecord& item : picture.record()) {
+        if (item.kind == DrawKind::Line) {
+            lines.emplace_back(item.from, item.to);
+        } else if (item.kind == DrawKind::Box) {
+            const QRectF box = QRectF(item.from, item.to).normalized();
+            lines.insert(lines.end(), {{box.topLeft(), box.topRight()},
+                                       {box.topRight(), box.bottomRight()},
+                                       {box.bottomRight(), box.bottomLeft()},
+                                       {box.bottomLeft(), box.topLeft()}});
+        }
+    }
+    return lines;
+}
+
+// Sides far apart make a tall, narrow figure: it is drawn smaller where its squares would reach the
+// value texts or leave the picture, and the names of the narrow triangle's sides stand apart (once
+// "hypotenuse" over "opposite", and the square's edges through "adjacent = 12.345679km" and
+// "hypotenuse = 1234.63km").
+TEST_F(TriangleRatiosTest, PythagorasKeepsItsTextsClearOfEachOtherAndOfTheSquares) {
+    const std::vector<std::pair<QString, QString>> cases = {{"123456789", "1234567.89"},
+                                                            {"1234567.89", "123456789"},
+                                                            {"150004.125", "0.0125"},
+                                                            {"999999999999999", "65535"},
+                                                            {"0", "0"},
+                                                            {"3", "4"}};
+    for (const auto& [opposite, adjacent] : cases) {
+        SCOPED_TRACE((opposite + " " + adjacent).toStdString());
+        openPageWith(TriangleRatios::PythagorasPage, {{0, opposite}, {1, adjacent}});
+        const std::vector<DrawRecord> texts = page().textItems();
+        for (std::size_t first = 0; first < texts.size(); ++first) {
+            for (std::size_t second = first + 1; second < texts.size(); ++second) {
+                EXPECT_TRUE(ItemsApart(texts[first], texts[second]));
+            }
+        }
+        // The value texts and the side names, clear of every line; the name of the hypotenuse
+        // may stand on the hypotenuse itself, as at the defaults.
+        const QLineF hypotenuse = linesIn(9).front();
+        for (const DrawRecord& text : texts) {
+            if (text.from.x() >= 500 || text.from.y() >= 300) {
+                continue; // the formulae and the sentences, clear of the figure's room
+            }
+            for (const QLineF& line : DrawnLines(*window.Picture1())) {
+                if (text.text == "hypotenuse" && line == hypotenuse) {
+                    continue;
+                }
+                EXPECT_FALSE(StrikesThrough(line, TextPlace(text)))
+                    << text.text.toStdString() << " struck by " << line.x1() << "," << line.y1()
+                    << " to " << line.x2() << "," << line.y2();
+            }
+        }
+        const NearestToEdge nearest = ItemNearestToEdge();
+        EXPECT_GE(nearest.room, -0.01) << Described(nearest.item);
+    }
+}
+
 TEST_F(TriangleRatiosTest, PythagorasWithoutAdjacentSideTurnsTheSquareToTheLeft) {
     openPage(TriangleRatios::PythagorasPage);
     enterValue(1, "0");
     EXPECT_TRUE(page().has("hypotenuse = 3cm"));
-    // k = 300 / 6: the vertical side of 150 from (220, 200); its square lies to its left.
-    EXPECT_TRUE(hasLine(9, {220, 50}, {70, 50}));
-    EXPECT_TRUE(hasLine(9, {220, 200}, {70, 200}));
-    EXPECT_TRUE(hasLine(9, {70, 200}, {70, 50}));
+    // The vertical side from (220, 200) and its square to its left, drawn smaller than the span
+    // of 300 would make it (k = 300 / 6, a side of 150) so that it keeps clear of the value texts.
+    const std::vector<QLineF> opposite = linesIn(12);
+    ASSERT_FALSE(opposite.empty());
+    const double side = opposite.front().length();
+    EXPECT_LT(side, 150);
+    EXPECT_GT(side, 100);
+    // Its edges are drawn from corners rounded to whole units.
+    const double top = std::round(200 - side);
+    const double left = std::round(220 - side);
+    const auto edge = [&](QPointF from, QPointF to) {
+        for (const QLineF& line : linesIn(9)) {
+            if (QLineF(line.p1(), from).length() < 1 && QLineF(line.p2(), to).length() < 1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(edge({220, top}, {left, top}));
+    EXPECT_TRUE(edge({220, 200}, {left, 200}));
+    EXPECT_TRUE(edge({left, 200}, {left, top}));
 }
 
 TEST_F(TriangleRatiosTest, PythagorasWithBothSidesZeroCollapsesIntoTheCorner) {
@@ -615,15 +707,55 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         {TriangleRatios::TangentPage, {"", "0"}, {"3", "0", ") is undefined"}},
         // The ratio with the figures its inverse needs: Sin⁻¹(0.54) would be 32.68 degrees.
         {TriangleRatios::SinePage, {"2.675", ""}, {"= 0.535", "(0.535)", "= 32.34" + Degree}},
-        // Sides past seven figures: the root worked in double, squared back approximately.
+        // Sides past seven figures: the root worked in double with the figures its check lines
+        // need to hold (once 92680.49, whose square less 65535² is 4294837001.64). Where even
+        // fifteen figures cannot hold one (123456790 is the root to fifteen figures), that line
+        // is worked from c² itself (once "123456790² - 123456790² ≈ 16").
         {TriangleRatios::PythagorasPage,
          {"123456789", ""},
-         {"b" + Squared + " = 123456790" + Squared + " - 123456790" + Squared + " \u2248 16",
+         {"a" + Squared + " = 123456790" + Squared + " - 4" + Squared +
+              " \u2248 1.52415789971041E+16",
+          "b" + Squared + " = c" + Squared + " - a" + Squared + " = 16",
           "c" + Squared + " = 123456790" + Squared + " + 4" + Squared + " = 1.52415789971041E+16"}},
         {TriangleRatios::PythagorasPage,
          {"65535", "65535"},
-         {"c" + Squared + " = 65535" + Squared + " + 65535" + Squared + " = 8589672450",
-          "= 92680.49"}},
+         {"a" + Squared + " = 92680.48581" + Squared + " - 65535" + Squared + " \u2248 4294836225",
+          "c" + Squared + " = 65535" + Squared + " + 65535" + Squared + " = 8589672450",
+          "= 92680.48581"}},
+        // A root that is exact is shown exact, with "=" (once 150004.13² - 150004.125² ≈ 0).
+        {TriangleRatios::PythagorasPage,
+         {"150004.125", "0"},
+         {"a" + Squared + " = 150004.125" + Squared + " - 0" + Squared + " = 22501237517.02",
+          "b" + Squared + " = 150004.125" + Squared + " - 150004.125" + Squared + " = 0",
+          "= 150004.125", "= 0"}},
+        // Sides far apart: the roots hold from four decimals of the hypotenuse, while its square
+        // less the other's would need twenty figures: those lines are worked from c² (once
+        // "123462962.69² - 123456790² ≈ 1524157899710.41", 1524159088232.04 from the numbers
+        // shown).
+        {TriangleRatios::PythagorasPage,
+         {"123456789", "1234567.89"},
+         {"a" + Squared + " = c" + Squared + " - b" + Squared + " = 1.52415789971041E+16",
+          "b" + Squared + " = c" + Squared + " - a" + Squared + " = 1524157899710.41",
+          "123462962.6852" + Squared + " - 123456790" + Squared, "\u2248 1234567.90",
+          "\u2248 123456790", "= 123462962.6852"}},
+        // The fifteenth figure of a sum of squares rounded half away from zero from its exact
+        // value, 117177275250724.5 (once cut to ...724).
+        {TriangleRatios::PythagorasPage,
+         {"7654321.5", "7654321.5"},
+         {"c" + Squared + " = 7654321.50" + Squared + " + 7654321.50" + Squared +
+          " = 117177275250725"}},
+        // Small angles keep three figures and the ratio every figure a double gives it (once
+        // 8.333105E-08 from a single's division, and angles of 0).
+        {TriangleRatios::SinePage,
+         {"0.0125", "150004.125"},
+         {"= 8.333104E-08", "(8.333104E-08)", "= 4.77E-06" + Degree}},
+        {TriangleRatios::TangentPage, {"", "150004.125"}, {") = 0.00115" + Degree}},
+        {TriangleRatios::TangentPage,
+         {"0.0125", "150004.125"},
+         {") = 4.77E-06" + Degree, "Third angle = 180 - (4.77E-06 + 90) = 89.99999523"}},
+        // A cosine that is not 1 is not written as 1 (once "Cos (0.0125) = 1").
+        {TriangleRatios::AdjacentByCosinePage, {"", "0.0125"}, {"Cos (0.0125) \u2248  1"}},
+        {TriangleRatios::AdjacentByCosinePage, {"", "0"}, {"Cos (0) =  1"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.shown.join(" | ").toStdString());
@@ -639,6 +771,9 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
                 << text.toStdString() << " in " << worked.join(" | ").toStdString();
         }
     }
+    // The page shows the small angle the working gives (once 0 degrees).
+    openPageWith(TriangleRatios::SinePage, {{0, "0.0125"}, {1, "150004.125"}});
+    EXPECT_TRUE(page().textAt(Angle + " = 4.77E-06" + Degree, 30, 70));
 }
 
 } // namespace

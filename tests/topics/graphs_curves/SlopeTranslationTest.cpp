@@ -103,17 +103,20 @@ TEST_F(SlopeTranslationTest, TheGradientAndAngleFollowTheDistances) {
         // No height: gradient 0, and no angle for the mark from 1 degree to run to.
         {SlopeTranslation::ElevationPage, "20", "0", "Positive Gradient n = +0",
          "(Gradient) =  0" + Degrees, 0},
-        // A vertical rise has no gradient.
+        // A vertical rise has no gradient: its angle is told in words, never as tan⁻¹(undefined).
         {SlopeTranslation::ElevationPage, "0", "5", "Positive Gradient n = undefined",
-         "(Gradient) =  90" + Degrees, 1},
+         "Angle of slope (elevation) =  90" + Degrees + ": distance AB = 0, the line is vertical.",
+         1},
         {SlopeTranslation::DepressionPage, "0", "5", "Negative gradient = undefined",
-         "Gradient = -90" + Degrees, 1},
+         "Angle of slope = -90" + Degrees + ": distance AB = 0, the line is vertical.", 1},
         // No depth: the arc from 360 degrees to 0 is no arc, not a whole circle.
         {SlopeTranslation::DepressionPage, "20", "0", "Negative gradient = 0",
          "Gradient =  0" + Degrees, 0},
         // No distances at all: no gradient, no angle, no arc.
         {SlopeTranslation::ElevationPage, "0", "0", "Positive Gradient n = undefined",
-         "(Gradient) = undefined", 0},
+         "Angle of slope (elevation) is undefined: distance AB and height BC are 0, there is no "
+         "line.",
+         0},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.gradient.toStdString());
@@ -153,6 +156,11 @@ TEST_F(SlopeTranslationTest, TheAngleIsTheInverseTangentOfTheGradientShown) {
          "(0.000625) = 0.0358" + Degrees},
         {SlopeTranslation::DepressionPage, "30", "1", ") = (-0.0333)",
          "(-0.0333) = -1.91" + Degrees},
+        // An angle under 0.0001 degrees keeps three figures and its sign (once 0.00 degrees).
+        {SlopeTranslation::ElevationPage, "150004.125", "0.0125", "= 8.333104E-08",
+         "(8.333104E-08) = 4.77E-06" + Degrees},
+        {SlopeTranslation::DepressionPage, "150004.125", "0.0125", ") = (-8.333104E-08)",
+         "(-8.333104E-08) = -4.77E-06" + Degrees},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE((entry.ab + " " + entry.bc).toStdString());
@@ -163,6 +171,44 @@ TEST_F(SlopeTranslationTest, TheAngleIsTheInverseTangentOfTheGradientShown) {
                                  ? "Angle of slope (elevation) = tan"
                                  : "Angle of slope (depression) = tan";
         EXPECT_EQ(working().textsAfter(line, 2), (std::vector<QString>{"-1", entry.angle}));
+    }
+}
+
+// Without a distance AB the working tells the angle in words, never as an inverse tangent of
+// "undefined", and no text of the picture stands over another (once the distance dimension's
+// lines ran back through its label, over A and B).
+TEST_F(SlopeTranslationTest, AVerticalRiseIsToldInWords) {
+    struct Case {
+        int page;
+        QString bc;
+        QString angle; // the working's angle line
+    };
+    const Case cases[] = {
+        {SlopeTranslation::ElevationPage, "5",
+         "Angle of slope (elevation) =  90" + Degrees + ": distance AB = 0, the line is vertical."},
+        {SlopeTranslation::DepressionPage, "5",
+         "Angle of slope (depression) = -90" + Degrees +
+             ": distance AB = 0, the line is vertical."},
+        {SlopeTranslation::DepressionPage, "0",
+         "Angle of slope (depression) is undefined: distance AB and height BC are 0, there is "
+         "no line."},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.angle.toStdString());
+        openPage(entry.page);
+        enterValues({"0", entry.bc});
+        EXPECT_TRUE(working().textAt(entry.angle, 10, 50));
+        const std::vector<DrawRecord> texts = picture().textItems();
+        for (std::size_t first = 0; first < texts.size(); ++first) {
+            for (std::size_t second = first + 1; second < texts.size(); ++second) {
+                EXPECT_TRUE(ItemsApart(texts[first], texts[second]));
+            }
+        }
+        for (const QString& text : picture().texts() + working().texts()) {
+            // Once "tan⁻¹(undefined) = 90°" and "tan⁻¹undefined = -90°".
+            EXPECT_FALSE(text.startsWith("(undefined)") || text.startsWith("undefined ="))
+                << text.toStdString();
+        }
     }
 }
 
