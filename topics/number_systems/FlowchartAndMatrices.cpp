@@ -58,7 +58,7 @@ std::array<std::array<std::int16_t, Columns>, Rows> RandomMatrix() {
 }
 
 QString Shown(std::int16_t value) {
-    return FormatValue(float(value), False);
+    return FormatWhole(value);
 }
 
 } // namespace
