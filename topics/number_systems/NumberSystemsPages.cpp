@@ -261,7 +261,7 @@ void NumberSystems::FurtherDivisionsub() {
 namespace {
 
 // "+" before a value greater than 0, nothing before 0 or a negative value (written in brackets).
-QString SignPrefix(float value) {
+QString SignPrefix(double value) {
     return value > 0 ? QStringLiteral("+") : QString();
 }
 
@@ -532,9 +532,9 @@ void NumberSystems::DirectedNumberssub() {
     RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(400, 60, "y = " + SignPrefix(y) + textY, 12, 8, Bold));
 
-    const float result =
-        ToSingle(adding ? DecimalValue(x) + DecimalValue(y) : DecimalValue(x) - DecimalValue(y));
-    const QString textResult = FormatRounded(result);
+    const double result =
+        adding ? DecimalValue(x) + DecimalValue(y) : DecimalValue(x) - DecimalValue(y);
+    const QString textResult = FormatValueDouble(result);
     RESUME_NEXT(
         PrintTextWidth(450, 150, adding ? "Addition" : "Subtraction", 6, 10, Bold, Underlined));
     RESUME_NEXT(PrintTextWidth(0, 200,
