@@ -158,9 +158,10 @@ void NumberSystems::Additionsub() {
 
     QString total;
     RESUME_NEXT(total = SignedText(ToInt32(double(a) + b + c)));
-    RESUME_NEXT(RuleLeftwards(Right, 102, widest));
+    const float rule = RuleSpan({addends[0].text, addends[1].text, addends[2].text, total}, Size);
+    RESUME_NEXT(RuleLeftwards(Right, 102, rule));
     RESUME_NEXT(PrintInColumns(Right, 102, total, 1, Size));
-    RESUME_NEXT(RuleLeftwards(Right, 120, widest));
+    RESUME_NEXT(RuleLeftwards(Right, 120, rule));
 
     // Each column's carry under the column on its left; the last column's shows only in the
     // total.

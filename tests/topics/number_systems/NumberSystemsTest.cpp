@@ -123,6 +123,20 @@ protected:
         return found;
     }
 
+    // The first two lines, the rules of a written sum, reach from right of the units digit to
+    // left of the first digit of each row of numbers.
+    void expectRulesSpan(const std::vector<DrawRecord>& lines, std::initializer_list<double> rows) {
+        ASSERT_GE(lines.size(), 2u);
+        for (const double y : rows) {
+            const DrawRecord first = digitsOf(y).front();
+            const DrawRecord units = digitsOf(y).back();
+            for (int rule = 0; rule < 2; ++rule) {
+                EXPECT_LT(lines[rule].to.x(), first.from.x()) << y;
+                EXPECT_GT(lines[rule].from.x(), TextEnd(units)) << y;
+            }
+        }
+    }
+
     // The entries of the bracketed matrix at the reference x of page 12, row by row.
     QStringList bracketed(double x) const {
         return textsAt(picture(), {x + 10, x + 40, x + 70}, {172, 188, 204});
@@ -351,8 +365,9 @@ TEST_F(NumberSystemsTest, SubtractionMarksTheDigitsBorrowingChanged) {
 }
 
 // The rules above and below the answer reach from the units column's right past the first digit
-// of every row (they stopped at the printed widths, 5 of the 7 columns of 9000000 - 1234567).
-TEST_F(NumberSystemsTest, SubtractionRulesSpanEveryColumnOfTheSum) {
+// of every row (they stopped at the printed widths, 5 of the 7 columns of 9000000 - 1234567, and
+// short of a total's carried column).
+TEST_F(NumberSystemsTest, RulesSpanEveryColumnOfTheSum) {
     const QStringList cases[] = {{"9000000", "1234567", "7765433"},
                                  {"2700", "132", "2568"},
                                  {"58", "23", "35"},
@@ -364,17 +379,15 @@ TEST_F(NumberSystemsTest, SubtractionRulesSpanEveryColumnOfTheSum) {
         enterValue(1, entry[1]);
         enterValue(0, entry[0]);
         ASSERT_EQ(digitsOnRow(115), entry[2]);
-        const std::vector<DrawRecord> rules = picture().of(DrawKind::Line);
-        ASSERT_GE(rules.size(), 2u);
-        for (const double y : {69.0, 115.0}) {
-            const DrawRecord first = digitsOf(y).front();
-            const DrawRecord units = digitsOf(y).back();
-            for (int rule = 0; rule < 2; ++rule) {
-                EXPECT_LT(rules[rule].to.x(), first.from.x()) << y;
-                EXPECT_GT(rules[rule].from.x(), TextEnd(units)) << y;
-            }
-        }
+        expectRulesSpan(picture().of(DrawKind::Line), {69, 115});
     }
+
+    openPage(NumberSystems::AdditionPage);
+    for (int index = 0; index < 3; ++index) {
+        enterValue(index, "9999999");
+    }
+    ASSERT_EQ(digitsOnRow(102), "29999997");
+    expectRulesSpan(picture().of(DrawKind::Line), {62, 102});
 }
 
 TEST_F(NumberSystemsTest, TheSignOfASumStandsABlankClearOfTheFirstDigitOfItsRow) {
