@@ -45,7 +45,8 @@ constexpr float Tilt = 5;
 constexpr auto& Typed = FormatTyped;
 
 // One side of the balance, multiplier × (first + second) / divisor, worked exactly from the
-// decimals typed and held as a single for the beam. A zero divisor leaves it without a value
+// decimals typed; the beam weighs the sides by the values worked, not as singles, which hold two
+// sides apart in their eighth figure as equal. A zero divisor leaves it without a value
 // ("undefined"), and so does a value beyond single precision ("too large"): neither reaches a
 // formatter or the beam.
 struct BalanceSide {
@@ -54,22 +55,22 @@ struct BalanceSide {
             missing = UndefinedResult;
             return;
         }
-        worked = ExactDecimal::Quotient((ExactDecimal::Of(first) + ExactDecimal::Of(second)) *
-                                            ExactDecimal::Of(multiplier),
-                                        ExactDecimal::Of(divisor));
-        value = FittingSingle(worked);
-        if (!value) {
+        const double worked = ExactDecimal::Quotient(
+            (ExactDecimal::Of(first) + ExactDecimal::Of(second)) * ExactDecimal::Of(multiplier),
+            ExactDecimal::Of(divisor));
+        if (FittingSingle(worked)) {
+            value = worked;
+        } else {
             missing = TooLargeResult;
         }
     }
 
     // What the pan shows: the value to two decimals, with no more figures than are right.
-    QString panText() const { return value ? ResultText(worked) : QStringLiteral("?"); }
+    QString panText() const { return value ? ResultText(*value) : QStringLiteral("?"); }
     // The result row's value: the plain text of the decimal worked.
-    QString resultText() const { return value ? PlainResultText(worked) : missing; }
+    QString resultText() const { return value ? PlainResultText(*value) : missing; }
 
-    double worked = 0;
-    std::optional<float> value;
+    std::optional<double> value;
     QString missing;
 };
 
