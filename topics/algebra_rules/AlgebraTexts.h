@@ -45,12 +45,13 @@ inline QString ResultText(double value, QString (*format)(double)) {
 }
 
 // A worked result as a plain number, without brackets or rounding to two decimals: every figure
-// of its decimal where that ends within the fifteen figures a double holds right (13.35,
-// 1234.9425, 2962963.125), else rounded half away from zero to seven significant figures, or to
-// two decimals where the whole part has more figures than that leaves room for, never more than
-// fifteen figures (11.66667 for 70 / 6, 17636684.14, 25402713554843.5). The exponent form only
-// for a value of more than fifteen whole figures (2.33333333333333E+15) and one below 0.0001
-// (1.234568E-05). No figure is taken through a single.
+// of its decimal where that ends in fewer than the fifteen figures a double holds right (13.35,
+// 1234.9425, 2962963.125), else (a decimal of fifteen figures may be one rounded there) rounded
+// half away from zero to seven significant figures, or to two decimals where the whole part has
+// more figures than that leaves room for, never more than fifteen figures (11.66667 for 70 / 6,
+// 17636684.14, 25402713966366.8). The exponent form only for a value of more than fifteen whole
+// figures (2.33333333333333E+15) and one below 0.0001 (1.234568E-05). No figure is taken
+// through a single.
 inline QString PlainResultText(double value) {
     constexpr int DoubleFigures = 15;
     constexpr int ListedFigures = 7;
