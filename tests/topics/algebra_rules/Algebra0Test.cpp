@@ -1395,6 +1395,9 @@ TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
         {Algebra0::BalancingEquationPage,
          {{0, "123456789"}, {1, "1234567.89"}},
          {"Result = 25402713966366.8"}},
+        // The answer of the longer equation too (a single wrote -1.975309E+07 and 4E+13).
+        {Algebra0::ComplexEquationPage, {{3, "123456789"}}, {"-19753085.48"}},
+        {Algebra0::ComplexEquationPage, {{4, "999999999999999"}}, {"39999999999999.5"}},
         {Algebra0::BalancingEquationPage,
          {{4, "150004.125"}, {5, "150004.125"}, {6, "150004.125"}, {7, "150004.125"}},
          {"150004.125 + 150004.125 = 300008.25"}},
