@@ -53,7 +53,7 @@ void Comment(int y, const QString& text) {
 // The step numbers "1)." to "count)." at x 50, one every 30 units from y.
 void StepNumbers(int y, int count) {
     for (int step = 1; step <= count; ++step) {
-        Text(50, y + 30 * (step - 1), FormatValue(float(step), False) + ").", 8, 8, NotBold);
+        Text(50, y + 30 * (step - 1), FormatWhole(step) + ").", 8, 8, NotBold);
     }
 }
 
@@ -128,9 +128,9 @@ QString AreaText(const QString& sideA, const QString& sideB, double area) {
     const std::optional<WrittenDecimal> b = ReadExactly(sideB);
     const WorkedValue worked = Worked(area);
     if (!a || !b || !worked.value) {
-        return worked.text([](float value) { return FormatValue(value, False); });
+        return worked.exactText(FormatValueDouble);
     }
-    QStringList candidates = {FormatValue(*worked.value, False)};
+    QStringList candidates = {FormatValueDouble(area)};
     for (int places = 3; places < a->places + b->places; ++places) {
         candidates << DecimalText(area, 0, places);
     }
@@ -150,9 +150,11 @@ void Algebra1Pages::DrawFormulaTransformation() {
     RESUME_NEXT(Theory::instance().setCaption(caption()));
     setWorkingHeight(FormulaWorkingHeight);
     const double area = DecimalValue(VarA) * DecimalValue(VarB);
-    const QString areaText = "Area c = " + Worked(area).text(FormatLength) + Squared;
+    const QString areaText = "Area c = " + Worked(area).exactText(FormatLengthDouble) + Squared;
     const QString sideA = "Side a = " + FormatLengthTyped(VarA);
     const QString sideB = "Side b = " + FormatLengthTyped(VarB);
+    // b = c / a gives no b while a is 0: that line names no value of b.
+    const QString sideBFromArea = VarA == 0 ? "Side b: " + UndefinedResult + ", as a is 0" : sideB;
 
     // Example 1: c made the subject.
     Text(270, 25, "Area of rectangle c = length side a" + SpacedTimes + "length side b", 0, 8,
@@ -189,7 +191,7 @@ void Algebra1Pages::DrawFormulaTransformation() {
     RESUME_NEXT(PrintFractionAt(RightOfLast(10), 240, 10, "", 3, WithEquals, "c", "a", Bold));
     Comment(240, "Divide L.H.S and R.H.S by a and cancel.");
     RESUME_NEXT(PrintFractionAt(100, 270, 10, "b", 4, WithEquals, "c", "a", Bold));
-    Text(275, 270, sideB, 4, 8, NotBold);
+    Text(275, 270, sideBFromArea, 4, 8, NotBold);
     Follow(20, 270, areaText, 8, 8, NotBold);
     Follow(20, 270, sideA, 8, 8, NotBold);
 
@@ -215,7 +217,8 @@ void Algebra1Pages::DrawFormulaTransformation() {
         RESUME_NEXT(widthA = PrintTextWidth(10, 300, A, 14, 8, NotBold));
     }
 
-    // A line that divides by a side of 0 says that what it divides does not exist.
+    // A line that divides by a side of 0 says that what it divides does not exist, after the
+    // line's last text and before any stroke moves the current point.
     const auto undefinedFor = [](float side, const QString& name, int y) {
         if (side == 0) {
             Follow(10, y, UndefinedResult + ", as " + name + " is 0", StrokeColour, 8, NotBold);
@@ -234,13 +237,13 @@ void Algebra1Pages::DrawFormulaTransformation() {
         const std::int16_t textEnd = RightOfLast(0);
         const std::int16_t fractionEnd = fraction(textEnd, 90, "", WithoutEquals, C, B);
         Follow(10, 90, Times + " " + B, WorkingColour, 8, NotBold);
+        undefinedFor(VarB, "b", 90);
         if (style_.strikesCancelled) {
             Stroke((textEnd + (fractionEnd - textEnd - widthB) / 2.0) + 5 - EnlargeLevel, 109,
                    widthB);
             Stroke(fractionEnd + 21.0 - EnlargeLevel, 102, widthB);
         }
     });
-    undefinedFor(VarB, "b", 90);
     working(120, "4).  " + product + " = " + C);
     working(150, "5).  " + C + " = " + product);
     RESUME_NEXT(DrawLine(0, 10, 180, 0, 390, 0, StrokeColour, ""));
@@ -250,12 +253,12 @@ void Algebra1Pages::DrawFormulaTransformation() {
     // Step 2 cancels a: the end of its second fraction (E3) places the lower stroke.
     SkipFailure([&] {
         const std::int16_t end = fraction(RightOfLast(10), 220, "", WithEquals, C, A);
+        undefinedFor(VarA, "a", 220);
         if (style_.strikesCancelled) {
             Stroke(32.0 - EnlargeLevel, 224, widthA);
             Stroke((end - widthA - 70) / 2.0 + 32 - EnlargeLevel, 239, widthA);
         }
     });
-    undefinedFor(VarA, "a", 220);
     RESUME_NEXT(fraction(10, 250, "3).   " + B, WithEquals, C, A));
     undefinedFor(VarA, "a", 250);
 }

@@ -41,12 +41,12 @@ constexpr std::int16_t PivotY = 47;
 constexpr std::int16_t ArmLength = 150;
 constexpr float Tilt = 5;
 
-constexpr auto& Value = AlgebraValue;
 // A value the student typed, written with every typed digit.
 constexpr auto& Typed = FormatTyped;
 
 // One side of the balance, multiplier × (first + second) / divisor, worked exactly from the
-// decimals typed and held as a single for the beam. A zero divisor leaves it without a value
+// decimals typed; the beam weighs the sides by the values worked, not as singles, which hold two
+// sides apart in their eighth figure as equal. A zero divisor leaves it without a value
 // ("undefined"), and so does a value beyond single precision ("too large"): neither reaches a
 // formatter or the beam.
 struct BalanceSide {
@@ -55,24 +55,55 @@ struct BalanceSide {
             missing = UndefinedResult;
             return;
         }
-        worked = ExactDecimal::Quotient((ExactDecimal::Of(first) + ExactDecimal::Of(second)) *
-                                            ExactDecimal::Of(multiplier),
-                                        ExactDecimal::Of(divisor));
-        value = FittingSingle(worked);
-        if (!value) {
+        const double worked = ExactDecimal::Quotient(
+            (ExactDecimal::Of(first) + ExactDecimal::Of(second)) * ExactDecimal::Of(multiplier),
+            ExactDecimal::Of(divisor));
+        if (FittingSingle(worked)) {
+            value = worked;
+        } else {
             missing = TooLargeResult;
         }
     }
 
     // What the pan shows: the value to two decimals, with no more figures than are right.
-    QString panText() const { return value ? ResultText(worked) : QStringLiteral("?"); }
+    QString panText() const { return value ? ResultText(*value) : QStringLiteral("?"); }
     // The result row's value: the plain text of the decimal worked.
-    QString resultText() const { return value ? PlainResultText(worked) : missing; }
+    QString resultText() const { return value ? PlainResultText(*value) : missing; }
 
-    double worked = 0;
-    std::optional<float> value;
+    std::optional<double> value;
     QString missing;
 };
+
+// The value on a weight whose top edge is at top + 5: centred on x in white, size 7 at top + 25
+// where it fits the weight's width there, else in the largest smaller size at which it does, else
+// in the smallest size on as many lines as keep each inside the weight, a line of as many
+// characters as fit, the lines from top + 17 down.
+void PrintPanLabel(std::int16_t x, int top, const QString& text) {
+    constexpr int LabelSize = 7;
+    constexpr int LabelRoom = 36; // the weight's width where the lines start, less a margin
+    constexpr int LinesTop = 17;
+    constexpr int LineStep = 9;
+    SkipFailure([&] {
+        const int size = FittingSize(
+            LabelSize, LabelRoom, [&](int candidate) { return MeasureText(text, candidate, 0); });
+        if (MeasureText(text, size, 0) <= LabelRoom) {
+            PrintCentred(x, ToInt16(top + 25), text, 15, ToInt16(size), False, NoDecoration);
+            return;
+        }
+        QStringList lines{QString()};
+        for (const QChar character : text) {
+            if (!lines.back().isEmpty() &&
+                MeasureText(lines.back() + character, SmallestFittedSize, 0) > LabelRoom) {
+                lines << QString();
+            }
+            lines.back() += character;
+        }
+        for (int line = 0; line < int(lines.size()); ++line) {
+            RESUME_NEXT(PrintCentred(x, ToInt16(top + LinesTop + LineStep * line), lines[line], 15,
+                                     SmallestFittedSize, False, NoDecoration));
+        }
+    });
+}
 
 // The beam's tilt in degrees: down on the heavier side, level while the sides balance or either
 // has no value.
@@ -277,8 +308,31 @@ QString ComplexAnswer(const ExactDecimal& r, const ExactDecimal& s) {
 constexpr std::int32_t OperandRange = 8;
 constexpr std::int32_t PowerRange = 4;
 
+// Where the rows of the worked order of operations start, and how far before that a row worked
+// from a rounded quotient stands marked approximate.
+constexpr int RowLeft = 50;
+constexpr int ApproximateGap = 5;
+const QString Approximately = QStringLiteral("\u2248");
+
+// The quotient of the order of operations as its row shows it: whole, or with the three decimals
+// or fewer it ends in (a divisor of 8 gives eighths), else rounded to two decimals and marked
+// approximate.
+struct ShownQuotient {
+    ExactDecimal value;
+    bool rounded = false;
+};
+ShownQuotient QuotientAsShown(std::int64_t dividend, std::int64_t divisor) {
+    constexpr std::int64_t Thousandths = 1000;
+    constexpr int EndingPlaces = 3;
+    constexpr int RoundedPlaces = 2;
+    const bool ends = dividend * Thousandths % divisor == 0;
+    const double quotient =
+        RoundedDecimal(double(dividend) / double(divisor), ends ? EndingPlaces : RoundedPlaces);
+    return {ExactDecimal::OfDecimal(quotient), !ends};
+}
+
 // One piece of a row of the worked order of operations: printed gap units after the piece before
-// (the first at x 50), in light red when it is the part worked next.
+// (the first at RowLeft), in light red when it is the part worked next.
 struct RowPiece {
     QString text;
     int gap = 0;
@@ -290,7 +344,7 @@ struct RowPiece {
 void PrintWorkingRow(int y, std::initializer_list<RowPiece> pieces, const QString& hint) {
     bool first = true;
     for (const RowPiece& piece : pieces) {
-        RESUME_NEXT(PrintTextWidth(first ? 50 : RightOfLast(piece.gap), y, piece.text,
+        RESUME_NEXT(PrintTextWidth(first ? RowLeft : RightOfLast(piece.gap), y, piece.text,
                                    piece.worked ? 12 : 0, 10, Bold));
         first = false;
     }
@@ -418,24 +472,28 @@ void Algebra0::DrawOrderOfOperations() {
     OrderD = float(d);
     OrderE = std::int16_t(e);
 
-    // Worked in double; the rows after the division go on from the unrounded quotient.
-    const double sum = double(a) + b;
-    const double power = std::pow(double(d), k);
-    const double bracket = power + 6;
-    const double product = sum * e;
-    const double quotient = product / c;
-    const double multiplied = a * quotient;
-    const double added = power + multiplied + 6;
-    const double answer = added - 7;
+    // Worked in whole numbers up to the division; the rows after it go on from the quotient as
+    // its row shows it, so that each row follows from the one before.
+    const std::int64_t sum = a + b;
+    std::int64_t power = 1;
+    for (int factor = 0; factor < k; ++factor) {
+        power *= d;
+    }
+    const std::int64_t bracket = power + 6;
+    const std::int64_t product = sum * e;
+    const ShownQuotient quotient = QuotientAsShown(product, c);
+    const ExactDecimal multiplied = quotient.value * a;
+    const ExactDecimal added = multiplied + bracket;
+    const ExactDecimal answer = added - 7;
 
-    const auto shown = [](double value) { return Value(float(value)); };
-    const QString A = shown(a);
-    const QString C = shown(c);
-    const QString E = shown(e);
-    const QString S = shown(sum);
-    const QString Q = shown(bracket);
+    const auto shown = [](const ExactDecimal& value) { return FormatTypedDouble(value.value()); };
+    const QString A = FormatWhole(a);
+    const QString C = FormatWhole(c);
+    const QString E = FormatWhole(e);
+    const QString S = FormatWhole(sum);
+    const QString Q = FormatWhole(bracket);
     const QString times = QString(" ") + Times + " ";
-    const QString powerText = shown(d) + "^" + shown(k);
+    const QString powerText = FormatWhole(d) + "^" + FormatWhole(k);
     const QString divided = " / " + C + times + A;
 
     PrintWorkingRow(35,
@@ -445,17 +503,21 @@ void Algebra0::DrawOrderOfOperations() {
                     "Working Left to right calculate first parenthesis.");
     PrintWorkingRow(60, {{E + times + S + divided + " + ("}, {powerText, 1, true}, {"+ 6) - 7", 5}},
                     "Find exponent value within parenthesis.");
-    PrintWorkingRow(
-        85,
-        {{E + times + S + divided + " + "}, {"(" + shown(power) + " + 6)", 5, true}, {" - 7", 5}},
-        "Add values and remove parenthesis.");
+    PrintWorkingRow(85,
+                    {{E + times + S + divided + " + "},
+                     {"(" + FormatWhole(power) + " + 6)", 5, true},
+                     {" - 7", 5}},
+                    "Add values and remove parenthesis.");
     PrintWorkingRow(110, {{E + times + S, 0, true}, {divided + " + " + Q + " - 7", 5}},
                     "Working left to right complete first multiplication.");
-    PrintWorkingRow(
-        135,
-        {{shown(product) + " / " + C, 0, true}, {QString(Times) + " " + A + " + " + Q + " - 7", 5}},
-        "Left to right carry out division.");
-    PrintWorkingRow(160, {{shown(quotient) + times + A, 0, true}, {" + " + Q + " - 7", 5}},
+    PrintWorkingRow(135,
+                    {{FormatWhole(product) + " / " + C, 0, true},
+                     {QString(Times) + " " + A + " + " + Q + " - 7", 5}},
+                    "Left to right carry out division.");
+    if (quotient.rounded) {
+        RESUME_NEXT(PrintRightWidth(RowLeft - ApproximateGap, 160, Approximately, 0, 10, Bold));
+    }
+    PrintWorkingRow(160, {{shown(quotient.value) + times + A, 0, true}, {" + " + Q + " - 7", 5}},
                     "Complete multiplication.");
     PrintWorkingRow(185, {{shown(multiplied) + " + " + Q, 0, true}, {" - 7", 5}},
                     "Complete addition.");
@@ -591,7 +653,7 @@ void Algebra0::DrawLikeTerms() {
         coefficient = RandomWhole(CoefficientRange);
     }
     const std::int32_t k1 = k[0], k2 = k[1], k3 = k[2], k4 = k[3], k5 = k[4], k6 = k[5], k7 = k[6];
-    const auto v = [](std::int32_t value) { return Value(float(value)); };
+    const auto v = [](std::int32_t value) { return FormatWhole(value); };
     constexpr std::int32_t Coefficients = 12;
     constexpr std::int32_t LikeTerms = 6;
 
@@ -720,7 +782,7 @@ void Algebra0::DrawBalancePan(std::int16_t x, std::int16_t y, const QString& tex
         RESUME_NEXT(DrawLine(12, x - 15, top + 5, 0, -step, 41, 8, ""));
         RESUME_NEXT(DrawLine(12, x + 15, top + 5, 0, step, 41, 8, ""));
     }
-    RESUME_NEXT(PrintCentred(x, ToInt16(top + 25), text, 15, 7, False, NoDecoration));
+    PrintPanLabel(x, top, text);
 }
 
 } // namespace quorinth

@@ -7,10 +7,12 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
-#include "toolkit/Formatters.h"
 #include "toolkit/ExactDecimal.h"
+#include "toolkit/Formatters.h"
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace quorinth {
@@ -43,20 +45,32 @@ inline QString ResultText(double value, QString (*format)(double)) {
 }
 
 // A worked result as a plain number, without brackets or rounding to two decimals: every figure
-// of its decimal where that has no more significant figures than a single's text may have (13.35,
-// 1234.9425, 2469135800), else the single's own text (11.66667 for 70 / 6), so that every figure
-// written is right.
+// of its decimal where that ends in fewer than the fifteen figures a double holds right (13.35,
+// 1234.9425, 2962963.125), else (a decimal of fifteen figures may be one rounded there) rounded
+// half away from zero to seven significant figures, or to two decimals where the whole part has
+// more figures than that leaves room for, never more than fifteen figures (11.66667 for 70 / 6,
+// 17636684.14, 25402713966366.8). The exponent form only for a value of more than fifteen whole
+// figures (2.33333333333333E+15) and one below 0.0001 (1.234568E-05). No figure is taken
+// through a single.
 inline QString PlainResultText(double value) {
-    constexpr qsizetype SingleTextFigures = 9;
+    constexpr int DoubleFigures = 15;
+    constexpr int ListedFigures = 7;
+    constexpr int Decimals = 2;
     const QString exact = ShortText(value);
     QString figures = exact.section(u'E', 0, 0).remove(u'-').remove(u'.');
     while (figures.startsWith(u'0')) {
         figures.remove(0, 1);
     }
-    while (figures.endsWith(u'0')) {
-        figures.chop(1);
+    if (figures.size() < DoubleFigures || !std::isfinite(value)) {
+        return exact;
     }
-    return figures.size() <= SingleTextFigures ? exact : ShortText(float(value));
+    // The figures before the point: 0 or fewer for a value below 1.
+    const int whole = int(std::floor(std::log10(std::abs(value)))) + 1;
+    if (whole > DoubleFigures) {
+        return exact;
+    }
+    const int shown = std::min(DoubleFigures, std::max(ListedFigures, whole + Decimals));
+    return ShortText(RoundedDecimal(value, shown - whole));
 }
 
 // The texts that stand for the letters of a worked row: the typed values as the page shows them,

@@ -58,7 +58,7 @@ std::array<std::array<std::int16_t, Columns>, Rows> RandomMatrix() {
 }
 
 QString Shown(std::int16_t value) {
-    return FormatValue(float(value), False);
+    return FormatWhole(value);
 }
 
 } // namespace
@@ -162,15 +162,14 @@ void NumberSystems::TempFlowchartsub() {
 
     // The thermometer: 100 degrees C (212 F) at the top tick, 0 C (32 F) at the bottom one.
     RESUME_NEXT(DrawLine(0, 582, 25, Relative, 0, 260, 0, ""));
-    float fahrenheit = 212;
+    int fahrenheit = 212;
     for (int i = 0; i <= 100; i += 10) {
         RESUME_NEXT(DrawLine(0, 570, 25 + 2.5f * float(i), Relative, 25, 0, 0, ""));
         const int labelY = int(RoundHalfEven(20 + 2.5 * i));
         RESUME_NEXT(PrintRightWidth(
             563, labelY, QString::number(100 - i) + QStringLiteral("\u00B0C"), 5, 8, NotBold));
-        RESUME_NEXT(PrintRightWidth(635, labelY,
-                                    FormatValue(fahrenheit, False) + QStringLiteral("\u00B0F"), 6,
-                                    8, NotBold));
+        RESUME_NEXT(PrintRightWidth(
+            635, labelY, FormatWhole(fahrenheit) + QStringLiteral("\u00B0F"), 6, 8, NotBold));
         fahrenheit -= 18;
     }
     RESUME_NEXT(DrawLine(WideLine, 582, 25 + 2.5f * (100 - thermometerCelsius), Absolute, 582, 275,

@@ -246,8 +246,8 @@ void NumberSystems::FurtherDivisionsub() {
     RESUME_NEXT(PrintTextWidth(
         55, 170,
         "Put another way, " + FormatUnrounded(b) + " can be divided into " + FormatUnrounded(a) +
-            "   '" + ListingText(ToSingle(times)) + "'   times leaving a remainder of   '" +
-            FormatValue(ToSingle(std::abs(dividend) - times * std::abs(divisor)), False) + "'.",
+            "   '" + ListingText(times) + "'   times leaving a remainder of   '" +
+            FormatValueDouble(std::abs(dividend) - times * std::abs(divisor)) + "'.",
         0, 8, NotBold));
 
     PrintRules("Rules for Division.",
@@ -261,7 +261,7 @@ void NumberSystems::FurtherDivisionsub() {
 namespace {
 
 // "+" before a value greater than 0, nothing before 0 or a negative value (written in brackets).
-QString SignPrefix(float value) {
+QString SignPrefix(double value) {
     return value > 0 ? QStringLiteral("+") : QString();
 }
 
@@ -532,9 +532,9 @@ void NumberSystems::DirectedNumberssub() {
     RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(400, 60, "y = " + SignPrefix(y) + textY, 12, 8, Bold));
 
-    const float result =
-        ToSingle(adding ? DecimalValue(x) + DecimalValue(y) : DecimalValue(x) - DecimalValue(y));
-    const QString textResult = FormatRounded(result);
+    const double result =
+        adding ? DecimalValue(x) + DecimalValue(y) : DecimalValue(x) - DecimalValue(y);
+    const QString textResult = FormatValueDouble(result);
     RESUME_NEXT(
         PrintTextWidth(450, 150, adding ? "Addition" : "Subtraction", 6, 10, Bold, Underlined));
     RESUME_NEXT(PrintTextWidth(0, 200,
@@ -568,8 +568,7 @@ void NumberSystems::DirectedNumberssub() {
     RESUME_NEXT(PrintTextWidth(420, 290, "More Positive.", 8, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(320, 302, "Number Line.", 8, 8, NotBold, Underlined));
     for (int value = -100; value <= 100; value += 20) {
-        RESUME_NEXT(PrintTextWidth(225 + value * 5 / 2, 275, FormatValue(float(value), False), 8, 8,
-                                   NotBold));
+        RESUME_NEXT(PrintTextWidth(225 + value * 5 / 2, 275, FormatWhole(value), 8, 8, NotBold));
     }
 
     RESUME_NEXT(
@@ -596,8 +595,7 @@ void NumberSystems::Sequencesub() {
     const QString differenceText = FormatTyped(difference);
     RESUME_NEXT(PrintTextWidth(500, 20, "First Term = " + firstText, 6, 8, Bold));
     RESUME_NEXT(PrintTextWidth(500, 40, "Common Difference = " + differenceText, 9, 8, Bold));
-    RESUME_NEXT(PrintTextWidth(500, 60, "No. of Terms = " + FormatValue(float(termCount_), False),
-                               3, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(500, 60, "No. of Terms = " + FormatWhole(termCount_), 3, 8, Bold));
     RESUME_NEXT(
         PrintTextWidth(20, 20, "Arithmetic Sequence or Progression.", 1, 10, Bold, Underlined));
 
@@ -610,9 +608,8 @@ void NumberSystems::Sequencesub() {
     double term = DecimalValue(firstTerm_);
     double sum = 0;
     for (std::int16_t i = 1; i <= termCount_; ++i) {
-        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90,
-                                   i == 1 ? firstText : FormatValue(ToSingle(term), False), 12, 12,
-                                   NotBold));
+        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90, i == 1 ? firstText : FormatValueDouble(term),
+                                   12, 12, NotBold));
         sum += term;
         const QString previous = i == 1 ? firstText : ExactResult(term, places);
         term += step;
@@ -624,8 +621,8 @@ void NumberSystems::Sequencesub() {
         }
     }
     RESUME_NEXT(PrintTextWidth(80 * (termCount_ + 1) + 10, 90, "...", 12, 12, NotBold));
-    RESUME_NEXT(PrintTextWidth(100, 200, "Sum of the terms = " + FormatValue(ToSingle(sum), False),
-                               2, 12, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(100, 200, "Sum of the terms = " + FormatValueDouble(sum), 2, 12, NotBold));
 
     RESUME_NEXT(PrintTextWidth(20, 235, "Arithmetic Sequences.", 0, 8, Bold, Underlined));
     const std::array<std::pair<QString, int>, 4> examples = {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace quorinth {
 
@@ -20,7 +21,7 @@ namespace {
 
 // A whole number of the figures as its digits (0 gives "0").
 QString DigitText(std::int32_t number) {
-    return FormatValue(float(number), False);
+    return FormatWhole(number);
 }
 
 // A whole number as its signed number text: a blank in front of a number that is not negative,
@@ -49,6 +50,20 @@ void PrintSignClearOfDigits(int x, int y, const QString& sign, int firstDigitLef
 // The left edge of the first digit of a number printed in columns by PrintInColumns.
 int FirstDigitLeft(int x, const QString& text, int size) {
     return x - size * int(text.size());
+}
+
+// How far a rule under a sum in columns reaches past the left edge of its widest row.
+constexpr int RuleOverhang = 5;
+
+// The length of the rules under numbers printed in columns of the size from the same x: past the
+// first digit of the one of most digits, so that a rule spans every column of the sum and its
+// answer.
+float RuleSpan(std::initializer_list<QString> numbers, int size) {
+    qsizetype columns = 0;
+    for (const QString& number : numbers) {
+        columns = std::max(columns, number.trimmed().size());
+    }
+    return float(columns * size + RuleOverhang);
 }
 
 // A black line from (x, y), length units to the left.
@@ -143,9 +158,10 @@ void NumberSystems::Additionsub() {
 
     QString total;
     RESUME_NEXT(total = SignedText(ToInt32(double(a) + b + c)));
-    RESUME_NEXT(RuleLeftwards(Right, 102, widest));
+    const float rule = RuleSpan({addends[0].text, addends[1].text, addends[2].text, total}, Size);
+    RESUME_NEXT(RuleLeftwards(Right, 102, rule));
     RESUME_NEXT(PrintInColumns(Right, 102, total, 1, Size));
-    RESUME_NEXT(RuleLeftwards(Right, 120, widest));
+    RESUME_NEXT(RuleLeftwards(Right, 120, rule));
 
     // Each column's carry under the column on its left; the last column's shows only in the
     // total.
@@ -177,21 +193,17 @@ void NumberSystems::Subtractionsub() {
     const QString minuend = DigitText(a);
     const QString subtrahend = DigitText(b);
 
-    std::int16_t width = 0;
-    RESUME_NEXT(width = ToInt16(PrintInColumns(Right, 69, minuend, 5, Size) + 5));
-    std::int16_t subtrahendWidth = 0;
-    RESUME_NEXT(subtrahendWidth = PrintInColumns(Right, 93, subtrahend, 6, Size));
-    if (subtrahendWidth > width) {
-        width = ToInt16(subtrahendWidth + 5);
-    }
-    RESUME_NEXT(PrintSignClearOfDigits(365 - width, 93, "-",
-                                       FirstDigitLeft(Right, subtrahend, Size), Size));
+    RESUME_NEXT(PrintInColumns(Right, 69, minuend, 5, Size));
+    RESUME_NEXT(PrintInColumns(Right, 93, subtrahend, 6, Size));
 
     QString difference;
     RESUME_NEXT(difference = SignedText(ToInt32(double(a) - b)));
-    RESUME_NEXT(RuleLeftwards(Right, 117, width));
+    const float rule = RuleSpan({minuend, subtrahend, difference}, Size);
+    RESUME_NEXT(PrintSignClearOfDigits(int(Right - 15 - rule), 93, "-",
+                                       FirstDigitLeft(Right, subtrahend, Size), Size));
+    RESUME_NEXT(RuleLeftwards(Right, 117, rule));
     RESUME_NEXT(PrintInColumns(Right, 115, difference, 9, Size));
-    RESUME_NEXT(RuleLeftwards(Right, 138, width));
+    RESUME_NEXT(RuleLeftwards(Right, 138, rule));
 
     // A minuend digit whose working value borrowing changed: the value in red over it, the digit
     // struck through.
@@ -229,9 +241,10 @@ void NumberSystems::Multiplicationsub() {
     const QString multiplicand = DigitText(a);
     const QString multiplier = DigitText(b);
 
-    // The rules are as long as the product's text, its sign's blank included.
+    // The rules span the columns of the longest of the numbers and their product.
     float rule = 0;
-    RESUME_NEXT(rule = 15.0f * float(SignedText(ToInt32(double(a) * b)).size()));
+    RESUME_NEXT(rule =
+                    RuleSpan({multiplicand, multiplier, SignedText(ToInt32(double(a) * b))}, Size));
     RESUME_NEXT(PrintInColumns(Right, 70, multiplicand, 9, Size));
     RESUME_NEXT(PrintInColumns(Right, 90, multiplier, 12, Size));
     RESUME_NEXT(PrintTextWidth(ToInt16(265 - rule), 90, QStringLiteral("\u00D7"), 0, Size, Bold));
@@ -346,7 +359,7 @@ void NumberSystems::Divisionsub() {
             const int x = 480 + 5 * int(divisorText.size());
             const int width = PrintTextWidth(x, 2, ShortText(whole), 1, 10, Bold);
             PrintTextWidth(x + width + 5, 4,
-                           "remainder " + FormatValue(ToSingle(a * (quotient - whole)), False), 1,
+                           "remainder " + FormatWhole(b - std::int64_t(a) * std::int64_t(whole)), 1,
                            8, Bold);
         });
     }

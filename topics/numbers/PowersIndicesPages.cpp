@@ -15,6 +15,7 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/algebra_rules/AlgebraTexts.h"
 #include "topics/numbers/PowersIndices.h"
 #include "topics/numbers/StandardFormWorking.h"
 
@@ -40,16 +41,7 @@ QStringList RepeatedFactors(const QString& base, int count) {
 
 // An index as the pages write it: 4, (-3).
 QString IndexText(int index) {
-    return FormatRounded(float(index));
-}
-
-// A value held as a single for a line written in single precision; one beyond the single range
-// fails the line.
-float SingleOf(double value) {
-    if (!std::isfinite(value)) {
-        throw NumberOverflow();
-    }
-    return ToSingle(value);
+    return FormatWhole(index);
 }
 
 // The root sign with the bold flag taken by value.
@@ -503,13 +495,14 @@ void PowersIndices::FractionalIndicessub() {
     RESUME_NEXT(PrintTextWidth(150, 90, "N = " + base, 2, 10, Bold));
     RESUME_NEXT(PrintFractionAt(RightOfLast(-5), 83, 8, "", 5, false, "1", indexText, Bold));
     RESUME_NEXT(PrintRoot(150, 130, 10, 4, base, Bold));
-    RESUME_NEXT(PrintTextWidth(160, 121, ListingText(float(index)), 4, 8, Bold));
+    RESUME_NEXT(PrintTextWidth(160, 121, ListingText(double(index)), 4, 8, Bold));
 
-    // The root's value, held as a single and written in its short form: 7 and 4 give 1.626577.
-    RESUME_NEXT(PrintTextWidth(150, 170,
-                               " = " + ShortText(SingleOf(LeadingNumber(ListingText(std::pow(
-                                           DecimalValue(BaseNumber), CheckedDivide(1, index)))))),
-                               5, 10, Bold));
+    // The root's value worked in double and written as a plain result: every figure of one that
+    // ends (123456790 for index 1), else seven figures (7 and 4 give 1.626577).
+    RESUME_NEXT(PrintTextWidth(
+        150, 170,
+        " = " + PlainResultText(std::pow(DecimalValue(BaseNumber), CheckedDivide(1, index))), 5, 10,
+        Bold));
 
     RESUME_NEXT(PrintTextWidth(20, 225, "Fractional index = root of number N.", 3, 8, Bold));
 
@@ -538,7 +531,7 @@ void PowersIndices::DivideIndicessub() {
 }
 
 void PowersIndices::StandardFormsub() {
-    const Power powers[] = {{FormatUnrounded(BaseN1), IndexText(Index1), 12},
+    const Power powers[] = {{FormatUnroundedDouble(DecimalValue(BaseN1)), IndexText(Index1), 12},
                             {FormatTyped(BaseN2), IndexText(Index2), 9},
                             {FormatTyped(BaseN3), IndexText(Index3), 6},
                             {FormatTyped(BaseN4), IndexText(Index4), 2}};

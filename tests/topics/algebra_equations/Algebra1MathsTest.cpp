@@ -1,6 +1,7 @@
 #include "topics/algebra_equations/Algebra1Maths.h"
 
 #include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
 #include "support/TopicPageTest.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
@@ -123,6 +124,9 @@ TEST_F(Algebra1MathsTest, LikeTermsPageWorksTheTypedValue) {
         {3e38, "' = too large", "too large + (too large) = too large"},
         // Every figure of a whole sum of ten figures, not a single's seven (-2.469136E+09).
         {123456789, "' = 1234567900", "3703703700 + (-2469135800) = 1234567900"},
+        // The first group's sum with every figure (a single wrote 2962963, and the line added
+        // to 987654.25).
+        {98765.4375, "' = 987654.38", "2962963.125 + (-1975308.75) = 987654.38"},
     };
     openPage(Algebra1Maths::LikeTermsPage);
     for (const Case& entry : cases) {
@@ -270,6 +274,45 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageWorksTheTypedSides) {
                   QStringList(entry.undefinedLines, entry.undefined));
     }
     EXPECT_TRUE(picture().has("Side a = 0cm"));
+}
+
+// A side of 0: the lines that divide by it say so after all they show, over no other text, and
+// the picture's b = c / a names no b while a is 0 (it read "Side b = 9cm" there).
+TEST_F(Algebra1MathsTest, ASideOfZeroPrintsNoTextOverAnotherAndNoSideBTheAreaCannotGive) {
+    struct Case {
+        QString sideA;
+        QString sideB;
+        QString sideBFromArea; // beside b = c / a
+    };
+    const Case cases[] = {
+        {"0", "6", "Side b: undefined, as a is 0"},
+        {"9", "0", "Side b = 0cm"},
+        {"0", "0", "Side b: undefined, as a is 0"},
+        {"9", "6", "Side b = 6cm"},
+    };
+    // The working measures its cancelled values by printing them below its lower edge.
+    constexpr double MeasuredBelow = 300;
+    openPage(Algebra1Maths::FormulaTransformationPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.sideA + " " + entry.sideB).toStdString());
+        enterValue(0, entry.sideA);
+        enterValue(1, entry.sideB);
+        EXPECT_TRUE(picture().textAt(entry.sideBFromArea, 275, 270));
+        for (PictureBox* surface : {window.Picture1(), window.Calcbox()}) {
+            CurrentPicture = surface;
+            std::vector<DrawRecord> texts;
+            for (const DrawRecord& text : DrawingRecord(*surface).textItems()) {
+                if (surface != window.Calcbox() || text.from.y() < MeasuredBelow) {
+                    texts.push_back(text);
+                }
+            }
+            for (std::size_t first = 0; first < texts.size(); ++first) {
+                for (std::size_t second = first + 1; second < texts.size(); ++second) {
+                    EXPECT_TRUE(ItemsApart(texts[first], texts[second]));
+                }
+            }
+        }
+    }
 }
 
 // The strokes rise 10 units over the width of the value they strike (measured by printing it

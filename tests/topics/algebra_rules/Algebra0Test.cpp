@@ -9,6 +9,7 @@
 #include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "sweep/DecimalStatements.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
@@ -19,9 +20,11 @@
 #include "topics/algebra_rules/RulesPageRecord.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +36,7 @@ constexpr int Algebra0Slot = 137;
 constexpr std::int16_t FirstPageNode = 141;
 constexpr float Stretch = 1.28f;
 const QString Times = QStringLiteral("\u00D7");
+const QString Approximately = QStringLiteral("\u2248");
 
 // Values the user types: (value index, text).
 using TypedValues = std::vector<std::pair<int, QString>>;
@@ -605,6 +609,23 @@ TEST_F(Algebra0Test, BeamTiltsToTheHeavierSideAndCancelsEqualFactors) {
          "10 + 4 = 14",
          {485, 250},
          {"14", "11.67"}},
+        // Apart in their last figure, equal as singles: the beam weighs the values worked.
+        {"apart beyond a single's figures",
+         {{0, "1"},
+          {1, "16777216"},
+          {2, "1"},
+          {3, "1"},
+          {4, "1"},
+          {5, "16777216"},
+          {6, "0"},
+          {7, "1"}},
+         {499, 37},
+         {201, 57},
+         "16777216 + 1 = 16777217",
+         {135, 250},
+         "16777216 + 0 = 16777216",
+         {485, 250},
+         {"16777216", "16777217"}},
         {"equal by other values",
          {{4, "10"}, {5, "5"}, {6, "2"}},
          {500, 47},
@@ -667,6 +688,50 @@ TEST_F(Algebra0Test, BalanceShowsBothExpressionsAsFractions) {
     ASSERT_FALSE(discs.empty());
     EXPECT_EQ(discs.back().from, QPointF(350, 47 * Stretch));
     EXPECT_EQ(discs.back().fill, ColourFromNumber(12));
+}
+
+// A value too wide for its weight is drawn smaller, or on further lines, so that it stays on the
+// weight (one of fourteen whole figures ran past both its edges); read in order, the lines give
+// the value.
+TEST_F(Algebra0Test, PanValuesStayOnTheirWeights) {
+    struct Case {
+        TypedValues typed;
+        QStringList pans; // right, left
+    };
+    const Case cases[] = {
+        {{}, {"11.67", "11.67"}},
+        {{{0, "123456789"}, {1, "1234567.89"}}, {"11.67", "25402713966366.8"}},
+        {{{4, "999999999999999"}}, {"2.33333333333333E+15", "11.67"}},
+        {{{0, "-999999999999999"}}, {"11.67", "(-2.33333333333333E+15)"}},
+    };
+    CurrentPicture = algebra0.Picture1();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.pans.join(" ").toStdString());
+        openBalance(entry.typed);
+        const DrawingRecord record = drawing();
+        const auto [rightEnd, leftEnd] = ArmEnds(record);
+        const QPoint ends[] = {rightEnd, leftEnd};
+        for (int pan = 0; pan < 2; ++pan) {
+            const QPoint end = ends[pan];
+            // The weight: 30 units wide 50 below the arm's end, widening to 60 at 91 below.
+            const double weightTop = end.y() + 50;
+            QString value;
+            for (const DrawRecord& text : record.textItems()) {
+                if (text.colour != ColourFromNumber(15) || std::abs(text.from.x() - end.x()) > 60) {
+                    continue;
+                }
+                value += text.text;
+                const QRectF place = TextPlace(text);
+                const double depth = place.top() / Stretch - weightTop;
+                const double halfWidth = 15 + 15 * depth / 41;
+                EXPECT_GE(depth, 0) << text.text.toStdString();
+                EXPECT_GE(place.left(), end.x() - halfWidth) << text.text.toStdString();
+                EXPECT_LE(place.right(), end.x() + halfWidth) << text.text.toStdString();
+                EXPECT_LE(place.bottom() / Stretch, weightTop + 41) << text.text.toStdString();
+            }
+            EXPECT_EQ(value, entry.pans[pan]);
+        }
+    }
 }
 
 // An expression without a value (divisor 0, or beyond single precision) shows "?" on its pan,
@@ -808,18 +873,23 @@ TEST_F(Algebra0Test, OrderOfOperationsWorksOneOperationARow) {
     EXPECT_EQ(record.text("Parenthesis ( ) or Brackets [ ].").colour, ColourFromNumber(6));
 }
 
-// The rows after the division go on from the unrounded quotient.
-TEST_F(Algebra0Test, OrderOfOperationsKeepsTheExactQuotient) {
+// The rows after the division go on from the quotient as its row shows it: whole, with the
+// three decimals or fewer it ends in, or rounded to two decimals and marked "≈" (48 / 7 read 6.86
+// and then 54.86 for 6.86 × 8).
+TEST_F(Algebra0Test, OrderOfOperationsWorksOnFromTheQuotientAsShown) {
     struct Case {
         std::array<std::int32_t, 6> draws; // A, B, C, D, E, k
+        bool approximate;                  // row 6 marked "≈"
         QString divided;                   // row 6's worked piece
         QString multiplied;                // row 7's
         QString answer;
     };
     const Case cases[] = {
-        {{2, 2, 3, 1, 1, 1}, "1.33 " + Times + " 2", "2.67 + 7", "2.67"},
-        {{1, 1, 8, 1, 1, 4}, "0.25 " + Times + " 1", "0.25 + 7", "0.25"},
-        {{8, 8, 1, 8, 8, 4}, "128 " + Times + " 8", "1024 + 4102", "5119"},
+        {{8, 4, 7, 2, 4, 3}, true, "6.86 " + Times + " 8", "54.88 + 14", "61.88"},
+        {{2, 2, 3, 1, 1, 1}, true, "1.33 " + Times + " 2", "2.66 + 7", "2.66"},
+        {{1, 1, 8, 1, 1, 4}, false, "0.25 " + Times + " 1", "0.25 + 7", "0.25"},
+        {{3, 2, 8, 1, 1, 1}, false, "0.625 " + Times + " 3", "1.875 + 7", "1.875"},
+        {{8, 8, 1, 8, 8, 4}, false, "128 " + Times + " 8", "1024 + 4102", "5119"},
     };
     openPage(Algebra0::OrderOfOperationsPage);
     for (const Case& entry : cases) {
@@ -828,10 +898,55 @@ TEST_F(Algebra0Test, OrderOfOperationsKeepsTheExactQuotient) {
         QueueOperands(a, b, c, d, e, k);
         algebra0.Trigger(0)->click(); // "New Values"
         const DrawingRecord record = drawing();
-        EXPECT_EQ(RowPieces(record, 160).at(0).text, entry.divided);
+        std::vector<DrawRecord> divided = RowPieces(record, 160);
+        ASSERT_FALSE(divided.empty());
+        EXPECT_EQ(divided.front().text == Approximately, entry.approximate);
+        if (entry.approximate) {
+            EXPECT_LT(TextEnd(divided.front()), 50) << "before the row, which starts at x 50";
+            divided.erase(divided.begin());
+        }
+        EXPECT_EQ(divided.at(0).text, entry.divided);
         EXPECT_EQ(RowPieces(record, 185).at(0).text, entry.multiplied);
         EXPECT_EQ(Answer(record), entry.answer);
     }
+}
+
+// Over many draws every row of the working follows from the row before as it is shown, worked
+// again in exact decimals: equal to it, or, on a row marked "≈", within the rounding of its
+// quotient (half a hundredth, times A of at most 8).
+TEST_F(Algebra0Test, OrderOfOperationsRowsFollowFromEachOther) {
+    constexpr std::uint32_t Draws = 300;
+    constexpr long double Rounding = 0.005L * 8;
+    openPage(Algebra0::OrderOfOperationsPage);
+    int approximateRows = 0;
+    for (std::uint32_t seed = 1; seed <= Draws; ++seed) {
+        SeedRandomStream(seed);
+        algebra0.Trigger(0)->click(); // "New Values"
+        const QStringList rows = Rows(drawing());
+        std::optional<long double> before;
+        for (QString row : rows) {
+            SCOPED_TRACE(row.toStdString());
+            const bool approximate = row.startsWith(Approximately);
+            row.remove(Approximately);
+            // E(A + B) is E × (A + B).
+            row.replace(QRegularExpression(QStringLiteral("(\\d) *\\(")), "\\1 " + Times + " (");
+            // The answer row is a number alone.
+            const auto worked = statements::TrailingExpression(row, false, false);
+            const auto answer = statements::LeadingResult(row);
+            ASSERT_TRUE(worked || answer);
+            const long double value =
+                worked ? worked->value.asLongDouble() : answer->value.asLongDouble();
+            if (before && approximate) {
+                ++approximateRows;
+                EXPECT_NE(value, *before);
+                EXPECT_NEAR(value, *before, Rounding);
+            } else if (before) {
+                EXPECT_EQ(value, *before);
+            }
+            before = value;
+        }
+    }
+    EXPECT_GT(approximateRows, 0) << "some draws round their quotient";
 }
 
 TEST_F(Algebra0Test, OrderOfOperationsTakesNewValuesAtEveryDrawing) {
@@ -853,7 +968,7 @@ TEST_F(Algebra0Test, OrderOfOperationsTakesNewValuesAtEveryDrawing) {
     QueueOperands(2, 2, 3, 1, 1, 1);
     ToolbarAction(PrintButton);
     EXPECT_EQ(printer.documents().size(), 1u);
-    EXPECT_EQ(Answer(drawing()), "2.67") << "the second drawing after the printed one";
+    EXPECT_EQ(Answer(drawing()), "2.66") << "the second drawing after the printed one";
     QueueOperands(1, 1, 8, 1, 1, 1);
     QueueOperands(8, 8, 1, 8, 8, 4);
     ToolbarAction(CopyButton);
@@ -1275,9 +1390,14 @@ TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
         QStringList texts;
     } cases[] = {
         {Algebra0::SimplestAlgebraPage, {{0, "123456789"}}, {"d = 925925.93m\u00B2"}},
+        {Algebra0::BalancingEquationPage, {{0, nines}}, {"Result = 2.33333333333333E+15"}},
+        // Every figure a double holds (a single wrote 2.540271E+13).
         {Algebra0::BalancingEquationPage,
-         {{0, nines}},
-         {"2.33333333333333E+15", "Result = 2.333333E+15"}},
+         {{0, "123456789"}, {1, "1234567.89"}},
+         {"Result = 25402713966366.8"}},
+        // The answer of the longer equation too (a single wrote -1.975309E+07 and 4E+13).
+        {Algebra0::ComplexEquationPage, {{3, "123456789"}}, {"-19753085.48"}},
+        {Algebra0::ComplexEquationPage, {{4, "999999999999999"}}, {"39999999999999.5"}},
         {Algebra0::BalancingEquationPage,
          {{4, "150004.125"}, {5, "150004.125"}, {6, "150004.125"}, {7, "150004.125"}},
          {"150004.125 + 150004.125 = 300008.25"}},

@@ -123,6 +123,20 @@ protected:
         return found;
     }
 
+    // The first two lines, the rules of a written sum, reach from right of the units digit to
+    // left of the first digit of each row of numbers.
+    void expectRulesSpan(const std::vector<DrawRecord>& lines, std::initializer_list<double> rows) {
+        ASSERT_GE(lines.size(), 2u);
+        for (const double y : rows) {
+            const DrawRecord first = digitsOf(y).front();
+            const DrawRecord units = digitsOf(y).back();
+            for (int rule = 0; rule < 2; ++rule) {
+                EXPECT_LT(lines[rule].to.x(), first.from.x()) << y;
+                EXPECT_GT(lines[rule].from.x(), TextEnd(units)) << y;
+            }
+        }
+    }
+
     // The entries of the bracketed matrix at the reference x of page 12, row by row.
     QStringList bracketed(double x) const {
         return textsAt(picture(), {x + 10, x + 40, x + 70}, {172, 188, 204});
@@ -350,6 +364,32 @@ TEST_F(NumberSystemsTest, SubtractionMarksTheDigitsBorrowingChanged) {
     }
 }
 
+// The rules above and below the answer reach from the units column's right past the first digit
+// of every row (they stopped at the printed widths, 5 of the 7 columns of 9000000 - 1234567, and
+// short of a total's carried column).
+TEST_F(NumberSystemsTest, RulesSpanEveryColumnOfTheSum) {
+    const QStringList cases[] = {{"9000000", "1234567", "7765433"},
+                                 {"2700", "132", "2568"},
+                                 {"58", "23", "35"},
+                                 {"1000", "1", "999"}};
+    openPage(NumberSystems::SubtractionPage);
+    for (const QStringList& entry : cases) {
+        SCOPED_TRACE(entry.join(" ").toStdString());
+        enterValue(0, "9999999");
+        enterValue(1, entry[1]);
+        enterValue(0, entry[0]);
+        ASSERT_EQ(digitsOnRow(115), entry[2]);
+        expectRulesSpan(picture().of(DrawKind::Line), {69, 115});
+    }
+
+    openPage(NumberSystems::AdditionPage);
+    for (int index = 0; index < 3; ++index) {
+        enterValue(index, "9999999");
+    }
+    ASSERT_EQ(digitsOnRow(102), "29999997");
+    expectRulesSpan(picture().of(DrawKind::Line), {62, 102});
+}
+
 TEST_F(NumberSystemsTest, TheSignOfASumStandsABlankClearOfTheFirstDigitOfItsRow) {
     struct Case {
         NumberSystems::Page page;
@@ -359,10 +399,9 @@ TEST_F(NumberSystemsTest, TheSignOfASumStandsABlankClearOfTheFirstDigitOfItsRow)
     const Case cases[] = {
         {NumberSystems::AdditionPage, {"1234567", "654321", "100"}, true},
         {NumberSystems::AdditionPage, {"56", "125", "1000"}, false},
-        {NumberSystems::SubtractionPage, {"9999999", "1215", "5003"}, false},
-        {NumberSystems::SubtractionPage, {"9999999", "1215", "5427"}, false},
+        {NumberSystems::SubtractionPage, {"9999999", "1215", "5003"}, true},
         {NumberSystems::SubtractionPage, {"9999999", "39", "2256"}, true},
-        {NumberSystems::SubtractionPage, {"9999999", "132", "2700"}, true},
+        {NumberSystems::SubtractionPage, {"9999999", "1234567", "9000000"}, true},
     };
     CurrentPicture = window.Picture1();
     for (const Case& entry : cases) {
@@ -373,15 +412,14 @@ TEST_F(NumberSystemsTest, TheSignOfASumStandsABlankClearOfTheFirstDigitOfItsRow)
             enterValue(adding ? index : index % 2, entry.values[index]);
         }
 
-        // The place the printed widths give: W left of the units column on the addition page,
-        // W left of x 365 on the subtraction page, where W is the widest number and 5 more.
+        // The place the printed widths give W left of the units column on the addition page; on
+        // the subtraction page the rules' length left of x 365, the widest number's columns and 5
+        // more.
         double place = 0;
         if (adding) {
             place = 240 - std::max({printedWidth(62), printedWidth(74), printedWidth(86)});
         } else {
-            const double minuend = printedWidth(69) + 5;
-            const double subtrahend = printedWidth(93);
-            place = 365 - (subtrahend > minuend ? subtrahend + 5 : minuend);
+            place = 365 - (18 * double(entry.values.back().size()) + 5);
         }
         const double signRow = adding ? 86 : 93;
         const DrawRecord sign = picture().text(adding ? "+" : "-");
@@ -403,7 +441,7 @@ TEST_F(NumberSystemsTest, MultiplicationWritesOneRowPerDigitOfTheMultiplierAndTh
         QStringList rows; // from the multiplier's leftmost digit
         QStringList explanations;
         QString total;
-        double rule;
+        double rule; // every column of the longest number and 5 more
     };
     const QString times = QStringLiteral(" \u00D7 ");
     const Case cases[] = {
@@ -415,7 +453,7 @@ TEST_F(NumberSystemsTest, MultiplicationWritesOneRowPerDigitOfTheMultiplierAndTh
           "[ 75810 = 2527" + times + "30 ] No. zeros r.h.s  1",
           "[ 10108 = 2527" + times + "4 ] No. zeros r.h.s  0"},
          "3118318",
-         120},
+         131},
         {"2527",
          "1204",
          {"2527000", "505400", "0", "10108"},
@@ -424,8 +462,8 @@ TEST_F(NumberSystemsTest, MultiplicationWritesOneRowPerDigitOfTheMultiplierAndTh
           "[ 0 = 2527" + times + "0 ] No. zeros r.h.s  1",
           "[ 10108 = 2527" + times + "4 ] No. zeros r.h.s  0"},
          "3042508",
-         120},
-        {"2527", "0", {"0"}, {"[ 0 = 2527" + times + "0 ] No. zeros r.h.s  0"}, "0", 30},
+         131},
+        {"2527", "0", {"0"}, {"[ 0 = 2527" + times + "0 ] No. zeros r.h.s  0"}, "0", 77},
         {"9999",
          "9999",
          {"89991000", "8999100", "899910", "89991"},
@@ -434,8 +472,8 @@ TEST_F(NumberSystemsTest, MultiplicationWritesOneRowPerDigitOfTheMultiplierAndTh
           "[ 899910 = 9999" + times + "90 ] No. zeros r.h.s  1",
           "[ 89991 = 9999" + times + "9 ] No. zeros r.h.s  0"},
          "99980001",
-         135},
-        {"115", "9", {"1035"}, {"[ 1035 = 115" + times + "9 ] No. zeros r.h.s  0"}, "1035", 75},
+         149},
+        {"115", "9", {"1035"}, {"[ 1035 = 115" + times + "9 ] No. zeros r.h.s  0"}, "1035", 77},
     };
     openPage(NumberSystems::MultiplicationPage);
     for (const Case& entry : cases) {

@@ -227,6 +227,10 @@ TEST_F(PowersIndicesTest, FractionalIndicesPageDrawsTheRootAndItsValue) {
         {{}, "4", "= 1.626577"},
         {{{0, "8"}, {1, "3"}}, "3", "= 2"},
         {{{1, "1"}}, "1", "= 7"},
+        // Worked in double: a root that ends keeps every figure (a single wrote 1.234568E+08),
+        // one that runs on takes seven figures or two decimals.
+        {{{0, "123456789"}, {1, "1"}}, "1", "= 123456790"},
+        {{{0, "123456789"}, {1, "2"}}, "2", "= 11111.11"},
     };
     for (const Case& entry : cases) {
         openPage(PowersIndices::FractionalIndicesPage);
