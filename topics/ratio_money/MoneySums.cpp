@@ -26,4 +26,12 @@ double WholePence(double amount) {
     return RoundedDecimal(amount, 2);
 }
 
+bool HeldToThePenny(double pounds) {
+    return std::isfinite(pounds) && FormatMoneyDouble(pounds) != TooLargeResult;
+}
+
+QString PoundsText(double pounds) {
+    return HeldToThePenny(pounds) ? FormatValueDouble(pounds) : TooLargeResult;
+}
+
 } // namespace quorinth

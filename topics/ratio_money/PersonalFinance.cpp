@@ -4,6 +4,7 @@
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
+#include "topics/ratio_money/MoneySums.h"
 
 namespace quorinth {
 
@@ -194,7 +195,9 @@ TopicWindow::PageValue PersonalFinance::moneyValue(const QString& name, const QS
             [&pounds](double typed) {
                 // A sum beyond a single's range is refused, as every typed value of the window.
                 static_cast<void>(ToSingle(typed));
-                pounds = typed;
+                // Money is paid in whole pence: a typed part of a penny is rounded once, here,
+                // so that the label and every line of the page work with the same amount.
+                pounds = WholePence(typed);
                 ShowStoredValue(FormatMoneyDouble(pounds));
             }};
 }

@@ -2,8 +2,9 @@
 // the same sums with their numbers in the working. Every sum is worked in double; one whose pence
 // a double cannot hold (from £10^13) reads "too large", and so does every sum worked from it.
 //
-// Money is worked as by hand (MoneySums.h): every sum from the values as the page shows them, each
-// amount it works out in whole pence, and a total or difference the shown amounts combined.
+// Money is worked as by hand (MoneySums.h): every sum from the values as the page shows them (a
+// typed amount is stored in whole pence), each amount it works out in whole pence, and a total or
+// difference the shown amounts combined. Every line ends with its amount, £0.00 included.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -25,8 +26,9 @@ namespace {
 
 constexpr int WorkingColour = 9;
 
+// An amount of money as the lines write it; no amount is £0.00, so that no line is left open.
 QString Money(double pounds) {
-    return FormatMoneyDouble(pounds);
+    return pounds == 0 ? QStringLiteral("\u00A30.00") : FormatMoneyDouble(pounds);
 }
 
 // A value as the page's labels show it: whole numbers bare, others with two decimals.
@@ -97,14 +99,13 @@ void WorkingFormula(int y, const QString& label, const QString& numerator,
 } // namespace
 
 void PersonalFinance::Wagessub() {
-    const double hourlyRate = ShownNumber(DecimalText(HourlyRate, 2, 2)); // shown as money
     const double grossMonthly = WholePence(ShownAmount(AnnualSalary) / 12);
     const double netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
-    const double weeklyWage = WholePence(TypedAmount(BasicHours) * hourlyRate);
+    const double weeklyWage = WholePence(TypedAmount(BasicHours) * HourlyRate);
     const double standardPay = WholePence(TypedAmount(StandardOvertimeHours) *
-                                          TypedAmount(StandardOvertimeRate) * hourlyRate);
+                                          TypedAmount(StandardOvertimeRate) * HourlyRate);
     const double higherPay =
-        WholePence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * hourlyRate);
+        WholePence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * HourlyRate);
     const double total =
         Total({ShownAmount(weeklyWage), ShownAmount(standardPay), ShownAmount(higherPay)});
 
@@ -275,10 +276,13 @@ void PersonalFinance::CurrencyConversionsub() {
 
 void PersonalFinance::IncomeTaxsub() {
     AnnualIncome = WholePence(ShownAmount(MonthlyIncome) * 12);
+    // An income below the allowances leaves nothing to tax: the taxable income is 0, never
+    // negative, and no tax is due.
+    const bool belowAllowances = ShownAmount(AnnualIncome) < ShownAmount(TaxAllowances);
     // The taxable income is cut into two bands: the lower rate taxes its first (band -
     // allowances), since the band counts from gross income, and the higher rate the rest.
     const double taxable =
-        std::max(0.0, Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)}));
+        belowAllowances ? 0 : Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)});
     const double band = ShownNumber(DecimalText(LowerTaxBand, 2, 2));
     const double lowerBand = std::max(0.0, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
     const double lowerPart = std::min(taxable, lowerBand);
@@ -298,7 +302,12 @@ void PersonalFinance::IncomeTaxsub() {
     Print(50, 140, "Higher Tax Rate = " + FormatTyped(HigherTaxRate) + "%", 6);
     RESUME_NEXT(DrawDivider(165, 7));
     Print(70, 190, "Annual income = monthly income " + Times + " 12 = " + Money(AnnualIncome), 5);
-    Print(70, 220, "Taxable income = annual income - personal allowance = " + Money(taxable), 1);
+    Print(70, 220,
+          belowAllowances
+              ? "Taxable income = " + Money(taxable) +
+                    ", as the annual income is below the personal allowance."
+              : "Taxable income = annual income - personal allowance = " + Money(taxable),
+          1);
     DrawFormula(70, 250, 8, 12, Bold, lowerLabel, "lower tax band - personal allowances", "100",
                 Times + " lower tax rate = " + Money(lowerTax));
     DrawFormula(70, 290, 8, 2, Bold, higherLabel,
@@ -308,6 +317,9 @@ void PersonalFinance::IncomeTaxsub() {
           "Tax payable per annum = tax @ " + FormatTyped(LowerTaxRate) + "% + tax @ " +
               FormatTyped(HigherTaxRate) + "% = " + Money(payable),
           0);
+    if (belowAllowances) {
+        Print(70, 340, "The income is below the allowance, so no tax is due.", 0);
+    }
     RESUME_NEXT(DrawDivider(360, 7));
 
     // The numerators name the part of the taxable income each rate taxes.
@@ -325,14 +337,20 @@ void PersonalFinance::IncomeTaxsub() {
     beginWorking();
     Working(25, "Annual income = " + Plain(MonthlyIncome) + " " + Times +
                     " 12 = " + Money(AnnualIncome));
-    Working(50, "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) + " = " +
-                    Money(taxable));
+    Working(50, belowAllowances
+                    ? "Taxable income = " + Money(taxable) + ", as " + Plain(AnnualIncome) +
+                          " is below the allowance of " + Plain(TaxAllowances)
+                    : "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) +
+                          " = " + Money(taxable));
     WorkingFormula(85, lowerLabel, lowerNumerator, "100",
                    Times + " " + FormatTyped(LowerTaxRate) + " = " + Money(lowerTax));
     WorkingFormula(120, higherLabel, higherNumerator, "100",
                    Times + " " + FormatTyped(HigherTaxRate) + " = " + Money(higherTax));
     Working(150, "Tax payable per annum = " + Plain(lowerTax) + " + " + Plain(higherTax) + " = " +
                      Money(payable));
+    if (belowAllowances) {
+        Working(175, "No tax is due: the income is below the allowance.");
+    }
 }
 
 } // namespace quorinth
