@@ -283,8 +283,8 @@ void PersonalFinance::IncomeTaxsub() {
     // allowances), since the band counts from gross income, and the higher rate the rest.
     const double taxable =
         belowAllowances ? 0 : Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)});
-    const double band = ShownNumber(DecimalText(LowerTaxBand, 2, 2));
-    const double lowerBand = std::max(0.0, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
+    const double lowerBand =
+        std::max(0.0, Total({ShownAmount(LowerTaxBand), -ShownAmount(TaxAllowances)}));
     const double lowerPart = std::min(taxable, lowerBand);
     const double higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
     const double lowerTax = WholePence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
@@ -325,8 +325,8 @@ void PersonalFinance::IncomeTaxsub() {
     // The numerators name the part of the taxable income each rate taxes.
     QString lowerNumerator = Plain(taxable);
     if (lowerPart == lowerBand) {
-        lowerNumerator =
-            lowerBand == 0 ? QStringLiteral("0") : Plain(band) + " - " + Plain(TaxAllowances);
+        lowerNumerator = lowerBand == 0 ? QStringLiteral("0")
+                                        : Plain(LowerTaxBand) + " - " + Plain(TaxAllowances);
     }
     QString higherNumerator = QStringLiteral("0");
     if (higherPart != 0) {

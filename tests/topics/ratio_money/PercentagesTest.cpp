@@ -481,6 +481,24 @@ TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndReadTooLargePastSumsHel
     }
 }
 
+// The year tables at their longest sums: no text is written over another.
+TEST_F(PercentagesTest, TheLongestSumsOfTheYearTablesStandApart) {
+    for (const int page : {Percentages::CompoundInterestPage, Percentages::AppreciationPage,
+                           Percentages::DepreciationPage}) {
+        for (const QString& sum :
+             {QStringLiteral("123456789"), QStringLiteral("9999999999999.99")}) {
+            SCOPED_TRACE(sum.toStdString() + " on page " + std::to_string(page));
+            openPageWith(page, {{0, sum}, {1, "1234567.89"}, {2, "8"}});
+            const std::vector<DrawRecord> texts = picture().textItems();
+            for (std::size_t first = 0; first < texts.size(); ++first) {
+                for (std::size_t second = first + 1; second < texts.size(); ++second) {
+                    EXPECT_TRUE(ItemsApart(texts[first], texts[second]));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PercentagesTest, AppreciationAndDepreciationWorkTheirTablesInBrackets) {
     struct Case {
         int page;

@@ -221,6 +221,14 @@ TEST_F(PersonalFinanceTest, NoTaxIsDueOnAnIncomeBelowTheAllowances) {
              "No tax is due: the income is below the allowance."});
         EXPECT_TRUE(working().fraction("0", "100", 85, 8, 10));
         EXPECT_TRUE(working().fraction("0", "100", 120, 8, 10));
+        // The words stand clear of every other text and line.
+        const DrawRecord words =
+            drawn().text("The income is below the allowance, so no tax is due.");
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if (item.text != words.text) {
+                EXPECT_TRUE(ItemsApart(words, item));
+            }
+        }
     }
     // At the allowance itself the Part's lines hold, each with its amount.
     openPageWith(PersonalFinance::IncomeTaxPage, {{0, "397.33"}, {1, "4767.96"}});
