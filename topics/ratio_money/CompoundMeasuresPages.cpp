@@ -35,7 +35,6 @@ enum Marker : std::int16_t { CoverTop = 0, CoverLeft = 1, CoverRight = 2 };
 // be formed reads as its word.
 using Result = WorkedValue;
 using UnitFormat = QString (*)(double);
-
 using StatedFormat = StatedMeasure (*)(double);
 
 QString Plain(const Result& result) {

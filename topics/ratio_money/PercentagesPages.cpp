@@ -39,7 +39,8 @@ const QString Pound = QStringLiteral("\u00A3");
 const QString ValueSpacing = "." + QString(10, ' ');
 
 // A sum of money as the tables and the working write it: two decimals, whole pounds bare ("1055",
-// "58.03"), or "too large" for one whose pence a double cannot hold (from £10^13), or none.
+// "58.03"); "too large" for one whose pence a double cannot hold (from £10^13), and for none, a sum
+// worked from such a one.
 QString Amount(std::optional<double> sum) {
     return sum ? PoundsText(*sum) : TooLargeResult;
 }
