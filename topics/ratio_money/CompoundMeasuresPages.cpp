@@ -3,6 +3,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -162,8 +163,10 @@ void CompoundMeasures::Densitysub() {
 void CompoundMeasures::Masssub() {
     const float density = massPageDensity;
     const float volume = massPageVolume;
+    // The product of the decimals typed, exact and rounded once to the fifteen figures a double
+    // writes: 7654321.5 x 7654321.5 = 58588637625362.25 reads 58588637625362.3.
     const StatedMeasure mass =
-        Stated(Worked(DecimalValue(density) * DecimalValue(volume)), StatedMass);
+        Stated(Worked((ExactDecimal::Of(density) * ExactDecimal::Of(volume)).value()), StatedMass);
     DrawMeasurePage({.heading = "Mass = Density " + Times + " Volume",
                      .headingColour = Red,
                      .dividerColour = 11,

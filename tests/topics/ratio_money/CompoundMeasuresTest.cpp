@@ -210,6 +210,11 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
          {{0, "0.0125"}, {1, "150004.125"}},
          {QStringLiteral("= 299.99\u00B5s")},
          QStringLiteral("= 8.333104E-08hours = 299.99\u00B5s")},
+        // The fifteenth figure rounded a half away from zero from the exact product.
+        {CompoundMeasures::MassPage,
+         {{0, "7654321.5"}, {1, "7654321.5"}},
+         {"M = D " + Times + " V = 58588637625.36kg"},
+         "M = 7654321.50 " + Times + " 7654321.50 = 58588637625362.3g = 58588637625.36kg"},
         {CompoundMeasures::MassPage,
          {{0, "2675"}, {1, "2.5"}},
          {"M = D " + Times + " V = 6.69kg"},
