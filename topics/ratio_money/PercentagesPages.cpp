@@ -333,8 +333,8 @@ void Percentages::MeasurementPercentagesub() {
                                 secondText, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, byHundred, 4, 10, Bold));
     RESUME_NEXT(PrintTextWidth(150, 110,
-                               "=  (" + ListingText(first) + " " + Divide + " " +
-                                   ListingText(second) + ") " + byHundred,
+                               "=  ( " + FormatUnrounded(first) + " " + Divide + "  " +
+                                   FormatUnrounded(second) + ") " + byHundred,
                                12, 10, Bold));
     if (second != 0) {
         SkipFailure([&] {

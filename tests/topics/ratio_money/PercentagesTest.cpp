@@ -296,6 +296,12 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
             << quotient[0].text.toStdString();
         expectNoInvalidNumber();
     }
+    // The quotient writes the measurements with every figure (it read 1.234568E+08).
+    enterValue(0, "123456789");
+    enterValue(1, "13");
+    EXPECT_TRUE(
+        picture().has("=  ( 123456790 " + QStringLiteral("\u00F7") + "  13) " + Times + " 100"))
+        << picture().texts().join(" | ").toStdString();
 }
 
 TEST_F(PercentagesTest, PercentageChangeAddsTheChangeToTheAmount) {
