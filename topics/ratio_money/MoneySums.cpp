@@ -30,6 +30,10 @@ bool HeldToThePenny(double pounds) {
     return std::isfinite(pounds) && FormatMoneyDouble(pounds) != TooLargeResult;
 }
 
+QString PoundsAndPence(double pounds) {
+    return pounds == 0 ? QStringLiteral("\u00A30.00") : FormatMoneyDouble(pounds);
+}
+
 QString PoundsText(double pounds) {
     return HeldToThePenny(pounds) ? FormatValueDouble(pounds) : TooLargeResult;
 }

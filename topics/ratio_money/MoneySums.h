@@ -25,6 +25,11 @@ double WholePence(double amount);
 // the money texts write as an amount and not as "too large".
 bool HeldToThePenny(double pounds);
 
+// A sum of money as the money pages and their labels write it: "£" and two decimals ("£4.70",
+// "£-2.50", "£0.00"), or "too large" where a double cannot hold its pence, so that no line or
+// label is left without its amount.
+QString PoundsAndPence(double pounds);
+
 // A sum of money as the year tables write it: two decimals, whole pounds bare ("1055", "58.03"),
 // or "too large" where a double cannot hold its pence.
 QString PoundsText(double pounds);

@@ -207,6 +207,8 @@ TEST_F(PersonalFinanceTest, NoTaxIsDueOnAnIncomeBelowTheAllowances) {
         SCOPED_TRACE(income.toStdString());
         openPageWith(PersonalFinance::IncomeTaxPage, {{0, income}});
         const QString annual = income == "0" ? "0" : "3600";
+        EXPECT_EQ(label(0), "\u00A3" + income + ".00")
+            << "no money is £0.00, as the lines write it";
         expectDrawn({"Annual income = monthly income " + Times + " 12 = \u00A3" + annual + ".00",
                      "Taxable income = \u00A30.00, as the annual income is below the personal "
                      "allowance.",
