@@ -257,7 +257,17 @@ QString FormatVolumeDouble(double value) {
 
 namespace {
 
-StatedMeasure Stated(double value, const QString& unit, QString (*format)(double)) {
+// Whether a measure is written in the unit itself ("0.000130cm³", "10.18hours"), not in a larger
+// or smaller one that ends the same ("1.54kg" is not in g).
+bool WrittenIn(const QString& measure, const QString& unit) {
+    const qsizetype numberEnd = measure.size() - unit.size();
+    return numberEnd > 0 && measure.endsWith(unit) && !measure[numberEnd - 1].isLetter();
+}
+
+// value is in the operands' unit, which is perBase of the unit the formatter takes (an hour is
+// 3600 seconds); most quantities are worked in that unit itself.
+StatedMeasure Stated(double value, const QString& unit, QString (*format)(double),
+                     double perBase = 1) {
     if (!std::isfinite(value)) {
         const QString word = FormatValueDouble(value);
         return {word, word};
@@ -266,15 +276,17 @@ StatedMeasure Stated(double value, const QString& unit, QString (*format)(double
     // converted measure is both the value's own and the shown figure's: 1818049.995cm² reads
     // 181.80m², where 1818050cm² would give 181.81m².
     constexpr int MostDecimals = 6;
-    const QString converted = format(value);
+    const auto inBase = [perBase](double figure) { return figure * perBase; };
+    const QString converted = format(inBase(value));
+    if (WrittenIn(converted, unit)) {
+        return {converted, converted}; // no change of unit to show
+    }
     QString number = FormatValueDouble(value);
-    for (int decimals = 3; format(ShownNumber(number)) != converted && decimals <= MostDecimals;
-         ++decimals) {
+    for (int decimals = 3;
+         format(inBase(ShownNumber(number))) != converted && decimals <= MostDecimals; ++decimals) {
         number = FormatTypedDouble(RoundedDecimal(value, decimals));
     }
-    const QString inOperandsUnit = number + unit;
-    return {converted == inOperandsUnit ? converted : inOperandsUnit + " = " + converted,
-            converted};
+    return {number + unit + " = " + converted, converted};
 }
 
 } // namespace
@@ -285,6 +297,19 @@ StatedMeasure StatedLength(double centimetres) {
 
 StatedMeasure StatedArea(double squareCentimetres) {
     return Stated(squareCentimetres, QStringLiteral("cm²"), FormatAreaDouble);
+}
+
+StatedMeasure StatedMass(double grams) {
+    return Stated(grams, QStringLiteral("g"), FormatMassDouble);
+}
+
+StatedMeasure StatedVolume(double cubicCentimetres) {
+    return Stated(cubicCentimetres, QStringLiteral("cm³"), FormatVolumeDouble);
+}
+
+StatedMeasure StatedTime(double hours) {
+    constexpr double SecondsPerHour = 3600;
+    return Stated(hours, QStringLiteral("hours"), FormatTimeDouble, SecondsPerHour);
 }
 
 QString FormatDensityDouble(double value) {

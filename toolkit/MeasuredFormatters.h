@@ -73,6 +73,12 @@ struct StatedMeasure {
 };
 StatedMeasure StatedLength(double centimetres);
 StatedMeasure StatedArea(double squareCentimetres);
+// Their kin: "1536g = 1.54kg", "192g"; "0.84cm³"; and a time worked in hours (a distance over a
+// speed), written in hours and then as FormatTime writes it: "0.0167hours = 1mins",
+// "8.333104E-08hours = 299.99µs", "10.18hours" where the unit stays.
+StatedMeasure StatedMass(double grams);
+StatedMeasure StatedVolume(double cubicCentimetres);
+StatedMeasure StatedTime(double hours);
 
 // A value the student typed, as the formatter above writes it but losing no typed digit (as
 // FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "51.723cm", "37.25°C",

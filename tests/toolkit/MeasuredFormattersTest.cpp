@@ -253,6 +253,14 @@ TEST_F(MeasuredFormatters, StatedMeasuresShowTheirChangeOfUnit) {
         // 1818050cm² would convert to 181.81m²; the area is 181.8049995m².
         {StatedArea(150004.125 * 12.12), "1818049.995cm² = 181.80m²", "181.80m²"},
         {StatedArea(std::numeric_limits<double>::infinity()), "too large", "too large"},
+        {StatedMass(15.36 * 100), "1536g = 1.54kg", "1.54kg"},
+        {StatedMass(192), "192g", "192g"},
+        {StatedVolume(19.55 / 23.36), "0.84cm³", "0.84cm³"},
+        // A time worked in hours, written in the unit its size calls for: 6.25 minutes are
+        // 0.1041666… hours, and 0.10 hours would read 6mins.
+        {StatedTime(1.0 / 60), "0.0167hours = 1mins", "1mins"},
+        {StatedTime(6.25 / 60), "0.1042hours = 6.25mins", "6.25mins"},
+        {StatedTime(560.0 / 55), "10.18hours", "10.18hours"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.stated.working, QString::fromUtf8(c.working));

@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
@@ -82,14 +83,14 @@ CompoundMeasures::CompoundMeasures()
                 .toolbar = WithWorking,
                 .values = {typedValue("Distance", InputKindName::Distance, speedPageDistance,
                                       FormatMilesTyped),
-                           memberValue("Time", InputKindName::Time, speedPageTime, FormatTime)}},
+                           shownMemberValue("Time", InputKindName::Time, speedPageTime, TimeText)}},
                {.title = "Distance.",
                 .draw = [this] { Distancesub(); },
                 .notes = SpeedNotes,
                 .toolbar = WithWorking,
-                .values = {typedValue("Speed", InputKindName::Speed, distancePageSpeed,
-                                      FormatMphTyped),
-                           memberValue("Time", InputKindName::Time, distancePageTime, FormatTime)}},
+                .values =
+                    {typedValue("Speed", InputKindName::Speed, distancePageSpeed, FormatMphTyped),
+                     shownMemberValue("Time", InputKindName::Time, distancePageTime, TimeText)}},
                {.title = "Time.",
                 .draw = [this] { Timesub(); },
                 .notes = SpeedNotes,
@@ -104,6 +105,10 @@ TopicWindow::PageValue CompoundMeasures::typedValue(const QString& name, const Q
                                                     float& measure, ValueFormat typedText) {
     return memberValue(name, kind, measure, typedText,
                        [typedText](float& typed) { ShowStoredValue(typedText(typed)); });
+}
+
+QString CompoundMeasures::TimeText(float seconds) {
+    return FormatTimeDouble(DecimalValue(seconds));
 }
 
 void CompoundMeasures::setDefaults() {

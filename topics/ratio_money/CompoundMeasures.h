@@ -40,6 +40,10 @@ private:
     static PageValue typedValue(const QString& name, const QString& kind, float& measure,
                                 ValueFormat typedText);
     void setDefaults() override;
+    // A time in seconds as the speed pages write it, in the unit its size calls for, scaled from
+    // the decimal typed in double so that no figure is lost to a single: 10^15 s reads
+    // 277777777777.78hours.
+    static QString TimeText(float seconds);
 
     void Densitysub();
     void Masssub();

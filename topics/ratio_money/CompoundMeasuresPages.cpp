@@ -3,6 +3,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -35,23 +36,25 @@ enum Marker : std::int16_t { CoverTop = 0, CoverLeft = 1, CoverRight = 2 };
 // be formed reads as its word.
 using Result = WorkedValue;
 using UnitFormat = QString (*)(double);
+using StatedFormat = StatedMeasure (*)(double);
 
 QString Plain(const Result& result) {
     return result.exactText(FormatValueDouble);
 }
 
-// The end of a worked line: "= " the plain number " = " the result in its unit, or the word for a
-// number that cannot be formed. plain is the number the working shows, result the one the unit
-// writes (the same number on every page but the time page).
-QString WorkingEnd(const Result& plain, const Result& result, UnitFormat unit) {
-    if (!plain.value) {
-        return "= " + plain.word;
-    }
-    return "= " + Plain(plain) + " = " + result.exactText(unit);
+// A measure whose quantity has one unit, as its formatter writes it, in the working as in the
+// result: "2g/cm³", "35.83mph".
+template <UnitFormat Format> StatedMeasure OneUnit(double value) {
+    const QString text = Format(value);
+    return {text, text};
 }
 
-QString WorkingEnd(const Result& result, UnitFormat unit) {
-    return WorkingEnd(result, result, unit);
+// A result as the page writes it, the way every page writes a change of unit: in the working its
+// figure in the unit of the line's operands and, where the page shows it in another unit, that
+// measure converted ("1536g = 1.54kg", "0.0167hours = 1mins", "192g" where the unit stays); on
+// the picture the measure alone ("1.54kg"). A number that cannot be formed reads as its word.
+StatedMeasure Stated(const Result& result, StatedFormat stated) {
+    return result.value ? stated(result.exact) : StatedMeasure{result.word, result.word};
 }
 
 // The divisor of a worked quotient as its working writes it: as the formatters write it where the
@@ -140,62 +143,66 @@ void CompoundMeasures::DrawMeasurePage(const MeasurePage& page) {
 void CompoundMeasures::Densitysub() {
     const float mass = densityPageMass;
     const float volume = densityPageVolume;
-    const Result density = WorkedQuotient(DecimalValue(mass), DecimalValue(volume));
-    DrawMeasurePage({.heading = "Density = Mass " + Divide + " Volume",
-                     .headingColour = Blue,
-                     .dividerColour = 13,
-                     .triangle = DensityTriangle,
-                     .marker = CoverLeft,
-                     .given = {{{"Mass = " + FormatMassTyped(mass), Red},
-                                {"Volume = " + FormatVolumeTyped(volume), Green}}},
-                     .result = {"D", "M", "V", "= " + density.exactText(FormatDensityDouble)},
-                     .resultColour = Blue,
-                     .working = {"D", FormatTyped(mass), FormatTyped(volume),
-                                 WorkingEnd(density, FormatDensityDouble)},
-                     .sampleValues = "Mass a = 22.5 : Volume b = 72.6",
-                     .sampleFormula = "a / b"});
+    const StatedMeasure density = Stated(WorkedQuotient(DecimalValue(mass), DecimalValue(volume)),
+                                         OneUnit<FormatDensityDouble>);
+    DrawMeasurePage(
+        {.heading = "Density = Mass " + Divide + " Volume",
+         .headingColour = Blue,
+         .dividerColour = 13,
+         .triangle = DensityTriangle,
+         .marker = CoverLeft,
+         .given = {{{"Mass = " + FormatMassTyped(mass), Red},
+                    {"Volume = " + FormatVolumeTyped(volume), Green}}},
+         .result = {"D", "M", "V", "= " + density.result},
+         .resultColour = Blue,
+         .working = {"D", FormatTyped(mass), FormatTyped(volume), "= " + density.working},
+         .sampleValues = "Mass a = 22.5 : Volume b = 72.6",
+         .sampleFormula = "a / b"});
 }
 
 void CompoundMeasures::Masssub() {
     const float density = massPageDensity;
     const float volume = massPageVolume;
-    const Result mass = Worked(DecimalValue(density) * DecimalValue(volume));
-    DrawMeasurePage(
-        {.heading = "Mass = Density " + Times + " Volume",
-         .headingColour = Red,
-         .dividerColour = 11,
-         .triangle = DensityTriangle,
-         .marker = CoverTop,
-         .given = {{{"Density = " + FormatDensityTyped(density), Blue},
-                    {"Volume = " + FormatVolumeTyped(volume), Green}}},
-         .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.exactText(FormatMassDouble)},
-         .resultColour = Red,
-         .working = {{},
-                     {},
-                     {},
-                     "M = " + FormatTyped(density) + " " + Times + " " + FormatTyped(volume) + " " +
-                         WorkingEnd(mass, FormatMassDouble)},
-         .sampleValues = "Density a = 32.3 : Volume b = 12.6",
-         .sampleFormula = "a " + Times + " b"});
+    // The product of the decimals typed, exact and rounded once to the fifteen figures a double
+    // writes: 7654321.5 x 7654321.5 = 58588637625362.25 reads 58588637625362.3.
+    const StatedMeasure mass =
+        Stated(Worked((ExactDecimal::Of(density) * ExactDecimal::Of(volume)).value()), StatedMass);
+    DrawMeasurePage({.heading = "Mass = Density " + Times + " Volume",
+                     .headingColour = Red,
+                     .dividerColour = 11,
+                     .triangle = DensityTriangle,
+                     .marker = CoverTop,
+                     .given = {{{"Density = " + FormatDensityTyped(density), Blue},
+                                {"Volume = " + FormatVolumeTyped(volume), Green}}},
+                     .result = {{}, {}, {}, "M = D " + Times + " V = " + mass.result},
+                     .resultColour = Red,
+                     .working = {{},
+                                 {},
+                                 {},
+                                 "M = " + FormatTyped(density) + " " + Times + " " +
+                                     FormatTyped(volume) + " = " + mass.working},
+                     .sampleValues = "Density a = 32.3 : Volume b = 12.6",
+                     .sampleFormula = "a " + Times + " b"});
 }
 
 void CompoundMeasures::Volumesub() {
     const float mass = volumePageMass;
     const float density = volumePageDensity;
-    const Result volume = WorkedQuotient(DecimalValue(mass), DecimalValue(density));
-    DrawMeasurePage({.heading = "Volume = Mass " + Divide + " Density",
-                     .headingColour = Green,
-                     .dividerColour = 13,
-                     .triangle = DensityTriangle,
-                     .marker = CoverRight,
-                     .given = {{{"Mass = " + FormatMassTyped(mass), Red},
-                                {"Density = " + FormatDensityTyped(density), Blue}}},
-                     .result = {"V", "M", "D", "= " + volume.exactText(FormatVolumeDouble)},
-                     .resultColour = Green,
-                     .working = {"V", FormatTyped(mass), FormatTyped(density),
-                                 WorkingEnd(volume, FormatVolumeDouble)},
-                     .sampleValues = "Mass a = 42.5 : Density b = 12.3",
-                     .sampleFormula = "a / b"});
+    const StatedMeasure volume =
+        Stated(WorkedQuotient(DecimalValue(mass), DecimalValue(density)), StatedVolume);
+    DrawMeasurePage(
+        {.heading = "Volume = Mass " + Divide + " Density",
+         .headingColour = Green,
+         .dividerColour = 13,
+         .triangle = DensityTriangle,
+         .marker = CoverRight,
+         .given = {{{"Mass = " + FormatMassTyped(mass), Red},
+                    {"Density = " + FormatDensityTyped(density), Blue}}},
+         .result = {"V", "M", "D", "= " + volume.result},
+         .resultColour = Green,
+         .working = {"V", FormatTyped(mass), FormatTyped(density), "= " + volume.working},
+         .sampleValues = "Mass a = 42.5 : Density b = 12.3",
+         .sampleFormula = "a / b"});
 }
 
 void CompoundMeasures::Speedsub() {
@@ -203,6 +210,7 @@ void CompoundMeasures::Speedsub() {
     const float time = speedPageTime;
     const double hours = DecimalValue(time) / SecondsPerHour;
     const Result speed = WorkedQuotient(DecimalValue(distance), hours);
+    const StatedMeasure stated = Stated(speed, OneUnit<FormatMphDouble>);
     DrawMeasurePage(
         {.heading = "Speed = Distance " + Divide + " Time",
          .headingColour = Blue,
@@ -210,11 +218,11 @@ void CompoundMeasures::Speedsub() {
          .triangle = SpeedTriangle,
          .marker = CoverLeft,
          .given = {{{"Distance = " + FormatMilesTyped(distance), Red},
-                    {"Time = " + FormatTime(time), Green}}},
-         .result = {"S", "D", "T", "= " + speed.exactText(FormatMphDouble)},
+                    {"Time = " + TimeText(time), Green}}},
+         .result = {"S", "D", "T", "= " + stated.result},
          .resultColour = Blue,
          .working = {"S", FormatTyped(distance), DivisorText(DecimalValue(distance), hours, speed),
-                     WorkingEnd(speed, FormatMphDouble)},
+                     "= " + stated.working},
          .sampleValues = "Distance a = 256 : Time b = 12300",
          .sampleFormula = "a / (b / 3600)",
          .timeHint = true,
@@ -224,21 +232,23 @@ void CompoundMeasures::Speedsub() {
 void CompoundMeasures::Distancesub() {
     const float speed = distancePageSpeed;
     const float time = distancePageTime;
-    const Result distance = Worked(DecimalValue(time) / SecondsPerHour * DecimalValue(speed));
+    const StatedMeasure distance =
+        Stated(Worked(DecimalValue(time) / SecondsPerHour * DecimalValue(speed)),
+               OneUnit<FormatMilesDouble>);
     DrawMeasurePage(
         {.heading = "Distance = Speed " + Times + " Time",
          .headingColour = Red,
          .dividerColour = 11,
          .triangle = SpeedTriangle,
          .marker = CoverTop,
-         .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + FormatTime(time), Green}}},
-         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.exactText(FormatMilesDouble)},
+         .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + TimeText(time), Green}}},
+         .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.result},
          .resultColour = Red,
          .working = {{},
                      {},
                      {},
                      "D = " + FormatTyped(speed) + " " + Times + " (" + FormatTyped(time) +
-                         " / 3600) " + WorkingEnd(distance, FormatMilesDouble)},
+                         " / 3600) = " + distance.working},
          .sampleValues = "Speed a = 32.3 : Time b = 12.6",
          .sampleFormula = "a " + Times + " (b / 3600)",
          .timeHint = true,
@@ -248,23 +258,24 @@ void CompoundMeasures::Distancesub() {
 void CompoundMeasures::Timesub() {
     const float distance = timePageDistance;
     const float speed = timePageSpeed;
-    const Result hours = WorkedQuotient(DecimalValue(distance), DecimalValue(speed));
-    const Result seconds =
-        speed == 0 ? hours : Worked(DecimalValue(distance) / DecimalValue(speed) * SecondsPerHour);
-    DrawMeasurePage({.heading = "Time = Distance " + Divide + " Speed",
-                     .headingColour = Green,
-                     .dividerColour = 13,
-                     .triangle = SpeedTriangle,
-                     .marker = CoverRight,
-                     .given = {{{"Distance = " + FormatMilesTyped(distance), Blue},
-                                {"Speed = " + FormatMphTyped(speed), Red}}},
-                     .result = {"T", "D", "S", "= " + seconds.exactText(FormatTimeDouble)},
-                     .resultColour = Blue,
-                     .working = {"T", FormatTyped(distance), FormatTyped(speed),
-                                 WorkingEnd(hours, seconds, FormatTimeDouble)},
-                     .sampleValues = "Distance a = 40 : Speed b = 25",
-                     .sampleFormula = "a / b",
-                     .averageSpeedRule = true});
+    // Miles over miles per hour are hours, written as such and then in the unit the time's size
+    // calls for.
+    const StatedMeasure time =
+        Stated(WorkedQuotient(DecimalValue(distance), DecimalValue(speed)), StatedTime);
+    DrawMeasurePage(
+        {.heading = "Time = Distance " + Divide + " Speed",
+         .headingColour = Green,
+         .dividerColour = 13,
+         .triangle = SpeedTriangle,
+         .marker = CoverRight,
+         .given = {{{"Distance = " + FormatMilesTyped(distance), Blue},
+                    {"Speed = " + FormatMphTyped(speed), Red}}},
+         .result = {"T", "D", "S", "= " + time.result},
+         .resultColour = Blue,
+         .working = {"T", FormatTyped(distance), FormatTyped(speed), "= " + time.working},
+         .sampleValues = "Distance a = 40 : Speed b = 25",
+         .sampleFormula = "a / b",
+         .averageSpeedRule = true});
 }
 
 } // namespace quorinth

@@ -26,4 +26,16 @@ double WholePence(double amount) {
     return RoundedDecimal(amount, 2);
 }
 
+bool HeldToThePenny(double pounds) {
+    return std::isfinite(pounds) && FormatMoneyDouble(pounds) != TooLargeResult;
+}
+
+QString PoundsAndPence(double pounds) {
+    return pounds == 0 ? QStringLiteral("\u00A30.00") : FormatMoneyDouble(pounds);
+}
+
+QString PoundsText(double pounds) {
+    return HeldToThePenny(pounds) ? FormatValueDouble(pounds) : TooLargeResult;
+}
+
 } // namespace quorinth

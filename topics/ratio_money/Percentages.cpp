@@ -5,6 +5,7 @@
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
 #include "toolkit/MeasuredFormatters.h"
+#include "topics/ratio_money/MoneySums.h"
 
 #include <cmath>
 
@@ -209,12 +210,14 @@ std::vector<TopicWindow::PageValue> Percentages::moneyValues(const QString& sumN
 }
 
 TopicWindow::PageValue Percentages::principalValue(const QString& name) {
-    return {name, InputKindName::PositiveDecimal, [this] { return FormatValueDouble(principal); },
+    return {name, InputKindName::PositiveDecimal, [this] { return PoundsText(principal); },
             [this](double typed) {
                 // A sum beyond a single's range is refused, as every typed value of the window.
                 static_cast<void>(ToSingle(typed));
-                principal = std::fabs(typed);
-                ShowStoredValue(FormatValueDouble(principal));
+                // Money is worked in whole pence: a typed part of a penny is rounded once, here,
+                // so that the label, the headline and every row work with the same amount.
+                principal = std::fabs(WholePence(typed));
+                ShowStoredValue(PoundsText(principal));
             }};
 }
 

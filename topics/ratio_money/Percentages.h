@@ -45,8 +45,8 @@ private:
 
     // The values of the year-table pages: the starting sum, the yearly rate and the period.
     std::vector<PageValue> moneyValues(const QString& sumName, const QString& rateName);
-    // The starting sum of the year tables, its magnitude held in double so that every penny typed
-    // is kept, labelled to the penny.
+    // The starting sum of the year tables, its magnitude rounded to whole pence and held in double
+    // so that every penny is kept, labelled to the penny.
     PageValue principalValue(const QString& name);
 
     // The drawers, one per page.
@@ -62,7 +62,8 @@ private:
 
     // Pages 5 to 7: the dividing line, the headline and the year table from the principal at the
     // rate, adding each year's change or taking it away; the closing value, or nothing when a
-    // year's change is beyond the sums of money the table can hold (the table ends there).
+    // year's value or change is beyond what a double holds to the penny (that row and every row
+    // after it read "too large").
     struct YearTable;
     std::optional<double> DrawYearTable(const YearTable& table);
     // " = £closing" after the formula of the working, where the formula worked at once gives the

@@ -38,9 +38,17 @@ const QString Pound = QStringLiteral("\u00A3");
 // Between the year and the value in the rows of the appreciation and depreciation tables.
 const QString ValueSpacing = "." + QString(10, ' ');
 
-// A money sum as the tables write it, or "undefined" for one that could not be worked.
+// A sum of money as the tables and the working write it: two decimals, whole pounds bare ("1055",
+// "58.03"); "too large" for one whose pence a double cannot hold (from £10^13), and for none, a sum
+// worked from such a one.
+QString Amount(std::optional<double> sum) {
+    return sum ? PoundsText(*sum) : TooLargeResult;
+}
+
+// The same with the pound sign before an amount: "£1055", "too large".
 QString MoneyText(std::optional<double> sum) {
-    return sum ? Pound + FormatValueDouble(*sum) : UndefinedResult;
+    const QString amount = Amount(sum);
+    return amount == TooLargeResult ? amount : Pound + amount;
 }
 
 QString TwoDecimals(double value) {
@@ -137,21 +145,29 @@ int LastYear(float periodYears) {
     return year - 1;
 }
 
-// A year's change in whole pence: the rate's percentage, as typed, of the value the year opens
-// with as shown. One beyond the sums of money the table can hold throws NumberOverflow.
-double YearsChange(float ratePercent, double opening) {
-    const double change = DecimalValue(ratePercent) / 100 * opening;
-    static_cast<void>(RoundToCurrency(change)); // the range check of a sum of money
-    return WholePence(change);
+// A sum of money to whole pence where a double holds its pence, else none.
+std::optional<double> Held(double pounds) {
+    const double pence = WholePence(pounds);
+    return HeldToThePenny(pence) ? std::optional<double>(pence) : std::nullopt;
 }
 
-// The first sum less the second as both are shown, to whole pence; none when either could not be
-// worked.
+// A year's change in whole pence: the rate's percentage, as typed, of the value the year opens
+// with as shown; none where the opening value or the change is beyond what a double holds to the
+// penny.
+std::optional<double> YearsChange(float ratePercent, std::optional<double> opening) {
+    if (!opening) {
+        return std::nullopt;
+    }
+    return Held(DecimalValue(ratePercent) / 100 * *opening);
+}
+
+// The first sum less the second as both are shown, to whole pence; none when either is beyond
+// what a double holds to the penny, or the difference is.
 std::optional<double> ShownDifference(std::optional<double> from, std::optional<double> taken) {
     if (!from || !taken) {
         return std::nullopt;
     }
-    return WholePence(ShownAmount(*from) - ShownAmount(*taken));
+    return Held(ShownAmount(*from) - ShownAmount(*taken));
 }
 
 // The general method of pages 6 and 7 over four years: each year's value from the one before,
@@ -191,7 +207,7 @@ struct Percentages::YearTable {
 std::optional<double> Percentages::DrawYearTable(const YearTable& table) {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawCommands(10, table.dividerY, table.divider));
-    RESUME_NEXT(PrintTextWidth(20, 30, table.sumLabel + Pound + FormatValueDouble(principal),
+    RESUME_NEXT(PrintTextWidth(20, 30, table.sumLabel + MoneyText(principal),
                                table.headlineColours[0], 10, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(table.headlineGap), 30,
                                table.rateLabel + FormatTyped(ratePercent) + "%",
@@ -201,24 +217,20 @@ std::optional<double> Percentages::DrawYearTable(const YearTable& table) {
                                table.headlineColours[2], 10, Bold));
 
     // Each row is worked from the one above as it is shown: the change in whole pence, and the
-    // next year's value the shown value and change combined.
-    double sum = ShownAmount(principal);
+    // next year's value the shown value and change combined. Every year is drawn; a value or
+    // change a double cannot hold to the penny reads "too large", and so does every one after it.
+    std::optional<double> sum = Held(ShownAmount(principal));
     for (int year = 1; year <= periodYears; ++year) {
-        double change = 0;
-        try {
-            change = YearsChange(ratePercent, sum);
-        } catch (const NumberOverflow&) {
-            return std::nullopt;
-        }
+        const std::optional<double> change = YearsChange(ratePercent, sum);
         const int y = 60 + 20 * (year - 1);
         const QString yearText = ListingText(float(year));
-        RESUME_NEXT(PrintTextWidth(
-            30, y, table.opening + yearText + table.openingSpacing + Pound + TwoDecimals(sum),
-            table.openingColour, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(30, y,
+                                   table.opening + yearText + table.openingSpacing + MoneyText(sum),
+                                   table.openingColour, 8, NotBold));
         RESUME_NEXT(PrintTextWidth(table.changeX, y,
-                                   table.change + yearText + ".  =  " + Pound + TwoDecimals(change),
+                                   table.change + yearText + ".  =  " + MoneyText(change),
                                    table.changeColour, 8, NotBold));
-        sum = WholePence(table.adds ? sum + change : sum - change);
+        sum = change ? Held(table.adds ? *sum + *change : *sum - *change) : std::nullopt;
     }
     return sum;
 }
@@ -321,8 +333,8 @@ void Percentages::MeasurementPercentagesub() {
                                 secondText, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, byHundred, 4, 10, Bold));
     RESUME_NEXT(PrintTextWidth(150, 110,
-                               "=  (" + ListingText(first) + " " + Divide + " " +
-                                   ListingText(second) + ") " + byHundred,
+                               "=  ( " + FormatUnrounded(first) + " " + Divide + "  " +
+                                   FormatUnrounded(second) + ") " + byHundred,
                                12, 10, Bold));
     if (second != 0) {
         SkipFailure([&] {
@@ -422,8 +434,11 @@ void Percentages::PercentageErrorsub() {
                                 actualText + " - " + correctText, correctText, Bold));
     // No error can be worked against a correct measurement of 0: the fraction says so too.
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, TimesHundred(correct), 9, 10, Bold));
+    // The error worked exactly from the decimals typed, so that a whole percentage is written
+    // bare: (150004.125 - 0.0125) / 0.0125 × 100 is 1200032900, not 1200032899.99999….
+    const ExactDecimal difference = ExactDecimal::Of(actual) - ExactDecimal::Of(correct);
     const QString error =
-        WorkedQuotient(TypedDifference(actual, correct) * 100, DecimalValue(correct))
+        Worked(ExactDecimal::Quotient(difference * 100, ExactDecimal::Of(correct)))
             .exactText([](double percent) { return FormatUnroundedDouble(percent) + "%"; });
     RESUME_NEXT(PrintTextWidth(150, 130, "Error. = " + error, 12, 10, Bold));
 
@@ -473,10 +488,9 @@ void Percentages::CompoundInterestsub() {
     DrawExample(120, {{260, "a " + Times + " (1 + (b/100)) ^c"}});
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 30, 8,
-                                "Principal after n years  =    " + FormatValueDouble(principal) +
-                                    " " + Times + " [  1 + ",
-                                9, WithoutEquals, FormatTyped(ratePercent), "100", NotBold));
+    RESUME_NEXT(PrintFractionAt(
+        10, 30, 8, "Principal after n years  =    " + Amount(principal) + " " + Times + " [  1 + ",
+        9, WithoutEquals, FormatTyped(ratePercent), "100", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, "]", 9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 22, FormatRounded(periodYears), 9, 7, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(5), 30, FormulaResult(closing, true), 9, 8, NotBold));
@@ -501,8 +515,8 @@ void Percentages::Appreciationsub() {
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
                                "Total Appreciation = Value end of year " +
                                    ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
-                                   " - Initial cost of " + Pound + FormatValueDouble(principal) +
-                                   " = " + MoneyText(gain),
+                                   " - Initial cost of " + MoneyText(principal) + " = " +
+                                   MoneyText(gain),
                                9, 8, NotBold));
 
     DrawYearByYearMethod("+", "Appreciation", "Total Appreciation = Value year 4 - Initial cost.");
@@ -527,10 +541,9 @@ void Percentages::Depreciationsub() {
     const int lastYear = LastYear(periodYears);
     const std::optional<double> loss = ShownDifference(principal, closing);
     RESUME_NEXT(PrintTextWidth(30, 60 + 20 * lastYear + 5,
-                               "Total Depreciation = Initial cost of " + Pound +
-                                   FormatValueDouble(principal) + " - Value end of year " +
-                                   ListingText(float(lastYear)) + ".  " + MoneyText(closing) +
-                                   " = " + MoneyText(loss),
+                               "Total Depreciation = Initial cost of " + MoneyText(principal) +
+                                   " - Value end of year " + ListingText(float(lastYear)) + ".  " +
+                                   MoneyText(closing) + " = " + MoneyText(loss),
                                2, 8, NotBold));
 
     DrawYearByYearMethod("-", "Depreciation", "Total Depreciation = Initial cost - Value year 4.");
@@ -541,8 +554,7 @@ void Percentages::Depreciationsub() {
 void Percentages::DrawBracketedWorking(const QString& numerator, const QString& result) {
     beginWorking();
     RESUME_NEXT(PrintTextWidth(
-        10, 30, "Value after n years  =    " + FormatValueDouble(principal) + " " + Times, 9, 8,
-        NotBold));
+        10, 30, "Value after n years  =    " + Amount(principal) + " " + Times, 9, 8, NotBold));
     std::int16_t opening = 0;
     RESUME_NEXT(opening = RightOfLast(0));
     RESUME_NEXT(

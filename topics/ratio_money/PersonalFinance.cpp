@@ -4,6 +4,7 @@
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
+#include "topics/ratio_money/MoneySums.h"
 
 namespace quorinth {
 
@@ -190,12 +191,14 @@ TopicWindow::PageValue PersonalFinance::rateValue(const QString& name, float& ra
 
 TopicWindow::PageValue PersonalFinance::moneyValue(const QString& name, const QString& kind,
                                                    double& pounds) {
-    return {name, kind, [&pounds] { return FormatMoneyDouble(pounds); },
+    return {name, kind, [&pounds] { return PoundsAndPence(pounds); },
             [&pounds](double typed) {
                 // A sum beyond a single's range is refused, as every typed value of the window.
                 static_cast<void>(ToSingle(typed));
-                pounds = typed;
-                ShowStoredValue(FormatMoneyDouble(pounds));
+                // Money is paid in whole pence: a typed part of a penny is rounded once, here,
+                // so that the label and every line of the page work with the same amount.
+                pounds = WholePence(typed);
+                ShowStoredValue(PoundsAndPence(pounds));
             }};
 }
 

@@ -37,8 +37,9 @@ private:
 
     // A percentage the user types, held to 100 in magnitude with the range message.
     static PageValue rateValue(const QString& name, float& rate);
-    // A sum of money the user types, held in double so that every penny typed is kept (a single
-    // keeps none above about £131,072), and labelled as the page writes money.
+    // A sum of money the user types, rounded to whole pence (a half penny away from zero) and held
+    // in double so that every penny is kept (a single keeps none above about £131,072), and
+    // labelled as the page writes money.
     static PageValue moneyValue(const QString& name, const QString& kind, double& pounds);
 
     // The values of the pages, 0 until their page is first set up; money in pounds, in double.

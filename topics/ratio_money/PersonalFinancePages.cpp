@@ -2,8 +2,9 @@
 // the same sums with their numbers in the working. Every sum is worked in double; one whose pence
 // a double cannot hold (from £10^13) reads "too large", and so does every sum worked from it.
 //
-// Money is worked as by hand (MoneySums.h): every sum from the values as the page shows them, each
-// amount it works out in whole pence, and a total or difference the shown amounts combined.
+// Money is worked as by hand (MoneySums.h): every sum from the values as the page shows them (a
+// typed amount is stored in whole pence), each amount it works out in whole pence, and a total or
+// difference the shown amounts combined. Every line ends with its amount, £0.00 included.
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
@@ -24,10 +25,6 @@ namespace quorinth {
 namespace {
 
 constexpr int WorkingColour = 9;
-
-QString Money(double pounds) {
-    return FormatMoneyDouble(pounds);
-}
 
 // A value as the page's labels show it: whole numbers bare, others with two decimals.
 QString Shown(float value) {
@@ -70,7 +67,7 @@ double Total(std::initializer_list<double> shownAmounts) {
 
 // An overtime pay as the wages page shows it: "0.00" for no pay.
 QString PayText(double pay) {
-    return pay == 0 ? QStringLiteral("0.00") : Money(pay);
+    return pay == 0 ? QStringLiteral("0.00") : PoundsAndPence(pay);
 }
 
 // US dollars as the currency page writes them: whole cents, a half cent rounded up ("$18000.50"),
@@ -97,26 +94,26 @@ void WorkingFormula(int y, const QString& label, const QString& numerator,
 } // namespace
 
 void PersonalFinance::Wagessub() {
-    const double hourlyRate = ShownNumber(DecimalText(HourlyRate, 2, 2)); // shown as money
     const double grossMonthly = WholePence(ShownAmount(AnnualSalary) / 12);
     const double netMonthly = Total({ShownAmount(grossMonthly), -ShownAmount(MonthlyDeductions)});
-    const double weeklyWage = WholePence(TypedAmount(BasicHours) * hourlyRate);
+    const double weeklyWage = WholePence(TypedAmount(BasicHours) * HourlyRate);
     const double standardPay = WholePence(TypedAmount(StandardOvertimeHours) *
-                                          TypedAmount(StandardOvertimeRate) * hourlyRate);
+                                          TypedAmount(StandardOvertimeRate) * HourlyRate);
     const double higherPay =
-        WholePence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * hourlyRate);
+        WholePence(TypedAmount(HigherOvertimeHours) * TypedAmount(HigherOvertimeRate) * HourlyRate);
     const double total =
         Total({ShownAmount(weeklyWage), ShownAmount(standardPay), ShownAmount(higherPay)});
 
     setWorkingHeight(234);
-    Print(50, 20, "Annual Salary = " + Money(AnnualSalary), 9);
+    Print(50, 20, "Annual Salary = " + PoundsAndPence(AnnualSalary), 9);
     DrawFormula(50, 50, 8, 9, Bold, "Gross monthy income", "Annual Salary", "12",
-                " = " + Money(grossMonthly));
-    Print(50, 80, "Net monthly income = Gross monthly Income - deductions = " + Money(netMonthly),
+                " = " + PoundsAndPence(grossMonthly));
+    Print(50, 80,
+          "Net monthly income = Gross monthly Income - deductions = " + PoundsAndPence(netMonthly),
           9);
     RESUME_NEXT(DrawDivider(110, 6));
     Print(50, 130, "No. hours in a basic working week = " + FormatTyped(BasicHours), 12);
-    Print(50, 150, "Normal hourly rate = " + Money(HourlyRate), 12);
+    Print(50, 150, "Normal hourly rate = " + PoundsAndPence(HourlyRate), 12);
     Print(50, 170,
           "No. hours overtime @ standard overtime rate = " + FormatTyped(StandardOvertimeHours), 2);
     Print(50, 190, "Standard overtime rate = " + Times + FormatTyped(StandardOvertimeRate), 2);
@@ -125,7 +122,7 @@ void PersonalFinance::Wagessub() {
     Print(50, 230, "Higher overtime rate = " + Times + FormatTyped(HigherOvertimeRate), 5);
     RESUME_NEXT(PrintRightWidth(540, 270,
                                 "Normal weekly wage = basic Hours " + Times +
-                                    " normal hourly rate = " + Money(weeklyWage),
+                                    " normal hourly rate = " + PoundsAndPence(weeklyWage),
                                 12, 8, Bold));
     RESUME_NEXT(PrintRightWidth(540, 290,
                                 "Overtime at std. rate = standard overtime rate " + Times +
@@ -138,7 +135,7 @@ void PersonalFinance::Wagessub() {
                                     " normal hourly rate = " + PayText(higherPay),
                                 5, 8, Bold));
     std::int16_t totalWidth = 0;
-    RESUME_NEXT(totalWidth = PrintRightWidth(540, 335, Money(total), 1, 8, Bold));
+    RESUME_NEXT(totalWidth = PrintRightWidth(540, 335, PoundsAndPence(total), 1, 8, Bold));
     RESUME_NEXT(PrintRightWidth(535 - totalWidth, 335, "Total wage for week = ", 1, 8, Bold));
     RESUME_NEXT(DrawLine(12, 540, 330, 0, -totalWidth, 0, 1, ""));
     Print(50, 380,
@@ -147,20 +144,20 @@ void PersonalFinance::Wagessub() {
 
     beginWorking();
     WorkingFormula(25, "Gross monthy income", Plain(AnnualSalary), "12",
-                   " = " + Money(grossMonthly));
+                   " = " + PoundsAndPence(grossMonthly));
     Working(50, "Nett monthly income = " + Plain(grossMonthly) + " - " + Plain(MonthlyDeductions) +
-                    " = " + Money(netMonthly));
+                    " = " + PoundsAndPence(netMonthly));
     RESUME_NEXT(DrawLine(0, 10, 80, 0, 400, 0, WorkingColour, ""));
     Working(100, "Normal weekly wage = " + FormatTyped(BasicHours) + " " + Times + " " +
-                     Money(HourlyRate) + " = " + Money(weeklyWage));
+                     PoundsAndPence(HourlyRate) + " = " + PoundsAndPence(weeklyWage));
     Working(125, "Overtime pay at standard rate = " + FormatTyped(StandardOvertimeRate) + " " +
                      Times + " " + FormatTyped(StandardOvertimeHours) + " " + Times + " " +
-                     Money(HourlyRate) + " = " + PayText(standardPay));
+                     PoundsAndPence(HourlyRate) + " = " + PayText(standardPay));
     Working(150, "Overtime pay at higher rate = " + FormatTyped(HigherOvertimeRate) + " " + Times +
                      " " + FormatTyped(HigherOvertimeHours) + " " + Times + " " +
-                     Money(HourlyRate) + " = " + PayText(higherPay));
+                     PoundsAndPence(HourlyRate) + " = " + PayText(higherPay));
     Working(175, "Total wage for week = " + Plain(weeklyWage) + " + " + Plain(standardPay) + " + " +
-                     Plain(higherPay) + " = " + Money(total));
+                     Plain(higherPay) + " = " + PoundsAndPence(total));
 }
 
 void PersonalFinance::VATsub() {
@@ -169,20 +166,21 @@ void PersonalFinance::VATsub() {
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 11));
-    Print(50, 50, "Cost of product or service = " + Money(ProductCost), 1);
+    Print(50, 50, "Cost of product or service = " + PoundsAndPence(ProductCost), 1);
     Print(50, 75, "VAT is charged at " + FormatTyped(VatRate) + "%", 12);
     RESUME_NEXT(DrawDivider(115, 11));
     DrawFormula(50, 180, 8, 9, Bold, "Amount of VAT to be added", "Cost of product or service",
                 "100", Times + " VAT rate");
-    Print(212, 220, "VAT = " + Money(VatAmount), 9);
-    Print(50, 260, "Total cost = Cost of product or service + VAT = " + Money(TotalCost), 2);
+    Print(212, 220, "VAT = " + PoundsAndPence(VatAmount), 9);
+    Print(50, 260, "Total cost = Cost of product or service + VAT = " + PoundsAndPence(TotalCost),
+          2);
     RESUME_NEXT(DrawDivider(330, 11));
 
     beginWorking();
     WorkingFormula(25, "Amount of VAT to be added", Plain(ProductCost), "100",
-                   Times + " " + FormatTyped(VatRate) + " = " + Money(VatAmount));
+                   Times + " " + FormatTyped(VatRate) + " = " + PoundsAndPence(VatAmount));
     Working(60, "Total cost = " + Plain(ProductCost) + " + " + Plain(VatAmount) + " = " +
-                    Money(TotalCost));
+                    PoundsAndPence(TotalCost));
 }
 
 void PersonalFinance::HirePurchasesub() {
@@ -194,28 +192,32 @@ void PersonalFinance::HirePurchasesub() {
 
     setWorkingHeight(167);
     RESUME_NEXT(DrawDivider(25, 14));
-    Print(50, 50, "Cash Price of product = " + Money(CashPrice), 4);
+    Print(50, 50, "Cash Price of product = " + PoundsAndPence(CashPrice), 4);
     Print(50, 75, "Percentage Deposit = " + FormatTyped(DepositPercent) + "%", 5);
-    Print(50, 100, "Monthly Repayment = " + Money(MonthlyRepayment), 6);
+    Print(50, 100, "Monthly Repayment = " + PoundsAndPence(MonthlyRepayment), 6);
     Print(50, 125, "No. of Monthly Repayments = " + Shown(RepaymentMonths), 3);
     RESUME_NEXT(DrawDivider(160, 14));
     DrawFormula(50, 200, 10, 9, Bold, "Deposit", "cash price of product", "100",
-                Times + " percentage deposit = " + Money(deposit));
+                Times + " percentage deposit = " + PoundsAndPence(deposit));
     Print(50, 240,
-          "Total of repayments = No. months " + Times + " repayment = " + Money(repayments), 2, 10);
-    Print(50, 280, "Credit price = deposit + total of repayments = " + Money(creditPrice), 12, 10);
-    Print(50, 320, "Saving for cash payment = credit price - cash price = " + Money(saving), 1, 10);
+          "Total of repayments = No. months " + Times +
+              " repayment = " + PoundsAndPence(repayments),
+          2, 10);
+    Print(50, 280, "Credit price = deposit + total of repayments = " + PoundsAndPence(creditPrice),
+          12, 10);
+    Print(50, 320,
+          "Saving for cash payment = credit price - cash price = " + PoundsAndPence(saving), 1, 10);
     RESUME_NEXT(DrawDivider(360, 14));
 
     beginWorking();
     WorkingFormula(25, "Deposit", Plain(CashPrice), "100",
-                   Times + " " + FormatTyped(DepositPercent) + " = " + Money(deposit));
+                   Times + " " + FormatTyped(DepositPercent) + " = " + PoundsAndPence(deposit));
     Working(50, "Total of repayments = " + Plain(months) + " " + Times + " " +
-                    Plain(MonthlyRepayment) + " = " + Money(repayments));
+                    Plain(MonthlyRepayment) + " = " + PoundsAndPence(repayments));
     Working(75, "Credit price = " + Plain(deposit) + " + " + Plain(repayments) + " = " +
-                    Money(creditPrice));
+                    PoundsAndPence(creditPrice));
     Working(100, "Saving for cash payment = " + Plain(creditPrice) + " - " + Plain(CashPrice) +
-                     " = " + Money(saving));
+                     " = " + PoundsAndPence(saving));
 }
 
 void PersonalFinance::SimpleInterestsub() {
@@ -226,15 +228,16 @@ void PersonalFinance::SimpleInterestsub() {
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 13));
-    Print(50, 50, "Amount Invested (Principal) = " + Money(InvestedPrincipal), 1);
+    Print(50, 50, "Amount Invested (Principal) = " + PoundsAndPence(InvestedPrincipal), 1);
     Print(50, 75, "Interest per annum (Rate) = " + FormatTyped(InterestRate) + "%", 2);
     Print(50, 100, "Period of Investment (Years) = " + Shown(InvestmentYears), 3);
     RESUME_NEXT(DrawDivider(125, 13));
     DrawFormula(100, 180, 10, 12, Bold, "Simple Interest",
-                "Principal " + Times + " Rate " + Times + " Years", "100", " = " + Money(interest));
+                "Principal " + Times + " Rate " + Times + " Years", "100",
+                " = " + PoundsAndPence(interest));
     Print(100, 240,
           "End of year " + Shown(InvestmentYears) +
-              ". = principal + simple interest = " + Money(amount),
+              ". = principal + simple interest = " + PoundsAndPence(amount),
           5, 10);
     RESUME_NEXT(DrawDivider(295, 13));
 
@@ -242,9 +245,9 @@ void PersonalFinance::SimpleInterestsub() {
     WorkingFormula(25, "Simple Interest",
                    Plain(InvestedPrincipal) + " " + Times + " " + FormatTyped(InterestRate) + " " +
                        Times + " " + Plain(InvestmentYears),
-                   "100", " = " + Money(interest));
+                   "100", " = " + PoundsAndPence(interest));
     Working(60, "End of year " + Shown(InvestmentYears) + ". = " + Plain(InvestedPrincipal) +
-                    " + " + Plain(interest) + " = " + Money(amount));
+                    " + " + Plain(interest) + " = " + PoundsAndPence(amount));
 }
 
 void PersonalFinance::CurrencyConversionsub() {
@@ -253,12 +256,13 @@ void PersonalFinance::CurrencyConversionsub() {
     // The check divides the dollars shown by the rate, to whole pence: the sterling amount again,
     // but where the dollars were rounded to the cent (£0.01 at 0.5 is $0.01, which is £0.02).
     const double rateShown = ShownNumber(rate);
-    const QString sterlingBack =
-        rateShown == 0 ? UndefinedResult : Money(WholePence(ShownAmount(dollars) / rateShown));
+    const QString sterlingBack = rateShown == 0
+                                     ? UndefinedResult
+                                     : PoundsAndPence(WholePence(ShownAmount(dollars) / rateShown));
 
     setWorkingHeight(100);
     RESUME_NEXT(DrawDivider(25, 10));
-    Print(50, 50, "Currency in Sterling = " + Money(SterlingAmount), 3);
+    Print(50, 50, "Currency in Sterling = " + PoundsAndPence(SterlingAmount), 3);
     Print(50, 75, "US dollar exchange rate " + rate, 9);
     RESUME_NEXT(DrawDivider(115, 10));
     Print(100, 150, "US Dollars = Sterling " + Times + " exchange rate = " + Dollars(dollars), 4,
@@ -275,12 +279,15 @@ void PersonalFinance::CurrencyConversionsub() {
 
 void PersonalFinance::IncomeTaxsub() {
     AnnualIncome = WholePence(ShownAmount(MonthlyIncome) * 12);
+    // An income below the allowances leaves nothing to tax: the taxable income is 0, never
+    // negative, and no tax is due.
+    const bool belowAllowances = ShownAmount(AnnualIncome) < ShownAmount(TaxAllowances);
     // The taxable income is cut into two bands: the lower rate taxes its first (band -
     // allowances), since the band counts from gross income, and the higher rate the rest.
     const double taxable =
-        std::max(0.0, Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)}));
-    const double band = ShownNumber(DecimalText(LowerTaxBand, 2, 2));
-    const double lowerBand = std::max(0.0, Total({ShownAmount(band), -ShownAmount(TaxAllowances)}));
+        belowAllowances ? 0 : Total({ShownAmount(AnnualIncome), -ShownAmount(TaxAllowances)});
+    const double lowerBand =
+        std::max(0.0, Total({ShownAmount(LowerTaxBand), -ShownAmount(TaxAllowances)}));
     const double lowerPart = std::min(taxable, lowerBand);
     const double higherPart = Total({ShownAmount(taxable), -ShownAmount(lowerPart)});
     const double lowerTax = WholePence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
@@ -291,30 +298,39 @@ void PersonalFinance::IncomeTaxsub() {
 
     setWorkingHeight(200);
     RESUME_NEXT(DrawDivider(10, 7));
-    Print(50, 20, "Monthly Income = " + Money(MonthlyIncome), 4);
-    Print(50, 50, "Personal Tax Allowance = " + Money(TaxAllowances), 3);
+    Print(50, 20, "Monthly Income = " + PoundsAndPence(MonthlyIncome), 4);
+    Print(50, 50, "Personal Tax Allowance = " + PoundsAndPence(TaxAllowances), 3);
     Print(50, 80, "Lower Tax Rate = " + FormatTyped(LowerTaxRate) + "%", 9);
-    Print(50, 110, "Lower Tax Band = " + Money(LowerTaxBand), 9);
+    Print(50, 110, "Lower Tax Band = " + PoundsAndPence(LowerTaxBand), 9);
     Print(50, 140, "Higher Tax Rate = " + FormatTyped(HigherTaxRate) + "%", 6);
     RESUME_NEXT(DrawDivider(165, 7));
-    Print(70, 190, "Annual income = monthly income " + Times + " 12 = " + Money(AnnualIncome), 5);
-    Print(70, 220, "Taxable income = annual income - personal allowance = " + Money(taxable), 1);
+    Print(70, 190,
+          "Annual income = monthly income " + Times + " 12 = " + PoundsAndPence(AnnualIncome), 5);
+    Print(70, 220,
+          belowAllowances
+              ? "Taxable income = " + PoundsAndPence(taxable) +
+                    ", as the annual income is below the personal allowance."
+              : "Taxable income = annual income - personal allowance = " + PoundsAndPence(taxable),
+          1);
     DrawFormula(70, 250, 8, 12, Bold, lowerLabel, "lower tax band - personal allowances", "100",
-                Times + " lower tax rate = " + Money(lowerTax));
+                Times + " lower tax rate = " + PoundsAndPence(lowerTax));
     DrawFormula(70, 290, 8, 2, Bold, higherLabel,
                 "taxable income - (lower tax band - personal allowances)", "100",
-                Times + " Higher tax rate = " + Money(higherTax));
+                Times + " Higher tax rate = " + PoundsAndPence(higherTax));
     Print(70, 320,
           "Tax payable per annum = tax @ " + FormatTyped(LowerTaxRate) + "% + tax @ " +
-              FormatTyped(HigherTaxRate) + "% = " + Money(payable),
+              FormatTyped(HigherTaxRate) + "% = " + PoundsAndPence(payable),
           0);
+    if (belowAllowances) {
+        Print(70, 340, "The income is below the allowance, so no tax is due.", 0);
+    }
     RESUME_NEXT(DrawDivider(360, 7));
 
     // The numerators name the part of the taxable income each rate taxes.
     QString lowerNumerator = Plain(taxable);
     if (lowerPart == lowerBand) {
-        lowerNumerator =
-            lowerBand == 0 ? QStringLiteral("0") : Plain(band) + " - " + Plain(TaxAllowances);
+        lowerNumerator = lowerBand == 0 ? QStringLiteral("0")
+                                        : Plain(LowerTaxBand) + " - " + Plain(TaxAllowances);
     }
     QString higherNumerator = QStringLiteral("0");
     if (higherPart != 0) {
@@ -324,15 +340,21 @@ void PersonalFinance::IncomeTaxsub() {
 
     beginWorking();
     Working(25, "Annual income = " + Plain(MonthlyIncome) + " " + Times +
-                    " 12 = " + Money(AnnualIncome));
-    Working(50, "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) + " = " +
-                    Money(taxable));
+                    " 12 = " + PoundsAndPence(AnnualIncome));
+    Working(50, belowAllowances
+                    ? "Taxable income = " + PoundsAndPence(taxable) + ", as " +
+                          Plain(AnnualIncome) + " is below the allowance of " + Plain(TaxAllowances)
+                    : "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) +
+                          " = " + PoundsAndPence(taxable));
     WorkingFormula(85, lowerLabel, lowerNumerator, "100",
-                   Times + " " + FormatTyped(LowerTaxRate) + " = " + Money(lowerTax));
+                   Times + " " + FormatTyped(LowerTaxRate) + " = " + PoundsAndPence(lowerTax));
     WorkingFormula(120, higherLabel, higherNumerator, "100",
-                   Times + " " + FormatTyped(HigherTaxRate) + " = " + Money(higherTax));
+                   Times + " " + FormatTyped(HigherTaxRate) + " = " + PoundsAndPence(higherTax));
     Working(150, "Tax payable per annum = " + Plain(lowerTax) + " + " + Plain(higherTax) + " = " +
-                     Money(payable));
+                     PoundsAndPence(payable));
+    if (belowAllowances) {
+        Working(175, "No tax is due: the income is below the allowance.");
+    }
 }
 
 } // namespace quorinth

@@ -62,7 +62,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
          {"70g", "35cm" + Cubed},
          {"Mass = 70g", "Volume = 35cm" + Cubed},
          "= 2g/cm" + Cubed,
-         "= 2 = 2g/cm" + Cubed,
+         "= 2g/cm" + Cubed,
          {120, 142},
          false},
         {1,
@@ -71,7 +71,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
          {"15.36g/cm" + Cubed, "12.50cm" + Cubed},
          {"Density = 15.36g/cm" + Cubed, "Volume = 12.50cm" + Cubed},
          "M = D " + Times + " V = 192g",
-         "M = 15.36 " + Times + " 12.50 = 192 = 192g",
+         "M = 15.36 " + Times + " 12.50 = 192g",
          {150, 100},
          false},
         {2,
@@ -80,7 +80,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
          {"19.55g", "23.36g/cm" + Cubed},
          {"Mass = 19.55g", "Density = 23.36g/cm" + Cubed},
          "= 0.84cm" + Cubed,
-         "= 0.84 = 0.84cm" + Cubed,
+         "= 0.84cm" + Cubed,
          {175, 142},
          false},
         {3,
@@ -89,7 +89,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
          {"125miles", "3.49hours"},
          {"Distance = 125miles", "Time = 3.49hours"},
          "= 35.83mph",
-         "= 35.83 = 35.83mph",
+         "= 35.83mph",
          {120, 142},
          true},
         {4,
@@ -98,7 +98,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
          {"65mph", "41.67mins"},
          {"S = 65mph", "T = 41.67mins"},
          "D = S " + Times + " T = 45.14miles",
-         "D = 65 " + Times + " (2500 / 3600) = 45.14 = 45.14miles",
+         "D = 65 " + Times + " (2500 / 3600) = 45.14miles",
          {150, 100},
          true},
         {5,
@@ -107,7 +107,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
          {"560miles", "55mph"},
          {"Distance = 560miles", "Speed = 55mph"},
          "= 10.18hours",
-         "= 10.18 = 10.18hours",
+         "= 10.18hours",
          {175, 142},
          false},
     };
@@ -150,12 +150,12 @@ TEST_F(CompoundMeasuresTest, QuotientsAreWrittenAsFractionsOfTheGivenValues) {
     // 12.5 s is 0.00347222… hours: 125 / 0.00347 would be 36023.05, not 36000.
     enterValue(1, "12.5");
     EXPECT_TRUE(working().fraction("125", "0.003472222", 30, 8, 10));
-    EXPECT_TRUE(working().has("= 36000 = 36000mph"));
+    EXPECT_TRUE(working().has("= 36000mph"));
     // 2675 s is 0.7430555… hours: 12.345 / 0.74 would be 16.68, not 16.61.
     enterValue(0, "12.345");
     enterValue(1, "2675");
     EXPECT_TRUE(working().fraction("12.345", "0.7431", 30, 8, 10));
-    EXPECT_TRUE(working().has("= 16.61 = 16.61mph"));
+    EXPECT_TRUE(working().has("= 16.61mph"));
     // A time that is whole hours needs no more decimals than the formatters write.
     enterValue(1, "7200");
     EXPECT_TRUE(working().fraction("12.345", "2", 30, 8, 10));
@@ -176,35 +176,55 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
         {CompoundMeasures::DensityPage,
          {{0, "1500"}, {1, "500"}},
          {"Mass = 1.50kg", "= 3g/cm" + Cubed},
-         "= 3 = 3g/cm" + Cubed},
+         "= 3g/cm" + Cubed},
         {CompoundMeasures::MassPage,
          {{1, "100"}},
          {"M = D " + Times + " V = 1.54kg"},
-         "M = 15.36 " + Times + " 100 = 1536 = 1.54kg"},
+         "M = 15.36 " + Times + " 100 = 1536g = 1.54kg"},
         // Under a tenth three significant figures (1 / 19.3 read 0.052, 1 / 60 read 0.017).
         {CompoundMeasures::VolumePage,
          {{0, "1"}, {1, "19.3"}},
          {"= 0.0518cm" + Cubed},
-         "= 0.0518 = 0.0518cm" + Cubed},
+         "= 0.0518cm" + Cubed},
         {CompoundMeasures::SpeedPage,
          {{0, "60"}, {1, "3600"}},
          {"Time = 1hours", "= 60mph"},
-         "= 60 = 60mph"},
+         "= 60mph"},
         {CompoundMeasures::DistancePage,
          {{1, "30"}},
          {"T = 30s"},
-         "D = 65 " + Times + " (30 / 3600) = 0.54 = 0.54miles"},
+         "D = 65 " + Times + " (30 / 3600) = 0.54miles"},
+        // A time is scaled from the decimal typed in double (a single read 277777780000hours).
+        {CompoundMeasures::DistancePage,
+         {{1, "999999999999999"}},
+         {"T = 277777777777.78hours"},
+         "D = 65 " + Times + " (1000000000000000 / 3600) = 18055555555555.6miles"},
         {CompoundMeasures::DistancePage,
          {{0, "3600"}, {1, "1"}},
          {"T = 1000ms"},
-         "D = 3600 " + Times + " (1 / 3600) = 1 = 1miles"},
-        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1mins"}, "= 0.0167 = 1mins"},
+         "D = 3600 " + Times + " (1 / 3600) = 1miles"},
+        // A change of unit is written as the result in the operands' unit, then converted: miles
+        // over miles per hour are hours.
+        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1mins"}, "= 0.0167hours = 1mins"},
+        {CompoundMeasures::TimePage,
+         {{0, "0.0125"}, {1, "150004.125"}},
+         {QStringLiteral("= 299.99\u00B5s")},
+         QStringLiteral("= 8.333104E-08hours = 299.99\u00B5s")},
+        // The fifteenth figure rounded a half away from zero from the exact product.
+        {CompoundMeasures::MassPage,
+         {{0, "7654321.5"}, {1, "7654321.5"}},
+         {"M = D " + Times + " V = 58588637625.36kg"},
+         "M = 7654321.50 " + Times + " 7654321.50 = 58588637625362.3g = 58588637625.36kg"},
+        {CompoundMeasures::MassPage,
+         {{0, "2675"}, {1, "2.5"}},
+         {"M = D " + Times + " V = 6.69kg"},
+         "M = 2675 " + Times + " 2.50 = 6687.50g = 6.69kg"},
         // The measure from the double as the number before it, with no more figures than a
         // double holds (it read 42808220000000cm³ from a single).
         {CompoundMeasures::VolumePage,
          {{0, "999999999999999"}, {1, "23.36"}},
          {"= 42808219178082.2cm" + Cubed},
-         "= 42808219178082.2 = 42808219178082.2cm" + Cubed},
+         "= 42808219178082.2cm" + Cubed},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -213,7 +233,7 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
             EXPECT_TRUE(picture().has(text)) << text.toStdString();
         }
         ASSERT_FALSE(working().texts().isEmpty());
-        EXPECT_EQ(working().texts().last(), entry.workingEnd);
+        EXPECT_EQ(working().texts().last().toStdString(), entry.workingEnd.toStdString());
     }
     EXPECT_TRUE(messages.messages().empty()) << "no value has a limit";
 }

@@ -296,6 +296,12 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
             << quotient[0].text.toStdString();
         expectNoInvalidNumber();
     }
+    // The quotient writes the measurements with every figure (it read 1.234568E+08).
+    enterValue(0, "123456789");
+    enterValue(1, "13");
+    EXPECT_TRUE(
+        picture().has("=  ( 123456790 " + QStringLiteral("\u00F7") + "  13) " + Times + " 100"))
+        << picture().texts().join(" | ").toStdString();
 }
 
 TEST_F(PercentagesTest, PercentageChangeAddsTheChangeToTheAmount) {
@@ -332,6 +338,8 @@ TEST_F(PercentagesTest, PercentageErrorIsTakenAgainstTheCorrectMeasurement) {
         {"3" + QString(38, '0'), "1", "Error. = too large", byHundred},
         // No more figures than a double holds (it read 7407407000000000%).
         {"999999999999999", "13.5", "Error. = 7.40740740740731E+15%", byHundred},
+        // A whole error is written bare, as whole results are (it read 1200032900.0%).
+        {"150004.125", "0.0125", "Error. = 1200032900%", byHundred},
     };
     openPage(Percentages::PercentageErrorPage);
     for (const Case& entry : cases) {
@@ -380,42 +388,90 @@ TEST_F(PercentagesTest, CompoundInterestListsEveryYearAndWorksTheClosingSum) {
     EXPECT_EQ(workingTexts.last(), QStringLiteral("\u2248 ") + Pound + "1306.97");
 }
 
-TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndStopAtSumsTooLargeToHold) {
+// Every year of the period is drawn. A sum whose pence a double cannot hold (from £10^13) reads
+// "too large", and so does every sum worked from it; every sum that can be held is written.
+TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndReadTooLargePastSumsHeldToThePenny) {
     struct Case {
         int page;
-        int index;
-        QString typed;
+        std::vector<std::pair<int, QString>> typed;
         int rows;
         QString closing;
         double closingY;
         QString workingEnd;
+        std::vector<QString> shown; // further texts of the table
     };
-    const QString undefined = "= undefined";
+    const QString tooLarge = "= too large";
     // Each year goes on from the shown pence of the year before (1306.97 after five years).
     const Case cases[] = {
-        {5, 2, "0", 0, "Principal plus interest end year  0.     " + Pound + "1000", 65,
+        {5,
+         {{2, "0"}},
+         0,
+         "Principal plus interest end year  0.     " + Pound + "1000",
+         65,
          "= " + Pound + "1000"},
         // The formula gives 1534.69 (approximately the table's sum); with no years it is exact.
-        {5, 2, "8", 8, "Principal plus interest end year  8.     " + Pound + "1534.70", 225,
+        {5,
+         {{2, "8"}},
+         8,
+         "Principal plus interest end year  8.     " + Pound + "1534.70",
+         225,
          QStringLiteral("\u2248 ") + Pound + "1534.70"},
-        {6, 2, "0", 0,
+        {6,
+         {{2, "0"}},
+         0,
          "Total Appreciation = Value end of year  0.  " + Pound + "1000 - Initial cost of " +
              Pound + "1000 = " + Pound + "0",
-         65, "= " + Pound + "1000"},
-        {7, 1, "100", 5,
+         65,
+         "= " + Pound + "1000"},
+        {7,
+         {{1, "100"}},
+         5,
          "Total Depreciation = Initial cost of " + Pound + "1000 - Value end of year  5.  " +
              Pound + "0 = " + Pound + "1000",
-         165, "= " + Pound + "0"},
-        {5, 0, "1e17", 0, "Principal plus interest end year  5.     undefined", 165, undefined},
-        {7, 1, "1e14", 0,
+         165,
+         "= " + Pound + "0"},
+        {5,
+         {{0, "1e17"}},
+         5,
+         "Principal plus interest end year  5.     too large",
+         165,
+         tooLarge,
+         {"Principal. = too large", "Principal year. 1.  too large"}},
+        {7,
+         {{1, "1e14"}},
+         5,
          "Total Depreciation = Initial cost of " + Pound +
-             "1000 - Value end of year  5.  undefined = undefined",
-         165, undefined},
+             "1000 - Value end of year  5.  too large = too large",
+         165,
+         tooLarge,
+         {"Depreciation year. 1.  =  too large"}},
+        // Year 2's sum is held to the penny and written; its interest is not (it was left out
+        // with every row after year 1, and the closing lines read undefined).
+        {5,
+         {{0, "123456789"}, {1, "1234567.89"}, {2, "8"}},
+         8,
+         "Principal plus interest end year  8.     too large",
+         225,
+         tooLarge,
+         {"interest year. 1.  =  " + Pound + "1524157887364.73",
+          "Principal year. 2.  " + Pound + "1524281344153.73", "interest year. 2.  =  too large",
+          "Principal year. 8.  too large"}},
+        {6,
+         {{0, "123456789"}, {1, "1234567.89"}, {2, "8"}},
+         8,
+         "Total Appreciation = Value end of year  8.  too large - Initial cost of " + Pound +
+             "123456789 = too large",
+         225,
+         tooLarge,
+         {"Value year. 2.          " + Pound + "1524281344153.73"}},
     };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.typed.toStdString() + " on page " + std::to_string(entry.page));
+        SCOPED_TRACE(entry.typed.front().second.toStdString() + " on page " +
+                     std::to_string(entry.page));
         openPage(entry.page);
-        storeValue(entry.index, entry.typed.toDouble());
+        for (const auto& [index, typed] : entry.typed) {
+            storeValue(index, typed.toDouble());
+        }
         const DrawingRecord drawn = picture();
         const QStringList texts = drawn.texts();
         const int yearRows = int(std::count_if(texts.begin(), texts.end(), [](const QString& text) {
@@ -423,8 +479,29 @@ TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndStopAtSumsTooLargeToHol
         }));
         EXPECT_EQ(yearRows, 2 * entry.rows);
         EXPECT_TRUE(drawn.textOnRow(entry.closing, entry.closingY));
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(drawn.has(text)) << text.toStdString();
+        }
         EXPECT_EQ(working().texts().last(), entry.workingEnd);
         expectNoInvalidNumber();
+    }
+}
+
+// The year tables at their longest sums: no text is written over another.
+TEST_F(PercentagesTest, TheLongestSumsOfTheYearTablesStandApart) {
+    for (const int page : {Percentages::CompoundInterestPage, Percentages::AppreciationPage,
+                           Percentages::DepreciationPage}) {
+        for (const QString& sum :
+             {QStringLiteral("123456789"), QStringLiteral("9999999999999.99")}) {
+            SCOPED_TRACE(sum.toStdString() + " on page " + std::to_string(page));
+            openPageWith(page, {{0, sum}, {1, "1234567.89"}, {2, "8"}});
+            const std::vector<DrawRecord> texts = picture().textItems();
+            for (std::size_t first = 0; first < texts.size(); ++first) {
+                for (std::size_t second = first + 1; second < texts.size(); ++second) {
+                    EXPECT_TRUE(ItemsApart(texts[first], texts[second]));
+                }
+            }
+        }
     }
 }
 
@@ -497,6 +574,13 @@ TEST_F(PercentagesTest, EveryYearIsWorkedInWholePenceFromTheYearBeforeAsShown) {
           "Appreciation year. 1.  =  " + Pound + "5.01"},
          "Total Appreciation = Value end of year  1.  " + Pound + "1006.01 - Initial cost of " +
              Pound + "1001 = " + Pound + "5.01"},
+        // A sum typed with part of a penny is rounded to the penny once, and every row works
+        // with it (0.0125 was shown as £0.0125 and worked so).
+        {Percentages::CompoundInterestPage,
+         {"0.0125", "100", "2"},
+         {"Principal. = " + Pound + "0.01", "Principal year. 1.  " + Pound + "0.01",
+          "interest year. 1.  =  " + Pound + "0.01", "Principal year. 2.  " + Pound + "0.02"},
+         "Principal plus interest end year  2.     " + Pound + "0.04"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.closing.toStdString());

@@ -174,27 +174,20 @@ TEST_F(PersonalFinanceTest, TheTaxBandsPartitionTheTaxableIncome) {
         // The taxable income does not fill the lower band.
         {{{0, "500"}},
          {"Taxable income = annual income - personal allowance = \u00A31232.00",
-          Times + " lower tax rate = \u00A3283.36", Times + " Higher tax rate =",
+          Times + " lower tax rate = \u00A3283.36", Times + " Higher tax rate = \u00A30.00",
           "Tax payable per annum = tax @ 23% + tax @ 40% = \u00A3283.36"},
          {"1232", "0"},
          "Tax payable per annum = 283.36 + 0 = \u00A3283.36"},
         // It fills the band exactly.
         {{{0, "800"}, {1, "4800"}, {3, "9600"}},
-         {Times + " lower tax rate = \u00A31104.00", Times + " Higher tax rate ="},
+         {Times + " lower tax rate = \u00A31104.00", Times + " Higher tax rate = \u00A30.00"},
          {"9600 - 4800", "0"},
          "Tax payable per annum = 1104 + 0 = \u00A31104.00"},
         // Allowances above the band leave it empty: everything is taxed at the higher rate.
         {{{1, "10000"}},
-         {Times + " lower tax rate =", Times + " Higher tax rate = \u00A31760.00"},
+         {Times + " lower tax rate = \u00A30.00", Times + " Higher tax rate = \u00A31760.00"},
          {"0", "4400"},
          "Tax payable per annum = 0 + 1760 = \u00A31760.00"},
-        // No income: nothing is taxable and nothing is negative.
-        {{{0, "0"}},
-         {"Annual income = monthly income " + Times + " 12 =",
-          "Taxable income = annual income - personal allowance =",
-          "Tax payable per annum = tax @ 23% + tax @ 40% ="},
-         {"0", "0"},
-         "Tax payable per annum = 0 + 0 ="},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.total.toStdString());
@@ -203,6 +196,90 @@ TEST_F(PersonalFinanceTest, TheTaxBandsPartitionTheTaxableIncome) {
         EXPECT_TRUE(working().fraction(entry.numerators.first, "100", 85, 8, 10));
         EXPECT_TRUE(working().fraction(entry.numerators.second, "100", 120, 8, 10));
         EXPECT_EQ(working().texts().last(), entry.total);
+    }
+}
+
+// An income below the allowances leaves nothing taxable: the page says so in words and every line
+// ends with its amount (the taxable income was worked negative, and "Taxable income = 3600 - 4768
+// =" and the tax lines were left open).
+TEST_F(PersonalFinanceTest, NoTaxIsDueOnAnIncomeBelowTheAllowances) {
+    for (const QString& income : {QStringLiteral("300"), QStringLiteral("0")}) {
+        SCOPED_TRACE(income.toStdString());
+        openPageWith(PersonalFinance::IncomeTaxPage, {{0, income}});
+        const QString annual = income == "0" ? "0" : "3600";
+        EXPECT_EQ(label(0), "\u00A3" + income + ".00")
+            << "no money is £0.00, as the lines write it";
+        expectDrawn({"Annual income = monthly income " + Times + " 12 = \u00A3" + annual + ".00",
+                     "Taxable income = \u00A30.00, as the annual income is below the personal "
+                     "allowance.",
+                     Times + " lower tax rate = \u00A30.00",
+                     Times + " Higher tax rate = \u00A30.00",
+                     "Tax payable per annum = tax @ 23% + tax @ 40% = \u00A30.00",
+                     "The income is below the allowance, so no tax is due."});
+        expectWorking(
+            {"Taxable income = \u00A30.00, as " + annual + " is below the allowance of 4768",
+             Times + " 23 = \u00A30.00", Times + " 40 = \u00A30.00",
+             "Tax payable per annum = 0 + 0 = \u00A30.00",
+             "No tax is due: the income is below the allowance."});
+        EXPECT_TRUE(working().fraction("0", "100", 85, 8, 10));
+        EXPECT_TRUE(working().fraction("0", "100", 120, 8, 10));
+        // The words stand clear of every other text and line.
+        const DrawRecord words =
+            drawn().text("The income is below the allowance, so no tax is due.");
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if (item.text != words.text) {
+                EXPECT_TRUE(ItemsApart(words, item));
+            }
+        }
+    }
+    // At the allowance itself the Part's lines hold, each with its amount.
+    openPageWith(PersonalFinance::IncomeTaxPage, {{0, "397.33"}, {1, "4767.96"}});
+    expectDrawn({"Taxable income = annual income - personal allowance = \u00A30.00"});
+    EXPECT_FALSE(drawn().has("The income is below the allowance, so no tax is due."));
+}
+
+// Money typed with part of a penny is rounded to the penny once, a half away from zero, and every
+// line works with that amount (a repayment of 0.0125 read £0.01 but was worked as 0.0125: 3 ×
+// £0.01 = £0.04).
+TEST_F(PersonalFinanceTest, APartOfAPennyTypedIsRoundedOnceAndUsedThroughout) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        std::pair<int, QString> label;
+        std::vector<QString> picture;
+        std::vector<QString> working;
+    };
+    const Case cases[] = {
+        {PersonalFinance::HirePurchasePage,
+         {{2, "0.0125"}, {3, "3"}},
+         {2, "\u00A30.01"},
+         {"Monthly Repayment = \u00A30.01",
+          "Total of repayments = No. months " + Times + " repayment = \u00A30.03"},
+         {"Total of repayments = 3 " + Times + " 0.01 = \u00A30.03"}},
+        {PersonalFinance::SimpleInterestPage,
+         {{0, "0.0125"}},
+         {0, "\u00A30.01"},
+         {"Amount Invested (Principal) = \u00A30.01", "= \u00A30.00",
+          "End of year 8. = principal + simple interest = \u00A30.01"},
+         {"End of year 8. = 0.01 + 0 = \u00A30.01"}},
+        // A half penny is paid up: 0.125 is £0.13.
+        {PersonalFinance::VatPage,
+         {{0, "0.125"}, {1, "100"}},
+         {0, "\u00A30.13"},
+         {"Cost of product or service = \u00A30.13", "VAT = \u00A30.13"},
+         {"Total cost = 0.13 + 0.13 = \u00A30.26"}},
+        {PersonalFinance::WagesPage,
+         {{3, "5.905"}},
+         {3, "\u00A35.91"},
+         {"Normal hourly rate = \u00A35.91"},
+         {"Normal weekly wage = 37.50 " + Times + " \u00A35.91 = \u00A3221.63"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPageWith(entry.page, entry.typed);
+        EXPECT_EQ(label(entry.label.first), entry.label.second);
+        expectDrawn(entry.picture);
+        expectWorking(entry.working);
     }
 }
 
@@ -233,7 +310,7 @@ TEST_F(PersonalFinanceTest, TypedValuesAreWorkedAsTheyAreShown) {
         {PersonalFinance::VatPage,
          1,
          0,
-         {"VAT =", "Total cost = Cost of product or service + VAT = \u00A3125.30"},
+         {"VAT = \u00A30.00", "Total cost = Cost of product or service + VAT = \u00A3125.30"},
          {"Total cost = 125.30 + 0 = \u00A3125.30"}},
         // A negative saving is shown as it is.
         {PersonalFinance::HirePurchasePage,
@@ -465,7 +542,8 @@ TEST_F(PersonalFinanceTest, OpeningAPageResetsOnlyItsOwnValues) {
     };
     openPage(PersonalFinance::VatPage);
     drawAsItStands(PersonalFinance::HirePurchasePage);
-    EXPECT_TRUE(drawn().has("Cash Price of product =")) << "a page not yet opened holds 0";
+    EXPECT_TRUE(drawn().has("Cash Price of product = \u00A30.00"))
+        << "a page not yet opened holds 0";
 
     openPage(PersonalFinance::VatPage);
     enterValue(1, "20");
