@@ -1538,10 +1538,11 @@ TEST_F(NumberSystemsTest, LargeResultsKeepTheirFiguresAndEveryLineHolds) {
          {{0, "99"}, {1, "123456789"}},
          QStringLiteral("123456789 \u00F7 99 = 1247038.27"),
          true},
-        // It read 2000000000000000, padded past the figures a double holds.
+        // The sum of the decimals typed, 10^15 each, is a whole number a double holds exactly:
+        // every figure is written.
         {NumberSystems::FurtherAdditionPage,
          {{0, "999999999999999"}, {1, "999999999999999"}},
-         "= 2E+15",
+         "= 2000000000000000",
          false},
         // The difference, -999999999999976.4, has more figures than a double holds right: it is
         // shown rounded, and y added back to it is near x, not x (it read "= 23.60").
