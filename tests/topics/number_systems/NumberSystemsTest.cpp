@@ -1554,6 +1554,12 @@ TEST_F(NumberSystemsTest, LargeResultsKeepTheirFiguresAndEveryLineHolds) {
          {{1, "999999999999999"}},
          "= (-999999999999976)",
          false},
+        // 10^15 - 13.5 is 999999999999986.5, a half rounded away from zero (it read ...986), and
+        // y added back to it is 1000000000000000.5, near x.
+        {NumberSystems::FurtherSubtractionPage,
+         {{0, "999999999999999"}},
+         QStringLiteral("Check   999999999999987 + 13.50 \u2248 1000000000000000"),
+         false},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.text.toStdString());
