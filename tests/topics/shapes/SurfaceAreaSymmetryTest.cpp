@@ -125,6 +125,9 @@ TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
     const Case cases[] = {
         {0, "30", "37.50cm", {AtLeast + "37.50cm"}},
         {0, "0", "37.50cm", {AtLeast + "37.50cm"}},
+        // A side equal to the radius is a cone laid flat as a whole disc: the message says "at
+        // least" as the check does (it said "greater than").
+        {0, "37.5", "37.50cm", {}},
         {1, "250", "2m", {Restricted + "2m"}},
         {1, "200", "2m", {}},
     };
