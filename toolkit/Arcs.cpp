@@ -31,6 +31,17 @@ void DrawWholeTurn(float x, float y, float radius, std::int32_t colour, const Ar
     DrawCircle(WholeTurnMode(style.mode), x, y, radius, colour, 0, 0, aspect);
 }
 
+// The share of its own angle after which an arc from 0 starts where the page's start does not lie
+// within it.
+constexpr float SmallArcStartShare = 0.01f;
+
+// The start drawn for an arc from 0 to `to`: the page's zero start, or for an arc that ends at or
+// before it a hundredth of the arc, so that a tiny angle keeps a tiny arc (from the zero start
+// it would run the long way round, all but a whole circle).
+float StartAfterZero(float zeroStart, float to) {
+    return to > 0 && to <= zeroStart ? to * SmallArcStartShare : zeroStart;
+}
+
 } // namespace
 
 void DrawArc(float x, float y, float radius, std::int32_t colour, float from, float to,
@@ -43,8 +54,12 @@ void DrawArc(float x, float y, float radius, std::int32_t colour, float from, fl
         DrawWholeTurn(x, y, radius, colour, style);
         return;
     }
+    const float unsignedStart = from == 0 ? StartAfterZero(style.zeroStart, to) : from;
+    if (unsignedStart == 0) {
+        return; // too small an angle to start within: nothing to see, and never a whole circle
+    }
     const float sign = style.radii ? -1.0f : 1.0f;
-    const float start = sign * (from == 0 ? style.zeroStart : from);
+    const float start = sign * unsignedStart;
     const float end = sign * to;
     if (style.fill) {
         DrawFilledCircle(*style.fill, x, y, radius, colour, start, end);
@@ -57,6 +72,8 @@ void DrawArc(float x, float y, float radius, std::int32_t colour, float from, fl
 void DrawAngleMark(float x, float y, float radius, std::int32_t colour, float start, float angle) {
     if (angle > start) {
         DrawArc(x, y, radius, colour, start, angle);
+    } else if (angle > 0) {
+        DrawArc(x, y, radius, colour, 0, angle, {.zeroStart = start}); // a tiny angle, a tiny mark
     }
 }
 

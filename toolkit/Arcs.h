@@ -4,7 +4,8 @@
 // sector or pie slice a page works out from its own angles goes through DrawArc, which holds the
 // rules once: a slice of no angle draws nothing, a full turn draws the whole circle or disc once,
 // and a start of 0 is drawn just after it (DrawCircle reads a start of 0 as the whole circle, and
-// its sectors draw no radius to it). DrawCircle itself keeps reading equal angles as a whole
+// its sectors draw no radius to it), within the arc however small: a figure never draws a whole
+// circle for an angle that is not one. DrawCircle itself keeps reading equal angles as a whole
 // circle, which other figures rely on.
 
 #include "toolkit/Arithmetic.h"
@@ -31,15 +32,16 @@ struct ArcStyle {
 // An arc or slice about (x, y) anticlockwise from one angle to another (radians). Its own angle,
 // to − from with a turn added when to lies before from, decides what is drawn: none draws
 // nothing, a full turn or more the whole circle or disc once (the sectors of modes −4 and −7 as
-// the discs of −2 and −3), any other angle the arc from `from` (zeroStart when it is 0) to `to`.
+// the discs of −2 and −3), any other angle the arc from `from` (zeroStart when it is 0, or a
+// hundredth of the arc where the arc ends at or before zeroStart) to `to`.
 // Fails as DrawCircle, or with a fill as DrawFilledCircle, fails.
 void DrawArc(float x, float y, float radius, std::int32_t colour, float from, float to,
              const ArcStyle& style = {});
 
 // The mark of an angle measured anticlockwise from 0 up to `angle` (radians), drawn as the arc
 // from `start`, the small angle above 0 a page begins its mark at (1 degree on most), to the angle.
-// An angle that does not pass the start has no mark: its arc from the start would run the long
-// way round, all but a whole circle.
+// An angle that does not pass the start has a mark as small as itself, from a hundredth of it (its
+// arc from the start would run the long way round, all but a whole circle); no angle, no mark.
 void DrawAngleMark(float x, float y, float radius, std::int32_t colour, float start, float angle);
 
 } // namespace quorinth

@@ -19,6 +19,8 @@ using Whole = __int128;
 constexpr int HeldFigures = 15;
 // A quotient is worked to these figures before it is rounded, past any that could round up.
 constexpr int QuotientFigures = HeldFigures + 2;
+// The figures a long double holds right, and a few more its text is taken to before the rounding.
+constexpr int LongDoubleFigures = 21;
 
 Whole Magnitude(Whole n) {
     return n < 0 ? -n : n;
@@ -44,6 +46,32 @@ std::string Digits(Whole magnitude) {
     return digits;
 }
 
+// The double nearest digits × 10^exponent, with the sign; an infinity past the largest.
+double Parsed(bool negative, const std::string& digits, int exponent) {
+    const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+        std::errc::result_out_of_range) {
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+    return value;
+}
+
+// Whether digits × 10^exponent (digits without leading zeros) lies below 2^52, where a double holds
+// every whole number exactly and fractions too, so that the formatters write a whole one in full.
+bool BelowWholeLimit(const std::string& digits, int exponent) {
+    constexpr std::string_view WholeLimit = "4503599627370496"; // 2^52
+    const auto limitFigures = static_cast<int>(WholeLimit.size());
+    const int wholeFigures = static_cast<int>(digits.size()) + exponent;
+    if (wholeFigures != limitFigures) {
+        return wholeFigures < limitFigures;
+    }
+    std::string whole = digits.substr(0, WholeLimit.size());
+    whole.resize(WholeLimit.size(), '0');
+    return whole < WholeLimit;
+}
+
 // The value digits × 10^exponent, with the sign, rounded a half away from zero to HeldFigures
 // figures and read as a double. The digits are exact, or the first figures of a longer value
 // whose further figures only make it larger.
@@ -53,6 +81,13 @@ double RoundedToHeldFigures(bool negative, std::string digits, int exponent) {
         return 0;
     }
     digits.erase(0, first);
+    const int wholeFigures = static_cast<int>(digits.size()) + exponent;
+    if (wholeFigures > HeldFigures && BelowWholeLimit(digits, exponent)) {
+        // Sixteen whole figures below 2^52: a whole number keeps them all, as the double holds
+        // it exactly; any other is the double nearest it, written in exponent form, never
+        // rounded here to a whole number that would read as exact with a padding zero.
+        return Parsed(negative, digits, exponent);
+    }
     if (digits.size() > HeldFigures) {
         const bool roundUp = digits[HeldFigures] >= '5';
         exponent += static_cast<int>(digits.size()) - HeldFigures;
@@ -69,14 +104,7 @@ double RoundedToHeldFigures(bool negative, std::string digits, int exponent) {
             }
         }
     }
-    const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
-    double value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
-        std::errc::result_out_of_range) {
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
-    }
-    return value;
+    return Parsed(negative, digits, exponent);
 }
 
 } // namespace
@@ -186,6 +214,37 @@ double ExactDecimal::value() const {
         return *approximate_;
     }
     return RoundedToHeldFigures(units_ < 0, Digits(Magnitude(units_)), exponent_);
+}
+
+double ExactDecimal::times(long double factor) const {
+    if (approximate_) {
+        return static_cast<double>(*approximate_ * factor);
+    }
+    // The units are exact in long double up to 2^64; the power of ten and the factor each bring a
+    // part in 10^19 at most, far below the fifteen figures the result is rounded to.
+    const long double product = static_cast<long double>(units_) *
+                                std::pow(10.0L, static_cast<long double>(exponent_)) * factor;
+    if (!std::isfinite(product) || product == 0) {
+        return static_cast<double>(product);
+    }
+    char buffer[64];
+    const auto written = std::to_chars(buffer, std::end(buffer), std::fabs(product),
+                                       std::chars_format::scientific, LongDoubleFigures - 1);
+    const std::string_view text(buffer, written.ptr);
+    const std::size_t exponentAt = text.find('e');
+    std::string digits;
+    for (const char c : text.substr(0, exponentAt)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    int exponent = 0;
+    std::string_view exponentText = text.substr(exponentAt + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    return RoundedToHeldFigures(product < 0, digits, exponent - (LongDoubleFigures - 1));
 }
 
 double ExactDecimal::Quotient(const ExactDecimal& dividend, const ExactDecimal& divisor) {

@@ -6,7 +6,8 @@
 // -2.625, and a product of large values is off in its fifteenth figure; a page that writes its
 // result to fifteen figures then shows a wrong one. An ExactDecimal keeps every figure of sums,
 // differences and products of such decimals, and its value is rounded once, a half away from
-// zero, to the fifteen figures a double holds right.
+// zero, to the fifteen figures a double holds right (a whole number below 2^52, which a double
+// holds exactly, keeps every figure).
 
 #include <cstdint>
 #include <optional>
@@ -33,8 +34,15 @@ public:
     bool isZero() const;
 
     // The value rounded a half away from zero to fifteen significant figures, as a double (which
-    // writes those figures back exactly); a value that is not finite stays so.
+    // writes those figures back exactly); a value that is not finite stays so. A value of sixteen
+    // whole figures below 2^52 is the double nearest it instead: a whole number exactly, with
+    // every figure, any other written by the formatters in exponent form.
     double value() const;
+
+    // The value times a factor no decimal holds (pi), worked in long double from the exact value
+    // and rounded as value() rounds: 2 × pi × 123456790 × 1234567.9 gives 957656652128214.58 and
+    // so 957656652128215 at fifteen figures, where the product in double reads 957656652128214.5.
+    double times(long double factor) const;
 
     // dividend / divisor, rounded as value() rounds; not a number when the divisor is 0.
     static double Quotient(const ExactDecimal& dividend, const ExactDecimal& divisor);

@@ -85,7 +85,10 @@ QString FormatMoneyDouble(double pounds);
 // is rounded from its own decimal: 36921.64486 reads 36921.64, where the single's 36921.645 read
 // 36921.65. It shows no more than the fifteen figures a double holds right: fewer decimals past
 // thirteen whole figures ("42808219178082.2"), and from 10^15 the exponent form
-// ("1.88167641751389E+24"), never a number padded with zeros.
+// ("1.88167641751389E+24"), never a number padded with zeros; but a whole number below 2^52, where
+// a double holds every figure of it and still holds fractions, in full ("1035630554519925"). The
+// last figure shown is rounded a half away from zero from the double's exact decimal:
+// 58588637625362.25 reads 58588637625362.3.
 QString FormatValueDouble(double value);
 // As FormatUnrounded: whole numbers as FormatValueDouble, others with one to eight decimals
 // ("0.2481345", "1.1"), a negative value in brackets.

@@ -1,6 +1,7 @@
 #include "platform/core/Numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,17 +33,39 @@ void RoundLastDigitDown(std::string& digits) {
     }
 }
 
-Decimal ToDecimal(double value, int significantDigits) {
-    Decimal decimal;
-    decimal.negative = value < 0;
-    if (value == 0) {
-        return decimal;
+// Keeps the first `kept` digits, rounding a half away from zero.
+void RoundDigits(Decimal& decimal, int kept) {
+    if (kept >= static_cast<int>(decimal.digits.size())) {
+        return;
     }
-    // std::to_chars ignores the locale and rounds the binary value correctly: "4.700000e+00".
-    char buffer[64];
-    const auto result = std::to_chars(buffer, std::end(buffer), std::fabs(value),
-                                      std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer, result.ptr);
+    if (kept < 0) {
+        decimal.digits.clear();
+        decimal.point = 0;
+        return;
+    }
+    const bool roundUp = decimal.digits[kept] >= '5';
+    decimal.digits.resize(kept);
+    if (roundUp) {
+        while (!decimal.digits.empty() && decimal.digits.back() == '9') {
+            decimal.digits.pop_back();
+        }
+        if (decimal.digits.empty()) {
+            decimal.digits.push_back('1'); // every kept digit was a 9: they carry into a new 1
+            ++decimal.point;
+        } else {
+            ++decimal.digits.back();
+        }
+    }
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+    if (decimal.digits.empty()) {
+        decimal.point = 0;
+    }
+}
+
+// The digits of a scientific text ("4.700000e+00") as a decimal, with the given sign.
+Decimal ParseScientific(std::string_view text, bool negative) {
+    Decimal decimal;
+    decimal.negative = negative;
     const auto exponentAt = text.find('e');
     for (const char c : text.substr(0, exponentAt)) {
         if (c != '.') {
@@ -56,12 +79,60 @@ Decimal ToDecimal(double value, int significantDigits) {
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     decimal.point = exponent + 1;
+    return decimal;
+}
+
+// The most significant digits a double's exact decimal has: every double's is written out whole
+// with this many.
+constexpr int ExactDoubleDigits = 767;
+
+// Whether the magnitude lies exactly halfway between two decimals of the significant digits: its
+// exact decimal is those digits and a 5 (58588637625362.25 at fifteen figures).
+bool IsHalfway(double magnitude, int significantDigits) {
+    char buffer[32];
+    const auto nearest = std::to_chars(buffer, std::end(buffer), magnitude,
+                                       std::chars_format::scientific, significantDigits);
+    const std::string_view digits(buffer, nearest.ptr);
+    if (digits[digits.find('e') - 1] != '5') {
+        return false;
+    }
+    // Only the whole exact decimal shows whether no further figure follows the 5.
+    std::array<char, ExactDoubleDigits + 16> exact{};
+    const auto written = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
+                                       std::chars_format::scientific, ExactDoubleDigits);
+    const std::string_view mantissa(exact.data(),
+                                    std::string_view(exact.data(), written.ptr).find('e'));
+    // Digit k (from 1) stands at k, after the first digit and the point.
+    const auto halfAt = static_cast<std::size_t>(significantDigits) + 1;
+    return mantissa[halfAt] == '5' &&
+           mantissa.find_first_not_of('0', halfAt + 1) == std::string_view::npos;
+}
+
+// The value's decimal to the significant digits, rounded from its exact decimal, a half away from
+// zero: 58588637625362.25 gives 58588637625362.3 at fifteen figures, where the binary rounding of
+// a text would give the even 58588637625362.2.
+Decimal ToDecimal(double value, int significantDigits) {
+    if (value == 0) {
+        return Decimal{.negative = false};
+    }
+    const double magnitude = std::fabs(value);
+    // std::to_chars ignores the locale and rounds the binary value correctly: "4.700000e+00".
+    char buffer[64];
+    const auto result = std::to_chars(buffer, std::end(buffer), magnitude,
+                                      std::chars_format::scientific, significantDigits - 1);
+    const std::string_view text(buffer, result.ptr);
+    Decimal decimal = ParseScientific(text, value < 0);
     double readBack = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), readBack).ec ==
         std::errc::result_out_of_range) {
         // Rounded up past the largest double: the last digit goes down instead, so the text
         // reads back as a finite number.
         RoundLastDigitDown(decimal.digits);
+    } else if (IsHalfway(magnitude, significantDigits)) {
+        const auto exactResult = std::to_chars(buffer, std::end(buffer), magnitude,
+                                               std::chars_format::scientific, significantDigits);
+        decimal = ParseScientific(std::string_view(buffer, exactResult.ptr), value < 0);
+        RoundDigits(decimal, significantDigits);
     }
     decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
     return decimal;
@@ -101,35 +172,6 @@ int SingleDecimalDigits(float value) {
         return std::max(SingleDigits, ReadBackDigits(exact, 1));
     }
     return ReadBackDigits(magnitude, SingleDigits);
-}
-
-// Keeps the first `kept` digits, rounding a half away from zero.
-void RoundDigits(Decimal& decimal, int kept) {
-    if (kept >= static_cast<int>(decimal.digits.size())) {
-        return;
-    }
-    if (kept < 0) {
-        decimal.digits.clear();
-        decimal.point = 0;
-        return;
-    }
-    const bool roundUp = decimal.digits[kept] >= '5';
-    decimal.digits.resize(kept);
-    if (roundUp) {
-        while (!decimal.digits.empty() && decimal.digits.back() == '9') {
-            decimal.digits.pop_back();
-        }
-        if (decimal.digits.empty()) {
-            decimal.digits.push_back('1'); // every kept digit was a 9: they carry into a new 1
-            ++decimal.point;
-        } else {
-            ++decimal.digits.back();
-        }
-    }
-    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    if (decimal.digits.empty()) {
-        decimal.point = 0;
-    }
 }
 
 std::string Zeros(int count) {
@@ -444,7 +486,13 @@ QString DecimalText(float value, int minDecimals, int maxDecimals) {
 }
 
 QString DecimalText(double value, int minDecimals, int maxDecimals) {
-    return DecimalTextOf(value, DoubleDigits, minDecimals, maxDecimals);
+    // A whole double below 2^52 is a whole number, written with every figure, sixteen where it has
+    // them: 1035630554519925, not 1035630554519930. From 2^52 every double is whole, a worked
+    // value there no less than a whole one, and its sixteenth figure is not held right.
+    constexpr double WholeFiguresBelow = 4503599627370496.0; // 2^52
+    const bool exactWhole = IsWholeNumber(value) && std::fabs(value) < WholeFiguresBelow;
+    return DecimalTextOf(value, exactWhole ? DoubleDigits + 1 : DoubleDigits, minDecimals,
+                         maxDecimals);
 }
 
 QString TwoDecimalText(float value) {

@@ -20,7 +20,10 @@
 // away from zero: for a single that decimal is what was typed, its shortest text that reads back as
 // the same single, so a single's 1.005, held as 1.00499999…, gives 1.01 to two decimals; where the
 // single holds a decimal of at most nine figures with a fraction exactly, that decimal, so
-// 150004.125 gives 150004.13.
+// 150004.125 gives 150004.13. A double stands for its exact decimal, rounded a half away from zero
+// to its fifteen figures (58588637625362.25 gives 58588637625362.3, never the even .2), and a whole
+// double below 2^52 (where a double still holds fractions, so that a whole one is a whole number)
+// keeps all sixteen where it has them.
 //
 // Infinite and NaN values never come from valid input, but texts still take them: a NaN reads
 // "undefined" and an infinity "too large".
@@ -114,7 +117,8 @@ QString ListingText(double value);
 
 // One digit or more before the point and from minDecimals to maxDecimals decimals, trailing zeros
 // beyond minDecimals dropped, a half rounded away from zero, "-" in front of a negative value:
-// DecimalText(0.125f, 2, 2) gives "0.13", DecimalText(1.5f, 1, 8) gives "1.5".
+// DecimalText(0.125f, 2, 2) gives "0.13", DecimalText(1.5f, 1, 8) gives "1.5". A double is written
+// from its fifteen figures, a whole one below 2^52 from all its figures: 1035630554519925.
 QString DecimalText(float value, int minDecimals, int maxDecimals);
 QString DecimalText(double value, int minDecimals, int maxDecimals);
 

@@ -758,8 +758,14 @@ inline bool IsExactBinaryNumber(const QString& digits) {
 // eight figures or more, a fraction ending in a single's tail ("20.539999", "123.450005") or with
 // a run of 9s or 0s after other figures (".00624999999999964", ".999997600000269"). A number in
 // exponent form has fifteen figures at most, and a run of zeros in it is the value's own
-// ("9.50000000000012E+15"): a statement's check finds it when it is wrong.
+// ("9.50000000000012E+15"), as are those of a whole number below 2^52: a statement's check finds
+// it when it is wrong.
 inline bool ShowsATail(const QString& line) {
+    // Below 2^52 a double holds fractions too: a whole one there is a whole number, which the
+    // formatters write in full ("2000000000000000", "1113025000000000"), but not a single's
+    // eight or nine figures padded with zeros ("2333333300000000").
+    constexpr double WholeFiguresBelow = 4503599627370496.0;
+    static const QRegularExpression PaddedSingleFigures(QStringLiteral(R"(^\d{7,8}[1-9]0+$)"));
     static const QRegularExpression Number(QStringLiteral(R"((\d*)\.(\d+)|\d+)"));
     static const QRegularExpression FractionTail(
         QStringLiteral(R"((9999\d?|000[1-9])$|[0-8](9{4,}\d?$|9{5,}\d*)|[1-9]0{5,}\d*[1-9])"));
@@ -776,6 +782,10 @@ inline bool ShowsATail(const QString& line) {
         const int figures = SignificantFiguresOf(digits, decimal);
         if (line.mid(number.capturedEnd(), 1) == u"E") {
             continue; // exponent form keeps fifteen figures, its zeros figures of the value
+        }
+        if (!decimal && figures == 16 && digits.toDouble() < WholeFiguresBelow &&
+            !PaddedSingleFigures.match(digits).hasMatch()) {
+            continue; // a whole number a double holds exactly, every figure written
         }
         if ((figures > 15 && !IsExactBinaryNumber(digits)) ||
             (decimal && figures >= 8 && FractionTail.match(number.captured(2)).hasMatch())) {

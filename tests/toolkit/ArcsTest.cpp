@@ -85,19 +85,39 @@ TEST_F(ArcsTest, ArcsStartingAtZeroStartJustAfterItAndRadiiMakeAFilledPie) {
     EXPECT_EQ(last().kind, DrawKind::Circle);
 }
 
-// An angle's mark from a start of 1 degree: drawn from the start for an angle past it, nothing for
-// an angle of 1 degree or less (its arc from the start would run almost a whole turn).
-TEST_F(ArcsTest, AnAngleMarkOfNoAnglePastItsStartDrawsNothing) {
+// An angle's mark from a start of 1 degree: drawn from the start for an angle past it, and as
+// small as the angle for one of 1 degree or less (from the start it would run almost a whole
+// turn); no angle has no mark.
+TEST_F(ArcsTest, AnAngleMarkIsAsSmallAsItsAngle) {
     const float start = float(1 * Degree);
-    for (const double degrees : {0.0, 0.5, 1.0}) {
-        DrawAngleMark(100, 100, 20, 0, start, float(degrees * Degree));
-    }
+    DrawAngleMark(100, 100, 20, 0, start, 0);
     EXPECT_TRUE(records().empty());
+    for (const double degrees : {0.5, 1.0, 0.003}) {
+        SCOPED_TRACE(degrees);
+        DrawAngleMark(100, 100, 20, 0, start, float(degrees * Degree));
+        EXPECT_EQ(last().kind, DrawKind::Arc);
+        EXPECT_FLOAT_EQ(last().startAngle, float(degrees * Degree) / 100);
+        EXPECT_FLOAT_EQ(last().endAngle, float(degrees * Degree));
+    }
     DrawAngleMark(100, 100, 20, 0, start, float(30 * Degree));
-    ASSERT_EQ(records().size(), 1u);
+    ASSERT_EQ(records().size(), 4u);
     EXPECT_EQ(last().kind, DrawKind::Arc);
     EXPECT_FLOAT_EQ(last().startAngle, start);
     EXPECT_FLOAT_EQ(last().endAngle, float(30 * Degree));
+}
+
+// A slice from 0 smaller than the page's zero start keeps its own small angle, both radii drawn:
+// never the long way round from the start, all but a whole disc.
+TEST_F(ArcsTest, ASliceFromZeroSmallerThanItsZeroStartIsDrawnAsItIs) {
+    const float angle = float(0.003 * Degree);
+    DrawArc(100, 100, 50, 9, 0, angle, {.radii = true, .zeroStart = float(1 * Degree)});
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(last().kind, DrawKind::Sector);
+    EXPECT_FLOAT_EQ(last().startAngle, angle / 100);
+    EXPECT_FLOAT_EQ(last().endAngle, angle);
+    // One too small to hold a start within it draws nothing.
+    DrawArc(100, 100, 50, 9, 0, 1e-44f, {.radii = true});
+    EXPECT_EQ(records().size(), 1u);
 }
 
 } // namespace

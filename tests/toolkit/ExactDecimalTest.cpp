@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,25 @@ TEST(ExactDecimalTest, ResultsKeepEveryFigureUntilRoundedOnce) {
         // In double, 10^15 - 2.675 keeps 999999999999997.375, and the difference reads -2.625.
         {"(10^15 - 2.675) - 10^15", [] { return (Of(1e15f) - Of(2.675f) - Of(1e15f)).value(); },
          -2.675},
-        // -1999999999934465 is a half in the sixteenth figure: away from zero, not to even.
+        // A whole number a double holds exactly keeps its sixteenth figure.
         {"65535 - 10^15 - 10^15", [] { return (Of(65535) - Of(1e15f) - Of(1e15f)).value(); },
-         -1999999999934470.0},
+         -1999999999934465.0},
+        // Past 2^52 a half in the sixteenth figure goes away from zero, not to even.
+        {"65535 - 10^16", [] { return (Of(65535) - Of(1e16f)).value(); }, -9999999999934470.0},
+        // Sixteen whole figures and a fraction: the double nearest, never a whole number
+        // rounded to fifteen figures with a padding zero.
+        {"61728395 × 16777215 + 0.5",
+         [] { return (Of(123456789) * Of(0.5f) * Of(16777215) + Of(0.5f)).value(); },
+         1035630554519925.5},
+        // Pi in long double from the exact product: 957656652128214.58 to fifteen figures (in
+        // double the product reads 957656652128214.5).
+        {"2 × pi × 123456790 × 1234567.9",
+         [] {
+             return (2 * Of(123456789) * Of(1234567.89f)).times(std::numbers::pi_v<long double>);
+         },
+         957656652128215.0},
+        {"pi × 2.5²", [] { return (Of(2.5f) * Of(2.5f)).times(std::numbers::pi_v<long double>); },
+         19.6349540849362},
         // In double 8a² is off by more than the small terms' share of the fifteenth figure.
         {"8a² + 13ac - 5c², a = 10^15, c = 2.675",
          [] {

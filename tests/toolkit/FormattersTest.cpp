@@ -115,7 +115,17 @@ TEST_F(Formatters, ValueDoubleRoundsTheDoublesOwnDecimal) {
         // No more figures than a double holds right: fewer decimals, then the exponent form.
         {42808219178082.2, "42808219178082.2"},
         {281462092005375.0, "281462092005375"},
-        {1e15, "1E+15"},
+        // The last figure shown rounds a half away from zero from the double's exact decimal.
+        {7654321.5 * 7654321.5, "58588637625362.3"},
+        {-58588637625362.25, "(-58588637625362.3)"},
+        {0.125, "0.13"},
+        // A whole number below 2^52, where a double still holds fractions, in full; from 2^52,
+        // where every double is whole, and any other value of sixteen whole figures, in
+        // exponent form.
+        {1e15, "1000000000000000"},
+        {123456790.0 / 2 * 16777215, "1035630554519925"},
+        {1035630554519925.5, "1.03563055451993E+15"},
+        {4503599627370496.0, "4.5035996273705E+15"},
         {123456790.0 * 123456790.0 * 123456790.0, "1.88167641751389E+24"},
         {-3.16227766016838e22, "(-3.16227766016838E+22)"},
         {-0.001, "(-0.001)"},
@@ -287,7 +297,7 @@ TEST_F(Formatters, DoubleFormsKeepEveryPennyAndEveryDecimalWorkedOut) {
     // Pence a double cannot hold right are no sum of money to show.
     EXPECT_EQ(FormatMoneyDouble(9999999999999.99), "£9999999999999.99");
     EXPECT_EQ(FormatMoneyDouble(1881676402272310000.0), "too large");
-    EXPECT_EQ(FormatUnroundedDouble(42808219178082.25), "42808219178082.2");
+    EXPECT_EQ(FormatUnroundedDouble(42808219178082.25), "42808219178082.3");
 }
 
 TEST_F(Formatters, HexToLongReadsHexadecimalText) {

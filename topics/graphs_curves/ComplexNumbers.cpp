@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace quorinth {
@@ -282,14 +283,15 @@ QString ComplexNumbers::TypedPart(float value, std::int16_t mode) {
     return PartText(value, FormatUnrounded(std::fabs(value)), mode);
 }
 
-ComplexNumbers::Phase ComplexNumbers::PhaseOf(float r, float j) {
+ComplexNumbers::Phase ComplexNumbers::PhaseOf(double r, double j) {
+    constexpr double DegreesPerRadian = 180 / std::numbers::pi;
     if (r == 0) {
-        const float angle = float(std::atan2(double(j), 0.0) / RadiansPerDegree);
+        const double angle = std::atan2(j, 0.0) * DegreesPerRadian;
         return {angle, angle};
     }
     // A zero imaginary part is taken as +0, so 0 / -r gives the angle 0, not -0.
-    const float principal = float(std::atan(double(j / r)) / RadiansPerDegree) + 0.0f;
-    float angle = principal;
+    const double principal = std::atan(j / r) * DegreesPerRadian + 0.0;
+    double angle = principal;
     if (r < 0) {
         angle += j >= 0 ? 180 : -180;
     }

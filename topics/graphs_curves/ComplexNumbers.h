@@ -51,12 +51,12 @@ public:
     // The phase of a rectangular number r + jj in degrees: the principal angle arctan(j / r), and
     // that angle turned by 180 degrees towards the number's quadrant when r is negative, so the
     // phase lies above -180 and at most 180. A number on the j axis (r = 0) lies at 90 or -90
-    // degrees, and 0 + j0 at 0.
+    // degrees, and 0 + j0 at 0. Worked in double from the decimals the parts stand for.
     struct Phase {
-        float principal;
-        float angle;
+        double principal;
+        double angle;
     };
-    static Phase PhaseOf(float r, float j);
+    static Phase PhaseOf(double r, double j);
 
 private:
     void setDefaults() override;

@@ -4,6 +4,7 @@
 #include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -99,6 +100,16 @@ float Single(double value) {
                          : -std::numeric_limits<float>::infinity();
     }
     return float(value);
+}
+
+// The angle in degrees whose tangent is rise / run, arctan(rise / run), worked in double.
+double PhaseDegrees(double rise, double run) {
+    return std::atan(rise / run) * 180 / std::numbers::pi;
+}
+
+// The phase in degrees of a typed r + jj, as a phasor is drawn at it.
+float TypedPhase(float r, float j) {
+    return float(ComplexNumbers::PhaseOf(DecimalValue(r), DecimalValue(j)).angle);
 }
 
 // The amplitude of r + jj, worked in double from the decimals the parts stand for.
@@ -198,7 +209,7 @@ QString WorkedFigures(double value, const std::function<bool(double written)>& h
     if (holds(ShownNumber(number))) {
         return number;
     }
-    const QString figures = FiguresFor(value, FormatRounded, holds);
+    const QString figures = FiguresFor(value, FormatValueDouble, holds);
     return holds(ShownNumber(figures)) ? figures : AllFigures(value);
 }
 
@@ -272,10 +283,10 @@ void ComplexNumbers::DrawPolarToRectangular() {
     beginWorking();
     const QString v = FormatTyped(PolarAmplitude);
     // The cosine and sine with the figures the parts need: 2.675 × 0.9989 = 2.67, never 2.675 × 1.
-    const QString cosine = FiguresFor(parts.cosine, FormatRounded, [&](double written) {
+    const QString cosine = FiguresFor(parts.cosine, FormatValueDouble, [&](double written) {
         return Plain(written * amplitudeValue) == realText;
     });
-    const QString sine = FiguresFor(parts.sine, FormatRounded, [&](double written) {
+    const QString sine = FiguresFor(parts.sine, FormatValueDouble, [&](double written) {
         return Imaginary(written * amplitudeValue) == imaginaryText;
     });
     Print(10, 15, "r = V * Cos " + AngleSign + " = " + v + TimesSign + cosine + " = " + realText, 9,
@@ -297,15 +308,15 @@ void ComplexNumbers::DrawRectangularToPolar() {
     PrintBeside(100, "Rectangular form. = " + realText + Blank + imaginaryText, 8);
     RESUME_NEXT(DrawLine(2, 400, 116, 0, 175, 0, 8, ""));
 
-    const Phase phase = PhaseOf(RealPart, ImaginaryPart);
-    const QString angle = FormatAngle(phase.angle);
+    const Phase phase = PhaseOf(DecimalValue(RealPart), DecimalValue(ImaginaryPart));
+    const QString angle = FormatAngleDouble(phase.angle);
     const double m = Amplitude(RealPart, ImaginaryPart);
     const QString amplitude = Plain(m);
     PrintBeside(120, "Amplitude = " + amplitude, 1);
     PrintBeside(140, "Phase Angle = " + angle, 6);
     RESUME_NEXT(DrawPolarForm(400, 160, amplitude, angle, 4, True));
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, ScaleFor(PhasorLength, Single(m)), Single(m),
-                           phase.angle, realText, imaginaryText, 1));
+                           float(phase.angle), realText, imaginaryText, 1));
 
     Print(300, 285, "Note. Angles are calculated from +r as 0" + DegreeSign, 0, Bold);
     Print(-20, 200, PlusMinus + "r = Real Number.", 9, Bold);
@@ -332,7 +343,7 @@ void ComplexNumbers::DrawRectangularToPolar() {
         PrintTextWidth(RightOfLast(10), 25, "= " + amplitude, 9, TextSize, NotBold);
     });
     // j / r does not exist on the j axis: the angle is then the axis's own.
-    QString rise = " = " + FormatAngle(phase.principal);
+    QString rise = " = " + FormatAngleDouble(phase.principal);
     if (RealPart == 0) {
         const QString onAxis = "; on the j axis " + AngleSign + " = " + angle;
         rise = " = " + UndefinedResult + (ImaginaryPart == 0 ? QString() : onAxis);
@@ -359,7 +370,7 @@ struct ComplexNumbers::RectangularOperation {
 };
 
 struct ComplexNumbers::PolarOperation {
-    double (*amplitude)(double, double);
+    double (*amplitude)(const ExactDecimal&, const ExactDecimal&);
     double (*phase)(double, double);
     QString operatorText; // between the phases in the working
     std::int16_t aColour;
@@ -427,19 +438,19 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
     const float mr = Single(resultAmplitude);
     const float scale = SharedScale(m1, m2, mr);
 
-    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m1, PhaseOf(FirstReal, FirstImaginary).angle,
-                           r1, j1, operation.firstColour));
-    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m2, PhaseOf(SecondReal, SecondImaginary).angle,
-                           r2, j2, operation.secondColour));
-    const float resultAngle = PhaseOf(Single(resultReal), Single(resultImaginary)).angle;
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m1, TypedPhase(FirstReal, FirstImaginary), r1,
+                           j1, operation.firstColour));
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m2, TypedPhase(SecondReal, SecondImaginary), r2,
+                           j2, operation.secondColour));
+    const double resultAngle = PhaseOf(resultReal, resultImaginary).angle;
     const QString realText = Plain(resultReal);
     const QString imaginaryText = Imaginary(resultImaginary);
     const QString amplitude = Plain(resultAmplitude);
-    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, mr, resultAngle, realText, imaginaryText,
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, mr, float(resultAngle), realText, imaginaryText,
                            operation.resultColour));
     PrintBeside(160, "Result = " + realText + Blank + imaginaryText, operation.resultColour);
-    RESUME_NEXT(
-        DrawPolarForm(400, 180, amplitude, FormatAngle(resultAngle), operation.polarColour, True));
+    RESUME_NEXT(DrawPolarForm(400, 180, amplitude, FormatAngleDouble(resultAngle),
+                              operation.polarColour, True));
     Print(-20, 280, operation.realRule, operation.resultColour, Bold);
     Print(-20, 300, operation.imaginaryRule, operation.resultColour, Bold);
 
@@ -450,28 +461,33 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
           "Resultant imaginary value = " + j1 + operation.operatorText + j2 + " = " + imaginaryText,
           9, NotBold);
     Print(10, 75, "Rectangular Result = " + realText + Blank + imaginaryText, 9, NotBold);
-    RESUME_NEXT(DrawPolarForm(10, 100, amplitude, FormatAngle(resultAngle), 9, False));
+    RESUME_NEXT(DrawPolarForm(10, 100, amplitude, FormatAngleDouble(resultAngle), 9, False));
 }
 
 void ComplexNumbers::DrawComplexMultiplication() {
-    static const PolarOperation multiplication{[](double a, double b) { return a * b; },
-                                               [](double a, double b) { return a + b; },
-                                               " + ",
-                                               1,
-                                               9,
-                                               4,
-                                               2,
-                                               12,
-                                               5,
-                                               false,
-                                               12,
-                                               "Resultant Phase = Phase Angle A + Phase Angle B",
-                                               5};
+    static const PolarOperation multiplication{
+        [](const ExactDecimal& a, const ExactDecimal& b) { return (a * b).value(); },
+        [](double a, double b) { return a + b; },
+        " + ",
+        1,
+        9,
+        4,
+        2,
+        12,
+        5,
+        false,
+        12,
+        "Resultant Phase = Phase Angle A + Phase Angle B",
+        5};
     DrawPolarArithmetic(multiplication);
 }
 
 void ComplexNumbers::DrawComplexDivision() {
-    static const PolarOperation division{[](double a, double b) { return a / b; },
+    static const PolarOperation division{[](const ExactDecimal& a, const ExactDecimal& b) {
+                                             // By 0 the quotient is "too large", as in double.
+                                             return b.isZero() ? a.value() / 0.0
+                                                               : ExactDecimal::Quotient(a, b);
+                                         },
                                          [](double a, double b) { return a - b; },
                                          " - ",
                                          9,
@@ -491,7 +507,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     setWorkingHeight(WorkingHeight);
     RESUME_NEXT(DrawComplexAxes());
     const double resultAmplitudeValue =
-        operation.amplitude(DecimalValue(AmplitudeA), DecimalValue(AmplitudeB));
+        operation.amplitude(ExactDecimal::Of(AmplitudeA), ExactDecimal::Of(AmplitudeB));
     const double resultPhaseValue = operation.phase(DecimalValue(PhaseA), DecimalValue(PhaseB));
     const float resultAmplitude = Single(resultAmplitudeValue);
     const float resultPhase = Single(resultPhaseValue);
@@ -515,7 +531,7 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     drawNumber(100, "B", AmplitudeB, PhaseB, operation.bColour, operation.bPhaseColour);
 
     const QString amplitude = Plain(resultAmplitudeValue);
-    const QString phase = FormatAngle(resultPhase);
+    const QString phase = FormatAngleDouble(resultPhaseValue);
     PrintBeside(180, "Resultant Amplitude = " + amplitude, operation.resultColour);
     PrintBeside(200, "Resultant Phase = " + phase, operation.resultPhaseColour);
     const PolarParts result(resultAmplitudeValue, resultPhaseValue);
@@ -578,7 +594,8 @@ void ComplexNumbers::DrawRCSeries() {
     const float reactance = Single(reactanceValue);
     const float impedance = Single(impedanceValue);
     const float current = Single(currentValue);
-    const float phase = Single(std::atan(reactanceValue / resistance) * 180 / std::numbers::pi);
+    const double phaseValue = PhaseDegrees(reactanceValue, resistance);
+    const float phase = Single(phaseValue);
 
     setWorkingHeight(SeriesWorkingHeight);
     RESUME_NEXT(DrawCommands(80, 30, "c0 r100 bd102 l100"));
@@ -598,7 +615,7 @@ void ComplexNumbers::DrawRCSeries() {
                                       Shown(resistorVoltage, FormatVoltageDouble), False, True));
     RESUME_NEXT(DrawVerticalDimension(271, 132, 16, 12, True,
                                       Shown(capacitorVoltage, FormatVoltageDouble), False, True));
-    PrintBeside(75, "Phase Angle " + Shown(-phase, FormatAngle), 1);
+    PrintBeside(75, "Phase Angle " + Shown(-phaseValue, FormatAngleDouble), 1);
 
     // The voltage triangle: its sides keep the proportions of R and Xc and add up to 150 units.
     if (Fits({reactance})) {
@@ -616,7 +633,7 @@ void ComplexNumbers::DrawRCSeries() {
     }
     Print(150, 150, AngleSign, 1, Bold);
     RESUME_NEXT(DrawPolarForm(200, 270, Shown(AppliedVoltage, FormatVoltageTyped),
-                              FormatAngle(-phase), 3, True));
+                              Shown(-phaseValue, FormatAngleDouble), 3, True));
     RESUME_NEXT(DrawCircuitPlane());
     if (Fits({impedance, current})) {
         RESUME_NEXT(DrawPhasor(430, 220, ScaleFor(PhasorLength, impedance), impedance, -phase,
@@ -650,10 +667,9 @@ void ComplexNumbers::DrawRCSeries() {
                   impedanceValue);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
-        const QString angle = Shown(-phase, FormatAngle);
+        const QString angle = Shown(-phaseValue, FormatAngleDouble);
         const QString reactanceForAngle = WorkedFigures(reactanceValue, [&](double written) {
-            return FormatAngle(Single(-std::atan(written / resistance) * 180 / std::numbers::pi)) ==
-                   angle;
+            return FormatAngleDouble(-PhaseDegrees(written, resistance)) == angle;
         });
         const std::int16_t end =
             PrintFractionAt(ToInt16(10 + width + FollowingGap), 85, TextSize, "-(tansup(-1)", 9,
@@ -698,8 +714,8 @@ void ComplexNumbers::DrawCircuitValues() {
     // The drawing's lengths are worked from a single; every text is written from the doubles.
     const float impedance = Single(impedanceValue);
     const double currentValue = DecimalValue(AppliedVoltage) / impedanceValue;
-    const float angle =
-        Single(std::atan(DecimalValue(x) / DecimalValue(RealPart)) * 180 / std::numbers::pi);
+    const double angleValue = PhaseDegrees(DecimalValue(x), DecimalValue(RealPart));
+    const float angle = Single(angleValue);
     const QString re = TypedPlain(RealPart);
     const QString im = TypedImaginary(x);
 
@@ -720,9 +736,9 @@ void ComplexNumbers::DrawCircuitValues() {
                                             Shown(FrequencyF, FormatFrequencyTyped),
                                         True, True));
     RESUME_NEXT(DrawCircuitPlane());
-    RESUME_NEXT(DrawPolarForm(-20, 130,
-                              std::isfinite(impedance) ? ListingText(impedance) : TooLargeResult,
-                              FormatAngle(angle), 3, True));
+    RESUME_NEXT(DrawPolarForm(
+        -20, 130, std::isfinite(impedanceValue) ? ListingText(impedanceValue) : TooLargeResult,
+        FormatAngleDouble(angleValue), 3, True));
     if (Fits({impedance})) {
         RESUME_NEXT(
             DrawPhasor(430, 220, ScaleFor(PhasorLength, impedance), impedance, angle, re, im, 8));

@@ -103,6 +103,14 @@ QString QuotientText(double value) {
 // "=" where the product of the shown factors, rounded to the last place of the value stated, is
 // that value; "≈" where a rounded factor makes it only near it.
 QString EqualsOrNear(double product, float stated) {
+    // From 10^15 a text keeps fifteen figures and cannot tell a half: 999999999999987 + 13.50 is
+    // 1000000000000000.5, only near 10^15. There the stated value, a whole number, is compared
+    // with the product rounded to a whole number, a half away from zero.
+    constexpr double FifteenFiguresFrom = 1e15;
+    if (std::fabs(product) >= FifteenFiguresFrom) {
+        const bool holds = std::round(product) == DecimalValue(stated);
+        return holds ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+    }
     const int places = DecimalsOf(stated);
     const bool holds = DecimalText(product, 0, places) == DecimalText(stated, 0, places);
     return holds ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");

@@ -126,7 +126,7 @@ void AreaOccupied::DrawParallelogramArea() {
     const float h = SideLength * sine;
     // The height as the working shows it, and the area worked from that height.
     const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
-    const double area = DecimalValue(BaseLength) * height.value;
+    const double area = (Typed(BaseLength) * Exact(height.value)).value();
     PrintLines({{20, 110, "base = " + FormatLengthTyped(BaseLength), 6},
                 {20, 130, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
 
@@ -221,7 +221,7 @@ void AreaOccupied::DrawTrapeziumArea() {
                 {250, 10, "height = " + FormatLengthTyped(VerticalHeight), 6},
                 {370, 10, "top = " + FormatLengthTyped(TopLength), 4}});
     const double area =
-        (DecimalValue(BaseLength) + DecimalValue(TopLength)) * 0.5 * DecimalValue(VerticalHeight);
+        Half((Typed(BaseLength) + Typed(TopLength)) * Typed(VerticalHeight)).value();
     PrintLines({{420, 40, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
 
     float k = 0;
@@ -296,7 +296,7 @@ void AreaOccupied::DrawTriangleArea() {
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
     // The height as the working shows it, and the area worked from that height.
     const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
-    const double area = DecimalValue(BaseLength) * height.value / 2;
+    const double area = Half(Typed(BaseLength) * Exact(height.value)).value();
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
     PrintLines({{30, 100, "height = " + height.result(FormatLengthDouble), 5},
                 {30, 120, "Area = " + Worked(area).exactText(FormatAreaDouble), 12}});
@@ -371,7 +371,7 @@ void AreaOccupied::DrawAnnulusArea() {
     // The two areas as the working shows them, and the ring worked from them.
     const ShownValue areaA = Shown(CircleArea(OuterRadius));
     const ShownValue areaB = Shown(CircleArea(InnerRadius));
-    const double ring = areaA.value - areaB.value;
+    const double ring = (Exact(areaA.value) - Exact(areaB.value)).value();
     PrintLines({{20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
                 {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
                 {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
@@ -425,9 +425,8 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
                 {20, 60, "length = " + FormatLengthTyped(CylinderLength), 9}});
     // The end and curved areas as the working shows them, and the total worked from them.
     const ShownValue end = Shown(CircleArea(CylinderRadius));
-    const ShownValue curved =
-        Shown(2 * std::numbers::pi * DecimalValue(CylinderRadius) * DecimalValue(CylinderLength));
-    const double total = curved.value + end.value * 2;
+    const ShownValue curved = Shown(PiTimes(2 * Typed(CylinderRadius) * Typed(CylinderLength)));
+    const double total = (Exact(curved.value) + Exact(end.value) * 2).value();
     PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
                 {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
                 {20, 140, "Total surface area = " + Worked(total).exactText(FormatAreaDouble), 1}});
@@ -494,10 +493,10 @@ void AreaOccupied::DrawPyramidNet() {
     PrintLines({{20, 30, "base side. = " + FormatLengthTyped(BaseLength), 1},
                 {20, 50, "vertical height = " + FormatLengthTyped(VerticalHeight), 4}});
     // The base and triangle areas as the working shows them, and the surface worked from them.
-    const double side = DecimalValue(BaseLength);
-    const ShownValue base = Shown(side * side);
-    const ShownValue triangle = Shown(side / 2 * DecimalValue(VerticalHeight));
-    const double surface = base.value + triangle.value * 4;
+    const ExactDecimal side = Typed(BaseLength);
+    const ShownValue base = Shown((side * side).value());
+    const ShownValue triangle = Shown((Half(side) * Typed(VerticalHeight)).value());
+    const double surface = (Exact(base.value) + Exact(triangle.value) * 4).value();
     PrintLines(
         {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},
          {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatAreaDouble), 2},

@@ -8,6 +8,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
@@ -44,10 +45,30 @@ inline QString Plain(float value) {
     return FormatValue(value, False);
 }
 
-// The area of a circle of the radius typed, pi r², worked in double.
+// A value the page works with exactly: a typed value's decimal (Typed), or that of a worked value
+// as the working shows it (Exact), so that sums and products keep every figure to the fifteenth.
+inline ExactDecimal Typed(float value) {
+    return ExactDecimal::Of(value);
+}
+inline ExactDecimal Exact(double shown) {
+    return ExactDecimal::OfDecimal(shown);
+}
+// Half of a value, as the radius of a typed diameter.
+inline ExactDecimal Half(const ExactDecimal& value) {
+    return value * ExactDecimal::OfDecimal(0.5);
+}
+
+// Pi times a product of decimals, worked in long double from the exact product, rounded once to
+// fifteen figures: 2 × pi × 123456790 × 1234567.9 is 957656652128214.58 and reads
+// 957656652128215, where the product in double gives 957656652128214.5.
+inline double PiTimes(const ExactDecimal& product) {
+    return product.times(std::numbers::pi_v<long double>);
+}
+
+// The area of a circle of the radius typed, pi r².
 inline double CircleArea(float radius) {
-    const double r = DecimalValue(radius);
-    return std::numbers::pi * r * r;
+    const ExactDecimal r = Typed(radius);
+    return PiTimes(r * r);
 }
 
 // Pi as a working line writes it, so that the line shows the pi it works with.

@@ -105,7 +105,7 @@ TopicWindow::PageValue SurfaceAreaSymmetry::slantHeightValue() {
     // A cone's side is never shorter than its base radius.
     value.store = [this](double typed) {
         SlantHeight = ToSingle(std::fabs(typed));
-        CheckInputRange(SlantHeight, Diameter / 2.0, AtLeast);
+        CheckInputRange(SlantHeight, Diameter / 2.0, AtLeastRaised);
         ShowStoredValue(FormatLengthTyped(SlantHeight)); // as typed, not as the dialog wrote it
     };
     return value;

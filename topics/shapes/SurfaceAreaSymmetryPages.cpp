@@ -66,8 +66,10 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     // The radius is half the diameter typed, written in the working with every figure.
     const double radius = DecimalValue(Diameter) / 2;
     const float r = Diameter / 2;
+    // The sector's angle in radians, worked in double from the decimals typed: a tiny angle keeps
+    // its figures (0.003 degrees at a diameter of 0.0125 and a slant height of 750.02).
     float sectorAngle = 0;
-    RESUME_NEXT(sectorAngle = float(CheckedDivide(r, SlantHeight)) * 360);
+    RESUME_NEXT(sectorAngle = float(CheckedDivide(radius * WholeTurn, DecimalValue(SlantHeight))));
     PrintLines({{-50, 130, "Shape of cone", 9, 7, NotBold},
                 {-50, 140, "when folded flat.", 9, 7, NotBold},
                 {300, 20, "Diameter = " + FormatLengthTyped(Diameter), 5},
@@ -95,9 +97,8 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
 
     // The curved surface laid flat: a sector about (120, 135), both bounding radii drawn.
     RESUME_NEXT(DrawLine(Solid, 120, 135, ByStep, ss, 0, 9, ""));
-    RESUME_NEXT(DrawArc(120, 135, ss, 9, 0, Radians(sectorAngle), {.radii = true}));
-    RESUME_NEXT(
-        DrawArc(120, 135, ss * 0.3f, 12, 0, Radians(sectorAngle), {.zeroStart = Radians(1)}));
+    RESUME_NEXT(DrawArc(120, 135, ss, 9, 0, sectorAngle, {.radii = true}));
+    RESUME_NEXT(DrawArc(120, 135, ss * 0.3f, 12, 0, sectorAngle, {.zeroStart = Radians(1)}));
     RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2,
                                         FormatLengthTyped(SlantHeight), True, True));
 
@@ -106,9 +107,10 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     const double slant = DecimalValue(SlantHeight);
     const QString radiusText = FormatTypedDouble(radius);
     const QString sector = WorkedQuotient(radius * 360, slant).exactText(FormatAngleDouble);
-    const ShownValue curvedArea = Shown(std::numbers::pi * radius * slant);
-    const ShownValue baseArea = Shown(std::numbers::pi * radius * radius);
-    const double totalArea = baseArea.value + curvedArea.value;
+    const ExactDecimal exactRadius = Half(Typed(Diameter));
+    const ShownValue curvedArea = Shown(PiTimes(exactRadius * Typed(SlantHeight)));
+    const ShownValue baseArea = Shown(PiTimes(exactRadius * exactRadius));
+    const double totalArea = (Exact(baseArea.value) + Exact(curvedArea.value)).value();
     PrintLines(
         {{-25, 160, "Sector angle = " + sector, 12},
          {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
@@ -149,7 +151,8 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     constexpr float FirstDashStart = 0.0001f;
     // The radius is half the diameter typed, written in the working with every figure.
     const double r = DecimalValue(Diameter) / 2;
-    const double sphereArea = 4 * std::numbers::pi * r * r;
+    const ExactDecimal exactRadius = Half(Typed(Diameter));
+    const double sphereArea = PiTimes(4 * exactRadius * exactRadius);
     PrintLines({{20, 40, "Sphere diameter = " + FormatLengthTyped(Diameter), 5},
                 {20, 70, "Sphere radius = " + FormatLengthDouble(r), 2},
                 {20, 100, "Surface Area = " + Worked(sphereArea).exactText(FormatAreaDouble), 1}});

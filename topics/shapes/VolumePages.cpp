@@ -25,10 +25,13 @@ namespace quorinth {
 
 using shape_pages::By;
 using shape_pages::CircleArea;
+using shape_pages::Exact;
+using shape_pages::Half;
 using shape_pages::PiSign;
 using shape_pages::Plain;
 using shape_pages::Shown;
 using shape_pages::ShownValue;
+using shape_pages::Typed;
 
 namespace {
 
@@ -65,7 +68,8 @@ void Volume::DrawCylinderVolume() {
     setWorkingHeight(WorkingHeight);
     // The end area as the working shows it, and the volume worked from it.
     const ShownValue area = Shown(CircleArea(Radius));
-    const QString volume = Worked(area.value * DecimalValue(Length)).exactText(FormatVolumeDouble);
+    const QString volume =
+        Worked((Exact(area.value) * Typed(Length)).value()).exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
@@ -110,9 +114,10 @@ void Volume::DrawCylinderVolume() {
 void Volume::DrawTriangularPrismVolume() {
     setWorkingHeight(WorkingHeight);
     // The end area as the working shows it, and the volume worked from it.
-    const double base = DecimalValue(Base);
-    const ShownValue area = Shown(base * base / 2);
-    const QString volume = Worked(area.value * DecimalValue(Length)).exactText(FormatVolumeDouble);
+    const ExactDecimal base = Typed(Base);
+    const ShownValue area = Shown(Half(base * base).value());
+    const QString volume =
+        Worked((Exact(area.value) * Typed(Length)).value()).exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLengthTyped(Base), 2, 9, Bold));
@@ -168,10 +173,10 @@ void Volume::DrawTriangularPrismVolume() {
 void Volume::DrawPyramidVolume() {
     setWorkingHeight(WorkingHeight);
     // The base area as the working shows it, and the volume worked from it.
-    const double base = DecimalValue(Base);
-    const ShownValue baseArea = Shown(base * base);
-    const QString volume =
-        Worked(baseArea.value * DecimalValue(Height) / 3).exactText(FormatVolumeDouble);
+    const ExactDecimal base = Typed(Base);
+    const ShownValue baseArea = Shown((base * base).value());
+    const QString volume = Worked(ExactDecimal::Quotient(Exact(baseArea.value) * Typed(Height), 3))
+                               .exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(
@@ -227,8 +232,8 @@ void Volume::DrawConeVolume() {
     setWorkingHeight(WorkingHeight);
     // The base area as the working shows it, and the volume worked from it.
     const ShownValue area = Shown(CircleArea(Radius));
-    const QString volume =
-        Worked(area.value * DecimalValue(Height) / 3).exactText(FormatVolumeDouble);
+    const QString volume = Worked(ExactDecimal::Quotient(Exact(area.value) * Typed(Height), 3))
+                               .exactText(FormatVolumeDouble);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(
@@ -279,8 +284,11 @@ void Volume::DrawSphereVolume() {
     setWorkingHeight(WorkingHeight);
     // The radius is half the diameter typed, written in the working with every figure.
     const double radius = DecimalValue(Diameter) / 2;
-    const QString volume =
-        Shown(4.0 / 3.0 * std::numbers::pi * radius * radius * radius).result(FormatVolumeDouble);
+    const ExactDecimal exactRadius = Half(Typed(Diameter));
+    // 4/3 pi r³, the third taken with pi in long double.
+    const QString volume = Worked((4 * exactRadius * exactRadius * exactRadius)
+                                      .times(std::numbers::pi_v<long double> / 3))
+                               .exactText(FormatVolumeDouble);
 
     RESUME_NEXT(
         PrintTextWidth(20, 40, "sphere diameter = " + FormatLengthTyped(Diameter), 5, 9, Bold));

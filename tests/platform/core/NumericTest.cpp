@@ -137,6 +137,24 @@ TEST(RoundedDecimal, RoundsAHalfAwayFromZeroFromTheDecimalNotTheBinaryValue) {
     EXPECT_TRUE(std::isinf(RoundedDecimal(std::numeric_limits<double>::infinity(), 2)));
 }
 
+// A double stands for its exact decimal: a half at its fifteenth figure goes away from zero, never
+// to the even digit, and a whole number below 2^52 keeps every figure the double holds.
+TEST(DecimalText, ADoubleRoundsItsFifteenthFigureAHalfAwayFromZero) {
+    const DoubleCase cases[] = {
+        {58588637625362.25, "58588637625362.3"}, // exactly a half at the fifteenth figure
+        {-58588637625362.25, "-58588637625362.3"},
+        {58588637625362.15, "58588637625362.1"},  // held as …362.1484375: below the half
+        {1035630554519925.0, "1035630554519925"}, // sixteen figures a double holds exactly
+        {4503599627370495.0, "4503599627370495"},
+        {1234567.125, "1234567.13"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(DecimalText(value, 0, 2).toStdString(), text) << value;
+    }
+    EXPECT_EQ(ShortText(1234567890123465.0).toStdString(), "1.23456789012347E+15");
+    EXPECT_EQ(RoundedDecimal(58588637625362.25, 2), 58588637625362.3);
+}
+
 TEST(RoundedQuotient, RoundsAHalfAwayFromZeroExactly) {
     struct Case {
         std::int64_t dividend;

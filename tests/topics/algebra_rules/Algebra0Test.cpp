@@ -1403,7 +1403,8 @@ TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
          {"150004.125 + 150004.125 = 300008.25"}},
         {Algebra0::ComplexEquationPage,
          {{1, nines}},
-         {"3.00000000000002E+15 " + Times + " a + 3E+15 =", "(-2.99999999999998E+15)"}},
+         // Whole numbers a double holds exactly, every figure written.
+         {"3000000000000016 " + Times + " a + 3000000000000000 =", "(-2999999999999977)"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.texts.front().toStdString());

@@ -237,10 +237,10 @@ TEST_F(LawsTest, LongValuesGiveResultsRightToTheirLastFigure) {
         {1,
          {{0, nines}, {1, "2.675"}, {2, nines}},
          {"(" + large + " - 2.675) - " + large + " = ", "(-2.68)"}},
-        // -1999999999934465 rounds away from zero in its fifteenth figure.
+        // -1999999999934465, a whole number a double holds exactly, keeps every figure.
         {3,
          {{0, "65535"}, {1, nines}, {2, nines}},
-         {"65535 - " + large + " - " + large + " = ", "(-1.99999999993447E+15)"}},
+         {"65535 - " + large + " - " + large + " = ", "(-1999999999934465)"}},
     };
     for (const Case& worked : cases) {
         SCOPED_TRACE(worked.row.text.toStdString());

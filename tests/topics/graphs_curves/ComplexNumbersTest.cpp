@@ -254,13 +254,19 @@ TEST_F(ComplexNumbersTest, FormatImaginaryWritesBothForms) {
     EXPECT_EQ(kept, "too large");
 
     // A part worked in double shows no more figures than a double holds right: none after the
-    // point from fifteen whole figures, exponent form from 10^15 (they were padded with zeros).
+    // point from fifteen whole figures, exponent form from 10^15 (they were padded with zeros)
+    // but for a whole number the double holds exactly, written in full.
     EXPECT_EQ(ComplexNumbers::WorkedPart(4294836225, ComplexNumbers::PlainForm), "4294836225.0");
     EXPECT_EQ(ComplexNumbers::WorkedPart(149997.225, ComplexNumbers::PlainForm), "149997.23");
     EXPECT_EQ(ComplexNumbers::WorkedPart(707106781186547.5, ComplexNumbers::ImaginaryForm),
               "+j707106781186548");
     EXPECT_EQ(ComplexNumbers::WorkedPart(-1414213562373095, ComplexNumbers::PlainForm),
+              "(-1414213562373095)");
+    EXPECT_EQ(ComplexNumbers::WorkedPart(-1414213562373095.5, ComplexNumbers::PlainForm),
               "(-1.4142135623731E+15)");
+    // A half at the fifteenth figure goes away from zero (it read 58588637625362.2).
+    EXPECT_EQ(ComplexNumbers::WorkedPart(58588637625362.25, ComplexNumbers::PlainForm),
+              "58588637625362.3");
 }
 
 // An amplitude beyond a single is worked in double and written from it in exponent form (it read
@@ -711,7 +717,8 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     EXPECT_EQ(picture().of(DrawKind::Arc).size(), 3u);
     EXPECT_TRUE(picture().has("Reactance XL = +j5.4"));
     EXPECT_TRUE(picture().has("= 71.62mH"));
-    EXPECT_TRUE(picture().has("Polar form =  5.99333"));
+    // The impedance's listing text from the double (a single's seven figures read 5.99333).
+    EXPECT_TRUE(picture().has("Polar form =  5.99332962550868"));
     EXPECT_TRUE(picture().has("100V @ 12Hz"));
     EXPECT_TRUE(picture().has("= 5.99R"));
     EXPECT_TRUE(picture().has("= 16.69A"));
@@ -735,7 +742,7 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     EXPECT_TRUE(
         picture().fraction("1", "2 " + Times + " pi " + Times + " f " + Times + " Xc", 210, 8, 40));
     EXPECT_TRUE(working().textOnRow("= 0.00246 = 2456.09\u00B5F", 25, 10));
-    EXPECT_TRUE(picture().has("Polar form =  5.99333"));
+    EXPECT_TRUE(picture().has("Polar form =  5.99332962550868"));
     EXPECT_TRUE(picture().has("= 16.69A"));
     const DrawRecord capacitive = picture().lines(8).front();
     EXPECT_NEAR(ScreenAngle(capacitive), -64.29, 0.01);
@@ -812,10 +819,15 @@ TEST_F(ComplexNumbersTest, WorkedLinesHoldAtSmallAndLargeValues) {
          "Resultant real value = 150004.125 + (-6.9) = 149997.23"},
         // It read 65535² + 65535² = 92680.48 under the root sign.
         {ComplexNumbers::RectangularToPolarPage, {"65535", "65535"}, "= 92680.49"},
-        // It read 1414213500000000.0, padded past a double's figures.
+        // It read 1414213500000000.0, padded past a double's figures: the root, rounded to a whole
+        // number, is one the double holds exactly.
         {ComplexNumbers::RectangularToPolarPage,
          {"999999999999999", "999999999999999"},
-         "= 1.4142135623731E+15"},
+         "= 1414213562373095"},
+        // A half at the fifteenth figure away from zero (it read 58588637625362.2).
+        {ComplexNumbers::MultiplicationPage,
+         {"7654321.5", "45", "7654321.5", "250"},
+         "Resultant Amplitude = 7654321.5 " + Times + " 7654321.5 = 58588637625362.3"},
         // It read 65535.0 × 65535.0 = 4294836200.0.
         {ComplexNumbers::MultiplicationPage,
          {"65535", "45", "65535", "250"},

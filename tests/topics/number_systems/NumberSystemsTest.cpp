@@ -1576,10 +1576,11 @@ TEST_F(NumberSystemsTest, LargeResultsKeepTheirFiguresAndEveryLineHolds) {
          {{0, "99"}, {1, "123456789"}},
          QStringLiteral("123456789 \u00F7 99 = 1247038.27"),
          true},
-        // It read 2000000000000000, padded past the figures a double holds.
+        // The sum of the decimals typed, 10^15 each, is a whole number a double holds exactly:
+        // every figure is written.
         {NumberSystems::FurtherAdditionPage,
          {{0, "999999999999999"}, {1, "999999999999999"}},
-         "= 2E+15",
+         "= 2000000000000000",
          false},
         // The difference, -999999999999976.4, has more figures than a double holds right: it is
         // shown rounded, and y added back to it is near x, not x (it read "= 23.60").
@@ -1590,6 +1591,12 @@ TEST_F(NumberSystemsTest, LargeResultsKeepTheirFiguresAndEveryLineHolds) {
         {NumberSystems::FurtherSubtractionPage,
          {{1, "999999999999999"}},
          "= (-999999999999976)",
+         false},
+        // 10^15 - 13.5 is 999999999999986.5, a half rounded away from zero (it read ...986), and
+        // y added back to it is 1000000000000000.5, near x.
+        {NumberSystems::FurtherSubtractionPage,
+         {{0, "999999999999999"}},
+         QStringLiteral("Check   999999999999987 + 13.50 \u2248 1000000000000000"),
          false},
     };
     for (const Case& entry : cases) {

@@ -653,10 +653,11 @@ TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
          {{1, "150004.125"}},
          "height = Sin(60) " + Times + " 150004.125 = 129907.38cm = 1.30km",
          "= 1.30km"},
-        // From 10^15 in exponent form, not padded with zeros.
+        // A whole number a double holds exactly in full; past 2^52 in exponent form, not padded
+        // with zeros.
         {AreaOccupied::TrianglePage,
          {{0, "999999999999999"}, {1, "999999999999999"}, {2, "90"}},
-         "height = Sin(90) " + Times + " 1000000000000000 = 1E+15cm = 10000000000km",
+         "height = Sin(90) " + Times + " 1000000000000000 = 1000000000000000cm = 10000000000km",
          "Area = 5E+25m" + Squared},
     };
     for (const Case& entry : cases) {
@@ -665,6 +666,53 @@ TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
         EXPECT_TRUE(working().texts().contains(entry.line))
             << working().texts().join(" | ").toStdString();
         EXPECT_TRUE(page().has(entry.picture));
+    }
+}
+
+} // namespace
+} // namespace quorinth
+
+namespace quorinth {
+namespace {
+
+// The lines whose fifteenth figure was rounded a half to even, cut, or written in exponent form
+// though the double holds the whole number: each reads its true result, a half rounded away from
+// zero at the last figure shown (7654321.5² is 58588637625362.25), pi worked in long double
+// (2π × 123456790 × 1234567.9 is 957656652128214.58), and a whole number below 2^52 in full.
+TEST_F(AreaOccupiedTest, TheFifteenthFigureOfALargeResultIsTrue) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        QString line;
+    };
+    const QString half = "7654321.5";
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage,
+         {{0, half}, {1, half}, {2, "90"}},
+         "Area = 7654321.50 " + Times + " 7654321.50 = 58588637625362.3cm" + Squared +
+             " = 5858863762.54m" + Squared},
+        {AreaOccupied::TrapeziumPage,
+         {{0, half}, {1, half}, {2, half}},
+         "Area = (7654321.50 + 7654321.50) " + Times + " 0.5 " + Times +
+             " 7654321.50 = 58588637625362.3cm" + Squared + " = 5858863762.54m" + Squared},
+        {AreaOccupied::PyramidNetPage,
+         {{0, half}},
+         "Area base = 7654321.50 " + Times + " 7654321.50 = 58588637625362.3cm" + Squared +
+             " = 5858863762.54m" + Squared},
+        {AreaOccupied::PyramidNetPage,
+         {{0, "123456789"}, {1, "16777215"}},
+         "Area triangle a, b, c or d = (123456790 \u00F7 2) " + Times +
+             " 16777215 = 1035630554519925cm" + Squared + " = 103563055451.99m" + Squared},
+        {AreaOccupied::CylinderPage,
+         {{0, "123456789"}, {1, "1234567.89"}},
+         QStringLiteral("Curved area = 2 \u00D7 \u03C0 \u00D7 123456790 \u00D7 1234567.90 = "
+                        "957656652128215cm\u00B2 = 95765665212.82m\u00B2")},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.line.toStdString());
+        openPageWith(entry.page, entry.typed);
+        EXPECT_TRUE(working().texts().contains(entry.line))
+            << working().texts().join(" | ").toStdString();
     }
 }
 

@@ -23,7 +23,7 @@ const QString Pi = QStringLiteral(" \u03C0 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Degree = QStringLiteral("\u00B0");
 const QString Restricted = "Your input value is out of range and has been restricted to ";
-const QString Greater = "Your input value is out of range and must be greater than ";
+const QString AtLeast = "Your input value is out of range and must be greater than or equal to ";
 
 class SurfaceAreaSymmetryTest : public TopicPageTest<SurfaceAreaSymmetry> {
 protected:
@@ -123,8 +123,11 @@ TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
         std::vector<QString> messages;
     };
     const Case cases[] = {
-        {0, "30", "37.50cm", {Greater + "37.50cm"}},
-        {0, "0", "37.50cm", {Greater + "37.50cm"}},
+        {0, "30", "37.50cm", {AtLeast + "37.50cm"}},
+        {0, "0", "37.50cm", {AtLeast + "37.50cm"}},
+        // A side equal to the radius is a cone laid flat as a whole disc: the message says "at
+        // least" as the check does (it said "greater than").
+        {0, "37.5", "37.50cm", {}},
         {1, "250", "2m", {Restricted + "2m"}},
         {1, "200", "2m", {}},
     };
@@ -163,6 +166,45 @@ TEST_F(SurfaceAreaSymmetryTest, BothConeMeasuresZeroShrinkTheFigureAndShowZeroAr
     }
     expectNoInvalidNumber();
     expectFinitePicture();
+}
+
+// A sector angle under 1 degree is drawn as it is: the flat sector and its angle mark span the
+// angle, a tiny angle a tiny mark (both were whole circles), and the angle keeps its figures (it
+// read 0.00°).
+TEST_F(SurfaceAreaSymmetryTest, AConeOfATinySectorAngleDrawsATinySector) {
+    struct Case {
+        QString diameter;
+        QString slantHeight;
+        double degrees;
+        QString sector;
+    };
+    const Case cases[] = {
+        {"2", "500", 0.72, "Sector angle = 0.72" + Degree},
+        {"0.0125", "750.02", 0.0125 / 2 / 750.02 * 360, "Sector angle = 0.003"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.sector.toStdString());
+        openPage(SurfaceAreaSymmetry::ConePage);
+        enterValue(1, entry.diameter);
+        enterValue(0, entry.slantHeight);
+        const QStringList texts = picture().texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return text.startsWith(entry.sector);
+        })) << texts.join(" | ").toStdString();
+        const double angle = entry.degrees * RadiansPerDegree;
+        const std::vector<DrawRecord> sectors = items(DrawKind::Sector, 9);
+        ASSERT_EQ(sectors.size(), 1u);
+        EXPECT_NEAR(sectors[0].endAngle, angle, angle * 1e-4);
+        EXPECT_GT(sectors[0].startAngle, 0);
+        EXPECT_LT(sectors[0].startAngle, sectors[0].endAngle);
+        const std::vector<DrawRecord> marks = items(DrawKind::Arc, 12);
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_NEAR(marks[0].endAngle, angle, angle * 1e-4);
+        EXPECT_NEAR(marks[0].startAngle, angle / 100, angle * 1e-4);
+        for (const std::int32_t colour : {9, 12}) {
+            EXPECT_TRUE(items(DrawKind::Circle, colour).empty()) << colour;
+        }
+    }
 }
 
 TEST_F(SurfaceAreaSymmetryTest, TheSphereKeepsItsSizeAndMovesItsDimensionOutWithTheLevel) {
