@@ -30,7 +30,8 @@ constexpr float PieRadius = 20;
 
 // The line under the converted fractions: "n1 = n1 × 8 : n2 = n2 × 5".
 QString MultiplierLine(std::int64_t k1, std::int64_t k2) {
-    return "n1 = n1 " + Times + " " + WholeText(k1) + " : n2 = n2 " + Times + " " + WholeText(k2);
+    return "n1 = n1 " + Times + " " + FormatWhole(k1) + " : n2 = n2 " + Times + " " +
+           FormatWhole(k2);
 }
 
 void RequireDenominator(std::int64_t denominator) {
@@ -72,18 +73,14 @@ std::int16_t CurrentX() {
     return ToInt16(CurrentSurface().currentX());
 }
 
-QString WholeText(std::int64_t value) {
-    return FormatWhole(value);
-}
-
 } // namespace fraction_text
 
 CommonMultiple FindCommonMultiple(std::int64_t n1, std::int64_t n2, std::int64_t d1,
                                   std::int64_t d2, const QString& sign) {
-    CommonMultiple result{0, WholeText(d1), WholeText(d2)};
-    Fraction(200, 30, 10, "", 5, false, WholeText(n1), result.d1Text, BoldWeight);
+    CommonMultiple result{0, FormatWhole(d1), FormatWhole(d2)};
+    Fraction(200, 30, 10, "", 5, false, FormatWhole(n1), result.d1Text, BoldWeight);
     PrintTextWidth(CurrentX() + 10, 30, sign, 5, 10, BoldWeight);
-    Fraction(CurrentX() + 1, 30, 10, "", 5, false, WholeText(n2), result.d2Text, BoldWeight);
+    Fraction(CurrentX() + 1, 30, 10, "", 5, false, FormatWhole(n2), result.d2Text, BoldWeight);
     RequireDenominator(d1);
     RequireDenominator(d2);
     result.common = LowestCommonMultiple(d1, d2);
@@ -103,17 +100,18 @@ std::optional<CommonFractions> ToCommonDenominator(std::int64_t common, std::int
     const std::int64_t k1 = common / d1;
     const std::int64_t k2 = common / d2;
     const CommonFractions scaled{n1 * k1, n2 * k2, common};
-    const QString commonText = WholeText(common);
+    const QString commonText = FormatWhole(common);
 
-    Fraction(200, 70, 10, "", 9, false, WholeText(scaled.n1), commonText, BoldWeight);
+    Fraction(200, 70, 10, "", 9, false, FormatWhole(scaled.n1), commonText, BoldWeight);
     PrintTextWidth(CurrentX() + 5, 70, sign, 9, 10, BoldWeight);
-    Fraction(CurrentX() + 5, 70, 10, "", 9, false, WholeText(scaled.n2), commonText, BoldWeight);
+    Fraction(CurrentX() + 5, 70, 10, "", 9, false, FormatWhole(scaled.n2), commonText, BoldWeight);
     PrintTextWidth(20, 70, MultiplierLine(k1, k2), 1, 8, PlainWeight);
     return scaled;
 }
 
 void PrintFractionResult(std::int64_t numerator, std::int64_t denominator) {
-    Fraction(200, 115, 10, "", 12, true, WholeText(numerator), WholeText(denominator), BoldWeight);
+    Fraction(200, 115, 10, "", 12, true, FormatWhole(numerator), FormatWhole(denominator),
+             BoldWeight);
 }
 
 void SimplifyFraction(std::int64_t numerator, std::int64_t denominator) {
@@ -121,19 +119,19 @@ void SimplifyFraction(std::int64_t numerator, std::int64_t denominator) {
     const std::int64_t whole = numerator / denominator;
     const std::int64_t remainder = std::abs(numerator % denominator);
     if (remainder == 0) {
-        PrintTextWidth(200, 145, "= " + WholeText(whole), 2, 10, BoldWeight);
+        PrintTextWidth(200, 145, "= " + FormatWhole(whole), 2, 10, BoldWeight);
         return;
     }
-    const QString wholeText = whole == 0 ? QString() : WholeText(whole);
+    const QString wholeText = whole == 0 ? QString() : FormatWhole(whole);
     const std::int64_t divided = std::abs(denominator);
-    Fraction(350, 120, 8, " = " + wholeText, 6, false, WholeText(remainder), WholeText(divided),
+    Fraction(350, 120, 8, " = " + wholeText, 6, false, FormatWhole(remainder), FormatWhole(divided),
              PlainWeight);
 
     const std::int64_t divisor = GreatestCommonDivisor(remainder, divided);
     const std::int64_t simpleNumerator = remainder / divisor;
     const std::int64_t simpleDenominator = divided / divisor;
     PrintTextWidth(350, 145, "Numerator and Denominator both", 6, 8, PlainWeight);
-    PrintTextWidth(350, 160, "divided by " + WholeText(divisor), 6, 8, PlainWeight);
+    PrintTextWidth(350, 160, "divided by " + FormatWhole(divisor), 6, 8, PlainWeight);
     if (divisor == 1) {
         DrawLine(SolidLine, 345, 105, 0, 300, 70, White, "BF");
     }
@@ -141,8 +139,8 @@ void SimplifyFraction(std::int64_t numerator, std::int64_t denominator) {
         return; // a proper fraction in its lowest terms already
     }
     PrintTextWidth(200, 155, " = " + wholeText, 2, 10, BoldWeight);
-    Fraction(CurrentX() - 5, 155, 10, "", 2, false, WholeText(simpleNumerator),
-             WholeText(simpleDenominator), BoldWeight);
+    Fraction(CurrentX() - 5, 155, 10, "", 2, false, FormatWhole(simpleNumerator),
+             FormatWhole(simpleDenominator), BoldWeight);
 }
 
 double ExactQuotient(std::int64_t numerator, std::int64_t denominator) {

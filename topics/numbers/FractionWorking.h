@@ -34,9 +34,6 @@ void Fraction(int x, int y, std::int16_t size, const QString& label, std::int32_
 // The logical x where the last item drawn left the current position.
 std::int16_t CurrentX();
 
-// A whole number as the pages write it, with all its digits.
-QString WholeText(std::int64_t value);
-
 } // namespace fraction_text
 
 // FindCommonMultiple: what it hands back.

@@ -93,7 +93,7 @@ DecimalDigits ReadDecimal(float value) {
 }
 
 QString DividedBy(const DecimalDigits& digits) {
-    return WholeText(digits.divisor);
+    return FormatWhole(digits.divisor);
 }
 
 // The sum or difference over the common denominator, its simplified forms and its pie at pieX; a
@@ -146,7 +146,7 @@ void Fractions::DrawProperImproperPage() {
         return;
     }
     const std::int64_t whole = digits.whole.toLongLong();
-    const QString numerator = WholeText(digits.fraction + digits.power * whole);
+    const QString numerator = FormatWhole(digits.fraction + digits.power * whole);
     std::int64_t checkNumerator = digits.simpleFraction;
     if (whole == 0) {
         Fraction(80, 60, 10, "Expressed as a Proper Fraction", 1, true, numerator, digits.powerText,
@@ -157,7 +157,8 @@ void Fractions::DrawProperImproperPage() {
                                DividedBy(digits),
                            8, 8, PlainWeight);
             Fraction(80, 120, 10, "As a simplified Proper Fraction", 12, true,
-                     WholeText(digits.simpleFraction), WholeText(digits.simplePower), BoldWeight);
+                     FormatWhole(digits.simpleFraction), FormatWhole(digits.simplePower),
+                     BoldWeight);
         }
     } else {
         checkNumerator = whole * digits.simplePower + digits.simpleFraction;
@@ -169,12 +170,12 @@ void Fractions::DrawProperImproperPage() {
                                DividedBy(digits),
                            8, 8, PlainWeight);
             Fraction(80, 120, 10, "As a simplified Improper Fraction", 12, false,
-                     WholeText(checkNumerator), WholeText(digits.simplePower), BoldWeight);
+                     FormatWhole(checkNumerator), FormatWhole(digits.simplePower), BoldWeight);
         }
     }
     PrintTextWidth(150, 180,
-                   "Check. " + WholeText(checkNumerator) + " " + Divide + " " +
-                       WholeText(digits.simplePower) + " = " + digits.text,
+                   "Check. " + FormatWhole(checkNumerator) + " " + Divide + " " +
+                       FormatWhole(digits.simplePower) + " = " + digits.text,
                    8, 8, PlainWeight);
     PrintTextWidth(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, BoldWeight);
     PrintTextWidth(20, 290, "Improper Fraction: Numerator greater than Denominator.", 5, 8,
@@ -196,8 +197,8 @@ void Fractions::DrawMixedNumbersPage() {
                        BoldWeight);
     } else {
         PrintTextWidth(80, 60, "Expressed as a Mixed Number   " + digits.whole, 1, 10, BoldWeight);
-        Fraction(CurrentX() - 4, 60, 10, "", 1, false, WholeText(digits.fraction), digits.powerText,
-                 BoldWeight);
+        Fraction(CurrentX() - 4, 60, 10, "", 1, false, FormatWhole(digits.fraction),
+                 digits.powerText, BoldWeight);
         if (digits.divisor > 1) {
             PrintTextWidth(100, 100,
                            "To simplify fraction Numerator and Denominator are divided by " +
@@ -205,8 +206,8 @@ void Fractions::DrawMixedNumbersPage() {
                            8, 8, PlainWeight);
             PrintTextWidth(80, 130, "As a simplified Mixed Number   " + digits.whole, 9, 10,
                            BoldWeight);
-            Fraction(CurrentX() - 4, 130, 10, "", 9, false, WholeText(digits.simpleFraction),
-                     WholeText(digits.simplePower), BoldWeight);
+            Fraction(CurrentX() - 4, 130, 10, "", 9, false, FormatWhole(digits.simpleFraction),
+                     FormatWhole(digits.simplePower), BoldWeight);
         }
     }
     PrintTextWidth(20, 255, "Numbers with whole and fractional parts.", 12, 8, BoldWeight);
@@ -258,7 +259,7 @@ void Fractions::drawSumPage(const SumStyle& style) {
     PrintTextWidth(CurrentX() + 25, 223, "=", 0, 10, BoldWeight);
     const std::int16_t resultPieX = CurrentX();
 
-    CommonMultiple operands{0, WholeText(d1), WholeText(d2)};
+    CommonMultiple operands{0, FormatWhole(d1), FormatWhole(d2)};
     RESUME_NEXT(operands = FindCommonMultiple(n1, n2, d1, d2, style.sign));
     if (operands.d1Text != operands.d2Text) {
         PrintTextWidth(20, 88, style.findLcm + operands.d1Text + " and " + operands.d2Text + ".", 1,
@@ -320,8 +321,8 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     const std::int64_t upper[] = {n1, style.invertsSecond ? d2 : n2};
     const std::int64_t lower[] = {d1, style.invertsSecond ? n2 : d2};
     const QString times = " " + Times + " ";
-    Fraction(200, 70, 10, "", 9, true, WholeText(upper[0]) + times + WholeText(upper[1]),
-             WholeText(lower[0]) + times + WholeText(lower[1]), BoldWeight);
+    Fraction(200, 70, 10, "", 9, true, FormatWhole(upper[0]) + times + FormatWhole(upper[1]),
+             FormatWhole(lower[0]) + times + FormatWhole(lower[1]), BoldWeight);
     const std::int64_t numerator = upper[0] * upper[1];
     const std::int64_t denominator = lower[0] * lower[1];
     RESUME_NEXT(PrintFractionResult(numerator, denominator));
@@ -355,7 +356,7 @@ void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
         {"n1 = ", n1}, {"d1 = ", d1}, {"n2 = ", n2}, {"d2 = ", d2}};
     std::int16_t y = top;
     for (const auto& [name, value] : values) {
-        PrintTextWidth(450, y, name + WholeText(value), colour, 10, BoldWeight);
+        PrintTextWidth(450, y, name + FormatWhole(value), colour, 10, BoldWeight);
         y += 20;
     }
 }
@@ -387,9 +388,9 @@ void Fractions::drawMultiplicationStrip() const {
 // "How many n2/d2 parts are there in n1/d1 of a whole?"; returns where the question ends.
 std::int16_t Fractions::drawDivisionQuestion() const {
     PrintTextWidth(325, 185, "Explanation of fractions division.", 0, 8, PlainWeight, Underlined);
-    Fraction(325, 205, 8, "How many", 0, false, WholeText(n2), WholeText(d2), PlainWeight);
-    Fraction(CurrentX() + 5, 205, 8, " parts are there in ", 0, false, WholeText(n1), WholeText(d1),
-             PlainWeight);
+    Fraction(325, 205, 8, "How many", 0, false, FormatWhole(n2), FormatWhole(d2), PlainWeight);
+    Fraction(CurrentX() + 5, 205, 8, " parts are there in ", 0, false, FormatWhole(n1),
+             FormatWhole(d1), PlainWeight);
     PrintTextWidth(CurrentX() + 5, 205, " of a whole?", 0, 8, PlainWeight);
     return CurrentX();
 }
@@ -397,8 +398,8 @@ std::int16_t Fractions::drawDivisionQuestion() const {
 void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
-    Fraction(200, 50, 10, "", 9, false, WholeText(n1), WholeText(d1), BoldWeight);
-    PrintTextWidth(200, 90, "= " + WholeText(n1) + " " + Divide + " " + WholeText(d1), 12, 10,
+    Fraction(200, 50, 10, "", 9, false, FormatWhole(n1), FormatWhole(d1), BoldWeight);
+    PrintTextWidth(200, 90, "= " + FormatWhole(n1) + " " + Divide + " " + FormatWhole(d1), 12, 10,
                    BoldWeight);
     SkipFailure([this] {
         PrintTextWidth(200, 120, " = " + SevenFigureListing(ExactQuotient(n1, d1)), 2, 10,
@@ -417,10 +418,11 @@ void Fractions::DrawPercentagesPage() {
     DrawDividers(200, 11);
     const QString timesHundred = " " + Times + " 100";
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 2, 7));
-    Fraction(200, 50, 10, "", 2, false, WholeText(n1), WholeText(d1), BoldWeight);
+    Fraction(200, 50, 10, "", 2, false, FormatWhole(n1), FormatWhole(d1), BoldWeight);
     PrintTextWidth(CurrentX() + 10, 50, timesHundred, 2, 10, BoldWeight);
     PrintTextWidth(200, 100,
-                   "=  (" + WholeText(n1) + " " + Divide + " " + WholeText(d1) + ")" + timesHundred,
+                   "=  (" + FormatWhole(n1) + " " + Divide + " " + FormatWhole(d1) + ")" +
+                       timesHundred,
                    13, 10, BoldWeight);
     SkipFailure([this] {
         const double percentage = ExactQuotient(std::int64_t{n1} * 100, d1);
