@@ -37,12 +37,13 @@
 
 namespace quorinth::statements {
 
-// A line of a picture: the texts of a row left to right, each with the x where it starts.
+// A text of a line, a stacked fraction read as one: where it starts and ends, and what it reads.
 struct PlacedText {
     double x = 0;
     QString text;
-    double right = 0; // where it ends
+    double right = 0;
 };
+// A line of a picture: texts of one row, left to right.
 using PlacedRow = std::vector<PlacedText>;
 
 // The row a stacked fraction stands in: that of the text nearest its bar among those between its
@@ -343,6 +344,7 @@ inline bool GoesOn(const QString& first) {
     return label.endsWith(u'.') && !(stated && stated->operates);
 }
 
+// A part before a sign that states no equality: "≈", "<", ">", "!=".
 inline bool StatesApproximation(const QString& part) {
     return part.endsWith(u'≈') || part.endsWith(u'<') || part.endsWith(u'>') || part.endsWith(u'!');
 }
