@@ -11,6 +11,7 @@
 // statement split across texts counts too; DecimalStatements.h says which parts of a line are
 // statements. The values are typed as a user does, through each value button and the value dialog:
 // one value alone, and every value of the page. A value the dialog refuses is left as it was.
+// Each line of stacked fractions follows from the line before it (FractionStatements.h).
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
@@ -19,6 +20,7 @@
 #include "support/WindowTestSupport.h"
 #include "sweep/DecimalStatements.h"
 #include "sweep/EveryWindow.h"
+#include "sweep/FractionStatements.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
@@ -58,6 +60,10 @@ const std::vector<QStringList> EveryValue = {
     {"2.675", "0.375", "1234.5675", "0.9"},
     {"12000.33", "12.5", "2.675", "0.005"},
     {"150004.125", "1234567.89", "123456789", "65535"},
+    // The largest whole numbers a 16-bit value takes, whose products pass what a single holds,
+    // with a prime and a small divisor among them.
+    {"32767", "32749", "32767", "32766"},
+    {"32767", "3", "1", "32767"},
     {"0"},
     {"65535"},
     {LargestEntry},
@@ -82,7 +88,8 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // scale (or no angle of the drawn figure) to work out: the figure collapses at its anchor
     // while the texts and the working show the values.
     {"AreaOccupied", {"Division by zero", "Overflow"}},
-    // Sums of numerators of 12000 pass 16 bits and are left out.
+    // A result past 16 bits (32767/5 + 1/8 = 262141/40) has no pie: the pie takes 16-bit whole
+    // numbers and is left out, the working shows whole.
     {"Fractions", {"Overflow"}},
     // A value of 12000.33 kept from the sign rules page puts its number-line marker beyond a
     // 16-bit position: the marker is left out.
@@ -146,6 +153,12 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
         ToolbarAction(CalcButton);
     }
     for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
+        for (const auto& wrong : statements::FalseFractionLines(
+                 statements::PlacedRowsReadingFractions(*surface), &checked_)) {
+            report(where, wrong.line,
+                   "states " + wrong.statement.toStdString() + " where the value before it is " +
+                       std::to_string(static_cast<double>(wrong.worked)));
+        }
         for (const QString& line : JoinedRowsReadingFractions(*surface)) {
             for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
                 const std::string worked = std::to_string(static_cast<double>(wrong.worked));

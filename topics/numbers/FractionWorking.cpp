@@ -4,7 +4,9 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -26,18 +28,16 @@ namespace {
 constexpr float SectorEnd = 1.7453292E-06f;
 constexpr float PieRadius = 20;
 
-std::int64_t WholeOf(double value) {
-    return static_cast<std::int64_t>(RoundHalfEven(value));
-}
-
-QString ValueText(double value) {
-    return FormatValue(static_cast<float>(value), 0);
-}
-
 // The line under the converted fractions: "n1 = n1 × 8 : n2 = n2 × 5".
-QString MultiplierLine(double k1, double k2) {
-    return "n1 = n1 " + Times + " " + ShortText(static_cast<float>(k1)) + " : n2 = n2 " + Times +
-           " " + ShortText(static_cast<float>(k2));
+QString MultiplierLine(std::int64_t k1, std::int64_t k2) {
+    return "n1 = n1 " + Times + " " + FormatWhole(k1) + " : n2 = n2 " + Times + " " +
+           FormatWhole(k2);
+}
+
+void RequireDenominator(std::int64_t denominator) {
+    if (denominator == 0) {
+        throw StatementFailed("Division by zero");
+    }
 }
 
 void RefuseNegativeResult() {
@@ -73,70 +73,65 @@ std::int16_t CurrentX() {
     return ToInt16(CurrentSurface().currentX());
 }
 
-QString OperandText(float value) {
-    return FormatDecimal(value, True);
-}
-
 } // namespace fraction_text
 
-CommonMultiple FindCommonMultiple(float n1, float n2, float d1, float d2, const QString& sign) {
-    CommonMultiple result{0, OperandText(d1), OperandText(d2)};
-    Fraction(200, 30, 10, "", 5, false, OperandText(n1), result.d1Text, BoldWeight);
+CommonMultiple FindCommonMultiple(std::int64_t n1, std::int64_t n2, std::int64_t d1,
+                                  std::int64_t d2, const QString& sign) {
+    CommonMultiple result{0, FormatWhole(d1), FormatWhole(d2)};
+    Fraction(200, 30, 10, "", 5, false, FormatWhole(n1), result.d1Text, BoldWeight);
     PrintTextWidth(CurrentX() + 10, 30, sign, 5, 10, BoldWeight);
-    Fraction(CurrentX() + 1, 30, 10, "", 5, false, OperandText(n2), result.d2Text, BoldWeight);
-    result.common = static_cast<double>(LowestCommonMultiple(WholeOf(d1), WholeOf(d2)));
+    Fraction(CurrentX() + 1, 30, 10, "", 5, false, FormatWhole(n2), result.d2Text, BoldWeight);
+    RequireDenominator(d1);
+    RequireDenominator(d2);
+    result.common = LowestCommonMultiple(d1, d2);
     return result;
 }
 
-std::optional<CommonFractions> ToCommonDenominator(double common, double n1, double n2, float d1,
-                                                   float d2, const QString& sign) {
-    if (sign == "-") {
-        const float first = static_cast<float>(CheckedDivide(n1, d1));
-        const float second = static_cast<float>(CheckedDivide(n2, d2));
-        if (second > first) {
-            RefuseNegativeResult();
-            return std::nullopt;
-        }
+std::optional<CommonFractions> ToCommonDenominator(std::int64_t common, std::int64_t n1,
+                                                   std::int64_t n2, std::int64_t d1,
+                                                   std::int64_t d2, const QString& sign) {
+    RequireDenominator(d1);
+    RequireDenominator(d2);
+    // n2 / d2 > n1 / d1, compared exactly across the positive denominators.
+    if (sign == "-" && n2 * d1 > n1 * d2) {
+        RefuseNegativeResult();
+        return std::nullopt;
     }
-    const double k1 = CheckedDivide(common, d1);
-    const double k2 = CheckedDivide(common, d2);
-    const CommonFractions scaled{n1 * k1, n2 * k2, ValueText(common)};
+    const std::int64_t k1 = common / d1;
+    const std::int64_t k2 = common / d2;
+    const CommonFractions scaled{n1 * k1, n2 * k2, common};
+    const QString commonText = FormatWhole(common);
 
-    Fraction(200, 70, 10, "", 9, false, ValueText(scaled.n1), scaled.commonText, BoldWeight);
+    Fraction(200, 70, 10, "", 9, false, FormatWhole(scaled.n1), commonText, BoldWeight);
     PrintTextWidth(CurrentX() + 5, 70, sign, 9, 10, BoldWeight);
-    Fraction(CurrentX() + 5, 70, 10, "", 9, false, ValueText(scaled.n2), scaled.commonText,
-             BoldWeight);
+    Fraction(CurrentX() + 5, 70, 10, "", 9, false, FormatWhole(scaled.n2), commonText, BoldWeight);
     PrintTextWidth(20, 70, MultiplierLine(k1, k2), 1, 8, PlainWeight);
     return scaled;
 }
 
-PrintedResult PrintFractionResult(double numerator, const QString& denominatorText) {
-    PrintedResult printed;
-    printed.numeratorText = ValueText(numerator).trimmed();
-    Fraction(200, 115, 10, "", 12, true, printed.numeratorText, denominatorText, BoldWeight);
-    printed.denominator = LeadingNumber(denominatorText);
-    printed.numerator = LeadingNumber(printed.numeratorText);
-    return printed;
+void PrintFractionResult(std::int64_t numerator, std::int64_t denominator) {
+    Fraction(200, 115, 10, "", 12, true, FormatWhole(numerator), FormatWhole(denominator),
+             BoldWeight);
 }
 
-void SimplifyFraction(double numerator, double denominator) {
-    const double quotient = CheckedDivide(numerator, denominator);
-    if (std::fmod(numerator, denominator) == 0) {
-        PrintTextWidth(200, 145, "= " + ValueText(quotient), 2, 10, BoldWeight);
+void SimplifyFraction(std::int64_t numerator, std::int64_t denominator) {
+    RequireDenominator(denominator);
+    const std::int64_t whole = numerator / denominator;
+    const std::int64_t remainder = std::abs(numerator % denominator);
+    if (remainder == 0) {
+        PrintTextWidth(200, 145, "= " + FormatWhole(whole), 2, 10, BoldWeight);
         return;
     }
-    const double whole = std::trunc(quotient);
-    const QString wholeText = whole == 0 ? QString() : ValueText(whole);
-    const std::int64_t remainder = WholeOf(std::fabs(numerator - whole * denominator));
-    const std::int64_t divided = WholeOf(denominator);
-    Fraction(350, 120, 8, " = " + wholeText, 6, false, ValueText(remainder), ValueText(divided),
+    const QString wholeText = whole == 0 ? QString() : FormatWhole(whole);
+    const std::int64_t divided = std::abs(denominator);
+    Fraction(350, 120, 8, " = " + wholeText, 6, false, FormatWhole(remainder), FormatWhole(divided),
              PlainWeight);
 
     const std::int64_t divisor = GreatestCommonDivisor(remainder, divided);
     const std::int64_t simpleNumerator = remainder / divisor;
     const std::int64_t simpleDenominator = divided / divisor;
     PrintTextWidth(350, 145, "Numerator and Denominator both", 6, 8, PlainWeight);
-    PrintTextWidth(350, 160, "divided by " + ValueText(divisor), 6, 8, PlainWeight);
+    PrintTextWidth(350, 160, "divided by " + FormatWhole(divisor), 6, 8, PlainWeight);
     if (divisor == 1) {
         DrawLine(SolidLine, 345, 105, 0, 300, 70, White, "BF");
     }
@@ -144,8 +139,13 @@ void SimplifyFraction(double numerator, double denominator) {
         return; // a proper fraction in its lowest terms already
     }
     PrintTextWidth(200, 155, " = " + wholeText, 2, 10, BoldWeight);
-    Fraction(CurrentX() - 5, 155, 10, "", 2, false, ValueText(simpleNumerator),
-             ValueText(simpleDenominator), BoldWeight);
+    Fraction(CurrentX() - 5, 155, 10, "", 2, false, FormatWhole(simpleNumerator),
+             FormatWhole(simpleDenominator), BoldWeight);
+}
+
+double ExactQuotient(std::int64_t numerator, std::int64_t denominator) {
+    RequireDenominator(denominator);
+    return ExactDecimal::Quotient(numerator, denominator);
 }
 
 void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int32_t fillColour,

@@ -4,10 +4,13 @@
 // the conversion to it, the result fraction, its simplification and mixed form, and the fraction
 // pie. Each draws on CurrentPicture in logical units at the stretch its window set.
 //
+// Numerators, denominators, common denominators, remainders and common factors are worked in
+// exact 64-bit whole numbers: a product of two 16-bit values passes what a single holds exactly
+// (2^24), and every fraction a page shows is its true value.
+//
 // A step stops at the statement that fails (a zero denominator, a number too large for 16 bits)
 // with StatementFailed; what it drew so far stays and the calling page goes on with its next step.
 
-#include "toolkit/Arithmetic.h"
 #include "toolkit/PageText.h"
 
 #include <QString>
@@ -31,48 +34,45 @@ void Fraction(int x, int y, std::int16_t size, const QString& label, std::int32_
 // The logical x where the last item drawn left the current position.
 std::int16_t CurrentX();
 
-// A whole operand as the pages write it: FormatDecimal with the rounded flag set.
-QString OperandText(float value);
-
 } // namespace fraction_text
 
 // FindCommonMultiple: what it hands back.
 struct CommonMultiple {
-    double common = 0; // the lowest common multiple of the denominators
-    QString d1Text;    // the denominators as printed
+    std::int64_t common = 0; // the lowest common multiple of the denominators
+    QString d1Text;          // the denominators as printed
     QString d2Text;
 };
 
 // Prints n1 over d1, the sign and n2 over d2 from (200, 30) and finds the lowest common
-// denominator of d1 and d2.
-CommonMultiple FindCommonMultiple(float n1, float n2, float d1, float d2, const QString& sign);
+// denominator of d1 and d2; a zero denominator fails the statement.
+CommonMultiple FindCommonMultiple(std::int64_t n1, std::int64_t n2, std::int64_t d1,
+                                  std::int64_t d2, const QString& sign);
 
 // ToCommonDenominator: the numerators rewritten over the common denominator.
 struct CommonFractions {
-    double n1 = 0;
-    double n2 = 0;
-    QString commonText;
+    std::int64_t n1 = 0;
+    std::int64_t n2 = 0;
+    std::int64_t common = 0;
 };
 
 // Rewrites both numerators over common and prints the two fractions at (200, 70) with their
 // multipliers at (20, 70). A subtraction ("-") whose second fraction is the larger is refused: the
 // user is told, "Calculation error." is printed and nothing comes back.
-std::optional<CommonFractions> ToCommonDenominator(double common, double n1, double n2, float d1,
-                                                   float d2, const QString& sign);
+std::optional<CommonFractions> ToCommonDenominator(std::int64_t common, std::int64_t n1,
+                                                   std::int64_t n2, std::int64_t d1,
+                                                   std::int64_t d2, const QString& sign);
 
-// PrintFractionResult: the result as printed.
-struct PrintedResult {
-    double numerator = 0;
-    double denominator = 0;
-    QString numeratorText;
-};
-
-// Prints an equals sign and numerator over denominatorText at (200, 115).
-PrintedResult PrintFractionResult(double numerator, const QString& denominatorText);
+// Prints an equals sign and numerator over denominator at (200, 115).
+void PrintFractionResult(std::int64_t numerator, std::int64_t denominator);
 
 // Prints the fraction as a whole number at (200, 145), or as a mixed form at (350, 120) with its
 // greatest common divisor and, when that changes the fraction, its final form at (200, 155).
-void SimplifyFraction(double numerator, double denominator);
+void SimplifyFraction(std::int64_t numerator, std::int64_t denominator);
+
+// numerator / denominator exactly, rounded once, a half away from zero, to the fifteen figures a
+// double holds: a decimal answer written from it to fewer places is the exact quotient rounded
+// to those places. A zero denominator fails the statement.
+double ExactQuotient(std::int64_t numerator, std::int64_t denominator);
 
 // Draws n / d as a pie of radius 20 about (x + 35, y): the fill colour from 0 to n / d of a turn,
 // the background colour beyond, spokes every 360 / d degrees and n over d in the middle. An

@@ -3,9 +3,11 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/numbers/FractionWorking.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace quorinth {
@@ -55,28 +58,18 @@ void DrawDividers(std::int16_t lowerY, std::int32_t colour) {
 // one-pixel sides of its outline.
 constexpr double OutlinedCellPixels = 3;
 
-// A whole numerator or denominator of pages 0 and 1 with all its figures: 12345679, not a
-// single's 1.234568E+07.
-QString Short(double value) {
-    return ShortText(value);
-}
-
-QString ValueText(double value) {
-    return FormatValue(static_cast<float>(value), 0);
-}
-
 // A decimal number taken apart for pages 0 and 1: its text (one to eight decimals), the digits
 // after the point over a power of ten, and that fraction in its lowest terms.
 struct DecimalDigits {
     QString text;
     bool hasPoint = false;
-    QString whole;       // the text before the point
-    double fraction = 0; // the digits after the point as a number
-    QString powerText;   // "1" and one zero per digit after the point
-    double power = 1;
+    QString whole;             // the text before the point
+    std::int64_t fraction = 0; // the digits after the point as a number
+    QString powerText;         // "1" and one zero per digit after the point
+    std::int64_t power = 1;
     std::int64_t divisor = 1; // the greatest common divisor of fraction and power
-    double simpleFraction = 0;
-    double simplePower = 1;
+    std::int64_t simpleFraction = 0;
+    std::int64_t simplePower = 1;
 };
 
 DecimalDigits ReadDecimal(float value) {
@@ -90,18 +83,27 @@ DecimalDigits ReadDecimal(float value) {
     }
     const QString decimals = trimmed.mid(point + 1);
     digits.whole = trimmed.left(point);
-    digits.fraction = decimals.toDouble();
+    digits.fraction = decimals.toLongLong();
     digits.powerText = "1" + QString(decimals.size(), '0');
-    digits.power = digits.powerText.toDouble();
-    digits.divisor = GreatestCommonDivisor(static_cast<std::int64_t>(digits.fraction),
-                                           static_cast<std::int64_t>(digits.power));
+    digits.power = digits.powerText.toLongLong();
+    digits.divisor = GreatestCommonDivisor(digits.fraction, digits.power);
     digits.simpleFraction = digits.fraction / digits.divisor;
     digits.simplePower = digits.power / digits.divisor;
     return digits;
 }
 
 QString DividedBy(const DecimalDigits& digits) {
-    return ValueText(static_cast<double>(digits.divisor));
+    return FormatWhole(digits.divisor);
+}
+
+// The sum or difference over the common denominator, its simplified forms and its pie at pieX; a
+// result past 16 bits has no pie.
+void DrawSumResult(const CommonFractions& converted, const QString& sign, std::int16_t pieX) {
+    const std::int64_t sum =
+        std::abs(sign == "+" ? converted.n1 + converted.n2 : converted.n1 - converted.n2);
+    RESUME_NEXT(PrintFractionResult(sum, converted.common));
+    RESUME_NEXT(SimplifyFraction(sum, converted.common));
+    SkipFailure([&] { DrawFractionPie(pieX, 230, ToInt16(sum), ToInt16(converted.common), 4, 7); });
 }
 
 } // namespace
@@ -143,9 +145,9 @@ void Fractions::DrawProperImproperPage() {
         PrintTextWidth(80, 150, digits.text + " is a Whole Number", 2, 10, BoldWeight);
         return;
     }
-    const double whole = digits.whole.toDouble();
-    const QString numerator = Short(digits.fraction + digits.power * whole);
-    double checkNumerator = digits.simpleFraction;
+    const std::int64_t whole = digits.whole.toLongLong();
+    const QString numerator = FormatWhole(digits.fraction + digits.power * whole);
+    std::int64_t checkNumerator = digits.simpleFraction;
     if (whole == 0) {
         Fraction(80, 60, 10, "Expressed as a Proper Fraction", 1, true, numerator, digits.powerText,
                  BoldWeight);
@@ -155,7 +157,8 @@ void Fractions::DrawProperImproperPage() {
                                DividedBy(digits),
                            8, 8, PlainWeight);
             Fraction(80, 120, 10, "As a simplified Proper Fraction", 12, true,
-                     Short(digits.simpleFraction), Short(digits.simplePower), BoldWeight);
+                     FormatWhole(digits.simpleFraction), FormatWhole(digits.simplePower),
+                     BoldWeight);
         }
     } else {
         checkNumerator = whole * digits.simplePower + digits.simpleFraction;
@@ -167,12 +170,12 @@ void Fractions::DrawProperImproperPage() {
                                DividedBy(digits),
                            8, 8, PlainWeight);
             Fraction(80, 120, 10, "As a simplified Improper Fraction", 12, false,
-                     Short(checkNumerator), Short(digits.simplePower), BoldWeight);
+                     FormatWhole(checkNumerator), FormatWhole(digits.simplePower), BoldWeight);
         }
     }
     PrintTextWidth(150, 180,
-                   "Check. " + Short(checkNumerator) + " " + Divide + " " +
-                       Short(digits.simplePower) + " = " + digits.text,
+                   "Check. " + FormatWhole(checkNumerator) + " " + Divide + " " +
+                       FormatWhole(digits.simplePower) + " = " + digits.text,
                    8, 8, PlainWeight);
     PrintTextWidth(20, 275, "Proper Fraction: Numerator less than Denominator.", 5, 8, BoldWeight);
     PrintTextWidth(20, 290, "Improper Fraction: Numerator greater than Denominator.", 5, 8,
@@ -194,8 +197,8 @@ void Fractions::DrawMixedNumbersPage() {
                        BoldWeight);
     } else {
         PrintTextWidth(80, 60, "Expressed as a Mixed Number   " + digits.whole, 1, 10, BoldWeight);
-        Fraction(CurrentX() - 4, 60, 10, "", 1, false, Short(digits.fraction), digits.powerText,
-                 BoldWeight);
+        Fraction(CurrentX() - 4, 60, 10, "", 1, false, FormatWhole(digits.fraction),
+                 digits.powerText, BoldWeight);
         if (digits.divisor > 1) {
             PrintTextWidth(100, 100,
                            "To simplify fraction Numerator and Denominator are divided by " +
@@ -203,8 +206,8 @@ void Fractions::DrawMixedNumbersPage() {
                            8, 8, PlainWeight);
             PrintTextWidth(80, 130, "As a simplified Mixed Number   " + digits.whole, 9, 10,
                            BoldWeight);
-            Fraction(CurrentX() - 4, 130, 10, "", 9, false, Short(digits.simpleFraction),
-                     Short(digits.simplePower), BoldWeight);
+            Fraction(CurrentX() - 4, 130, 10, "", 9, false, FormatWhole(digits.simpleFraction),
+                     FormatWhole(digits.simplePower), BoldWeight);
         }
     }
     PrintTextWidth(20, 255, "Numbers with whole and fractional parts.", 12, 8, BoldWeight);
@@ -256,34 +259,20 @@ void Fractions::drawSumPage(const SumStyle& style) {
     PrintTextWidth(CurrentX() + 25, 223, "=", 0, 10, BoldWeight);
     const std::int16_t resultPieX = CurrentX();
 
-    CommonMultiple operands{0, OperandText(d1), OperandText(d2)};
+    CommonMultiple operands{0, FormatWhole(d1), FormatWhole(d2)};
     RESUME_NEXT(operands = FindCommonMultiple(n1, n2, d1, d2, style.sign));
     if (operands.d1Text != operands.d2Text) {
         PrintTextWidth(20, 88, style.findLcm + operands.d1Text + " and " + operands.d2Text + ".", 1,
                        8, PlainWeight);
     }
 
-    // Without a conversion (a zero denominator) the numerators stay over the text of d1.
-    CommonFractions converted{double(n1), double(n2), operands.d1Text};
-    bool refused = false;
+    // No result without the conversion: a refused subtraction, or a zero denominator.
     SkipFailure([&] {
-        const auto scaled = ToCommonDenominator(operands.common, n1, n2, d1, d2, style.sign);
-        refused = !scaled;
-        if (scaled) {
-            converted = *scaled;
+        if (const auto converted =
+                ToCommonDenominator(operands.common, n1, n2, d1, d2, style.sign)) {
+            DrawSumResult(*converted, style.sign, resultPieX);
         }
     });
-    if (!refused) {
-        const double sum =
-            style.sign == "+" ? converted.n1 + converted.n2 : converted.n1 - converted.n2;
-        PrintedResult result;
-        RESUME_NEXT(result = PrintFractionResult(std::fabs(sum), converted.commonText));
-        RESUME_NEXT(SimplifyFraction(result.numerator, result.denominator));
-        SkipFailure([&] {
-            DrawFractionPie(resultPieX, 230, ToInt16(result.numerator), ToInt16(result.denominator),
-                            4, 7);
-        });
-    }
 
     Fraction(20, 270, 8, "", style.formulaColour, false, "n1", "d1", BoldWeight);
     Fraction(CurrentX() + 10, 270, 8, " " + style.sign + " ", style.formulaColour, false, "n2",
@@ -329,21 +318,23 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     RESUME_NEXT(FindCommonMultiple(n1, n2, d1, d2, style.sign));
 
     // Multiplying, or dividing by the second fraction turned over.
-    const double upper[] = {double(n1), double(style.invertsSecond ? d2 : n2)};
-    const double lower[] = {double(d1), double(style.invertsSecond ? n2 : d2)};
+    const std::int64_t upper[] = {n1, style.invertsSecond ? d2 : n2};
+    const std::int64_t lower[] = {d1, style.invertsSecond ? n2 : d2};
     const QString times = " " + Times + " ";
-    Fraction(200, 70, 10, "", 9, true, ValueText(upper[0]) + times + ValueText(upper[1]),
-             ValueText(lower[0]) + times + ValueText(lower[1]), BoldWeight);
-    const double numerator = upper[0] * upper[1];
-    const double denominator = lower[0] * lower[1];
-    Fraction(200, 115, 10, "", 12, true, ValueText(std::fabs(numerator)),
-             ValueText(std::fabs(denominator)), BoldWeight);
+    Fraction(200, 70, 10, "", 9, true, FormatWhole(upper[0]) + times + FormatWhole(upper[1]),
+             FormatWhole(lower[0]) + times + FormatWhole(lower[1]), BoldWeight);
+    const std::int64_t numerator = upper[0] * upper[1];
+    const std::int64_t denominator = lower[0] * lower[1];
+    RESUME_NEXT(PrintFractionResult(numerator, denominator));
     RESUME_NEXT(SimplifyFraction(numerator, denominator));
     if (style.invertsSecond) {
+        // A long answer after a long question is drawn smaller, or below "Ans.", to stay inside
+        // the picture.
         SkipFailure([&] {
-            PrintTextWidth(questionEnd + 5, 205,
-                           " Ans. " + ValueText(CheckedDivide(numerator, denominator)), 0, 8,
-                           PlainWeight);
+            PrintFittedPieces(questionEnd + 5, 205,
+                              {"Ans.", FormatValueDouble(ExactQuotient(numerator, denominator))}, 0,
+                              8, false, PictureTextLimit(),
+                              {.size = SmallestFittedSize, .step = 8});
         });
     } else {
         drawMultiplicationStrip();
@@ -365,7 +356,7 @@ void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
         {"n1 = ", n1}, {"d1 = ", d1}, {"n2 = ", n2}, {"d2 = ", d2}};
     std::int16_t y = top;
     for (const auto& [name, value] : values) {
-        PrintTextWidth(450, y, name + OperandText(value), colour, 10, BoldWeight);
+        PrintTextWidth(450, y, name + FormatWhole(value), colour, 10, BoldWeight);
         y += 20;
     }
 }
@@ -397,9 +388,9 @@ void Fractions::drawMultiplicationStrip() const {
 // "How many n2/d2 parts are there in n1/d1 of a whole?"; returns where the question ends.
 std::int16_t Fractions::drawDivisionQuestion() const {
     PrintTextWidth(325, 185, "Explanation of fractions division.", 0, 8, PlainWeight, Underlined);
-    Fraction(325, 205, 8, "How many", 0, false, OperandText(n2), OperandText(d2), PlainWeight);
-    Fraction(CurrentX() + 5, 205, 8, " parts are there in ", 0, false, OperandText(n1),
-             OperandText(d1), PlainWeight);
+    Fraction(325, 205, 8, "How many", 0, false, FormatWhole(n2), FormatWhole(d2), PlainWeight);
+    Fraction(CurrentX() + 5, 205, 8, " parts are there in ", 0, false, FormatWhole(n1),
+             FormatWhole(d1), PlainWeight);
     PrintTextWidth(CurrentX() + 5, 205, " of a whole?", 0, 8, PlainWeight);
     return CurrentX();
 }
@@ -407,11 +398,11 @@ std::int16_t Fractions::drawDivisionQuestion() const {
 void Fractions::DrawDecimalsPage() {
     DrawDividers(200, 10);
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 9, 7));
-    Fraction(200, 50, 10, "", 9, false, OperandText(n1), OperandText(d1), BoldWeight);
-    PrintTextWidth(200, 90, "= " + ValueText(n1) + " " + Divide + " " + ValueText(d1), 12, 10,
+    Fraction(200, 50, 10, "", 9, false, FormatWhole(n1), FormatWhole(d1), BoldWeight);
+    PrintTextWidth(200, 90, "= " + FormatWhole(n1) + " " + Divide + " " + FormatWhole(d1), 12, 10,
                    BoldWeight);
     SkipFailure([this] {
-        PrintTextWidth(200, 120, " = " + SevenFigureListing(CheckedDivide(n1, d1)), 2, 10,
+        PrintTextWidth(200, 120, " = " + SevenFigureListing(ExactQuotient(n1, d1)), 2, 10,
                        BoldWeight);
     });
     Fraction(20, 260, 10, "", 5, false, "n", "d", BoldWeight);
@@ -427,14 +418,15 @@ void Fractions::DrawPercentagesPage() {
     DrawDividers(200, 11);
     const QString timesHundred = " " + Times + " 100";
     RESUME_NEXT(DrawFractionPie(450, 50, n1, d1, 2, 7));
-    Fraction(200, 50, 10, "", 2, false, OperandText(n1), OperandText(d1), BoldWeight);
+    Fraction(200, 50, 10, "", 2, false, FormatWhole(n1), FormatWhole(d1), BoldWeight);
     PrintTextWidth(CurrentX() + 10, 50, timesHundred, 2, 10, BoldWeight);
     PrintTextWidth(200, 100,
-                   "=  (" + ValueText(n1) + " " + Divide + " " + ValueText(d1) + ")" + timesHundred,
+                   "=  (" + FormatWhole(n1) + " " + Divide + " " + FormatWhole(d1) + ")" +
+                       timesHundred,
                    13, 10, BoldWeight);
     SkipFailure([this] {
-        const float percentage = ToSingle(CheckedDivide(n1, d1) * 100);
-        PrintTextWidth(200, 140, "= " + ValueText(percentage) + "%", 4, 10, BoldWeight);
+        const double percentage = ExactQuotient(std::int64_t{n1} * 100, d1);
+        PrintTextWidth(200, 140, "= " + FormatValueDouble(percentage) + "%", 4, 10, BoldWeight);
     });
     Fraction(20, 260, 10, "", 12, false, "n", "d", BoldWeight);
     PrintTextWidth(CurrentX() + 10, 260, timesHundred, 12, 10, BoldWeight);

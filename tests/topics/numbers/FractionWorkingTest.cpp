@@ -31,8 +31,8 @@ protected:
 
 TEST_F(FractionWorkingTest, OperandsAreConvertedToTheLowestCommonDenominator) {
     struct Case {
-        float n1, d1, n2, d2;
-        double common;
+        std::int64_t n1, d1, n2, d2;
+        std::int64_t common;
         QString scaled1, scaled2, commonText, multipliers;
     };
     const QString times = Times;
@@ -46,14 +46,14 @@ TEST_F(FractionWorkingTest, OperandsAreConvertedToTheLowestCommonDenominator) {
         picture.cls();
         const CommonMultiple found = FindCommonMultiple(c.n1, c.n2, c.d1, c.d2, "+");
         EXPECT_EQ(found.common, c.common);
-        EXPECT_EQ(found.d1Text, FormatDecimal(c.d1, True));
-        EXPECT_TRUE(drawn.fraction(FormatDecimal(c.n1, True), found.d1Text, 30, 10, 200));
+        EXPECT_EQ(found.d1Text, QString::number(c.d1));
+        EXPECT_TRUE(drawn.fraction(QString::number(c.n1), found.d1Text, 30, 10, 200));
         EXPECT_TRUE(drawn.textOnRow("+", 30, 200));
-        EXPECT_TRUE(drawn.fraction(FormatDecimal(c.n2, True), found.d2Text, 30, 10, 220));
+        EXPECT_TRUE(drawn.fraction(QString::number(c.n2), found.d2Text, 30, 10, 220));
 
         const auto scaled = ToCommonDenominator(found.common, c.n1, c.n2, c.d1, c.d2, "+");
         ASSERT_TRUE(scaled);
-        EXPECT_EQ(scaled->commonText, c.commonText);
+        EXPECT_EQ(scaled->common, c.common);
         EXPECT_TRUE(drawn.fraction(c.scaled1, c.commonText, 70, 10, 200));
         EXPECT_TRUE(drawn.fraction(c.scaled2, c.commonText, 70, 10, 220));
         EXPECT_TRUE(drawn.textAt(c.multipliers, 20, 70));
@@ -83,11 +83,8 @@ TEST_F(FractionWorkingTest, AZeroDenominatorStopsTheConversionBeforeItDrawsAnyth
     EXPECT_TRUE(picture.record().empty());
 }
 
-TEST_F(FractionWorkingTest, TheResultIsPrintedAfterAnEqualsSignAndReadBack) {
-    const PrintedResult printed = PrintFractionResult(21, "40");
-    EXPECT_EQ(printed.numeratorText, "21");
-    EXPECT_EQ(printed.numerator, 21);
-    EXPECT_EQ(printed.denominator, 40);
+TEST_F(FractionWorkingTest, TheResultIsPrintedAfterAnEqualsSign) {
+    PrintFractionResult(21, 40);
     EXPECT_TRUE(drawn.textAt("=", 200, 115));
     EXPECT_TRUE(drawn.fraction("21", "40", 115, 10, 200));
 }
@@ -95,7 +92,7 @@ TEST_F(FractionWorkingTest, TheResultIsPrintedAfterAnEqualsSignAndReadBack) {
 // What SimplifyFraction prints: the whole number, or the mixed form, the divisor and the final
 // form (empty texts for what must not be printed).
 struct Simplification {
-    double numerator, denominator;
+    std::int64_t numerator, denominator;
     QString mixedLabel, mixedTop, mixedBottom; // at (350, 120)
     QString divisor;                           // "divided by g"
     bool covered;                              // the white box over the mixed form (g is 1)
@@ -139,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Simplification{1, 100000, "=", "1", "100000", "1", true, "", "", ""}));
 
 TEST_F(FractionWorkingTest, AFractionWithoutRemainderIsPrintedAsAWholeNumberOnly) {
-    const std::pair<double, double> wholes[] = {{0, 5}, {8, 4}, {64000, 1000}};
+    const std::pair<std::int64_t, std::int64_t> wholes[] = {{0, 5}, {8, 4}, {64000, 1000}};
     for (const auto& [numerator, denominator] : wholes) {
         picture.cls();
         SimplifyFraction(numerator, denominator);

@@ -431,6 +431,72 @@ TEST_F(FractionsTest, DecimalsAndPercentagesPagesDivideTheFraction) {
     EXPECT_TRUE(drawn().textAt("1", 460, 40)) << "the whole number beside the pie";
 }
 
+// Products of the largest values pass what a single holds exactly (2^24): every fraction, mixed
+// number and answer is worked in whole numbers and reads its true value.
+TEST_F(FractionsTest, TheLargestValuesGiveTheTrueFractionsAndAnswers) {
+    struct Stacked {
+        QString top, bottom;
+        int y;
+    };
+    struct Case {
+        int page;
+        QStringList typed;
+        std::vector<Stacked> fractions; // size 10, on the rows of the working
+        QStringList texts;
+        std::string skipped{}; // the result's pie passes 16 bits
+    };
+    const QString times = " " + Times + " ";
+    const Case cases[] = {
+        {Fractions::AdditionPage,
+         {"32767", "32749", "32767", "32766"},
+         {{"1073643522", "1073053734", 70},
+          {"1073086483", "1073053734", 70},
+          {"2146730005", "1073053734", 115},
+          {"622537", "1073053734", 155}},
+         {"n1 = n1 " + Times + " 32766 : n2 = n2 " + Times + " 32749", "= 2"},
+         "Overflow"},
+        {Fractions::SubtractionPage,
+         {"32767", "32749", "1", "32766"},
+         {{"1073643522", "1073053734", 70},
+          {"32749", "1073053734", 70},
+          {"1073610773", "1073053734", 115},
+          {"557039", "1073053734", 155}},
+         {"= 1"},
+         "Overflow"},
+        {Fractions::MultiplicationPage,
+         {"32767", "32749", "32767", "32766"},
+         {{"32767" + times + "32767", "32749" + times + "32766", 70},
+          {"1073676289", "1073053734", 115},
+          {"622555", "1073053734", 155}},
+         {"= 1"}},
+        {Fractions::DivisionPage,
+         {"32767", "3", "1", "32767"},
+         {{"32767" + times + "32767", "3" + times + "1", 70},
+          {"1073676289", "3", 115},
+          {"1", "3", 155}},
+         {"= 357892096", "Ans. 357892096.33"}},
+        {Fractions::DecimalsPage, {"32767", "3"}, {}, {"=  10922.33"}},
+        {Fractions::PercentagesPage, {"32767", "3"}, {}, {"= 1092233.33%"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const ExpectedSkip skip(c.skipped);
+        openPage(c.page);
+        int index = 0;
+        for (const QString& typed : c.typed) {
+            enterValue(index++, typed);
+        }
+        const DrawingRecord page = drawn();
+        for (const Stacked& fraction : c.fractions) {
+            EXPECT_TRUE(page.fraction(fraction.top, fraction.bottom, fraction.y, 10));
+        }
+        for (const QString& text : c.texts) {
+            EXPECT_TRUE(page.has(text))
+                << text.toStdString() << " in " << page.texts().join(" | ").toStdString();
+        }
+    }
+}
+
 TEST_F(FractionsTest, ValuesLastUntilThePageIsOpenedAgain) {
     openPage(Fractions::AdditionPage);
     enterValues({"3", "4"});
