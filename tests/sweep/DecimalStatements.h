@@ -192,7 +192,8 @@ inline int SignificantFiguresOf(QString digits, bool keepTrailingZeros) {
 inline bool IsUnit(const QString& letters) {
     static const QRegularExpression Unit(
         QStringLiteral("^(cm|mm|m|km|kg|g|mg|t|s|h|hr|hrs|min|mins|secs|mph|kph|l|ml|cl|p|ft|in|"
-                       "yd|V|mV|kV|A|mA|W|kW|Hz|kHz|MHz|k|M|µ|µF|nF|pF|F|H|mH|Ω|kΩ|ohms|°|°C|°F|%|"
+                       "yd|miles|hours|ms|µs|V|mV|µV|kV|A|mA|µA|W|kW|Hz|kHz|MHz|k|M|T|µ|µF|nF|pF|F|"
+                       "H|mH|µH|Ω|kΩ|R|ohms|°|°C|°F|%|"
                        "rad|radians|degrees|units|cm/s|m/s|km/h|g/cm³)[²³]?\\.?$"));
     return Unit.match(letters).hasMatch();
 }
@@ -497,7 +498,16 @@ private:
         } else {
             result = std::atan(argument) / perUnit;
         }
-        return std::isfinite(result) ? std::optional<Value>(Approximate(result)) : std::nullopt;
+        if (!std::isfinite(result)) {
+            return std::nullopt;
+        }
+        // A sine, cosine or tangent within rounding of a half is that half exactly: cos 90° is 0,
+        // not the -2.7E-20 that π's last figure leaves.
+        const long double halves = std::round(2 * result);
+        if (!name.startsWith(u'a') && std::fabs(2 * result - halves) <= 1e-15L) {
+            return Exact(static_cast<Whole>(halves), 2);
+        }
+        return Approximate(result);
     }
 
     const std::vector<Token>& tokens_;
@@ -686,13 +696,18 @@ inline bool ShowsTooFewFigures(const Trailing& expression, const ShownResult& re
     return std::fabs(worked - shown) > 1e-12L * shown;
 }
 
+// Whether a part of a line ends in a sign that makes the "=" after it state no equality: "≈",
+// "<=", ">=", "!=".
+inline bool StatesNoEquality(const QString& part) {
+    return part.endsWith(u'≈') || part.endsWith(u'<') || part.endsWith(u'>') || part.endsWith(u'!');
+}
+
 // The statements of a line that do not hold, and how many were checked.
 inline std::vector<FalseStatement> FalseStatements(const QString& line, int* checked = nullptr) {
     std::vector<FalseStatement> wrong;
     const QStringList parts = line.split(u'=');
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        if (parts[i].endsWith(u'≈') || parts[i].endsWith(u'<') || parts[i].endsWith(u'>') ||
-            parts[i].endsWith(u'!')) {
+        if (StatesNoEquality(parts[i])) {
             continue;
         }
         const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);

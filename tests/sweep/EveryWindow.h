@@ -104,10 +104,16 @@ inline std::optional<StackedFraction> FractionOn(const DrawRecord& bar,
     return std::nullopt;
 }
 
+// The text of a power raised above its row: a whole number.
+inline const QRegularExpression& RaisedWholeNumber() {
+    static const QRegularExpression WholeNumber(QStringLiteral("^[-−]?\\d+$"));
+    return WholeNumber;
+}
+
 // A whole number printed smaller and raised above a row, after one of its texts, is a power of
 // what stands before it ("× 10" and a raised "12"): it joins the row as "^12".
 inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
-    static const QRegularExpression WholeNumber(QStringLiteral("^[-−]?\\d+$"));
+    const QRegularExpression& WholeNumber = RaisedWholeNumber();
     // The appreciation and depreciation formulas raise their power 15 units above its row.
     constexpr double RaisedAtMost = 15;
     for (auto raised = rows.begin(); raised != rows.end(); ++raised) {
@@ -119,7 +125,15 @@ inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
                            return base.at.x() < item->at.x() && base.fontSize > item->fontSize;
                        });
             });
-            if (!WholeNumber.match(item->text).hasMatch() || below == rows.end()) {
+            // A number after a text of its own size that is no power continues its own row
+            // ("(12 + 3) + 4 = " and its "19").
+            const bool continuesItsRow =
+                std::any_of(items.begin(), items.end(), [&](const RowText& other) {
+                    return other.at.x() < item->at.x() && other.fontSize == item->fontSize &&
+                           !WholeNumber.match(other.text).hasMatch();
+                });
+            if (!WholeNumber.match(item->text).hasMatch() || continuesItsRow ||
+                below == rows.end()) {
                 ++item;
                 continue;
             }
@@ -166,8 +180,10 @@ inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
         double nearest = std::numeric_limits<double>::max();
         for (const DrawRecord* text : texts) {
             const double gap = fraction.bar.x() - text->from.x();
-            // A smaller text raised between them is a power ("tan" and its "-1"), not the row.
-            const bool raised = text->fontSize < fraction.denominator->fontSize;
+            // A smaller whole number raised between them is a power ("tan" and its "-1"), not the
+            // row; a smaller text of another kind is the row's (a "=" before a larger fraction).
+            const bool raised = text->fontSize < fraction.denominator->fontSize &&
+                                RaisedWholeNumber().match(text->text).hasMatch();
             if (!stacked.contains(text) && !raised && gap > 0 && gap < nearest &&
                 text->from.y() > fraction.numerator->from.y() &&
                 text->from.y() < fraction.denominator->from.y()) {

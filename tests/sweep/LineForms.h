@@ -1,0 +1,238 @@
+#pragma once
+
+// Forms of a line that a student sees to be wrong at once, which the check of its statements
+// (DecimalStatements.h) does not read:
+//
+// - A line left open: it ends with "=" and nothing is drawn after it, neither beside it (a stacked
+//   fraction, a root sign, a matrix drawn apart) nor at the start of the next row (a value drawn
+//   below): "Taxable income = 3600 - 4768 =".
+// - A value cut to a single's figures: a number in exponent form from 0.0001 up to 10^15, where
+//   every figure could be written ("Result = 2.540271E+13"). The exponent form belongs past
+//   fifteen figures, and to values under 0.0001 in their listing form ("8.1E-07"); a line that
+//   names the exponent form teaches it and is passed by.
+// - A function of "undefined" ("tan⁻¹(undefined) = 90°"): a word is not a number.
+// - A sine, cosine or tangent stated as exactly 0 or 1, or an inverse's angle stated as 0, where
+//   the numbers shown give another value: "Cos (0.0125) = 1", "tan⁻¹(8.333104E-08) = 0.00°".
+// - A change of unit not written: a bare number followed by a value in a unit that differs from
+//   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
+//   number in hundredths changes no unit ("0.5 = 50%").
+
+#include "platform/PictureBox.h"
+#include "sweep/DecimalStatements.h"
+#include "sweep/EveryWindow.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorinth::forms {
+
+using statements::LeadingResult;
+using statements::RoundsTo;
+using statements::ShownResult;
+using statements::StatesNoEquality;
+using statements::TrailingExpression;
+
+// Whether anything is drawn just right of the text, beside it: within two text heights of its
+// end, overlapping its height, and not a frame that holds the text itself.
+inline bool DrawsBeside(const PictureBox& surface, const DrawRecord& text) {
+    const QRectF bounds = surface.itemBounds(text);
+    const double reach = 2 * bounds.height();
+    const QRectF beside(bounds.right(), bounds.top(), reach, bounds.height());
+    for (const DrawRecord& item : surface.record()) {
+        const QRectF other = surface.itemBounds(item).normalized();
+        const bool frame = other.contains(bounds);
+        if (&item != &text && !frame && other.right() >= beside.left() &&
+            other.left() <= beside.right() && other.bottom() >= beside.top() &&
+            other.top() <= beside.bottom()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a line starts with a value or a sign, as the row that holds the value of an open line
+// above it does ("((1)/(6)) × ...", "= 21", "5 8").
+inline bool StartsWithAValue(const QString& line) {
+    static const QRegularExpression Value(QStringLiteral(R"(^\s*(\(|[=+\-−×÷£$√.\d]))"));
+    return Value.match(line).hasMatch();
+}
+
+// The rows of a surface (its texts joined as JoinedRows joins them) that end with "=" after a text
+// of their own, with no value after it, beside it or at the start of the next row.
+inline QStringList OpenLines(const PictureBox& surface) {
+    std::map<double, std::vector<const DrawRecord*>> rows;
+    for (const DrawRecord& item : surface.record()) {
+        if (item.kind == DrawKind::Text) {
+            rows[item.from.y()].push_back(&item);
+        }
+    }
+    const auto joined = [](std::vector<const DrawRecord*> texts) {
+        std::stable_sort(texts.begin(), texts.end(), [](const DrawRecord* a, const DrawRecord* b) {
+            return a->from.x() < b->from.x();
+        });
+        QStringList parts;
+        for (const DrawRecord* text : texts) {
+            parts << text->text;
+        }
+        return std::pair(parts.join(u' ').trimmed(), texts.back());
+    };
+    QStringList open;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const auto [line, last] = joined(row->second);
+        if (!line.endsWith(u'=') || line.chopped(1).trimmed().isEmpty()) {
+            continue;
+        }
+        const auto next = std::next(row);
+        const bool continuedBelow =
+            next != rows.end() && StartsWithAValue(joined(next->second).first);
+        if (!continuedBelow && !DrawsBeside(surface, *last)) {
+            open << line;
+        }
+    }
+    return open;
+}
+
+// The numbers of a line written in exponent form from 0.0001 up to 10^15, unless the line names
+// the form it teaches.
+inline QStringList CutExponentForms(const QString& line) {
+    static const QRegularExpression Exponent(
+        QStringLiteral(R"((?<![\w.])([1-9](\.\d+)?)E([+-]\d{2,})(?!\w|\.\d))"));
+    static const QRegularExpression NamesTheForm(QStringLiteral("exponent form"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QStringList cut;
+    if (NamesTheForm.match(line).hasMatch()) {
+        return cut;
+    }
+    QRegularExpressionMatchIterator numbers = Exponent.globalMatch(line);
+    while (numbers.hasNext()) {
+        const QRegularExpressionMatch number = numbers.next();
+        const double value =
+            number.captured(1).toDouble() * std::pow(10.0, number.captured(3).toInt());
+        if (value >= 1e-4 && value < 1e15) {
+            cut << number.captured();
+        }
+    }
+    return cut;
+}
+
+// Whether the line takes a function of the word "undefined": "tan⁻¹(undefined)", "√undefined".
+inline bool TakesAFunctionOfUndefined(const QString& line) {
+    static const QRegularExpression OfUndefined(
+        QStringLiteral(R"((\b(arc)?(sin|cos|tan)\s*(⁻¹|\^\s*[-−]1)?|√)\s*[(\[]?\s*undefined)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return OfUndefined.match(line).hasMatch();
+}
+
+// The functions of an angle, and their inverses, a part of a line works with.
+struct TrigFunctions {
+    bool direct = false;
+    bool inverse = false;
+};
+
+inline TrigFunctions TrigFunctionsOf(const QString& part) {
+    TrigFunctions found;
+    for (const statements::Token& token : statements::Tokens(part)) {
+        if (token.kind == statements::TokenKind::Function) {
+            (token.word.startsWith(u'a') ? found.inverse : found.direct) = true;
+        }
+    }
+    return found;
+}
+
+// The statements of a line that state a sine, cosine or tangent as exactly 0 or 1 ("= 1", "= 0";
+// "= 1.00" gives its places), or an inverse's angle as 0 in any places ("= 0°", "= 0.00°"), where
+// the numbers shown work out to another value in every reading (degrees or radians).
+inline QStringList InexactStatedAsExact(const QString& line) {
+    QStringList found;
+    const QStringList parts = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
+        const TrigFunctions functions = TrigFunctionsOf(parts[i]);
+        if (StatesNoEquality(parts[i]) || !result || (!functions.direct && !functions.inverse)) {
+            continue;
+        }
+        const long double shown = result->value.asLongDouble();
+        const bool statedExact = shown == 0 || (std::fabs(shown) == 1 && result->places <= 0 &&
+                                                functions.direct && !functions.inverse);
+        if (!statedExact || (shown == 0 && result->places > 0 && !functions.inverse)) {
+            continue;
+        }
+        bool read = false;
+        bool holds = false;
+        for (const bool percent : {false, true}) {
+            for (const bool radians : {false, true}) {
+                if (const auto expression = TrailingExpression(parts[i], percent, radians)) {
+                    read = true;
+                    holds = holds || std::fabs(expression->value.asLongDouble() - shown) <= 1e-12L;
+                }
+            }
+        }
+        if (read && !holds) {
+            found << parts[i].trimmed() + " = " + result->text;
+        }
+    }
+    return found;
+}
+
+// The steps of a line from a bare number to a value in a unit it does not name, where the value
+// differs from the number: "1536 = 1.54kg", "0.0167 = 1mins"; not "1536g = 1.54kg", "70.96 =
+// 70.96R" or "0.5 = 50%".
+inline QStringList UnitChangesUnwritten(const QString& line) {
+    static const QRegularExpression BareNumber(
+        QStringLiteral(R"(^\s*(\(\s*[-−][\d.]+(E[+-]\d+)?\s*\)|[-−]?[\d.]*\d(E[+-]\d+)?)\s*$)"));
+    QStringList found;
+    const QStringList parts = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        if (!BareNumber.match(parts[i]).hasMatch() || StatesNoEquality(parts[i])) {
+            continue;
+        }
+        const std::optional<ShownResult> number = LeadingResult(parts[i]);
+        const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
+        if (!number || !result || result->unit.isEmpty()) {
+            continue;
+        }
+        const bool sameValue = RoundsTo(number->value, *result);
+        const bool hundredths =
+            result->unit == u"%" &&
+            RoundsTo(statements::Times(number->value, statements::Exact(100, 1)), *result);
+        if (!sameValue && !hundredths) {
+            found << parts[i].trimmed() + " = " + result->text;
+        }
+    }
+    return found;
+}
+
+// Every fault of form on a surface: the line and what is wrong with it.
+inline std::vector<std::pair<QString, std::string>> FaultsOfForm(const PictureBox& surface) {
+    std::vector<std::pair<QString, std::string>> faults;
+    for (const QString& line : OpenLines(surface)) {
+        faults.emplace_back(line, "is left open: it ends with \"=\" and no value");
+    }
+    for (const QString& line : JoinedRowsReadingFractions(surface)) {
+        for (const QString& number : CutExponentForms(line)) {
+            faults.emplace_back(line, "writes " + number.toStdString() +
+                                          " in exponent form, where every figure fits");
+        }
+        if (TakesAFunctionOfUndefined(line)) {
+            faults.emplace_back(line, "takes a function of \"undefined\"");
+        }
+        for (const QString& statement : InexactStatedAsExact(line)) {
+            faults.emplace_back(line, "states " + statement.toStdString() +
+                                          " as exact, where the numbers shown give another value");
+        }
+        for (const QString& step : UnitChangesUnwritten(line)) {
+            faults.emplace_back(line, "changes unit in " + step.toStdString() +
+                                          " without writing the unit it changes from");
+        }
+    }
+    return faults;
+}
+
+} // namespace quorinth::forms
