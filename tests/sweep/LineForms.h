@@ -11,8 +11,9 @@
 //   fifteen figures, and to values under 0.0001 in their listing form ("8.1E-07"); a line that
 //   names the exponent form teaches it and is passed by.
 // - A function of "undefined" ("tan⁻¹(undefined) = 90°"): a word is not a number.
-// - A sine, cosine or tangent stated as exactly 0 or 1, or an inverse's angle stated as 0, where
-//   the numbers shown give another value: "Cos (0.0125) = 1", "tan⁻¹(8.333104E-08) = 0.00°".
+// - A sine, cosine or tangent stated as exactly 1 where the numbers shown give another value:
+//   "Cos (0.0125) = 1". (A value or an angle stated as 0 where it is not, "tan⁻¹(8.333104E-08) =
+//   0.00°", the statement check finds: a result under 0.1 keeps three figures.)
 // - A change of unit not written: a bare number followed by a value in a unit that differs from
 //   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
 //   number in hundredths changes no unit ("0.5 = 50%").
@@ -130,38 +131,25 @@ inline bool TakesAFunctionOfUndefined(const QString& line) {
     return OfUndefined.match(line).hasMatch();
 }
 
-// The functions of an angle, and their inverses, a part of a line works with.
-struct TrigFunctions {
-    bool direct = false;
-    bool inverse = false;
-};
-
-inline TrigFunctions TrigFunctionsOf(const QString& part) {
-    TrigFunctions found;
-    for (const statements::Token& token : statements::Tokens(part)) {
-        if (token.kind == statements::TokenKind::Function) {
-            (token.word.startsWith(u'a') ? found.inverse : found.direct) = true;
-        }
-    }
-    return found;
+// Whether a part of a line works with a sine, cosine or tangent.
+inline bool UsesATrigFunction(const QString& part) {
+    const std::vector<statements::Token> tokens = statements::Tokens(part);
+    return std::any_of(tokens.begin(), tokens.end(), [](const statements::Token& token) {
+        return token.kind == statements::TokenKind::Function && !token.word.startsWith(u'a');
+    });
 }
 
-// The statements of a line that state a sine, cosine or tangent as exactly 0 or 1 ("= 1", "= 0";
-// "= 1.00" gives its places), or an inverse's angle as 0 in any places ("= 0°", "= 0.00°"), where
-// the numbers shown work out to another value in every reading (degrees or radians).
-inline QStringList InexactStatedAsExact(const QString& line) {
+// The statements of a line that state a sine, cosine or tangent as exactly 1 ("Cos (0.0125) =
+// 1"; "= 1.00" gives its places, "≈ 1" says it is rounded), where the numbers shown work out to
+// another value in every reading (degrees or radians). One stated as 0, or an inverse's angle
+// stated as 0, is the statement check's: a result under 0.1 keeps three figures.
+inline QStringList InexactStatedAsOne(const QString& line) {
     QStringList found;
     const QStringList parts = line.split(u'=');
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
-        const TrigFunctions functions = TrigFunctionsOf(parts[i]);
-        if (StatesNoEquality(parts[i]) || !result || (!functions.direct && !functions.inverse)) {
-            continue;
-        }
-        const long double shown = result->value.asLongDouble();
-        const bool statedExact = shown == 0 || (std::fabs(shown) == 1 && result->places <= 0 &&
-                                                functions.direct && !functions.inverse);
-        if (!statedExact || (shown == 0 && result->places > 0 && !functions.inverse)) {
+        if (StatesNoEquality(parts[i]) || !result || result->places > 0 ||
+            std::fabs(result->value.asLongDouble()) != 1 || !UsesATrigFunction(parts[i])) {
             continue;
         }
         bool read = false;
@@ -170,7 +158,8 @@ inline QStringList InexactStatedAsExact(const QString& line) {
             for (const bool radians : {false, true}) {
                 if (const auto expression = TrailingExpression(parts[i], percent, radians)) {
                     read = true;
-                    holds = holds || std::fabs(expression->value.asLongDouble() - shown) <= 1e-12L;
+                    holds = holds || std::fabs(expression->value.asLongDouble() -
+                                               result->value.asLongDouble()) <= 1e-12L;
                 }
             }
         }
@@ -223,7 +212,7 @@ inline std::vector<std::pair<QString, std::string>> FaultsOfForm(const PictureBo
         if (TakesAFunctionOfUndefined(line)) {
             faults.emplace_back(line, "takes a function of \"undefined\"");
         }
-        for (const QString& statement : InexactStatedAsExact(line)) {
+        for (const QString& statement : InexactStatedAsOne(line)) {
             faults.emplace_back(line, "states " + statement.toStdString() +
                                           " as exact, where the numbers shown give another value");
         }

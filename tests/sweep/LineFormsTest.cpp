@@ -94,17 +94,14 @@ TEST(LineForms, FindAFunctionOfUndefined) {
     }
 }
 
-TEST(LineForms, FindATrigonometricValueStatedAsExactThatIsNot) {
-    for (const char* line :
-         {"Cos (0.0125) = 1", "tan⁻¹(8.333104E-08) = 0.00°", "Sin⁻¹(8.333105E-08) = 0°",
-          "tan⁻¹(0.0125/150004.125) = 0°", "x = Sin(0.0001) = 0", "14 × Sin(0.0001) = 0"}) {
-        EXPECT_FALSE(InexactStatedAsExact(line).isEmpty()) << line;
+TEST(LineForms, FindATrigonometricValueStatedAsOneThatIsNot) {
+    for (const char* line : {"Cos (0.0125) = 1", "x = Cos(0.0001) = 1", "Tan(45.0001) = 1"}) {
+        EXPECT_FALSE(InexactStatedAsOne(line).isEmpty()) << line;
     }
     for (const char* line :
-         {"Sin(90) = 1", "Cos (90) = 0", "tan(45) = 1", "tan⁻¹(0/5) = 0°", "Cos (0.0125) = 1.00",
-          "Cos (0.125) = 0.9999976", "tan⁻¹(8.333104E-08) = 4.77E-06°", "Sin(0.5236) = 0.50",
-          "tan⁻¹(8.333104E-08) ≈ 0°", "2 × 0.5 = 1"}) {
-        EXPECT_TRUE(InexactStatedAsExact(line).isEmpty()) << line;
+         {"Sin(90) = 1", "tan(45) = 1", "Cos (0.0125) = 1.00", "Cos (0.0125) ≈ 1",
+          "Cos (0.125) = 0.9999976", "2 × 0.5 = 1", "Sin(0.5236) = 0.50"}) {
+        EXPECT_TRUE(InexactStatedAsOne(line).isEmpty()) << line;
     }
 }
 

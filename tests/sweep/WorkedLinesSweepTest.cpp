@@ -290,9 +290,16 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         {"x = Sin(0.5236) = 0.50", 1, 0},       // an angle in radians
         {"Gradient = 0.0125/20 = 0.001", 1, 1}, // 0.000625: three figures under 0.1
         {"Gradient = 0.0125/20 = 0.000625", 1, 0},
+        {"tan⁻¹(8.333104E-08) = 0.00°", 1, 1}, // 4.77E-06°: shown as 0, it is not
+        {"Sin⁻¹(8.333105E-08) = 0°", 1, 1},
+        {"a.) 500/123456820 × 25 = 0.00", 1, 1}, // a list's label before the statement
+        {"a.) 500/1240 × 25 = 10.08", 1, 0},
+        {"tan⁻¹(0/5) = 0°", 1, 0},
+        {"Sin(180) × 5 = 0", 1, 0},
         {"Slope = 0.05/2 = 0.025", 1, 0},
-        {"Slope = 0.1/2 = 0.05", 1, 0},                         // exact with fewer figures
-        {"Deposit = 0.45/100 × 1.50 = £0.01", 1, 0},            // money to the penny
+        {"Slope = 0.1/2 = 0.05", 1, 0},              // exact with fewer figures
+        {"Deposit = 0.45/100 × 1.50 = £0.01", 1, 0}, // money to the penny
+        {"Overtime = 0.005 × 2.675 × £0.01 = 0.00", 1, 0},
         {"1 ÷ 1234567.90 = 8.1E-07", 1, 0},                     // every figure, its zeros dropped
         {"Resultant angle = tan ^-1  ( 0.22 ) = 12.41°", 1, 0}, // a raised -1 as the rows read it
         {"0.233678 × 10 ^12 = 233678000000", 1, 0}, // a raised power as the rows read it
