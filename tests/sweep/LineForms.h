@@ -19,6 +19,7 @@
 //   number in hundredths changes no unit ("0.5 = 50%").
 
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "sweep/DecimalStatements.h"
 #include "sweep/EveryWindow.h"
 
@@ -108,7 +109,7 @@ inline QStringList CutExponentForms(const QString& line) {
     static const QRegularExpression NamesTheForm(QStringLiteral("exponent form"),
                                                  QRegularExpression::CaseInsensitiveOption);
     QStringList cut;
-    if (NamesTheForm.match(line).hasMatch()) {
+    if (!line.contains(u'E') || NamesTheForm.match(line).hasMatch()) {
         return cut;
     }
     QRegularExpressionMatchIterator numbers = Exponent.globalMatch(line);
@@ -128,7 +129,7 @@ inline bool TakesAFunctionOfUndefined(const QString& line) {
     static const QRegularExpression OfUndefined(
         QStringLiteral(R"((\b(arc)?(sin|cos|tan)\s*(⁻¹|\^\s*[-−]1)?|√)\s*[(\[]?\s*undefined)"),
         QRegularExpression::CaseInsensitiveOption);
-    return OfUndefined.match(line).hasMatch();
+    return line.contains(UndefinedResult) && OfUndefined.match(line).hasMatch();
 }
 
 // Whether a part of a line works with a sine, cosine or tangent.
@@ -147,9 +148,13 @@ inline QStringList InexactStatedAsOne(const QString& line) {
     QStringList found;
     const QStringList parts = line.split(u'=');
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        static const QRegularExpression One(QStringLiteral(R"(^\s*[-−]?1(?![\d.]))"));
+        if (StatesNoEquality(parts[i]) || !One.match(parts[i + 1]).hasMatch()) {
+            continue;
+        }
         const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
-        if (StatesNoEquality(parts[i]) || !result || result->places > 0 ||
-            std::fabs(result->value.asLongDouble()) != 1 || !UsesATrigFunction(parts[i])) {
+        if (!result || result->places > 0 || std::fabs(result->value.asLongDouble()) != 1 ||
+            !UsesATrigFunction(parts[i])) {
             continue;
         }
         bool read = false;
@@ -198,13 +203,15 @@ inline QStringList UnitChangesUnwritten(const QString& line) {
     return found;
 }
 
-// Every fault of form on a surface: the line and what is wrong with it.
-inline std::vector<std::pair<QString, std::string>> FaultsOfForm(const PictureBox& surface) {
+// Every fault of form on a surface whose rows read as the lines given (JoinedRowsReadingFractions):
+// the line and what is wrong with it.
+inline std::vector<std::pair<QString, std::string>> FaultsOfForm(const PictureBox& surface,
+                                                                 const QStringList& lines) {
     std::vector<std::pair<QString, std::string>> faults;
     for (const QString& line : OpenLines(surface)) {
         faults.emplace_back(line, "is left open: it ends with \"=\" and no value");
     }
-    for (const QString& line : JoinedRowsReadingFractions(surface)) {
+    for (const QString& line : lines) {
         for (const QString& number : CutExponentForms(line)) {
             faults.emplace_back(line, "writes " + number.toStdString() +
                                           " in exponent form, where every figure fits");
