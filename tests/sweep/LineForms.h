@@ -145,10 +145,10 @@ inline bool UsesATrigFunction(const QString& part) {
 // another value in every reading (degrees or radians). One stated as 0, or an inverse's angle
 // stated as 0, is the statement check's: a result under 0.1 keeps three figures.
 inline QStringList InexactStatedAsOne(const QString& line) {
+    static const QRegularExpression One(QStringLiteral(R"(^\s*[-−]?1(?![\d.]))"));
     QStringList found;
     const QStringList parts = line.split(u'=');
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        static const QRegularExpression One(QStringLiteral(R"(^\s*[-−]?1(?![\d.]))"));
         if (StatesNoEquality(parts[i]) || !One.match(parts[i + 1]).hasMatch()) {
             continue;
         }
