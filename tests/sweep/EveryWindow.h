@@ -41,9 +41,9 @@ struct RowText {
     double fontSize = 0;
 };
 
-// The rows of texts, left to right, joined with a blank.
-inline QStringList JoinRows(std::map<double, std::vector<RowText>>& rows) {
-    QStringList lines;
+// The rows of texts, left to right, joined with a blank, by the height of each row.
+inline std::map<double, QString> JoinRowsByHeight(std::map<double, std::vector<RowText>>& rows) {
+    std::map<double, QString> lines;
     for (auto& [y, items] : rows) {
         std::stable_sort(items.begin(), items.end(),
                          [](const RowText& a, const RowText& b) { return a.at.x() < b.at.x(); });
@@ -51,9 +51,23 @@ inline QStringList JoinRows(std::map<double, std::vector<RowText>>& rows) {
         for (const RowText& item : items) {
             texts << item.text;
         }
-        lines << texts.join(' ');
+        lines[y] = texts.join(' ');
     }
     return lines;
+}
+
+// The lines of rows given by their heights, from the top.
+inline QStringList LinesOf(const std::map<double, QString>& rows) {
+    QStringList lines;
+    for (const auto& [y, line] : rows) {
+        lines << line;
+    }
+    return lines;
+}
+
+// The rows of texts, left to right, joined with a blank.
+inline QStringList JoinRows(std::map<double, std::vector<RowText>>& rows) {
+    return LinesOf(JoinRowsByHeight(rows));
 }
 
 // The rows of a picture: its texts on each row, left to right, joined with a blank.
@@ -145,8 +159,9 @@ inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
 
 // The rows of a picture as JoinedRows reads them, a raised power read as "^n", a stacked fraction
 // read as "(numerator)/ (denominator)" in the row of the text that stands nearest before its bar
-// ("S =" of "S = 125/3.49 = 35.83"), so that a statement with a fraction reads whole.
-inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
+// ("S =" of "S = 125/3.49 = 35.83"), so that a statement with a fraction reads whole; by the
+// height of each row.
+inline std::map<double, QString> RowsReadingFractions(const PictureBox& picture) {
     std::vector<const DrawRecord*> texts;
     for (const DrawRecord& item : picture.record()) {
         if (item.kind == DrawKind::Text) {
@@ -196,7 +211,12 @@ inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
              "((" + fraction.numerator->text + ")/(" + fraction.denominator->text + "))",
              fraction.denominator->fontSize});
     }
-    return JoinRows(rows);
+    return JoinRowsByHeight(rows);
+}
+
+// The lines of RowsReadingFractions, from the top.
+inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
+    return LinesOf(RowsReadingFractions(picture));
 }
 
 } // namespace quorinth

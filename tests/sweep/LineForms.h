@@ -60,41 +60,37 @@ inline bool DrawsBeside(const PictureBox& surface, const DrawRecord& text) {
 }
 
 // Whether a line starts with a value or a sign, as the row that holds the value of an open line
-// above it does ("((1)/(6)) × ...", "= 21", "5 8").
+// above it does ("((1)/(6)) × ...", "= 21").
 inline bool StartsWithAValue(const QString& line) {
     static const QRegularExpression Value(QStringLiteral(R"(^\s*(\(|[=+\-−×÷£$√.\d]))"));
     return Value.match(line).hasMatch();
 }
 
-// The rows of a surface (its texts joined as JoinedRows joins them) that end with "=" after a text
-// of their own, with no value after it, beside it or at the start of the next row.
-inline QStringList OpenLines(const PictureBox& surface) {
-    std::map<double, std::vector<const DrawRecord*>> rows;
+// The last text of the row at the height, or none.
+inline const DrawRecord* LastTextAt(const PictureBox& surface, double y) {
+    const DrawRecord* last = nullptr;
     for (const DrawRecord& item : surface.record()) {
-        if (item.kind == DrawKind::Text) {
-            rows[item.from.y()].push_back(&item);
+        if (item.kind == DrawKind::Text && item.from.y() == y &&
+            (!last || item.from.x() >= last->from.x())) {
+            last = &item;
         }
     }
-    const auto joined = [](std::vector<const DrawRecord*> texts) {
-        std::stable_sort(texts.begin(), texts.end(), [](const DrawRecord* a, const DrawRecord* b) {
-            return a->from.x() < b->from.x();
-        });
-        QStringList parts;
-        for (const DrawRecord* text : texts) {
-            parts << text->text;
-        }
-        return std::pair(parts.join(u' ').trimmed(), texts.back());
-    };
+    return last;
+}
+
+// The rows of a surface (as RowsReadingFractions reads them, by their heights) that end with "="
+// after a text of their own, with no value after it, beside it or at the start of the next row.
+inline QStringList OpenLines(const PictureBox& surface, const std::map<double, QString>& rows) {
     QStringList open;
     for (auto row = rows.begin(); row != rows.end(); ++row) {
-        const auto [line, last] = joined(row->second);
+        const QString line = row->second.trimmed();
         if (!line.endsWith(u'=') || line.chopped(1).trimmed().isEmpty()) {
             continue;
         }
         const auto next = std::next(row);
-        const bool continuedBelow =
-            next != rows.end() && StartsWithAValue(joined(next->second).first);
-        if (!continuedBelow && !DrawsBeside(surface, *last)) {
+        const bool continuedBelow = next != rows.end() && StartsWithAValue(next->second);
+        const DrawRecord* last = LastTextAt(surface, row->first);
+        if (!continuedBelow && last && !DrawsBeside(surface, *last)) {
             open << line;
         }
     }
@@ -203,15 +199,15 @@ inline QStringList UnitChangesUnwritten(const QString& line) {
     return found;
 }
 
-// Every fault of form on a surface whose rows read as the lines given (JoinedRowsReadingFractions):
-// the line and what is wrong with it.
-inline std::vector<std::pair<QString, std::string>> FaultsOfForm(const PictureBox& surface,
-                                                                 const QStringList& lines) {
+// Every fault of form on a surface whose rows read as given (RowsReadingFractions): the line and
+// what is wrong with it.
+inline std::vector<std::pair<QString, std::string>>
+FaultsOfForm(const PictureBox& surface, const std::map<double, QString>& rows) {
     std::vector<std::pair<QString, std::string>> faults;
-    for (const QString& line : OpenLines(surface)) {
+    for (const QString& line : OpenLines(surface, rows)) {
         faults.emplace_back(line, "is left open: it ends with \"=\" and no value");
     }
-    for (const QString& line : lines) {
+    for (const auto& [y, line] : rows) {
         for (const QString& number : CutExponentForms(line)) {
             faults.emplace_back(line, "writes " + number.toStdString() +
                                           " in exponent form, where every figure fits");

@@ -26,16 +26,31 @@ protected:
         surface.printText(text);
     }
 
+    // A stacked fraction as the pages draw one: its bar at the height, the numerator two text
+    // heights of its size above the denominator, both starting on the bar.
+    void fraction(double x, double y, const QString& numerator, const QString& denominator) {
+        constexpr double Size = 9;
+        text(x, y - 2 * (Size - EnlargeLevel - 1), numerator, Size);
+        text(x, y, denominator, Size);
+        surface.line(x, y, x + 10 * denominator.size(), y);
+    }
+
     PictureBox surface;
 };
 
 TEST_F(SurfaceLinesTest, FindALineThatEndsWithEqualsAndNoValue) {
     text(50, 50, "Taxable income = 32.16 -  4768 =");
+    // The next row's fraction is no value of the row above it.
     text(50, 85, "Tax @ 23% =");
+    fraction(120, 93, "0", "100");
+    text(145, 85, "× 23 =");
     text(50, 120, "Annual Salary =");
     text(50, 145, "Normal hourly rate = £5.90");
-    EXPECT_EQ(OpenLines(surface),
-              QStringList({"Taxable income = 32.16 -  4768 =", "Tax @ 23% =", "Annual Salary ="}));
+    const QStringList open = OpenLines(surface, RowsReadingFractions(surface));
+    ASSERT_EQ(open.size(), 3) << open.join(" | ").toStdString();
+    EXPECT_EQ(open[0], "Taxable income = 32.16 -  4768 =");
+    EXPECT_EQ(open[1], "Tax @ 23% = ((0)/(100)) × 23 =");
+    EXPECT_EQ(open[2], "Annual Salary =");
 }
 
 TEST_F(SurfaceLinesTest, PassAValueDrawnApart) {
@@ -44,10 +59,11 @@ TEST_F(SurfaceLinesTest, PassAValueDrawnApart) {
     text(235, 40, "Y = ");
     surface.line(252, 44, 320, 44);
     text(-60, 100, "Of the same selected number on all six dice = ");
-    text(-60, 115, "1");
+    fraction(-60, 130, "1", "46656");
     text(157, 200, " = ");
     text(50, 250, "Total = 12 + 3 = 15");
-    EXPECT_TRUE(OpenLines(surface).isEmpty()) << OpenLines(surface).join(" | ").toStdString();
+    const QStringList open = OpenLines(surface, RowsReadingFractions(surface));
+    EXPECT_TRUE(open.isEmpty()) << open.join(" | ").toStdString();
 }
 
 // A stacked fraction joins the row of a smaller "=" before it; a smaller whole number is a raised

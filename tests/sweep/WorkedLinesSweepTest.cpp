@@ -151,8 +151,8 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
         ToolbarAction(CalcButton);
     }
     for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
-        const QStringList lines = JoinedRowsReadingFractions(*surface);
-        for (const QString& line : lines) {
+        const std::map<double, QString> rows = RowsReadingFractions(*surface);
+        for (const auto& [y, line] : rows) {
             for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
                 const std::string worked = std::to_string(static_cast<double>(wrong.worked));
                 report(where, line,
@@ -172,7 +172,7 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
                 report(where, line, "divides by 0");
             }
         }
-        for (const auto& [line, what] : forms::FaultsOfForm(*surface, lines)) {
+        for (const auto& [line, what] : forms::FaultsOfForm(*surface, rows)) {
             report(where, line, what);
         }
     }
