@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -192,7 +193,8 @@ inline int SignificantFiguresOf(QString digits, bool keepTrailingZeros) {
 inline bool IsUnit(const QString& letters) {
     static const QRegularExpression Unit(
         QStringLiteral("^(cm|mm|m|km|kg|g|mg|t|s|h|hr|hrs|min|mins|secs|mph|kph|l|ml|cl|p|ft|in|"
-                       "yd|V|mV|kV|A|mA|W|kW|Hz|kHz|MHz|k|M|µ|µF|nF|pF|F|H|mH|Ω|kΩ|ohms|°|°C|°F|%|"
+                       "yd|miles|hours|ms|µs|V|mV|µV|kV|A|mA|µA|W|kW|Hz|kHz|MHz|k|M|T|µ|µF|nF|pF|F|"
+                       "H|mH|µH|Ω|kΩ|R|ohms|°|°C|°F|%|"
                        "rad|radians|degrees|units|cm/s|m/s|km/h|g/cm³)[²³]?\\.?$"));
     return Unit.match(letters).hasMatch();
 }
@@ -497,7 +499,16 @@ private:
         } else {
             result = std::atan(argument) / perUnit;
         }
-        return std::isfinite(result) ? std::optional<Value>(Approximate(result)) : std::nullopt;
+        if (!std::isfinite(result)) {
+            return std::nullopt;
+        }
+        // A sine, cosine or tangent within rounding of a half is that half exactly: cos 90° is 0,
+        // not the -2.7E-20 that π's last figure leaves.
+        const long double halves = std::round(2 * result);
+        if (!name.startsWith(u'a') && std::fabs(2 * result - halves) <= 1e-15L) {
+            return Exact(static_cast<Whole>(halves), 2);
+        }
+        return Approximate(result);
     }
 
     const std::vector<Token>& tokens_;
@@ -508,10 +519,11 @@ private:
     int operations_ = 0;
 };
 
-// The expression that ends a part: the tokens after its last word, where a run of numbers before
-// the expression is passed by ("Year 3 1000 × 1.05"). Nothing when the part ends in no expression,
-// when the expression lacks its first operand (a sign first: the operand is drawn apart, a stacked
-// fraction) or when a function the checker does not work stands before its bracket.
+// The expression that ends a part: the tokens after its last word (and the bracket that closes a
+// label, "a.)"), where a run of numbers before the expression is passed by ("Year 3 1000 × 1.05").
+// Nothing when the part ends in no expression, when the expression lacks its first operand (a sign
+// first: the operand is drawn apart, a stacked fraction) or when a function the checker does not
+// work stands before its bracket.
 struct Trailing {
     Value value;
     QStringList units; // the units its numbers name
@@ -523,6 +535,9 @@ inline std::optional<Trailing> TrailingExpression(const QString& part, bool perc
     std::size_t from = tokens.size();
     while (from > 0 && tokens[from - 1].kind != TokenKind::Word) {
         --from;
+    }
+    if (from > 0 && from < tokens.size() && tokens[from].kind == TokenKind::Close) {
+        ++from; // the bracket that closes a label: "a.) 500/1240 × 25"
     }
     if (from == tokens.size() || tokens[from].kind == TokenKind::Sign) {
         return std::nullopt;
@@ -672,18 +687,25 @@ inline bool GivesResult(const Trailing& expression, const ShownResult& result) {
 }
 
 // Whether a result under 0.1 shows fewer than three significant figures where it is not exact
-// with them. A sum of money is written to the penny, and a value in exponent form (below 0.0001)
-// with every figure it holds, its trailing zeros dropped ("8.1E-07").
-inline bool ShowsTooFewFigures(const Trailing& expression, const ShownResult& result) {
+// with them, a result shown as 0 ("0.00°") included where it is not 0. A sum of money (its result
+// or a term in pounds or dollars) is written to the penny, and a value in exponent form (below
+// 0.0001) with every figure it holds, its trailing zeros dropped ("8.1E-07").
+inline bool ShowsTooFewFigures(const QString& statement, const Trailing& expression,
+                               const ShownResult& result) {
     constexpr int Figures = 3;
     const long double shown = std::fabs(result.value.asLongDouble());
-    const bool money = result.text.contains(u'£') || result.text.contains(u'$');
-    if (shown == 0 || shown >= 0.1L || result.figures >= Figures || money ||
-        result.text.contains(u'E')) {
+    const bool money = statement.contains(u'£') || statement.contains(u'$');
+    if (shown >= 0.1L || result.figures >= Figures || money || result.text.contains(u'E')) {
         return false;
     }
     const long double worked = std::fabs(expression.value.asLongDouble());
-    return std::fabs(worked - shown) > 1e-12L * shown;
+    return std::fabs(worked - shown) > 1e-12L * std::max(shown, 1.0L);
+}
+
+// Whether a part of a line ends in a sign that makes the "=" after it state no equality: "≈",
+// "<=", ">=", "!=".
+inline bool StatesNoEquality(const QString& part) {
+    return part.endsWith(u'≈') || part.endsWith(u'<') || part.endsWith(u'>') || part.endsWith(u'!');
 }
 
 // The statements of a line that do not hold, and how many were checked.
@@ -691,8 +713,7 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
     std::vector<FalseStatement> wrong;
     const QStringList parts = line.split(u'=');
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        if (parts[i].endsWith(u'≈') || parts[i].endsWith(u'<') || parts[i].endsWith(u'>') ||
-            parts[i].endsWith(u'!')) {
+        if (StatesNoEquality(parts[i])) {
             continue;
         }
         const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
@@ -722,7 +743,7 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
         const QString statement = parts[i].trimmed() + " = " + result->text;
         if (!holding) {
             wrong.push_back({statement, worked->value.asLongDouble()});
-        } else if (ShowsTooFewFigures(*holding, *result)) {
+        } else if (ShowsTooFewFigures(statement, *holding, *result)) {
             wrong.push_back({statement, holding->value.asLongDouble(), Fault::TooFewFigures});
         }
     }

@@ -41,9 +41,9 @@ struct RowText {
     double fontSize = 0;
 };
 
-// The rows of texts, left to right, joined with a blank.
-inline QStringList JoinRows(std::map<double, std::vector<RowText>>& rows) {
-    QStringList lines;
+// The rows of texts, left to right, joined with a blank, by the height of each row.
+inline std::map<double, QString> JoinRowsByHeight(std::map<double, std::vector<RowText>>& rows) {
+    std::map<double, QString> lines;
     for (auto& [y, items] : rows) {
         std::stable_sort(items.begin(), items.end(),
                          [](const RowText& a, const RowText& b) { return a.at.x() < b.at.x(); });
@@ -51,9 +51,23 @@ inline QStringList JoinRows(std::map<double, std::vector<RowText>>& rows) {
         for (const RowText& item : items) {
             texts << item.text;
         }
-        lines << texts.join(' ');
+        lines[y] = texts.join(' ');
     }
     return lines;
+}
+
+// The lines of rows given by their heights, from the top.
+inline QStringList LinesOf(const std::map<double, QString>& rows) {
+    QStringList lines;
+    for (const auto& [y, line] : rows) {
+        lines << line;
+    }
+    return lines;
+}
+
+// The rows of texts, left to right, joined with a blank.
+inline QStringList JoinRows(std::map<double, std::vector<RowText>>& rows) {
+    return LinesOf(JoinRowsByHeight(rows));
 }
 
 // The rows of a picture: its texts on each row, left to right, joined with a blank.
@@ -104,10 +118,16 @@ inline std::optional<StackedFraction> FractionOn(const DrawRecord& bar,
     return std::nullopt;
 }
 
+// The text of a power raised above its row: a whole number.
+inline const QRegularExpression& RaisedWholeNumber() {
+    static const QRegularExpression WholeNumber(QStringLiteral("^[-−]?\\d+$"));
+    return WholeNumber;
+}
+
 // A whole number printed smaller and raised above a row, after one of its texts, is a power of
 // what stands before it ("× 10" and a raised "12"): it joins the row as "^12".
 inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
-    static const QRegularExpression WholeNumber(QStringLiteral("^[-−]?\\d+$"));
+    const QRegularExpression& WholeNumber = RaisedWholeNumber();
     // The appreciation and depreciation formulas raise their power 15 units above its row.
     constexpr double RaisedAtMost = 15;
     for (auto raised = rows.begin(); raised != rows.end(); ++raised) {
@@ -119,7 +139,15 @@ inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
                            return base.at.x() < item->at.x() && base.fontSize > item->fontSize;
                        });
             });
-            if (!WholeNumber.match(item->text).hasMatch() || below == rows.end()) {
+            // A number after a text of its own size that is no power continues its own row
+            // ("(12 + 3) + 4 = " and its "19").
+            const bool continuesItsRow =
+                std::any_of(items.begin(), items.end(), [&](const RowText& other) {
+                    return other.at.x() < item->at.x() && other.fontSize == item->fontSize &&
+                           !WholeNumber.match(other.text).hasMatch();
+                });
+            if (!WholeNumber.match(item->text).hasMatch() || continuesItsRow ||
+                below == rows.end()) {
                 ++item;
                 continue;
             }
@@ -131,8 +159,9 @@ inline void ReadRaisedPowers(std::map<double, std::vector<RowText>>& rows) {
 
 // The rows of a picture as JoinedRows reads them, a raised power read as "^n", a stacked fraction
 // read as "(numerator)/ (denominator)" in the row of the text that stands nearest before its bar
-// ("S =" of "S = 125/3.49 = 35.83"), so that a statement with a fraction reads whole.
-inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
+// ("S =" of "S = 125/3.49 = 35.83"), so that a statement with a fraction reads whole; by the
+// height of each row.
+inline std::map<double, QString> RowsReadingFractions(const PictureBox& picture) {
     std::vector<const DrawRecord*> texts;
     for (const DrawRecord& item : picture.record()) {
         if (item.kind == DrawKind::Text) {
@@ -166,8 +195,10 @@ inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
         double nearest = std::numeric_limits<double>::max();
         for (const DrawRecord* text : texts) {
             const double gap = fraction.bar.x() - text->from.x();
-            // A smaller text raised between them is a power ("tan" and its "-1"), not the row.
-            const bool raised = text->fontSize < fraction.denominator->fontSize;
+            // A smaller whole number raised between them is a power ("tan" and its "-1"), not the
+            // row; a smaller text of another kind is the row's (a "=" before a larger fraction).
+            const bool raised = text->fontSize < fraction.denominator->fontSize &&
+                                RaisedWholeNumber().match(text->text).hasMatch();
             if (!stacked.contains(text) && !raised && gap > 0 && gap < nearest &&
                 text->from.y() > fraction.numerator->from.y() &&
                 text->from.y() < fraction.denominator->from.y()) {
@@ -180,7 +211,12 @@ inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
              "((" + fraction.numerator->text + ")/(" + fraction.denominator->text + "))",
              fraction.denominator->fontSize});
     }
-    return JoinRows(rows);
+    return JoinRowsByHeight(rows);
+}
+
+// The lines of RowsReadingFractions, from the top.
+inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
+    return LinesOf(RowsReadingFractions(picture));
 }
 
 } // namespace quorinth

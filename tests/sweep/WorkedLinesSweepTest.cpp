@@ -4,7 +4,9 @@
 // worked again in exact decimal arithmetic from the numbers it shows, to the last place of its
 // result, a result under 0.1 keeps three significant figures unless it is exact with fewer, no
 // number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
-// and no step divides by 0.
+// and no step divides by 0; nor has a line any of the faults of form LineForms.h reads (a line left
+// open, a value cut to a single's exponent form, a function of "undefined", an inexact sine or
+// angle stated as exact, a change of unit not written).
 //
 // The lines are the texts of each row joined left to right, a stacked fraction read as
 // "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
@@ -21,6 +23,7 @@
 #include "sweep/DecimalStatements.h"
 #include "sweep/EveryWindow.h"
 #include "sweep/FractionStatements.h"
+#include "sweep/LineForms.h"
 #include "toolkit/CalcForm.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
@@ -54,7 +57,8 @@ const QString LargestEntry = "999999999999999";
 const QString OneValue[] = {"2.675",      "0.0125",    "0",     "150004.125",
                             "1234567.89", "123456789", "65535", LargestEntry};
 // Typed into every value of a page, in turn: halves and three or four decimals, large values
-// together, 0, and the 16-bit limit and the largest entry everywhere.
+// together, 0, and the 16-bit limit and the largest entry everywhere; and a value whose square
+// ends in a half at the fifteenth figure (58588637625362.25).
 const std::vector<QStringList> EveryValue = {
     {"0.45", "1.5", "1.005", "12.345"},
     {"2.675", "0.375", "1234.5675", "0.9"},
@@ -67,6 +71,7 @@ const std::vector<QStringList> EveryValue = {
     {"0"},
     {"65535"},
     {LargestEntry},
+    {"7654321.5"},
 };
 // The sets above that come first, with a student's usual values: a random page is checked at
 // these from every seed, at the others (0 and the large values) from the first seed alone, where
@@ -159,7 +164,8 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
                    "states " + wrong.statement.toStdString() + " where the value before it is " +
                        std::to_string(static_cast<double>(wrong.worked)));
         }
-        for (const QString& line : JoinedRowsReadingFractions(*surface)) {
+        const std::map<double, QString> rows = RowsReadingFractions(*surface);
+        for (const auto& [y, line] : rows) {
             for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
                 const std::string worked = std::to_string(static_cast<double>(wrong.worked));
                 report(where, line,
@@ -178,6 +184,9 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
             if (ShowsADivisionByZero(line)) {
                 report(where, line, "divides by 0");
             }
+        }
+        for (const auto& [line, what] : forms::FaultsOfForm(*surface, rows)) {
+            report(where, line, what);
         }
     }
 }
@@ -287,12 +296,22 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         {"Distance A to B = Sin( 70/2 ) × 100cm × 2 = 114.72cm = 1.15m", 1, 0},
         {"Distance A to B = Sin( 70/2 ) × 100cm × 2 = 1.14m", 1, 1}, // cut down, not rounded
         {"Cos (0.125) = 0.9999976", 1, 0},
+        {"Cos (90) × 150 = 0", 1, 0},      // exactly 0, whatever π's last figure
+        {"T = 560/55 = 10.18hours", 1, 0}, // a unit of the compound measures
+        {"T = 560/55 = 10.17hours", 1, 1},
         {"x = Sin(0.5236) = 0.50", 1, 0},       // an angle in radians
         {"Gradient = 0.0125/20 = 0.001", 1, 1}, // 0.000625: three figures under 0.1
         {"Gradient = 0.0125/20 = 0.000625", 1, 0},
+        {"tan⁻¹(8.333104E-08) = 0.00°", 1, 1}, // 4.77E-06°: shown as 0, it is not
+        {"Sin⁻¹(8.333105E-08) = 0°", 1, 1},
+        {"a.) 500/123456820 × 25 = 0.00", 1, 1}, // a list's label before the statement
+        {"a.) 500/1240 × 25 = 10.08", 1, 0},
+        {"tan⁻¹(0/5) = 0°", 1, 0},
+        {"Sin(180) × 5 = 0", 1, 0},
         {"Slope = 0.05/2 = 0.025", 1, 0},
-        {"Slope = 0.1/2 = 0.05", 1, 0},                         // exact with fewer figures
-        {"Deposit = 0.45/100 × 1.50 = £0.01", 1, 0},            // money to the penny
+        {"Slope = 0.1/2 = 0.05", 1, 0},              // exact with fewer figures
+        {"Deposit = 0.45/100 × 1.50 = £0.01", 1, 0}, // money to the penny
+        {"Overtime = 0.005 × 2.675 × £0.01 = 0.00", 1, 0},
         {"1 ÷ 1234567.90 = 8.1E-07", 1, 0},                     // every figure, its zeros dropped
         {"Resultant angle = tan ^-1  ( 0.22 ) = 12.41°", 1, 0}, // a raised -1 as the rows read it
         {"0.233678 × 10 ^12 = 233678000000", 1, 0}, // a raised power as the rows read it

@@ -31,20 +31,21 @@ constexpr int SignColour = 12;
 // Pages 0 and 1 give a fraction at most twelve binary places.
 constexpr qsizetype FractionPlaces = 12;
 // A whole part from here on has no 32-bit binary digits.
-constexpr float WholePartLimit = 2147483648.0f;
+constexpr double WholePartLimit = 2147483648.0;
 
-QString SignBit(float value) {
+QString SignBit(double value) {
     return value < 0 ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString SignWord(float value, const QString& noun) {
+QString SignWord(double value, const QString& noun) {
     return (value < 0 ? "(Negative " : "(Positive ") + noun + ")";
 }
 
 // A signed decimal in sign and magnitude form: the binary digits of its whole part and up to
-// twelve binary places of its fraction, both taken from the value itself, so that a value whose
-// number text is in exponent form still has its digits. A whole part of 2^31 or more shows "too
-// large" in place of its digits.
+// twelve binary places of its fraction, both taken from the value itself: the decimal the typed
+// single stands for, which the page writes with every figure (123456790, not the single's
+// 123456792 or its seven-figure text 1.234568E+08). A whole part of 2^31 or more shows "too large"
+// in place of its digits.
 struct SignedBinary {
     QString signBit;
     QString integerDigits;
@@ -58,9 +59,9 @@ struct SignedBinary {
     }
 };
 
-SignedBinary ToSignedBinary(float value) {
-    const float magnitude = std::abs(value);
-    const float whole = std::trunc(magnitude);
+SignedBinary ToSignedBinary(double value) {
+    const double magnitude = std::abs(value);
+    const double whole = std::trunc(magnitude);
     SignedBinary binary;
     binary.signBit = SignBit(value);
     binary.tooLarge = !(whole < WholePartLimit);
@@ -68,7 +69,7 @@ SignedBinary ToSignedBinary(float value) {
         binary.tooLarge ? QStringLiteral("too large") : QString::number(qint64(whole), 2);
     binary.hasFraction = !binary.tooLarge && magnitude != whole;
     if (binary.hasFraction) {
-        binary.fractionDigits = FractionBits(magnitude - whole, FractionPlaces);
+        binary.fractionDigits = FractionBits(float(magnitude - whole), FractionPlaces);
     }
     return binary;
 }
@@ -82,7 +83,7 @@ void PadToNibble(SignedBinary& binary) {
 }
 
 // A negative value's magnitude with each digit inverted, the point kept; any other unchanged.
-QString ComplementRow(float value, const SignedBinary& binary) {
+QString ComplementRow(double value, const SignedBinary& binary) {
     if (value >= 0 || binary.tooLarge) {
         return binary.magnitude();
     }
@@ -104,7 +105,7 @@ struct ValueLines {
     int digitsSize;
 };
 
-void PrintValueLines(const ValueLines& lines, float value, const SignedBinary& binary) {
+void PrintValueLines(const ValueLines& lines, double value, const SignedBinary& binary) {
     constexpr std::int32_t ValueColour = 9;
     constexpr std::int32_t PositiveColour = 1;
     constexpr std::int32_t IntegerColour = 4;
@@ -328,10 +329,11 @@ void PrintFractionTable() {
 } // namespace
 
 void BinaryArithmetic::DrawSignMagnitude() {
-    const SignedBinary binary = ToSignedBinary(SignedDecimal);
+    const double value = DecimalValue(SignedDecimal);
+    const SignedBinary binary = ToSignedBinary(value);
 
     PrintValueLines({"Decimal Value = ", {300, 30}, {70, 70}, 6, {70, 100}, {70, 120}, SmallSize},
-                    SignedDecimal, binary);
+                    value, binary);
     RESUME_NEXT(PrintTextWidth(190, 150, "Sign Bit", SignColour, SmallSize, Bold));
     RESUME_NEXT(PrintTextWidth(200, 210, "Magnitude", 5, SmallSize, Bold));
     RESUME_NEXT(PrintTextWidth(100, 175, "Binary Equivalent = ", 0, LargeSize, Bold));
@@ -346,17 +348,18 @@ void BinaryArithmetic::DrawSignMagnitude() {
 }
 
 void BinaryArithmetic::DrawOnesComplement() {
-    SignedBinary binary = ToSignedBinary(SignedDecimal);
+    const double value = DecimalValue(SignedDecimal);
+    SignedBinary binary = ToSignedBinary(value);
     PadToNibble(binary);
 
     PrintValueLines({"Decimal Number = ", {300, 50}, {70, 270}, 5, {90, 90}, {90, 110}, LargeSize},
-                    SignedDecimal, binary);
+                    value, binary);
     RESUME_NEXT(PrintTextWidth(150, 150, "Sign and Magnitude", 0, LargeSize, Bold));
     RESUME_NEXT(PrintTextWidth(330, 150, binary.signBit, SignColour, LargeSize, Bold));
     RESUME_NEXT(PrintTextWidth(345, 150, binary.magnitude(), 2, LargeSize, Bold));
     RESUME_NEXT(PrintTextWidth(150, 175, "1's Complement", 0, LargeSize, Bold));
     RESUME_NEXT(PrintTextWidth(330, 175, binary.signBit, SignColour, LargeSize, Bold));
-    RESUME_NEXT(PrintTextWidth(345, 175, ComplementRow(SignedDecimal, binary), 2, LargeSize, Bold));
+    RESUME_NEXT(PrintTextWidth(345, 175, ComplementRow(value, binary), 2, LargeSize, Bold));
 }
 
 void BinaryArithmetic::DrawTwosComplement() {
@@ -522,7 +525,8 @@ void BinaryArithmetic::DrawFloatingPoint() {
     const QString mantissaSign = negative ? "1" : "0";
     float mantissa = std::abs(typed);
     int exponent = int(RoundHalfEven(ExponentValue));
-    const QString mantissaText = ListingText(mantissa).trimmed();
+    // The decimal the typed single stands for, with every figure (123456790, not 1.234568E+08).
+    const QString mantissaText = ListingText(DecimalValue(mantissa)).trimmed();
     const QString ordinary = ShortText(mantissaText.toDouble() * std::pow(10.0, double(exponent)));
     auto exponentText = [&exponent] { return QString::number(exponent); };
 
@@ -543,7 +547,7 @@ void BinaryArithmetic::DrawFloatingPoint() {
         ++exponent;
     }
     mantissa = ToSingle(scaled);
-    const QString scaledText = ShortText(mantissa);
+    const QString scaledText = ShortText(scaled);
     std::int16_t lineWidth = 0;
     RESUME_NEXT(lineWidth =
                     PrintTextWidth(30, 90, "Decimal floating point mantissa = " + sign + scaledText,

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -639,19 +640,23 @@ PlacesWorked DrawPlacesPicture(const PlaceValuePage& page, const QString& valueT
     }
     DrawNumberLine(page, valueText, parts);
 
-    // The integer digits from the last, each weighing base^r.
+    // The integer digits from the last, each weighing base^r: whole numbers, worked exactly
+    // (fifteen hexadecimal digits weigh less than 2^60) and written with every figure, a sum that
+    // a double does not hold exactly in the exponent form of its fifteen figures.
     const qsizetype n = parts.integerPart.size();
-    float integerSum = 0;
+    std::int64_t integerSum = 0;
     for (qsizetype r = 0; r < n; ++r) {
         const QChar c = parts.integerPart[n - 1 - r];
-        const float weighted = float(page.digit(c)) * float(std::pow(page.base, r));
-        integerSum += weighted;
+        const double weighted = page.digit(c) * std::pow(page.base, double(r));
+        integerSum += std::int64_t(weighted);
         const int y = page.integerRowY.at(n, r);
         RESUME_NEXT(PrintTextWidth(50, y, QString(c), 9, RowSize, Bold));
-        RESUME_NEXT(PrintWeighted(page.integerWeightedX, y, ListingText(weighted), 4,
+        RESUME_NEXT(PrintWeighted(page.integerWeightedX, y, ExactListingText(weighted), 4,
                                   page.integerWeightedRightAligned));
     }
-    worked.integerText = ListingText(integerSum);
+    const double sum = double(integerSum);
+    worked.integerText =
+        std::int64_t(sum) == integerSum ? u' ' + QString::number(integerSum) : ListingText(sum);
     RESUME_NEXT(PrintTextWidth(page.addedX, page.integerAddedY.at(n, 0),
                                "Added = " + worked.integerText, 4, RowSize, Bold));
     const ResultEnd result = DrawResultLine(page, worked.integerText);

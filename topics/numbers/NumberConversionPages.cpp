@@ -38,10 +38,11 @@ int DecimalsShown(const QString& text) {
 }
 
 // The range of values the last figure of a number stands for, from the digits of its signed
-// number text: 1.45 stands for 1.445 to 1.455.
+// number text: 1.45 stands for 1.445 to 1.455. Both are kept in double, which writes every figure
+// of a number of eight figures or more: 123456790 stands for 123456789.5 to 123456790.5.
 struct FigureRange {
-    float low = 0;
-    float high = 0;
+    double low = 0;
+    double high = 0;
 };
 
 FigureRange RangeOfLastFigure(const QString& numberText) {
@@ -50,7 +51,7 @@ FigureRange RangeOfLastFigure(const QString& numberText) {
     const QString figureString = point < 0 ? digits : digits.left(point) + digits.mid(point + 1);
     const double scale = std::pow(10.0, DecimalsShown(digits));
     const double spelled = LeadingNumber(figureString);
-    return {ToSingle((spelled - 0.5) / scale), ToSingle((spelled + 0.5) / scale)};
+    return {(spelled - 0.5) / scale, (spelled + 0.5) / scale};
 }
 
 // A fraction's text as the rounding pages write it, without the 0 before its point: "0.13" gives

@@ -57,6 +57,9 @@ QString SevenFigureListing(double value) {
     constexpr int Figures = 7;
     const int wholeDigits = value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
     const QString rounded = DecimalText(value, 0, std::max(0, Figures - wholeDigits));
+    if (wholeDigits > Figures) {
+        return ListingText(LeadingNumber(rounded)); // every whole figure, as a double writes it
+    }
     return ListingText(ToSingle(LeadingNumber(rounded)));
 }
 

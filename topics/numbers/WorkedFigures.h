@@ -14,9 +14,10 @@ namespace quorinth {
 // keeps them all (1.25 to 5 figures stays "1.25"); no figures at all give "0".
 QString SignificantFiguresText(float value, int figures);
 
-// A value worked in double as a single's listing text (" .3333333", " 1.593738",
-// " 3.162278E+07"), rounded to its seven significant figures from the double itself: the single
-// nearest to it can round the other way.
+// A value worked in double as a single's listing text (" .3333333", " 1.593738"), rounded to its
+// seven significant figures from the double itself: the single nearest to it can round the other
+// way. A value of more than seven whole figures keeps them all, rounded to the unit (" 31622777",
+// not the exponent form " 3.162278E+07", which would cut them).
 QString SevenFigureListing(double value);
 
 } // namespace quorinth

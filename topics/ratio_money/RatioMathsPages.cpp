@@ -37,12 +37,20 @@ double TermsTotal(float a, float b, float c) {
 }
 
 // A share of the quantity to the decimals given: as the formatters write it for two, else with two
-// decimals at least and trailing zeros dropped beyond them ("0.125", "0.50").
+// decimals at least and trailing zeros dropped beyond them ("0.125", "0.50"). A share under 0.1
+// keeps three significant figures at least, as the formatters write it ("0.0833", not "0.083";
+// "0.000101", not "0.00").
 QString ShareText(double share, int decimals) {
     constexpr int UsualDecimals = 2;
-    return decimals == UsualDecimals || !std::isfinite(share) || IsWholeNumber(std::fabs(share))
-               ? FormatValueDouble(share)
-               : DecimalText(share, UsualDecimals, decimals);
+    if (decimals == UsualDecimals || !std::isfinite(share) || IsWholeNumber(std::fabs(share))) {
+        return FormatValueDouble(share);
+    }
+    const int threeFigures =
+        std::fabs(share) < 0.1 ? 2 - int(std::floor(std::log10(std::fabs(share)))) : UsualDecimals;
+    if (threeFigures >= decimals) {
+        return FormatValueDouble(share);
+    }
+    return DecimalText(share, std::max(UsualDecimals, threeFigures), decimals);
 }
 
 // The shares as the working writes them: with the fewest decimals (two at least) at which the

@@ -275,10 +275,12 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitudeWritesTheSignBitBeforeTheBinaryMagn
         {"0.1", " .1", "0", "0", "000110011001", "0.000110011001"},
         {"5", " 5", "0", "101", std::nullopt, "101"},
         {"0", " 0", "0", "0", std::nullopt, "0"},
-        // Digits from the value, not from its text in exponent form.
-        {"12345678", " 1.234568E+07", "0", "101111000110000101001110", std::nullopt,
+        // Every figure of the value converted, never a single's seven.
+        {"12345678", " 12345678", "0", "101111000110000101001110", std::nullopt,
          "101111000110000101001110"},
-        {"-3000000000", "-3E+09", "1", "too large", std::nullopt, "too large"},
+        {"123456789", " 123456790", "0", "111010110111100110100010110", std::nullopt,
+         "111010110111100110100010110"},
+        {"-3000000000", "-3000000000", "1", "too large", std::nullopt, "too large"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());

@@ -870,6 +870,20 @@ TEST_F(BinaryNumbersTest, ToDecimalPagesWorkTheValueTextAsTyped) {
          true,
          {"0", "(.)", "A", "B", "C"},
          "Decimal =  0.6708984375"},
+        // Worked in whole numbers: every figure of a sum a double holds, the fifteen figures of
+        // one past it (it was cut to a single's seven, 4.886718E+09 for 123456789).
+        {Hexadecimal,
+         "123456789",
+         {"Decimal Equivalent =", "4886718345"},
+         false,
+         {"9", "8", "7", "6", "5", "4", "3", "2", "1"},
+         "Decimal =  4886718345"},
+        {Hexadecimal,
+         "123456789ABCDEF",
+         {"Decimal Equivalent =", "8.19855292164869E+16"},
+         false,
+         {"F", "E", "D", "C", "B", "A", "9", "8", "7", "6", "5", "4", "3", "2", "1"},
+         "Decimal =  8.19855292164869E+16"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);

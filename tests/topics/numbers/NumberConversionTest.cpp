@@ -232,7 +232,7 @@ TEST_F(NumberConversionTest, SignificantFiguresPageCorrectsTheFiguresOfTheNumber
     expectCases(NumberConversion::SignificantFiguresPage,
                 {
                     {{{0, "6842.561"}},
-                     {corrected("3", "6840"), "Possible range of values 6842.561 to 6842.562"}},
+                     {corrected("3", "6840"), "Possible range of values 6842.5605 to 6842.5615"}},
                     {{{0, "6842.561"}, {1, "5"}}, {corrected("5", "6842.6")}},
                     {{{0, "6842.561"}, {1, "7"}}, {corrected("7", "6842.561")}},
                     {{{0, "0.004516"}, {1, "2"}}, {corrected("2", ".0045")}},
@@ -256,6 +256,8 @@ TEST_F(NumberConversionTest, SignificantFiguresPageCorrectsTheFiguresOfTheNumber
                     {{{0, "0"}}, {corrected("3", "0"), "Possible range of values -.5 to .5"}},
                     // Numbers whose text takes exponent form are worked on their figures.
                     {{{0, "150000000"}, {1, "2"}}, {corrected("2", "150000000")}},
+                    // The range keeps every figure of a number of more than seven.
+                    {{{0, "123456789"}}, {"Possible range of values 123456789.5 to 123456790.5"}},
                     {{{0, "0.00001234"}, {1, "2"}}, {corrected("2", ".000012")}},
                 });
 }

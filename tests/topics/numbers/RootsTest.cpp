@@ -127,6 +127,9 @@ TEST_F(RootsTest, SquareRootsPageWorksTheTypedNumber) {
         {"16", "16", " 4", "= 4" + Times + "4 = 16"},
         {"0.25", "0.25", " .5", "= 0.50" + Times + "0.50 = 0.25"},
         {"1000000", "1000000", " 1000", "= 1000" + Times + "1000 = 1000000"},
+        // A root of more than seven whole figures keeps them all (it read 3.162278E+07).
+        {"999999999999999", "1000000000000000", " 31622777",
+         "= 31622776.60" + Times + "31622776.60 \u2248 1000000000000000"},
     };
     openPage(Roots::SquareRootsPage);
     for (const Case& entry : cases) {

@@ -1,0 +1,230 @@
+#pragma once
+
+// Forms of a line that a student sees to be wrong at once, which the check of its statements
+// (DecimalStatements.h) does not read:
+//
+// - A line left open: it ends with "=" and nothing is drawn after it, neither beside it (a stacked
+//   fraction, a root sign, a matrix drawn apart) nor at the start of the next row (a value drawn
+//   below): "Taxable income = 3600 - 4768 =".
+// - A value cut to a single's figures: a number in exponent form from 0.0001 up to 10^15, where
+//   every figure could be written ("Result = 2.540271E+13"). The exponent form belongs past
+//   fifteen figures, and to values under 0.0001 in their listing form ("8.1E-07"); a line that
+//   names the exponent form teaches it and is passed by.
+// - A function of "undefined" ("tan⁻¹(undefined) = 90°"): a word is not a number.
+// - A sine, cosine or tangent stated as exactly 1 where the numbers shown give another value:
+//   "Cos (0.0125) = 1". (A value or an angle stated as 0 where it is not, "tan⁻¹(8.333104E-08) =
+//   0.00°", the statement check finds: a result under 0.1 keeps three figures.)
+// - A change of unit not written: a bare number followed by a value in a unit that differs from
+//   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
+//   number in hundredths changes no unit ("0.5 = 50%").
+
+#include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
+#include "sweep/DecimalStatements.h"
+#include "sweep/EveryWindow.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorinth::forms {
+
+using statements::LeadingResult;
+using statements::RoundsTo;
+using statements::ShownResult;
+using statements::StatesNoEquality;
+using statements::TrailingExpression;
+
+// Whether anything is drawn just right of the text, beside it: within two text heights of its
+// end, overlapping its height, and not a frame that holds the text itself.
+inline bool DrawsBeside(const PictureBox& surface, const DrawRecord& text) {
+    const QRectF bounds = surface.itemBounds(text);
+    const double reach = 2 * bounds.height();
+    const QRectF beside(bounds.right(), bounds.top(), reach, bounds.height());
+    for (const DrawRecord& item : surface.record()) {
+        const QRectF other = surface.itemBounds(item).normalized();
+        const bool frame = other.contains(bounds);
+        if (&item != &text && !frame && other.right() >= beside.left() &&
+            other.left() <= beside.right() && other.bottom() >= beside.top() &&
+            other.top() <= beside.bottom()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a line starts with a value or a sign, as the row that holds the value of an open line
+// above it does ("((1)/(6)) × ...", "= 21").
+inline bool StartsWithAValue(const QString& line) {
+    static const QRegularExpression Value(QStringLiteral(R"(^\s*(\(|[=+\-−×÷£$√.\d]))"));
+    return Value.match(line).hasMatch();
+}
+
+// The last text of the row at the height, or none.
+inline const DrawRecord* LastTextAt(const PictureBox& surface, double y) {
+    const DrawRecord* last = nullptr;
+    for (const DrawRecord& item : surface.record()) {
+        if (item.kind == DrawKind::Text && item.from.y() == y &&
+            (!last || item.from.x() >= last->from.x())) {
+            last = &item;
+        }
+    }
+    return last;
+}
+
+// The rows of a surface (as RowsReadingFractions reads them, by their heights) that end with "="
+// after a text of their own, with no value after it, beside it or at the start of the next row.
+inline QStringList OpenLines(const PictureBox& surface, const std::map<double, QString>& rows) {
+    QStringList open;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const QString line = row->second.trimmed();
+        if (!line.endsWith(u'=') || line.chopped(1).trimmed().isEmpty()) {
+            continue;
+        }
+        const auto next = std::next(row);
+        const bool continuedBelow = next != rows.end() && StartsWithAValue(next->second);
+        const DrawRecord* last = LastTextAt(surface, row->first);
+        if (!continuedBelow && last && !DrawsBeside(surface, *last)) {
+            open << line;
+        }
+    }
+    return open;
+}
+
+// The numbers of a line written in exponent form from 0.0001 up to 10^15, unless the line names
+// the form it teaches.
+inline QStringList CutExponentForms(const QString& line) {
+    static const QRegularExpression Exponent(
+        QStringLiteral(R"((?<![\w.])([1-9](\.\d+)?)E([+-]\d{2,})(?!\w|\.\d))"));
+    static const QRegularExpression NamesTheForm(QStringLiteral("exponent form"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QStringList cut;
+    if (!line.contains(u'E') || NamesTheForm.match(line).hasMatch()) {
+        return cut;
+    }
+    QRegularExpressionMatchIterator numbers = Exponent.globalMatch(line);
+    while (numbers.hasNext()) {
+        const QRegularExpressionMatch number = numbers.next();
+        const double value =
+            number.captured(1).toDouble() * std::pow(10.0, number.captured(3).toInt());
+        if (value >= 1e-4 && value < 1e15) {
+            cut << number.captured();
+        }
+    }
+    return cut;
+}
+
+// Whether the line takes a function of the word "undefined": "tan⁻¹(undefined)", "√undefined".
+inline bool TakesAFunctionOfUndefined(const QString& line) {
+    static const QRegularExpression OfUndefined(
+        QStringLiteral(R"((\b(arc)?(sin|cos|tan)\s*(⁻¹|\^\s*[-−]1)?|√)\s*[(\[]?\s*undefined)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return line.contains(UndefinedResult) && OfUndefined.match(line).hasMatch();
+}
+
+// Whether a part of a line works with a sine, cosine or tangent.
+inline bool UsesATrigFunction(const QString& part) {
+    const std::vector<statements::Token> tokens = statements::Tokens(part);
+    return std::any_of(tokens.begin(), tokens.end(), [](const statements::Token& token) {
+        return token.kind == statements::TokenKind::Function && !token.word.startsWith(u'a');
+    });
+}
+
+// The statements of a line that state a sine, cosine or tangent as exactly 1 ("Cos (0.0125) =
+// 1"; "= 1.00" gives its places, "≈ 1" says it is rounded), where the numbers shown work out to
+// another value in every reading (degrees or radians). One stated as 0, or an inverse's angle
+// stated as 0, is the statement check's: a result under 0.1 keeps three figures.
+inline QStringList InexactStatedAsOne(const QString& line) {
+    static const QRegularExpression One(QStringLiteral(R"(^\s*[-−]?1(?![\d.]))"));
+    QStringList found;
+    const QStringList parts = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        if (StatesNoEquality(parts[i]) || !One.match(parts[i + 1]).hasMatch()) {
+            continue;
+        }
+        const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
+        if (!result || result->places > 0 || std::fabs(result->value.asLongDouble()) != 1 ||
+            !UsesATrigFunction(parts[i])) {
+            continue;
+        }
+        bool read = false;
+        bool holds = false;
+        for (const bool percent : {false, true}) {
+            for (const bool radians : {false, true}) {
+                if (const auto expression = TrailingExpression(parts[i], percent, radians)) {
+                    read = true;
+                    holds = holds || std::fabs(expression->value.asLongDouble() -
+                                               result->value.asLongDouble()) <= 1e-12L;
+                }
+            }
+        }
+        if (read && !holds) {
+            found << parts[i].trimmed() + " = " + result->text;
+        }
+    }
+    return found;
+}
+
+// The steps of a line from a bare number to a value in a unit it does not name, where the value
+// differs from the number: "1536 = 1.54kg", "0.0167 = 1mins"; not "1536g = 1.54kg", "70.96 =
+// 70.96R" or "0.5 = 50%".
+inline QStringList UnitChangesUnwritten(const QString& line) {
+    static const QRegularExpression BareNumber(
+        QStringLiteral(R"(^\s*(\(\s*[-−][\d.]+(E[+-]\d+)?\s*\)|[-−]?[\d.]*\d(E[+-]\d+)?)\s*$)"));
+    QStringList found;
+    const QStringList parts = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        if (!BareNumber.match(parts[i]).hasMatch() || StatesNoEquality(parts[i])) {
+            continue;
+        }
+        const std::optional<ShownResult> number = LeadingResult(parts[i]);
+        const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
+        if (!number || !result || result->unit.isEmpty()) {
+            continue;
+        }
+        const bool sameValue = RoundsTo(number->value, *result);
+        const bool hundredths =
+            result->unit == u"%" &&
+            RoundsTo(statements::Times(number->value, statements::Exact(100, 1)), *result);
+        if (!sameValue && !hundredths) {
+            found << parts[i].trimmed() + " = " + result->text;
+        }
+    }
+    return found;
+}
+
+// Every fault of form on a surface whose rows read as given (RowsReadingFractions): the line and
+// what is wrong with it.
+inline std::vector<std::pair<QString, std::string>>
+FaultsOfForm(const PictureBox& surface, const std::map<double, QString>& rows) {
+    std::vector<std::pair<QString, std::string>> faults;
+    for (const QString& line : OpenLines(surface, rows)) {
+        faults.emplace_back(line, "is left open: it ends with \"=\" and no value");
+    }
+    for (const auto& [y, line] : rows) {
+        for (const QString& number : CutExponentForms(line)) {
+            faults.emplace_back(line, "writes " + number.toStdString() +
+                                          " in exponent form, where every figure fits");
+        }
+        if (TakesAFunctionOfUndefined(line)) {
+            faults.emplace_back(line, "takes a function of \"undefined\"");
+        }
+        for (const QString& statement : InexactStatedAsOne(line)) {
+            faults.emplace_back(line, "states " + statement.toStdString() +
+                                          " as exact, where the numbers shown give another value");
+        }
+        for (const QString& step : UnitChangesUnwritten(line)) {
+            faults.emplace_back(line, "changes unit in " + step.toStdString() +
+                                          " without writing the unit it changes from");
+        }
+    }
+    return faults;
+}
+
+} // namespace quorinth::forms

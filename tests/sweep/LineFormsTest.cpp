@@ -1,0 +1,140 @@
+// The readers of a line's form (LineForms.h): each one flags the forms the pages drew falsely and
+// passes the forms they draw rightly. And the reading of a surface's rows that they share with the
+// statement sweep (EveryWindow.h).
+
+#include "sweep/LineForms.h"
+
+#include "platform/PictureBox.h"
+
+#include <gtest/gtest.h>
+
+namespace quorinth::forms {
+namespace {
+
+// A surface at the topic pictures' scale with texts and lines drawn on it as the pages draw them.
+class SurfaceLinesTest : public testing::Test {
+protected:
+    SurfaceLinesTest() {
+        surface.resize(1402, 810);
+        surface.setScale(701, 405);
+    }
+
+    void text(double x, double y, const QString& text, double size = 9) {
+        surface.setFontSize(size);
+        surface.setCurrentX(x);
+        surface.setCurrentY(y);
+        surface.printText(text);
+    }
+
+    // A stacked fraction as the pages draw one: its bar at the height, the numerator two text
+    // heights of its size above the denominator, both starting on the bar.
+    void fraction(double x, double y, const QString& numerator, const QString& denominator) {
+        constexpr double Size = 9;
+        text(x, y - 2 * (Size - EnlargeLevel - 1), numerator, Size);
+        text(x, y, denominator, Size);
+        surface.line(x, y, x + 10 * denominator.size(), y);
+    }
+
+    PictureBox surface;
+};
+
+TEST_F(SurfaceLinesTest, FindALineThatEndsWithEqualsAndNoValue) {
+    text(50, 50, "Taxable income = 32.16 -  4768 =");
+    // The next row's fraction is no value of the row above it.
+    text(50, 85, "Tax @ 23% =");
+    fraction(120, 93, "0", "100");
+    text(145, 85, "× 23 =");
+    text(50, 120, "Annual Salary =");
+    text(50, 145, "Normal hourly rate = £5.90");
+    const QStringList open = OpenLines(surface, RowsReadingFractions(surface));
+    ASSERT_EQ(open.size(), 3) << open.join(" | ").toStdString();
+    EXPECT_EQ(open[0], "Taxable income = 32.16 -  4768 =");
+    EXPECT_EQ(open[1], "Tax @ 23% = ((0)/(100)) × 23 =");
+    EXPECT_EQ(open[2], "Annual Salary =");
+}
+
+TEST_F(SurfaceLinesTest, PassAValueDrawnApart) {
+    // A fraction beside the "=" (its bar and its terms), a value drawn on the next row, a relation
+    // sign alone in a figure, and a line that ends with its value.
+    text(235, 40, "Y = ");
+    surface.line(252, 44, 320, 44);
+    text(-60, 100, "Of the same selected number on all six dice = ");
+    fraction(-60, 130, "1", "46656");
+    text(157, 200, " = ");
+    text(50, 250, "Total = 12 + 3 = 15");
+    const QStringList open = OpenLines(surface, RowsReadingFractions(surface));
+    EXPECT_TRUE(open.isEmpty()) << open.join(" | ").toStdString();
+}
+
+// A stacked fraction joins the row of a smaller "=" before it; a smaller whole number is a raised
+// power only where it does not continue a row of its own size.
+TEST_F(SurfaceLinesTest, ReadTheRowsOfFractionsAndPowers) {
+    text(40, 42, "x = ", 8);
+    text(100, 34, "-(-4)");
+    text(100, 50, "0.45 + 1");
+    surface.line(100, 50, 140, 50);
+    text(150, 42, " = 2.76", 8);
+    text(100, 150, "(12 + 3) + 4 = ", 8);
+    text(200, 150, "19", 8);
+    text(20, 162, "Multiplication.", 10);
+    text(100, 250, "0.233678 × 10", 10);
+    text(160, 242, "12", 7);
+    const QStringList lines = JoinedRowsReadingFractions(surface);
+    for (const char* line : {"x =  ((-(-4))/(0.45 + 1))  = 2.76", "(12 + 3) + 4 =  19",
+                             "Multiplication.", "0.233678 × 10 ^12"}) {
+        EXPECT_TRUE(lines.contains(line)) << line << " in " << lines.join(" | ").toStdString();
+    }
+}
+
+TEST(LineForms, FindAValueInExponentFormWhereEveryFigureFits) {
+    for (const char* line :
+         {"Result = 2.540271E+13", "= 1.234568E+08", "a = -1.975309E+07",
+          "Possible range of values 1.234568E+08 to 1.234568E+08", "x = 1E-04", "(-5.5E+02)"}) {
+        EXPECT_FALSE(CutExponentForms(line).isEmpty()) << line;
+    }
+    for (const char* line : {"tan⁻¹(8.333104E-08) = 4.77E-06°", "= 5E-05", "= 1.88167641751389E+24",
+                             "= 1.03563055451992E+15", "Number in Exponent Form. 1E+11", "12.3E+6",
+                             "55E-4.", "Ans 3FE+2Ah", "Result = 25402713966366.83"}) {
+        EXPECT_TRUE(CutExponentForms(line).isEmpty()) << line;
+    }
+}
+
+TEST(LineForms, FindAFunctionOfUndefined) {
+    for (const char* line : {"tan⁻¹(undefined) = 90°", "tan⁻¹undefined = -90°",
+                             "Angle = Tan ^-1 ( undefined )", "√undefined", "arctan(undefined)"}) {
+        EXPECT_TRUE(TakesAFunctionOfUndefined(line)) << line;
+    }
+    for (const char* line : {"Gradient = ((0)/(0)) = undefined", "No solution: x ÷ 0 is undefined.",
+                             "x1 = x2, the line is vertical", "tan⁻¹(0.22) = 12.41°"}) {
+        EXPECT_FALSE(TakesAFunctionOfUndefined(line)) << line;
+    }
+}
+
+TEST(LineForms, FindATrigonometricValueStatedAsOneThatIsNot) {
+    for (const char* line : {"Cos (0.0125) = 1", "x = Cos(0.0001) = 1", "Tan(45.0001) = 1"}) {
+        EXPECT_FALSE(InexactStatedAsOne(line).isEmpty()) << line;
+    }
+    for (const char* line :
+         {"Sin(90) = 1", "tan(45) = 1", "Cos (0.0125) = 1.00", "Cos (0.0125) ≈ 1",
+          "Cos (0.125) = 0.9999976", "2 × 0.5 = 1", "Sin(0.5236) = 0.50"}) {
+        EXPECT_TRUE(InexactStatedAsOne(line).isEmpty()) << line;
+    }
+}
+
+TEST(LineForms, FindAChangeOfUnitNotWritten) {
+    for (const char* line :
+         {"M = 15.36 × 100 = 1536 = 1.54kg", "T = 1/60 = 0.0167 = 1mins",
+          "= 8.333104E-08 = 299.99µs", "I = ((2.675)/(70.96)) = 0.0377 = 37.69mA",
+          "Vr = 1 × 1000000000000000 = 1E+15 = 1000000000000kV"}) {
+        EXPECT_FALSE(UnitChangesUnwritten(line).isEmpty()) << line;
+    }
+    for (const char* line :
+         {"M = 15.36 × 100 = 1536g = 1.54kg", "Z = 37.89² + 60² = 70.96 = 70.96R",
+          "T = ((0)/(55)) = 0 = 0µs", "= 0.5 = 50%", "D = 65 × (2500 / 3600) = 45.14 = 45.14miles",
+          "Radius = 264cm/2 = 132cm = 1.32m", "0.5 = .1", "x = 12 = 12.00"}) {
+        EXPECT_TRUE(UnitChangesUnwritten(line).isEmpty()) << line;
+    }
+}
+
+} // namespace
+} // namespace quorinth::forms
