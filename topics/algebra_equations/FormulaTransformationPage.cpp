@@ -120,15 +120,29 @@ bool DividesBackTo(const WrittenDecimal& product, const WrittenDecimal& divisor,
            low <= scaledProduct && scaledProduct < high;
 }
 
-// The area a × b as the working writes it: as the page writes a worked value, else with the
-// fewest decimals that still give each side back as typed when the area is divided by the other,
-// up to every decimal of the exact product.
+// Whether the product of the two sides as written has at most the fifteen figures a double
+// writes back exactly.
+bool ProductFitsFifteenFigures(const WrittenDecimal& a, const WrittenDecimal& b) {
+    constexpr __int128 FifteenFigures = 1'000'000'000'000'000;
+    __int128 product = 0;
+    return !__builtin_mul_overflow(a.figures, b.figures, &product) && product < FifteenFigures;
+}
+
+// The area a × b as the working writes it: the exact product wherever its figures fit (in the
+// page's form where that is exact, 22.50), so that every line that rewrites a × b as c holds; past
+// that as the page writes a worked value, else with the fewest decimals that still give each side
+// back as typed when the area is divided by the other, up to every decimal of the exact product.
 QString AreaText(const QString& sideA, const QString& sideB, double area) {
     const std::optional<WrittenDecimal> a = ReadExactly(sideA);
     const std::optional<WrittenDecimal> b = ReadExactly(sideB);
     const WorkedValue worked = Worked(area);
     if (!a || !b || !worked.value) {
         return worked.exactText(FormatValueDouble);
+    }
+    if (ProductFitsFifteenFigures(*a, *b)) {
+        const QString exact = DecimalText(area, 0, a->places + b->places);
+        const QString pageForm = FormatValueDouble(area);
+        return ShownNumber(pageForm) == ShownNumber(exact) ? pageForm : exact;
     }
     QStringList candidates = {FormatValueDouble(area)};
     for (int places = 3; places < a->places + b->places; ++places) {

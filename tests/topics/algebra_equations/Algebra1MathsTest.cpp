@@ -597,9 +597,10 @@ TEST_F(Algebra1MathsTest, WorkedLinesHoldForTheNumbersTheyShow) {
     EXPECT_TRUE(working().textAt("5.004 + (-3.336) = 1.67", 10, 120));
 }
 
-// The area is written with the page's figures where dividing it by either side gives the other as
-// typed, else with the fewest more that do (0.033 ÷ 0.0125 gave 2.64 for 2.675).
-TEST_F(Algebra1MathsTest, FormulaTransformationAreaDividesBackToTheSides) {
+// The area is the exact product of the sides as typed wherever it has at most fifteen figures, so
+// that "a × b = c" and "c ÷ b = a" hold as written (1.25 × 3.75 is 4.6875, which 4.69 is not); past
+// that, the fewest figures that divide back to the sides as typed.
+TEST_F(Algebra1MathsTest, FormulaTransformationAreaIsTheExactProduct) {
     struct Case {
         QString sideA;
         QString sideB;
@@ -607,9 +608,10 @@ TEST_F(Algebra1MathsTest, FormulaTransformationAreaDividesBackToTheSides) {
     };
     const Case cases[] = {
         {"9", "6", "54"},
-        {"1.25", "3.75", "4.69"},       // 4.69 ÷ 3.75 is 1.2507, 4.69 ÷ 1.25 is 3.752
-        {"2.675", "3", "8.025"},        // 8.03 ÷ 3 is 2.677
-        {"2.675", "0.0125", "0.03344"}, // 0.0334 ÷ 0.0125 is 2.672; 0.03344 gives 2.6752
+        {"1.25", "3.75", "4.6875"},
+        {"2.675", "3", "8.025"},
+        {"2.675", "0.0125", "0.0334375"},
+        {"2.675", "0.375", "1.003125"},
     };
     openPage(Algebra1Maths::FormulaTransformationPage);
     for (const Case& entry : cases) {
