@@ -170,6 +170,19 @@ QPoint RoundedCurrentPoint() {
     return {ToInt16(surface.currentX()), ToInt16(surface.currentY())};
 }
 
+bool LineCrosses(const QLineF& line, const QRectF& place) {
+    if (place.contains(line.p1()) || place.contains(line.p2())) {
+        return true;
+    }
+    const QLineF edges[] = {{place.topLeft(), place.topRight()},
+                            {place.topRight(), place.bottomRight()},
+                            {place.bottomRight(), place.bottomLeft()},
+                            {place.bottomLeft(), place.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges), [&line](const QLineF& edge) {
+        return line.intersects(edge) == QLineF::BoundedIntersection;
+    });
+}
+
 QPointF PicturePoint(float x, float y) {
     return {static_cast<float>(x + DrawOffsetX), y * DrawStretchY};
 }

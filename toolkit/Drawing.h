@@ -18,9 +18,11 @@
 
 #include <QAnyStringView>
 #include <QColor>
+#include <QLineF>
 #include <QMarginsF>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -37,6 +39,10 @@ QPoint RoundedCurrentPoint();
 
 // The picture point of a logical point under DrawOffsetX and DrawStretchY.
 QPointF PicturePoint(float x, float y);
+
+// Whether a line passes through a place or ends in it: a figure's line that would strike through
+// a text's place.
+bool LineCrosses(const QLineF& line, const QRectF& place);
 
 QColor ColourFromNumber(std::int32_t colour);
 

@@ -111,20 +111,6 @@ QPointF DrawFromOrigin(const FigureVector& vector, float angle, double scale, st
     return tip;
 }
 
-// Whether a line passes through a place or ends in it.
-bool Crosses(const QLineF& line, const QRectF& place) {
-    if (place.contains(line.p1()) || place.contains(line.p2())) {
-        return true;
-    }
-    const QLineF edges[] = {{place.topLeft(), place.topRight()},
-                            {place.topRight(), place.bottomRight()},
-                            {place.bottomRight(), place.bottomLeft()},
-                            {place.bottomLeft(), place.topLeft()}};
-    return std::any_of(std::begin(edges), std::end(edges), [&line](const QLineF& edge) {
-        return line.intersects(edge) == QLineF::BoundedIntersection;
-    });
-}
-
 // The places page 1's texts and lines take, in logical units, so that the texts printed last, O
 // and the labels at the tips of the vectors, stand where they cover none of them.
 class FigurePlaces {
@@ -187,7 +173,7 @@ private:
                std::any_of(texts_.begin(), texts_.end(),
                            [&](const QRectF& text) { return text.intersects(place); }) ||
                std::any_of(lines_.begin(), lines_.end(),
-                           [&](const QLineF& line) { return Crosses(line, place); });
+                           [&](const QLineF& line) { return LineCrosses(line, place); });
     }
 
     std::vector<QRectF> texts_;

@@ -137,23 +137,6 @@ TEST_F(TriangleRatiosTest, PythagorasDrawsTheSquaresOnTheThreeSides) {
     EXPECT_EQ(window.Calcbox()->height(), 200);
 }
 
-// Whether a line of the picture runs through the place of a text.
-bool StrikesThrough(const QLineF& line, const QRectF& place) {
-    if (place.contains(line.p1()) || place.contains(line.p2())) {
-        return true;
-    }
-    const QLineF edges[] = {{place.topLeft(), place.topRight()},
-                            {place.topRight(), place.bottomRight()},
-                            {place.bottomRight(), place.bottomLeft()},
-                            {place.bottomLeft(), place.topLeft()}};
-    for (const QLineF& edge : edges) {
-        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The lines of the picture, a box as its four edges.
 std::vector<QLineF> DrawnLines(const PictureBox& picture) {
     std::vector<QLineF> lines;
@@ -202,7 +185,7 @@ TEST_F(TriangleRatiosTest, PythagorasKeepsItsTextsClearOfEachOtherAndOfTheSquare
                 if (text.text == "hypotenuse" && line == hypotenuse) {
                     continue;
                 }
-                EXPECT_FALSE(StrikesThrough(line, TextPlace(text)))
+                EXPECT_FALSE(LineCrosses(line, TextPlace(text)))
                     << text.text.toStdString() << " struck by " << line.x1() << "," << line.y1()
                     << " to " << line.x2() << "," << line.y2();
             }
