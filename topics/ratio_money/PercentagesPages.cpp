@@ -408,9 +408,11 @@ void Percentages::PercentageChangesub() {
                                "=  (" + percentText + " " + Divide + " 100) " + Times + " " +
                                    signedStart + " = " + changeText,
                                1, 10, Bold));
+    // The new amount is named: a line that starts with "=" would state that the change above
+    // equals the amount plus the change.
     RESUME_NEXT(
         PrintTextWidth(150, 160,
-                       "= " + signedStart + " + " + changeText + " = " +
+                       "New amount = " + signedStart + " + " + changeText + " = " +
                            ListingText(WithinSingle(DecimalValue(start) + ShownNumber(changeText))),
                        12, 10, Bold));
 

@@ -156,11 +156,11 @@ TEST_F(PercentagesTest, OnlyTheChangeKeepsTheSignOfTheNumberTyped) {
     storeValue(1, -16.5);
     EXPECT_TRUE(picture().has("Amount. = 24.69"));
     EXPECT_TRUE(picture().has("Percentage Change. = (-16.5)%"));
-    EXPECT_TRUE(picture().has("=  24.69 + (-4.07385) =  20.61615"));
+    EXPECT_TRUE(picture().has("New amount =  24.69 + (-4.07385) =  20.61615"));
 
     storeValue(1, -150);
     EXPECT_TRUE(picture().has("Percentage Change. = (-100)%"));
-    EXPECT_TRUE(picture().has("=  24.69 + (-24.69) =  0"));
+    EXPECT_TRUE(picture().has("New amount =  24.69 + (-24.69) =  0"));
 
     openPage(Percentages::MeasurementPercentagePage);
     storeValue(1, -20);
@@ -309,11 +309,11 @@ TEST_F(PercentagesTest, PercentageChangeAddsTheChangeToTheAmount) {
     EXPECT_TRUE(picture().has("Percentage Change. = 16.5%"));
     EXPECT_TRUE(picture().has("=  (16.5 " + QStringLiteral("\u00F7") + " 100) " + Times +
                               "  24.69 = 4.07385"));
-    EXPECT_TRUE(picture().has("=  24.69 + 4.07385 =  28.76385"));
+    EXPECT_TRUE(picture().has("New amount =  24.69 + 4.07385 =  28.76385"));
     EXPECT_TRUE(picture().fraction("16.5", "100", 80, 10));
 
     enterValue(1, "0");
-    EXPECT_TRUE(picture().has("=  24.69 + 0 =  24.69"));
+    EXPECT_TRUE(picture().has("New amount =  24.69 + 0 =  24.69"));
 }
 
 TEST_F(PercentagesTest, PercentageErrorIsTakenAgainstTheCorrectMeasurement) {
@@ -734,14 +734,14 @@ TEST_F(PercentagesTest, WorkedLinesHoldAtTypedDecimals) {
         {Percentages::PercentageChangePage,
          {"24.69", "1.005"},
          {"=  (1.005 " + QStringLiteral("\u00F7") + " 100) " + Times + "  24.69 = 0.2481345",
-          "=  24.69 + 0.2481345 =  24.9381345"},
+          "New amount =  24.69 + 0.2481345 =  24.9381345"},
          {}},
         // The amount with the figures the sums work with, 1234567.9 of the single 1234567.875
         // (the line read 1234568, a single's seven figures, and its product did not follow).
         {Percentages::PercentageChangePage,
          {"1234567.89", "16.5"},
          {"=  (16.5 " + QStringLiteral("\u00F7") + " 100) " + Times + "  1234567.9 = 203703.7035",
-          "=  1234567.9 + 203703.7035 =  1438271.6035"},
+          "New amount =  1234567.9 + 203703.7035 =  1438271.6035"},
          {},
          "1234567.9"},
         {Percentages::CompoundInterestPage,
