@@ -5,6 +5,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <type_traits>
@@ -274,16 +275,23 @@ StatedMeasure Stated(double value, const QString& unit, QString (*format)(double
     }
     // The figure in the operands' unit keeps the decimals the conversion needs, so that the
     // converted measure is both the value's own and the shown figure's: 1818049.995cm² reads
-    // 181.80m², where 1818050cm² would give 181.81m².
-    constexpr int MostDecimals = 6;
+    // 181.80m², where 1818050cm² would give 181.81m². Six decimals serve most; a value converted
+    // to a smaller unit may need more, within a double's fifteen figures: 0.00017634A reads
+    // 176.34µA, where 0.000176A would give 176.00µA.
+    constexpr int UsualMostDecimals = 6;
+    constexpr int DoubleFigures = 15;
     const auto inBase = [perBase](double figure) { return figure * perBase; };
     const QString converted = format(inBase(value));
     if (WrittenIn(converted, unit)) {
         return {converted, converted}; // no change of unit to show
     }
     QString number = FormatValueDouble(value);
+    const int mostDecimals =
+        value == 0 ? UsualMostDecimals
+                   : std::max(UsualMostDecimals,
+                              DoubleFigures - 1 - int(std::floor(std::log10(std::fabs(value)))));
     for (int decimals = 3;
-         format(inBase(ShownNumber(number))) != converted && decimals <= MostDecimals; ++decimals) {
+         format(inBase(ShownNumber(number))) != converted && decimals <= mostDecimals; ++decimals) {
         number = FormatTypedDouble(RoundedDecimal(value, decimals));
     }
     return {number + unit + " = " + converted, converted};
@@ -310,6 +318,26 @@ StatedMeasure StatedVolume(double cubicCentimetres) {
 StatedMeasure StatedTime(double hours) {
     constexpr double SecondsPerHour = 3600;
     return Stated(hours, QStringLiteral("hours"), FormatTimeDouble, SecondsPerHour);
+}
+
+StatedMeasure StatedCurrent(double amperes) {
+    return Stated(amperes, QStringLiteral("A"), FormatCurrentDouble);
+}
+
+StatedMeasure StatedVoltage(double volts) {
+    return Stated(volts, QStringLiteral("V"), FormatVoltageDouble);
+}
+
+StatedMeasure StatedResistance(double ohms) {
+    return Stated(ohms, QStringLiteral("R"), FormatResistanceDouble);
+}
+
+StatedMeasure StatedInductance(double henries) {
+    return Stated(henries, QStringLiteral("H"), FormatInductanceDouble);
+}
+
+StatedMeasure StatedCapacitance(double farads) {
+    return Stated(farads, QStringLiteral("F"), FormatCapacitanceDouble);
 }
 
 QString FormatDensityDouble(double value) {

@@ -79,6 +79,13 @@ StatedMeasure StatedArea(double squareCentimetres);
 StatedMeasure StatedMass(double grams);
 StatedMeasure StatedVolume(double cubicCentimetres);
 StatedMeasure StatedTime(double hours);
+// And those of a circuit, each worked in its base unit: "0.03769A = 37.69mA", "4958.10R = 4.96k",
+// "0.07162H = 71.62mH", "0.00245609F = 2456.09µF"; "1.50A", "47.50R" where the unit stays.
+StatedMeasure StatedCurrent(double amperes);
+StatedMeasure StatedVoltage(double volts);
+StatedMeasure StatedResistance(double ohms);
+StatedMeasure StatedInductance(double henries);
+StatedMeasure StatedCapacitance(double farads);
 
 // A value the student typed, as the formatter above writes it but losing no typed digit (as
 // FormatTyped writes a plain number): "0.0125cm³", not "0.013cm³"; "51.723cm", "37.25°C",

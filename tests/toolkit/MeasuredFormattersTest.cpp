@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 #include <ostream>
 
 // Shows texts readably in failure messages.
@@ -261,6 +262,20 @@ TEST_F(MeasuredFormatters, StatedMeasuresShowTheirChangeOfUnit) {
         {StatedTime(1.0 / 60), "0.0167hours = 1mins", "1mins"},
         {StatedTime(6.25 / 60), "0.1042hours = 6.25mins", "6.25mins"},
         {StatedTime(560.0 / 55), "10.18hours", "10.18hours"},
+        // A circuit's quantities in A, V, R, H and F: 0.0377A would convert to 37.70mA.
+        {StatedCurrent(0.0376946), "0.03769A = 37.69mA", "37.69mA"},
+        {StatedCurrent(1.5), "1.50A", "1.50A"},
+        // Past six decimals where the smaller unit needs them (0.000176A is 176.00µA).
+        {StatedCurrent(0.00017634), "0.00017634A = 176.34µA", "176.34µA"},
+        {StatedVoltage(0.01056), "0.01056V = 10.56mV", "10.56mV"},
+        {StatedVoltage(84.55), "84.55V", "84.55V"},
+        {StatedResistance(4958.1), "4958.10R = 4.96k", "4.96k"},
+        {StatedResistance(47.5), "47.50R", "47.50R"},
+        {StatedInductance(5.4 / (2 * std::numbers::pi * 12)), "0.07162H = 71.62mH", "71.62mH"},
+        {StatedInductance(std::numeric_limits<double>::quiet_NaN()), "undefined", "undefined"},
+        {StatedCapacitance(1 / (2 * std::numbers::pi * 12 * 5.4)), "0.00245609F = 2456.09µF",
+         "2456.09µF"},
+        {StatedCapacitance(2.675E-06), "2.675E-06F = 2.68µF", "2.68µF"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.stated.working, QString::fromUtf8(c.working));

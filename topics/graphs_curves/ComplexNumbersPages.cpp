@@ -224,40 +224,60 @@ QString WorkedFigures(double value, const QString& shownResult,
 // A worked value a working line works with, and the line's result.
 struct WorkedStep {
     QString value;
-    QString result;
+    QString result; // in its base unit and, where the page writes it in another, converted
 };
 
-// The value with the figures the result needs (WorkedFigures) and the result as worked; where no
-// text of the value within a double's fifteen figures gives that result (itself of fifteen
-// figures), the result worked from the value as written, so that the line holds as shown.
-WorkedStep Step(double value, double result, const std::function<double(double written)>& work) {
-    const QString resultText = Number(result);
-    const QString valueText = WorkedFigures(value, resultText, work);
+// How a result is stated in its base unit, then converted: StatedCurrent and its kin.
+using Statement = StatedMeasure (*)(double);
+
+// The figure a stated result begins with, without its unit: "0.03769" of "0.03769A = 37.69mA". A
+// word stays as it is.
+QString StatedFigure(const StatedMeasure& stated) {
+    QString figure = stated.working.section(QStringLiteral(" = "), 0, 0);
+    const bool number = !figure.isEmpty() && !figure.front().isLetter();
+    while (number && figure.back().isLetter()) {
+        figure.chop(1);
+    }
+    return figure;
+}
+
+// The value with the figures the result needs (WorkedFigures) and the result as worked, stated
+// in its unit; where no text of the value within a double's fifteen figures gives that result
+// (itself of fifteen figures), the result worked from the value as written, so that the line
+// holds as shown.
+WorkedStep Step(double value, double result, const std::function<double(double written)>& work,
+                Statement state) {
+    const StatedMeasure stated = state(result);
+    const QString resultFigure = StatedFigure(stated);
+    const QString valueText = WorkedFigures(value, resultFigure, work);
     const double fromWritten = work(ShownNumber(valueText));
-    return {valueText, RoundsTo(fromWritten, resultText) ? resultText : Number(fromWritten)};
+    return {valueText,
+            RoundsTo(fromWritten, resultFigure) ? stated.working : state(fromWritten).working};
 }
 
 // The text after a root sign or a stacked fraction starts this far after its end.
 constexpr int FollowingGap = 10;
 
 // The working's impedance row of the circuit pages: the root of the two squares, then the
-// impedance.
+// impedance as stated.
 void WorkImpedance(const QString& label, bool equals, const QString& first, const QString& second,
-                   const QString& result, double impedance) {
+                   const QString& result) {
     SkipFailure([&] {
         std::int16_t plain = False;
         PrintSquareRoot(10, 55, TextSize, label, 9, equals ? True : False,
                         first + Squared + " + " + second + Squared, plain);
-        PrintTextWidth(RightOfLast(FollowingGap), 55,
-                       " = " + result + " = " + Shown(impedance, FormatResistanceDouble), 9,
-                       TextSize, NotBold);
+        PrintTextWidth(RightOfLast(FollowingGap), 55, " = " + result, 9, TextSize, NotBold);
     });
 }
 
 // The working's current row of the circuit pages: I = V / Z, Z as the line writes it.
-void WorkCurrent(int y, float voltage, const WorkedStep& impedance, double current) {
-    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), impedance.value,
-                " = " + impedance.result + " = " + Shown(current, FormatCurrentDouble));
+void WorkCurrent(int y, float voltage, double impedance) {
+    const double volts = DecimalValue(voltage);
+    const WorkedStep current = Step(
+        impedance, volts / impedance, [&](double written) { return volts / written; },
+        StatedCurrent);
+    DrawFormula(10, y, TextSize, 9, NotBold, "I", TypedNumber(voltage), current.value,
+                " = " + current.result);
 }
 } // namespace
 
@@ -657,14 +677,12 @@ void ComplexNumbers::DrawRCSeries() {
     DrawFormula(10, 25, TextSize, 9, NotBold, "Xc", "1",
                 "2" + TimesSign + PiSign + TimesSign + TypedNumber(FrequencyF) + TimesSign +
                     TypedNumber(CapacitorC),
-                " = " + Number(reactanceValue) + " = " +
-                    Shown(reactanceValue, FormatResistanceDouble));
+                " = " + StatedResistance(reactanceValue).working);
     // Each line shows a worked value it works with (Xc, Z, I) with the figures its result needs.
-    const WorkedStep impedanceStep = Step(reactanceValue, impedanceValue, [&](double written) {
-        return std::hypot(written, resistance);
-    });
-    WorkImpedance("Z = ", false, impedanceStep.value, TypedNumber(ResistorR), impedanceStep.result,
-                  impedanceValue);
+    const WorkedStep impedanceStep = Step(
+        reactanceValue, impedanceValue,
+        [&](double written) { return std::hypot(written, resistance); }, StatedResistance);
+    WorkImpedance("Z = ", false, impedanceStep.value, TypedNumber(ResistorR), impedanceStep.result);
     SkipFailure([&] {
         const std::int16_t width = PrintTextWidth(10, 85, AngleSign + " = ", 9, TextSize, NotBold);
         const QString angle = Shown(-phaseValue, FormatAngleDouble);
@@ -676,28 +694,21 @@ void ComplexNumbers::DrawRCSeries() {
                             false, reactanceForAngle, TypedNumber(ResistorR), NotBold);
         PrintTextWidth(end + FollowingGap, 85, " ) = " + angle, 9, TextSize, NotBold);
     });
-    const double voltage = DecimalValue(AppliedVoltage);
-    WorkCurrent(
-        115, AppliedVoltage,
-        Step(impedanceValue, currentValue, [&](double written) { return voltage / written; }),
-        currentValue);
-    const WorkedStep vr =
-        Step(currentValue, resistorVoltage, [&](double written) { return written * resistance; });
-    Print(10, 145,
-          "Vr = " + vr.value + TimesSign + TypedNumber(ResistorR) + " = " + vr.result + " = " +
-              Shown(resistorVoltage, FormatVoltageDouble),
-          9, NotBold);
+    WorkCurrent(115, AppliedVoltage, impedanceValue);
+    const WorkedStep vr = Step(
+        currentValue, resistorVoltage, [&](double written) { return written * resistance; },
+        StatedVoltage);
+    Print(10, 145, "Vr = " + vr.value + TimesSign + TypedNumber(ResistorR) + " = " + vr.result, 9,
+          NotBold);
     // Vc = I × Xc: the current with the figures the true reactance needs, then the reactance
     // with those the current so written needs.
     const QString currentForVc =
-        WorkedFigures(currentValue, Number(capacitorVoltage),
+        WorkedFigures(currentValue, StatedFigure(StatedVoltage(capacitorVoltage)),
                       [&](double written) { return written * reactanceValue; });
-    const WorkedStep vc = Step(reactanceValue, capacitorVoltage,
-                               [&](double written) { return ShownNumber(currentForVc) * written; });
-    Print(10, 180,
-          "Vc = " + currentForVc + TimesSign + vc.value + " = " + vc.result + " = " +
-              Shown(capacitorVoltage, FormatVoltageDouble),
-          9, NotBold);
+    const WorkedStep vc = Step(
+        reactanceValue, capacitorVoltage,
+        [&](double written) { return ShownNumber(currentForVc) * written; }, StatedVoltage);
+    Print(10, 180, "Vc = " + currentForVc + TimesSign + vc.value + " = " + vc.result, 9, NotBold);
 }
 
 void ComplexNumbers::DrawCircuitValues() {
@@ -771,20 +782,14 @@ void ComplexNumbers::DrawCircuitValues() {
     const QString reactanceText = TypedNumber(reactance);
     if (inductive) {
         DrawFormula(10, 25, TextSize, 9, NotBold, "L", reactanceText, twoPiFText,
-                    " = " + Number(inductanceValue) + " = " +
-                        Shown(inductanceValue, FormatInductanceDouble));
+                    " = " + StatedInductance(inductanceValue).working);
     } else {
         DrawFormula(10, 25, TextSize, 9, NotBold, "C", "1", twoPiFText + TimesSign + reactanceText,
-                    " = " + Number(capacitanceValue) + " = " +
-                        Shown(capacitanceValue, FormatCapacitanceDouble));
+                    " = " + StatedCapacitance(capacitanceValue).working);
     }
-    WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText, Number(impedanceValue),
-                  impedanceValue);
-    const double voltage = DecimalValue(AppliedVoltage);
-    WorkCurrent(
-        85, AppliedVoltage,
-        Step(impedanceValue, currentValue, [&](double written) { return voltage / written; }),
-        currentValue);
+    WorkImpedance("Z", true, TypedNumber(RealPart), reactanceText,
+                  StatedResistance(impedanceValue).working);
+    WorkCurrent(85, AppliedVoltage, impedanceValue);
 }
 
 } // namespace quorinth

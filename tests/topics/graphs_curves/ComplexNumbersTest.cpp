@@ -697,13 +697,13 @@ TEST_F(ComplexNumbersTest, RCSeriesWorksTheSetUpCircuit) {
     for (const int row : {25, 55, 85, 115, 145, 180}) {
         EXPECT_FALSE(working().row(row).empty()) << row;
     }
-    EXPECT_TRUE(working().textOnRow("= 37.89 = 37.89R", 25, 10));
-    EXPECT_TRUE(working().textOnRow("= 70.96 = 70.96R", 55, 10));
+    EXPECT_TRUE(working().textOnRow("= 37.89R", 25, 10));
+    EXPECT_TRUE(working().textOnRow("= 70.96R", 55, 10));
     EXPECT_TRUE(working().textOnRow(") = -32.28" + Degrees, 85, 10));
-    EXPECT_TRUE(working().textOnRow("= 1.41 = 1.41A", 115, 10));
+    EXPECT_TRUE(working().textOnRow("= 1.41A", 115, 10));
     // The current and the reactance with the figures the voltages need: 1.41 × 60 is 84.60
-    EXPECT_TRUE(working().textAt("Vr = 1.4092 " + Times + " 60 = 84.55 = 84.55V", 10, 145));
-    EXPECT_TRUE(working().textAt("Vc = 1.4092 " + Times + " 37.894 = 53.40 = 53.40V", 10, 180));
+    EXPECT_TRUE(working().textAt("Vr = 1.4092 " + Times + " 60 = 84.55V", 10, 145));
+    EXPECT_TRUE(working().textAt("Vc = 1.4092 " + Times + " 37.894 = 53.40V", 10, 180));
     // The typed capacitance as FormatTyped writes it, with its zero before the point.
     EXPECT_TRUE(working().has("2 " + Times + " \u03C0 " + Times + " 12 " + Times + " 0.00035"))
         << "the working multiplies by pi itself";
@@ -723,9 +723,9 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     EXPECT_TRUE(picture().has("= 5.99R"));
     EXPECT_TRUE(picture().has("= 16.69A"));
     EXPECT_TRUE(picture().fraction("XL", "2 " + Times + " pi " + Times + " f", 210, 8, 40));
-    // Three significant figures under a tenth (it read 0.072).
-    EXPECT_TRUE(working().textOnRow("= 0.0716 = 71.62mH", 25, 10));
-    EXPECT_TRUE(working().textOnRow("= 16.69 = 16.69A", 85, 10));
+    // Three significant figures under a tenth (it read 0.072), and as many as 71.62mH needs.
+    EXPECT_TRUE(working().textOnRow("= 0.07162H = 71.62mH", 25, 10));
+    EXPECT_TRUE(working().textOnRow("= 16.69A", 85, 10));
     const DrawRecord inductive = picture().lines(8).front();
     EXPECT_NEAR(ScreenAngle(inductive), 64.29, 0.01);
     EXPECT_NEAR(Length(inductive), 100, 0.01);
@@ -741,7 +741,7 @@ TEST_F(ComplexNumbersTest, CircuitValuesDrawTheInductiveOrCapacitiveCircuit) {
     EXPECT_TRUE(picture().has("= 2456.09\u00B5F"));
     EXPECT_TRUE(
         picture().fraction("1", "2 " + Times + " pi " + Times + " f " + Times + " Xc", 210, 8, 40));
-    EXPECT_TRUE(working().textOnRow("= 0.00246 = 2456.09\u00B5F", 25, 10));
+    EXPECT_TRUE(working().textOnRow("= 0.00245609F = 2456.09\u00B5F", 25, 10));
     EXPECT_TRUE(picture().has("Polar form =  5.99332962550868"));
     EXPECT_TRUE(picture().has("= 16.69A"));
     const DrawRecord capacitive = picture().lines(8).front();
@@ -841,11 +841,17 @@ TEST_F(ComplexNumbersTest, WorkedLinesHoldAtSmallAndLargeValues) {
         // It read 17396.982989410900 × 37.894034069499 = 659241.88.
         {ComplexNumbers::RCSeriesPage,
          {"1234567.89"},
-         "Vc = 17396.983 " + Times + " 37.894034 = 659241.87 = 659.24kV"},
+         "Vc = 17396.983 " + Times + " 37.894034 = 659241.87V = 659.24kV"},
         // The circuit quantities in double: it read 845493400000kV.
         {ComplexNumbers::RCSeriesPage,
          {"999999999999999"},
-         "Vr = 14091556235514.4 " + Times + " 60 = 845493374130864 = 845493374130.86kV"},
+         "Vr = 14091556235514.4 " + Times + " 60 = 845493374130864V = 845493374130.86kV"},
+        // A change of unit written from the unit worked in (it read "= 0.0377 = 37.69mA" and
+        // "= 0.71 = 707.11mA"), with the figures the converted value is worked from.
+        {ComplexNumbers::RCSeriesPage, {"2.675"}, "= 0.03769A = 37.69mA"},
+        {ComplexNumbers::CircuitValuesPage,
+         {"7654321.5", "7654321.5", "7654321.5", "7654321.5"},
+         "= 0.70711A = 707.11mA"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.line.toStdString());
