@@ -232,7 +232,7 @@ TEST_F(PersonalFinanceTest, NoTaxIsDueOnAnIncomeBelowTheAllowances) {
             }
         }
     }
-    // At the allowance itself the Part's lines hold, each with its amount.
+    // At the allowance itself the page's usual lines hold, each with its amount.
     openPageWith(PersonalFinance::IncomeTaxPage, {{0, "397.33"}, {1, "4767.96"}});
     expectDrawn({"Taxable income = annual income - personal allowance = \u00A30.00"});
     EXPECT_FALSE(drawn().has("The income is below the allowance, so no tax is due."));
