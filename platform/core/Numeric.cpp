@@ -113,7 +113,7 @@ bool IsHalfway(double magnitude, int significantDigits) {
 // a text would give the even 58588637625362.2.
 Decimal ToDecimal(double value, int significantDigits) {
     if (value == 0) {
-        return Decimal{.negative = false};
+        return Decimal{};
     }
     const double magnitude = std::fabs(value);
     // std::to_chars ignores the locale and rounds the binary value correctly: "4.700000e+00".

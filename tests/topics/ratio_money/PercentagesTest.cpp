@@ -398,7 +398,7 @@ TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndReadTooLargePastSumsHel
         QString closing;
         double closingY;
         QString workingEnd;
-        std::vector<QString> shown; // further texts of the table
+        std::vector<QString> shown{}; // further texts of the table
     };
     const QString tooLarge = "= too large";
     // Each year goes on from the shown pence of the year before (1306.97 after five years).
