@@ -58,18 +58,32 @@ double Parsed(bool negative, const std::string& digits, int exponent) {
     return value;
 }
 
-// Whether digits × 10^exponent (digits without leading zeros) lies below 2^52, where a double holds
-// every whole number exactly and fractions too, so that the formatters write a whole one in full.
-bool BelowWholeLimit(const std::string& digits, int exponent) {
-    constexpr std::string_view WholeLimit = "4503599627370496"; // 2^52
-    const auto limitFigures = static_cast<int>(WholeLimit.size());
-    const int wholeFigures = static_cast<int>(digits.size()) + exponent;
-    if (wholeFigures != limitFigures) {
-        return wholeFigures < limitFigures;
+// The figures of a scientific text ("-2.675e+00") and the power of ten they are multiplied by:
+// 2675 × 10^-3.
+struct Scientific {
+    std::string figures;
+    int exponent = 0;
+};
+Scientific ReadScientific(std::string_view text) {
+    const std::size_t exponentAt = text.find('e');
+    Scientific read;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char c : text.substr(0, exponentAt)) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c != '-') {
+            read.figures += c;
+            decimals += afterPoint ? 1 : 0;
+        }
     }
-    std::string whole = digits.substr(0, WholeLimit.size());
-    whole.resize(WholeLimit.size(), '0');
-    return whole < WholeLimit;
+    std::string_view exponentText = text.substr(exponentAt + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), read.exponent);
+    read.exponent -= decimals;
+    return read;
 }
 
 // The value digits × 10^exponent, with the sign, rounded a half away from zero to HeldFigures
@@ -82,11 +96,14 @@ double RoundedToHeldFigures(bool negative, std::string digits, int exponent) {
     }
     digits.erase(0, first);
     const int wholeFigures = static_cast<int>(digits.size()) + exponent;
-    if (wholeFigures > HeldFigures && BelowWholeLimit(digits, exponent)) {
+    if (wholeFigures > HeldFigures) {
         // Sixteen whole figures below 2^52: a whole number keeps them all, as the double holds
         // it exactly; any other is the double nearest it, written in exponent form, never
         // rounded here to a whole number that would read as exact with a padding zero.
-        return Parsed(negative, digits, exponent);
+        const double nearest = Parsed(negative, digits, exponent);
+        if (std::fabs(nearest) < WholeFiguresBelow) {
+            return nearest;
+        }
     }
     if (digits.size() > HeldFigures) {
         const bool roundUp = digits[HeldFigures] >= '5';
@@ -135,26 +152,12 @@ ExactDecimal ExactDecimal::OfDecimal(double decimal) {
     char buffer[32];
     const auto written =
         std::to_chars(buffer, std::end(buffer), decimal, std::chars_format::scientific);
-    const std::string_view text(buffer, written.ptr);
-    const std::size_t exponentAt = text.find('e');
+    const Scientific read = ReadScientific(std::string_view(buffer, written.ptr));
     ExactDecimal exact;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (const char c : text.substr(0, exponentAt)) {
-        if (c == '.') {
-            afterPoint = true;
-        } else if (c != '-') {
-            exact.units_ = exact.units_ * 10 + (c - '0');
-            decimals += afterPoint ? 1 : 0;
-        }
+    for (const char figure : read.figures) {
+        exact.units_ = exact.units_ * 10 + (figure - '0');
     }
-    std::string_view exponentText = text.substr(exponentAt + 1);
-    if (exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
-    }
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    exact.exponent_ = exponent - decimals;
+    exact.exponent_ = read.exponent;
     exact.units_ = decimal < 0 ? -exact.units_ : exact.units_;
     exact.dropTrailingZeros();
     return exact;
@@ -230,21 +233,8 @@ double ExactDecimal::times(long double factor) const {
     char buffer[64];
     const auto written = std::to_chars(buffer, std::end(buffer), std::fabs(product),
                                        std::chars_format::scientific, LongDoubleFigures - 1);
-    const std::string_view text(buffer, written.ptr);
-    const std::size_t exponentAt = text.find('e');
-    std::string digits;
-    for (const char c : text.substr(0, exponentAt)) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    int exponent = 0;
-    std::string_view exponentText = text.substr(exponentAt + 1);
-    if (exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
-    }
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    return RoundedToHeldFigures(product < 0, digits, exponent - (LongDoubleFigures - 1));
+    const Scientific read = ReadScientific(std::string_view(buffer, written.ptr));
+    return RoundedToHeldFigures(product < 0, read.figures, read.exponent);
 }
 
 double ExactDecimal::Quotient(const ExactDecimal& dividend, const ExactDecimal& divisor) {

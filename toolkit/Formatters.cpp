@@ -117,18 +117,12 @@ template <typename Magnitude> QString RoundedMagnitudeText(Magnitude magnitude, 
     return text;
 }
 
-// Below 2^52 a double holds fractions too, so a whole double is a whole number, every figure of it
-// right; from 2^52 every double is whole, a worked value no less than a whole one, and its
-// sixteenth figure is not held right.
-constexpr double WholeFiguresBelow = 4503599627370496.0;
-
 // A double's magnitude as FormatValue writes a single's, with no more figures than a double holds:
 // fewer decimals past thirteen whole figures, exponent form from fifteen ("4.35561429658801E+40"),
 // but a whole number the double holds exactly in full ("1035630554519925").
 QString RoundedDoubleText(double magnitude) {
     if (magnitude >= ExponentFormFrom) {
-        const bool exactWhole = IsWholeNumber(magnitude) && magnitude < WholeFiguresBelow;
-        return exactWhole ? DecimalText(magnitude, 0, 0) : ShortText(magnitude);
+        return IsExactWholeNumber(magnitude) ? DecimalText(magnitude, 0, 0) : ShortText(magnitude);
     }
     const QString text = RoundedMagnitudeText(magnitude, DecimalsWithinFigures(magnitude, 2));
     return LeadingNumber(text) >= ExponentFormFrom ? ShortText(magnitude) : text;

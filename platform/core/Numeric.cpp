@@ -411,6 +411,10 @@ bool IsWholeNumber(double value) {
     return std::floor(value) == value;
 }
 
+bool IsExactWholeNumber(double value) {
+    return IsWholeNumber(value) && std::fabs(value) < WholeFiguresBelow;
+}
+
 std::int16_t ToInt16(double value) {
     return ToWhole<std::int16_t>(value);
 }
@@ -486,13 +490,10 @@ QString DecimalText(float value, int minDecimals, int maxDecimals) {
 }
 
 QString DecimalText(double value, int minDecimals, int maxDecimals) {
-    // A whole double below 2^52 is a whole number, written with every figure, sixteen where it has
-    // them: 1035630554519925, not 1035630554519930. From 2^52 every double is whole, a worked
-    // value there no less than a whole one, and its sixteenth figure is not held right.
-    constexpr double WholeFiguresBelow = 4503599627370496.0; // 2^52
-    const bool exactWhole = IsWholeNumber(value) && std::fabs(value) < WholeFiguresBelow;
-    return DecimalTextOf(value, exactWhole ? DoubleDigits + 1 : DoubleDigits, minDecimals,
-                         maxDecimals);
+    // A whole number a double holds exactly is written with every figure, sixteen where it has
+    // them: 1035630554519925, not 1035630554519930.
+    return DecimalTextOf(value, IsExactWholeNumber(value) ? DoubleDigits + 1 : DoubleDigits,
+                         minDecimals, maxDecimals);
 }
 
 QString TwoDecimalText(float value) {

@@ -56,6 +56,12 @@ std::int64_t RoundedQuotient(std::int64_t dividend, std::int64_t divisor);
 float RoundToCurrency(double value);
 // True when the value has no fractional part.
 bool IsWholeNumber(double value);
+// Below 2^52 a double holds fractions too, so a whole double there is a whole number with every
+// figure right and is written in full; from 2^52 every double is whole, a worked value there no
+// less than a whole one, and its sixteenth figure is not held right.
+inline constexpr double WholeFiguresBelow = 4503599627370496.0; // 2^52
+// True when the value is a whole number below 2^52 in magnitude: every figure of it is held.
+bool IsExactWholeNumber(double value);
 
 // Round half to even into a 16- or 32-bit whole number; throw NumberOverflow when it does not fit.
 std::int16_t ToInt16(double value);
