@@ -524,6 +524,11 @@ std::optional<double> TextAsNumber(const QString& text) {
     return value;
 }
 
+int DecimalsShown(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : int(text.size() - point - 1);
+}
+
 double ShownNumber(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.startsWith("(-")) {

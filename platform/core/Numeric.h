@@ -153,4 +153,7 @@ std::optional<double> TextAsNumber(const QString& text);
 // Windows read their labels and shown values back through it.
 double ShownNumber(const QString& text);
 
+// The number of characters after the point of a number text, 0 when it has none: "92680.49" has 2.
+int DecimalsShown(const QString& text);
+
 } // namespace quorinth

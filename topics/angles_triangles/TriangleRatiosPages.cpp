@@ -98,19 +98,9 @@ float SideFromSquare(double square) {
 double HalfLastPlace(const QString& text) {
     constexpr int ExponentFormDecimals = 14;
     const qsizetype exponentAt = text.indexOf(u'E');
-    const QString mantissa = exponentAt < 0 ? text : text.left(exponentAt);
-    const qsizetype point = mantissa.indexOf(u'.');
-    const int decimals = exponentAt >= 0 ? ExponentFormDecimals
-                         : point < 0     ? 0
-                                         : int(mantissa.size() - point - 1);
+    const int decimals = exponentAt >= 0 ? ExponentFormDecimals : DecimalsShown(text);
     const int exponent = exponentAt < 0 ? 0 : text.mid(exponentAt + 1).toInt();
     return 0.5 * std::pow(10.0, exponent - decimals);
-}
-
-// The decimals a number text shows after its point.
-int DecimalsShown(const QString& text) {
-    const qsizetype point = text.indexOf(u'.');
-    return point < 0 ? 0 : int(text.size() - point - 1);
 }
 
 // Whether a value, to the last place of a text, reads as that text.

@@ -31,12 +31,6 @@ const QString Divide = QStringLiteral("\u00F7 10"); // "÷ 10"
 // The ×10 and ÷10 loop of page 4 stops after this many rounds.
 constexpr int MostShifts = 101;
 
-// The number of characters after the decimal point, 0 when the text has none.
-int DecimalsShown(const QString& text) {
-    const qsizetype point = text.indexOf(u'.');
-    return point < 0 ? 0 : int(text.size() - point - 1);
-}
-
 // The range of values the last figure of a number stands for, from the digits of its signed
 // number text: 1.45 stands for 1.445 to 1.455. Both are kept in double, which writes every figure
 // of a number of eight figures or more: 123456790 stands for 123456789.5 to 123456790.5.

@@ -21,10 +21,6 @@ int FirstFigurePlace(const QString& text) {
     return int(at < point ? point - at - 1 : point - at);
 }
 
-int DecimalsIn(const QString& text) {
-    return text.contains(u'.') ? int(text.size() - text.indexOf(u'.') - 1) : 0;
-}
-
 } // namespace
 
 QString SignificantFiguresText(float value, int figures) {
@@ -36,7 +32,7 @@ QString SignificantFiguresText(float value, int figures) {
         return QStringLiteral("0");
     }
     const int place = FirstFigurePlace(typed);
-    const int decimals = std::min(figures - 1 - place, DecimalsIn(typed));
+    const int decimals = std::min(figures - 1 - place, DecimalsShown(typed));
     if (decimals >= 0) {
         const QString rounded = DecimalText(value, decimals, decimals);
         // Nines that carry into a new figure (9.99 to 10.0) move the figures one place up: one
