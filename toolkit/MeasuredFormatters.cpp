@@ -271,7 +271,7 @@ StatedMeasure Stated(double value, const QString& unit, QString (*format)(double
                      double perBase = 1) {
     if (!std::isfinite(value)) {
         const QString word = FormatValueDouble(value);
-        return {word, word};
+        return {word, word, word};
     }
     // The figure in the operands' unit keeps the decimals the conversion needs, so that the
     // converted measure is both the value's own and the shown figure's: 1818049.995cm² reads
@@ -283,7 +283,7 @@ StatedMeasure Stated(double value, const QString& unit, QString (*format)(double
     const auto inBase = [perBase](double figure) { return figure * perBase; };
     const QString converted = format(inBase(value));
     if (WrittenIn(converted, unit)) {
-        return {converted, converted}; // no change of unit to show
+        return {converted, converted, converted.chopped(unit.size())}; // no change of unit to show
     }
     QString number = FormatValueDouble(value);
     const int mostDecimals =
@@ -294,7 +294,7 @@ StatedMeasure Stated(double value, const QString& unit, QString (*format)(double
          format(inBase(ShownNumber(number))) != converted && decimals <= mostDecimals; ++decimals) {
         number = FormatTypedDouble(RoundedDecimal(value, decimals));
     }
-    return {number + unit + " = " + converted, converted};
+    return {number + unit + " = " + converted, converted, number};
 }
 
 } // namespace

@@ -68,8 +68,9 @@ QString FormatCapacitanceDouble(double farads);
 // the page shows elsewhere (the picture's "Radius = 1.32m"), the same figure as the working's. A
 // value that is not finite reads as its word in both.
 struct StatedMeasure {
-    QString working; // "132cm = 1.32m"
-    QString result;  // "1.32m"
+    QString working;  // "132cm = 1.32m"
+    QString result;   // "1.32m"
+    QString figure{}; // the figure in the operands' unit, without the unit: "132"
 };
 StatedMeasure StatedLength(double centimetres);
 StatedMeasure StatedArea(double squareCentimetres);

@@ -230,17 +230,6 @@ struct WorkedStep {
 // How a result is stated in its base unit, then converted: StatedCurrent and its kin.
 using Statement = StatedMeasure (*)(double);
 
-// The figure a stated result begins with, without its unit: "0.03769" of "0.03769A = 37.69mA". A
-// word stays as it is.
-QString StatedFigure(const StatedMeasure& stated) {
-    QString figure = stated.working.section(QStringLiteral(" = "), 0, 0);
-    const bool number = !figure.isEmpty() && !figure.front().isLetter();
-    while (number && figure.back().isLetter()) {
-        figure.chop(1);
-    }
-    return figure;
-}
-
 // The value with the figures the result needs (WorkedFigures) and the result as worked, stated
 // in its unit; where no text of the value within a double's fifteen figures gives that result
 // (itself of fifteen figures), the result worked from the value as written, so that the line
@@ -248,7 +237,7 @@ QString StatedFigure(const StatedMeasure& stated) {
 WorkedStep Step(double value, double result, const std::function<double(double written)>& work,
                 Statement state) {
     const StatedMeasure stated = state(result);
-    const QString resultFigure = StatedFigure(stated);
+    const QString& resultFigure = stated.figure;
     const QString valueText = WorkedFigures(value, resultFigure, work);
     const double fromWritten = work(ShownNumber(valueText));
     return {valueText,
@@ -703,7 +692,7 @@ void ComplexNumbers::DrawRCSeries() {
     // Vc = I × Xc: the current with the figures the true reactance needs, then the reactance
     // with those the current so written needs.
     const QString currentForVc =
-        WorkedFigures(currentValue, StatedFigure(StatedVoltage(capacitorVoltage)),
+        WorkedFigures(currentValue, StatedVoltage(capacitorVoltage).figure,
                       [&](double written) { return written * reactanceValue; });
     const WorkedStep vc = Step(
         reactanceValue, capacitorVoltage,
