@@ -37,6 +37,15 @@ protected:
         }
     }
 
+    // The parallelogram page with its four values typed in turn, redrawn without a skip.
+    void openParallelogramWith(const std::vector<QString>& typed) {
+        openPage(Page::ParallelogramPage);
+        for (int index = 0; index < 4; ++index) {
+            enterValue(index, typed[index]);
+        }
+        expectNoSkipsOnRedraw();
+    }
+
     // The length of a vector drawn from O: the first line of its colour.
     double drawnLength(std::int32_t colour) const {
         const DrawRecord line = picture().lines(colour).front();
@@ -334,11 +343,7 @@ TEST_F(VectorsTest, TextsStandClearOfEachOtherAndOfTheLines) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed[1].toStdString() + " " + entry.typed[3].toStdString());
-        openPage(Page::ParallelogramPage);
-        for (int index = 0; index < 4; ++index) {
-            enterValue(index, entry.typed[index]);
-        }
-        expectNoSkipsOnRedraw();
+        openParallelogramWith(entry.typed);
         const DrawingRecord record = picture();
         const std::vector<DrawRecord> texts = record.textItems();
         for (const DrawRecord& text : texts) {
@@ -392,11 +397,7 @@ TEST_F(VectorsTest, AZeroResultantHasThePhaseNoughtWhateverTheAngles) {
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed[1].toStdString() + " " + entry.typed[3].toStdString());
-        openPage(Page::ParallelogramPage);
-        for (int index = 0; index < 4; ++index) {
-            enterValue(index, entry.typed[index]);
-        }
-        expectNoSkipsOnRedraw();
+        openParallelogramWith(entry.typed);
         EXPECT_TRUE(picture().textAt(entry.resultant, 480, 280));
         EXPECT_TRUE(picture().textAt(entry.phase, 480, 300));
     }
