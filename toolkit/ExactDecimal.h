@@ -22,7 +22,10 @@ public:
     ExactDecimal(std::int64_t whole);
 
     // The decimal a single stands for, what was typed (DecimalValue): 2.675, not 2.67499995….
+    // A double is read by OfDecimal: cut to a single here it would lose its figures, so that is
+    // refused.
     static ExactDecimal Of(float value);
+    static ExactDecimal Of(double value) = delete;
     // The decimal a double was read from, its shortest text: 3.141593, 264.5.
     static ExactDecimal OfDecimal(double decimal);
 

@@ -101,8 +101,10 @@ WorkedValue WorkedQuotient(double dividend, double divisor);
 // as the same single, or the decimal of at most nine figures it holds exactly (150004.125), read
 // in double. A page works its results from these, so that 0.45 x 1.5
 // gives 0.675 (where the singles' own product is 0.67499998) and a half is rounded up when shown.
-// A value that is not finite is given back as it is.
+// A value that is not finite is given back as it is. A double is already the value worked with:
+// passing one here would cut it to a single on the way, so that is refused.
 double DecimalValue(float value);
+double DecimalValue(double value) = delete;
 
 // A value worked in double, rounded to the decimal places a half away from zero from the decimal it
 // stands for (its first fifteen figures), as the texts round it: 15.3 / 12, held as 1.27499999…,
@@ -128,12 +130,16 @@ QString ListingText(double value);
 QString DecimalText(float value, int minDecimals, int maxDecimals);
 QString DecimalText(double value, int minDecimals, int maxDecimals);
 
-// The two-decimal text: DecimalText with exactly two decimals (4.7 gives "4.70").
+// The two-decimal text: DecimalText with exactly two decimals (4.7 gives "4.70"). Of a single
+// only: a double would be cut to a single on the way, so that is refused (DecimalText takes one).
 QString TwoDecimalText(float value);
+QString TwoDecimalText(double value) = delete;
 
 // Exponent form with one digit before the point, the given number of decimals, "E", the
-// exponent's sign and two digits or more: ExponentText(125, 2) gives "1.25E+02".
+// exponent's sign and two digits or more: ExponentText(125, 2) gives "1.25E+02". Of a single
+// only, as TwoDecimalText.
 QString ExponentText(float value, int decimals);
+QString ExponentText(double value, int decimals) = delete;
 
 // The blanks that may stand before a number: blank, tab, carriage return and line feed. Every
 // check of a typed number admits these and no other.

@@ -162,8 +162,11 @@ void NumberConversion::StandardToOrdinarysub() {
         RESUME_NEXT(PrintTextWidth(RightOfLast(5), 95, step, 9, 10, Bold));
     }
 
-    // The decimal typed, moved by the index: 2.675 and 3 give 2675, not a single's 2674.99995.
-    const double ordinary = DecimalValue(StandardBase) * std::pow(10.0, index);
+    // The base as typed, held in double, moved by the index in double: every figure of
+    // 1.23456789 x 10^8 is kept (123456789). A power of ten up to 10^22 is exact in double, so the
+    // product or the quotient is the nearest double to the exact result.
+    const double power = std::pow(10.0, std::abs(index));
+    const double ordinary = index < 0 ? StandardBase / power : StandardBase * power;
     RESUME_NEXT(PrintTextWidth(100, 125, "Ordinary form = " + Unblanked(PlainListing(ordinary)), 5,
                                10, Bold));
 

@@ -372,6 +372,20 @@ TEST_F(NumberConversionTest, StandardFormPageMultipliesOrDividesByTenIndexTimes)
     EXPECT_TRUE(textsAfter(95, "=  2.123456").isEmpty());
 }
 
+// The base is held in double: every figure typed is shown and moved by the index, none lost to a
+// single's seven.
+TEST_F(NumberConversionTest, StandardFormPageWorksEveryFigureOfTheBase) {
+    const QString longBase = "Number in Standard Form = 1.23456789 " + Times;
+    expectCases(NumberConversion::StandardToOrdinaryPage,
+                {{{{0, "1.23456789"}, {1, "8"}}, {longBase, "Ordinary form = 123456789"}},
+                 {{{0, "9.87654321"}, {1, "5"}},
+                  {"Number in Standard Form = 9.87654321 " + Times, "=  9.87654321",
+                   "Ordinary form = 987654.321"}},
+                 {{{0, "1.23456789"}, {1, "0"}}, {longBase, "Ordinary form = 1.23456789"}},
+                 {{{0, "1.23456789"}, {1, "-2"}}, {longBase, "Ordinary form = .0123456789"}},
+                 {{{0, "2.00000001"}, {1, "3"}}, {"Ordinary form = 2000.00001"}}});
+}
+
 TEST_F(NumberConversionTest, StandardFormPageLimitsAndRefusesItsValues) {
     struct Case {
         Typed typed;
