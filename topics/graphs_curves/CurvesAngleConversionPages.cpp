@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace quorinth {
 
@@ -293,17 +292,10 @@ void DrawAngleSector(float degrees, std::int32_t colour) {
     SkipFailure([] { CurrentSurface().setFillStyle(FillStyle::Transparent); });
 }
 
-// The angle of the resultant of the parts a and b from B, in degrees; with no resultant there is
-// none.
-std::optional<double> ResultantAngle(double a, double b) {
-    if (a == 0 && b == 0) {
-        return std::nullopt;
-    }
+// The angle of the resultant of the parts a and b from B, in degrees. A resultant of no amplitude
+// lies along B, at 0 degrees.
+double ResultantAngle(double a, double b) {
     return AngleInDegrees(a, b);
-}
-
-QString ResultantAngleText(std::optional<double> degrees) {
-    return degrees ? FormatAngleDouble(*degrees) : UndefinedResult;
 }
 
 // The closing lines of both conversion pages.
@@ -359,12 +351,13 @@ void CurvesAngleConversion::DrawCombinedSines() {
     const double a = SineOfDegrees(angle) * DecimalValue(AmplitudeA);
     const double b = CosineOfDegrees(angle) * DecimalValue(AmplitudeA) + DecimalValue(AmplitudeB);
     const double resultant = std::hypot(a, b);
-    // The resultant's angle from B; with no amplitude at all there is none, and the resultant
-    // curve is drawn where B's is.
-    const std::optional<double> resultantAngle = ResultantAngle(a, b);
-    const float phase = float(resultantAngle.value_or(0));
+    // The resultant's angle from B; with no amplitude at all it is 0, and the resultant curve is
+    // drawn where B's is.
+    const double resultantAngle = ResultantAngle(a, b);
+    const float phase = float(resultantAngle);
+    const QString angleText = FormatAngleDouble(resultantAngle);
     PrintBold(350, 80, "Resultant Amplitude = " + FormatLengthDouble(resultant), 2);
-    PrintBold(350, 100, "Resultant angle. = " + ResultantAngleText(resultantAngle), 9);
+    PrintBold(350, 100, "Resultant angle. = " + angleText, 9);
 
     const double total = std::abs(double(AmplitudeA)) + std::abs(double(AmplitudeB));
     const auto cycle = [&](float shift, float amplitude, std::int32_t colour) {
@@ -399,13 +392,19 @@ void CurvesAngleConversion::DrawCombinedSines() {
                8);
 
     beginWorking();
+    // With both amplitudes 0 the curves have no scale: a and b, the root and the inverse tangent,
+    // which the page works at that scale, are left out, and the resultant is told.
+    if (total == 0) {
+        PrintPlain(10, 65, "Resultant Amplitude = " + LengthFromCentimetres(resultant), 9);
+        PrintPlain(10, 90, "Resultant angle = " + angleText + ": both amplitudes are 0.", 9);
+        return;
+    }
     // a and b with the figures the resultant and its angle need, so that the root and the inverse
     // tangent worked from them give what the lines show.
     const QString resultantText = FormatValueDouble(resultant);
-    const QString angleText = ResultantAngleText(resultantAngle);
     const auto gives = [&](double aWritten, double bWritten) {
         return FormatValueDouble(std::hypot(aWritten, bWritten)) == resultantText &&
-               ResultantAngleText(ResultantAngle(aWritten, bWritten)) == angleText;
+               FormatAngleDouble(ResultantAngle(aWritten, bWritten)) == angleText;
     };
     const QString bText =
         FiguresFor(b, TwoDecimalsDouble, [&](double written) { return gives(a, written); });
@@ -424,9 +423,12 @@ void CurvesAngleConversion::DrawCombinedSines() {
                                 aText + Squared + " + " + bText + Squared, weight));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + LengthFromCentimetres(resultant), 9, 8,
                                NotBold));
-    // With b 0 the resultant stands a quarter turn from B: a over b would divide by 0.
-    if (b == 0 && a != 0) {
-        PrintPlain(10, 90, "Resultant angle = " + angleText + ": b = 0.", 9);
+    // With b 0 the resultant stands a quarter turn from B, or, with a 0 too, has no amplitude and
+    // lies along B: a over b would divide by 0.
+    if (b == 0) {
+        PrintPlain(10, 90,
+                   "Resultant angle = " + angleText + (a != 0 ? ": b = 0." : ": a = 0 and b = 0."),
+                   9);
         return;
     }
     RESUME_NEXT(PrintFractionAt(10, 90, 8, angleLabel, 9, false, aText, bText, NotBold));

@@ -276,9 +276,6 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesFollowTheAngleAndAmplitudes) {
         // In phase: the amplitudes add and the curves start together.
         {"5", "10", "0", "15cm", " 0" + Deg, "= 0.00"},
         {"3", "4", "90", "5cm", "36.87" + Deg, "= 3.00"},
-        // No amplitudes: no resultant, and its angle reads undefined on the line that would
-        // divide 0 by 0.
-        {"0", "0", "45", "0cm", "undefined", "= 0.00"},
         // Worked in double: a and b keep every figure, and the root reads in the operands'
         // centimetres before it changes unit.
         {"150004.125", "10", "45", "1.50km", "45.00" + Deg, "= 106068.934",
@@ -315,12 +312,21 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesFollowTheAngleAndAmplitudes) {
     EXPECT_TRUE(working().textAt("Instantaneous Amplitude b = (Cos(90)" + Times + "10 ) + 0 = 0.00",
                                  10, 40));
 
-    // With no amplitudes the curves lie flat; with the angle 0 all three start at x 50.
+    // With no amplitudes the curves lie flat, and the resultant is 0cm at 0 degrees, in the
+    // picture and in the working, which leaves out a, b, the root and the inverse tangent: the
+    // curves have no scale to work them at.
     openPage(Page::CombinedSinesPage);
     enterValue(0, "0");
     enterValue(1, "0");
     EXPECT_NEAR(reach(2).first, 130, 1e-5);
     EXPECT_NEAR(reach(2).second, 130, 1e-5);
+    EXPECT_TRUE(picture().textAt("Resultant Amplitude = 0cm", 400, 80));
+    EXPECT_TRUE(picture().textAt("Resultant angle. =  0" + Deg, 400, 100));
+    EXPECT_EQ(working().texts(),
+              QStringList({"Resultant Amplitude = 0cm",
+                           "Resultant angle =  0" + Deg + ": both amplitudes are 0."}));
+    EXPECT_TRUE(
+        working().textAt("Resultant angle =  0" + Deg + ": both amplitudes are 0.", 10, 90));
     openPage(Page::CombinedSinesPage);
     enterValue(2, "0");
     EXPECT_EQ(picture().lines(5).front().from, at(50, 130));
