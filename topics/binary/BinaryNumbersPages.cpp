@@ -394,23 +394,10 @@ int OctalFractionDigit(QChar c) {
 }
 
 // The texts of the working. A place weight is written whole (32768, 262144) or as the fraction
-// it is (.5, .125), but one under 0.1 as other worked values under 0.1 are, rounded half away
-// from zero to three significant figures (0.0313, 0.00195, 0.0000305): its row shows the
-// weights, not a sum. The products are written with every figure, so that their column adds up
-// to the fractional part written under it.
-QString WeightText(double weight) {
-    if (weight >= 0.1) {
-        return ExactListingText(weight);
-    }
-    constexpr int Figures = 3;
-    const int places = Figures - 1 - int(std::floor(std::log10(weight)));
-    return DecimalText(weight, 0, places);
-}
-QString BinaryWeightText(double weight) {
-    return WeightText(weight);
-}
+// it is, with every figure (.5, .015625, .001953125), so that each product follows from its
+// weight; the products too, so that their column adds up to the fractional part written under it.
 QString ShortWeightText(double weight) {
-    return WithoutLeadingBlank(WeightText(weight));
+    return WithoutLeadingBlank(ExactListingText(weight));
 }
 QString BinaryProductText(double product) {
     return ExactListingText(product);
@@ -493,7 +480,7 @@ const PlaceValuePage BinaryPlaces{
     .weightedHeading = "Weighted Binary Nos.",
     .integerColumnWidth = 35,
     .fractionColumnWidth = 50,
-    .placeWeightText = BinaryWeightText,
+    .placeWeightText = ExactListingText,
     .integerProductText = BinaryProductText,
     .fractionProductText = BinaryProductText,
     .productStep = 0,

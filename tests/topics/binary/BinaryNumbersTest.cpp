@@ -734,10 +734,10 @@ TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
     EXPECT_TRUE(drawn().textAt("Added =  .658203125", 140 + Offset, 161));
     EXPECT_NEAR(xOnRow(".658203125", 280, 0), endOnRow("Decimal Equivalent =  87", 280), 1);
 
-    // The working: columns 50 apart from q 130. The fraction weights are rounded half away from
-    // zero to three figures and the products written with every figure, so that they add up to
-    // the fractional part (they were cut to five characters: .0019, + 0.031, + 0.001); the
-    // fraction columns stand far enough apart to hold the longest product.
+    // The working: columns 50 apart from q 130. The fraction weights and the products are written
+    // with every figure, so that each product follows from its weight and they add up to the
+    // fractional part (they were cut to five characters: .0019, + 0.031, + 0.001); the fraction
+    // columns stand far enough apart to hold the longest product.
     const DrawingRecord calc = working();
     EXPECT_TRUE(calc.textAt("Octal position Weighting = 8", 20, 40));
     const QString weights[] = {"1", "8", "64"};
@@ -747,7 +747,7 @@ TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
         EXPECT_TRUE(calc.textAt(weights[r], q + 10, 80)) << r;
         EXPECT_TRUE(calc.textAt(products[r], q - 8, 160)) << r;
     }
-    const QString fractionWeights[] = {".125", "0.0156", "0.00195"};
+    const QString fractionWeights[] = {".125", ".015625", ".001953125"};
     const QString fractionProducts[] = {"+ 0.625", "+ 0.03125", "+ 0.001953125"};
     for (int k = 1; k <= 3; ++k) {
         constexpr int FractionPitch = 79; // the longest product, "+ 0.001953125", and a gap
@@ -803,12 +803,16 @@ TEST_F(BinaryNumbersTest, HexadecimalToDecimalWeighsLettersAsDigits) {
         EXPECT_TRUE(calc.textAt(weights[r], q + 10, 80)) << r;
         EXPECT_TRUE(calc.textAt(products[r], q - 8, 160 + 10 * r)) << r;
     }
-    EXPECT_TRUE(calc.textAt("-1", 285 + 17, 57));
-    EXPECT_TRUE(calc.textAt("0.0625", 285, 80));
-    // 16 to the power -2 rounded to three figures (it was cut to .0039).
-    EXPECT_TRUE(calc.textAt("0.00391", 340, 80));
-    EXPECT_TRUE(calc.textAt("+  .0625", 265, 160));
-    EXPECT_TRUE(calc.textAt("+  .0234375", 320, 170));
+    // 16 to the power -2 with every figure (it was cut to .0039): the fraction columns stand from
+    // x0 = 230 as far apart as that weight needs, more than their 55.
+    const DrawRecord longest = calc.text(".00390625");
+    const double pitch = longest.from.x() - calc.text(".0625").from.x();
+    EXPECT_GT(pitch, 55);
+    EXPECT_GT(pitch, TextMeasure(*window.Calcbox()).right(longest) - longest.from.x());
+    EXPECT_TRUE(calc.textAt("-1", 230 + pitch + 17, 57));
+    EXPECT_TRUE(calc.textAt(".0625", 230 + pitch, 80));
+    EXPECT_TRUE(calc.textAt("+  .0625", 210 + pitch, 160));
+    EXPECT_TRUE(calc.textAt("+  .0234375", 210 + 2 * pitch, 170));
     EXPECT_TRUE(calc.textAt("Fractional part = 0.0859375", 10, 220));
     EXPECT_TRUE(calc.textAt("Integer part =  43555", 10, 240));
     EXPECT_TRUE(calc.textAt("Decimal =  43555.0859375", 10, 260));
@@ -1026,30 +1030,36 @@ TEST_F(BinaryNumbersTest, BinaryToDecimalWorkingHoldsEveryFractionColumn) {
         EXPECT_EQ(calcbox.pixelsPerUnitX(), pixelsPerUnit);
         const DrawingRecord calc = working();
         EXPECT_TRUE(calc.textAt("-4", 405, 20));
-        EXPECT_TRUE(calc.textAt("0.0625", 405, 80));
+        EXPECT_TRUE(calc.textAt(".0625", 405, 80));
         TextMeasure measure(calcbox);
-        for (const QString text : {"-4", "0.0625", "+  .0625"}) {
+        for (const QString text : {"-4", ".0625", "+  .0625"}) {
             EXPECT_LE(measure.right(calc.text(text)), calcbox.scaleWidth()) << text.toStdString();
         }
         EXPECT_TRUE(TextsEndingPast(calcbox, calcbox.scaleWidth()).empty());
     }
 }
 
-// Every place weight of the working is its power of the base, whole or rounded half away from
-// zero: one under 0.1 to three significant figures, never cut short nor with its exponent cut
-// off (8 to the power -5 read 3.051, 2 to the power -5 .0312, 16 to the power -3 .0002).
-TEST_F(BinaryNumbersTest, PlaceWeightsAreTheirPowersRoundedHalfAwayFromZero) {
+// Every place weight of the working is its power of the base, whole or as the fraction it is, with
+// every figure, never cut short nor with its exponent cut off (8 to the power -5 read 3.051, 2 to
+// the power -5 .0312, 16 to the power -3 .0002) nor rounded (8 to the power -2 read 0.0156 beside
+// the product 2 x 8 to the power -2 = .03125).
+TEST_F(BinaryNumbersTest, PlaceWeightsAreTheirPowersWithEveryFigure) {
     struct Case {
         int page;
         QString typed;
         QStringList fractionWeights; // the working's row of weights after "(.)"
     };
     const Case cases[] = {
-        {BinaryNumbers::BinaryToDecimalPage, "0.11111", {".5", ".25", ".125", "0.0625", "0.0313"}},
+        {BinaryNumbers::BinaryToDecimalPage, "0.11111", {".5", ".25", ".125", ".0625", ".03125"}},
+        {BinaryNumbers::BinaryToDecimalPage,
+         "0.000000001",
+         {".5", ".25", ".125", ".0625", ".03125", ".015625", ".0078125", ".00390625",
+          ".001953125"}},
         {BinaryNumbers::OctalToDecimalPage,
          "1.234567",
-         {".125", "0.0156", "0.00195", "0.000244", "0.0000305", "0.00000381"}},
-        {BinaryNumbers::HexadecimalToDecimalPage, "0.FFF", {"0.0625", "0.00391", "0.000244"}},
+         {".125", ".015625", ".001953125", ".000244140625", ".000030517578125",
+          ".000003814697265625"}},
+        {BinaryNumbers::HexadecimalToDecimalPage, "0.FFF", {".0625", ".00390625", ".000244140625"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());
