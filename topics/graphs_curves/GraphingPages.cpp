@@ -484,9 +484,8 @@ void Graphing::DrawCurveGradient() {
     // the angle that does not exist.
     beginWorking();
     if (run == 0 && rise != 0) {
-        RESUME_NEXT(PrintTextWidth(
-            10, 25, "Angle of the line = " + angle + ": x1 = x2, the line is vertical.", 9, 8,
-            NotBold));
+        RESUME_NEXT(PrintTextWidth(10, 25, "Angle of the line = " + angle + VerticalLineWords, 9, 8,
+                                   NotBold));
         return;
     }
     RESUME_NEXT(PrintFractionAt(10, 25, 8, label, 9, false,

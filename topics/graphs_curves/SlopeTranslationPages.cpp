@@ -12,6 +12,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
+#include "topics/graphs_curves/WorkedResultText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,7 +330,14 @@ void SlopeTranslation::DrawLineSlope() {
                                8, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 50, "Horizontal distance = " + x2 + " to " + x1 + " = " + run, 9,
                                8, NotBold));
-    RESUME_NEXT(PrintFractionAt(10, 75, 8, "Slope = " + sign, 9, false, rise, run, NotBold));
+    // A vertical line has no run to divide by: told in words. Two equal points end with the
+    // slope that does not exist, with no sign before it.
+    if (ShownNumber(run) == 0 && ShownNumber(rise) != 0) {
+        RESUME_NEXT(PrintTextWidth(10, 75, "Slope = " + result + VerticalLineWords, 9, 8, NotBold));
+        return;
+    }
+    RESUME_NEXT(PrintFractionAt(10, 75, 8, slope.value ? "Slope = " + sign : "Slope = ", 9, false,
+                                rise, run, NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 75, " = " + result, 9, 8, NotBold));
 }
 

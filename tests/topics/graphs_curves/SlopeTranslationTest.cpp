@@ -305,8 +305,20 @@ TEST_F(SlopeTranslationTest, AVerticalLineHasNoSlope) {
     enterValues({"2", "1", "2", "5"});
     EXPECT_TRUE(picture().textAt("Slope of line = undefined", 430, 275));
     EXPECT_TRUE(working().textAt("Horizontal distance = 2 to 2 = 0", 10, 50));
-    EXPECT_TRUE(working().fraction("4", "0", 75, 8));
+    // No run to divide by: said in words, as the Graphing page says it, and no sign before the
+    // word (it read "Slope = + 4 / 0 = undefined").
+    ASSERT_EQ(working().row(75).size(), 1u);
+    EXPECT_TRUE(working().textAt("Slope = undefined: x1 = x2, the line is vertical.", 10, 75));
+
+    // Two equal points: 0 over 0, undefined, with no sign.
+    enterValues({"2", "1", "2", "1"});
+    EXPECT_TRUE(picture().textAt("Slope of line = undefined", 430, 275));
+    EXPECT_TRUE(working().fraction("0", "0", 75, 8));
     EXPECT_TRUE(working().textOnRow("= undefined", 75, 50));
+    for (const DrawRecord& item : working().row(75)) {
+        EXPECT_FALSE(item.text.contains(u'+') || item.text.contains(u'-'))
+            << item.text.toStdString();
+    }
     expectNoInvalidNumber();
 }
 
