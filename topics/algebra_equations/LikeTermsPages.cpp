@@ -45,22 +45,43 @@ void VariableLines(int x, int y, std::int32_t colour, const std::array<QString, 
     }
 }
 
-// The plain text of a worked result: no brackets, no rounding to two decimals; the word for one
-// that does not fit a single.
-QString PlainText(double value) {
-    return Worked(value).value ? PlainResultText(value) : Worked(value).word;
+// The two groups' products as the working writes them, in their rows and again in the sum row.
+struct GroupProducts {
+    QString positive;
+    QString negative;
+};
+
+// A product written with the decimals given, in brackets when it is negative.
+QString ProductText(double value, int decimals) {
+    const QString magnitude = DecimalText(std::abs(value), decimals, decimals);
+    return value < 0 && ShownNumber(magnitude) != 0 ? "(-" + magnitude + ")" : magnitude;
 }
 
-// A worked result as the first term of a sum: as the page writes results ("9.90", "(-105)") where
-// that text is the result itself, else with every figure it needs ("5.004"), in brackets when it
-// is negative.
-QString ExactTerm(double value) {
-    const QString rounded = ResultText(value);
-    if (std::abs(ShownNumber(rounded) - value) <= 1e-12 * std::abs(value)) {
-        return rounded;
+// The products as the page writes results (30 x 0.3333 = 10, (-20) x 0.3333 = (-6.67)) where
+// their sum as written gives the sum the page shows, else both with as many more decimals as
+// that needs (3.714 and (-2.476) for a = 0.1238, whose 3.71 + (-2.48) would give 1.23, not 1.24).
+GroupProducts ProductsAddingTo(const ExactDecimal& positive, const ExactDecimal& negative,
+                               const QString& sum) {
+    GroupProducts products{ResultText(positive), ResultText(negative)};
+    const auto adds = [&sum](const GroupProducts& written) {
+        const ExactDecimal total = ExactDecimal::OfDecimal(ShownNumber(written.positive)) +
+                                   ExactDecimal::OfDecimal(ShownNumber(written.negative));
+        return ResultText(total) == sum;
+    };
+    const double larger = std::max(std::abs(positive.value()), std::abs(negative.value()));
+    if (!Worked(positive.value()).value || !Worked(negative.value()).value || adds(products)) {
+        return products;
     }
-    const QString plain = PlainText(value);
-    return value < 0 ? "(" + plain + ")" : plain;
+    constexpr int DoubleFigures = 15;
+    const int wholeFigures = larger < 1 ? 0 : int(std::floor(std::log10(larger))) + 1;
+    for (int decimals = 3; decimals <= DoubleFigures - wholeFigures; ++decimals) {
+        products = {ProductText(positive.value(), decimals),
+                    ProductText(negative.value(), decimals)};
+        if (adds(products)) {
+            break;
+        }
+    }
+    return products;
 }
 
 } // namespace
@@ -70,7 +91,6 @@ void Algebra1Pages::DrawCombiningLikeTerms() {
     const QString A = FormatTyped(VarA);
     const ExactDecimal a = ExactDecimal::Of(VarA);
     const QString sum = ResultText(10 * a);
-    const QString positive = ResultText(30 * a);
 
     Line(20, 10, "Find the sum of the following.", 12, 8);
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 10,
@@ -97,11 +117,11 @@ void Algebra1Pages::DrawCombiningLikeTerms() {
     beginWorking();
     WorkingLine(20, "6 + 3 + 4 + 7 + 3 + 2 + 5 = 30");
     WorkingLine(45, "(-8) + (-5) + (-4) + (-1) + (-2) = -20");
-    WorkingLine(70, "30" + SpacedTimes + A + " = " + positive);
-    WorkingLine(95, "(-20)" + SpacedTimes + A + " = " + ResultText(-20 * a));
-    // The two groups' sums with every figure, so that the line adds what it shows.
-    WorkingLine(120,
-                ExactTerm((30 * a).value()) + " + (" + PlainText((-20 * a).value()) + ") = " + sum);
+    // The sum row adds the products as their rows show them.
+    const GroupProducts products = ProductsAddingTo(30 * a, -20 * a, sum);
+    WorkingLine(70, "30" + SpacedTimes + A + " = " + products.positive);
+    WorkingLine(95, "(-20)" + SpacedTimes + A + " = " + products.negative);
+    WorkingLine(120, products.positive + " + " + products.negative + " = " + sum);
 }
 
 void Algebra1Pages::DrawCombiningUnlikeTerms() {

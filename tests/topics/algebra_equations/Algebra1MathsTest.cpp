@@ -109,8 +109,8 @@ TEST_F(Algebra1MathsTest, LikeTermsPageSumsTheGroupsAndWorksTheResultForA) {
     EXPECT_EQ(window.Calcbox()->height(), 167);
 }
 
-// The last working line writes -20 × a plainly: no brackets of its own, no two decimals. A result
-// beyond a single's range reads "too large".
+// The last working line adds the two products as their rows show them, both in one format. A
+// result beyond a single's range reads "too large".
 TEST_F(Algebra1MathsTest, LikeTermsPageWorksTheTypedValue) {
     struct Case {
         double typed;
@@ -118,15 +118,19 @@ TEST_F(Algebra1MathsTest, LikeTermsPageWorksTheTypedValue) {
         QString lastLine;
     };
     const Case cases[] = {
-        {-3.5, "' = (-35)", "(-105) + (70) = (-35)"},
-        {0.33, "' = 3.30", "9.90 + (-6.6) = 3.30"},
-        {0, "' = 0", "0 + (0) = 0"},
-        {3e38, "' = too large", "too large + (too large) = too large"},
+        {-3.5, "' = (-35)", "(-105) + 70 = (-35)"},
+        {0.33, "' = 3.30", "9.90 + (-6.60) = 3.30"},
+        {0, "' = 0", "0 + 0 = 0"},
+        {3e38, "' = too large", "too large + too large = too large"},
         // Every figure of a whole sum of ten figures, not a single's seven (-2.469136E+09).
         {123456789, "' = 1234567900", "3703703700 + (-2469135800) = 1234567900"},
-        // The first group's sum with every figure (a single wrote 2962963, and the line added
-        // to 987654.25).
-        {98765.4375, "' = 987654.38", "2962963.125 + (-1975308.75) = 987654.38"},
+        // The products as their rows round them (it read 9.999 + (-6.666) = 3.33).
+        {0.3333, "' = 3.33", "10 + (-6.67) = 3.33"},
+        // Both with two decimals (it read (-2999999.70) + (1999999.8)).
+        {-99999.995, "' = (-999999.90)", "(-2999999.70) + 1999999.80 = (-999999.90)"},
+        // Two decimals a single does not hold (a single wrote 2962963, and the line added to
+        // 987654.25).
+        {98765.4375, "' = 987654.38", "2962963.13 + (-1975308.75) = 987654.38"},
     };
     openPage(Algebra1Maths::LikeTermsPage);
     for (const Case& entry : cases) {
@@ -591,9 +595,13 @@ TEST_F(Algebra1MathsTest, WorkedLinesHoldForTheNumbersTheyShow) {
     EXPECT_TRUE(picture().textAt("= 21.42", 120, 180));
     EXPECT_TRUE(working().textAt("= 21.42", 10, 100));
 
-    // The sum of the two groups adds the products it shows (5.00 + (-3.336) made 1.66, not 1.67).
+    // The sum of the two groups adds the products as their rows show them: where the products to
+    // two decimals would add to another sum (5.00 + (-3.34) makes 1.66, not 1.67), the rows and
+    // the sum take the figures it needs.
     openPage(Algebra1Maths::LikeTermsPage);
     enterValue(0, "0.1668");
+    EXPECT_TRUE(working().textAt("30" + Times + "0.1668 = 5.004", 10, 70));
+    EXPECT_TRUE(working().textAt("(-20)" + Times + "0.1668 = (-3.336)", 10, 95));
     EXPECT_TRUE(working().textAt("5.004 + (-3.336) = 1.67", 10, 120));
 }
 
