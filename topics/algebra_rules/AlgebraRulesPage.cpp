@@ -168,10 +168,11 @@ void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
             PrintSquareRoot(RightOfLast(-10), ToInt16(row.y()), 10, "", NotationColour, False, "a",
                             bold);
         });
-        // A fourth root of a negative number is not taken: no working then.
-        if (typedA >= 0) {
-            row.working("= " + ResultText(std::pow(DecimalValue(typedA), 0.25)), 15);
-        }
+        // A negative number has no real fourth root: said in words.
+        row.working(typedA >= 0
+                        ? "= " + ResultText(std::pow(DecimalValue(typedA), 0.25))
+                        : "= " + UndefinedResult + ": a negative number has no real fourth root.",
+                    15);
         break;
     case 10:
         row.notation("2a = 2" + Times + "a = a + a");

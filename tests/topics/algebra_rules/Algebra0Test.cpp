@@ -328,8 +328,8 @@ TEST_F(Algebra0Test, RulesPageWorksEveryRuleWithTheValues) {
     EXPECT_TRUE(record.textAt("Substitution is replacing variables with values.", 20, 302));
 }
 
-// A negative a is written in brackets and leaves rule 9 without working; a result beyond single
-// precision reads "too large".
+// A negative a is written in brackets, and rule 9 says in words that its fourth root has no real
+// value (it showed neither a value nor words); a result beyond single precision reads "too large".
 TEST_F(Algebra0Test, RulesPageWritesNegativeAndOversizedValues) {
     openPage(Algebra0::AlgebraRulesPage);
     while (algebra0.ruleNumber() < Algebra0::RuleCount - 1) {
@@ -350,7 +350,8 @@ TEST_F(Algebra0Test, RulesPageWritesNegativeAndOversizedValues) {
     enterValue(0, "-2");
     EXPECT_TRUE(drawing().textAt("Variable a = (-2)", 550, 20));
     EXPECT_EQ(workingOnRow(40), QStringList({"= -1 " + Times + " (-2)", "= -(-2)"}));
-    EXPECT_TRUE(workingOnRow(195).isEmpty()) << "no fourth root of a negative number";
+    EXPECT_EQ(workingOnRow(195),
+              QStringList({"= undefined: a negative number has no real fourth root."}));
     EXPECT_EQ(workingOnRow(130).value(0), "= (-2) " + Times + " (-2) = 4");
 
     enterValue(0, "6");
