@@ -292,12 +292,6 @@ void DrawAngleSector(float degrees, std::int32_t colour) {
     SkipFailure([] { CurrentSurface().setFillStyle(FillStyle::Transparent); });
 }
 
-// The angle of the resultant of the parts a and b from B, in degrees. A resultant of no amplitude
-// lies along B, at 0 degrees.
-double ResultantAngle(double a, double b) {
-    return AngleInDegrees(a, b);
-}
-
 // The closing lines of both conversion pages.
 void DrawRadianFacts() {
     PrintBold(0, 280, "1 radian = 57.3" + DegreeSign, 6);
@@ -353,7 +347,7 @@ void CurvesAngleConversion::DrawCombinedSines() {
     const double resultant = std::hypot(a, b);
     // The resultant's angle from B; with no amplitude at all it is 0, and the resultant curve is
     // drawn where B's is.
-    const double resultantAngle = ResultantAngle(a, b);
+    const double resultantAngle = AngleInDegrees(a, b);
     const float phase = float(resultantAngle);
     const QString angleText = FormatAngleDouble(resultantAngle);
     PrintBold(350, 80, "Resultant Amplitude = " + FormatLengthDouble(resultant), 2);
@@ -404,7 +398,7 @@ void CurvesAngleConversion::DrawCombinedSines() {
     const QString resultantText = FormatValueDouble(resultant);
     const auto gives = [&](double aWritten, double bWritten) {
         return FormatValueDouble(std::hypot(aWritten, bWritten)) == resultantText &&
-               FormatAngleDouble(ResultantAngle(aWritten, bWritten)) == angleText;
+               FormatAngleDouble(AngleInDegrees(aWritten, bWritten)) == angleText;
     };
     const QString bText =
         FiguresFor(b, TwoDecimalsDouble, [&](double written) { return gives(a, written); });
@@ -423,12 +417,10 @@ void CurvesAngleConversion::DrawCombinedSines() {
                                 aText + Squared + " + " + bText + Squared, weight));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + LengthFromCentimetres(resultant), 9, 8,
                                NotBold));
-    // With b 0 the resultant stands a quarter turn from B, or, with a 0 too, has no amplitude and
-    // lies along B: a over b would divide by 0.
+    // With b 0 the resultant stands a quarter turn from B: a over b would divide by 0. (With an
+    // amplitude, a and b are never both 0: the amplitudes are magnitudes and the angle at most 90.)
     if (b == 0) {
-        PrintPlain(10, 90,
-                   "Resultant angle = " + angleText + (a != 0 ? ": b = 0." : ": a = 0 and b = 0."),
-                   9);
+        PrintPlain(10, 90, "Resultant angle = " + angleText + ": b = 0.", 9);
         return;
     }
     RESUME_NEXT(PrintFractionAt(10, 90, 8, angleLabel, 9, false, aText, bText, NotBold));
