@@ -11,6 +11,7 @@
 #include "topics/algebra_equations/Algebra1Pages.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
@@ -68,11 +69,11 @@ GroupProducts ProductsAddingTo(const ExactDecimal& positive, const ExactDecimal&
                                    ExactDecimal::OfDecimal(ShownNumber(written.negative));
         return ResultText(total) == sum;
     };
-    const double larger = std::max(std::abs(positive.value()), std::abs(negative.value()));
     if (!Worked(positive.value()).value || !Worked(negative.value()).value || adds(products)) {
         return products;
     }
     constexpr int DoubleFigures = 15;
+    const double larger = std::max(std::abs(positive.value()), std::abs(negative.value()));
     const int wholeFigures = larger < 1 ? 0 : int(std::floor(std::log10(larger))) + 1;
     for (int decimals = 3; decimals <= DoubleFigures - wholeFigures; ++decimals) {
         products = {ProductText(positive.value(), decimals),
