@@ -521,6 +521,13 @@ void AreaOccupied::DrawPyramidNet() {
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));
+    // Drawn smaller where a tall triangle folded out from a short base would leave the picture:
+    // each apex stands half the base and the height out from the middle.
+    const double netReach = std::fabs(double(BaseLength)) / 2 + std::fabs(double(VerticalHeight));
+    constexpr double Rounding = 1;
+    k = float(ScaleInsidePicture(k, QPointF(Mx, My),
+                                 QMarginsF(netReach, netReach, netReach, netReach),
+                                 QMarginsF(Rounding, Rounding, Rounding, Rounding)));
     const float b = k * BaseLength;
     const float h = k * VerticalHeight;
     const float half = b / 2;
