@@ -128,10 +128,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
 // The reasons for which a window's pages skip a statement at the long values, by design, and
 // what they leave out; a window not named here skips none.
 const std::map<QString, std::vector<std::string>> SkipsAtLongValues = {
-    // A triangle base of 0.0125 scales the figure by its base alone, so side 1 at its default of
-    // 14cm runs past a 16-bit position: that side and the apex it finds are left out, the texts
-    // and the working show whole.
-    {"AreaOccupied", {"Overflow"}},
     // Numerators and denominators of 12345 make sums and products beyond 16 bits: the lines and
     // pies that hold them are left out.
     {"Fractions", {"Overflow"}},

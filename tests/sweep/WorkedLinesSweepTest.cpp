@@ -88,11 +88,9 @@ constexpr std::uint32_t FirstSeed = RandomPageSeeds[0];
 
 // The reasons for which a window's pages skip a statement at these values, by design.
 const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
-    // A triangle base of 0.0125 gives the figure a scale whose places pass a 16-bit position:
-    // that part of the figure is left out, the working shows whole. A measure of 0 leaves no
-    // scale (or no angle of the drawn figure) to work out: the figure collapses at its anchor
-    // while the texts and the working show the values.
-    {"AreaOccupied", {"Division by zero", "Overflow"}},
+    // A measure of 0 leaves no scale (or no angle of the drawn figure) to work out: the figure
+    // collapses at its anchor while the texts and the working show the values.
+    {"AreaOccupied", {"Division by zero"}},
     // A result past 16 bits (32767/5 + 1/8 = 262141/40) has no pie: the pie takes 16-bit whole
     // numbers and is left out, the working shows whole.
     {"Fractions", {"Overflow"}},

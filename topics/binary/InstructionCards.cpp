@@ -197,7 +197,8 @@ std::array<QString, 3> ValueCaptions(Instruction instruction, std::int32_t mode)
 }
 
 void ShowAddressHint(std::int32_t mode) {
-    RESUME_NEXT(DrawLine(SolidLine, 5, 305, True, 640, 334, 15, "BF"));
+    // The hint's row is wiped down to the picture's foot (316 units at the card's stretch).
+    RESUME_NEXT(DrawLine(SolidLine, 5, 305, True, 640, 316, 15, "BF"));
     RESUME_NEXT(PrintTextWidth(6, 305, AddressHint(mode), 1, TextSize, NotBold));
 }
 

@@ -74,12 +74,17 @@ std::int32_t BodyColour(std::int32_t colour) {
 
 } // namespace
 
-void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angle,
-                const QString& realText, const QString& imaginaryText, std::int16_t colour) {
+QPointF PhasorTip(float r, float angle) {
     const double turned = (90.0 - angle) * RadiansPerDegree;
     // The vertical part is divided by the stretch the primitives multiply it by again.
-    const double across = std::sin(turned) * r * scale;
-    const double up = std::cos(turned) * r / DrawStretchY * scale;
+    return {std::sin(turned) * r, std::cos(turned) * r / DrawStretchY};
+}
+
+void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angle,
+                const QString& realText, const QString& imaginaryText, std::int16_t colour) {
+    const QPointF tip = PhasorTip(r, angle);
+    const double across = tip.x() * scale;
+    const double up = tip.y() * scale;
     if (!std::isfinite(across) || !std::isfinite(up)) {
         return; // an amplitude or scale too large to hold has no length: the phasor is left out
     }

@@ -9,6 +9,7 @@
 // multiply every y by DrawStretchY. Nothing here keeps state or skips its own failures: a failing
 // statement ends the routine there and the calling drawer goes on after the call.
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -22,6 +23,11 @@ namespace quorinth {
 // pointing away from the origin. colour is a palette number 0 to 15.
 void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angle,
                 const QString& realText, const QString& imaginaryText, std::int16_t colour);
+
+// Where DrawPhasor puts the tip of the phasor of amplitude r at the angle, at a scale of 1: logical
+// units right of and above its origin, the height divided by DrawStretchY as the primitives take
+// it.
+QPointF PhasorTip(float r, float angle);
 
 // The symbols' texts are size 7, not bold, in the colour; their leads are black.
 

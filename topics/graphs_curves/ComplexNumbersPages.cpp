@@ -15,7 +15,10 @@
 #include "topics/graphs_curves/CircuitDrawing.h"
 #include "topics/graphs_curves/ComplexNumbers.h"
 
+#include <QMarginsF>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace quorinth {
@@ -84,11 +87,33 @@ QString QuadrantTurn(float r, float j) {
 // The three phasors of an arithmetic page share this much length.
 constexpr double SharedLength = 300;
 
-// The scale that makes the three amplitudes share the length; none when they are all 0.
-float SharedScale(float first, float second, float result) {
-    const double total =
-        std::abs(double(first)) + std::abs(double(second)) + std::abs(double(result));
-    return total == 0 ? 0 : float(SharedLength / total);
+// A phasor of an arithmetic page: its amplitude and its angle in degrees.
+struct SharedPhasor {
+    float amplitude;
+    float angle;
+};
+
+// The scale that makes the three amplitudes share the length, or the smaller one at which every
+// phasor stays inside the picture (a long one beside two short ones would pass its edge); none
+// when they are all 0.
+float SharedScale(std::initializer_list<SharedPhasor> phasors) {
+    double total = 0;
+    QMarginsF reach;
+    for (const SharedPhasor& phasor : phasors) {
+        total += std::abs(double(phasor.amplitude));
+        const QPointF tip = PhasorTip(phasor.amplitude, phasor.angle);
+        if (std::isfinite(tip.x()) && std::isfinite(tip.y())) {
+            reach = QMarginsF(std::max(reach.left(), -tip.x()), std::max(reach.top(), tip.y()),
+                              std::max(reach.right(), tip.x()), std::max(reach.bottom(), -tip.y()));
+        }
+    }
+    if (total == 0) {
+        return 0;
+    }
+    // A tip's place is rounded to whole units.
+    constexpr double Rounding = 1;
+    return float(ScaleInsidePicture(SharedLength / total, QPointF(OriginX, OriginY), reach,
+                                    QMarginsF(Rounding, Rounding, Rounding, Rounding)));
 }
 
 // A double as a single; one beyond single precision becomes an infinity (never a converted
@@ -445,13 +470,15 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
         operation.combine(DecimalValue(FirstImaginary), DecimalValue(SecondImaginary));
     const double resultAmplitude = Amplitude(resultReal, resultImaginary);
     const float mr = Single(resultAmplitude);
-    const float scale = SharedScale(m1, m2, mr);
-
-    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m1, TypedPhase(FirstReal, FirstImaginary), r1,
-                           j1, operation.firstColour));
-    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m2, TypedPhase(SecondReal, SecondImaginary), r2,
-                           j2, operation.secondColour));
+    const float firstAngle = TypedPhase(FirstReal, FirstImaginary);
+    const float secondAngle = TypedPhase(SecondReal, SecondImaginary);
     const double resultAngle = PhaseOf(resultReal, resultImaginary).angle;
+    const float scale =
+        SharedScale({{m1, firstAngle}, {m2, secondAngle}, {mr, float(resultAngle)}});
+
+    RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m1, firstAngle, r1, j1, operation.firstColour));
+    RESUME_NEXT(
+        DrawPhasor(OriginX, OriginY, scale, m2, secondAngle, r2, j2, operation.secondColour));
     const QString realText = Plain(resultReal);
     const QString imaginaryText = Imaginary(resultImaginary);
     const QString amplitude = Plain(resultAmplitude);
@@ -520,7 +547,8 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     const double resultPhaseValue = operation.phase(DecimalValue(PhaseA), DecimalValue(PhaseB));
     const float resultAmplitude = Single(resultAmplitudeValue);
     const float resultPhase = Single(resultPhaseValue);
-    const float scale = SharedScale(AmplitudeA, AmplitudeB, resultAmplitude);
+    const float scale =
+        SharedScale({{AmplitudeA, PhaseA}, {AmplitudeB, PhaseB}, {resultAmplitude, resultPhase}});
 
     // One polar number's block of texts, from the top y, its phasor and the rule under it.
     const auto drawNumber = [scale](int top, const QString& name, float amplitude, float phase,

@@ -12,6 +12,8 @@
 #include "topics/graphs_curves/Graphing.h"
 #include "topics/graphs_curves/WorkedResultText.h"
 
+#include <QMarginsF>
+
 #include <cmath>
 
 namespace quorinth {
@@ -55,8 +57,10 @@ constexpr float CurveOriginX = 295;
 constexpr float CurveOriginY = 164;
 constexpr float GridSquare = 12;
 constexpr float CurveDepth = 97;
-// Page 7's triangle is cut from a chord of twice this length through P.
+// Page 7's triangle is cut from a chord of twice this length through P, on a line of twice
+// LineHalf.
 constexpr std::int16_t ChordHalf = 51;
+constexpr std::int16_t LineHalf = 75;
 // Where the dimensions of pages 8 and 9 stand: along y 290 and up x 100.
 constexpr float DimensionRow = 290;
 constexpr float DimensionColumn = 100;
@@ -88,6 +92,19 @@ constexpr float ValueGridLeft = 50;
 // Page 1's horizontal value u lies at x = VerticalLineOriginX + HorizontalScale × u.
 constexpr float VerticalLineOriginX = 291;
 constexpr float HorizontalScale = 0.6f;
+
+// The share of their lengths at which page 7's line and chord through P at the angle (degrees)
+// stay inside the picture, with the dimensions that stand 10 units beside the chord's ends: 1
+// where they fit whole.
+double ShareOfLineInside(QPointF p, float angle) {
+    const double radians = angle * RadiansPerDegree;
+    const double across = std::abs(std::cos(radians)) * LineHalf;
+    const double up = std::abs(std::sin(radians)) * LineHalf / DrawStretchY;
+    constexpr double DimensionRoom = 11;
+    return ScaleInsidePicture(
+        1, p, QMarginsF(across, up, across, up),
+        QMarginsF(DimensionRoom, DimensionRoom, DimensionRoom, DimensionRoom));
+}
 
 } // namespace
 
@@ -382,19 +399,23 @@ void Graphing::DrawPointGradient() {
     std::int16_t py = 0;
     RESUME_NEXT(px = ToInt16(CurveOriginX + GridSquare * ValueX1));
     RESUME_NEXT(py = ToInt16(pointY));
+    // Drawn shorter where P stands so near the picture's edge that they would run past it.
+    const double share = ShareOfLineInside(QPointF(px, py), lineAngle);
+    const std::int16_t chordHalf = ToInt16(ChordHalf * share);
+    const std::int16_t lineHalf = ToInt16(LineHalf * share);
     QPointF t1;
     QPointF t2;
     SkipFailure([&] {
-        DrawPolarLine(0, px, py, ChordHalf, lineAngle, 15, False);
+        DrawPolarLine(0, px, py, chordHalf, lineAngle, 15, False);
         t1 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
-        DrawPolarLine(0, px, py, ChordHalf, lineAngle + 180, 15, False);
+        DrawPolarLine(0, px, py, chordHalf, lineAngle + 180, 15, False);
         t2 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
     });
     const QPointF corner(t1.x(), 2 * pointY - t1.y());
     RESUME_NEXT(DrawLine(Dotted, t1.x(), t1.y(), True, corner.x(), corner.y(), 8, ""));
     RESUME_NEXT(DrawLine(Dotted, t2.x(), t2.y(), True, corner.x(), corner.y(), 8, ""));
-    RESUME_NEXT(DrawPolarLine(0, px, py, 75, lineAngle, 1, False));
-    RESUME_NEXT(DrawPolarLine(0, px, py, 75, lineAngle + 180, 1, False));
+    RESUME_NEXT(DrawPolarLine(0, px, py, lineHalf, lineAngle, 1, False));
+    RESUME_NEXT(DrawPolarLine(0, px, py, lineHalf, lineAngle + 180, 1, False));
     RESUME_NEXT(DrawSmallDot(px, py, 1));
 
     // The legs measured in grid squares, their dimensions outside the triangle by the quarter the

@@ -14,6 +14,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/number_systems/NumberSystems.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
@@ -172,8 +173,12 @@ void NumberSystems::TempFlowchartsub() {
             635, labelY, FormatWhole(fahrenheit) + QStringLiteral("\u00B0F"), 6, 8, NotBold));
         fahrenheit -= 18;
     }
-    RESUME_NEXT(DrawLine(WideLine, 582, 25 + 2.5f * (100 - thermometerCelsius), Absolute, 582, 275,
-                         12, ""));
+    // Below freezing the column runs down from the 0 degrees C mark, at most to the tube's foot 10
+    // units (4 degrees) below it: further down it would leave the thermometer and the picture.
+    constexpr float TubeFootCelsius = -4;
+    const float columnCelsius = std::max(thermometerCelsius, TubeFootCelsius);
+    RESUME_NEXT(
+        DrawLine(WideLine, 582, 25 + 2.5f * (100 - columnCelsius), Absolute, 582, 275, 12, ""));
 
     if (celsius) {
         SkipFailure([&] {

@@ -22,6 +22,8 @@
 #include "topics/shapes/AreaOccupied.h"
 #include "topics/shapes/ShapePageText.h"
 
+#include <QMarginsF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -114,6 +116,15 @@ void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4]) {
                                colours[2], 8, NotBold));
     RESUME_NEXT(
         PrintTextWidth(Nearest(corners.br.x() - 15), Nearest(baseY), "d", colours[3], 8, NotBold));
+}
+
+// How far the figure of the triangle page reaches from its corner at a scale of 1, in logical
+// units (left, up, right, down): the base along its row, side 1 at its angle, true on the screen.
+QMarginsF TriangleReach(float base, float side, float angle) {
+    const double run = double(side) * std::cos(Radians(angle));
+    const double rise = double(side) * std::sin(Radians(angle)) / DrawStretchY;
+    return {std::max({0.0, -double(base), -run}), std::max(0.0, rise),
+            std::max({0.0, double(base), run}), std::max(0.0, -rise)};
 }
 
 } // namespace
@@ -303,6 +314,12 @@ void AreaOccupied::DrawTriangleArea() {
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(250, BaseLength));
+    // Drawn smaller where side 1 would carry the apex out of the picture; a place is rounded to
+    // whole units.
+    constexpr double Rounding = 1;
+    k = float(ScaleInsidePicture(k, QPointF(Px, Py),
+                                 TriangleReach(BaseLength, SideLength, ShapeAngle),
+                                 QMarginsF(Rounding, Rounding, Rounding, Rounding)));
     const float b = k * BaseLength;
     const float side = k * SideLength;
 
@@ -504,6 +521,13 @@ void AreaOccupied::DrawPyramidNet() {
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));
+    // Drawn smaller where a tall triangle folded out from a short base would leave the picture:
+    // each apex stands half the base and the height out from the middle.
+    const double netReach = std::fabs(double(BaseLength)) / 2 + std::fabs(double(VerticalHeight));
+    constexpr double Rounding = 1;
+    k = float(ScaleInsidePicture(k, QPointF(Mx, My),
+                                 QMarginsF(netReach, netReach, netReach, netReach),
+                                 QMarginsF(Rounding, Rounding, Rounding, Rounding)));
     const float b = k * BaseLength;
     const float h = k * VerticalHeight;
     const float half = b / 2;

@@ -1006,8 +1006,8 @@ TEST_F(NumberSystemsTest, TheFlowchartConvertsTheTemperatureAndHighlightsItsPath
         {false, "", "11.67" + Celsius, "= 11.67" + Celsius, 100.0 * 21 / 180},
         {false, "212", "100" + Celsius, "= 100" + Celsius, 100},
         {false, "32", "0" + Celsius, "= 0" + Celsius, 0},
-        // Kept as drawn: below freezing the column runs down from the 0 degrees C mark.
-        {false, "-40", "(-40)" + Celsius, "= (-40)" + Celsius, -40},
+        // Below freezing the column runs down from the 0 degrees C mark to the tube's foot.
+        {false, "-40", "(-40)" + Celsius, "= (-40)" + Celsius, -4},
         {true, "", "127.40" + Fahrenheit, "+ 32 = 127.40" + Fahrenheit, 53},
         {true, "100", "212" + Fahrenheit, "+ 32 = 212" + Fahrenheit, 100},
     };
