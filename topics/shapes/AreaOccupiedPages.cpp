@@ -49,6 +49,9 @@ constexpr float TrapeziumArcRadius = 25;
 // The left edge of the trapezium's example, right of the figure.
 constexpr int TrapeziumExampleX = 570;
 
+// How far above the trapezium's top its name stands.
+constexpr float TopNameRise = 15;
+
 // The square root of a value that is not negative; a negative one fails the statement.
 float CheckedRoot(double value) {
     if (value < 0) {
@@ -191,9 +194,10 @@ double LeftmostBetween(double top, double bottom, std::span<const QLineF> lines,
 }
 
 // The scale of a trapezium of the measures given and its corner a at BL (240, 250), from the scale
-// asked for: smaller where the figure would reach, with the arcs of its top corners, the texts
-// above it whose lowest ends at textsAbove, or, with the arc of its top right corner, the example
-// right of it, or where its top left corner would reach the texts left of it.
+// asked for: smaller where the figure would reach, with the arcs of its top corners and the name
+// of its top, the texts above it whose lowest ends at textsAbove, or, with the arc of its top
+// right corner, the example right of it, or where its top left corner would reach the texts left
+// of it.
 float TrapeziumScale(float scale, float base, float top, float height, float angle,
                      double textsAbove, std::span<const TextLine> textsLeft) {
     const double leftDx = std::cos(Radians(angle)) / std::sin(Radians(angle)) * height;
@@ -201,7 +205,10 @@ float TrapeziumScale(float scale, float base, float top, float height, float ang
     for (const TextLine& line : textsLeft) {
         textsLeftEnd = std::max(textsLeftEnd, PlaceOfText(line).right());
     }
-    scale = ScaleWithin(scale, height, 250 - textsAbove - FigureClearance - TrapeziumArcRadius);
+    // Above the top stand its name and, where a top corner's arc rises, its name over the arc.
+    const double aboveTop =
+        TrapeziumArcRadius + FigureClearance + PlaceOfText(0, 0, "top", 8, NotBold).height();
+    scale = ScaleWithin(scale, height, 250 - textsAbove - FigureClearance - aboveTop);
     scale = ScaleWithin(scale, std::max(double(base), leftDx + top),
                         TrapeziumExampleX - FigureClearance - TrapeziumArcRadius - 240);
     return ScaleWithin(scale, std::min(leftDx, 0.0), 240 - textsLeftEnd - FigureClearance);
@@ -384,8 +391,22 @@ void AreaOccupied::DrawTrapeziumArea() {
         RESUME_NEXT(Edge(Dotted, line.p1(), line.p2(), 11));
     }
 
-    RESUME_NEXT(
-        PrintCentred(Nearest(b / 2 + 240), Nearest(topY - 15), "top", 4, 8, NotBold, NoDecoration));
+    // The top's name over the middle of the base, above the arcs of the top corners where one
+    // rises there (a top of no length has its c arc run upwards).
+    SkipFailure([&] {
+        const double middle = b / 2 + 240;
+        const QRectF name = PlaceOfText(0, 0, "top", 8, NotBold);
+        double y = topY - TopNameRise;
+        for (const ArcPart& arc : {arcs[1], arcs[2]}) {
+            const QRectF box = ArcBox(arc);
+            const bool aside = box.left() > middle + name.width() / 2 + FigureClearance ||
+                               box.right() < middle - name.width() / 2 - FigureClearance;
+            if (!aside && box.top() < y + name.height()) {
+                y = std::min(y, box.top() - FigureClearance - name.height());
+            }
+        }
+        PrintCentred(Nearest(middle), Nearest(y), "top", 4, 8, NotBold, NoDecoration);
+    });
     // The height's name beside the middle of the height, left of the figure's lines and arcs.
     SkipFailure([&] {
         const std::int16_t y = Nearest(250 - (250 - topY) / 2 - 10);
@@ -629,9 +650,22 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
         DrawArrowLeft(Nearest(CurrentPoint().x()), Ey, 12, 5);
         PrintTextWidth(Nearest(CurrentPoint().x() - 45), 245, "radius", 12, 8, NotBold);
     });
-    RESUME_NEXT(PrintCentred(400, Nearest(Ey - (g + r * 0.5) - 20), "circumference", 4, 8, NotBold,
-                             NoDecoration));
-    RESUME_NEXT(DrawVerticalDimension(Ex + r + 14, Ey, g / 2, 9, False, "length", True, True));
+    // The circumference's name over the upper end; beside a thin cylinder the length's dimension,
+    // its two lines 15 apart for its label, reaches up past the upper end into the name's place,
+    // and the name then stands above the dimension's head.
+    constexpr float DimensionLabelGap = 15;
+    const float dimensionX = Ex + r + 14;
+    SkipFailure([&] {
+        const QRectF name = PlaceOfText(0, 0, "circumference", 8, NotBold);
+        const double dimensionTop = Ey - g - DimensionLabelGap;
+        double y = Ey - (g + r * 0.5) - 20;
+        if (Ex + name.width() / 2 + FigureClearance > dimensionX &&
+            y + name.height() + FigureClearance > dimensionTop) {
+            y = dimensionTop - FigureClearance - name.height();
+        }
+        PrintCentred(Ex, Nearest(y), "circumference", 4, 8, NotBold, NoDecoration);
+    });
+    RESUME_NEXT(DrawVerticalDimension(dimensionX, Ey, g / 2, 9, False, "length", True, True));
 
     PrintLines(formulae);
     DrawExample(520, {{270, exampleHeading.text, true},

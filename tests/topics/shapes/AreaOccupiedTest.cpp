@@ -493,12 +493,16 @@ TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
         {AreaOccupied::CylinderPage,
          {{0, "9999"}, {1, "0.3333"}},
          {"Example.", "radius (a) = 15cm", "Surface Area = outer surface including ends."}},
+        // Beside a thin cylinder the length's dimension reaches up past the upper end.
+        {AreaOccupied::CylinderPage, {{0, "28"}, {1, "9999"}}, {"circumference"}},
         // The c arc stands over the height's middle where the top is short and the figure flat;
         // the base runs out to the example's "Equation Editor.".
         {AreaOccupied::TrapeziumPage, {{0, "9999"}, {1, "0.3333"}}, {"height", "Equation Editor."}},
         {AreaOccupied::TrapeziumPage, {{0, "0.3333"}, {1, "0.3333"}, {2, "9999"}}, {"Example."}},
         // The left side leans over where the height's name stood.
         {AreaOccupied::TrapeziumPage, {{3, "120"}}, {"height"}},
+        // A top of no length has its c arc rise over where the top's name stood.
+        {AreaOccupied::TrapeziumPage, {{0, "99"}, {1, "99"}, {2, "0"}}, {"top"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
