@@ -74,14 +74,6 @@ const std::map<WindowPage, std::string> PastTheEdgeByDesign = {
 // ---- Pages being mended elsewhere: delete this block when those mends land. ----
 // Their figures still pass the picture's edge at some of the values above.
 const std::set<WindowPage> PastTheEdgeUntilMended = {
-    // The parallelogram leaves the top at a short base with a long slant height.
-    {"AreaOccupied", "Parallelogram Area."},
-    // The trapezium leaves the picture at a short base with a long height or top.
-    {"AreaOccupied", "Trapezium Area."},
-    // The outer disc is cut by the picture's top (at every value but the defaults).
-    {"AreaOccupied", "Annulus Area."},
-    // The base's back edges run off the top at a base of 99 or more.
-    {"Volume", "Pyramid Volume."},
     // The time axis' ends run past both sides at long or negative times.
     {"Graphing", "Distance / Time Graph."},
 };

@@ -22,10 +22,15 @@
 #include "topics/shapes/AreaOccupied.h"
 #include "topics/shapes/ShapePageText.h"
 
+#include <QLineF>
 #include <QMarginsF>
+#include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <span>
 
 namespace quorinth {
 
@@ -35,6 +40,17 @@ namespace {
 
 constexpr std::int16_t WithArrow = -1;
 constexpr std::int16_t NoArrow = 0;
+
+// The radius of the angle arcs at corner a of both quadrilaterals and at every corner of the
+// parallelogram, and at the trapezium's other corners.
+constexpr float AngleArcRadius = 30;
+constexpr float TrapeziumArcRadius = 25;
+
+// The left edge of the trapezium's example, right of the figure.
+constexpr int TrapeziumExampleX = 570;
+
+// How far above the trapezium's top its name stands.
+constexpr float TopNameRise = 15;
 
 // The square root of a value that is not negative; a negative one fails the statement.
 float CheckedRoot(double value) {
@@ -127,6 +143,86 @@ QMarginsF TriangleReach(float base, float side, float angle) {
             std::max({0.0, double(base), run}), std::max(0.0, -rise)};
 }
 
+// An arc of a figure: its centre, radius and colour, and the angles in degrees it runs between.
+struct ArcPart {
+    QPointF centre;
+    float radius;
+    std::int32_t colour;
+    float fromDegrees;
+    float toDegrees;
+};
+
+// The box round an arc, from a point of it at every degree and its end.
+QRectF ArcBox(const ArcPart& arc) {
+    double sweep = std::fmod(double(arc.toDegrees) - arc.fromDegrees, 360.0);
+    if (sweep < 0) {
+        sweep += 360;
+    }
+    const auto pointAt = [&arc](double degrees) {
+        const double angle = DoubleRadiansPerDegree * degrees;
+        return arc.centre + arc.radius * QPointF(std::cos(angle), -std::sin(angle));
+    };
+    QPointF least = pointAt(arc.fromDegrees);
+    QPointF most = least;
+    for (double step = 1; step < sweep + 1; ++step) {
+        const QPointF point = pointAt(arc.fromDegrees + std::min(step, sweep));
+        least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
+        most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
+    }
+    return {least, most};
+}
+
+// The leftmost x that the lines, and the boxes round the arcs, take between two heights;
+// +infinity where none passes between them.
+double LeftmostBetween(double top, double bottom, std::span<const QLineF> lines,
+                       std::span<const ArcPart> arcs) {
+    double leftmost = std::numeric_limits<double>::infinity();
+    for (const QLineF& line : lines) {
+        const double high = std::min(line.y1(), line.y2());
+        const double low = std::max(line.y1(), line.y2());
+        if (low < top || high > bottom) {
+            continue;
+        }
+        if (line.dy() == 0) {
+            leftmost = std::min({leftmost, line.x1(), line.x2()});
+            continue;
+        }
+        // The part of the line between the two heights, and the further left of its ends.
+        const auto xAt = [&line](double y) {
+            return line.pointAt((y - line.y1()) / line.dy()).x();
+        };
+        leftmost = std::min({leftmost, xAt(std::max(high, top)), xAt(std::min(low, bottom))});
+    }
+    for (const ArcPart& arc : arcs) {
+        const QRectF box = ArcBox(arc);
+        if (box.bottom() >= top && box.top() <= bottom) {
+            leftmost = std::min(leftmost, box.left());
+        }
+    }
+    return leftmost;
+}
+
+// The scale of a trapezium of the measures given and its corner a at BL (240, 250), from the scale
+// asked for: smaller where the figure would reach, with the arcs of its top corners and the name
+// of its top, the texts above it whose lowest ends at textsAbove, or, with the arc of its top
+// right corner, the example right of it, or where its top left corner would reach the texts left
+// of it.
+float TrapeziumScale(float scale, float base, float top, float height, float angle,
+                     double textsAbove, std::span<const TextLine> textsLeft) {
+    const double leftDx = std::cos(Radians(angle)) / std::sin(Radians(angle)) * height;
+    double textsLeftEnd = 0;
+    for (const TextLine& line : textsLeft) {
+        textsLeftEnd = std::max(textsLeftEnd, PlaceOfText(line).right());
+    }
+    // Above the top stand its name and, where a top corner's arc rises, its name over the arc.
+    const double aboveTop =
+        TrapeziumArcRadius + FigureClearance + PlaceOfText(0, 0, "top", 8, NotBold).height();
+    scale = ScaleWithin(scale, height, 250 - textsAbove - FigureClearance - aboveTop);
+    scale = ScaleWithin(scale, std::max(double(base), leftDx + top),
+                        TrapeziumExampleX - FigureClearance - TrapeziumArcRadius - 240);
+    return ScaleWithin(scale, std::min(leftDx, 0.0), 240 - textsLeftEnd - FigureClearance);
+}
+
 } // namespace
 
 void AreaOccupied::DrawParallelogramArea() {
@@ -148,6 +244,13 @@ void AreaOccupied::DrawParallelogramArea() {
     RESUME_NEXT(hh = CheckedRoot(double(s) * s - double(dx) * dx));
     float k = 0;
     RESUME_NEXT(k = ScaleFor(400, dx + hh + BaseLength));
+    // Drawn smaller where the figure, with the arc of its top corner, would reach the example
+    // above it.
+    const QString exampleAngle = "angle (a) = 85" + DegreeSign;
+    SkipFailure([&] {
+        const double exampleBottom = PlaceOfText(285, 55, exampleAngle, 8, NotBold).bottom();
+        k = ScaleWithin(k, hh, bl.y() - exampleBottom - FigureClearance - AngleArcRadius);
+    });
     const float b = k * BaseLength;
     const float slant = k * s;
     const float drawnDx = cosine * slant;
@@ -167,10 +270,13 @@ void AreaOccupied::DrawParallelogramArea() {
                 {20, 90, "angle d = " + b180, 5}});
 
     const float t0 = 90 + Degrees(std::atan(b));
-    RESUME_NEXT(DrawAngleMark(250, 240, 30, 3, Radians(1), Radians(ShapeAngle)));
-    RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), 30, 2, ShapeAngle + 185, 359));
-    RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), 30, 12, t0, t0 + c + 5));
-    RESUME_NEXT(Arc(250 + b, 240, 30, 5, 180 - d, 180));
+    // An arc is no larger than the figure is high: a low figure's arcs would hang below its base
+    // onto the texts there.
+    const float R = std::min(AngleArcRadius, drawnH);
+    RESUME_NEXT(DrawAngleMark(250, 240, R, 3, Radians(1), Radians(ShapeAngle)));
+    RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), R, 2, ShapeAngle + 185, 359));
+    RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), R, 12, t0, t0 + c + 5));
+    RESUME_NEXT(Arc(250 + b, 240, R, 5, 180 - d, 180));
 
     RESUME_NEXT(Edge(Dotted, bl, {250, corners.tr.y()}, 13));
     RESUME_NEXT(Edge(Dotted, corners.tl, {250, corners.tl.y()}, 13));
@@ -213,7 +319,7 @@ void AreaOccupied::DrawParallelogramArea() {
     DrawExample(285, {{5, "Example.", true},
                       {25, "base (x) 12.5cm"},
                       {40, "slant height (b) 8cm"},
-                      {55, "angle (a) = 85" + DegreeSign}});
+                      {55, exampleAngle}});
     DrawExample(485, {{5, "Equation Editor.", true},
                       {25, "y = Sin(a / 57.3) " + Times + " b"},
                       {45, "Area = x " + Times + " y"}});
@@ -233,10 +339,24 @@ void AreaOccupied::DrawTrapeziumArea() {
                 {370, 10, "top = " + FormatLengthTyped(TopLength), 4}});
     const double area =
         Half((Typed(BaseLength) + Typed(TopLength)) * Typed(VerticalHeight)).value();
-    PrintLines({{420, 40, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
+    const TextLine areaLine{420, 40, "Area = " + Worked(area).exactText(FormatAreaDouble), 8};
+    PrintLines({areaLine});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(450, BaseLength + TopLength + VerticalHeight));
+    // The angle texts stand left of the figure, from the top of it down; they are printed once the
+    // figure has given angles c and d.
+    float d = 0;
+    const auto angleLines = [&] {
+        return std::array<TextLine, 4>{{{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
+                                        {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
+                                        {20, 80, "angle c = " + FormatAngle(180 - d), 12},
+                                        {20, 100, "angle d = " + FormatAngle(d), 5}}};
+    };
+    SkipFailure([&] {
+        k = TrapeziumScale(k, BaseLength, TopLength, VerticalHeight, ShapeAngle,
+                           PlaceOfText(areaLine).bottom(), angleLines());
+    });
     const float b = k * BaseLength;
     const float t = k * TopLength;
     float slant = 0;
@@ -247,34 +367,70 @@ void AreaOccupied::DrawTrapeziumArea() {
     const Corners corners = DrawQuadrilateral(bl, b, dx, h, t);
 
     // Angle d to the nearest degree and c its supplement, so that the two still make 180.
-    float d = 0;
     RESUME_NEXT(d = std::round(90 - Degrees(std::atan(float(CheckedDivide(b - (t + dx), h))))));
     const float c = 180 - d;
-    PrintLines({{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
-                {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
-                {20, 80, "angle c = " + FormatAngle(c), 12},
-                {20, 100, "angle d = " + FormatAngle(d), 5}});
+    PrintLines(angleLines());
 
     const float t0 = 90 + Degrees(std::atan(t));
-    RESUME_NEXT(DrawAngleMark(240, 250, 30, 1, Radians(1), Radians(ShapeAngle)));
-    RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), 25, 2, ShapeAngle + 180, 359));
-    RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), 25, 12, t0, t0 + c));
-    RESUME_NEXT(Arc(240 + b, 250, 25, 5, 180 - d, 180));
-
-    const double topY = corners.tl.y();
-    RESUME_NEXT(Edge(Dotted, corners.tl, {240, topY}, 11));
-    RESUME_NEXT(Edge(Dotted, bl, {240, topY}, 11));
-    if (t >= b) {
-        RESUME_NEXT(Edge(Dotted, {corners.tr.x(), topY}, {corners.tr.x(), 250}, 11));
-        RESUME_NEXT(Edge(Dotted, corners.br, {corners.tr.x(), 250}, 11));
-    } else {
-        RESUME_NEXT(Edge(Dotted, corners.tr, {240 + b, topY}, 11));
-        RESUME_NEXT(Edge(Dotted, corners.br, {240 + b, topY}, 11));
+    // An arc is no larger than the figure is high: a low figure's arcs would hang below its base
+    // onto the name of the base and rise over the name of the top.
+    const float r = std::min(TrapeziumArcRadius, h);
+    const ArcPart arcs[] = {{bl, std::min(AngleArcRadius, h), 1, 1, float(ShapeAngle)},
+                            {corners.tl, r, 2, ShapeAngle + 180.0f, 359},
+                            {corners.tr, r, 12, t0, t0 + c},
+                            {corners.br, r, 5, 180 - d, 180}};
+    RESUME_NEXT(
+        DrawAngleMark(240, 250, arcs[0].radius, arcs[0].colour, Radians(1), Radians(ShapeAngle)));
+    for (const ArcPart& arc : std::span(arcs).subspan(1)) {
+        RESUME_NEXT(Arc(float(arc.centre.x()), float(arc.centre.y()), arc.radius, arc.colour,
+                        arc.fromDegrees, arc.toDegrees));
     }
 
-    RESUME_NEXT(
-        PrintCentred(Nearest(b / 2 + 240), Nearest(topY - 15), "top", 4, 8, NotBold, NoDecoration));
-    RESUME_NEXT(PrintTextWidth(196, Nearest(250 - (250 - topY) / 2 - 10), "height", 6, 8, NotBold));
+    // The height dotted at both ends: on the left from BL, on the right down from the end of the
+    // longer of base and top.
+    const double topY = corners.tl.y();
+    const QPointF rightFoot = t >= b ? QPointF(corners.tr.x(), 250) : corners.br;
+    const QPointF rightHead = t >= b ? QPointF(corners.tr.x(), topY) : QPointF(240 + b, topY);
+    const QLineF construction[] = {{corners.tl, {240, topY}},
+                                   {bl, {240, topY}},
+                                   t >= b ? QLineF(rightHead, rightFoot)
+                                          : QLineF(corners.tr, rightHead),
+                                   {corners.br, t >= b ? rightFoot : rightHead}};
+    for (const QLineF& line : construction) {
+        RESUME_NEXT(Edge(Dotted, line.p1(), line.p2(), 11));
+    }
+
+    // The top's name over the middle of the base, above the arcs of the top corners where one
+    // rises there (a top of no length has its c arc run upwards).
+    SkipFailure([&] {
+        const double middle = b / 2 + 240;
+        const QRectF name = PlaceOfText(0, 0, "top", 8, NotBold);
+        double y = topY - TopNameRise;
+        for (const ArcPart& arc : {arcs[1], arcs[2]}) {
+            const QRectF box = ArcBox(arc);
+            const bool aside = box.left() > middle + name.width() / 2 + FigureClearance ||
+                               box.right() < middle - name.width() / 2 - FigureClearance;
+            if (!aside && box.top() < y + name.height()) {
+                y = std::min(y, box.top() - FigureClearance - name.height());
+            }
+        }
+        PrintCentred(Nearest(middle), Nearest(y), "top", 4, 8, NotBold, NoDecoration);
+    });
+    // The height's name beside the middle of the height, left of the figure's lines and arcs.
+    SkipFailure([&] {
+        const std::int16_t y = Nearest(250 - (250 - topY) / 2 - 10);
+        const QRectF place = PlaceOfText(196, y, "height", 8, NotBold);
+        const QLineF outline[] = {{corners.bl, corners.tl},
+                                  {corners.tl, corners.tr},
+                                  {corners.tr, corners.br},
+                                  {corners.bl, corners.br}};
+        const double top = place.top() - FigureClearance;
+        const double bottom = place.bottom() + FigureClearance;
+        const double figureLeft = std::min(LeftmostBetween(top, bottom, outline, arcs),
+                                           LeftmostBetween(top, bottom, construction, {}));
+        const double x = std::min(place.left(), figureLeft - FigureClearance - place.width());
+        PrintTextWidth(Nearest(x), y, "height", 6, 8, NotBold);
+    });
     RESUME_NEXT(PrintCentred(Nearest(b / 2 + 240), 255, "base", 9, 8, NotBold, NoDecoration));
     RedrawOutline(corners, 8);
     CornerLetters(corners, {1, 2, 12, 5});
@@ -284,13 +440,13 @@ void AreaOccupied::DrawTrapeziumArea() {
                 {20, 350, "a + b + c + d = 360" + DegreeSign, 3},
                 {20, 370, "Area = (base + top) " + Times + " .5 " + Times + " height", 3},
                 {280, 375, "The angles are unimportant for the area calculation.", 0, 8, NotBold}});
-    DrawExample(570, {{145, "Example.", true},
-                      {165, "base (x) = 56cm"},
-                      {180, "height (y) = 35cm"},
-                      {195, "top (b) = 23cm"},
-                      {210, "angle (a) = 55" + DegreeSign},
-                      {240, "Equation Editor.", true},
-                      {260, "Area = (x + b) " + Times + " 0.5 " + Times + " y"}});
+    DrawExample(TrapeziumExampleX, {{145, "Example.", true},
+                                    {165, "base (x) = 56cm"},
+                                    {180, "height (y) = 35cm"},
+                                    {195, "top (b) = 23cm"},
+                                    {210, "angle (a) = 55" + DegreeSign},
+                                    {240, "Equation Editor.", true},
+                                    {260, "Area = (x + b) " + Times + " 0.5 " + Times + " y"}});
 
     beginWorking();
     WorkingLine(25, "Area = (" + FormatTyped(BaseLength) + " + " + FormatTyped(TopLength) + ") " +
@@ -389,14 +545,27 @@ void AreaOccupied::DrawAnnulusArea() {
     const ShownValue areaA = Shown(CircleArea(OuterRadius));
     const ShownValue areaB = Shown(CircleArea(InnerRadius));
     const double ring = (Exact(areaA.value) - Exact(areaB.value)).value();
-    PrintLines({{20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
-                {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
-                {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
-                {20, 100, "Area within B = " + areaB.result(FormatAreaDouble), 3},
-                {20, 120, "Annulus area = " + Worked(ring).exactText(FormatAreaDouble), 8}});
+    const TextLine values[] = {
+        {20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
+        {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
+        {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
+        {20, 100, "Area within B = " + areaB.result(FormatAreaDouble), 3},
+        {20, 120, "Annulus area = " + Worked(ring).exactText(FormatAreaDouble), 8}};
+    PrintLines(values);
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(150, std::fabs(OuterRadius) + std::fabs(InnerRadius)));
+    // Drawn smaller where the outer disc would pass the picture's top or meet the values left of
+    // it; below it the example and the formulae stand lower than it reaches.
+    SkipFailure([&] {
+        const double outer = std::fabs(OuterRadius);
+        k = float(ScaleInsidePicture(
+            k, {Mx, My}, QMarginsF(outer, outer, outer, outer),
+            QMarginsF(FigureClearance, FigureClearance, FigureClearance, FigureClearance)));
+        for (const TextLine& line : values) {
+            k = ScaleWithin(k, outer, RadiusClearOf({Mx, My}, 1, PlaceOfText(line)));
+        }
+    });
     const float ra = k * OuterRadius;
     const float rb = k * InnerRadius;
     RESUME_NEXT(DrawCircle(-2, Mx, My, ra, 10));
@@ -448,11 +617,32 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
                 {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
                 {20, 140, "Total surface area = " + Worked(total).exactText(FormatAreaDouble), 1}});
 
+    const TextLine formulae[] = {
+        {20, 290, "Surface Area = outer surface including ends.", 5},
+        {20, 310, "End area = pi " + Times + " r" + Squared, 3},
+        {20, 330, "Circumference = 2 " + Times + " pi " + Times + " r", 4},
+        {20, 350, "Curved surface = circumference " + Times + " length", 6},
+        {20, 370, "Total surface area = Curved surface + (end surface " + Times + " 2)", 1}};
+    const TextLine exampleHeading{520, 270, "Example.", 8, 8, NotBold};
+
     float k = 0;
     RESUME_NEXT(k = ScaleFor(150, std::fabs(CylinderRadius) + std::fabs(CylinderLength)));
+    float aspect = 0.5f;
+    // Drawn smaller where the lower end, or the dotted circumference 5 wider round the upper end,
+    // would meet the formulae or the example below them. The upper end never stands lower than
+    // the lower one, and the example's lines stand under its heading.
+    constexpr float CircumferenceGap = 5;
+    SkipFailure([&] {
+        for (const TextLine& line : formulae) {
+            k = ScaleWithin(k, CylinderRadius,
+                            RadiusClearOf({Ex, Ey}, aspect, PlaceOfText(line)) - CircumferenceGap);
+        }
+        k = ScaleWithin(k, CylinderRadius,
+                        RadiusClearOf({Ex, Ey}, aspect, PlaceOfText(exampleHeading)) -
+                            CircumferenceGap);
+    });
     const float r = k * CylinderRadius;
     const float g = k * CylinderLength / DrawStretchY;
-    float aspect = 0.5f;
     const auto ellipse = [&](float mode, float y, float radius, std::int32_t colour, float from,
                              float to) {
         RESUME_NEXT(DrawCircle(mode, Ex, y, radius, colour, from, to, aspect));
@@ -468,24 +658,32 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     ellipse(-3, Ey - g, r, 11, 0, 0);
     ellipse(0, Ey, r, 8, Radians(180), Radians(360));
     ellipse(2, Ey, r, 8, Radians(1), Radians(180));
-    ellipse(2, Ey - g, r + 5, 4, 0, 0);
+    ellipse(2, Ey - g, r + CircumferenceGap, 4, 0, 0);
 
     SkipFailure([&] {
         DrawLine(Solid, Ex, Ey, ByStep, -r, 0, 12, "");
         DrawArrowLeft(Nearest(CurrentPoint().x()), Ey, 12, 5);
         PrintTextWidth(Nearest(CurrentPoint().x() - 45), 245, "radius", 12, 8, NotBold);
     });
-    RESUME_NEXT(PrintCentred(400, Nearest(Ey - (g + r * 0.5) - 20), "circumference", 4, 8, NotBold,
-                             NoDecoration));
-    RESUME_NEXT(DrawVerticalDimension(Ex + r + 14, Ey, g / 2, 9, False, "length", True, True));
+    // The circumference's name over the upper end; beside a thin cylinder the length's dimension,
+    // its two lines 15 apart for its label, reaches up past the upper end into the name's place,
+    // and the name then stands above the dimension's head.
+    constexpr float DimensionLabelGap = 15;
+    const float dimensionX = Ex + r + 14;
+    SkipFailure([&] {
+        const QRectF name = PlaceOfText(0, 0, "circumference", 8, NotBold);
+        const double dimensionTop = Ey - g - DimensionLabelGap;
+        double y = Ey - (g + r * 0.5) - 20;
+        if (Ex + name.width() / 2 + FigureClearance > dimensionX &&
+            y + name.height() + FigureClearance > dimensionTop) {
+            y = dimensionTop - FigureClearance - name.height();
+        }
+        PrintCentred(Ex, Nearest(y), "circumference", 4, 8, NotBold, NoDecoration);
+    });
+    RESUME_NEXT(DrawVerticalDimension(dimensionX, Ey, g / 2, 9, False, "length", True, True));
 
-    PrintLines(
-        {{20, 290, "Surface Area = outer surface including ends.", 5},
-         {20, 310, "End area = pi " + Times + " r" + Squared, 3},
-         {20, 330, "Circumference = 2 " + Times + " pi " + Times + " r", 4},
-         {20, 350, "Curved surface = circumference " + Times + " length", 6},
-         {20, 370, "Total surface area = Curved surface + (end surface " + Times + " 2)", 1}});
-    DrawExample(520, {{270, "Example.", true},
+    PrintLines(formulae);
+    DrawExample(520, {{270, exampleHeading.text, true},
                       {290, "radius (a) = 15cm"},
                       {310, "length (b) = 20cm"},
                       {330, "pi (c) = 3.142"}});

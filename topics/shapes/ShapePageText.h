@@ -2,8 +2,9 @@
 
 // What the drawers of the Area, the Surface Area and Symmetry and the Volume pages share: rows of
 // texts, the working lines, plain numbers of a worked sum, worked values shown and worked with
-// again, and figure edges between two points.
+// again, figure edges between two points, and the room a figure keeps from the page's texts.
 
+#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
@@ -13,14 +14,18 @@
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 
 namespace quorinth::shape_pages {
 
@@ -112,10 +117,13 @@ struct TextLine {
 };
 
 // The texts in order; one that cannot be printed is skipped.
-inline void PrintLines(std::initializer_list<TextLine> lines) {
+inline void PrintLines(std::span<const TextLine> lines) {
     for (const TextLine& line : lines) {
         RESUME_NEXT(PrintTextWidth(line.x, line.y, line.text, line.colour, line.size, line.bold));
     }
+}
+inline void PrintLines(std::initializer_list<TextLine> lines) {
+    PrintLines(std::span(lines.begin(), lines.size()));
 }
 
 // A line of the working on Calcbox: colour 9, size 8, plain.
@@ -127,6 +135,37 @@ inline void WorkingLine(int y, const QString& text) {
 inline void Edge(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
     DrawLine(style, float(from.x()), float(from.y()), ToPoint, float(to.x()), float(to.y()), colour,
              "");
+}
+
+// The room a figure keeps from the picture's edges and from the page's texts.
+constexpr double FigureClearance = 4;
+
+// The place a text printed with its top-left corner at (x, y) takes on the current picture, in
+// logical units: as wide as the text and as tall as a line of its font.
+inline QRectF PlaceOfText(int x, int y, const QString& text, int size, bool bold) {
+    const double width = MeasureText(text, size, bold);
+    return {double(x), double(y), width, CurrentSurface().textHeight() / DrawStretchY};
+}
+inline QRectF PlaceOfText(const TextLine& line) {
+    return PlaceOfText(line.x, line.y, line.text, line.size, line.bold);
+}
+
+// The largest radius at which the box round a circle or ellipse about a centre (its height the
+// aspect times its width) keeps the clearance from a place, on whichever side of the place leaves
+// it the most room; 0 for a centre inside the place.
+inline double RadiusClearOf(QPointF centre, double aspect, const QRectF& place) {
+    const QRectF kept =
+        place.adjusted(-FigureClearance, -FigureClearance, FigureClearance, FigureClearance);
+    const double across = std::max(kept.left() - centre.x(), centre.x() - kept.right());
+    const double along = std::max(kept.top() - centre.y(), centre.y() - kept.bottom()) / aspect;
+    return std::max({across, along, 0.0});
+}
+
+// A scale held so that a measure drawn at it reaches no further than the room, which is never
+// negative; a measure of 0 leaves the scale as it is.
+inline float ScaleWithin(float scale, double measure, double room) {
+    const double reach = std::fabs(measure);
+    return reach > 0 ? float(std::min(double(scale), std::max(room, 0.0) / reach)) : scale;
 }
 
 } // namespace quorinth::shape_pages

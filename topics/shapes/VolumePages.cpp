@@ -18,6 +18,9 @@
 #include "topics/shapes/ShapePageText.h"
 #include "topics/shapes/Volume.h"
 
+#include <QMarginsF>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,9 +29,13 @@ namespace quorinth {
 using shape_pages::By;
 using shape_pages::CircleArea;
 using shape_pages::Exact;
+using shape_pages::FigureClearance;
 using shape_pages::Half;
 using shape_pages::PiSign;
+using shape_pages::PlaceOfText;
 using shape_pages::Plain;
+using shape_pages::RadiusClearOf;
+using shape_pages::ScaleWithin;
 using shape_pages::Shown;
 using shape_pages::ShownValue;
 using shape_pages::Typed;
@@ -183,11 +190,16 @@ void Volume::DrawPyramidVolume() {
         PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 80, "Volume " + volume, 5, 9, Bold));
 
-    // The apex A; the front corners F and G, the back corners H and K; hidden edges dotted.
-    const float k = ScaleFor(280, Base, Height);
+    // The apex A; the front corners F and G, the back corners H and K; hidden edges dotted. The
+    // back corners stand a fifth of the base above the front ones: where they would rise past the
+    // apex and the picture's top, the solid is drawn smaller. Sideways it fits at any span, the
+    // height's label included.
+    const QPointF apex(450, 50);
+    float k = ScaleFor(280, Base, Height);
+    RESUME_NEXT(k = float(ScaleInsidePicture(k, apex, QMarginsF(0, 0.2 * Base - Height, 0, 0),
+                                             QMarginsF(0, FigureClearance, 0, 0))));
     const float bs = k * Base;
     const float hs = k * Height;
-    const QPointF apex(450, 50);
     const QPointF f = apex + QPointF(-0.66 * bs, hs);
     const QPointF frontLeft(std::round(f.x()), std::round(f.y()));
     const QPointF g = f + QPointF(bs, 0);
@@ -241,10 +253,28 @@ void Volume::DrawConeVolume() {
     RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + area.result(FormatAreaDouble), 6, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + volume, 9, 9, Bold));
 
-    const float k = ScaleFor(220, Radius, Height);
+    // The base ellipse about its centre, half as high as wide. Where the height's label would run
+    // past the picture's right edge (standing beside the heads of a short dimension, as far right
+    // as it goes), or the base would meet the texts below it, the cone is drawn smaller.
+    const QPointF baseCentre(450, 275);
+    float aspect = 0.5f;
+    const QString solidText = "Volume is the space occupied by a solid cone.";
+    const QString baseAreaText = "base area = pi " + Times + " base radius" + Squared;
+    float k = ScaleFor(220, Radius, Height);
+    SkipFailure([&] {
+        const double besideHeight = 10 + VerticalDimensionLabelIndent(0, True, True) +
+                                    MeasureText("vertical height", 8, NotBold) + FigureClearance;
+        k = float(ScaleInsidePicture(
+            k, baseCentre,
+            QMarginsF(Radius, std::max(Height, Radius * aspect), Radius, Radius * aspect),
+            QMarginsF(0, FigureClearance, besideHeight, FigureClearance)));
+        for (const QRectF& text : {PlaceOfText(20, 295, solidText, 9, Bold),
+                                   PlaceOfText(20, 335, baseAreaText, 9, Bold)}) {
+            k = ScaleWithin(k, Radius, RadiusClearOf(baseCentre, aspect, text));
+        }
+    });
     const float rs = k * Radius;
     const float hs = k * Height;
-    float aspect = 0.5f;
     RESUME_NEXT(DrawCircle(0, 450, 275, rs, 0, HalfTurn, WholeTurn, aspect));
     // The back half starts at 1 degree: a start angle of 0 would draw the whole ellipse.
     RESUME_NEXT(DrawCircle(2, 450, 275, rs, 8, RadiansPerDegree, HalfTurn, aspect));
@@ -258,10 +288,8 @@ void Volume::DrawConeVolume() {
                                       True, True));
     RESUME_NEXT(DrawLine(2, 450 + rs + 10, 275 - hs, 0, -rs, 0, 8, ""));
 
-    RESUME_NEXT(
-        PrintTextWidth(20, 295, "Volume is the space occupied by a solid cone.", 8, 9, Bold));
-    RESUME_NEXT(
-        PrintTextWidth(20, 335, "base area = pi " + Times + " base radius" + Squared, 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 295, solidText, 8, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(20, 335, baseAreaText, 6, 9, Bold));
     RESUME_NEXT(PrintFractionAt(20, 375, 9, "Volume = base area " + Times + " ", 9, false,
                                 "vertical height", "3", Bold));
     DrawExample(20, {{155, "Example.", true},

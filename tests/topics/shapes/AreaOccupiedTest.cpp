@@ -10,6 +10,7 @@
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
 
+#include <QLineF>
 #include <QPushButton>
 #include <cmath>
 #include <vector>
@@ -471,6 +472,54 @@ TEST_F(AreaOccupiedTest, TheCylinderPageStacksItsBodyOverTheDrawnLength) {
     EXPECT_EQ(working().texts().first(), QStringLiteral("End Area = \u03C0 ") + Times + " 100" +
                                              Squared + " = 31415.93cm" + Squared + " = 3.14m" +
                                              Squared);
+}
+
+// A figure that would strike a text of its own page at the values typed is drawn smaller, and the
+// trapezium's name of its height stands left of its arcs and lines: no line passes through a text
+// and no circle or arc covers one.
+TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        std::vector<QString> texts;
+    };
+    const std::vector<QString> parallelogramExample = {
+        "Example.", "base (x) 12.5cm", "slant height (b) 8cm", "angle (a) = 85" + Degree};
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage, {{0, "2.5"}, {1, "99999.995"}}, parallelogramExample},
+        {AreaOccupied::ParallelogramPage,
+         {{0, "0.3333"}, {1, "9999"}, {2, "90"}},
+         parallelogramExample},
+        {AreaOccupied::CylinderPage,
+         {{0, "9999"}, {1, "0.3333"}},
+         {"Example.", "radius (a) = 15cm", "Surface Area = outer surface including ends."}},
+        // Beside a thin cylinder the length's dimension reaches up past the upper end.
+        {AreaOccupied::CylinderPage, {{0, "28"}, {1, "9999"}}, {"circumference"}},
+        // The c arc stands over the height's middle where the top is short and the figure flat;
+        // the base runs out to the example's "Equation Editor.".
+        {AreaOccupied::TrapeziumPage, {{0, "9999"}, {1, "0.3333"}}, {"height", "Equation Editor."}},
+        {AreaOccupied::TrapeziumPage, {{0, "0.3333"}, {1, "0.3333"}, {2, "9999"}}, {"Example."}},
+        // The left side leans over where the height's name stood.
+        {AreaOccupied::TrapeziumPage, {{3, "120"}}, {"height"}},
+        // A top of no length has its c arc rise over where the top's name stood.
+        {AreaOccupied::TrapeziumPage, {{0, "99"}, {1, "99"}, {2, "0"}}, {"top"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPageWith(entry.page, entry.typed);
+        for (const QString& wording : entry.texts) {
+            SCOPED_TRACE(wording.toStdString());
+            const DrawRecord text = page().text(wording);
+            for (const DrawRecord& item : window.Picture1()->record()) {
+                if (item.kind == DrawKind::Line) {
+                    EXPECT_FALSE(LineCrosses(QLineF(item.from, item.to), TextPlace(text)))
+                        << Described(item);
+                } else if (item.kind != DrawKind::Text) {
+                    EXPECT_TRUE(ItemsApart(text, item));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {

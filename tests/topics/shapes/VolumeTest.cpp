@@ -244,6 +244,24 @@ TEST_F(VolumeTest, TheConesRightSideEndsOneUnitLeftOfTheApex) {
     EXPECT_TRUE(right);
 }
 
+// A wide cone is drawn smaller where its base would meet the sentence below it or the name of its
+// height would run past the picture's right edge.
+TEST_F(VolumeTest, TheConeKeepsClearOfItsSentenceAndTheNameOfItsHeightInsideThePicture) {
+    const std::pair<QString, QString> cases[] = {
+        {"99", "0.3333"}, {"99", "0"}, {"99", "99"}, {"0.3333", "99"}};
+    for (const auto& [radius, height] : cases) {
+        SCOPED_TRACE(radius.toStdString() + ", " + height.toStdString());
+        openPageWith(Volume::ConePage, {{0, radius}, {1, height}});
+        const DrawRecord sentence = page().text("Volume is the space occupied by a solid cone.");
+        for (const DrawRecord& half : page().of(DrawKind::Arc)) {
+            EXPECT_TRUE(ItemsApart(sentence, half));
+        }
+        const std::vector<std::string> past =
+            TextsEndingPast(*window.Picture1(), window.Picture1()->scaleWidth());
+        EXPECT_TRUE(past.empty()) << past.front();
+    }
+}
+
 TEST_F(VolumeTest, TheSphereKeepsItsSizeWhateverTheDiameter) {
     openPage(Volume::SpherePage);
     // The disc, its equator and the radius arrow, all drawn before the radius's label.
