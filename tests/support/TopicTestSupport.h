@@ -33,6 +33,22 @@ inline void EnterTopicValue(TopicWindow& window, int index, const QString& typed
     TheInputForm().OK()->click();
 }
 
+// The user's way at any value: the value button, the entry, OK, and Cancel where the dialog
+// refuses the entry (the value is left as it was). A button that opens no value dialog on the page
+// does nothing.
+inline void TypeTopicValue(TopicWindow& window, int index, const QString& typed) {
+    window.SelectButton(index)->click();
+    InputForm& dialog = TheInputForm();
+    if (!dialog.isLoaded()) {
+        return;
+    }
+    dialog.InputValue()->setText(typed);
+    dialog.OK()->click();
+    if (dialog.isVisible()) {
+        dialog.Cancel()->click();
+    }
+}
+
 // A value label shows its whole caption: the caption's width in the label's font, with the
 // indent of half an "x" the label keeps from its frame, fits inside the frame.
 inline testing::AssertionResult ShowsWholeCaption(const ValueLabel& label) {

@@ -25,8 +25,6 @@
 #include "toolkit/RandomStream.h"
 #include "topics/TopicWindowList.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -104,20 +102,6 @@ protected:
         OpenTopicPage(window(), page);
     }
 
-    // The user's way: the value button, the entry, OK (Cancel when the dialog refuses it).
-    void type(int index, const QString& entry) {
-        window().SelectButton(index)->click();
-        InputForm& dialog = TheInputForm();
-        if (!dialog.isLoaded()) {
-            return; // the button opens no value dialog on this page
-        }
-        dialog.InputValue()->setText(entry);
-        dialog.OK()->click();
-        if (dialog.isVisible()) {
-            dialog.Cancel()->click();
-        }
-    }
-
     // The figure items of the picture that pass its edges, each described.
     std::vector<std::string> itemsPastTheEdge() const;
 };
@@ -193,9 +177,9 @@ TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
         for (const TypedValues& typed :
              values == 0 ? std::span<const TypedValues>() : std::span(ValuesTyped)) {
             openPage(page);
-            type(0, typed.first);
+            TypeTopicValue(window(), 0, typed.first);
             for (int index = 1; index < values; ++index) {
-                type(index, typed.others);
+                TypeTopicValue(window(), index, typed.others);
             }
             check(pageName + ", first value " + typed.first.toStdString() + ", every other " +
                   typed.others.toStdString());

@@ -31,8 +31,6 @@
 #include "toolkit/ToolbarAction.h"
 #include "topics/TopicWindowList.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 #include <iostream>
 #include <map>
@@ -103,8 +101,6 @@ class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<i
 protected:
     TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }
 
-    // The user's way: the value button, the entry, OK (Cancel when the dialog refuses it).
-    void type(int index, const QString& entry);
     // Shows the working as the user does, then checks every line of the picture and the working.
     void checkPage(const std::string& where);
     void report(const std::string& where, const QString& line, const std::string& what);
@@ -118,19 +114,6 @@ protected:
     int checked_ = 0;
     int wrong_ = 0;
 };
-
-void WorkedLinesSweep::type(int index, const QString& entry) {
-    window().SelectButton(index)->click();
-    InputForm& dialog = TheInputForm();
-    if (!dialog.isLoaded()) {
-        return; // the button opens no value dialog on this page
-    }
-    dialog.InputValue()->setText(entry);
-    dialog.OK()->click();
-    if (dialog.isVisible()) {
-        dialog.Cancel()->click();
-    }
-}
 
 void WorkedLinesSweep::report(const std::string& where, const QString& line,
                               const std::string& what) {
@@ -204,7 +187,7 @@ void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
     for (int index = 0; index < values; ++index) {
         for (const QString& entry : oneValue) {
             openPage(page, seed);
-            type(index, entry);
+            TypeTopicValue(window(), index, entry);
             checkPage(pageName + ", " + window().pages()[page].values[index].name.toStdString() +
                       " " + entry.toStdString());
         }
@@ -215,7 +198,7 @@ void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
         }
         openPage(page, seed);
         for (int index = 0; index < values; ++index) {
-            type(index, entries[index % entries.size()]);
+            TypeTopicValue(window(), index, entries[index % entries.size()]);
         }
         checkPage(pageName + ", every value typed from " + entries.join(", ").toStdString());
     }
