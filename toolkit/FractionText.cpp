@@ -7,6 +7,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quorinth {
@@ -35,6 +36,27 @@ Stack MeasureStack(const QString& numerator, const QString& denominator) {
 // The space between a fraction's label and its bar.
 std::int16_t FractionGap(std::int16_t size) {
     return ToInt16(size - EnlargeLevel / 2);
+}
+
+// How far below the bar of a stacked fraction, in picture units, the tops of the denominator's
+// figures stand at the least: with the bar's own half unit, a gap shows between them.
+constexpr double BarClearance = 0.9;
+
+// The denominator's top, from its usual place 1 unit above the bar: in a small size, whose figures
+// start nearer the top of their line, it moves down a whole unit at a time, at most 2 below the
+// bar, until the tops of its figures keep BarClearance below the bar (brackets may rise higher,
+// as they do in handwriting). Measures in the font SetTextFont left.
+std::int16_t DenominatorTop(std::int16_t barY) {
+    const double figuresTop = CurrentSurface().textInkTop(QStringLiteral("0123456789"));
+    std::int16_t top = ToInt16(barY - 1);
+    // The text routines round a text's top to a whole picture unit.
+    const auto clearance = [&](std::int16_t textTop) {
+        return RoundHalfEven(textTop * DrawStretchY) - barY * DrawStretchY + figuresTop;
+    };
+    while (top < barY + 2 && clearance(top) < BarClearance) {
+        ++top;
+    }
+    return top;
 }
 
 QString LabelText(const QString& label, std::int16_t equals) {
@@ -83,10 +105,14 @@ RootShape FollowingShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
     return {ToInt16(o - h + 2), ToInt16(o + 1), 0, o + h / 2.0f, ToInt32(1.8 * h), wider + 5};
 }
 
+// The sign rises 18 from 5 below its foot at o + h, so that its top line runs under the bar,
+// over the denominator alone; where a text height smaller than the usual one would take it above
+// the bar, through the numerator, it rises only to 1 below the bar.
 RootShape FixedShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
     constexpr std::int32_t FixedRise = 18;
-    return {ToInt16(o - h), ToInt16(o + h / 3.0), h / 3.0f, static_cast<float>(o + h), FixedRise,
-            wider};
+    const std::int32_t footBelowBar = h + 5;
+    const std::int32_t rise = std::min(FixedRise, footBelowBar - 1);
+    return {ToInt16(o - h), ToInt16(o + h / 3.0), h / 3.0f, static_cast<float>(o + h), rise, wider};
 }
 
 using RootShaper = RootShape (*)(std::int16_t, std::int16_t, std::int16_t);
@@ -124,15 +150,16 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
     SetTextFont(size, weight != 0);
     const Stack stack = MeasureStack(numerator, denominator);
     const std::int16_t gap = FractionGap(size);
+    const std::int16_t barY = ToInt16(y + gap - 1);
+    const std::int16_t denominatorTop = DenominatorTop(barY);
 
     const std::int16_t labelWidth =
         PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
     const std::int16_t barX = ToInt16(x + labelWidth + gap);
-    DrawBar(barX, y + gap - 1, stack.wider, colour);
-    // The numerator's top lies 2 × gap picture units above the denominator's, whatever the
-    // stretch.
-    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
-    const std::int16_t numeratorTop = ToInt16(denominatorTop - 2.0 * gap / DrawStretchY);
+    DrawBar(barX, barY, stack.wider, colour);
+    // The numerator's top lies 2 × gap picture units above the denominator's usual top, whatever
+    // the stretch.
+    const std::int16_t numeratorTop = ToInt16(barY - 1 - 2.0 * gap / DrawStretchY);
     PrintPiece(ToInt16(barX + stack.numeratorIndent), numeratorTop, numerator, colour, size,
                weight);
     PrintPiece(ToInt16(barX + stack.denominatorIndent), denominatorTop, denominator, colour, size,

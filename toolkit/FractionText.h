@@ -57,7 +57,9 @@ void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const 
                        const QString& denominator, std::int16_t& bold);
 
 // PrintRootFraction with a root sign of fixed height 18 that encloses the denominator and whose
-// top line is just as wide as the fraction. Hands back the label's width in bold.
+// top line is just as wide as the fraction; for a text height under 14 the sign rises less, so
+// that its top line runs 1 below the bar and never through the numerator. Hands back the label's
+// width in bold.
 void PrintRootFractionFixed(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                             std::int32_t colour, std::int16_t equals, const QString& numerator,
                             const QString& denominator, std::int16_t& bold);
