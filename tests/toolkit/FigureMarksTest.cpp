@@ -209,6 +209,30 @@ TEST_F(FigureMarksTest, HorizontalDimensionLeavesAGapForItsLabel) {
     EXPECT_EQ(records(DrawKind::Text).size(), 1u); // measuring the label prints nothing
 }
 
+// A dimension too short to hold its label clear of the arrowheads is one line between them, its
+// label 3 right of its right end; the heads never cover the label.
+TEST_F(FigureMarksTest, ShortHorizontalDimensionHasItsLabelBeside) {
+    DrawOffsetX = 40;
+    const std::int16_t w = roundedWidth("0.15", 9);
+    const int side = static_cast<int>(RoundHalfEven(4 - w / 2.0));
+    const double rightEnd = 90 + 2 * side + w + 2;
+
+    DrawHorizontalDimension(50, 200, 4, 1, "0.15", True, True);
+
+    const std::vector<DrawRecord> lines = records(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectPoint(lines[0].from, 90, 200);
+    ExpectPoint(lines[0].to, rightEnd, 200);
+    const DrawRecord label = textRecord("0.15");
+    EXPECT_EQ(label.from, QPointF(RoundHalfEven(rightEnd - 40 + 3) + 40, 194));
+    const std::vector<DrawRecord> heads = records(DrawKind::Sector);
+    ASSERT_EQ(heads.size(), 2u);
+    for (const DrawRecord& head : heads) {
+        EXPECT_TRUE(ItemsApart(label, head));
+    }
+    EXPECT_DOUBLE_EQ(picture.currentX(), rightEnd - 40);
+}
+
 TEST_F(FigureMarksTest, VerticalDimensionCentresItsLabelInTheGap) {
     const double w = width("h", 9);
     DrawVerticalDimension(200, 300, 40, 0, True, "h", True, True);
