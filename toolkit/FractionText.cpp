@@ -38,25 +38,26 @@ std::int16_t FractionGap(std::int16_t size) {
     return ToInt16(size - EnlargeLevel / 2);
 }
 
-// How far below the bar of a stacked fraction, in picture units, the tops of the denominator's
-// figures stand at the least: with the bar's own half unit, a gap shows between them.
-constexpr double BarClearance = 0.9;
+// A fraction below the usual text size is small: its denominator's figures start so near the top
+// of their line that the bar in its usual place would run through them. Its bar keeps at least
+// BarClearance picture units above the tops of the figures: with the bar's own half unit, a gap
+// of a unit shows between them.
+constexpr std::int16_t SmallSize = 10;
+constexpr double BarClearance = 1.5;
 
-// The denominator's top, from its usual place 1 unit above the bar: in a small size, whose figures
-// start nearer the top of their line, it moves down a whole unit at a time, at most 2 below the
-// bar, until the tops of its figures keep BarClearance below the bar (brackets may rise higher,
-// as they do in handwriting). Measures in the font SetTextFont left.
-std::int16_t DenominatorTop(std::int16_t barY) {
-    const double figuresTop = CurrentSurface().textInkTop(QStringLiteral("0123456789"));
-    std::int16_t top = ToInt16(barY - 1);
-    // The text routines round a text's top to a whole picture unit.
-    const auto clearance = [&](std::int16_t textTop) {
-        return RoundHalfEven(textTop * DrawStretchY) - barY * DrawStretchY + figuresTop;
-    };
-    while (top < barY + 2 && clearance(top) < BarClearance) {
-        ++top;
+// The bar's y: 1 unit below the denominator's top, or, over a small denominator, as much higher as
+// it must to clear the tops of the figures (brackets may rise higher, as they do in handwriting).
+// Measures in the font SetTextFont left.
+float BarY(std::int16_t size, std::int16_t denominatorTop) {
+    const auto usual = float(denominatorTop + 1);
+    if (size >= SmallSize) {
+        return usual;
     }
-    return top;
+    const double figuresTop = CurrentSurface().textInkTop(QStringLiteral("0123456789"));
+    // The text routines round a text's top to a whole picture unit.
+    const double highest =
+        (RoundHalfEven(denominatorTop * DrawStretchY) + figuresTop - BarClearance) / DrawStretchY;
+    return std::min(usual, float(highest));
 }
 
 QString LabelText(const QString& label, std::int16_t equals) {
@@ -150,16 +151,16 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
     SetTextFont(size, weight != 0);
     const Stack stack = MeasureStack(numerator, denominator);
     const std::int16_t gap = FractionGap(size);
-    const std::int16_t barY = ToInt16(y + gap - 1);
-    const std::int16_t denominatorTop = DenominatorTop(barY);
+    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
+    const float barY = BarY(size, denominatorTop);
 
     const std::int16_t labelWidth =
         PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
     const std::int16_t barX = ToInt16(x + labelWidth + gap);
     DrawBar(barX, barY, stack.wider, colour);
-    // The numerator's top lies 2 × gap picture units above the denominator's usual top, whatever
-    // the stretch.
-    const std::int16_t numeratorTop = ToInt16(barY - 1 - 2.0 * gap / DrawStretchY);
+    // The numerator's top lies 2 × gap picture units above the denominator's, whatever the
+    // stretch.
+    const std::int16_t numeratorTop = ToInt16(denominatorTop - 2.0 * gap / DrawStretchY);
     PrintPiece(ToInt16(barX + stack.numeratorIndent), numeratorTop, numerator, colour, size,
                weight);
     PrintPiece(ToInt16(barX + stack.denominatorIndent), denominatorTop, denominator, colour, size,

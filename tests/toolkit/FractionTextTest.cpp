@@ -76,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndStretches, FractionLayout,
                          testing::Values(Scene{0, 0, 1.0f, True}, Scene{2, 20, 1.28f, True},
                                          Scene{2, 0, 1.0f, False}));
 
-// The bar of a fraction of any size runs clear above its denominator's figures, a gap showing
-// below the bar's own half unit: a small denominator, whose figures start nearer its top, stands
-// lower for it, still on the bar's row as the readers of stacked fractions take it (within 3
-// picture units).
-TEST_F(FractionTest, TheBarRunsClearAboveTheDenominatorAtEverySize) {
+// The bar of a small fraction (a size below 10) runs clear above its denominator's figures, a
+// unit's gap showing below the bar's own half unit: the bar stands higher than in the usual size,
+// the denominator still on its row as the readers of stacked fractions take it (within 3 picture
+// units). The usual size keeps its bar where it was (FractionLayout).
+TEST_F(FractionTest, TheBarOfASmallFractionRunsClearAboveTheDenominatorsFigures) {
     for (const float stretch : {1.0f, 1.28f}) {
-        for (const std::int16_t size : {6, 8, 10, 14}) {
+        for (const std::int16_t size : {6, 8}) {
             for (const bool bold : {false, true}) {
                 for (const QString denominator : {"9", "2", "3", "12"}) {
                     SCOPED_TRACE(testing::Message()
@@ -98,7 +98,7 @@ TEST_F(FractionTest, TheBarRunsClearAboveTheDenominatorAtEverySize) {
                     ruler.setFontName(text.fontName);
                     ruler.setFontSize(text.fontSize);
                     ruler.setFontBold(text.bold);
-                    EXPECT_GE(text.from.y() + ruler.textInkTop(denominator) - barY, 0.9);
+                    EXPECT_GE(text.from.y() + ruler.textInkTop(denominator) - barY, 1.5 - 1e-9);
                     EXPECT_LE(std::abs(text.from.y() - barY), 3);
                 }
             }
