@@ -181,22 +181,26 @@ void DrawArrowFan(float angle, std::int16_t colour, std::int16_t size) {
 }
 
 void DrawHorizontalDimension(float x, float y, std::int16_t halfLength, std::int32_t colour,
-                             const QString& text, std::int16_t arrowLeft, std::int16_t arrowRight) {
+                             const QString& text, std::int16_t arrowLeft, std::int16_t arrowRight,
+                             LabelBeside beside) {
     constexpr float ArrowSize = 5;
     const std::int16_t labelWidth = MeasureSubSup(text, LabelSize, false);
     const std::int16_t side = ToInt16(halfLength - labelWidth / 2.0);
     const float rightEnd = x + 2 * side + labelWidth + 2;
     // The label stands in the gap; a dimension too short to hold it clear of the arrowheads is
-    // one line, and the label stands beside it, right of its right end and of the left head.
+    // one line, and the label stands beside it, clear of both ends and heads.
     const float labelX = x + side + 2;
     const bool onHeads = (arrowLeft != 0 && labelX < x + ArrowSize) ||
                          (arrowRight != 0 && labelX + labelWidth > rightEnd - ArrowSize);
     std::int16_t plain = False;
     if (onHeads) {
         DrawLine(SolidLine, x, y, -1, rightEnd, y, colour, QString());
-        const float reach = std::max(rightEnd, arrowLeft != 0 ? x + ArrowSize : x);
-        PrintSubSup(ToInt16(reach + HorizontalLabelBeside), ToInt16(y - 6), text, colour, LabelSize,
-                    plain);
+        const float rightReach = std::max(rightEnd, arrowLeft != 0 ? x + ArrowSize : x);
+        const float leftReach = std::min(x, arrowRight != 0 ? rightEnd - ArrowSize : rightEnd);
+        const float besideX = beside == LabelBeside::Right
+                                  ? rightReach + HorizontalLabelBeside
+                                  : leftReach - HorizontalLabelBeside - labelWidth;
+        PrintSubSup(ToInt16(besideX), ToInt16(y - 6), text, colour, LabelSize, plain);
     } else {
         DrawLine(SolidLine, x, y, 0, side, 0, colour, QString());
         PrintSubSup(ToInt16(labelX), ToInt16(y - 6), text, colour, LabelSize, plain);

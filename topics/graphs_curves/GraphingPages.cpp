@@ -425,8 +425,13 @@ QLineF Graphing::DrawChordAndDimensions(QPointF first, QPointF second, const QRe
     const float down = std::abs(float(first.y() - second.y()));
     const float left = first.x() >= second.x() ? second.x() : first.x();
     const float lower = first.y() >= second.y() ? first.y() : second.y();
+    // A label too long for a short dimension stands beside it, on the side away from where the
+    // line, extended down beyond its lower point, crosses the dimension's row.
+    const QPointF downwards = first.y() >= second.y() ? first - second : second - first;
+    const LabelBeside beside = downwards.x() > 0 ? LabelBeside::Left : LabelBeside::Right;
     RESUME_NEXT(DrawHorizontalDimension(left, DimensionRow, ToInt16(across / 2), 5,
-                                        FormatValue(horizontal(across), False), True, True));
+                                        FormatValue(horizontal(across), False), True, True,
+                                        beside));
     RESUME_NEXT(DrawVerticalDimension(DimensionColumn, lower, (down - 15) / 2, 5, True,
                                       FormatValue(vertical(down), False), True, True));
     return extended;

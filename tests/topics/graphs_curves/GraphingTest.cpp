@@ -773,7 +773,8 @@ TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
 
 // The chord stays on the grid however far apart its points are, and each point's label stands
 // clear of the grid's texts, the other label and the chord, moving round its point where its
-// usual place above and left of it is taken.
+// usual place above and left of it is taken; a short dimension's label stands beside it away from
+// the chord.
 TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) {
     const std::vector<QString> cases[] = {{},
                                           {"5", "-5", "2.5", "12"},
@@ -790,6 +791,12 @@ TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) 
         const std::vector<DrawRecord> texts = picture().textItems();
         const std::vector<DrawRecord> chord = picture().lines(1);
         for (const DrawRecord& label : texts) {
+            if (label.colour == ColourFromNumber(5)) {
+                for (const DrawRecord& line : chord) {
+                    EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)))
+                        << label.text.toStdString();
+                }
+            }
             if (!label.text.startsWith('(')) {
                 continue;
             }
