@@ -858,6 +858,13 @@ double PictureBox::textHeight(const QString&) const {
     return QFontMetricsF(PixelFont(font_, 1)).lineSpacing() / pixelsPerUnitY();
 }
 
+double PictureBox::textInkTop(const QString& text) const {
+    const QFontMetricsF metrics(PixelFont(font_, 1));
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const double pixels = ink.isEmpty() ? metrics.lineSpacing() : metrics.ascent() + ink.top();
+    return pixels / pixelsPerUnitY();
+}
+
 QRectF PictureBox::itemBounds(const DrawRecord& item) const {
     switch (item.kind) {
     case DrawKind::Text: {

@@ -200,6 +200,9 @@ public:
     double textWidth(const QString& text) const;
     // The line height of the font, whatever the text.
     double textHeight(const QString& text = QString()) const;
+    // How far below a text's top its ink starts in the font: the line height for a text without
+    // ink.
+    double textInkTop(const QString& text) const;
 
     // The box an item covers at the present scale, in the surface's units: a text as wide as it
     // is in its own font and one line of it high, a circle, arc or sector its whole ellipse, a

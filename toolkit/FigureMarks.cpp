@@ -12,6 +12,7 @@
 #include "toolkit/TextPrimitives.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -27,6 +28,8 @@ constexpr std::int16_t LabelSize = 8;
 constexpr float DimensionArrowSize = 7;
 constexpr float DimensionGap = 15;
 constexpr float LabelTopAboveGapBottom = 13;
+// How far right of a short horizontal dimension's end its label starts.
+constexpr float HorizontalLabelBeside = 3;
 // DrawPolarLineLabel's style that rubs a line out: white, 10 wide.
 constexpr std::int16_t EraserStyle = 20;
 
@@ -178,19 +181,36 @@ void DrawArrowFan(float angle, std::int16_t colour, std::int16_t size) {
 }
 
 void DrawHorizontalDimension(float x, float y, std::int16_t halfLength, std::int32_t colour,
-                             const QString& text, std::int16_t arrowLeft, std::int16_t arrowRight) {
+                             const QString& text, std::int16_t arrowLeft, std::int16_t arrowRight,
+                             LabelBeside beside) {
     constexpr float ArrowSize = 5;
     const std::int16_t labelWidth = MeasureSubSup(text, LabelSize, false);
     const std::int16_t side = ToInt16(halfLength - labelWidth / 2.0);
-    DrawLine(SolidLine, x, y, 0, side, 0, colour, QString());
+    const float rightEnd = x + 2 * side + labelWidth + 2;
+    // The label stands in the gap; a dimension too short to hold it clear of the arrowheads is
+    // one line, and the label stands beside it, clear of both ends and heads.
+    const float labelX = x + side + 2;
+    const bool onHeads = (arrowLeft != 0 && labelX < x + ArrowSize) ||
+                         (arrowRight != 0 && labelX + labelWidth > rightEnd - ArrowSize);
     std::int16_t plain = False;
-    PrintSubSup(ToInt16(x + side + 2), ToInt16(y - 6), text, colour, LabelSize, plain);
-    DrawLine(SolidLine, x + side + labelWidth + 4, y, 0, side - 2, 0, colour, QString());
+    if (onHeads) {
+        DrawLine(SolidLine, x, y, -1, rightEnd, y, colour, QString());
+        const float rightReach = std::max(rightEnd, arrowLeft != 0 ? x + ArrowSize : x);
+        const float leftReach = std::min(x, arrowRight != 0 ? rightEnd - ArrowSize : rightEnd);
+        const float besideX = beside == LabelBeside::Right
+                                  ? rightReach + HorizontalLabelBeside
+                                  : leftReach - HorizontalLabelBeside - labelWidth;
+        PrintSubSup(ToInt16(besideX), ToInt16(y - 6), text, colour, LabelSize, plain);
+    } else {
+        DrawLine(SolidLine, x, y, 0, side, 0, colour, QString());
+        PrintSubSup(ToInt16(labelX), ToInt16(y - 6), text, colour, LabelSize, plain);
+        DrawLine(SolidLine, x + side + labelWidth + 4, y, 0, side - 2, 0, colour, QString());
+    }
     if (arrowLeft != 0) {
         DrawArrowLeft(x, y, colour, ArrowSize);
     }
     if (arrowRight != 0) {
-        DrawArrowRight(x + 2 * side + labelWidth + 2, y, colour, ArrowSize);
+        DrawArrowRight(rightEnd, y, colour, ArrowSize);
     }
     PictureBox& surface = CurrentSurface();
     surface.setCurrentX(surface.currentX() - DrawOffsetX);

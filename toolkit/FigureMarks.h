@@ -54,9 +54,13 @@ void DrawArrowFan(float angle, std::int16_t colour, std::int16_t size);
 
 // A horizontal dimension line from (x, y) with its label (size 8, sub( and sup( parts allowed) in
 // a gap, the whole 2 × halfLength + 2 long for any label width, and arrowheads of size 5 at the
-// ends asked for. Afterwards the current x is the logical x of the last thing drawn.
+// ends asked for. A dimension too short to hold its label clear of the heads is one line, its
+// label beside it, 3 clear of its ends and heads, on the side asked for. Afterwards the current x
+// is the logical x of the last thing drawn.
+enum class LabelBeside { Right, Left };
 void DrawHorizontalDimension(float x, float y, std::int16_t halfLength, std::int32_t colour,
-                             const QString& text, std::int16_t arrowLeft, std::int16_t arrowRight);
+                             const QString& text, std::int16_t arrowLeft, std::int16_t arrowRight,
+                             LabelBeside beside = LabelBeside::Right);
 
 // A vertical dimension line upwards from (x, y), two lines of the given length with a gap of 15
 // for the label (size 8; centred on x when centred is −1, else starting at x), and arrowheads of

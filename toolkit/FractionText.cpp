@@ -7,6 +7,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quorinth {
@@ -35,6 +36,28 @@ Stack MeasureStack(const QString& numerator, const QString& denominator) {
 // The space between a fraction's label and its bar.
 std::int16_t FractionGap(std::int16_t size) {
     return ToInt16(size - EnlargeLevel / 2);
+}
+
+// A fraction below the usual text size is small: its denominator's figures start so near the top
+// of their line that the bar in its usual place would run through them. Its bar keeps at least
+// BarClearance picture units above the tops of the figures: with the bar's own half unit, a gap
+// of a unit shows between them.
+constexpr std::int16_t SmallSize = 10;
+constexpr double BarClearance = 1.5;
+
+// The bar's y: 1 unit below the denominator's top, or, over a small denominator, as much higher as
+// it must to clear the tops of the figures (brackets may rise higher, as they do in handwriting).
+// Measures in the font SetTextFont left.
+float BarY(std::int16_t size, std::int16_t denominatorTop) {
+    const auto usual = float(denominatorTop + 1);
+    if (size >= SmallSize) {
+        return usual;
+    }
+    const double figuresTop = CurrentSurface().textInkTop(QStringLiteral("0123456789"));
+    // The text routines round a text's top to a whole picture unit.
+    const double highest =
+        (RoundHalfEven(denominatorTop * DrawStretchY) + figuresTop - BarClearance) / DrawStretchY;
+    return std::min(usual, float(highest));
 }
 
 QString LabelText(const QString& label, std::int16_t equals) {
@@ -83,10 +106,14 @@ RootShape FollowingShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
     return {ToInt16(o - h + 2), ToInt16(o + 1), 0, o + h / 2.0f, ToInt32(1.8 * h), wider + 5};
 }
 
+// The sign rises 18 from 5 below its foot at o + h, so that its top line runs under the bar,
+// over the denominator alone; where a text height smaller than the usual one would take it above
+// the bar, through the numerator, it rises only to 1 below the bar.
 RootShape FixedShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
     constexpr std::int32_t FixedRise = 18;
-    return {ToInt16(o - h), ToInt16(o + h / 3.0), h / 3.0f, static_cast<float>(o + h), FixedRise,
-            wider};
+    const std::int32_t footBelowBar = h + 5;
+    const std::int32_t rise = std::min(FixedRise, footBelowBar - 1);
+    return {ToInt16(o - h), ToInt16(o + h / 3.0), h / 3.0f, static_cast<float>(o + h), rise, wider};
 }
 
 using RootShaper = RootShape (*)(std::int16_t, std::int16_t, std::int16_t);
@@ -124,14 +151,15 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
     SetTextFont(size, weight != 0);
     const Stack stack = MeasureStack(numerator, denominator);
     const std::int16_t gap = FractionGap(size);
+    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
+    const float barY = BarY(size, denominatorTop);
 
     const std::int16_t labelWidth =
         PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
     const std::int16_t barX = ToInt16(x + labelWidth + gap);
-    DrawBar(barX, y + gap - 1, stack.wider, colour);
+    DrawBar(barX, barY, stack.wider, colour);
     // The numerator's top lies 2 × gap picture units above the denominator's, whatever the
     // stretch.
-    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
     const std::int16_t numeratorTop = ToInt16(denominatorTop - 2.0 * gap / DrawStretchY);
     PrintPiece(ToInt16(barX + stack.numeratorIndent), numeratorTop, numerator, colour, size,
                weight);

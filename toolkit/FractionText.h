@@ -21,8 +21,10 @@
 namespace quorinth {
 
 // The label by PrintSubSup, then the fraction f units further right, f = size − EnlargeLevel / 2
-// (rounded); its bar lies at y + f − 1. Hands back in bold, and leaves as the current x, the end
-// of the formula: x + label width + f + the wider of numerator and denominator.
+// (rounded); its bar lies at y + f − 1, or, in a size below 10, whose denominator's figures start
+// nearer the top of their line, as much higher as it must to run clear above them. Hands back in
+// bold, and leaves as the current x, the end of the formula: x + label width + f + the wider of
+// numerator and denominator.
 void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                    std::int32_t colour, std::int16_t equals, const QString& numerator,
                    const QString& denominator, std::int16_t& bold);
@@ -57,7 +59,9 @@ void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const 
                        const QString& denominator, std::int16_t& bold);
 
 // PrintRootFraction with a root sign of fixed height 18 that encloses the denominator and whose
-// top line is just as wide as the fraction. Hands back the label's width in bold.
+// top line is just as wide as the fraction; for a text height under 14 the sign rises less, so
+// that its top line runs 1 below the bar and never through the numerator. Hands back the label's
+// width in bold.
 void PrintRootFractionFixed(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                             std::int32_t colour, std::int16_t equals, const QString& numerator,
                             const QString& denominator, std::int16_t& bold);

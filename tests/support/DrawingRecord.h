@@ -173,14 +173,14 @@ public:
 
     // A stacked fraction printed at the logical y in the given size, its bar starting at or right
     // of fromX and before toX: the numerator above the bar, the denominator on it, both over the
-    // bar's span.
+    // bar's span. The bar lies at y + size − 1, or up to 2 units higher over a small denominator.
     testing::AssertionResult fraction(const QString& numerator, const QString& denominator,
                                       double y, int size, double fromX = 0,
                                       double toX = 701) const {
         const double barY = (y + size - 1) * stretch_;
         for (const DrawRecord& bar : of(DrawKind::Line)) {
-            if (std::abs(bar.from.y() - barY) > 0.01 || bar.to.y() != bar.from.y() ||
-                bar.from.x() < fromX || bar.from.x() >= toX) {
+            if (bar.from.y() > barY + 0.01 || bar.from.y() < barY - 2 * stretch_ - 0.01 ||
+                bar.to.y() != bar.from.y() || bar.from.x() < fromX || bar.from.x() >= toX) {
                 continue;
             }
             if (over(bar, numerator, barY - 30, barY - 5) &&

@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -69,14 +68,6 @@ const std::map<WindowPage, std::string> PastTheEdgeByDesign = {
      "the translated box is drawn where the translation puts it, also off the grid"},
 };
 
-// ---- Pages being mended elsewhere: delete this block when those mends land. ----
-// Their figures still pass the picture's edge at some of the values above.
-const std::set<WindowPage> PastTheEdgeUntilMended = {
-    // The time axis' ends run past both sides at long or negative times.
-    {"Graphing", "Distance / Time Graph."},
-};
-// ---- End of the pages being mended elsewhere. ----
-
 // The reasons for which a window's pages skip a statement at these values, by design; a window
 // not named here skips none.
 const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
@@ -94,7 +85,7 @@ protected:
 
     bool pastTheEdgeAllowed(int page) const {
         const WindowPage here{window().name(), window().pages()[page].title};
-        return PastTheEdgeByDesign.contains(here) || PastTheEdgeUntilMended.contains(here);
+        return PastTheEdgeByDesign.contains(here);
     }
 
     void openPage(int page) {
@@ -205,10 +196,6 @@ TEST(PictureEdgeSweepExceptions, NameOnlyRegisteredPages) {
         });
     };
     for (const auto& [page, reason] : PastTheEdgeByDesign) {
-        EXPECT_TRUE(registered(page))
-            << page.window.toStdString() << " " << page.title.toStdString();
-    }
-    for (const WindowPage& page : PastTheEdgeUntilMended) {
         EXPECT_TRUE(registered(page))
             << page.window.toStdString() << " " << page.title.toStdString();
     }

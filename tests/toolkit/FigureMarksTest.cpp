@@ -8,7 +8,9 @@
 #include "toolkit/TextSurfaceFixture.h"
 
 #include <QLineF>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -207,6 +209,36 @@ TEST_F(FigureMarksTest, HorizontalDimensionLeavesAGapForItsLabel) {
     EXPECT_EQ(records(DrawKind::Sector).size(), 2u);
     EXPECT_DOUBLE_EQ(picture.currentX(), 50 + 2 * side + w + 2);
     EXPECT_EQ(records(DrawKind::Text).size(), 1u); // measuring the label prints nothing
+}
+
+// A dimension too short to hold its label clear of the arrowheads is one line between them, its
+// label 3 clear of its ends and heads on the side asked for; the heads never cover the label.
+TEST_F(FigureMarksTest, ShortHorizontalDimensionHasItsLabelBeside) {
+    DrawOffsetX = 40;
+    const std::int16_t w = roundedWidth("0.15", 9);
+    const int side = static_cast<int>(RoundHalfEven(4 - w / 2.0));
+    const double rightEnd = 90 + 2 * side + w + 2;
+    const std::pair<LabelBeside, double> cases[] = {
+        {LabelBeside::Right, RoundHalfEven(rightEnd - 40 + 3) + 40},
+        {LabelBeside::Left, RoundHalfEven(std::min(90.0, rightEnd - 5) - 40 - 3 - w) + 40}};
+    for (const auto& [beside, labelX] : cases) {
+        SCOPED_TRACE(int(beside));
+        picture.cls();
+        DrawHorizontalDimension(50, 200, 4, 1, "0.15", True, True, beside);
+
+        const std::vector<DrawRecord> lines = records(DrawKind::Line);
+        ASSERT_EQ(lines.size(), 1u);
+        ExpectPoint(lines[0].from, 90, 200);
+        ExpectPoint(lines[0].to, rightEnd, 200);
+        const DrawRecord label = textRecord("0.15");
+        EXPECT_EQ(label.from, QPointF(labelX, 194));
+        const std::vector<DrawRecord> heads = records(DrawKind::Sector);
+        ASSERT_EQ(heads.size(), 2u);
+        for (const DrawRecord& head : heads) {
+            EXPECT_TRUE(ItemsApart(label, head));
+        }
+        EXPECT_DOUBLE_EQ(picture.currentX(), rightEnd - 40);
+    }
 }
 
 TEST_F(FigureMarksTest, VerticalDimensionCentresItsLabelInTheGap) {

@@ -6,6 +6,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextSurfaceFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -74,6 +75,36 @@ TEST_P(FractionLayout, StacksTheFractionAfterTheLabelAndHandsBackItsEnd) {
 INSTANTIATE_TEST_SUITE_P(LevelsAndStretches, FractionLayout,
                          testing::Values(Scene{0, 0, 1.0f, True}, Scene{2, 20, 1.28f, True},
                                          Scene{2, 0, 1.0f, False}));
+
+// The bar of a small fraction (a size below 10) runs clear above its denominator's figures, a
+// unit's gap showing below the bar's own half unit: the bar stands higher than in the usual size,
+// the denominator still on its row as the readers of stacked fractions take it (within 3 picture
+// units). The usual size keeps its bar where it was (FractionLayout).
+TEST_F(FractionTest, TheBarOfASmallFractionRunsClearAboveTheDenominatorsFigures) {
+    for (const float stretch : {1.0f, 1.28f}) {
+        for (const std::int16_t size : {6, 8}) {
+            for (const bool bold : {false, true}) {
+                for (const QString denominator : {"9", "2", "3", "12"}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "stretch " << stretch << ", size " << size
+                                 << (bold ? ", bold " : ", ") << denominator.toStdString());
+                    DrawStretchY = stretch;
+                    picture.cls();
+                    std::int16_t weight = bold ? True : False;
+                    PrintFraction(100, 100, size, "", 0, False, "1", denominator, weight);
+
+                    const double barY = records(DrawKind::Line).at(0).from.y();
+                    const DrawRecord text = textRecord(denominator);
+                    ruler.setFontName(text.fontName);
+                    ruler.setFontSize(text.fontSize);
+                    ruler.setFontBold(text.bold);
+                    EXPECT_GE(text.from.y() + ruler.textInkTop(denominator) - barY, 1.5 - 1e-9);
+                    EXPECT_LE(std::abs(text.from.y() - barY), 3);
+                }
+            }
+        }
+    }
+}
 
 TEST_F(FractionTest, FractionLabelTakesTheEqualsSignOnlyWhenAsked) {
     const std::int16_t yWidth = roundedWidth("y", 11, true);
@@ -174,6 +205,32 @@ TEST_F(FractionTest, RootFractionsPlaceTheFractionAndSignFromTheLabelHeight) {
         ExpectPoint(lines[1].from, c.signFoot.x(), c.signFoot.y());
         EXPECT_NEAR(lines[2].from.y() - lines[2].to.y(), c.rise, Tolerance);
         EXPECT_NEAR(lines[3].to.x() - lines[3].from.x(), c.topLine, Tolerance);
+    }
+}
+
+// The top line of the fixed root sign runs between the fraction's bar and its denominator's
+// figures at any text height: where the text is small on the surface (the working enlarged, two
+// pixels to the unit), the sign rises less, never above the bar through the numerator.
+TEST_F(FractionTest, TheFixedRootSignsTopLineRunsUnderTheBarAtAnyTextHeight) {
+    const QString numerator = QStringLiteral("(5 \u00D7 418.22) - (36.60 \u00D7 55)");
+    for (const int pixelsPerUnit : {1, 2}) {
+        for (const float level : {0.0f, 2.0f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << pixelsPerUnit << " pixels a unit, level " << level);
+            picture.resize(701 * pixelsPerUnit, 405 * pixelsPerUnit);
+            picture.setScale(701, 405);
+            EnlargeLevel = level;
+            picture.cls();
+            std::int16_t bold = False;
+            PrintRootFractionFixed(10, 35, 8, "r", 9, True, numerator, "2088", bold);
+
+            const std::vector<DrawRecord> lines = records(DrawKind::Line);
+            ASSERT_EQ(lines.size(), 4u);
+            const double barY = lines[0].from.y();
+            const double topLineY = lines[3].from.y();
+            const DrawRecord denominator = textRecord("2088");
+            EXPECT_GT(topLineY, barY);
+            EXPECT_LT(topLineY, denominator.from.y() + picture.textInkTop("2088"));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The drawers of the Algebra 0 pages.
 
+#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
@@ -34,12 +35,28 @@ constexpr int BalanceWorkingHeight = 167;
 constexpr float RectangleLeft = 250;
 constexpr float RectangleTop = 25;
 constexpr double RectangleSpan = 250;
+// The texts of the first page start at y 180. The width's dimension stands 10 below the rectangle,
+// its label's top 6 above the dimension's line; the label keeps a few units above the texts.
+constexpr double TextsTop = 180;
+constexpr double WidthDimensionBelow = 10;
+constexpr double DimensionLabelAbove = 6;
+constexpr double TextsClearance = 3;
 
 // The balance: its pivot, the length of each arm and the tilt towards the heavier side, degrees.
 constexpr std::int16_t PivotX = 350;
 constexpr std::int16_t PivotY = 47;
 constexpr std::int16_t ArmLength = 150;
 constexpr float Tilt = 5;
+
+// The scale at which the rectangle of the height, with the width's dimension and its label below
+// it, stays above the page's texts: 1 where it does at its full span, else smaller.
+double RectangleScale(double height) {
+    SetTextFont(8, false);
+    const double labelBottom =
+        WidthDimensionBelow - DimensionLabelAbove + CurrentSurface().textHeight() / DrawStretchY;
+    const double room = TextsTop - TextsClearance - RectangleTop - labelBottom;
+    return height > room ? room / height : 1;
+}
 
 // A value the student typed, written with every typed digit.
 constexpr auto& Typed = FormatTyped;
@@ -362,17 +379,21 @@ void Algebra0::DrawSimplestAlgebra() {
     // The perimeter and the area are worked exactly from the sides typed.
     const ExactDecimal width = ExactDecimal::Of(a), height = ExactDecimal::Of(b);
 
-    // The rectangle to scale, width plus height / 0.75 always 250 units. With a and b both 0
-    // there is nothing to scale: the shape and its dimensions are left out.
+    // The rectangle to scale, width plus height / 0.75 spanning 250 units, or less where a tall
+    // one would reach the texts below it. With a and b both 0 there is nothing to scale: the
+    // shape and its dimensions are left out.
     const double sum = double(a) + b;
     if (sum > 0) {
-        const auto width = float(RectangleSpan * a / sum);
-        const auto height = float(RectangleSpan * b / sum * 0.75);
+        const double spanHeight = RectangleSpan * b / sum * 0.75;
+        double scale = 1;
+        RESUME_NEXT(scale = RectangleScale(spanHeight));
+        const auto width = float(scale * RectangleSpan * a / sum);
+        const auto height = float(scale * spanHeight);
         RESUME_NEXT(DrawLine(0, RectangleLeft, RectangleTop, 0, width, height, 12, "BF"));
         RESUME_NEXT(DrawLine(12, RectangleLeft, RectangleTop, 0, width, height, 2, "B"));
-        RESUME_NEXT(DrawHorizontalDimension(RectangleLeft, RectangleTop + height + 10,
-                                            ToInt16(width / 2), 2, "a = " + FormatLengthTyped(a),
-                                            True, True));
+        RESUME_NEXT(DrawHorizontalDimension(
+            RectangleLeft, float(RectangleTop + height + WidthDimensionBelow), ToInt16(width / 2),
+            2, "a = " + FormatLengthTyped(a), True, True));
         RESUME_NEXT(DrawVerticalDimension(RectangleLeft + width + 10, RectangleTop + height,
                                           height / 2 - 8, 2, False, "b = " + FormatLengthTyped(b),
                                           True, True));

@@ -38,6 +38,23 @@ constexpr double LineZeroX = 328;
 constexpr double LineScale = 3;
 // A marker's text starts this far left of its line.
 constexpr double MarkerTextShift = 23;
+// How far v2's marker text keeps from v1's line where that line would run through it.
+constexpr double MarkerClearance = 3;
+
+// Where a marker's text of the width starts from its place left: there, or, where the other
+// marker's line at lineX would run through it, moved just clear of that line to the side that
+// moves it least and keeps it on the picture.
+double ClearOfLine(double left, double width, double lineX) {
+    if (lineX < left - MarkerClearance || lineX > left + width + MarkerClearance) {
+        return left;
+    }
+    const double rightOfLine = lineX + MarkerClearance;
+    const double leftOfLine = lineX - MarkerClearance - width;
+    const bool leftFits = leftOfLine >= -DrawOffsetX;
+    const bool rightFits = rightOfLine + width <= CurrentSurface().scaleWidth() - DrawOffsetX;
+    const bool leftMovesLess = left - leftOfLine <= rightOfLine - left;
+    return leftFits && (leftMovesLess || !rightFits) ? leftOfLine : rightOfLine;
+}
 
 // A value the student typed as every page shows it: with every typed digit.
 QString Shown(float value) {
@@ -369,9 +386,9 @@ void MathematicalRules::DrawInequalities() {
 }
 
 // The line from -100 to 100 with its scale, and each value marked by its text above a line down
-// to the scale, v1's line longer than v2's so that equal values both show. A value kept from the
-// sign rules page beyond ±100 is marked where its x falls; one beyond the picture's reach leaves
-// its marker out.
+// to the scale, v1's line longer than v2's so that equal values both show. v1's line runs down
+// past v2's text: that text stands clear of it. A value kept from the sign rules page beyond ±100
+// is marked where its x falls; one beyond the picture's reach leaves its marker out.
 void MathematicalRules::drawNumberLine() const {
     RESUME_NEXT(DrawLine(0, 30, 187, 0, 620, 0, 0, ""));
     RESUME_NEXT(PrintTextWidth(30, 190, "More Negative.", 8, RuleSize, NotBold));
@@ -387,13 +404,22 @@ void MathematicalRules::drawNumberLine() const {
         std::int32_t colour;
         int textY;
         int length;
+        bool underFirstLine; // its text stands where v1's line runs down
     };
-    const Marker markers[] = {{"v1 = ", NumberA, 1, 120, 40}, {"v2 = ", NumberB, 4, 140, 20}};
+    const Marker markers[] = {{"v1 = ", NumberA, 1, 120, 40, false},
+                              {"v2 = ", NumberB, 4, 140, 20, true}};
+    const double firstLineX = LineZeroX + LineScale * NumberA;
     for (const Marker& marker : markers) {
         const double x = LineZeroX + LineScale * marker.value;
-        RESUME_NEXT(PrintTextWidth(ToInt16(x - MarkerTextShift), marker.textY,
-                                   marker.label + Shown(marker.value), marker.colour, RuleSize,
-                                   Bold));
+        const QString text = marker.label + Shown(marker.value);
+        SkipFailure([&] {
+            const double left = x - MarkerTextShift;
+            const double textX =
+                marker.underFirstLine
+                    ? ClearOfLine(left, MeasureText(text, RuleSize, Bold), firstLineX)
+                    : left;
+            PrintTextWidth(ToInt16(textX), marker.textY, text, marker.colour, RuleSize, Bold);
+        });
         RESUME_NEXT(DrawLine(0, ToSingle(x), float(175 - marker.length), 0, 0, float(marker.length),
                              marker.colour, ""));
     }

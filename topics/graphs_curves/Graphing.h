@@ -9,7 +9,10 @@
 #include "platform/UpDownControl.h"
 
 #include <QLabel>
+#include <QLineF>
+#include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <array>
 #include <functional>
 #include <vector>
@@ -89,13 +92,13 @@ private:
     void DrawDistanceTime();
     // The curve of the gradient pages, y = -8 + 0.12x² in grid squares.
     static void DrawGradientCurve();
-    // The line through two points extended by its own length beyond each, the points' dots and
-    // their dotted projections onto the dimension lines at y 290 and x 100, and those dimensions
-    // in colour 5, labelled with what the horizontal and vertical distances between the points
-    // stand for.
+    // The line through two points of a grid extended by its own length beyond each as far as it
+    // stays on the grid, the points' dots and their dotted projections onto the dimension lines
+    // at y 290 and x 100, and those dimensions in colour 5, labelled with what the horizontal and
+    // vertical distances between the points stand for. Hands back the line drawn, end to end.
     using Measure = float (*)(float distance);
-    static void DrawChordAndDimensions(QPointF first, QPointF second, Measure horizontal,
-                                       Measure vertical);
+    static QLineF DrawChordAndDimensions(QPointF first, QPointF second, const QRectF& grid,
+                                         Measure horizontal, Measure vertical);
     // The horizontal scale of pages 0 and 1: nine labels 60 units apart from first, 100 apart.
     static void DrawValueScale(int first);
     // The working of pages 0 and 1: n and the line's equation, variable = n.

@@ -1,3 +1,4 @@
+#include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/DrawCommands.h"
@@ -12,8 +13,10 @@
 #include "topics/graphs_curves/Graphing.h"
 #include "topics/graphs_curves/WorkedResultText.h"
 
+#include <QLineF>
 #include <QMarginsF>
-
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
@@ -65,6 +68,10 @@ constexpr std::int16_t LineHalf = 75;
 constexpr float DimensionRow = 290;
 constexpr float DimensionColumn = 100;
 
+// The grids the chords of pages 8 and 9 stay on: the x-y grid and the distance/time grid.
+const QRectF XYGridBox(QPointF(150, 18), QPointF(439, 308));
+const QRectF DistanceTimeGridBox(QPointF(50, 20), QPointF(531, 308));
+
 // Page 9: the journey starts at the origin of the distance/time grid at 900; an hour, 100 on the
 // day's clock, is five squares wide.
 constexpr float JourneyStartX = 51;
@@ -104,6 +111,65 @@ double ShareOfLineInside(QPointF p, float angle) {
     return ScaleInsidePicture(
         1, p, QMarginsF(across, up, across, up),
         QMarginsF(DimensionRoom, DimensionRoom, DimensionRoom, DimensionRoom));
+}
+
+// The line through first and second, extended beyond each by the length between them as far
+// as it stays on the grid, on which both points lie.
+QLineF ExtendedWithinGrid(QPointF first, QPointF second, const QRectF& grid) {
+    const QPointF step = second - first;
+    double from = -1;
+    double to = 2;
+    const auto keepWithin = [&from, &to](double start, double change, double low, double high) {
+        if (change == 0) {
+            return;
+        }
+        const double atLow = (low - start) / change;
+        const double atHigh = (high - start) / change;
+        from = std::max(from, std::min(atLow, atHigh));
+        to = std::min(to, std::max(atLow, atHigh));
+    };
+    keepWithin(first.x(), step.x(), grid.left(), grid.right());
+    keepWithin(first.y(), step.y(), grid.top(), grid.bottom());
+    return {first + from * step, first + to * step};
+}
+
+// Where a point's label of page 8 would cover a part of the picture already taken: outside the
+// picture, over a text, or crossed by the chord.
+bool LabelPlaceTaken(QPointF topLeft, const QString& text, const QLineF& chord) {
+    SetTextFont(8, NotBold);
+    const PictureBox& surface = CurrentSurface();
+    const QRectF place(PicturePoint(float(topLeft.x()), float(topLeft.y())),
+                       QSizeF(surface.textWidth(text), surface.textHeight()));
+    const QRectF picture(0, 0, surface.scaleWidth(), surface.scaleHeight());
+    const QLineF chordOnPicture(PicturePoint(float(chord.x1()), float(chord.y1())),
+                                PicturePoint(float(chord.x2()), float(chord.y2())));
+    return !picture.contains(place) || LineCrosses(chordOnPicture, place) ||
+           std::any_of(
+               surface.record().begin(), surface.record().end(), [&](const DrawRecord& item) {
+                   return item.kind == DrawKind::Text && surface.itemBounds(item).intersects(place);
+               });
+}
+
+// A point's label on page 8: ending 10 left of the point with its top 15 above it; where that
+// place is taken, the first free one of: starting 10 right of the point at the same height, and
+// the two the same with the top 5 below the point.
+void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour, const QLineF& chord) {
+    SkipFailure([&] {
+        const double width = MeasureText(text, 8, NotBold);
+        const QPointF places[] = {{point.x() - 10 - width, point.y() - 15},
+                                  {point.x() + 10, point.y() - 15},
+                                  {point.x() - 10 - width, point.y() + 5},
+                                  {point.x() + 10, point.y() + 5}};
+        const auto clear = std::find_if(std::begin(places), std::end(places), [&](QPointF at) {
+            return !LabelPlaceTaken(at, text, chord);
+        });
+        if (clear == std::begin(places) || clear == std::end(places)) {
+            PrintRightWidth(ToInt16(point.x() - 10), ToInt16(point.y() - 15), text, colour, 8,
+                            NotBold);
+            return;
+        }
+        PrintTextWidth(ToInt16(clear->x()), ToInt16(clear->y()), text, colour, 8, NotBold);
+    });
 }
 
 } // namespace
@@ -355,10 +421,11 @@ void Graphing::DrawGradientCurve() {
     }
 }
 
-void Graphing::DrawChordAndDimensions(QPointF first, QPointF second, Measure horizontal,
-                                      Measure vertical) {
-    const QPointF beyondFirst = first + (first - second);
-    const QPointF beyondSecond = second + (second - first);
+QLineF Graphing::DrawChordAndDimensions(QPointF first, QPointF second, const QRectF& grid,
+                                        Measure horizontal, Measure vertical) {
+    const QLineF extended = ExtendedWithinGrid(first, second, grid);
+    const QPointF beyondFirst = extended.p1();
+    const QPointF beyondSecond = extended.p2();
     RESUME_NEXT(DrawLine(0, first.x(), first.y(), True, second.x(), second.y(), 1, ""));
     RESUME_NEXT(DrawLine(0, first.x(), first.y(), True, beyondFirst.x(), beyondFirst.y(), 1, ""));
     RESUME_NEXT(
@@ -374,10 +441,16 @@ void Graphing::DrawChordAndDimensions(QPointF first, QPointF second, Measure hor
     const float down = std::abs(float(first.y() - second.y()));
     const float left = first.x() >= second.x() ? second.x() : first.x();
     const float lower = first.y() >= second.y() ? first.y() : second.y();
+    // A label too long for a short dimension stands beside it, on the side away from where the
+    // line, extended down beyond its lower point, crosses the dimension's row.
+    const QPointF downwards = first.y() >= second.y() ? first - second : second - first;
+    const LabelBeside beside = downwards.x() > 0 ? LabelBeside::Left : LabelBeside::Right;
     RESUME_NEXT(DrawHorizontalDimension(left, DimensionRow, ToInt16(across / 2), 5,
-                                        FormatValue(horizontal(across), False), True, True));
+                                        FormatValue(horizontal(across), False), True, True,
+                                        beside));
     RESUME_NEXT(DrawVerticalDimension(DimensionColumn, lower, (down - 15) / 2, 5, True,
                                       FormatValue(vertical(down), False), True, True));
+    return extended;
 }
 
 void Graphing::DrawPointGradient() {
@@ -477,11 +550,10 @@ void Graphing::DrawCurveGradient() {
 
     const QPointF first(CurveOriginX + GridSquare * ValueX1, CurveOriginY - GridSquare * ValueY1);
     const QPointF second(CurveOriginX + GridSquare * ValueX2, CurveOriginY - GridSquare * ValueY2);
-    DrawChordAndDimensions(first, second, InGridSquares, InGridSquares);
-    RESUME_NEXT(PrintRightWidth(ToInt16(first.x() - 10), ToInt16(first.y() - 15),
-                                "(" + x1 + ", " + y1 + ")", 4, 8, NotBold));
-    RESUME_NEXT(PrintRightWidth(ToInt16(second.x() - 10), ToInt16(second.y() - 15),
-                                "(" + x2 + ", " + y2 + ")", 2, 8, NotBold));
+    const QLineF chord =
+        DrawChordAndDimensions(first, second, XYGridBox, InGridSquares, InGridSquares);
+    PrintPointLabel(first, "(" + x1 + ", " + y1 + ")", 4, chord);
+    PrintPointLabel(second, "(" + x2 + ", " + y2 + ")", 2, chord);
 
     // The chord's angle from the run and the rise, 0 to 90 degrees whichever way it slopes; a
     // vertical chord stands at 90 degrees, and two equal points make no chord.
@@ -538,7 +610,7 @@ void Graphing::DrawDistanceTime() {
     };
     const QPointF start = moment(ValueX1, ValueY1);
     const QPointF end = moment(ValueX2, ValueY2);
-    DrawChordAndDimensions(start, end, InHours, InMiles);
+    DrawChordAndDimensions(start, end, DistanceTimeGridBox, InHours, InMiles);
 
     // No time passing gives no speed. The hours (a hundred on the day's clock) and the miles are
     // worked from the decimals typed and written with every figure they have, so that the speed

@@ -354,12 +354,14 @@ TEST_F(Algebra1MathsTest, StrokesStrikeTheCancelledValuesAtEveryLevel) {
                 fractionEnd = item.from.x() - 10;
             }
         }
-        // The bars of the fractions at y 220 lie at 220 + f - 1, f = 8 - level / 2 (rounded).
+        // The bars of the fractions at y 220 lie at 220 + f - 1, f = 8 - level / 2 (rounded), or
+        // up to 2 higher to clear the tops of their small denominators' figures.
         const double barY = 220 + RoundHalfEven(8 - level / 2) - 1;
         const double secondBarEnd = [&worked, barY] {
             std::vector<double> ends;
             for (const DrawRecord& bar : worked.of(DrawKind::Line)) {
-                if (bar.from.y() == bar.to.y() && std::abs(bar.from.y() - barY) < 0.01) {
+                if (bar.from.y() == bar.to.y() && bar.from.y() > barY - 2.01 &&
+                    bar.from.y() < barY + 0.01) {
                     ends.push_back(bar.to.x());
                 }
             }

@@ -506,6 +506,32 @@ TEST_F(Algebra0Test, ValueLabelsShowTheWholeTypedSide) {
     }
 }
 
+// The rectangle with its dimensions and their labels stays inside the picture and clear of the
+// page's texts at any sides: a tall one is drawn smaller.
+TEST_F(Algebra0Test, TheRectangleStaysClearOfThePagesTexts) {
+    const std::pair<QString, QString> cases[] = {{"2.5", "99999.995"}, {"99999.995", "2.5"},
+                                                 {"0", "9999"},        {"9999", "0"},
+                                                 {"9999", "0.3333"},   {"100", "75"}};
+    openPage(Algebra0::SimplestAlgebraPage);
+    for (const auto& [width, height] : cases) {
+        SCOPED_TRACE((width + " " + height).toStdString());
+        enterValue(0, width);
+        enterValue(1, height);
+        std::vector<DrawRecord> figure;
+        std::vector<DrawRecord> texts;
+        for (const DrawRecord& item : algebra0.Picture1()->record()) {
+            const bool label = item.text.startsWith("a = ") || item.text.startsWith("b = ");
+            (item.kind == DrawKind::Text && !label ? texts : figure).push_back(item);
+        }
+        for (const DrawRecord& part : figure) {
+            for (const DrawRecord& text : texts) {
+                EXPECT_TRUE(ItemsApart(text, part));
+            }
+        }
+        EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
+    }
+}
+
 // With a = b = 0 there is no shape to scale; results beyond single precision read "too large".
 TEST_F(Algebra0Test, RectangleWithoutSizeOrTooLargeStillShowsItsTexts) {
     struct Case {

@@ -309,6 +309,24 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreLimitedToTheNumberLine) {
     EXPECT_TRUE(picture().has("Number Line."));
 }
 
+// v1's line runs down past the row of v2's text: that text stands clear of it at any two values,
+// and inside the picture.
+TEST_F(MathematicalRulesTest, TheFirstMarkersLineRunsClearOfTheSecondMarkersText) {
+    const std::pair<QString, QString> cases[] = {{"-2.5", "0.3333"}, {"7", "7"},    {"100", "100"},
+                                                 {"-100", "-100"},   {"0", "-7.5"}, {"25", "-30"}};
+    for (const auto& [v1, v2] : cases) {
+        SCOPED_TRACE((v1 + " " + v2).toStdString());
+        openPageWith(MathematicalRules::InequalitiesPage, {{0, v1}, {1, v2}});
+        showCalculations();
+        const std::vector<DrawRecord> firstLine = picture().lines(1);
+        ASSERT_EQ(firstLine.size(), 1u);
+        const DrawRecord second = picture().text("v2 = " + label(1));
+        EXPECT_FALSE(LineCrosses({firstLine[0].from, firstLine[0].to}, TextPlace(second)))
+            << "v2's text at x " << second.from.x() << ", v1's line at x " << firstLine[0].from.x();
+        EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
+    }
+}
+
 TEST_F(MathematicalRulesTest, ValuesAreSharedByPagesUntilTheWindowIsClosed) {
     openPage(MathematicalRules::AdditionIdentityPage);
     enterValue(0, "4.5");

@@ -771,6 +771,49 @@ TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
     }
 }
 
+// The chord stays on the grid however far apart its points are, and each point's label stands
+// clear of the grid's texts, the other label and the chord, moving round its point where its
+// usual place above and left of it is taken; a short dimension's label stands beside it away from
+// the chord.
+TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) {
+    const std::vector<QString> cases[] = {{},
+                                          {"5", "-5", "2.5", "12"},
+                                          {"-12", "0", "12", "0"},
+                                          {"-12", "-12", "12", "12"},
+                                          {"2.5", "12", "-12", "-12"},
+                                          {"0", "12", "-2.5", "11"}};
+    for (const std::vector<QString>& typed : cases) {
+        SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
+        openPage(Graphing::CurveGradientPage);
+        for (int index = 0; index < int(typed.size()); ++index) {
+            enterValue(index, typed[index]);
+        }
+        const std::vector<DrawRecord> texts = picture().textItems();
+        const std::vector<DrawRecord> chord = picture().lines(1);
+        for (const DrawRecord& label : texts) {
+            if (label.colour == ColourFromNumber(5)) {
+                for (const DrawRecord& line : chord) {
+                    EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)))
+                        << label.text.toStdString();
+                }
+            }
+            if (!label.text.startsWith('(')) {
+                continue;
+            }
+            for (const DrawRecord& other : texts) {
+                if (&other != &label) {
+                    EXPECT_TRUE(ItemsApart(label, other));
+                }
+            }
+            for (const DrawRecord& line : chord) {
+                EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)))
+                    << label.text.toStdString();
+            }
+        }
+        EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
+    }
+}
+
 TEST_F(GraphingTest, DistanceTimeGivesTheAverageSpeed) {
     struct Case {
         std::vector<QString> typed; // start time, end time, start miles, end miles
@@ -823,6 +866,31 @@ TEST_F(GraphingTest, DistanceTimeDrawsTheJourneyOnItsGrid) {
     EXPECT_TRUE(picture().textAt("D", 60, 110));
     EXPECT_TRUE(picture().textAt("Distance scale = 10 miles per square.", 30, 365));
     EXPECT_TRUE(picture().has("240"));
+}
+
+// The line of the two moments stays on the grid, and a dimension too short to hold its label
+// clear of its arrowheads has it beside them.
+TEST_F(GraphingTest, DistanceTimeKeepsItsLineOnTheGridAndItsDimensionLabelsClear) {
+    const std::vector<QString> cases[] = {{"1330", "1345"},
+                                          {"1300", "1300"},
+                                          {"1345", "1330", "0", "0.3333"},
+                                          {"900", "1700", "240", "0"}};
+    for (const std::vector<QString>& typed : cases) {
+        SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
+        openPage(Graphing::DistanceTimePage);
+        for (int index = 0; index < int(typed.size()); ++index) {
+            enterValue(index, typed[index]);
+        }
+        for (const DrawRecord& label : picture().textItems()) {
+            if (label.colour != ColourFromNumber(5)) {
+                continue;
+            }
+            for (const DrawRecord& head : picture().of(DrawKind::Sector)) {
+                EXPECT_TRUE(ItemsApart(label, head));
+            }
+        }
+        EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
+    }
 }
 
 TEST_F(GraphingTest, GradientAndDistancePagesShowTheirNotesAndWorking) {
