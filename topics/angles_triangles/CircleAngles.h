@@ -11,7 +11,9 @@
 #include "frame/TopicWindow.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <cstdint>
+#include <vector>
 
 namespace quorinth {
 
@@ -81,14 +83,16 @@ private:
     // in the value labels too, so labels and page agree.
     void orderStartAndEnd();
     // The radii of pages 10 and 11 from the centre (500, 135), CircleRadius long: to V at 0
-    // degrees, then to S at the start and E at the end angle with their labels. The tips, as the
-    // lines leave them.
+    // degrees, then to S at the start and E at the end angle with their labels, each clear of the
+    // texts at the places taken (the axis labels) and of the other. The tips, as the lines leave
+    // them.
     struct ArcPoints {
         QPointF vertex;
         QPointF start;
         QPointF end;
     };
-    ArcPoints drawArcRadii(std::int32_t vertexColour, std::int32_t endsColour);
+    ArcPoints drawArcRadii(std::int32_t vertexColour, std::int32_t endsColour,
+                           std::vector<QRectF> taken);
 
     float AngleA = 0;       // page 9
     float StartAngle = 0;   // pages 10 and 11

@@ -18,6 +18,9 @@
 #include "topics/angles_triangles/CircleAngles.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -128,11 +131,52 @@ struct DirectionLabels {
     QPoint bottom;
 };
 
-void PrintDirections(const DirectionLabels& places, std::int32_t colour) {
-    Print(places.right.x(), places.right.y(), "0" + DegreeSign, colour, NotBold);
-    Print(places.top.x(), places.top.y(), "90" + DegreeSign, colour, NotBold);
-    Print(places.left.x(), places.left.y(), "180" + DegreeSign, colour, NotBold);
-    Print(places.bottom.x(), places.bottom.y(), "270" + DegreeSign, colour, NotBold);
+// The place a plain text printed with its top-left corner at a point covers, in logical units.
+QRectF PlainTextPlace(QPoint at, const QString& text) {
+    const double width = MeasureText(text, TextSize, NotBold);
+    return {QPointF(at), QSizeF(width, CurrentSurface().textHeight() / DrawStretchY)};
+}
+
+// The four labels; the places they cover.
+std::vector<QRectF> PrintDirections(const DirectionLabels& places, std::int32_t colour) {
+    std::vector<QRectF> covered;
+    for (const auto& [at, degrees] : {std::pair(places.right, "0"),
+                                      {places.top, "90"},
+                                      {places.left, "180"},
+                                      {places.bottom, "270"}}) {
+        const QString label = degrees + DegreeSign;
+        Print(at.x(), at.y(), label, colour, NotBold);
+        covered.push_back(PlainTextPlace(at, label));
+    }
+    return covered;
+}
+
+// Where the label of a radius's tip is printed: 10 right of the tip and 5 above it where that is
+// clear of the places taken, else the nearest place a row above or below that is, inside the
+// picture (the row above first where upFirst). Tips a degree apart, or by the axis label "0°",
+// would print their labels over each other.
+QPoint ClearTipLabelPlace(QPointF tip, const QString& label, const std::vector<QRectF>& taken,
+                          bool upFirst) {
+    const QPoint first(Whole(float(tip.x() + 10)), Whole(float(tip.y() - 5)));
+    const QRectF place = PlainTextPlace(first, label);
+    const int row = int(std::ceil(place.height())) + 1;
+    const double bottom = CurrentSurface().scaleHeight() / DrawStretchY;
+    const auto clear = [&](const QRectF& candidate) {
+        return candidate.top() >= 0 && candidate.bottom() <= bottom &&
+               std::none_of(taken.begin(), taken.end(),
+                            [&](const QRectF& other) { return other.intersects(candidate); });
+    };
+    const int firstSide = upFirst ? -1 : 1;
+    constexpr int MostRows = 4;
+    for (int rows = 0; rows <= MostRows; ++rows) {
+        for (const int side : {firstSide, -firstSide}) {
+            const QPoint at = first + QPoint(0, side * rows * row);
+            if (clear(place.translated(0, side * rows * row))) {
+                return at;
+            }
+        }
+    }
+    return first;
 }
 
 // The decimals an angle worked in double is written to: every figure a difference or half of
@@ -583,20 +627,34 @@ void CircleAngles::orderStartAndEnd() {
 }
 
 CircleAngles::ArcPoints CircleAngles::drawArcRadii(std::int32_t vertexColour,
-                                                   std::int32_t endsColour) {
+                                                   std::int32_t endsColour,
+                                                   std::vector<QRectF> taken) {
     ArcPoints points;
     RESUME_NEXT(points.vertex =
                     PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, 0, vertexColour));
-    const auto radiusWithLabel = [&](float angle, const QString& label, std::int32_t colour) {
+    RESUME_NEXT(points.start = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, StartAngle,
+                                        endsColour));
+    RESUME_NEXT(points.end = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, EndAngle,
+                                      endsColour));
+    // The label of the higher tip first, moving up where it must; the other then moves down.
+    struct TipLabel {
         QPointF tip;
-        SkipFailure([&] {
-            tip = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, angle, endsColour);
-            Print(ToInt16(tip.x() + 10), ToInt16(tip.y() - 5), label, colour, NotBold);
-        });
-        return tip;
+        QString text;
+        std::int32_t colour;
     };
-    points.start = radiusWithLabel(StartAngle, "Start angle.", 4);
-    points.end = radiusWithLabel(EndAngle, "End angle.", 2);
+    TipLabel higher{points.start, "Start angle.", 4};
+    TipLabel lower{points.end, "End angle.", 2};
+    if (lower.tip.y() < higher.tip.y()) {
+        std::swap(higher, lower);
+    }
+    for (const auto& entry : {std::pair(higher, true), {lower, false}}) {
+        const TipLabel& label = entry.first;
+        SkipFailure([&] {
+            const QPoint at = ClearTipLabelPlace(label.tip, label.text, taken, entry.second);
+            Print(at.x(), at.y(), label.text, label.colour, NotBold);
+            taken.push_back(PlainTextPlace(at, label.text));
+        });
+    }
     return points;
 }
 
@@ -606,16 +664,16 @@ void CircleAngles::DrawCircumferenceAnglePage() {
     RESUME_NEXT(DrawFilledCircle(10, ArcCentreX, ArcCentreY, CircleRadius, 0));
     const float h = CircleRadius * 1.05f / DrawStretchY;
     DrawAxes(h, 5);
-    PrintDirections({{Whole(ArcCentreX + h + 25), 130},
-                     {495, Whole(ArcCentreY - h - 10)},
-                     {Whole(ArcCentreX - h - 50), 130},
-                     {490, Whole(ArcCentreY + h)}},
-                    1);
+    const std::vector<QRectF> axisLabels = PrintDirections({{Whole(ArcCentreX + h + 25), 130},
+                                                            {495, Whole(ArcCentreY - h - 10)},
+                                                            {Whole(ArcCentreX - h - 50), 130},
+                                                            {490, Whole(ArcCentreY + h)}},
+                                                           1);
     orderStartAndEnd();
     Print(20, 50, "Start angle " + DegreeText(StartAngle), 4);
     Print(20, 75, "End angle " + DegreeText(EndAngle), 2);
 
-    const ArcPoints points = drawArcRadii(12, 12);
+    const ArcPoints points = drawArcRadii(12, 12, axisLabels);
     const QPointF v = points.vertex;
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.start.x(), points.start.y(), 4, ""));
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.end.x(), points.end.y(), 4, ""));
@@ -642,11 +700,11 @@ void CircleAngles::DrawSubtendedAnglePage() {
     RESUME_NEXT(DrawFilledCircle(14, ArcCentreX, ArcCentreY, CircleRadius, 0));
     const float h = CircleRadius * 1.2f / DrawStretchY;
     DrawAxes(h, 15);
-    PrintDirections({{Whole(ArcCentreX + h + 15), 125},
-                     {495, Whole(ArcCentreY - h)},
-                     {Whole(ArcCentreX - h - 35), 130},
-                     {490, Whole(ArcCentreY + h)}},
-                    1);
+    const std::vector<QRectF> axisLabels = PrintDirections({{Whole(ArcCentreX + h + 15), 125},
+                                                            {495, Whole(ArcCentreY - h)},
+                                                            {Whole(ArcCentreX - h - 35), 130},
+                                                            {490, Whole(ArcCentreY + h)}},
+                                                           1);
     orderStartAndEnd();
     Print(20, 50, "Start angle " + DegreeText(StartAngle), 4);
     Print(20, 75, "End angle " + DegreeText(EndAngle), 2);
@@ -655,7 +713,7 @@ void CircleAngles::DrawSubtendedAnglePage() {
     const QString kind = subtended <= 90 ? "acute" : subtended <= 180 ? "obtuse" : "reflex";
     Print(20, 125, "Subtended angle is " + kind + ".", 12);
 
-    const ArcPoints points = drawArcRadii(11, 15);
+    const ArcPoints points = drawArcRadii(11, 15, axisLabels);
     RESUME_NEXT(
         DrawLine(SolidLine, ArcCentreX, ArcCentreY, -1, points.start.x(), points.start.y(), 3, ""));
     RESUME_NEXT(

@@ -15,6 +15,8 @@
 #include "topics/angles_triangles/TriangleAnglesFigures.h"
 #include "topics/angles_triangles/TriangleAnglesWindow.h"
 
+#include <QMarginsF>
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -30,6 +32,9 @@ constexpr int MaxAttempts = 1000;
 constexpr float ArcRadius = 30;
 // The exterior angles page has five lines of working.
 constexpr int ExteriorWorkingHeight = 167;
+// The exterior angles page draws side 2 on past the apex, (s2 + RayRunOn) × RayStretch long.
+constexpr float RayRunOn = 50;
+constexpr float RayStretch = 1.05f;
 
 // The draws of one random length, 100 to 300.
 float RandomSide() {
@@ -47,14 +52,6 @@ void ClearPicture() {
 QString Degree(float value) {
     return Number(value) + DegreeSign;
 }
-
-// How a page builds its random triangle.
-struct TriangleRule {
-    float y0;                      // the base line
-    std::function<float(float)> x; // the base's left x from the scaled base length
-    bool angleInScale;             // the scale shares 320 among both sides and the angle a
-    bool acute;                    // an angle a above 90 becomes 60
-};
 
 // A triangle on its base from (x0, y0): side 1 the base, side 2 rising from the left end at the
 // angle a, the apex P; b at the apex, c at the right end of the base.
@@ -79,6 +76,23 @@ struct Triangle {
     QString shown(float side) const { return Number(std::floor(side / k)); }
 };
 
+// How a page builds its random triangle.
+struct TriangleRule {
+    float y0;                      // the base line
+    std::function<float(float)> x; // the base's left x from the scaled base length
+    bool angleInScale;             // the scale shares 320 among both sides and the angle a
+    bool acute;                    // an angle a above 90 becomes 60
+    // The scale, at most 1, at which the triangle as the page scales it, with the lines, arcs and
+    // letters the page draws round it, stays inside the picture.
+    std::function<double(const Triangle&)> fit;
+};
+
+// The reach of a triangle's lines out from the left end of its base: left to the apex, up to it,
+// right to the base's end or the apex.
+QMarginsF TriangleReach(const Triangle& t) {
+    return {std::max(0.0f, -t.cx), t.h, std::max(t.s1, t.cx), 0};
+}
+
 // Scales the sides, works out the triangle and draws its base and side 2 in white, unseen.
 Triangle ShapeTriangle(const TriangleRule& rule, float s1, float s2, std::int16_t a) {
     Triangle t;
@@ -87,11 +101,18 @@ Triangle ShapeTriangle(const TriangleRule& rule, float s1, float s2, std::int16_
                             : 300 / (std::abs(s1) + std::abs(s2));
     t.s1 = s1 * t.k;
     t.s2 = s2 * t.k;
-    t.x0 = rule.x(t.s1);
     t.y0 = rule.y0;
-    RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.s1, 0, 15));
     t.cx = float(std::cos(RadiansInDouble(a)) * t.s2);
     t.h = std::sqrt(std::max(0.0f, t.s2 * t.s2 - t.cx * t.cx));
+    // A triangle that would leave the picture is drawn smaller; the lengths shown stay.
+    const float fit = float(rule.fit(t));
+    if (fit < 1) {
+        for (float* length : {&t.k, &t.s1, &t.s2, &t.cx, &t.h}) {
+            *length *= fit;
+        }
+    }
+    t.x0 = rule.x(t.s1);
+    RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.s1, 0, 15));
     RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.cx, -t.h, 15));
     const float run = t.s1 - t.cx;
     t.s3 = std::sqrt(run * run + t.h * t.h);
@@ -170,8 +191,18 @@ void TriangleAnglesWindow::DrawRay(std::int16_t x, std::int16_t y, float length,
 
 void TriangleAnglesWindow::DrawInteriorAngles() {
     setWorkingHeight(edition_.workingHeight);
+    // The dotted guide lines run 20 above the apex and below the base, and 50 left of the apex
+    // and right of the base's end.
+    const auto fit = [](const Triangle& t) {
+        return ScaleInsidePicture(1, QPointF(200, 200), TriangleReach(t),
+                                  QMarginsF(50, 20, 50, 20));
+    };
     const Triangle t = RandomTriangle(
-        {.y0 = 200, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = false},
+        {.y0 = 200,
+         .x = [](float) { return 200.0f; },
+         .angleInScale = false,
+         .acute = false,
+         .fit = fit},
         [](const Triangle& t) {
             RESUME_NEXT(Text(520, 240, "Side 1. = " + t.shown(t.s1) + "cm", 4, Bold));
             RESUME_NEXT(Text(520, 270, "Side 2. = " + t.shown(t.s2) + "cm", 4, Bold));
@@ -210,10 +241,17 @@ void TriangleAnglesWindow::DrawInteriorAngles() {
 void TriangleAnglesWindow::DrawCongruentTriangles() {
     // Triangle A's base ends at x 276; triangle B is its mirror image about that line.
     constexpr float Mirror = 276;
+    // Each triangle reaches out from the mirror line by its base and, past the far end, its apex.
+    const auto fit = [](const Triangle& t) {
+        const float across = t.s1 + std::max(0.0f, -t.cx);
+        return ScaleInsidePicture(1, QPointF(Mirror, 195), QMarginsF(across, t.h, across, 0),
+                                  QMarginsF(1, 1, 1, 0));
+    };
     const Triangle t = RandomTriangle({.y0 = 195,
                                        .x = [](float s1) { return float(Nearest(Mirror - s1)); },
                                        .angleInScale = true,
-                                       .acute = false});
+                                       .acute = false,
+                                       .fit = fit});
     const float y0 = t.y0;
     RESUME_NEXT(Text(520, 240, "Side 1. = " + t.shown(t.s1), 1, Bold));
     RESUME_NEXT(Text(520, 270, "Side 2. = " + t.shown(t.s2), 4, Bold));
@@ -264,8 +302,24 @@ void TriangleAnglesWindow::DrawCongruentTriangles() {
 
 void TriangleAnglesWindow::DrawExteriorAngles() {
     setWorkingHeight(ExteriorWorkingHeight);
-    const Triangle t = RandomTriangle(
-        {.y0 = 230, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = true});
+    // Side 2 runs on past the apex, to (s2 + RayRunOn) × RayStretch from the base's left end; the
+    // base runs on 50 past both ends; arcs of ArcRadius stand round the apex.
+    const auto fit = [](const Triangle& t) {
+        const QPointF origin(200, 230);
+        const double up = std::sin(RadiansInDouble(t.a));
+        const double across = std::cos(RadiansInDouble(t.a));
+        const double runOn = RayRunOn * RayStretch;
+        const double ray = ScaleInsidePicture(
+            1, origin, QMarginsF(0, t.h * RayStretch, std::max(t.s1, t.cx * RayStretch), 0),
+            QMarginsF(50, runOn * up, std::max(50.0, runOn * across), 0));
+        return ScaleInsidePicture(ray, origin, TriangleReach(t),
+                                  QMarginsF(50, ArcRadius, ArcRadius, 0));
+    };
+    const Triangle t = RandomTriangle({.y0 = 230,
+                                       .x = [](float) { return 200.0f; },
+                                       .angleInScale = false,
+                                       .acute = true,
+                                       .fit = fit});
     const std::int16_t a = t.a;
     const std::int16_t b = t.b;
     const std::int16_t c = t.c;
@@ -291,7 +345,7 @@ void TriangleAnglesWindow::DrawExteriorAngles() {
 
     RESUME_NEXT(Line(SolidLine, t.x0 - 50, t.y0, t.baseEnd() + 50, t.y0, 5));
     RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), t.y0, 5));
-    RESUME_NEXT(DrawRay(ToInt16(t.x0), ToInt16(t.y0), (t.s2 + 50) * 1.05f, a, 5, ""));
+    RESUME_NEXT(DrawRay(ToInt16(t.x0), ToInt16(t.y0), (t.s2 + RayRunOn) * RayStretch, a, 5, ""));
     CornerLetters(t, 2, 2, 2);
 
     RESUME_NEXT(Text(50, 280, "In each case when an external angle is ", 3, Bold));
@@ -382,6 +436,16 @@ std::optional<Quadrilateral> ShapeQuadrilateral(float s1, float s2, float s3, st
     q.g = float(std::abs(DegreesInDouble(std::atan(double(q.dx / dy)))) + 90);
     if (q.c > 170) {
         return std::nullopt;
+    }
+    // One that would leave the picture is drawn smaller; the lengths shown stay. The dash-dot
+    // guide lines run 20 above P2 and 50 beyond both ends of the base.
+    const double fit = ScaleInsidePicture(1, QPointF(Quadrilateral::x0, Quadrilateral::y0),
+                                          QMarginsF(0, q.h, std::max(q.s1, q.cx + q.dx), 0),
+                                          QMarginsF(50, 20, 50, 0));
+    if (fit < 1) {
+        for (float* length : {&q.k, &q.s1, &q.s2, &q.s3, &q.cx, &q.h, &q.dx, &q.dy, &q.e, &q.f}) {
+            *length *= float(fit);
+        }
     }
     return q;
 }

@@ -556,7 +556,7 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
         return;
     }
     // The inverse of the ratio as shown gives the angle as shown.
-    const QString angle = AngleText(ratioAngle(design));
+    const QString angle = AngleText(*ratioAngle(design));
     const QString ratio =
         FiguresFor(DecimalValue(numerator) / DecimalValue(denominator), FormatValueDouble,
                    [&](double written) { return AngleText(design.inverse(written)) == angle; });
@@ -567,10 +567,13 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     RESUME_NEXT(PrintWorking(RightOfLast(10), 75, " = " + angle));
 }
 
-double TriangleRatios::ratioAngle(const RatioDesign& design) const {
+std::optional<double> TriangleRatios::ratioAngle(const RatioDesign& design) const {
     const double denominator = DecimalValue(denominatorSide(design));
     if (denominator == 0) {
-        return Opposite != 0 || design.rightAngleWhenUpright ? 90 : 0;
+        if (Opposite != 0 || design.rightAngleWhenUpright) {
+            return 90;
+        }
+        return std::nullopt;
     }
     return design.inverse(DecimalValue(numeratorSide(design)) / denominator);
 }
@@ -582,13 +585,13 @@ void TriangleRatios::drawRatioFigure(const RatioDesign& design,
     printGivenSide(50, design.denominator, denominatorSide(design), SideColour(design.denominator));
     RESUME_NEXT(workOutThirdSide());
     RESUME_NEXT(DrawRightTriangle(design.colour));
-    const double angle = ratioAngle(design);
-    TriangleAngle = ToSingle(angle);
+    const std::optional<double> angle = ratioAngle(design);
+    TriangleAngle = ToSingle(angle.value_or(0));
     if (Adjacent == 0) {
         // The triangle stands up as one vertical side.
         drawUprightSide();
     }
-    printAngle(AngleText(angle), design.colour);
+    printAngle(angle ? AngleText(*angle) : UndefinedResult, design.colour);
     DrawRatioFormulas(design.colour, design.function, design.numerator, design.denominator,
                       design.showsRatio);
 }
@@ -651,15 +654,33 @@ void TriangleRatios::DrawTangentRatio() {
                      {305, "Angle = Atn(a / b) " + Times + " 57.3"}});
 
     beginWorking();
+    if (Adjacent == 0) {
+        drawUprightTangentWorking(tangent);
+        return;
+    }
     RESUME_NEXT(PrintWorking(10, 25, TablesNote));
     RESUME_NEXT(PrintFractionAt(10, 50, 8, Angle + " = tansup(-1) (", WorkingColour, false,
                                 FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
-    // Over an adjacent side of 0 the ratio does not exist: the angle is the upright side's.
-    const double angle = ratioAngle(tangent);
-    RESUME_NEXT(
-        PrintWorking(RightOfLast(10), 50,
-                     Adjacent == 0 ? ") is " + UndefinedResult : ") = " + AngleText(angle)));
+    const double angle = *ratioAngle(tangent);
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + AngleText(angle)));
     RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(angle)));
+}
+
+void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent) {
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, tangent.function + " " + AngleSign, WorkingColour, true,
+                                FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + UndefinedResult));
+    const std::optional<double> angle = ratioAngle(tangent);
+    if (!angle) {
+        RESUME_NEXT(PrintWorking(10, 50,
+                                 "No sides: there is no triangle, so " + Angle +
+                                     " and the third angle are " + UndefinedResult + "."));
+        return;
+    }
+    RESUME_NEXT(PrintWorking(10, 50,
+                             "No adjacent side: the sides stand upright, so " + Angle + " = " +
+                                 AngleText(*angle).trimmed() + "."));
+    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(*angle)));
 }
 
 float TriangleRatios::givenSide(const SideFindingDesign& design) const {
