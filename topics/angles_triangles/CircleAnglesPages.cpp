@@ -152,27 +152,29 @@ std::vector<QRectF> PrintDirections(const DirectionLabels& places, std::int32_t 
 }
 
 // Where the label of a radius's tip is printed: 10 right of the tip and 5 above it where that is
-// clear of the places taken, else the nearest place a row above or below that is, inside the
-// picture (the row above first where upFirst). Tips a degree apart, or by the axis label "0°",
-// would print their labels over each other.
-QPoint ClearTipLabelPlace(QPointF tip, const QString& label, const std::vector<QRectF>& taken,
-                          bool upFirst) {
+// clear of the places taken, else the nearest place rows away from the circle's centre (up for a
+// tip above it) that is, inside the picture, else the nearest towards it. Tips a degree apart, or
+// by the axis label "0°", would print their labels over each other.
+QPoint ClearTipLabelPlace(QPointF tip, const QString& label, const std::vector<QRectF>& taken) {
     const QPoint first(Whole(float(tip.x() + 10)), Whole(float(tip.y() - 5)));
     const QRectF place = PlainTextPlace(first, label);
     const int row = int(std::ceil(place.height())) + 1;
     const double bottom = CurrentSurface().scaleHeight() / DrawStretchY;
-    const auto clear = [&](const QRectF& candidate) {
+    const auto clear = [&](int offset) {
+        const QRectF candidate = place.translated(0, offset);
         return candidate.top() >= 0 && candidate.bottom() <= bottom &&
                std::none_of(taken.begin(), taken.end(),
                             [&](const QRectF& other) { return other.intersects(candidate); });
     };
-    const int firstSide = upFirst ? -1 : 1;
+    if (clear(0)) {
+        return first;
+    }
+    const int outwards = tip.y() < ArcCentreY ? -row : row;
     constexpr int MostRows = 4;
-    for (int rows = 0; rows <= MostRows; ++rows) {
-        for (const int side : {firstSide, -firstSide}) {
-            const QPoint at = first + QPoint(0, side * rows * row);
-            if (clear(place.translated(0, side * rows * row))) {
-                return at;
+    for (const int step : {outwards, -outwards}) {
+        for (int rows = 1; rows <= MostRows; ++rows) {
+            if (clear(rows * step)) {
+                return first + QPoint(0, rows * step);
             }
         }
     }
@@ -636,21 +638,15 @@ CircleAngles::ArcPoints CircleAngles::drawArcRadii(std::int32_t vertexColour,
                                         endsColour));
     RESUME_NEXT(points.end = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, EndAngle,
                                       endsColour));
-    // The label of the higher tip first, moving up where it must; the other then moves down.
     struct TipLabel {
         QPointF tip;
         QString text;
         std::int32_t colour;
     };
-    TipLabel higher{points.start, "Start angle.", 4};
-    TipLabel lower{points.end, "End angle.", 2};
-    if (lower.tip.y() < higher.tip.y()) {
-        std::swap(higher, lower);
-    }
-    for (const auto& entry : {std::pair(higher, true), {lower, false}}) {
-        const TipLabel& label = entry.first;
+    for (const TipLabel& label :
+         {TipLabel{points.start, "Start angle.", 4}, TipLabel{points.end, "End angle.", 2}}) {
         SkipFailure([&] {
-            const QPoint at = ClearTipLabelPlace(label.tip, label.text, taken, entry.second);
+            const QPoint at = ClearTipLabelPlace(label.tip, label.text, taken);
             Print(at.x(), at.y(), label.text, label.colour, NotBold);
             taken.push_back(PlainTextPlace(at, label.text));
         });
