@@ -9,11 +9,10 @@
 // them as scratch (the random direction of pages 0 and 1, the radius a page draws).
 
 #include "frame/TopicWindow.h"
+#include "topics/angles_triangles/LabelPlaces.h"
 
 #include <QPointF>
-#include <QRectF>
 #include <cstdint>
-#include <vector>
 
 namespace quorinth {
 
@@ -91,8 +90,7 @@ private:
         QPointF start;
         QPointF end;
     };
-    ArcPoints drawArcRadii(std::int32_t vertexColour, std::int32_t endsColour,
-                           std::vector<QRectF> taken);
+    ArcPoints drawArcRadii(std::int32_t vertexColour, std::int32_t endsColour, LabelPlaces& taken);
 
     float AngleA = 0;       // page 9
     float StartAngle = 0;   // pages 10 and 11

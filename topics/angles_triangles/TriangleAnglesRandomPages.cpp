@@ -12,12 +12,15 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
+#include "topics/angles_triangles/LabelPlaces.h"
 #include "topics/angles_triangles/TriangleAnglesFigures.h"
 #include "topics/angles_triangles/TriangleAnglesWindow.h"
 
 #include <QMarginsF>
+#include <QPoint>
 #include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -152,21 +155,28 @@ Triangle RandomTriangle(const TriangleRule& rule,
     return attempt(200, 200, 60);
 }
 
-// The corner letters a, b and c of a triangle, size 8 plain.
-void CornerLetters(const Triangle& t, std::int32_t aColour, std::int32_t bColour,
-                   std::int32_t cColour) {
-    RESUME_NEXT(TextNear(t.x0 + 15, t.y0 - 15, "a", aColour, NotBold));
-    RESUME_NEXT(TextNear(t.px() - 2, t.py() + 5, "b", bColour, NotBold));
-    RESUME_NEXT(TextNear(t.baseEnd() - 15, t.y0 - 15, "c", cColour, NotBold));
+// A label of a figure, size 8 plain, at its place rounded to whole units, or a row below or above
+// it where another label of the figure stands there.
+void Label(LabelPlaces& labels, double x, double y, const QString& text, std::int32_t colour) {
+    const QPoint at =
+        labels.take(QPoint(Nearest(x), Nearest(y)), text, NotBold, LabelPlaces::RowSteps());
+    Text(at.x(), at.y(), text, colour, NotBold);
 }
 
-// The numbers of the sides 1, 2 and 3 of a triangle, size 8 plain.
-void SideNumbers(const Triangle& t, std::int32_t colour1, std::int32_t colour2,
+// The corner letters a, b and c of a triangle.
+void CornerLetters(LabelPlaces& labels, const Triangle& t, std::int32_t aColour,
+                   std::int32_t bColour, std::int32_t cColour) {
+    RESUME_NEXT(Label(labels, t.x0 + 15, t.y0 - 15, "a", aColour));
+    RESUME_NEXT(Label(labels, t.px() - 2, t.py() + 5, "b", bColour));
+    RESUME_NEXT(Label(labels, t.baseEnd() - 15, t.y0 - 15, "c", cColour));
+}
+
+// The numbers of the sides 1, 2 and 3 of a triangle.
+void SideNumbers(LabelPlaces& labels, const Triangle& t, std::int32_t colour1, std::int32_t colour2,
                  std::int32_t colour3) {
-    RESUME_NEXT(TextNear(t.s1 / 2 + t.x0, t.y0 + 5, "1", colour1, NotBold));
-    RESUME_NEXT(TextNear(t.cx / 2 + t.x0 - 5, t.y0 - t.h / 2, "2", colour2, NotBold));
-    RESUME_NEXT(
-        TextNear(t.x0 + t.s1 + 5 - (t.s1 - t.cx) / 2, t.y0 - t.h / 2, "3", colour3, NotBold));
+    RESUME_NEXT(Label(labels, t.s1 / 2 + t.x0, t.y0 + 5, "1", colour1));
+    RESUME_NEXT(Label(labels, t.cx / 2 + t.x0 - 5, t.y0 - t.h / 2, "2", colour2));
+    RESUME_NEXT(Label(labels, t.x0 + t.s1 + 5 - (t.s1 - t.cx) / 2, t.y0 - t.h / 2, "3", colour3));
 }
 
 // The interior angle arcs of a triangle at its left base end, right base end and apex.
@@ -212,7 +222,8 @@ void TriangleAnglesWindow::DrawInteriorAngles() {
     RESUME_NEXT(Text(520, 80, "angle b = " + Degree(t.b), 12, Bold));
     RESUME_NEXT(Text(520, 110, "angle c = " + Degree(t.c), 5, Bold));
     InteriorArcs(t, 9, 12, 5);
-    CornerLetters(t, 9, 12, 5);
+    LabelPlaces labels;
+    CornerLetters(labels, t, 9, 12, 5);
 
     const float top = t.py() - 20;
     const float bottom = t.y0 + 20;
@@ -227,7 +238,7 @@ void TriangleAnglesWindow::DrawInteriorAngles() {
     RESUME_NEXT(Line(SolidLine, t.x0, t.y0, t.baseEnd(), t.y0, 4));
     RESUME_NEXT(Line(SolidLine, t.x0, t.y0, t.px(), t.py(), 4));
     RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), t.y0, 4));
-    SideNumbers(t, 4, 4, 4);
+    SideNumbers(labels, t, 4, 4, 4);
     RESUME_NEXT(
         PrintTextWidth(50, 340, "3 sided polygon angles added = 180" + DegreeSign, 1, 10, Bold));
 
@@ -261,11 +272,12 @@ void TriangleAnglesWindow::DrawCongruentTriangles() {
     RESUME_NEXT(Text(520, 110, "angle c = " + Number(t.c), 2, Bold));
 
     InteriorArcs(t, 9, 12, 2);
-    CornerLetters(t, 9, 12, 2);
+    LabelPlaces labels;
+    CornerLetters(labels, t, 9, 12, 2);
     RESUME_NEXT(Line(SolidLine, t.x0, y0, t.baseEnd(), y0, 1));
     RESUME_NEXT(Line(SolidLine, t.x0, y0, t.px(), t.py(), 4));
     RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), y0, 5));
-    SideNumbers(t, 1, 4, 5);
+    SideNumbers(labels, t, 1, 4, 5);
 
     const float xB = Nearest(t.s1 + Mirror);
     const float pbx = xB - t.cx;
@@ -276,12 +288,12 @@ void TriangleAnglesWindow::DrawCongruentTriangles() {
     RESUME_NEXT(Arc(xB, y0, ArcRadius, 9, 180.0f - t.a, 180));
     RESUME_NEXT(Arc(xB - t.s1, y0, ArcRadius, 2, 1, t.c));
     RESUME_NEXT(Arc(pbx, pby, ArcRadius, 12, 180.0f + t.c, float(180 + t.c + t.b)));
-    RESUME_NEXT(TextNear(xB - 15, y0 - 15, "a", 9, NotBold));
-    RESUME_NEXT(TextNear(pbx - 2, pby + 5, "b", 12, NotBold));
-    RESUME_NEXT(TextNear(xB - t.s1 + 15, y0 - 15, "c", 2, NotBold));
-    RESUME_NEXT(TextNear(xB - t.s1 / 2, y0 + 5, "1", 1, NotBold));
-    RESUME_NEXT(TextNear(xB - t.cx / 2, y0 - t.h / 2, "2", 4, NotBold));
-    RESUME_NEXT(TextNear(xB - t.s1 - 8 + (t.s1 - t.cx) / 2, y0 - t.h / 2, "3", 5, NotBold));
+    RESUME_NEXT(Label(labels, xB - 15, y0 - 15, "a", 9));
+    RESUME_NEXT(Label(labels, pbx - 2, pby + 5, "b", 12));
+    RESUME_NEXT(Label(labels, xB - t.s1 + 15, y0 - 15, "c", 2));
+    RESUME_NEXT(Label(labels, xB - t.s1 / 2, y0 + 5, "1", 1));
+    RESUME_NEXT(Label(labels, xB - t.cx / 2, y0 - t.h / 2, "2", 4));
+    RESUME_NEXT(Label(labels, xB - t.s1 - 8 + (t.s1 - t.cx) / 2, y0 - t.h / 2, "3", 5));
 
     RESUME_NEXT(PrintTextWidth(175, 210, "A", 1, 10, Bold));
     RESUME_NEXT(PrintTextWidth(375, 210, "B", 1, 10, Bold));
@@ -346,7 +358,8 @@ void TriangleAnglesWindow::DrawExteriorAngles() {
     RESUME_NEXT(Line(SolidLine, t.x0 - 50, t.y0, t.baseEnd() + 50, t.y0, 5));
     RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), t.y0, 5));
     RESUME_NEXT(DrawRay(ToInt16(t.x0), ToInt16(t.y0), (t.s2 + RayRunOn) * RayStretch, a, 5, ""));
-    CornerLetters(t, 2, 2, 2);
+    LabelPlaces labels;
+    CornerLetters(labels, t, 2, 2, 2);
 
     RESUME_NEXT(Text(50, 280, "In each case when an external angle is ", 3, Bold));
     RESUME_NEXT(Text(50, 300, "added to an internal angle = 180" + DegreeSign, 3, Bold));
@@ -515,15 +528,15 @@ void TriangleAnglesWindow::DrawQuadrilateralAngles() {
     }
     sides();
 
-    RESUME_NEXT(Text(int(x0) + 5, int(y0) - 12, "a", 5, NotBold));
-    RESUME_NEXT(TextNear(q.p2x() + 5, q.p2y() + 3, "b", 2, NotBold));
-    RESUME_NEXT(TextNear(q.p3x() - 15, q.p3y() + 1, "c", 12, NotBold));
-    RESUME_NEXT(TextNear(q.qx() - 15, y0 - 12, "d", 9, NotBold));
-    RESUME_NEXT(TextNear(q.s1 / 2 + x0, y0 + 5, "1", 1, NotBold));
-    RESUME_NEXT(TextNear(q.p2x() - 10 - q.cx / 2, y0 - q.h / 2, "2", 1, NotBold));
-    RESUME_NEXT(
-        TextNear(q.dx / 2 + q.p2x(), q.p3y() - std::abs(q.p2y() - q.p3y()), "3", 1, NotBold));
-    RESUME_NEXT(TextNear(q.p3x() + 5 + q.f / 2, y0 - q.e / 2, "4", 1, NotBold));
+    LabelPlaces labels;
+    RESUME_NEXT(Label(labels, x0 + 5, y0 - 12, "a", 5));
+    RESUME_NEXT(Label(labels, q.p2x() + 5, q.p2y() + 3, "b", 2));
+    RESUME_NEXT(Label(labels, q.p3x() - 15, q.p3y() + 1, "c", 12));
+    RESUME_NEXT(Label(labels, q.qx() - 15, y0 - 12, "d", 9));
+    RESUME_NEXT(Label(labels, q.s1 / 2 + x0, y0 + 5, "1", 1));
+    RESUME_NEXT(Label(labels, q.p2x() - 10 - q.cx / 2, y0 - q.h / 2, "2", 1));
+    RESUME_NEXT(Label(labels, q.dx / 2 + q.p2x(), q.p3y() - std::abs(q.p2y() - q.p3y()), "3", 1));
+    RESUME_NEXT(Label(labels, q.p3x() + 5 + q.f / 2, y0 - q.e / 2, "4", 1));
     RESUME_NEXT(
         PrintTextWidth(50, 320, "4 sided polygon angles added = 360" + DegreeSign, 6, 10, Bold));
 
