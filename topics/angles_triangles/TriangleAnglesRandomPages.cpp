@@ -201,8 +201,8 @@ void TriangleAnglesWindow::DrawRay(std::int16_t x, std::int16_t y, float length,
 
 void TriangleAnglesWindow::DrawInteriorAngles() {
     setWorkingHeight(edition_.workingHeight);
-    // The dotted guide lines run 20 above the apex and below the base, and 50 left of the apex
-    // and right of the base's end.
+    // The dotted guide lines run 20 above the apex and below the base, 50 left of the base's left
+    // end and of the apex, and 50 right of the base's right end.
     const auto fit = [](const Triangle& t) {
         return ScaleInsidePicture(1, QPointF(200, 200), TriangleReach(t),
                                   QMarginsF(50, 20, 50, 20));
