@@ -1,7 +1,7 @@
 // Every page of every registered topic window, at its defaults and with values typed through the
 // value dialog as a student types them (a large value with a small one, a half with a
 // nine-figure one, each the other way round, 0, a negative, 99, the most some pages take, 1 and
-// -1, and a prime fraction and the smallest 16-bit one), at each value's own limit, from many
+// -1, two primes, and 1 with the largest 16-bit value), at each value's own limit, from many
 // draws of a page that draws random values, and after each click of an action button that draws
 // the page anew: no line, box, circle, arc or sector of the topic picture reaches past its edges,
 // no text starts outside it, and no two texts print over each other. A page that limits a value
@@ -70,7 +70,7 @@ const TypedValues ValuesTyped[] = {
     {"99", "0.3333"},
     {"0.3333", "99"},
     // Four figures with a small decimal and a half with a large value of three decimals, each way
-    // round; 1 with -1, each way round; two primes, and the largest 16-bit denominator under 1.
+    // round; 1 with -1, each way round; two primes; and 1 with the largest 16-bit value.
     {"7777", "0.0777"},
     {"0.0777", "7777"},
     {"0.5", "88888.885"},
