@@ -91,8 +91,6 @@ private:
         QString numerator;
         QString denominator;
         bool showsRatio;
-        // The angle is 90 degrees whenever the adjacent side works out as 0, even with no sides.
-        bool rightAngleWhenUpright;
     };
     // A ratio page up to its example: the given sides, the third side from workOutThirdSide,
     // the triangle (or the upright side), the angle and the formulae of the ratio.
@@ -101,7 +99,7 @@ private:
     float denominatorSide(const RatioDesign& design) const;
     // The angle in degrees the inverse gives from the given sides' decimals. Without a
     // denominator there is no ratio: the sides stand upright at 90 degrees, or there are none and
-    // so no angle (none, unless the page takes the upright right angle even then).
+    // so no angle.
     std::optional<double> ratioAngle(const RatioDesign& design) const;
     // The working of the sine and cosine pages: the ratio of the two sides and the angle its
     // inverse gives, the ratio written with the figures that give the angle shown. A zero

@@ -446,6 +446,14 @@ TEST_F(TriangleRatiosTest, WithoutAnAdjacentSideThePageGivesOneAngle) {
          "undefined",
          {"Cos \u00F8 =", "0", "0", "= undefined",
           "From trigonometric tables or using calculator."}},
+        // No opposite side over no hypotenuse: the ratio and so the angle are undefined, and
+        // the inverse of it is left out (once 90 degrees in the picture).
+        {TriangleRatios::SinePage,
+         "0",
+         "0",
+         "undefined",
+         {"Sin \u00F8 =", "0", "0", "= undefined",
+          "From trigonometric tables or using calculator."}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.working.join(" | ").toStdString());
@@ -454,20 +462,6 @@ TEST_F(TriangleRatiosTest, WithoutAnAdjacentSideThePageGivesOneAngle) {
         EXPECT_EQ(working().texts(), entry.working);
         expectNoInvalidNumber();
     }
-}
-
-TEST_F(TriangleRatiosTest, AZeroHypotenuseLeavesTheRatioUndefined) {
-    // The ratio over a hypotenuse of 0 does not exist: it reads "undefined", and its inverse is
-    // left out of the working (once its division failed and the lines were skipped).
-    openPage(TriangleRatios::SinePage);
-    enterValue(0, "0");
-    enterValue(1, "0");
-    EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
-    EXPECT_TRUE(working().fraction("0", "0", 25, 8));
-    EXPECT_EQ(working().texts(), QStringList({"Sin \u00F8 =", "0", "0", "= undefined",
-                                              "From trigonometric tables or using calculator."}))
-        << "no inverse of it";
-    expectNoInvalidNumber();
 }
 
 TEST_F(TriangleRatiosTest, TheDrawersOverwriteWorkedValuesAndReopeningRestoresTheDefaults) {
@@ -779,6 +773,14 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         // A cosine that is not 1 is not written as 1 (once "Cos (0.0125) = 1").
         {TriangleRatios::AdjacentByCosinePage, {"", "0.0125"}, {"Cos (0.0125) \u2248  1"}},
         {TriangleRatios::AdjacentByCosinePage, {"", "0"}, {"Cos (0) =  1"}},
+        // Nor is a side that is not whole written whole as if exact (once "Cos (1) × 1.001cm =
+        // 1cm" and "d = 1.001cm / Sin(89) = 1cm"), while a whole side that is exact keeps "=".
+        {TriangleRatios::AdjacentByCosinePage,
+         {"1.001", "1"},
+         {"Cos (1)" + times + "1.001cm \u2248 1cm"}},
+        {TriangleRatios::OppositeBySinePage, {"10", "30"}, {"Sin (30)" + times + "10cm = 5cm"}},
+        {TriangleRatios::TangentPropertiesPage, {"1.001", "1"}, {"Sin(89)", "\u2248 1cm"}},
+        {TriangleRatios::TangentPropertiesPage, {"5", "0"}, {"Sin(90)", "= 5cm"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.shown.join(" | ").toStdString());
