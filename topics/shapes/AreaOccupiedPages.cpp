@@ -223,6 +223,67 @@ float TrapeziumScale(float scale, float base, float top, float height, float ang
     return ScaleWithin(scale, std::min(leftDx, 0.0), 240 - textsLeftEnd - FigureClearance);
 }
 
+// Angle d of a trapezium of the measures given, in degrees: its right side rises the height over
+// the run from the top's right end to the base's, so cot d = run / height. A trapezium of no
+// height has none: the division by its height fails, and d keeps 0.
+double TrapeziumAngleD(float base, float top, float height, std::int16_t angleA) {
+    const double rise = DecimalValue(height);
+    const double leftRun = rise * CosineOfDegrees(angleA) / SineOfDegrees(angleA);
+    const double run = DecimalValue(base) - DecimalValue(top) - leftRun;
+    return AngleInDegrees(1, CheckedDivide(run, rise));
+}
+
+// What a small angle, as its text writes it, leaves of 180 degrees, to as many places: 0.000573°
+// leaves 179.999427°, 5.73E-06° leaves 179.99999427°, 0.30° leaves 179.70°. The small angle's
+// figures, read as a whole number of its last places, are taken from a power of ten.
+QString SupplementText(const QString& small) {
+    QString number = small.chopped(DegreeSign.size());
+    int places = 0;
+    if (const qsizetype exponent = number.indexOf(u'E'); exponent >= 0) {
+        places = -number.mid(exponent + 1).toInt();
+        number.truncate(exponent);
+    }
+    places += DecimalsShown(number);
+    QString figures = number.remove(u'.');
+    while (figures.startsWith(u'0')) {
+        figures.remove(0, 1);
+    }
+    const auto power = [](qsizetype digits) {
+        long long value = 1;
+        for (qsizetype digit = 0; digit < digits; ++digit) {
+            value *= 10;
+        }
+        return value;
+    };
+    // 10^places less the figures: nines down to the figures' own places, then their complement.
+    const QString complement = QString::number(power(figures.size()) - figures.toLongLong())
+                                   .rightJustified(figures.size(), u'0');
+    return "179." + QString(places - figures.size(), u'9') + complement + DegreeSign;
+}
+
+// Angles c and d of a trapezium as the page shows them, and their texts.
+struct ShownAngles {
+    double c;
+    double d;
+    QString cText;
+    QString dText;
+};
+
+// Angle d to the nearest degree and c what it leaves of 180, so that the two still make 180.
+// Where the smaller of the two is under half a degree, which the nearest degree would write as 0°
+// (and the other as 180°, an angle no trapezium with a height has), the smaller is written with
+// its own figures and the other as what it leaves of 180.
+ShownAngles TrapeziumAngles(double d) {
+    const double smaller = std::min(d, 180 - d);
+    if (smaller <= 0 || smaller >= 0.5) {
+        const float whole = std::round(float(d));
+        return {180 - whole, whole, FormatAngle(180 - whole), FormatAngle(whole)};
+    }
+    const QString small = FormatAngleDouble(smaller);
+    return d < 90 ? ShownAngles{180 - d, d, SupplementText(small), small}
+                  : ShownAngles{180 - d, d, small, SupplementText(small)};
+}
+
 } // namespace
 
 void AreaOccupied::DrawParallelogramArea() {
@@ -231,9 +292,14 @@ void AreaOccupied::DrawParallelogramArea() {
     const float sine = std::sin(Radians(ShapeAngle));
     const float cosine = std::cos(Radians(ShapeAngle));
     const float h = SideLength * sine;
-    // The height as the working shows it, and the area worked from that height.
-    const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
-    const double area = (Typed(BaseLength) * Exact(height.value)).value();
+    // The height with the figures the area needs, and the area worked from that height.
+    const auto areaFrom = [this](double height) {
+        return (Typed(BaseLength) * Exact(height)).value();
+    };
+    const ShownValue height =
+        ShownFor(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle), StatedLength,
+                 [&](double written) { return StatedArea(areaFrom(written)).working; });
+    const double area = areaFrom(height.value);
     PrintLines({{20, 110, "base = " + FormatLengthTyped(BaseLength), 6},
                 {20, 130, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
 
@@ -269,13 +335,13 @@ void AreaOccupied::DrawParallelogramArea() {
                 {20, 70, "angle c = " + a, 12},
                 {20, 90, "angle d = " + b180, 5}});
 
-    const float t0 = 90 + Degrees(std::atan(b));
     // An arc is no larger than the figure is high: a low figure's arcs would hang below its base
-    // onto the texts there.
+    // onto the texts there. Angle c opens from the top side, which runs left from the top right
+    // corner, down to the right side.
     const float R = std::min(AngleArcRadius, drawnH);
     RESUME_NEXT(DrawAngleMark(250, 240, R, 3, Radians(1), Radians(ShapeAngle)));
     RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), R, 2, ShapeAngle + 185, 359));
-    RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), R, 12, t0, t0 + c + 5));
+    RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), R, 12, 180, 180 + c + 5));
     RESUME_NEXT(Arc(250 + b, 240, R, 5, 180 - d, 180));
 
     RESUME_NEXT(Edge(Dotted, bl, {250, corners.tr.y()}, 13));
@@ -326,7 +392,7 @@ void AreaOccupied::DrawParallelogramArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
+                        FormatTyped(SideLength) + " = " + height.statement);
     WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), height.text) + " = " +
                         StatedArea(area).working);
 }
@@ -344,18 +410,17 @@ void AreaOccupied::DrawTrapeziumArea() {
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(450, BaseLength + TopLength + VerticalHeight));
-    // The angle texts stand left of the figure, from the top of it down; they are printed once the
-    // figure has given angles c and d.
-    float d = 0;
-    const auto angleLines = [&] {
-        return std::array<TextLine, 4>{{{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
-                                        {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
-                                        {20, 80, "angle c = " + FormatAngle(180 - d), 12},
-                                        {20, 100, "angle d = " + FormatAngle(d), 5}}};
-    };
+    // The angle texts stand left of the figure, from the top of it down.
+    double angleD = 0;
+    RESUME_NEXT(angleD = TrapeziumAngleD(BaseLength, TopLength, VerticalHeight, ShapeAngle));
+    const ShownAngles angles = TrapeziumAngles(angleD);
+    const TextLine angleLines[] = {{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
+                                   {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
+                                   {20, 80, "angle c = " + angles.cText, 12},
+                                   {20, 100, "angle d = " + angles.dText, 5}};
     SkipFailure([&] {
         k = TrapeziumScale(k, BaseLength, TopLength, VerticalHeight, ShapeAngle,
-                           PlaceOfText(areaLine).bottom(), angleLines());
+                           PlaceOfText(areaLine).bottom(), angleLines);
     });
     const float b = k * BaseLength;
     const float t = k * TopLength;
@@ -366,19 +431,16 @@ void AreaOccupied::DrawTrapeziumArea() {
     RESUME_NEXT(h = CheckedRoot(double(slant) * slant - double(dx) * dx));
     const Corners corners = DrawQuadrilateral(bl, b, dx, h, t);
 
-    // Angle d to the nearest degree and c its supplement, so that the two still make 180.
-    RESUME_NEXT(d = std::round(90 - Degrees(std::atan(float(CheckedDivide(b - (t + dx), h))))));
-    const float c = 180 - d;
-    PrintLines(angleLines());
+    PrintLines(angleLines);
 
-    const float t0 = 90 + Degrees(std::atan(t));
     // An arc is no larger than the figure is high: a low figure's arcs would hang below its base
-    // onto the name of the base and rise over the name of the top.
+    // onto the name of the base and rise over the name of the top. Angle c opens from the top
+    // side, which runs left from the top right corner, down to the right side.
     const float r = std::min(TrapeziumArcRadius, h);
     const ArcPart arcs[] = {{bl, std::min(AngleArcRadius, h), 1, 1, float(ShapeAngle)},
                             {corners.tl, r, 2, ShapeAngle + 180.0f, 359},
-                            {corners.tr, r, 12, t0, t0 + c},
-                            {corners.br, r, 5, 180 - d, 180}};
+                            {corners.tr, r, 12, 180, float(180 + angles.c)},
+                            {corners.br, r, 5, float(180 - angles.d), 180}};
     RESUME_NEXT(
         DrawAngleMark(240, 250, arcs[0].radius, arcs[0].colour, Radians(1), Radians(ShapeAngle)));
     for (const ArcPart& arc : std::span(arcs).subspan(1)) {
@@ -461,9 +523,14 @@ void AreaOccupied::DrawTriangleArea() {
     PrintLines({{30, 40, "base = " + FormatLengthTyped(BaseLength), 2},
                 {30, 60, "side 1. = " + FormatLengthTyped(SideLength), 1},
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
-    // The height as the working shows it, and the area worked from that height.
-    const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
-    const double area = Half(Typed(BaseLength) * Exact(height.value)).value();
+    // The height with the figures the area needs, and the area worked from that height.
+    const auto areaFrom = [this](double height) {
+        return Half(Typed(BaseLength) * Exact(height)).value();
+    };
+    const ShownValue height =
+        ShownFor(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle), StatedLength,
+                 [&](double written) { return StatedArea(areaFrom(written)).working; });
+    const double area = areaFrom(height.value);
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
     PrintLines({{30, 100, "height = " + height.result(FormatLengthDouble), 5},
                 {30, 120, "Area = " + Worked(area).exactText(FormatAreaDouble), 12}});
@@ -532,7 +599,7 @@ void AreaOccupied::DrawTriangleArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
+                        FormatTyped(SideLength) + " = " + height.statement);
     DrawFormula(10, 60, 8, 9, NotBold, "Area", By(FormatTyped(BaseLength), height.text), "2",
                 " = " + StatedArea(area).working);
 }
@@ -541,10 +608,16 @@ void AreaOccupied::DrawAnnulusArea() {
     setWorkingHeight(WorkingHeight);
     constexpr float Mx = 400;
     constexpr float My = 125;
-    // The two areas as the working shows them, and the ring worked from them.
-    const ShownValue areaA = Shown(CircleArea(OuterRadius));
-    const ShownValue areaB = Shown(CircleArea(InnerRadius));
-    const double ring = (Exact(areaA.value) - Exact(areaB.value)).value();
+    // The two areas with the figures the ring needs, and the ring worked from them.
+    const auto ringFrom = [](double a, double b) { return (Exact(a) - Exact(b)).value(); };
+    const double withinB = CircleArea(InnerRadius);
+    const ShownValue areaA = ShownFor(CircleArea(OuterRadius), StatedArea, [&](double written) {
+        return StatedArea(ringFrom(written, withinB)).working;
+    });
+    const ShownValue areaB = ShownFor(withinB, StatedArea, [&](double written) {
+        return StatedArea(ringFrom(areaA.value, written)).working;
+    });
+    const double ring = ringFrom(areaA.value, areaB.value);
     const TextLine values[] = {
         {20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
         {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
@@ -594,9 +667,9 @@ void AreaOccupied::DrawAnnulusArea() {
 
     beginWorking();
     WorkingLine(25, "Area within A = " + By(PiSign, FormatTyped(OuterRadius)) + Squared + " = " +
-                        StatedArea(areaA.exact).working);
+                        areaA.statement);
     WorkingLine(50, "Area within B = " + By(PiSign, FormatTyped(InnerRadius)) + Squared + " = " +
-                        StatedArea(areaB.exact).working);
+                        areaB.statement);
     WorkingLine(75, "Annulus area = " + areaA.text + " - " + areaB.text + " = " +
                         StatedArea(ring).working);
 }
@@ -609,10 +682,18 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     constexpr int MostBodyEllipses = 150;
     PrintLines({{20, 40, "radius = " + FormatLengthTyped(CylinderRadius), 12},
                 {20, 60, "length = " + FormatLengthTyped(CylinderLength), 9}});
-    // The end and curved areas as the working shows them, and the total worked from them.
-    const ShownValue end = Shown(CircleArea(CylinderRadius));
-    const ShownValue curved = Shown(PiTimes(2 * Typed(CylinderRadius) * Typed(CylinderLength)));
-    const double total = (Exact(curved.value) + Exact(end.value) * 2).value();
+    // The end and curved areas with the figures the total needs, and the total worked from them.
+    const auto totalFrom = [](double end, double curved) {
+        return (Exact(curved) + Exact(end) * 2).value();
+    };
+    const double curvedArea = PiTimes(2 * Typed(CylinderRadius) * Typed(CylinderLength));
+    const ShownValue end = ShownFor(CircleArea(CylinderRadius), StatedArea, [&](double written) {
+        return StatedArea(totalFrom(written, curvedArea)).working;
+    });
+    const ShownValue curved = ShownFor(curvedArea, StatedArea, [&](double written) {
+        return StatedArea(totalFrom(end.value, written)).working;
+    });
+    const double total = totalFrom(end.value, curved.value);
     PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
                 {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
                 {20, 140, "Total surface area = " + Worked(total).exactText(FormatAreaDouble), 1}});
@@ -693,10 +774,10 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
 
     beginWorking();
     WorkingLine(25, "End Area = " + By(PiSign, FormatTyped(CylinderRadius)) + Squared + " = " +
-                        StatedArea(end.exact).working);
+                        end.statement);
     WorkingLine(50, "Curved area = 2 " + Times + " " +
                         By(PiSign, By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
-                        " = " + StatedArea(curved.exact).working);
+                        " = " + curved.statement);
     WorkingLine(75, "Total surface area = " + curved.text + " + (" + By(end.text, "2") +
                         ") = " + StatedArea(total).working);
 }
@@ -707,11 +788,20 @@ void AreaOccupied::DrawPyramidNet() {
     constexpr float My = 160;
     PrintLines({{20, 30, "base side. = " + FormatLengthTyped(BaseLength), 1},
                 {20, 50, "vertical height = " + FormatLengthTyped(VerticalHeight), 4}});
-    // The base and triangle areas as the working shows them, and the surface worked from them.
+    // The base and triangle areas with the figures the surface needs, and the surface worked
+    // from them.
+    const auto surfaceFrom = [](double base, double triangle) {
+        return (Exact(base) + Exact(triangle) * 4).value();
+    };
     const ExactDecimal side = Typed(BaseLength);
-    const ShownValue base = Shown((side * side).value());
-    const ShownValue triangle = Shown((Half(side) * Typed(VerticalHeight)).value());
-    const double surface = (Exact(base.value) + Exact(triangle.value) * 4).value();
+    const double triangleArea = (Half(side) * Typed(VerticalHeight)).value();
+    const ShownValue base = ShownFor((side * side).value(), StatedArea, [&](double written) {
+        return StatedArea(surfaceFrom(written, triangleArea)).working;
+    });
+    const ShownValue triangle = ShownFor(triangleArea, StatedArea, [&](double written) {
+        return StatedArea(surfaceFrom(base.value, written)).working;
+    });
+    const double surface = surfaceFrom(base.value, triangle.value);
     PrintLines(
         {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},
          {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatAreaDouble), 2},
@@ -783,10 +873,10 @@ void AreaOccupied::DrawPyramidNet() {
 
     beginWorking();
     WorkingLine(15, "Area base = " + By(FormatTyped(BaseLength), FormatTyped(BaseLength)) + " = " +
-                        StatedArea(base.exact).working);
+                        base.statement);
     WorkingLine(40, "Area triangle a, b, c or d = (" + FormatTyped(BaseLength) + " " + Divide +
                         " 2) " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        StatedArea(triangle.exact).working);
+                        triangle.statement);
     WorkingLine(65, "Surface area = " + base.text + " + (" + By(triangle.text, "4") +
                         ") = " + StatedArea(surface).working);
 }

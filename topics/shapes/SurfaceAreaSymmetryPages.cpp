@@ -103,14 +103,22 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
                                         FormatLengthTyped(SlantHeight), True, True));
 
     // The sector angle, which a cone of no slant height (and so no radius) does not have; the
-    // curved and base areas as the working shows them, and the total worked from them.
+    // curved and base areas with the figures the total needs, and the total worked from them.
     const double slant = DecimalValue(SlantHeight);
     const QString radiusText = FormatTypedDouble(radius);
     const QString sector = WorkedQuotient(radius * 360, slant).exactText(FormatAngleDouble);
     const ExactDecimal exactRadius = Half(Typed(Diameter));
-    const ShownValue curvedArea = Shown(PiTimes(exactRadius * Typed(SlantHeight)));
-    const ShownValue baseArea = Shown(PiTimes(exactRadius * exactRadius));
-    const double totalArea = (Exact(baseArea.value) + Exact(curvedArea.value)).value();
+    const auto totalFrom = [](double base, double curved) {
+        return (Exact(base) + Exact(curved)).value();
+    };
+    const double base = PiTimes(exactRadius * exactRadius);
+    const ShownValue curvedArea =
+        ShownFor(PiTimes(exactRadius * Typed(SlantHeight)), StatedArea,
+                 [&](double written) { return StatedArea(totalFrom(base, written)).working; });
+    const ShownValue baseArea = ShownFor(base, StatedArea, [&](double written) {
+        return StatedArea(totalFrom(written, curvedArea.value)).working;
+    });
+    const double totalArea = totalFrom(baseArea.value, curvedArea.value);
     PrintLines(
         {{-25, 160, "Sector angle = " + sector, 12},
          {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
@@ -133,11 +141,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     DrawFormula(10, 15, 8, 9, NotBold, "Sector angle " + AngleSign, radiusText,
                 FormatTyped(SlantHeight), " " + Times + " 360 = " + sector);
     WorkingLine(40, "Surface Area of Cone  " + PiSign + " " + Times + " " +
-                        By(radiusText, FormatTyped(SlantHeight)) + " = " +
-                        StatedArea(curvedArea.exact).working);
+                        By(radiusText, FormatTyped(SlantHeight)) + " = " + curvedArea.statement);
     WorkingLine(65, "Area of Base = " + PiSign + " " + Times + " " + radiusText + Squared);
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + StatedArea(baseArea.exact).working, 9,
-                               8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + baseArea.statement, 9, 8, NotBold));
     WorkingLine(90, "Total Surface Area = " + baseArea.text + " + " + curvedArea.text + " = " +
                         StatedArea(totalArea).working);
 }

@@ -22,6 +22,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace quorinth {
@@ -36,7 +37,7 @@ using shape_pages::PlaceOfText;
 using shape_pages::Plain;
 using shape_pages::RadiusClearOf;
 using shape_pages::ScaleWithin;
-using shape_pages::Shown;
+using shape_pages::ShownFor;
 using shape_pages::ShownValue;
 using shape_pages::Typed;
 
@@ -69,14 +70,27 @@ void PrintFractionThen(int x, int y, int size, const QString& label, std::int32_
     PrintTextWidth(end + gap, y, text, colour, size, bold);
 }
 
+// The volume of a solid of the end area given and the length typed, as the pages write it; and
+// that of a pyramid or cone of the base area given and the height typed, a third of the product.
+std::function<QString(double area)> PrismVolume(float length) {
+    return [length](double area) {
+        return Worked((Exact(area) * Typed(length)).value()).exactText(FormatVolumeDouble);
+    };
+}
+std::function<QString(double area)> PointedVolume(float height) {
+    return [height](double area) {
+        return Worked(ExactDecimal::Quotient(Exact(area) * Typed(height), 3))
+            .exactText(FormatVolumeDouble);
+    };
+}
+
 } // namespace
 
 void Volume::DrawCylinderVolume() {
     setWorkingHeight(WorkingHeight);
-    // The end area as the working shows it, and the volume worked from it.
-    const ShownValue area = Shown(CircleArea(Radius));
-    const QString volume =
-        Worked((Exact(area.value) * Typed(Length)).value()).exactText(FormatVolumeDouble);
+    // The end area with the figures the volume needs, and the volume worked from it.
+    const ShownValue area = ShownFor(CircleArea(Radius), StatedArea, PrismVolume(Length));
+    const QString volume = PrismVolume(Length)(area.value);
 
     RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
@@ -110,21 +124,19 @@ void Volume::DrawCylinderVolume() {
                      {230, By("c", By("a ^2", "b"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25,
-                               "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
-                                   StatedArea(area.exact).working,
-                               9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + area.statement,
+        9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
 
 void Volume::DrawTriangularPrismVolume() {
     setWorkingHeight(WorkingHeight);
-    // The end area as the working shows it, and the volume worked from it.
+    // The end area with the figures the volume needs, and the volume worked from it.
     const ExactDecimal base = Typed(Base);
-    const ShownValue area = Shown(Half(base * base).value());
-    const QString volume =
-        Worked((Exact(area.value) * Typed(Length)).value()).exactText(FormatVolumeDouble);
+    const ShownValue area = ShownFor(Half(base * base).value(), StatedArea, PrismVolume(Length));
+    const QString volume = PrismVolume(Length)(area.value);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLengthTyped(Base), 2, 9, Bold));
@@ -172,18 +184,17 @@ void Volume::DrawTriangularPrismVolume() {
     beginWorking();
     RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true,
                                   By(FormatTyped(Base), FormatTyped(Base)), "2", NotBold, 5,
-                                  " = " + StatedArea(area.exact).working));
+                                  " = " + area.statement));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
 
 void Volume::DrawPyramidVolume() {
     setWorkingHeight(WorkingHeight);
-    // The base area as the working shows it, and the volume worked from it.
+    // The base area with the figures the volume needs, and the volume worked from it.
     const ExactDecimal base = Typed(Base);
-    const ShownValue baseArea = Shown((base * base).value());
-    const QString volume = Worked(ExactDecimal::Quotient(Exact(baseArea.value) * Typed(Height), 3))
-                               .exactText(FormatVolumeDouble);
+    const ShownValue baseArea = ShownFor((base * base).value(), StatedArea, PointedVolume(Height));
+    const QString volume = PointedVolume(Height)(baseArea.value);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(
@@ -242,10 +253,9 @@ void Volume::DrawPyramidVolume() {
 
 void Volume::DrawConeVolume() {
     setWorkingHeight(WorkingHeight);
-    // The base area as the working shows it, and the volume worked from it.
-    const ShownValue area = Shown(CircleArea(Radius));
-    const QString volume = Worked(ExactDecimal::Quotient(Exact(area.value) * Typed(Height), 3))
-                               .exactText(FormatVolumeDouble);
+    // The base area with the figures the volume needs, and the volume worked from it.
+    const ShownValue area = ShownFor(CircleArea(Radius), StatedArea, PointedVolume(Height));
+    const QString volume = PointedVolume(Height)(area.value);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(
@@ -300,10 +310,9 @@ void Volume::DrawConeVolume() {
                      {260, By("c", By("a^2", "b / 3"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25,
-                               "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
-                                   StatedArea(area.exact).working,
-                               9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + area.statement,
+        9, 8, NotBold));
     RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + area.text + " " + Times, 9, false,
                                   FormatTyped(Height), "3", NotBold, 10, " = " + volume));
 }
