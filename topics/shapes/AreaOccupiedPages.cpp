@@ -31,6 +31,7 @@
 #include <limits>
 #include <numbers>
 #include <span>
+#include <vector>
 
 namespace quorinth {
 
@@ -121,17 +122,74 @@ void RedrawOutline(const Corners& corners, std::int32_t colour) {
     RESUME_NEXT(Edge(Solid, corners.tr, corners.br, colour));
 }
 
-// The letters a to d at the corners, the bottom ones 14 units above the base.
-void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4]) {
+// The place of a text printed centred on x with its top at y.
+QRectF PlaceOfCentredText(int x, int y, const QString& text) {
+    const QRectF place = PlaceOfText(x, y, text, 8, NotBold);
+    return place.translated(-place.width() / 2, 0);
+}
+
+// Whether a place lies inside the picture and clear of the places taken.
+bool PlaceFree(const QRectF& place, std::span<const QRectF> taken) {
+    const PictureBox& surface = CurrentSurface();
+    const QRectF picture(-DrawOffsetX, 0, surface.scaleWidth(),
+                         surface.scaleHeight() / DrawStretchY);
+    return picture.contains(place) && std::ranges::none_of(taken, [&place](const QRectF& other) {
+               return place.intersects(other);
+           });
+}
+
+// Where a corner's letter stands: at its own place beside the corner where that is free of the
+// texts placed already, else at the free place nearest the corner of those beside it on each side,
+// a letter's width and a line further out at a time; at its own place where none is free.
+QPointF LetterPlace(QPointF corner, QPointF own, const QSizeF& size,
+                    std::span<const QRectF> taken) {
+    constexpr double GapX = 5;
+    constexpr double GapY = 3;
+    constexpr int Rings = 4;
+    std::vector<QPointF> places;
+    for (int ring = 0; ring < Rings; ++ring) {
+        const double across = GapX + ring * size.width();
+        const double along = GapY + ring * size.height();
+        for (const double x : {corner.x() + across, corner.x() - across - size.width()}) {
+            for (const double y : {corner.y() + along, corner.y() - along - size.height()}) {
+                places.emplace_back(x, y);
+            }
+        }
+    }
+    const auto fromCorner = [&](QPointF place) {
+        return QLineF(corner, QRectF(place, size).center()).length();
+    };
+    std::ranges::stable_sort(places, {}, fromCorner);
+    places.insert(places.begin(), own);
+    const auto free = std::ranges::find_if(
+        places, [&](QPointF place) { return PlaceFree(QRectF(place, size), taken); });
+    return free == places.end() ? own : *free;
+}
+
+// The letters a to d at the corners, the bottom ones 14 units above the base, each clear of the
+// texts placed beside the figure and of the letters before it.
+void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4],
+                   std::vector<QRectF> taken) {
     const double baseY = corners.bl.y() - 14;
-    RESUME_NEXT(
-        PrintTextWidth(Nearest(corners.bl.x() + 5), Nearest(baseY), "a", colours[0], 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(Nearest(corners.tl.x() + 5), Nearest(corners.tl.y() + 3), "b",
-                               colours[1], 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(Nearest(corners.tr.x() - 15), Nearest(corners.tr.y() + 1), "c",
-                               colours[2], 8, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(Nearest(corners.br.x() - 15), Nearest(baseY), "d", colours[3], 8, NotBold));
+    const struct {
+        QString letter;
+        QPointF corner;
+        QPointF own;
+    } letters[] = {{"a", corners.bl, {corners.bl.x() + 5, baseY}},
+                   {"b", corners.tl, corners.tl + QPointF(5, 3)},
+                   {"c", corners.tr, corners.tr + QPointF(-15, 1)},
+                   {"d", corners.br, {corners.br.x() - 15, baseY}}};
+    for (int index = 0; index < 4; ++index) {
+        const auto& [letter, corner, own] = letters[index];
+        SkipFailure([&] {
+            const QPointF rounded(Nearest(own.x()), Nearest(own.y()));
+            const QRectF size = PlaceOfText(0, 0, letter, 8, NotBold);
+            const QPointF place = LetterPlace(corner, rounded, size.size(), taken);
+            PrintTextWidth(Nearest(place.x()), Nearest(place.y()), letter, colours[index], 8,
+                           NotBold);
+            taken.push_back(QRectF(place, size.size()));
+        });
+    }
 }
 
 // How far the figure of the triangle page reaches from its corner at a scale of 1, in logical
@@ -350,11 +408,19 @@ void AreaOccupied::DrawParallelogramArea() {
     RESUME_NEXT(DrawLine(Dotted, float(corners.tr.x()), 240, ByStep, float(250 - corners.tl.x()), 0,
                          13, ""));
 
-    RESUME_NEXT(PrintTextWidth(210, Nearest(240 - (240 - corners.tl.y()) / 2 - 10), "height", 9, 8,
-                               NotBold));
-    RESUME_NEXT(PrintCentred(Nearest(b / 2 + 250), 245, "base", 6, 8, NotBold, NoDecoration));
+    std::vector<QRectF> names;
+    SkipFailure([&] {
+        const std::int16_t y = Nearest(240 - (240 - corners.tl.y()) / 2 - 10);
+        PrintTextWidth(210, y, "height", 9, 8, NotBold);
+        names.push_back(PlaceOfText(210, y, "height", 8, NotBold));
+    });
+    SkipFailure([&] {
+        const std::int16_t x = Nearest(b / 2 + 250);
+        PrintCentred(x, 245, "base", 6, 8, NotBold, NoDecoration);
+        names.push_back(PlaceOfCentredText(x, 245, "base"));
+    });
     RedrawOutline(corners, 0);
-    CornerLetters(corners, {3, 2, 12, 5});
+    CornerLetters(corners, {3, 2, 12, 5}, names);
     RESUME_NEXT(PrintTextWidth(250, 260, "Area decreases as a rectangle becomes a rhomboid", 8, 7,
                                NotBold));
 
@@ -463,7 +529,8 @@ void AreaOccupied::DrawTrapeziumArea() {
     }
 
     // The top's name over the middle of the base, above the arcs of the top corners where one
-    // rises there (a top of no length has its c arc run upwards).
+    // rises there.
+    std::vector<QRectF> names;
     SkipFailure([&] {
         const double middle = b / 2 + 240;
         const QRectF name = PlaceOfText(0, 0, "top", 8, NotBold);
@@ -477,6 +544,7 @@ void AreaOccupied::DrawTrapeziumArea() {
             }
         }
         PrintCentred(Nearest(middle), Nearest(y), "top", 4, 8, NotBold, NoDecoration);
+        names.push_back(PlaceOfCentredText(Nearest(middle), Nearest(y), "top"));
     });
     // The height's name beside the middle of the height, left of the figure's lines and arcs.
     SkipFailure([&] {
@@ -492,10 +560,15 @@ void AreaOccupied::DrawTrapeziumArea() {
                                            LeftmostBetween(top, bottom, construction, {}));
         const double x = std::min(place.left(), figureLeft - FigureClearance - place.width());
         PrintTextWidth(Nearest(x), y, "height", 6, 8, NotBold);
+        names.push_back(PlaceOfText(Nearest(x), y, "height", 8, NotBold));
     });
-    RESUME_NEXT(PrintCentred(Nearest(b / 2 + 240), 255, "base", 9, 8, NotBold, NoDecoration));
+    SkipFailure([&] {
+        const std::int16_t x = Nearest(b / 2 + 240);
+        PrintCentred(x, 255, "base", 9, 8, NotBold, NoDecoration);
+        names.push_back(PlaceOfCentredText(x, 255, "base"));
+    });
     RedrawOutline(corners, 8);
-    CornerLetters(corners, {1, 2, 12, 5});
+    CornerLetters(corners, {1, 2, 12, 5}, names);
 
     PrintLines({{20, 310, "A quadrilateral with one pair of parallel sides.", 3},
                 {20, 330, "a + b = 180" + DegreeSign + " c + d = 180" + DegreeSign, 3},
@@ -537,12 +610,18 @@ void AreaOccupied::DrawTriangleArea() {
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(250, BaseLength));
-    // Drawn smaller where side 1 would carry the apex out of the picture; a place is rounded to
-    // whole units.
+    // Drawn smaller where side 1 would carry the apex out of the picture, or the apex and the
+    // height's dimension, which rises as high beside it, up to the example above them; a place is
+    // rounded to whole units.
     constexpr double Rounding = 1;
-    k = float(ScaleInsidePicture(k, QPointF(Px, Py),
-                                 TriangleReach(BaseLength, SideLength, ShapeAngle),
+    const QMarginsF reach = TriangleReach(BaseLength, SideLength, ShapeAngle);
+    k = float(ScaleInsidePicture(k, QPointF(Px, Py), reach,
                                  QMarginsF(Rounding, Rounding, Rounding, Rounding)));
+    const QString exampleAngle = "angle (a) = 49" + DegreeSign;
+    SkipFailure([&] {
+        const double exampleBottom = PlaceOfText(285, 55, exampleAngle, 8, NotBold).bottom();
+        k = ScaleWithin(k, reach.top(), Py - exampleBottom - FigureClearance - Rounding);
+    });
     const float b = k * BaseLength;
     const float side = k * SideLength;
 
@@ -592,7 +671,7 @@ void AreaOccupied::DrawTriangleArea() {
     DrawExample(285, {{5, "Example.", true},
                       {25, "base (x) 45cm"},
                       {40, "side 1. (b) 32cm"},
-                      {55, "angle (a) = 49" + DegreeSign}});
+                      {55, exampleAngle}});
     DrawExample(485, {{5, "Equation Editor.", true},
                       {25, "y = Sin(a / 57.3) " + Times + " b"},
                       {45, "Area = (x " + Times + " y) / 2"}});

@@ -556,6 +556,29 @@ TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
     }
 }
 
+// The corner letters stand beside their corners clear of each other and of the names of the sides:
+// b and c overprinted under a short top, and b stood over "base" below a flat figure.
+TEST_F(AreaOccupiedTest, TheTrapeziumsLettersAndNamesStandApart) {
+    const std::vector<std::pair<int, QString>> cases[] = {
+        {{3, "170"}},
+        {{0, "0.0777"}, {1, "0.0777"}, {2, "7777"}},
+        {{0, "9999"}, {1, "0.3333"}},
+    };
+    for (const auto& typed : cases) {
+        SCOPED_TRACE(typed.back().second.toStdString());
+        openPageWith(AreaOccupied::TrapeziumPage, typed);
+        std::vector<DrawRecord> labels;
+        for (const QString& wording : {"a", "b", "c", "d", "top", "height", "base"}) {
+            labels.push_back(page().text(wording));
+        }
+        for (std::size_t first = 0; first < labels.size(); ++first) {
+            for (std::size_t second = first + 1; second < labels.size(); ++second) {
+                EXPECT_TRUE(ItemsApart(labels[first], labels[second]));
+            }
+        }
+    }
+}
+
 TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
     openPage(AreaOccupied::PyramidNetPage);
     const DrawingRecord shown = page();

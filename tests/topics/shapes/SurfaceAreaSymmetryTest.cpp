@@ -10,6 +10,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
 
+#include <QLineF>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,30 @@ TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
         EXPECT_NEAR(after[index].radius, before[index].radius, 1e-3);
     }
     EXPECT_TRUE(picture().has("Total Surface Area  = 6.48m" + Squared));
+}
+
+// A sector of more than half a turn reaching down to the results below it stands higher, and is
+// drawn smaller where it still meets them or the words beside it: its outline cut "270°" and
+// "2.36m²" (and "324°", "2.83m²").
+TEST_F(SurfaceAreaSymmetryTest, TheFlatSectorKeepsClearOfThePagesTexts) {
+    for (const QString diameter : {"120", "150", "180"}) {
+        SCOPED_TRACE(diameter.toStdString());
+        openPageWith(SurfaceAreaSymmetry::ConePage, {{1, diameter}});
+        const std::vector<DrawRecord> sector = items(DrawKind::Sector, 9);
+        ASSERT_EQ(sector.size(), 1u);
+        const std::vector<DrawRecord> lines = items(DrawKind::Line, 9);
+        const auto firstRadius = std::ranges::find_if(
+            lines, [&](const DrawRecord& line) { return line.from == sector[0].from; });
+        ASSERT_NE(firstRadius, lines.end());
+        for (const DrawRecord& text : picture().of(DrawKind::Text)) {
+            if (text.text == "1m") {
+                continue; // the slant height's dimension, under the sector's first radius
+            }
+            EXPECT_TRUE(ItemsApart(text, sector[0]));
+            EXPECT_FALSE(LineCrosses(QLineF(firstRadius->from, firstRadius->to), TextPlace(text)))
+                << text.text.toStdString();
+        }
+    }
 }
 
 TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
