@@ -292,31 +292,15 @@ double TrapeziumAngleD(float base, float top, float height, std::int16_t angleA)
 }
 
 // What a small angle, as its text writes it, leaves of 180 degrees, to as many places: 0.000573°
-// leaves 179.999427°, 5.73E-06° leaves 179.99999427°, 0.30° leaves 179.70°. The small angle's
-// figures, read as a whole number of its last places, are taken from a power of ten.
+// leaves 179.999427°, 0.30° leaves 179.70°. One in exponent form, whose places a double cannot
+// hold beside 180, is left as the difference: "180° - 5.73E-06°".
 QString SupplementText(const QString& small) {
-    QString number = small.chopped(DegreeSign.size());
-    int places = 0;
-    if (const qsizetype exponent = number.indexOf(u'E'); exponent >= 0) {
-        places = -number.mid(exponent + 1).toInt();
-        number.truncate(exponent);
+    const QString number = small.chopped(DegreeSign.size());
+    if (number.contains(u'E')) {
+        return "180" + DegreeSign + " - " + small;
     }
-    places += DecimalsShown(number);
-    QString figures = number.remove(u'.');
-    while (figures.startsWith(u'0')) {
-        figures.remove(0, 1);
-    }
-    const auto power = [](qsizetype digits) {
-        long long value = 1;
-        for (qsizetype digit = 0; digit < digits; ++digit) {
-            value *= 10;
-        }
-        return value;
-    };
-    // 10^places less the figures: nines down to the figures' own places, then their complement.
-    const QString complement = QString::number(power(figures.size()) - figures.toLongLong())
-                                   .rightJustified(figures.size(), u'0');
-    return "179." + QString(places - figures.size(), u'9') + complement + DegreeSign;
+    return DecimalText(180 - ShownNumber(number), DecimalsShown(number), DecimalsShown(number)) +
+           DegreeSign;
 }
 
 // Angles c and d of a trapezium as the page shows them, and their texts.
@@ -934,6 +918,9 @@ void AreaOccupied::DrawPyramidNet() {
         });
         RESUME_NEXT(Edge(Solid, fold.corner1, apex, 0));
         RESUME_NEXT(Edge(Solid, fold.corner2, apex, 0));
+        if (b == 0 && h == 0) {
+            continue; // a net of no size: its letters would print over each other at its middle
+        }
         SkipFailure([&] {
             const QPointF at = guide(fold, 0.5);
             PrintCentred(Nearest(at.x()), Nearest(at.y() - fold.letterRaise), fold.letter, 9, 8,

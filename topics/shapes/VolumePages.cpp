@@ -105,13 +105,17 @@ void Volume::DrawCylinderVolume() {
     float aspect = 0.5f;
     RESUME_NEXT(DrawCircle(0, 450, 200 - ls, rs, 8, 0, 0, aspect));
     RESUME_NEXT(DrawCircle(0, 450, 198, rs, 8, HalfTurn, WholeTurn, aspect));
-    SkipFailure([&] {
-        DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
-        const QPoint label = BesideArrowTip(10, -10 * DrawStretchY);
-        PrintTextWidth(label.x(), label.y(), "radius", 9, 8, NotBold);
-    });
-    RESUME_NEXT(
-        DrawVerticalDimension(450 + rs + 10, 200, ls / 2 - 5, 4, False, "length", True, True));
+    // A cylinder of no size has no radius or length to name: their names would print over each
+    // other at its centre.
+    if (k > 0) {
+        SkipFailure([&] {
+            DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
+            const QPoint label = BesideArrowTip(10, -10 * DrawStretchY);
+            PrintTextWidth(label.x(), label.y(), "radius", 9, 8, NotBold);
+        });
+        RESUME_NEXT(
+            DrawVerticalDimension(450 + rs + 10, 200, ls / 2 - 5, 4, False, "length", True, True));
+    }
 
     RESUME_NEXT(PrintTextWidth(20, 260, "Volume is the space occupied by a solid.", 6, 9, Bold));
     RESUME_NEXT(PrintTextWidth(20, 278, "End area =  pi  " + Times + " R" + Squared, 9, 9, Bold));
@@ -166,11 +170,14 @@ void Volume::DrawTriangularPrismVolume() {
     edge(p + depth, r + depth);
     edge(r + depth, q + depth);
 
-    RESUME_NEXT(PrintTextWidth(310, ToInt16(250 - bs / 2), "height", 2, 8, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(ToInt16(350 + bs / 5), ToInt16(255 + bs / 10), "base", 1, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(ToInt16(rounded.x() + ls / 3), ToInt16(rounded.y()), "length", 4, 8,
-                               NotBold));
+    // A prism of no size has no measures to name: their names would print over each other.
+    if (k > 0) {
+        RESUME_NEXT(PrintTextWidth(310, ToInt16(250 - bs / 2), "height", 2, 8, NotBold));
+        RESUME_NEXT(
+            PrintTextWidth(ToInt16(350 + bs / 5), ToInt16(255 + bs / 10), "base", 1, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(ToInt16(rounded.x() + ls / 3), ToInt16(rounded.y()), "length", 4,
+                                   8, NotBold));
+    }
 
     RESUME_NEXT(PrintTextWidth(20, 295, "Space occupied by a solid.", 5, 9, Bold));
     RESUME_NEXT(PrintFractionAt(20, 335, 9, "End area", 9, true, By("base", "height"), "2", Bold));

@@ -670,7 +670,8 @@ TEST_F(AreaOccupiedTest, TheTrapeziumRoundsAngleDAndCKeepsTheRestOf180) {
 
 // An angle c or d under half a degree, which the nearest degree wrote as 0° beside 180° (no
 // trapezium with a height has one), is written with its own figures, three significant ones under
-// a tenth, and the other as what it leaves of 180 to as many places.
+// a tenth, and the other as what it leaves of 180 to as many places, or as the difference beside
+// an angle in exponent form.
 TEST_F(AreaOccupiedTest, TheTrapeziumWritesAnAngleUnderHalfADegreeWithItsFigures) {
     struct Case {
         QString base;
@@ -683,7 +684,7 @@ TEST_F(AreaOccupiedTest, TheTrapeziumWritesAnAngleUnderHalfADegreeWithItsFigures
         {"7777", "0.0777", "13", "179.999427", "0.000573"},
         {"88888.885", "19", "0.5", "179.9878", "0.0122"},
         {"0.0777", "0.0777", "7777", "0.000572", "179.999428"},
-        {"300000000", "1", "13", "179.999999809", "1.91E-07"},
+        {"300000000", "1", "13", "180" + Degree + " - 1.91E-07", "1.91E-07"},
         {"100", "0.5", "13", "179.67", "0.33"},
     };
     for (const Case& entry : cases) {
