@@ -180,12 +180,12 @@ void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4],
                    {"c", corners.tr, corners.tr + QPointF(-15, 1)},
                    {"d", corners.br, {corners.br.x() - 15, baseY}}};
     for (int index = 0; index < 4; ++index) {
-        const auto& [letter, corner, own] = letters[index];
+        const auto& entry = letters[index];
         SkipFailure([&] {
-            const QPointF rounded(Nearest(own.x()), Nearest(own.y()));
-            const QRectF size = PlaceOfText(0, 0, letter, 8, NotBold);
-            const QPointF place = LetterPlace(corner, rounded, size.size(), taken);
-            PrintTextWidth(Nearest(place.x()), Nearest(place.y()), letter, colours[index], 8,
+            const QPointF own(Nearest(entry.own.x()), Nearest(entry.own.y()));
+            const QRectF size = PlaceOfText(0, 0, entry.letter, 8, NotBold);
+            const QPointF place = LetterPlace(entry.corner, own, size.size(), taken);
+            PrintTextWidth(Nearest(place.x()), Nearest(place.y()), entry.letter, colours[index], 8,
                            NotBold);
             taken.push_back(QRectF(place, size.size()));
         });
@@ -673,13 +673,10 @@ void AreaOccupied::DrawAnnulusArea() {
     constexpr float My = 125;
     // The two areas with the figures the ring needs, and the ring worked from them.
     const auto ringFrom = [](double a, double b) { return (Exact(a) - Exact(b)).value(); };
-    const double withinB = CircleArea(InnerRadius);
-    const ShownValue areaA = ShownFor(CircleArea(OuterRadius), StatedArea, [&](double written) {
-        return StatedArea(ringFrom(written, withinB)).working;
-    });
-    const ShownValue areaB = ShownFor(withinB, StatedArea, [&](double written) {
-        return StatedArea(ringFrom(areaA.value, written)).working;
-    });
+    const ShownAreas areas =
+        ShownAreasFor(CircleArea(OuterRadius), CircleArea(InnerRadius), ringFrom);
+    const ShownValue& areaA = areas.first;
+    const ShownValue& areaB = areas.second;
     const double ring = ringFrom(areaA.value, areaB.value);
     const TextLine values[] = {
         {20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
@@ -749,13 +746,11 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     const auto totalFrom = [](double end, double curved) {
         return (Exact(curved) + Exact(end) * 2).value();
     };
-    const double curvedArea = PiTimes(2 * Typed(CylinderRadius) * Typed(CylinderLength));
-    const ShownValue end = ShownFor(CircleArea(CylinderRadius), StatedArea, [&](double written) {
-        return StatedArea(totalFrom(written, curvedArea)).working;
-    });
-    const ShownValue curved = ShownFor(curvedArea, StatedArea, [&](double written) {
-        return StatedArea(totalFrom(end.value, written)).working;
-    });
+    const ShownAreas areas =
+        ShownAreasFor(CircleArea(CylinderRadius),
+                      PiTimes(2 * Typed(CylinderRadius) * Typed(CylinderLength)), totalFrom);
+    const ShownValue& end = areas.first;
+    const ShownValue& curved = areas.second;
     const double total = totalFrom(end.value, curved.value);
     PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
                 {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
@@ -857,13 +852,10 @@ void AreaOccupied::DrawPyramidNet() {
         return (Exact(base) + Exact(triangle) * 4).value();
     };
     const ExactDecimal side = Typed(BaseLength);
-    const double triangleArea = (Half(side) * Typed(VerticalHeight)).value();
-    const ShownValue base = ShownFor((side * side).value(), StatedArea, [&](double written) {
-        return StatedArea(surfaceFrom(written, triangleArea)).working;
-    });
-    const ShownValue triangle = ShownFor(triangleArea, StatedArea, [&](double written) {
-        return StatedArea(surfaceFrom(base.value, written)).working;
-    });
+    const ShownAreas areas = ShownAreasFor(
+        (side * side).value(), (Half(side) * Typed(VerticalHeight)).value(), surfaceFrom);
+    const ShownValue& base = areas.first;
+    const ShownValue& triangle = areas.second;
     const double surface = surfaceFrom(base.value, triangle.value);
     PrintLines(
         {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},

@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <span>
+#include <utility>
 
 namespace quorinth::shape_pages {
 
@@ -119,6 +120,23 @@ inline ShownValue ShownFor(double value, MeasureStatement state,
     });
     // The statement as the value's own, its figure in the operands' unit written as the text.
     return {value, text, ShownNumber(text), text + stated.working.mid(stated.figure.size())};
+}
+
+// Two worked areas a later line works with together, each written with the figures that the result
+// it states needs: the first as that result worked with the second itself needs, the second as
+// that result worked with the first as written needs.
+struct ShownAreas {
+    ShownValue first;
+    ShownValue second;
+};
+inline ShownAreas ShownAreasFor(double first, double second,
+                                const std::function<double(double, double)>& result) {
+    const auto stated = [&](double a, double b) { return StatedArea(result(a, b)).working; };
+    ShownValue firstShown =
+        ShownFor(first, StatedArea, [&](double written) { return stated(written, second); });
+    ShownValue secondShown = ShownFor(
+        second, StatedArea, [&](double written) { return stated(firstShown.value, written); });
+    return {std::move(firstShown), std::move(secondShown)};
 }
 
 // " × " between two factors.

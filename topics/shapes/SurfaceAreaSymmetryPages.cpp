@@ -188,17 +188,14 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     const QString radiusText = FormatTypedDouble(radius);
     const QString sector = WorkedQuotient(radius * 360, slant).exactText(FormatAngleDouble);
     const ExactDecimal exactRadius = Half(Typed(Diameter));
-    const auto totalFrom = [](double base, double curved) {
+    const auto totalFrom = [](double curved, double base) {
         return (Exact(base) + Exact(curved)).value();
     };
-    const double base = PiTimes(exactRadius * exactRadius);
-    const ShownValue curvedArea =
-        ShownFor(PiTimes(exactRadius * Typed(SlantHeight)), StatedArea,
-                 [&](double written) { return StatedArea(totalFrom(base, written)).working; });
-    const ShownValue baseArea = ShownFor(base, StatedArea, [&](double written) {
-        return StatedArea(totalFrom(written, curvedArea.value)).working;
-    });
-    const double totalArea = totalFrom(baseArea.value, curvedArea.value);
+    const ShownAreas areas = ShownAreasFor(PiTimes(exactRadius * Typed(SlantHeight)),
+                                           PiTimes(exactRadius * exactRadius), totalFrom);
+    const ShownValue& curvedArea = areas.first;
+    const ShownValue& baseArea = areas.second;
+    const double totalArea = totalFrom(curvedArea.value, baseArea.value);
     PrintLines(
         {{-25, 160, "Sector angle = " + sector, 12},
          {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
