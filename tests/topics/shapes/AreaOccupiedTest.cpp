@@ -537,6 +537,12 @@ TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
         {AreaOccupied::TrapeziumPage, {{3, "120"}}, {"height"}},
         // A top of no length has its c arc rise over where the top's name stood.
         {AreaOccupied::TrapeziumPage, {{0, "99"}, {1, "99"}, {2, "0"}}, {"top"}},
+        // A long side 1 carried the apex, and the height's dimension beside it, up through the
+        // example.
+        {AreaOccupied::TrianglePage,
+         {{0, "0.5"}, {1, "88888.885"}},
+         {"side 1. (b) 32cm", "angle (a) = 49" + Degree, "Equation Editor.",
+          "y = Sin(a / 57.3) " + Times + " b", "Area = (x " + Times + " y) / 2"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -694,6 +700,31 @@ TEST_F(AreaOccupiedTest, TheTrapeziumWritesAnAngleUnderHalfADegreeWithItsFigures
         EXPECT_TRUE(page().textAt("angle c = " + entry.c + Degree, 20, 80))
             << page().texts().join(" | ").toStdString();
         EXPECT_TRUE(page().textAt("angle d = " + entry.d + Degree, 20, 100));
+    }
+}
+
+// The arc of angle c opens from the top side, which runs left from the top right corner: taken
+// from a top rising one unit over its drawn length, it stood up over the corner, outside the
+// figure, where the drawn top was a few thousandths long.
+TEST_F(AreaOccupiedTest, TheArcOfAngleCOpensFromTheTopSide) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        double spanDegrees; // angle c, and 5 more on the parallelogram
+    };
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage, {{0, "2.5"}, {1, "99999.995"}}, 65},
+        {AreaOccupied::ParallelogramPage, {}, 65},
+        {AreaOccupied::TrapeziumPage, {{0, "0.0777"}, {1, "7777"}}, 60},
+        {AreaOccupied::TrapeziumPage, {}, 102},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPageWith(entry.page, entry.typed);
+        const std::vector<DrawRecord> arcC = arcs(12);
+        ASSERT_EQ(arcC.size(), 1u);
+        EXPECT_NEAR(arcC[0].startAngle, 180 * RadiansPerDegree, 1e-4);
+        EXPECT_NEAR(arcC[0].endAngle, (180 + entry.spanDegrees) * RadiansPerDegree, 1e-4);
     }
 }
 
