@@ -121,6 +121,52 @@ void MarkFirstWindow(const WeekList& list, float pointCount) {
                                int(RoundHalfEven(list.rowY(points) - 3)), " = ", 12, Size, Bold));
 }
 
+// Whether a worked value's text reads as the value written to as many places: two at the
+// least, as the page writes a whole result without its ".00".
+bool ReadsAtItsPlaces(const QString& text, double value) {
+    if (text.contains(u'E')) {
+        return text == FormatValueDouble(value);
+    }
+    const qsizetype point = text.indexOf(u'.');
+    int decimals = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < text.size() && text[i].isDigit(); ++i) {
+        ++decimals;
+    }
+    decimals = std::max(decimals, 2);
+    return ShownNumber(text) == ShownNumber(DecimalText(value, decimals, decimals));
+}
+
+// The trend line's slope m and constant c as the page writes them. c is worked from m as written,
+// each trend value m × x + c from both as written; so each is written with the figures for which
+// what is worked from it reads as the true value at its places: c as from the true m, and every
+// quarter's trend value as from the true m and c.
+struct TrendLine {
+    QString slopeText;
+    QString constantText;
+};
+
+TrendLine TrendLineFor(double trueSlope, double sumY, double sumX, int quarters) {
+    const auto constantFrom = [&](double slope) { return (sumY - slope * sumX) / quarters; };
+    const double trueConstant = constantFrom(trueSlope);
+    const auto trendValuesRead = [&](double slope, double constant) {
+        for (int t = 0; t < quarters; ++t) {
+            if (ResultText(slope * t + constant) != ResultText(trueSlope * t + trueConstant)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    TrendLine line;
+    line.slopeText = FiguresFor(trueSlope, FormatValueDouble, [&](double slope) {
+        line.constantText =
+            FiguresFor(constantFrom(slope), FormatValueDouble,
+                       [&](double constant) { return trendValuesRead(slope, constant); });
+        return ReadsAtItsPlaces(line.constantText, trueConstant) &&
+               trendValuesRead(slope, ShownNumber(line.constantText));
+    });
+    return line;
+}
+
 } // namespace
 
 void DataAnalysis::fillChartWindow(const QStringList& rowLabels, const ChartSeries& first,
@@ -301,11 +347,12 @@ void DataAnalysis::Seasonalitysub() {
     RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
 
     // The least-squares trend; with four quarters or more the denominator is never 0.
-    const QString slopeText =
-        FormatValueDouble(double(quarters * sumXY - sumX * sumY) /
-                          (100.0 * double(quarters * sumXSquares - sumX * sumX)));
+    const TrendLine line = TrendLineFor(double(quarters * sumXY - sumX * sumY) /
+                                            (100.0 * double(quarters * sumXSquares - sumX * sumX)),
+                                        money(sumY), double(sumX), quarters);
+    const QString& slopeText = line.slopeText;
+    const QString& constantText = line.constantText;
     const double slope = ShownNumber(slopeText);
-    const QString constantText = FormatValueDouble((money(sumY) - slope * double(sumX)) / quarters);
     const double constant = ShownNumber(constantText);
     const auto trendAt = [&](int t) { return slope * t + constant; };
     // A deviation is its decimal without the double's tail: cents less a trend value written to

@@ -146,8 +146,18 @@ void DataAnalysis::PieChartsub() {
     }
     RESUME_NEXT(
         PrintTextWidth(-20, 205, "Total values = " + ListingText(float(total)), 1, Size, Bold));
-    const float sliceFactor = ToSingle(double(FullTurn) / total);
-    const QString factorText = FormatValue(sliceFactor, 0);
+    // The factor is written with the figures for which every slice's angle worked from it is the
+    // true angle to the nearest degree: 35 × 0.70 gives 24.5, where 35 × 360 / 515 is 24.47.
+    const double trueFactor = double(FullTurn) / total;
+    const float sliceFactor = ToSingle(trueFactor);
+    const QString factorText = FiguresFor(trueFactor, FormatValueDouble, [&](double written) {
+        for (int i = 1; i <= 10; ++i) {
+            if (SliceAngleText(values[i], written) != SliceAngleText(values[i], trueFactor)) {
+                return false;
+            }
+        }
+        return true;
+    });
     const double writtenFactor = ShownNumber(factorText);
     RESUME_NEXT(PrintTextWidth(120, 205, "Slice factor = " + factorText, 4, Size, Bold));
     RESUME_NEXT(PrintTextWidth(130, 30, "Random values 1 to 100.", 5, Size, Bold));

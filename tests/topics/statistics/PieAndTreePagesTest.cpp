@@ -174,7 +174,7 @@ TEST_F(PieAndTreeTest, TwoSmallSlicesSideBySidePrintTheirAnglesApart) {
     QueueRandomFractions(
         {0.045f, 0.005f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f});
     window.Trigger(0)->click();
-    ASSERT_TRUE(picture().has("Slice factor = 0.81"));
+    ASSERT_TRUE(picture().has("Slice factor = 0.807"));
     std::vector<DrawRecord> labels;
     for (const DrawRecord& item : picture().textItems()) {
         if (item.colour == ColourFromNumber(0) && item.text.endsWith(QChar(0x00B0))) {
