@@ -91,8 +91,8 @@ void PrintListHeads(const WeekList& list, int shift) {
 
 // The first window of points marked: a brace right of the sums over its rows, a dimension line
 // "P weeks" right of the data down to the row of its sum, and " = " before that sum. A window
-// that runs on into the second column has a brace in each column, the labelled dimension over
-// the first column's rows and, in the second, a line on down to the sum.
+// that runs on into the second column has a brace in each column (none over a single row), the
+// labelled dimension over the first column's rows and, in the second, a line on down to the sum.
 void MarkFirstWindow(const WeekList& list, float pointCount) {
     const int points = int(pointCount);
     const int firstColumnEnd = std::min(points, list.firstColumnWeeks);
@@ -110,7 +110,9 @@ void MarkFirstWindow(const WeekList& list, float pointCount) {
                                       False, Shown(pointCount) + " weeks", runsOn ? False : True,
                                       False));
     if (runsOn) {
-        brace(firstColumnEnd + 1, points, list.secondColumn);
+        if (points > firstColumnEnd + 1) { // a brace would reach past a single row
+            brace(firstColumnEnd + 1, points, list.secondColumn);
+        }
         const float x = dimensionX + float(list.secondColumn);
         const auto sumRowTop = float(list.rowY(points) - 2);
         RESUME_NEXT(
