@@ -327,11 +327,12 @@ void DataAnalysis::drawCumulativePolygon(float range) {
         return; // no count to scale the polygon by
     }
     // Each class's running total at its upper bound, from the origin where the first class
-    // starts.
+    // starts; an upper bound rounded past a range with a half (16 for 15.5) stands at the range,
+    // which no value passes.
     const float perCount = (PolygonOrigin.y() - PolygonTop) / float(grandTotal);
     const float perValue = PolygonWidth / range;
     const auto point = [&](int k) {
-        return QPointF(PolygonOrigin.x() + perValue * float(ClassUpper[k]),
+        return QPointF(PolygonOrigin.x() + perValue * std::min(float(ClassUpper[k]), range),
                        PolygonOrigin.y() - perCount * float(CumulativeFrequency[k]));
     };
     RESUME_NEXT(

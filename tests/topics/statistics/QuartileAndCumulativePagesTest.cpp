@@ -214,6 +214,10 @@ TEST_F(QuartileAndCumulativePagesTest, TheMedianStandsAtTwoThirtyAndThePolygonRi
         window.results();
         EXPECT_NE(picture().texts(), first) << "a new grid, plot, table and polygon";
     }
+    // The last class of a range of 15.5 runs to 16: its point stands at the axis's end.
+    enterValue(0, "15.5");
+    ASSERT_EQ(window.ClassUpper[10], 16);
+    EXPECT_EQ(picture().of(DrawKind::Circle).back().from.x(), 400 + 65);
 }
 
 // Values bunched below the median with one far above it: the scale 1100 / (sum of the five
