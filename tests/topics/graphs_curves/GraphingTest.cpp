@@ -60,6 +60,26 @@ protected:
         return values;
     }
 
+    // Turns page 7's line from its 56 degrees to the angle with the arrows, in steps of 10 and 1.
+    void turnLineTo(float angle) {
+        float now = 56;
+        while (now != angle) {
+            const float step = std::abs(angle - now) >= 10 ? 10 : 1;
+            UpDownControl& arrows = *window.UpDown1(step == 10 ? 0 : 1);
+            (angle > now ? arrows.upButton() : arrows.downButton())->click();
+            now += angle > now ? step : -step;
+        }
+    }
+
+    // Page 7's legs as its dimensions and the working's fraction show them, and its gradient.
+    void expectGradient(const QString& across, const QString& down, const QString& gradient) {
+        EXPECT_TRUE(picture().has(across));
+        EXPECT_TRUE(picture().has(down));
+        EXPECT_TRUE(picture().textOnRow(gradient, 370, 100));
+        EXPECT_TRUE(working().fraction(down, across, 25, 8));
+        EXPECT_TRUE(working().textOnRow(gradient, 25, 50));
+    }
+
     bool rotationControlsShown() const {
         const bool shown = window.UpDown1(0)->isVisible();
         EXPECT_EQ(window.UpDown1(1)->isVisible(), shown);
@@ -652,19 +672,57 @@ TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
     for (const GradientCase& entry : cases) {
         SCOPED_TRACE(entry.angle);
         openPage(Graphing::PointGradientPage);
-        // From 56 in steps of 1 and 10 as the arrows turn it.
-        float angle = 56;
-        while (angle != entry.angle) {
-            const float step = std::abs(entry.angle - angle) >= 10 ? 10 : 1;
-            UpDownControl& arrows = *window.UpDown1(step == 10 ? 0 : 1);
-            (entry.angle > angle ? arrows.upButton() : arrows.downButton())->click();
-            angle += entry.angle > angle ? step : -step;
+        turnLineTo(entry.angle);
+        expectGradient(entry.across, entry.down, entry.gradient);
+    }
+}
+
+// The legs, whole units of the picture measured in squares of 12, are written with the figures
+// the gradient needs: the legs as shown give the legs' own quotient at its places (98 / 24 =
+// 4.08, where 8.17 / 2 would give 4.09).
+TEST_F(GraphingTest, TheLegsCarryTheFiguresTheirGradientNeeds) {
+    const GradientCase cases[] = {
+        {76, "2", "8.167", "= +4.08"},
+        {86, "0.6667", "8.50", "= +12.75"},
+        {136, "6.167", "5.83", "= -0.95"},
+    };
+    for (const GradientCase& entry : cases) {
+        SCOPED_TRACE(entry.angle);
+        openPage(Graphing::PointGradientPage);
+        turnLineTo(entry.angle);
+        expectGradient(entry.across, entry.down, entry.gradient);
+    }
+}
+
+// P near the grid's top or bottom edge: the half of the line that would run past the picture or
+// into the texts under the figure is drawn shorter, the other half keeps its length, so the
+// triangle stays large enough to hold its dimensions' arrowheads apart.
+TEST_F(GraphingTest, PointGradientKeepsItsTriangleReadableAtTheGridsEdges) {
+    const std::vector<QString> cases[] = {{"0.5", "12"}, {"-12", "-12"}, {"12", "12"}};
+    for (const std::vector<QString>& typed : cases) {
+        SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
+        openPage(Graphing::PointGradientPage);
+        enterValue(0, typed[0]);
+        enterValue(1, typed[1]);
+        const std::vector<DrawRecord> heads = picture().of(DrawKind::Sector);
+        ASSERT_EQ(heads.size(), 4u);
+        for (std::size_t first = 0; first < heads.size(); ++first) {
+            for (std::size_t second = first + 1; second < heads.size(); ++second) {
+                EXPECT_TRUE(ItemsApart(heads[first], heads[second]));
+            }
         }
-        EXPECT_TRUE(picture().has(entry.across));
-        EXPECT_TRUE(picture().has(entry.down));
-        EXPECT_TRUE(picture().textOnRow(entry.gradient, 370, 100));
-        EXPECT_TRUE(working().fraction(entry.down, entry.across, 25, 8));
-        EXPECT_TRUE(working().textOnRow(entry.gradient, 25, 50));
+        // The line's two halves from P, where the white guide lines to the chord's ends start.
+        const QPointF p = picture().lines(15).front().from;
+        const DrawRecord foot = picture().text("Vertical units");
+        int halves = 0;
+        for (const DrawRecord& line : picture().lines(1)) {
+            if (line.from == p) {
+                ++halves;
+                EXPECT_LT(std::max(line.from.y(), line.to.y()), foot.from.y());
+            }
+        }
+        EXPECT_EQ(halves, 2);
+        EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
     }
 }
 
@@ -772,16 +830,20 @@ TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
 }
 
 // The chord stays on the grid however far apart its points are, and each point's label stands
-// clear of the grid's texts, the other label and the chord, moving round its point where its
-// usual place above and left of it is taken; a short dimension's label stands beside it away from
-// the chord.
+// clear of the grid's texts, the other label, the chord, the curve and the dimensions, moving
+// round its point where its usual place above and left of it is taken; a dimension's label stands
+// clear of the chord: beside a short dimension away from it, and on another row where the chord
+// runs through the gap of the usual one (two points low on the grid).
 TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) {
     const std::vector<QString> cases[] = {{},
                                           {"5", "-5", "2.5", "12"},
                                           {"-12", "0", "12", "0"},
                                           {"-12", "-12", "12", "12"},
                                           {"2.5", "12", "-12", "-12"},
-                                          {"0", "12", "-2.5", "11"}};
+                                          {"0", "12", "-2.5", "11"},
+                                          {"-12", "-10", "-6", "-11"},
+                                          {"-12", "-10", "12", "-12"},
+                                          {"12", "0.0777"}};
     for (const std::vector<QString>& typed : cases) {
         SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
         openPage(Graphing::CurveGradientPage);
@@ -790,6 +852,11 @@ TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) 
         }
         const std::vector<DrawRecord> texts = picture().textItems();
         const std::vector<DrawRecord> chord = picture().lines(1);
+        std::vector<DrawRecord> figure = chord;
+        for (const std::int32_t colour : {12, 5}) {
+            const std::vector<DrawRecord> lines = picture().lines(colour);
+            figure.insert(figure.end(), lines.begin(), lines.end());
+        }
         for (const DrawRecord& label : texts) {
             if (label.colour == ColourFromNumber(5)) {
                 for (const DrawRecord& line : chord) {
@@ -805,9 +872,12 @@ TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) 
                     EXPECT_TRUE(ItemsApart(label, other));
                 }
             }
-            for (const DrawRecord& line : chord) {
+            for (const DrawRecord& line : figure) {
                 EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)))
                     << label.text.toStdString();
+            }
+            for (const DrawRecord& head : picture().of(DrawKind::Sector)) {
+                EXPECT_TRUE(ItemsApart(label, head));
             }
         }
         EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
@@ -868,25 +938,39 @@ TEST_F(GraphingTest, DistanceTimeDrawsTheJourneyOnItsGrid) {
     EXPECT_TRUE(picture().has("240"));
 }
 
-// The line of the two moments stays on the grid, and a dimension too short to hold its label
-// clear of its arrowheads has it beside them.
+// The line of the two moments stays on the grid, a dimension too short to hold its label clear
+// of its arrowheads has it beside them, and one too short to hold its arrowheads apart keeps
+// above its lower end, clear of the time scale (a mile's rise ending at 0 miles).
 TEST_F(GraphingTest, DistanceTimeKeepsItsLineOnTheGridAndItsDimensionLabelsClear) {
     const std::vector<QString> cases[] = {{"1330", "1345"},
                                           {"1300", "1300"},
                                           {"1345", "1330", "0", "0.3333"},
-                                          {"900", "1700", "240", "0"}};
+                                          {"900", "1700", "240", "0"},
+                                          {"1300", "1315", "1", "0"}};
     for (const std::vector<QString>& typed : cases) {
         SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
         openPage(Graphing::DistanceTimePage);
         for (int index = 0; index < int(typed.size()); ++index) {
             enterValue(index, typed[index]);
         }
-        for (const DrawRecord& label : picture().textItems()) {
+        const std::vector<DrawRecord> texts = picture().textItems();
+        for (const DrawRecord& label : texts) {
             if (label.colour != ColourFromNumber(5)) {
                 continue;
             }
             for (const DrawRecord& head : picture().of(DrawKind::Sector)) {
                 EXPECT_TRUE(ItemsApart(label, head));
+            }
+        }
+        // The dimensions' lines, heads and labels keep off the time scale.
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if (item.colour != ColourFromNumber(5) || item.kind == DrawKind::Point) {
+                continue;
+            }
+            for (const DrawRecord& time : texts) {
+                if (time.colour == ColourFromNumber(1) && time.from.y() == 310) {
+                    EXPECT_TRUE(ItemsApart(item, time));
+                }
             }
         }
         EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
