@@ -70,18 +70,37 @@ void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_
 }
 
 // A label from the point, moved just inside the picture where it would start or end past an edge
-// (a box near the grid's edge has its image beyond it).
+// (a box near the grid's edge has its image beyond it), and a line lower or higher, or two, where
+// a text drawn before stands in its place (an axis' name, the label of a point nearby).
 void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
     SkipFailure([&] {
         SetTextFont(8, NotBold);
         const PictureBox& surface = CurrentSurface();
-        const double right =
-            std::floor(surface.scaleWidth() - surface.textWidth(text) - DrawOffsetX);
-        const double bottom =
-            std::floor((surface.scaleHeight() - surface.textHeight()) / DrawStretchY);
-        const double left = std::clamp(point.x(), double(-DrawOffsetX), right);
-        const double top = std::clamp(point.y(), 0.0, bottom);
-        PrintTextWidth(ToInt16(left), ToInt16(top), text, colour, 8, NotBold);
+        const double width = surface.textWidth(text);
+        const double line = surface.textHeight() / DrawStretchY;
+        const double right = std::floor(surface.scaleWidth() - width - DrawOffsetX);
+        const double bottom = std::floor(surface.scaleHeight() / DrawStretchY - line);
+        const auto inside = [&](double lines) {
+            return QPointF(std::clamp(point.x(), double(-DrawOffsetX), right),
+                           std::clamp(point.y() + lines * line, 0.0, bottom));
+        };
+        const auto free = [&](QPointF at) {
+            const QRectF place(PicturePoint(float(at.x()), float(at.y())),
+                               QSizeF(width, surface.textHeight()));
+            return std::none_of(surface.record().begin(), surface.record().end(),
+                                [&](const DrawRecord& item) {
+                                    return item.kind == DrawKind::Text &&
+                                           surface.itemBounds(item).intersects(place);
+                                });
+        };
+        QPointF at = inside(0);
+        for (const double lines : {0, 1, -1, 2, -2}) {
+            if (free(inside(lines))) {
+                at = inside(lines);
+                break;
+            }
+        }
+        PrintTextWidth(ToInt16(at.x()), ToInt16(at.y()), text, colour, 8, NotBold);
     });
 }
 
