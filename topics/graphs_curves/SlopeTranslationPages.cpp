@@ -11,12 +11,14 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "topics/graphs_curves/ClearLabel.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
 #include "topics/graphs_curves/WorkedResultText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace quorinth {
 
@@ -76,31 +78,16 @@ void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
     SkipFailure([&] {
         SetTextFont(8, NotBold);
         const PictureBox& surface = CurrentSurface();
-        const double width = surface.textWidth(text);
         const double line = surface.textHeight() / DrawStretchY;
-        const double right = std::floor(surface.scaleWidth() - width - DrawOffsetX);
+        const double right =
+            std::floor(surface.scaleWidth() - surface.textWidth(text) - DrawOffsetX);
         const double bottom = std::floor(surface.scaleHeight() / DrawStretchY - line);
-        const auto inside = [&](double lines) {
-            return QPointF(std::clamp(point.x(), double(-DrawOffsetX), right),
-                           std::clamp(point.y() + lines * line, 0.0, bottom));
-        };
-        const auto free = [&](QPointF at) {
-            const QRectF place(PicturePoint(float(at.x()), float(at.y())),
-                               QSizeF(width, surface.textHeight()));
-            return std::none_of(surface.record().begin(), surface.record().end(),
-                                [&](const DrawRecord& item) {
-                                    return item.kind == DrawKind::Text &&
-                                           surface.itemBounds(item).intersects(place);
-                                });
-        };
-        QPointF at = inside(0);
+        std::vector<QPointF> places;
         for (const double lines : {0, 1, -1, 2, -2}) {
-            if (free(inside(lines))) {
-                at = inside(lines);
-                break;
-            }
+            places.emplace_back(std::clamp(point.x(), double(-DrawOffsetX), right),
+                                std::clamp(point.y() + lines * line, 0.0, bottom));
         }
-        PrintTextWidth(ToInt16(at.x()), ToInt16(at.y()), text, colour, 8, NotBold);
+        PrintAtFirstClear(places, text, colour, NotBold);
     });
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// A label of a figure that moves from its place where a text drawn before stands there.
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace quorinth {
+
+// Prints the text in size 8 on CurrentPicture at the first of its places (logical top-left
+// corners) where it stays inside the picture and meets no text drawn before, or at the first
+// place where none is clear.
+void PrintAtFirstClear(const std::vector<QPointF>& places, const QString& text, std::int32_t colour,
+                       bool bold);
+
+} // namespace quorinth
