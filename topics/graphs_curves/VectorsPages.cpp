@@ -131,15 +131,21 @@ public:
     void take(const QLineF& line) { lines_.push_back(line); }
 
     // A label beside a tip: 5 right of it and 5 above, or where that covers a text or line of the
-    // figure, the nearest clear row below or above that place, rows below first.
+    // figure, the nearest clear row below or above that place, rows below first; where no row
+    // right of the tip is clear, the same rows ending 5 left of it.
     void printBeside(QPointF tip, const QString& text, std::int32_t colour) {
         const QPoint beside(int(tip.x()) + 5, int(tip.y()) - 5);
         std::vector<QPoint> places = {beside};
         SkipFailure([&] {
-            const int row = int(std::ceil(placeOf(beside, text, NotBold).height()));
+            const QRectF place = placeOf(beside, text, NotBold);
+            const int row = int(std::ceil(place.height()));
             for (int away = 1; away <= MostRowsAway; ++away) {
                 places.push_back(beside + QPoint(0, away * row));
                 places.push_back(beside - QPoint(0, away * row));
+            }
+            const QPoint toLeft(-10 - int(std::ceil(place.width())), 0);
+            for (int index = 0, right = int(places.size()); index < right; ++index) {
+                places.push_back(places[std::size_t(index)] + toLeft);
             }
         });
         printClear(places, text, colour, NotBold);
