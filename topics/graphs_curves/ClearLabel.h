@@ -9,6 +9,12 @@
 
 namespace quorinth {
 
+// The first of a text's places (logical top-left corners) on CurrentPicture where, in the size
+// and weight given, it stays inside the picture and meets no text drawn before; the first place
+// where none is clear.
+QPointF FirstClearPlace(const std::vector<QPointF>& places, const QString& text, int size,
+                        bool bold);
+
 // Prints the text in size 8 on CurrentPicture at the first of its places (logical top-left
 // corners) where it stays inside the picture and meets no text drawn before, or at the first
 // place where none is clear.

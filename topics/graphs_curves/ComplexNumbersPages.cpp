@@ -13,6 +13,7 @@
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/CircuitDrawing.h"
+#include "topics/graphs_curves/ClearLabel.h"
 #include "topics/graphs_curves/ComplexNumbers.h"
 
 #include <QMarginsF>
@@ -299,6 +300,19 @@ void WorkImpedance(const QString& label, bool equals, const QString& first, cons
                         first + Squared + " + " + second + Squared, plain);
         PrintTextWidth(RightOfLast(FollowingGap), 55, " = " + result, 9, TextSize, NotBold);
     });
+}
+
+// A component's voltage beside the circuit: a dimension rising from (x, y) with an arrowhead at
+// its top and its label centred on it, or starting at it where, centred, the label would meet a
+// text written before (a long value of the component).
+void DrawComponentVoltage(int x, int y, float length, std::int32_t colour, const QString& text) {
+    // The label's top stands this far above the gap's foot.
+    constexpr float LabelAboveGap = 13;
+    const float top = y - (length + LabelAboveGap);
+    const QPointF centred(x - MeasureText(text, TextSize, false) / 2.0, top);
+    const bool clear =
+        FirstClearPlace({centred, QPointF(x, top)}, text, TextSize, false) == centred;
+    DrawVerticalDimension(x, y, length, colour, clear ? True : False, text, False, True);
 }
 
 // The working's current row of the circuit pages: I = V / Z, Z as the line writes it.
@@ -668,10 +682,9 @@ void ComplexNumbers::DrawRCSeries() {
     PrintBeside(60, "Impedance Z = " + Shown(impedanceValue, FormatResistanceDouble), 5);
     RESUME_NEXT(DrawHorizontalDimension(70, 20, 50, 8, Shown(currentValue, FormatCurrentDouble),
                                         False, True));
-    RESUME_NEXT(DrawVerticalDimension(271, 80, 18, 6, True,
-                                      Shown(resistorVoltage, FormatVoltageDouble), False, True));
-    RESUME_NEXT(DrawVerticalDimension(271, 132, 16, 12, True,
-                                      Shown(capacitorVoltage, FormatVoltageDouble), False, True));
+    RESUME_NEXT(DrawComponentVoltage(271, 80, 18, 6, Shown(resistorVoltage, FormatVoltageDouble)));
+    RESUME_NEXT(
+        DrawComponentVoltage(271, 132, 16, 12, Shown(capacitorVoltage, FormatVoltageDouble)));
     PrintBeside(75, "Phase Angle " + Shown(-phaseValue, FormatAngleDouble), 1);
 
     // The voltage triangle: its sides keep the proportions of R and Xc and add up to 150 units.
