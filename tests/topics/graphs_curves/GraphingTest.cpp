@@ -34,6 +34,14 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Degrees = QStringLiteral("\u00B0");
 
+// Page 7's line at an angle: the legs, the gradient on the picture and in the working.
+struct GradientCase {
+    float angle;
+    QString across;
+    QString down;
+    QString gradient;
+};
+
 class GraphingTest : public TopicPageTest<Graphing> {
 protected:
     // Every Graphing page draws at stretch 1.
@@ -71,13 +79,19 @@ protected:
         }
     }
 
-    // Page 7's legs as its dimensions and the working's fraction show them, and its gradient.
-    void expectGradient(const QString& across, const QString& down, const QString& gradient) {
-        EXPECT_TRUE(picture().has(across));
-        EXPECT_TRUE(picture().has(down));
-        EXPECT_TRUE(picture().textOnRow(gradient, 370, 100));
-        EXPECT_TRUE(working().fraction(down, across, 25, 8));
-        EXPECT_TRUE(working().textOnRow(gradient, 25, 50));
+    // Page 7 opened afresh and its line turned to each angle: the legs as its dimensions and the
+    // working's fraction show them, and its gradient.
+    void expectGradients(const std::vector<GradientCase>& cases) {
+        for (const GradientCase& entry : cases) {
+            SCOPED_TRACE(entry.angle);
+            openPage(Graphing::PointGradientPage);
+            turnLineTo(entry.angle);
+            EXPECT_TRUE(picture().has(entry.across));
+            EXPECT_TRUE(picture().has(entry.down));
+            EXPECT_TRUE(picture().textOnRow(entry.gradient, 370, 100));
+            EXPECT_TRUE(working().fraction(entry.down, entry.across, 25, 8));
+            EXPECT_TRUE(working().textOnRow(entry.gradient, 25, 50));
+        }
     }
 
     bool rotationControlsShown() const {
@@ -613,14 +627,6 @@ TEST_F(GraphingTest, ChartPagesShowTheirWorkingInTheCalculationsWindow) {
     }
 }
 
-// Page 7's line at an angle: the legs, the gradient on the picture and in the working.
-struct GradientCase {
-    float angle;
-    QString across;
-    QString down;
-    QString gradient;
-};
-
 TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     openPage(Graphing::PointGradientPage);
 
@@ -658,7 +664,7 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
 // The sign is the slope's: positive where the line rises to the right, whichever way it points
 // from P; a level line shows none.
 TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
-    const GradientCase cases[] = {
+    expectGradients({
         {45, "6", "6", "= +1"},
         {135, "6", "6", "= -1"},
         {225, "6", "6", "= +1"},
@@ -668,30 +674,18 @@ TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
         {360, "8.50", "0", "= 0"},
         {90, "0", "8.50", "= undefined"},
         {270, "0", "8.50", "= undefined"},
-    };
-    for (const GradientCase& entry : cases) {
-        SCOPED_TRACE(entry.angle);
-        openPage(Graphing::PointGradientPage);
-        turnLineTo(entry.angle);
-        expectGradient(entry.across, entry.down, entry.gradient);
-    }
+    });
 }
 
 // The legs, whole units of the picture measured in squares of 12, are written with the figures
 // the gradient needs: the legs as shown give the legs' own quotient at its places (98 / 24 =
 // 4.08, where 8.17 / 2 would give 4.09).
 TEST_F(GraphingTest, TheLegsCarryTheFiguresTheirGradientNeeds) {
-    const GradientCase cases[] = {
+    expectGradients({
         {76, "2", "8.167", "= +4.08"},
         {86, "0.6667", "8.50", "= +12.75"},
         {136, "6.167", "5.83", "= -0.95"},
-    };
-    for (const GradientCase& entry : cases) {
-        SCOPED_TRACE(entry.angle);
-        openPage(Graphing::PointGradientPage);
-        turnLineTo(entry.angle);
-        expectGradient(entry.across, entry.down, entry.gradient);
-    }
+    });
 }
 
 // P near the grid's top or bottom edge: the half of the line that would run past the picture or
