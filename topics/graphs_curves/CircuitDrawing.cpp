@@ -79,14 +79,8 @@ std::int32_t BodyColour(std::int32_t colour) {
 QPointF ClearOfTexts(QPointF place, const QString& text) {
     SetTextFont(LabelSize, false);
     const double line = CurrentSurface().textHeight() / DrawStretchY;
-    std::vector<QPointF> places;
     constexpr int MostLinesAway = 5;
-    places.push_back(place);
-    for (int away = 1; away <= MostLinesAway; ++away) {
-        places.emplace_back(place.x(), place.y() + away * line);
-        places.emplace_back(place.x(), place.y() - away * line);
-    }
-    return FirstClearPlace(places, text, LabelSize, false);
+    return FirstClearPlace(PlacesLinesAway(place, line, MostLinesAway), text, LabelSize, false);
 }
 
 } // namespace

@@ -12,6 +12,15 @@
 
 namespace quorinth {
 
+std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines) {
+    std::vector<QPointF> places{place};
+    for (int away = 1; away <= lines; ++away) {
+        places.emplace_back(place.x(), place.y() + away * line);
+        places.emplace_back(place.x(), place.y() - away * line);
+    }
+    return places;
+}
+
 QPointF FirstClearPlace(const std::vector<QPointF>& places, const QString& text, int size,
                         bool bold) {
     SetTextFont(std::int16_t(size), bold);

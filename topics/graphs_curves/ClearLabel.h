@@ -9,6 +9,10 @@
 
 namespace quorinth {
 
+// A text's place and the places one line, two lines, ... up to `lines` lines below and above it,
+// nearest first and below before above; line is the height of a line in logical units.
+std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines);
+
 // The first of a text's places (logical top-left corners) on CurrentPicture where, in the size
 // and weight given, it stays inside the picture and meets no text drawn before; the first place
 // where none is clear.

@@ -82,10 +82,10 @@ void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
         const double right =
             std::floor(surface.scaleWidth() - surface.textWidth(text) - DrawOffsetX);
         const double bottom = std::floor(surface.scaleHeight() / DrawStretchY - line);
-        std::vector<QPointF> places;
-        for (const double lines : {0, 1, -1, 2, -2}) {
-            places.emplace_back(std::clamp(point.x(), double(-DrawOffsetX), right),
-                                std::clamp(point.y() + lines * line, 0.0, bottom));
+        std::vector<QPointF> places = PlacesLinesAway(point, line, 2);
+        for (QPointF& place : places) {
+            place = QPointF(std::clamp(place.x(), double(-DrawOffsetX), right),
+                            std::clamp(place.y(), 0.0, bottom));
         }
         PrintAtFirstClear(places, text, colour, NotBold);
     });
