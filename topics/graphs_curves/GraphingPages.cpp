@@ -224,9 +224,27 @@ void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour) {
     });
 }
 
-// The arrowheads of a vertical dimension; a dimension whose two lines and gap span less than
-// two of them would have its heads run into each other.
+// The arrowheads of a vertical and of a horizontal dimension; a dimension shorter than two of
+// them would have its heads run into each other.
 constexpr float DimensionHeadSize = 7;
+constexpr float RunHeadSize = 5;
+// A short bar across each end of a dimension too short for its heads reaches this far each side.
+constexpr float BarHalf = 3;
+
+// A horizontal dimension from left of the given half length runs to this end, as
+// DrawHorizontalDimension lays it out whatever its label's width.
+double RunEnd(float left, std::int16_t halfLength) {
+    return left + 2.0 * halfLength + 2;
+}
+
+// Where the label of a horizontal dimension from left to rightEnd too short to hold it between its
+// heads starts: beside it on the side given, 3 clear of its ends and heads.
+double BesideRunX(double left, double rightEnd, double width, LabelBeside beside) {
+    constexpr double BesideGap = 3;
+    return beside == LabelBeside::Right
+               ? std::max(rightEnd, left + RunHeadSize) + BesideGap
+               : std::min(left, rightEnd - RunHeadSize) - BesideGap - width;
+}
 
 // Where pages 8 and 9's horizontal dimension from left, across long, stands: on DimensionRow, or
 // where the line or a text would strike its label there, on the nearest row to it where neither
@@ -240,17 +258,12 @@ DimensionPlace HorizontalDimensionPlace(float left, float across, const QString&
                                         LabelBeside preferred) {
     // The label's place in the gap, or beside the heads, as the dimension lays it out.
     const double width = MeasureSubSup(text, 8, NotBold);
-    const std::int16_t side = ToInt16(ToInt16(across / 2) - width / 2);
-    const double labelX = left + side + 2;
-    const double rightEnd = left + 2 * side + width + 2;
-    constexpr double HeadLength = 5;
-    constexpr double BesideGap = 3;
-    if (labelX < left + HeadLength || labelX + width > rightEnd - HeadLength) {
+    const std::int16_t halfLength = ToInt16(across / 2);
+    const double labelX = left + ToInt16(halfLength - width / 2) + 2;
+    const double rightEnd = RunEnd(left, halfLength);
+    if (labelX < left + RunHeadSize || labelX + width > rightEnd - RunHeadSize) {
         const auto taken = [&](LabelBeside beside) {
-            const double x =
-                beside == LabelBeside::Right
-                    ? std::max(rightEnd, left + HeadLength) + BesideGap
-                    : std::min(double(left), rightEnd - HeadLength) - BesideGap - width;
+            const double x = BesideRunX(left, rightEnd, width, beside);
             return PlaceTaken(LabelPlace(QPointF(x, DimensionRow - 6), text));
         };
         const LabelBeside other =
@@ -273,6 +286,25 @@ DimensionPlace HorizontalDimensionPlace(float left, float across, const QString&
     return {DimensionRow, preferred};
 }
 
+// A horizontal dimension from left, across long, on the row, with arrowheads at both ends and
+// its label in a gap at its middle or beside it; where it is too short to hold its heads apart, a
+// line between two short bars with its label beside it on the side given.
+void DrawMeasuredRun(float left, float row, float across, std::int32_t colour, const QString& text,
+                     LabelBeside beside) {
+    const std::int16_t halfLength = ToInt16(across / 2);
+    const double rightEnd = RunEnd(left, halfLength);
+    if (rightEnd - left >= 2 * RunHeadSize + 2) {
+        DrawHorizontalDimension(left, row, halfLength, colour, text, True, True, beside);
+        return;
+    }
+    DrawLine(0, left, row, True, float(rightEnd), row, colour, "");
+    DrawLine(0, left, row - BarHalf, 0, 0, 2 * BarHalf, colour, "");
+    DrawLine(0, float(rightEnd), row - BarHalf, 0, 0, 2 * BarHalf, colour, "");
+    const double width = MeasureText(text, 8, NotBold);
+    PrintTextWidth(ToInt16(BesideRunX(left, rightEnd, width, beside)), ToInt16(row - 6), text,
+                   colour, 8, NotBold);
+}
+
 // A vertical dimension rising from lower by two lines of the given length and the 15-unit gap
 // between them, with arrowheads at both ends and its label centred in the gap; where that span is
 // too short to hold the heads apart, a line over the span between two short bars, its label
@@ -287,7 +319,6 @@ void DrawMeasuredRise(float x, float lower, float length, std::int32_t colour, c
         return;
     }
     const float rise = std::max(span, 0.0f);
-    constexpr float BarHalf = 3;
     DrawLine(0, x, lower, 0, 0, -rise, colour, "");
     DrawLine(0, x - BarHalf, lower, 0, 2 * BarHalf, 0, colour, "");
     DrawLine(0, x - BarHalf, lower - rise, 0, 2 * BarHalf, 0, colour, "");
@@ -574,8 +605,7 @@ void Graphing::DrawChordAndDimensions(QPointF first, QPointF second, const QRect
         RESUME_NEXT(
             DrawLine(Dotted, point.x(), point.y(), True, DimensionColumn, point.y(), 8, ""));
     }
-    RESUME_NEXT(DrawHorizontalDimension(left, place.row, ToInt16(across / 2), 5, acrossText, True,
-                                        True, place.beside));
+    RESUME_NEXT(DrawMeasuredRun(left, place.row, across, 5, acrossText, place.beside));
     RESUME_NEXT(DrawMeasuredRise(DimensionColumn, lower, (down - 15) / 2, 5,
                                  FormatValue(vertical(down), False), LabelBeside::Left));
 }
@@ -641,8 +671,8 @@ void Graphing::DrawPointGradient() {
     const float horizontalY = upward ? t2.y() + 10 : t2.y() - 10;
     const float verticalX = rightward ? t1.x() + 10 : t1.x() - 10;
     const float verticalFrom = upward ? t2.y() : t1.y();
-    RESUME_NEXT(DrawHorizontalDimension(horizontalFrom, horizontalY, ToInt16(across / 2), 9,
-                                        acrossText, True, True));
+    RESUME_NEXT(
+        DrawMeasuredRun(horizontalFrom, horizontalY, across, 9, acrossText, LabelBeside::Right));
     RESUME_NEXT(DrawMeasuredRise(verticalX, verticalFrom, down / 2 - 8, 9, downText,
                                  rightward ? LabelBeside::Right : LabelBeside::Left));
     // The gradient takes the sign of the line's slope, read from the chord's ends on the picture,

@@ -690,16 +690,27 @@ TEST_F(GraphingTest, TheLegsCarryTheFiguresTheirGradientNeeds) {
 
 // P near the grid's top or bottom edge: the half of the line that would run past the picture or
 // into the texts under the figure is drawn shorter, the other half keeps its length, so the
-// triangle stays large enough to hold its dimensions' arrowheads apart.
+// triangle stays large enough to hold its dimensions' arrowheads apart. A leg too short for its
+// heads at a line near upright or level is a line between two bars: no heads run into each other.
 TEST_F(GraphingTest, PointGradientKeepsItsTriangleReadableAtTheGridsEdges) {
-    const std::vector<QString> cases[] = {{"0.5", "12"}, {"-12", "-12"}, {"12", "12"}};
-    for (const std::vector<QString>& typed : cases) {
-        SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
+    struct Case {
+        QString x;
+        QString y;
+        float angle;
+        std::size_t heads; // a leg with heads has two
+    };
+    const Case cases[] = {
+        {"0.5", "12", 56, 4}, {"-12", "-12", 56, 4}, {"12", "12", 56, 4},
+        {"6.5", "-3", 89, 2}, {"6.5", "-3", 1, 2},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.x + " " + entry.y + " " + QString::number(entry.angle)).toStdString());
         openPage(Graphing::PointGradientPage);
-        enterValue(0, typed[0]);
-        enterValue(1, typed[1]);
+        enterValue(0, entry.x);
+        enterValue(1, entry.y);
+        turnLineTo(entry.angle);
         const std::vector<DrawRecord> heads = picture().of(DrawKind::Sector);
-        ASSERT_EQ(heads.size(), 4u);
+        ASSERT_EQ(heads.size(), entry.heads);
         for (std::size_t first = 0; first < heads.size(); ++first) {
             for (std::size_t second = first + 1; second < heads.size(); ++second) {
                 EXPECT_TRUE(ItemsApart(heads[first], heads[second]));
