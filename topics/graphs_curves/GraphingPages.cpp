@@ -134,6 +134,12 @@ double ShareOfHalfInside(QPointF p, float angle) {
                     share(ChordHalf, DimensionAcross, DimensionDown));
 }
 
+// The point length units from p at the angle (degrees, anticlockwise as seen on the picture, whose
+// y grows downwards), unrounded, by the true sine and cosine: exact at whole quarter turns.
+QPointF PointAtAngle(QPointF p, double length, double degrees) {
+    return {p.x() + length * CosineOfDegrees(degrees), p.y() - length * SineOfDegrees(degrees)};
+}
+
 // The line through first and second, extended beyond each by the length between them as far
 // as it stays on the grid, on which both points lie.
 QLineF ExtendedWithinGrid(QPointF first, QPointF second, const QRectF& grid) {
@@ -622,8 +628,9 @@ void Graphing::DrawPointGradient() {
     RESUME_NEXT(PrintTextWidth(490, 10, "x = " + FormatTyped(ValueX1), 1, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 35, "y = " + FormatTyped(ValueY1), 1, 10, Bold));
 
-    // P on the grid, and the ends T1 and T2 of a chord through it at the line's angle, found by
-    // white lines the visible line then covers.
+    // P on the grid, and the ends T1 and T2 of a chord through it at the line's angle, under
+    // white lines the visible line then covers. The ends are taken unrounded, so that the legs
+    // between them are the line's own: their quotient is the tangent of its angle.
     std::int16_t px = 0;
     std::int16_t py = 0;
     RESUME_NEXT(px = ToInt16(CurveOriginX + GridSquare * ValueX1));
@@ -631,16 +638,17 @@ void Graphing::DrawPointGradient() {
     // A half is drawn shorter where P stands so near the picture's edge or its texts that it
     // would run into them; the other half keeps its length.
     const float opposite = lineAngle + 180;
-    const double forward = ShareOfHalfInside(QPointF(px, py), lineAngle);
-    const double backward = ShareOfHalfInside(QPointF(px, py), opposite);
-    QPointF t1;
-    QPointF t2;
-    SkipFailure([&] {
-        DrawPolarLine(0, px, py, ToInt16(ChordHalf * forward), lineAngle, 15, False);
-        t1 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
-        DrawPolarLine(0, px, py, ToInt16(ChordHalf * backward), opposite, 15, False);
-        t2 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
-    });
+    const QPointF p(px, py);
+    const double forward = ShareOfHalfInside(p, lineAngle);
+    const double backward = ShareOfHalfInside(p, opposite);
+    std::int16_t chordForward = 0;
+    std::int16_t chordBackward = 0;
+    RESUME_NEXT(chordForward = ToInt16(ChordHalf * forward));
+    RESUME_NEXT(chordBackward = ToInt16(ChordHalf * backward));
+    RESUME_NEXT(DrawPolarLine(0, px, py, chordForward, lineAngle, 15, False));
+    RESUME_NEXT(DrawPolarLine(0, px, py, chordBackward, opposite, 15, False));
+    const QPointF t1 = PointAtAngle(p, chordForward, lineAngle);
+    const QPointF t2 = PointAtAngle(p, chordBackward, opposite);
     const QPointF corner(t1.x(), t2.y());
     RESUME_NEXT(DrawLine(Dotted, t1.x(), t1.y(), True, corner.x(), corner.y(), 8, ""));
     RESUME_NEXT(DrawLine(Dotted, t2.x(), t2.y(), True, corner.x(), corner.y(), 8, ""));
@@ -649,10 +657,11 @@ void Graphing::DrawPointGradient() {
     RESUME_NEXT(DrawSmallDot(px, py, 1));
 
     // The legs measured in grid squares, each written with the figures the gradient needs, so
-    // that the legs as written give the legs' own quotient at its places: legs of 12 and 8 units
-    // read 1 and 0.667, whose quotient is 1.50 as 12 / 8 is, where 1 / 0.67 gives 1.49.
-    const float across = std::abs(float(t1.x() - t2.x()));
-    const float down = std::abs(float(t1.y() - t2.y()));
+    // that the legs as written give the legs' own quotient, the line's gradient, at its places:
+    // at 56 degrees legs of 4.7531 and 7.0468 read 4.75 and 7.05, whose quotient is 1.48 as
+    // tan 56 degrees is.
+    const double across = std::abs(t1.x() - t2.x());
+    const double down = std::abs(t1.y() - t2.y());
     const QString ratio = WorkedQuotient(down, across).exactText(FormatValueDouble);
     const auto gives = [&ratio](double rise, double run) {
         return WorkedQuotient(rise, run).exactText(FormatValueDouble) == ratio;

@@ -34,12 +34,15 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Degrees = QStringLiteral("\u00B0");
 
-// Page 7's line at an angle: the legs, the gradient on the picture and in the working.
+// Page 7's line at an angle through P, by default at the page's own (6.5, -3): the legs, the
+// gradient on the picture and in the working.
 struct GradientCase {
     float angle;
     QString across;
     QString down;
     QString gradient;
+    QString x = "6.5";
+    QString y = "-3";
 };
 
 class GraphingTest : public TopicPageTest<Graphing> {
@@ -79,12 +82,13 @@ protected:
         }
     }
 
-    // Page 7 opened afresh and its line turned to each angle: the legs as its dimensions and the
-    // working's fraction show them, and its gradient.
+    // Page 7 opened afresh, P moved and its line turned to each angle: the legs as its dimensions
+    // and the working's fraction show them, and its gradient.
     void expectGradients(const std::vector<GradientCase>& cases) {
         for (const GradientCase& entry : cases) {
-            SCOPED_TRACE(entry.angle);
-            openPage(Graphing::PointGradientPage);
+            SCOPED_TRACE(
+                (entry.x + ", " + entry.y + " at " + QString::number(entry.angle)).toStdString());
+            openPageWith(Graphing::PointGradientPage, {{0, entry.x}, {1, entry.y}});
             turnLineTo(entry.angle);
             EXPECT_TRUE(picture().has(entry.across));
             EXPECT_TRUE(picture().has(entry.down));
@@ -634,7 +638,9 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     EXPECT_TRUE(picture().textAt("x = 6.50", 490, 10));
     EXPECT_TRUE(picture().textAt("y = (-3)", 490, 35));
     EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 56\u00B0"));
-    // The white chord ends T1 (402, 158) and T2 (344, 242), the dotted legs meeting at C.
+    // The chord's ends T1 (401.519, 157.719) and T2 (344.481, 242.281), 51 units from P at 56
+    // and 236 degrees, unrounded, under the white lines from P; the dotted legs meet at C below
+    // T1, level with T2, so that they rise 84.562 over 57.038: the line's gradient, tan 56.
     const std::vector<DrawRecord> white = picture().lines(15);
     ASSERT_EQ(white.size(), 2u);
     EXPECT_EQ(white[0].from, QPointF(373, 200));
@@ -642,16 +648,21 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     ASSERT_GE(legs.size(), 2u);
     const DrawRecord& rise = legs[legs.size() - 2];
     const DrawRecord& run = legs.back();
-    EXPECT_EQ(rise.from, QPointF(402, 158));
-    EXPECT_EQ(rise.to, QPointF(402, 242));
-    EXPECT_EQ(run.from, QPointF(344, 242));
+    const auto expectAt = [](QPointF point, double x, double y) {
+        EXPECT_NEAR(point.x(), x, 1e-3);
+        EXPECT_NEAR(point.y(), y, 1e-3);
+    };
+    expectAt(rise.from, 401.519, 157.719);
+    expectAt(rise.to, 401.519, 242.281);
+    expectAt(run.from, 344.481, 242.281);
+    EXPECT_EQ(run.to, rise.to);
     EXPECT_EQ(rise.lineStyle, DotLine);
-    EXPECT_TRUE(picture().has("4.83"));
-    EXPECT_TRUE(picture().has("7"));
-    EXPECT_TRUE(picture().textOnRow("= +1.45", 370, 100));
+    EXPECT_TRUE(picture().has("4.75"));
+    EXPECT_TRUE(picture().has("7.05"));
+    EXPECT_TRUE(picture().textOnRow("= +1.48", 370, 100));
     EXPECT_TRUE(picture().has(QStringLiteral("y = -8 + x\u00B2")));
-    EXPECT_TRUE(working().fraction("7", "4.83", 25, 8));
-    EXPECT_TRUE(working().textOnRow("= +1.45", 25, 50));
+    EXPECT_TRUE(working().fraction("7.05", "4.75", 25, 8));
+    EXPECT_TRUE(working().textOnRow("= +1.48", 25, 50));
     // The curve: 241 strokes from u = -120, the first of no length.
     const std::vector<DrawRecord> curve = picture().lines(12);
     ASSERT_EQ(curve.size(), 241u);
@@ -665,10 +676,10 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
 // from P; a level line shows none.
 TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
     expectGradients({
-        {45, "6", "6", "= +1"},
-        {135, "6", "6", "= -1"},
-        {225, "6", "6", "= +1"},
-        {315, "6", "6", "= -1"},
+        {45, "6.01", "6.01", "= +1"},
+        {135, "6.01", "6.01", "= -1"},
+        {225, "6.01", "6.01", "= +1"},
+        {315, "6.01", "6.01", "= -1"},
         {0, "8.50", "0", "= 0"},
         {180, "8.50", "0", "= 0"},
         {360, "8.50", "0", "= 0"},
@@ -677,14 +688,19 @@ TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
     });
 }
 
-// The legs, whole units of the picture measured in squares of 12, are written with the figures
-// the gradient needs: the legs as shown give the legs' own quotient at its places (98 / 24 =
-// 4.08, where 8.17 / 2 would give 4.09).
-TEST_F(GraphingTest, TheLegsCarryTheFiguresTheirGradientNeeds) {
+// The gradient is the line's own, the tangent of its angle, as a calculator gives it, also where
+// the line is drawn shorter near the grid's edge; its legs are written with the figures it needs,
+// so that the legs as shown give it again (8.25 / 2.056 = 4.01, where 8.25 / 2.06 gives 4.00).
+TEST_F(GraphingTest, TheGradientIsTheTangentOfTheLinesAngle) {
     expectGradients({
-        {76, "2", "8.167", "= +4.08"},
-        {86, "0.6667", "8.50", "= +12.75"},
-        {136, "6.167", "5.83", "= -0.95"},
+        {76, "2.056", "8.25", "= +4.01"},
+        {86, "0.593", "8.48", "= +14.30"},
+        {136, "6.11", "5.905", "= -0.97"},
+        {1, "8.50", "0.14835", "= +0.0175"},
+        {89, "0.14835", "8.499", "= +57.29"},
+        {56, "2.47", "3.66", "= +1.48", "0.5", "12"},
+        {56, "3.82", "5.67", "= +1.48", "-12", "-12"},
+        {124, "2.47", "3.66", "= -1.48", "12", "12"},
     });
 }
 
