@@ -18,6 +18,7 @@
 #include "topics/algebra_rules/AlgebraTexts.h"
 #include "topics/numbers/PowersIndices.h"
 #include "topics/numbers/StandardFormWorking.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -497,12 +498,16 @@ void PowersIndices::FractionalIndicessub() {
     RESUME_NEXT(PrintRoot(150, 130, 10, 4, base, Bold));
     RESUME_NEXT(PrintTextWidth(160, 121, ListingText(double(index)), 4, 8, Bold));
 
-    // The root's value worked in double and written as a plain result: every figure of one that
-    // ends (123456790 for index 1), else seven figures (7 and 4 give 1.626577).
-    RESUME_NEXT(PrintTextWidth(
-        150, 170,
-        " = " + PlainResultText(std::pow(DecimalValue(BaseNumber), CheckedDivide(1, index))), 5, 10,
-        Bold));
+    // The root's value worked in double, with seven figures like the page's other values (7 and 4
+    // give 1.626577, 0.5 and 9 give 0.9258747); the root of index 1 is the base, with every figure
+    // typed (123456790). A root of a higher index that ends has no more than five figures, which
+    // seven keep (0.0081 and 4 give 0.3).
+    SkipFailure([&] {
+        const double root = std::pow(DecimalValue(BaseNumber), CheckedDivide(1, index));
+        PrintTextWidth(150, 170,
+                       " = " + (index == 1 ? PlainResultText(root) : SevenFigureText(root)), 5, 10,
+                       Bold);
+    });
 
     RESUME_NEXT(PrintTextWidth(20, 225, "Fractional index = root of number N.", 3, 8, Bold));
 
