@@ -362,11 +362,18 @@ void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
 }
 
 // d1 cells, the first n1 of them in colour 13, and a bar n2 / d2 of a cell long over them: n1 / d1
-// of n2 / d2 of the whole. A cell is outlined only where it is wide enough to show its fill
-// between the outline's two sides, so that many narrow cells still show the key's colours.
+// of n2 / d2 of the whole. A bar longer than the picture's room draws the strip and the bar
+// smaller, to scale. A cell is outlined only where it is wide enough to show its fill between the
+// outline's two sides, so that many narrow cells still show the key's colours.
 void Fractions::drawMultiplicationStrip() const {
     SkipFailure([this] {
-        const double cell = CheckedDivide(250, d1);
+        constexpr double StripLength = 250;
+        const double fullCell = CheckedDivide(StripLength, d1);
+        const double bar = d2 == 0 ? 0 : fullCell * n2 / d2; // no bar is drawn for a d2 of 0
+        const double scale = ScaleInsidePicture(
+            1, QPointF(30, 190), QMarginsF(std::max(-bar, 0.0), 0, std::max(bar, StripLength), 0),
+            QMarginsF(0, 0, 1, 15));
+        const double cell = scale * fullCell;
         const bool outlined = cell * CurrentSurface().pixelsPerUnitX() >= OutlinedCellPixels;
         for (int k = 1; k <= d1; ++k) {
             const double left = 30 + (k - 1) * cell;
