@@ -521,9 +521,9 @@ TEST_F(PowersIndicesTest, StandardFormPageWorksEveryResultThatExistsAndNamesOneT
         openPage(PowersIndices::StandardFormPage);
         enterValue(entry.base.index, entry.base.text);
         const bool worked = entry.result != "= undefined";
-        EXPECT_EQ(bool(picture().textAt("=", 180, 100)), worked);
-        EXPECT_EQ(bool(picture().textAt("=", 180, 145)), worked);
-        EXPECT_TRUE(picture().textAt(entry.result, 180, 190));
+        EXPECT_EQ(bool(picture().textOnRow("=", 100)), worked);
+        EXPECT_EQ(bool(picture().textOnRow("=", 145)), worked);
+        EXPECT_TRUE(picture().textOnRow(entry.result, 190));
         EXPECT_TRUE(picture().has("n1")) << "the rest of the page is drawn";
         expectNoInvalidNumber();
     }
@@ -555,6 +555,22 @@ TEST_F(PowersIndicesTest, StandardFormRowsAreWorkedFromTheRowAboveAsWritten) {
         EXPECT_TRUE(picture().textAt(entry.result, 180, 190));
         window.Trigger(1)->click();
     }
+}
+
+// A long number's row stays well apart from the working beside it, which would else read on from
+// it ("n4 = 150004.125^(-3) = 81 × 25 over ..."): the working and the built fraction move right.
+TEST_F(PowersIndicesTest, StandardFormWorkingStandsApartFromLongRows) {
+    openPage(PowersIndices::StandardFormPage);
+    window.Trigger(1)->click();
+    enterValue(3, "150004.125");
+    const DrawingRecord record = picture();
+    CurrentPicture = window.Picture1();
+    const double rowEnd = TextEnd(record.text("(-3)"));
+    const DrawRecord& equals = record.text("=");
+    EXPECT_EQ(equals.from.y(), record.rowY(100));
+    EXPECT_GE(equals.from.x() - rowEnd, 40);
+    EXPECT_TRUE(record.textAt("8", equals.from.x() + 20, 60)) << "the built fraction";
+    window.Trigger(1)->click();
 }
 
 // The widest working, four bases of five figures to the ninth power, ends inside the picture.
