@@ -30,8 +30,8 @@ int WholeDigits(double value) {
     return value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
 }
 
-// The value rounded a half away from zero to seven significant figures from the double itself,
-// one of eight to fifteen whole figures to the unit.
+// The value rounded a half away from zero to seven significant figures from the double itself;
+// one of eight to fifteen whole figures to the unit, every whole figure kept.
 QString SevenFigureDecimal(double value) {
     const int wholeDigits = WholeDigits(value);
     const int decimals = SevenFigures - wholeDigits;
