@@ -76,8 +76,11 @@ PowersIndices::PowersIndices()
                           "adding or subtracting their indices.",
                           "First find the value of each base to the power of its index, then "
                           "calculate in the ordinary way."}},
-           }}) {}
+           }}) {
+    offerStandardFormButtons();
+}
 
+// The standard form page's buttons follow the choice, which ResetSharedState may have put back.
 void PowersIndices::setDefaults() {
     offerStandardFormButtons();
     BaseNumber = 7;
