@@ -32,7 +32,6 @@
 #include "toolkit/ValueLabel.h"
 #include "topics/TopicWindowList.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <iostream>
 #include <map>
@@ -137,11 +136,7 @@ void WorkedLinesSweep::report(const std::string& where, const QString& line,
 }
 
 void WorkedLinesSweep::openPage(int page, std::uint32_t seed) {
-    // The events the drawing posted are handled first, as the program's event loop handles them:
-    // left to pile up, each widget the value dialog destroys would search all of them.
-    QCoreApplication::sendPostedEvents();
-    SeedRandomStream(seed);
-    OpenTopicPage(window(), page);
+    OpenSweptPage(window(), page, seed);
 }
 
 bool WorkedLinesSweep::drawsRandomValues(int page) {
