@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -166,8 +167,8 @@ protected:
     // The page opened afresh, its random draws starting from the seed.
     void openPage(int page, std::uint32_t seed = FirstSeed) { OpenSweptPage(window(), page, seed); }
 
-    // Checks the picture as it stands: a failure for each item past its edges, unless the page
-    // passes them by design.
+    // Checks the picture as it stands: a failure for each item past its edges and each two texts
+    // printed over each other, unless the page does so by design.
     void check(const std::string& where);
 
     void checkAtTypedValues(int page);
@@ -233,7 +234,7 @@ QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
 }
 
 // Two texts print over each other when their wordings' boxes share at least half the height of
-// the lower one's line and more than a narrow letter's width: rows listed a line apart, a stacked
+// the shorter one's line and more than a narrow letter's width: rows listed a line apart, a stacked
 // fraction's parts, a raised power after its base and letters side by side share less.
 bool PrintOverEachOther(const QRectF& first, const QRectF& second) {
     constexpr double NarrowLetter = 3;
@@ -441,28 +442,40 @@ TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
             ExpectSkippedStatement(reason);
         }
     }
-    for (int page = 0; page < int(window().pages().size()); ++page) {
-        pageName_ = "page " + std::to_string(page) + " \"" +
-                    window().pages()[page].title.toStdString() + "\"";
-        pastTheEdgeAllowed_ = PastTheEdgeByDesign.contains(here(page));
-        pastTheEdge_ = 0;
-        textsMeetAllowed_ = TextsMeetByDesign.contains(here(page));
-        textsMeet_ = 0;
-        // The values a page opens with are its defaults and those the pages before it left.
+    const int pages = int(window().pages().size());
+    std::vector<int> pastTheEdge(pages);
+    std::vector<int> textsMeet(pages);
+    const auto sweep = [&](const std::function<void(int)>& checks) {
+        for (int page = 0; page < pages; ++page) {
+            pageName_ = "page " + std::to_string(page) + " \"" +
+                        window().pages()[page].title.toStdString() + "\"";
+            pastTheEdgeAllowed_ = PastTheEdgeByDesign.contains(here(page));
+            pastTheEdge_ = pastTheEdge[page];
+            textsMeetAllowed_ = TextsMeetByDesign.contains(here(page));
+            textsMeet_ = textsMeet[page];
+            checks(page);
+            pastTheEdge[page] = pastTheEdge_;
+            textsMeet[page] = textsMeet_;
+        }
+    };
+    // The values a page opens with are its defaults and those the pages before it left. The
+    // limits come last, over every page: a value without one is left at the largest entry.
+    sweep([&](int page) {
         openPage(page);
         check("as opened");
         checkRandomDraws(page);
         checkActions(page);
         checkAtTypedValues(page);
-        checkAtLimits(page);
-        // A page listed as passing the edge or printing texts over each other that no longer
-        // does is taken off its list.
-        EXPECT_TRUE(!pastTheEdgeAllowed_ || pastTheEdge_ > 0)
-            << window().name().toStdString() << ", " << pageName_
-            << " is listed as passing the picture's edge but stays inside it";
-        EXPECT_TRUE(!textsMeetAllowed_ || textsMeet_ > 0)
-            << window().name().toStdString() << ", " << pageName_
-            << " is listed as printing texts over each other but keeps them apart";
+    });
+    sweep([&](int page) { checkAtLimits(page); });
+    // A page listed as passing the edge or printing texts over each other that no longer does is
+    // taken off its list.
+    for (int page = 0; page < pages; ++page) {
+        const std::string name = window().name().toStdString() + ", page " + std::to_string(page);
+        EXPECT_TRUE(!PastTheEdgeByDesign.contains(here(page)) || pastTheEdge[page] > 0)
+            << name << " is listed as passing the picture's edge but stays inside it";
+        EXPECT_TRUE(!TextsMeetByDesign.contains(here(page)) || textsMeet[page] > 0)
+            << name << " is listed as printing texts over each other but keeps them apart";
     }
     TheInputForm().unload();
     window().unload();
