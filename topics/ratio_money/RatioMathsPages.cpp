@@ -198,15 +198,13 @@ void RatioMaths::ProportionalDivisionsub() {
     // Each share is the quantity over the total, times the term, from the decimals typed; a total
     // of 0 forms none.
     const double typedTotal = TermsTotal(partA, partB, partC);
-    const WorkedValue total = Worked(typedTotal);
     const QString totalText = FormatTypedDouble(typedTotal);
     std::array<WorkedValue, 3> worked;
     std::array<double, 3> exactShares{};
     double sharesSum = 0;
     for (std::size_t index = 0; index < shares.size(); ++index) {
         exactShares[index] = DecimalValue(quantity) / typedTotal * DecimalValue(shares[index].term);
-        worked[index] = total.value && *total.value != 0 ? Worked(exactShares[index])
-                                                         : WorkedQuotient(quantity, 0);
+        worked[index] = typedTotal != 0 ? Worked(exactShares[index]) : WorkedQuotient(quantity, 0);
         sharesSum += worked[index].value.value_or(0);
     }
     const bool barsFormed =
@@ -248,7 +246,6 @@ void RatioMaths::ProportionalDivisionsub() {
     for (std::size_t index = 0; index < shares.size(); ++index) {
         if (!worked[index].value) {
             shown.texts[index] = worked[index].word;
-            shown.addUp = true; // no shares to round: the line states none
         }
     }
     const std::array<QString, 3>& shareTexts = shown.texts;
@@ -259,6 +256,16 @@ void RatioMaths::ProportionalDivisionsub() {
         RESUME_NEXT(PrintTextWidth(RightOfLast(10), y,
                                    Times + " " + termTexts[index] + " = " + shareTexts[index], 9, 8,
                                    NotBold));
+    }
+    if (typedTotal == 0) {
+        // Shares that do not exist have no total: the line says why, as the ratio page does.
+        RESUME_NEXT(PrintTextWidth(10, 110,
+                                   "a + b + c = " + totalText +
+                                       " parts: a quantity cannot be shared into no parts, so "
+                                       "each share is " +
+                                       UndefinedResult,
+                                   9, 8, NotBold));
+        return;
     }
     // Shares rounded from thirds or sevenths add up to the quantity only approximately.
     const QString equals = shown.addUp ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
