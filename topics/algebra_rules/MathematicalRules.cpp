@@ -388,7 +388,7 @@ void MathematicalRules::DrawInequalities() {
 // The line from -100 to 100 with its scale, and each value marked by its text above a line down
 // to the scale, v1's line longer than v2's so that equal values both show. v1's line runs down
 // past v2's text: that text stands clear of it. A value kept from the sign rules page beyond ±100
-// is marked where its x falls; one beyond the picture's reach leaves its marker out.
+// is marked where its x falls; one whose x falls past the picture's edge is not marked at all.
 void MathematicalRules::drawNumberLine() const {
     RESUME_NEXT(DrawLine(0, 30, 187, 0, 620, 0, 0, ""));
     RESUME_NEXT(PrintTextWidth(30, 190, "More Negative.", 8, RuleSize, NotBold));
@@ -409,8 +409,13 @@ void MathematicalRules::drawNumberLine() const {
     const Marker markers[] = {{"v1 = ", NumberA, 1, 120, 40, false},
                               {"v2 = ", NumberB, 4, 140, 20, true}};
     const double firstLineX = LineZeroX + LineScale * NumberA;
+    const double leftEdge = -DrawOffsetX;
+    const double rightEdge = CurrentSurface().scaleWidth() - DrawOffsetX;
     for (const Marker& marker : markers) {
         const double x = LineZeroX + LineScale * marker.value;
+        if (x < leftEdge || x > rightEdge) {
+            continue;
+        }
         const QString text = marker.label + Shown(marker.value);
         SkipFailure([&] {
             const double left = x - MarkerTextShift;
