@@ -1,5 +1,6 @@
 // The drawers of the Percentages window.
 
+#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
@@ -18,6 +19,7 @@
 #include "topics/ratio_money/Percentages.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -443,11 +445,17 @@ void Percentages::PercentageErrorsub() {
     // No error can be worked against a correct measurement of 0: the fraction says so too.
     const QString byHundred = TimesHundred(correct);
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, byHundred, 9, 10, Bold));
-    // The fraction again in the centimetres the error is worked in.
-    RESUME_NEXT(PrintTextWidth(150, 130,
-                               "=  ((" + Centimetres(actual) + " - " + Centimetres(correct) + ") " +
-                                   Divide + " " + Centimetres(correct) + ") " + byHundred,
-                               9, 10, Bold));
+    // The fraction again in the centimetres the error is worked in, under the error's line, or
+    // as far left as the measurements' figures need to keep it inside the picture.
+    SkipFailure([&] {
+        const QString inCentimetres = "=  ((" + Centimetres(actual) + " - " + Centimetres(correct) +
+                                      ") " + Divide + " " + Centimetres(correct) + ") " + byHundred;
+        constexpr double EdgeMargin = 5;
+        const double room = CurrentSurface().scaleWidth() - DrawOffsetX - EdgeMargin -
+                            MeasureText(inCentimetres, 10, Bold);
+        PrintTextWidth(ToInt16(std::max(20.0, std::min(150.0, room))), 130, inCentimetres, 9, 10,
+                       Bold);
+    });
     // The error worked exactly from the decimals typed, so that a whole percentage is written
     // bare: (150004.125 - 0.0125) / 0.0125 × 100 is 1200032900, not 1200032899.99999….
     const ExactDecimal difference = ExactDecimal::Of(actual) - ExactDecimal::Of(correct);
