@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace quorinth {
 
@@ -81,6 +82,29 @@ ShownShares SharesAsShown(const std::array<double, 3>& shares, const QString& qu
         shown.texts[index] = ShareText(shares[index], FirstDecimals);
     }
     return shown;
+}
+
+// The labels of page 1's bars, each its term's parts from 5 units right of its bar, over the bars'
+// feet; a label that would print over the one before it on that row goes on the first row below
+// the baseline where it stands clear, still from its bar.
+void DrawBarLabels(const std::array<int, 3>& barXs, const std::array<QString, 3>& termTexts) {
+    constexpr int LabelSize = 8;
+    constexpr int LabelGap = 3;
+    // Over the feet, then below the baseline: as many rows as there are labels.
+    constexpr std::array<int, 3> RowYs = {175, 195, 210};
+    std::array<int, 3> rowEnds{};
+    rowEnds.fill(std::numeric_limits<int>::min() / 2);
+    for (std::size_t index = 0; index < termTexts.size(); ++index) {
+        SkipFailure([&] {
+            const QString label = termTexts[index] + " parts";
+            const int x = barXs[index] + 5;
+            std::size_t row = 0;
+            while (row + 1 < RowYs.size() && rowEnds[row] + LabelGap > x) {
+                ++row;
+            }
+            rowEnds[row] = x + PrintTextWidth(x, RowYs[row], label, 11, LabelSize, NotBold);
+        });
+    }
 }
 
 // One term of the ratio on page 0, with the colour of its box and dimension line.
@@ -219,10 +243,7 @@ void RatioMaths::ProportionalDivisionsub() {
                                  shares[index].colour, "BFS"));
         }
     }
-    for (std::size_t index = 0; index < shares.size(); ++index) {
-        RESUME_NEXT(PrintTextWidth(shares[index].barX + 5, 175, termTexts[index] + " parts", 11, 8,
-                                   NotBold));
-    }
+    DrawBarLabels({shares[0].barX, shares[1].barX, shares[2].barX}, termTexts);
 
     RESUME_NEXT(PrintTextWidth(20, 240, "To divide a quantity into given ratios.", 4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(20, 260, "Total number of parts = a + b + c", 4, 8, Bold));
