@@ -84,20 +84,29 @@ ShownShares SharesAsShown(const std::array<double, 3>& shares, const QString& qu
     return shown;
 }
 
-// The labels of page 1's bars, each its term's parts from 5 units right of its bar, over the bars'
-// feet; a label that would print over the one before it on that row goes on the first row below
-// the baseline where it stands clear, still from its bar.
+// The labels of page 1's bars, each its term's parts from 5 units right of its bar: over its bar's
+// foot where it ends before the next bar's place, else on the first row below the baseline where
+// it stands clear of the label before it, so that long terms neither cross the bars nor print over
+// each other.
 void DrawBarLabels(const std::array<int, 3>& barXs, const std::array<QString, 3>& termTexts) {
     constexpr int LabelSize = 8;
     constexpr int LabelGap = 3;
-    // Over the feet, then below the baseline: as many rows as there are labels.
-    constexpr std::array<int, 3> RowYs = {175, 195, 210};
+    constexpr int LabelIndent = 5;
+    // The bars stand this far apart, from one left edge to the next.
+    constexpr int BarPitch = 55;
+    constexpr int OverTheFoot = 175;
+    // Below the baseline: as many rows as there are labels.
+    constexpr std::array<int, 3> RowYs = {195, 210, 225};
     std::array<int, 3> rowEnds{};
     rowEnds.fill(std::numeric_limits<int>::min() / 2);
     for (std::size_t index = 0; index < termTexts.size(); ++index) {
         SkipFailure([&] {
             const QString label = termTexts[index] + " parts";
-            const int x = barXs[index] + 5;
+            const int x = barXs[index] + LabelIndent;
+            if (x + MeasureText(label, LabelSize, NotBold) + LabelGap <= barXs[index] + BarPitch) {
+                PrintTextWidth(x, OverTheFoot, label, 11, LabelSize, NotBold);
+                return;
+            }
             std::size_t row = 0;
             while (row + 1 < RowYs.size() && rowEnds[row] + LabelGap > x) {
                 ++row;
