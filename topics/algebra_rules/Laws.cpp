@@ -110,7 +110,8 @@ constexpr int WrappedRowStep = 9;
 
 // A row beside the example box ends this far before it.
 constexpr int ExampleClearance = 10;
-// The lowest a row's top stands that ends above the example box.
+// A row whose top stands lower than this runs beside the example box: its text, about 14 units
+// high, reaches the box's first line.
 constexpr int AboveExample = ExampleTop - 14;
 // A row moved left starts no further left than the page's texts.
 constexpr int LeftMargin = 20;

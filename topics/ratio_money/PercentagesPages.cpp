@@ -445,8 +445,8 @@ void Percentages::PercentageErrorsub() {
     // No error can be worked against a correct measurement of 0: the fraction says so too.
     const QString byHundred = TimesHundred(correct);
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, byHundred, 9, 10, Bold));
-    // The fraction again in the centimetres the error is worked in, under the error's line, or
-    // as far left as the measurements' figures need to keep it inside the picture.
+    // The fraction again in the centimetres the error is worked in, in line with the error below
+    // it, or as far left as the measurements' figures need to keep it inside the picture.
     SkipFailure([&] {
         const QString inCentimetres = "=  ((" + Centimetres(actual) + " - " + Centimetres(correct) +
                                       ") " + Divide + " " + Centimetres(correct) + ") " + byHundred;
