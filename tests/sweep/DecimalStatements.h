@@ -32,6 +32,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -529,9 +530,52 @@ struct Trailing {
     QStringList units; // the units its numbers name
 };
 
+// A result an earlier statement shows rounded: what it shows and what its expression gives.
+struct RoundedResult {
+    Value shown;
+    int places = 0;
+    Value unrounded;
+};
+
+// How a statement's numbers are read: each as the value it stands for, from the value and the
+// last decimal place it shows. None reads each as shown.
+using NumberReading = std::function<Value(const Value& shown, int places)>;
+
+// Reads a number that shows an earlier statement's rounded result as that result's unrounded
+// value, with the number's sign. The numbers of one statement take the earlier results that show
+// alike in turn: "0.35 - 0.35" takes the outer circle's area, then the inner one's.
+inline NumberReading UnroundedReading(const std::vector<RoundedResult>& rounded) {
+    return [&rounded, taken = std::vector<bool>(rounded.size())](const Value& number,
+                                                                 int places) mutable {
+        std::optional<std::size_t> last;
+        for (std::size_t index = 0; index < rounded.size(); ++index) {
+            const RoundedResult& earlier = rounded[index];
+            if (earlier.places == places &&
+                std::fabs(number.asLongDouble()) == std::fabs(earlier.shown.asLongDouble())) {
+                last = index;
+                if (!taken[index]) {
+                    break;
+                }
+            }
+        }
+        if (!last) {
+            return number;
+        }
+        taken[*last] = true;
+        const RoundedResult& earlier = rounded[*last];
+        const bool signsDiffer = (number.asLongDouble() < 0) != (earlier.shown.asLongDouble() < 0);
+        return signsDiffer ? Times(Exact(-1, 1), earlier.unrounded) : earlier.unrounded;
+    };
+}
+
 inline std::optional<Trailing> TrailingExpression(const QString& part, bool percentAsHundredths,
-                                                  bool radians) {
-    const std::vector<Token> tokens = Tokens(part);
+                                                  bool radians, const NumberReading& read = {}) {
+    std::vector<Token> tokens = Tokens(part);
+    for (Token& token : tokens) {
+        if (read && token.kind == TokenKind::Number && token.value) {
+            token.value = read(*token.value, token.places);
+        }
+    }
     std::size_t from = tokens.size();
     while (from > 0 && tokens[from - 1].kind != TokenKind::Word) {
         --from;
@@ -748,6 +792,122 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
         }
     }
     return wrong;
+}
+
+// An answer worked from an earlier statement's rounded result that is not the true answer at its
+// places: the statement, the earlier results it takes as shown and the value it works out to from
+// their unrounded values.
+struct AnswerOffTrue {
+    QString statement;
+    long double worked = 0;
+};
+
+// The reading of a part (a "%" as hundredths or not, angles in radians or degrees) in which it
+// gives the result shown, worked from the rounded results given.
+struct Reading {
+    bool percentAsHundredths = false;
+    bool radians = false;
+};
+
+inline std::optional<Reading> HoldingReading(const QString& part, const ShownResult& result) {
+    for (const bool percentAsHundredths : {false, true}) {
+        for (const bool radians : {false, true}) {
+            const std::optional<Trailing> expression =
+                TrailingExpression(part, percentAsHundredths, radians);
+            if (expression && GivesResult(*expression, result)) {
+                return Reading{percentAsHundredths, radians};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether two values are equal: exactly, or to twelve figures where either is an approximation.
+inline bool SameValue(const Value& a, const Value& b) {
+    if (a.exact && b.exact) {
+        return a.numerator == b.numerator && a.denominator == b.denominator;
+    }
+    const long double x = a.asLongDouble();
+    const long double y = b.asLongDouble();
+    return std::fabs(x - y) <= 1e-12L * std::max(1.0L, std::fabs(x));
+}
+// The numbers of texts (a page's value labels).
+inline std::vector<Value> NumbersOf(const QStringList& texts) {
+    std::vector<Value> numbers;
+    for (const QString& text : texts) {
+        for (const Token& token : Tokens(text)) {
+            if (token.kind == TokenKind::Number && token.value) {
+                numbers.push_back(*token.value);
+            }
+        }
+    }
+    return numbers;
+}
+
+inline bool AmongNumbers(const std::vector<Value>& numbers, const Value& number) {
+    return std::any_of(numbers.begin(), numbers.end(), [&](const Value& value) {
+        return std::fabs(value.asLongDouble()) == std::fabs(number.asLongDouble());
+    });
+}
+
+// The statements of lines, in the order a student reads them, that work from an earlier
+// statement's result shown rounded and whose answer, worked again from that result's unrounded
+// value, is not the answer shown at its places, or shows too few figures under 0.1 for it: "0.5 ×
+// 0.5 / 2 = 0.13" and then "0.13 × 99 = 12.87", where 0.125 × 99 is 12.375 and reads 12.38.
+// FalseStatements holds each statement as shown; this holds it to the true value. Sums of money
+// are left out: an amount is paid to the penny, and the lines after it work from that amount. A
+// result is taken as rounded where it shows decimals (a whole number is as likely a count or a
+// value of its own) and is none of the page's values (`values`, the texts of its value labels),
+// which stand for themselves wherever they appear. `checked` counts the statements that work from
+// a rounded result.
+inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& lines,
+                                                           const QStringList& values = {},
+                                                           int* checked = nullptr) {
+    const std::vector<Value> pageValues = NumbersOf(values);
+    std::vector<RoundedResult> rounded;
+    std::vector<AnswerOffTrue> off;
+    for (const QString& line : lines) {
+        if (line.contains(u'£') || line.contains(u'$')) {
+            continue;
+        }
+        const QStringList parts = line.split(u'=');
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
+            if (StatesNoEquality(parts[i]) || !result) {
+                continue;
+            }
+            const std::optional<Reading> reading = HoldingReading(parts[i], *result);
+            if (!reading) {
+                continue;
+            }
+            const Trailing asShown =
+                *TrailingExpression(parts[i], reading->percentAsHundredths, reading->radians);
+            const std::optional<Trailing> unrounded =
+                TrailingExpression(parts[i], reading->percentAsHundredths, reading->radians,
+                                   UnroundedReading(rounded));
+            if (!unrounded) {
+                continue;
+            }
+            const QString statement = parts[i].trimmed() + " = " + result->text;
+            if (!SameValue(unrounded->value, asShown.value)) {
+                if (checked) {
+                    ++*checked;
+                }
+                if (!GivesResult(*unrounded, *result) ||
+                    ShowsTooFewFigures(statement, *unrounded, *result)) {
+                    off.push_back({statement, unrounded->value.asLongDouble()});
+                }
+            }
+            // Its result as shown stands for its unrounded value in the statements after it,
+            // where the plain reading gives it (not a root drawn as lines, nor another unit).
+            if (result->places > 0 && !AmongNumbers(pageValues, result->value) &&
+                !SameValue(unrounded->value, result->value) &&
+                RoundsTo(unrounded->value, *result)) {
+                rounded.push_back({result->value, result->places, unrounded->value});
+            }
+        }
+    }
+    return off;
 }
 
 // Whether a number text is the whole decimal a double holds exactly, with no padding zero: a power

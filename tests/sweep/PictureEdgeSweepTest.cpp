@@ -40,7 +40,6 @@
 #include "toolkit/RandomStream.h"
 #include "topics/TopicWindowList.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -164,14 +163,8 @@ protected:
 
     WindowPage here(int page) const { return {window().name(), window().pages()[page].title}; }
 
-    // The page opened afresh, its random draws starting from the seed. Events the drawing posted
-    // are handled first, as the program's event loop handles them: left to pile up, each widget
-    // the value dialog destroys would search all of them.
-    void openPage(int page, std::uint32_t seed = FirstSeed) {
-        QCoreApplication::sendPostedEvents();
-        SeedRandomStream(seed);
-        OpenTopicPage(window(), page);
-    }
+    // The page opened afresh, its random draws starting from the seed.
+    void openPage(int page, std::uint32_t seed = FirstSeed) { OpenSweptPage(window(), page, seed); }
 
     // Checks the picture as it stands: a failure for each item past its edges, unless the page
     // passes them by design.
@@ -253,11 +246,18 @@ bool PrintOverEachOther(const QRectF& first, const QRectF& second) {
            common.height() >= std::min(first.height(), second.height()) / 2;
 }
 
+// An item by its kind (a text with its wording) and the part of the picture it covers.
 std::string DescribedPlace(const DrawRecord& item, const QRectF& place) {
-    return "item of kind " + std::to_string(int(item.kind)) +
-           (item.kind == DrawKind::Text ? " \"" + item.text.toStdString() + "\"" : "") +
-           " covering (" + std::to_string(place.left()) + ", " + std::to_string(place.top()) +
-           ") to (" + std::to_string(place.right()) + ", " + std::to_string(place.bottom()) + ")";
+    static const char* const Kinds[] = {"line", "box", "circle", "arc", "sector", "point", "text"};
+    const QString described =
+        QStringLiteral("%1%2 covering (%3, %4) to (%5, %6)")
+            .arg(Kinds[int(item.kind)],
+                 item.kind == DrawKind::Text ? " \"" + item.text + "\"" : QString())
+            .arg(place.left(), 0, 'f', 1)
+            .arg(place.top(), 0, 'f', 1)
+            .arg(place.right(), 0, 'f', 1)
+            .arg(place.bottom(), 0, 'f', 1);
+    return described.toStdString();
 }
 
 std::vector<std::string> PictureEdgeSweep::itemsPastTheEdge() const {
@@ -272,8 +272,8 @@ std::vector<std::string> PictureEdgeSweep::itemsPastTheEdge() const {
         }
         if (held && ReachPastEdges(*held, picture) > EdgeTolerance(item, picture)) {
             past.push_back(DescribedPlace(item, *held) + " passes the picture's edges (" +
-                           std::to_string(picture.scaleWidth()) + " by " +
-                           std::to_string(picture.scaleHeight()) + ")");
+                           QString::number(picture.scaleWidth()).toStdString() + " by " +
+                           QString::number(picture.scaleHeight()).toStdString() + ")");
         }
     }
     return past;

@@ -167,7 +167,7 @@ protected:
 void TopicWindowSweep::sweepPage(int page) {
     const TopicWindow::PageDesign& design = window().pages()[page];
     for (int index = 0; index < int(design.values.size()); ++index) {
-        OpenTopicPage(window(), page);
+        OpenSweptPage(window(), page);
         for (const QString& entry : Extremes) {
             store(index, entry);
             check("page " + std::to_string(page) + ", value " +
@@ -276,7 +276,7 @@ void TopicWindowSweep::checkWorkingInView(const std::string& where) {
 
 TEST_P(TopicWindowSweep, WorkingShowsWhole) {
     for (int page = 0; page < int(window().pages().size()); ++page) {
-        OpenTopicPage(window(), page);
+        OpenSweptPage(window(), page);
         showWorking();
         checkWorkingInView("page " + std::to_string(page) + " at its defaults");
     }
@@ -291,7 +291,7 @@ TEST_P(TopicWindowSweep, WorkingShowsWhole) {
     for (int page = 0; page < int(window().pages().size()); ++page) {
         const TopicWindow::PageDesign& design = window().pages()[page];
         for (int index = 0; index < int(design.values.size()); ++index) {
-            OpenTopicPage(window(), page);
+            OpenSweptPage(window(), page);
             for (const QString& entry : Extremes) {
                 store(index, entry);
                 showWorking(); // the value dialog hid the calculations window
@@ -321,7 +321,7 @@ QStringList TopicWindowSweep::pageTexts(int page) const {
 
 TEST_P(TopicWindowSweep, NoPageStatesAWrongRule) {
     for (int page = 0; page < int(window().pages().size()); ++page) {
-        OpenTopicPage(window(), page);
+        OpenSweptPage(window(), page);
         window().TheoryButton();
         for (const QString& text : pageTexts(page)) {
             for (const QString& wrong : WrongWordings) {
@@ -347,7 +347,7 @@ TEST_P(TopicWindowSweep, LongTypedValuesStayInsideThePicture) {
         }
         const TopicWindow::PageDesign& design = window().pages()[page];
         for (const QString& entry : LongValues) {
-            OpenTopicPage(window(), page);
+            OpenSweptPage(window(), page);
             for (int index = 0; index < int(design.values.size()); ++index) {
                 store(index, entry);
             }
