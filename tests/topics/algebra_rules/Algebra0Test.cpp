@@ -1433,6 +1433,11 @@ TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
         {Algebra0::BalancingEquationPage,
          {{4, "150004.125"}, {5, "150004.125"}, {6, "150004.125"}, {7, "150004.125"}},
          {"150004.125 + 150004.125 = 300008.25"}},
+        // A quotient that does not end is rounded, though its fifteen figures end early: 0.3334 ×
+        // 0.6667 / 0.3333 is 0.666900030003000300… (it read 0.666900030003).
+        {Algebra0::BalancingEquationPage,
+         {{0, "0.3334"}, {1, "0.3333"}, {2, "0.3334"}, {3, "0.3333"}},
+         {"Result = 0.6669"}},
         {Algebra0::ComplexEquationPage,
          {{1, nines}},
          // Whole numbers a double holds exactly, every figure written.
