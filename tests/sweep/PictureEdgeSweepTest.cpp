@@ -1,7 +1,7 @@
 // Every page of every registered topic window, at its defaults and with values typed through the
 // value dialog as a student types them (a large value with a small one, a half with a
 // nine-figure one, each the other way round, 0, a negative, 99, the most some pages take, 1 and
-// -1, and a prime fraction and the smallest 16-bit one), at each value's own limit, from many
+// -1, two primes, and 1 with the largest 16-bit value), at each value's own limit, from many
 // draws of a page that draws random values, and after each click of an action button that draws
 // the page anew: no line, box, circle, arc or sector of the topic picture reaches past its edges,
 // no text starts outside it, and no two texts print over each other. A page that limits a value
@@ -70,7 +70,7 @@ const TypedValues ValuesTyped[] = {
     {"99", "0.3333"},
     {"0.3333", "99"},
     // Four figures with a small decimal and a half with a large value of three decimals, each way
-    // round; 1 with -1, each way round; two primes, and the largest 16-bit denominator under 1.
+    // round; 1 with -1, each way round; two primes; and 1 with the largest 16-bit value.
     {"7777", "0.0777"},
     {"0.0777", "7777"},
     {"0.5", "88888.885"},
@@ -169,10 +169,6 @@ protected:
     // Checks the picture as it stands: a failure for each item past its edges, unless the page
     // passes them by design.
     void check(const std::string& where);
-    // The figure items and texts of the picture that pass its edges, each described.
-    std::vector<std::string> itemsPastTheEdge() const;
-    // The texts of the picture that print over another, each pair described.
-    std::vector<std::string> textsOverEachOther() const;
 
     void checkAtTypedValues(int page);
     // Types an entry into a value; true when the page's range check held it to a limit.
@@ -260,8 +256,8 @@ std::string DescribedPlace(const DrawRecord& item, const QRectF& place) {
     return described.toStdString();
 }
 
-std::vector<std::string> PictureEdgeSweep::itemsPastTheEdge() const {
-    const PictureBox& picture = *window().Picture1();
+// The figure items and texts of a picture that pass its edges, each described.
+std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture) {
     std::vector<std::string> past;
     for (const DrawRecord& item : picture.record()) {
         std::optional<QRectF> held;
@@ -300,8 +296,8 @@ bool WrittenOn(const DrawRecord& first, const DrawRecord& second) {
            (first.text.startsWith(second.text) || second.text.startsWith(first.text));
 }
 
-std::vector<std::string> PictureEdgeSweep::textsOverEachOther() const {
-    const PictureBox& picture = *window().Picture1();
+// The texts of a picture that print over another, each pair described.
+std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
     const std::vector<DrawRecord>& record = picture.record();
     std::vector<std::pair<const DrawRecord*, QRectF>> texts;
     for (std::size_t index = 0; index < record.size(); ++index) {
@@ -337,8 +333,8 @@ void PictureEdgeSweep::check(const std::string& where) {
             }
         }
     };
-    report(itemsPastTheEdge(), pastTheEdgeAllowed_, pastTheEdge_);
-    report(textsOverEachOther(), textsMeetAllowed_, textsMeet_);
+    report(ItemsPastTheEdge(*window().Picture1()), pastTheEdgeAllowed_, pastTheEdge_);
+    report(TextsOverEachOther(*window().Picture1()), textsMeetAllowed_, textsMeet_);
 }
 
 void PictureEdgeSweep::checkAtTypedValues(int page) {
@@ -470,6 +466,50 @@ TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
     }
     TheInputForm().unload();
     window().unload();
+}
+
+// The checks themselves, on a picture of the topic picture's scale.
+class PictureEdgeChecks : public testing::Test {
+protected:
+    PictureEdgeChecks() {
+        picture.resize(701, 405);
+        picture.setScale(701, 405);
+        picture.setFontSize(10);
+    }
+
+    void print(double x, double y, const QString& text) {
+        picture.setCurrentX(x);
+        picture.setCurrentY(y);
+        picture.printText(text);
+    }
+
+    PictureBox picture;
+};
+
+TEST_F(PictureEdgeChecks, HoldATextByItsStart) {
+    print(690, 20, "a text that runs on past the right edge"); // cut at its end: not checked here
+    print(20, 396, "a text whose foot is below the picture's");
+    print(-8, 40, "(-12),12");
+    print(730, 115, "...");
+    picture.line(10, 10, 20, 20);
+    EXPECT_EQ(ItemsPastTheEdge(picture).size(), 3u);
+}
+
+TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
+    print(600, 160, "Start angle.");
+    print(600, 166, "End angle."); // a line's height apart at most: over each other
+    print(20, 40, "angle a = 60°");
+    print(20, 55, "angle b = 120°"); // rows listed closely: apart
+    print(110, 294, "Hexadecimal Equivalent = 19");
+    print(110, 294, "Hexadecimal Equivalent = 19.7A9"); // the same start, written on
+    print(462, 285, "1");
+    picture.filledBox(370, 288, 620, 320, QColor(Qt::white));
+    print(462, 285, "2"); // the old value rubbed out first
+    print(300, 200, "x²");
+    print(300 + picture.textWidth("x²"), 200, "+ 1"); // side by side
+    const std::vector<std::string> over = TextsOverEachOther(picture);
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_NE(over.front().find("Start angle."), std::string::npos);
 }
 
 // A declaration for a window or page that is not there would never be met nor fail.
