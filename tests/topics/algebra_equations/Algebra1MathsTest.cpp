@@ -323,8 +323,8 @@ TEST_F(Algebra1MathsTest, ASideOfZeroPrintsNoTextOverAnotherAndNoSideBTheAreaCan
 }
 
 // The strokes rise 10 units over the width of the value they strike (measured by printing it
-// below the working's lower edge), start where the working's texts and fractions end and move left
-// by the scale level.
+// below the working's lower edge); those of the first example and the numerator's of the second
+// start where the working's texts and fractions end and move left by the scale level.
 TEST_F(Algebra1MathsTest, StrokesStrikeTheCancelledValuesAtEveryLevel) {
     for (const float level : {0.0f, 2.0f}) {
         SCOPED_TRACE(level);
