@@ -23,7 +23,9 @@
 //
 // A statement's result under 0.1 shows three significant figures, unless it is exact with fewer
 // ("0.05"). The line checks beside them find a number with a tail of binary noise or padding
-// zeros, a negative squared without its bracket, and a step that divides by 0.
+// zeros, a negative squared without its bracket, and a step that divides by 0. Across the lines of
+// a page, an answer worked from an earlier result shown rounded is held to the answer that
+// result's unrounded value gives (AnswersWorkedFromRounded).
 
 #include <QRegularExpression>
 #include <QString>
@@ -795,20 +797,19 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
 }
 
 // An answer worked from an earlier statement's rounded result that is not the true answer at its
-// places: the statement, the earlier results it takes as shown and the value it works out to from
-// their unrounded values.
+// places: the statement, and the value it works out to from that result's unrounded value.
 struct AnswerOffTrue {
     QString statement;
     long double worked = 0;
 };
 
-// The reading of a part (a "%" as hundredths or not, angles in radians or degrees) in which it
-// gives the result shown, worked from the rounded results given.
+// A reading of a part: a "%" as hundredths or not, angles in radians or in degrees.
 struct Reading {
     bool percentAsHundredths = false;
     bool radians = false;
 };
 
+// The first reading in which a part gives the result shown, as its numbers show.
 inline std::optional<Reading> HoldingReading(const QString& part, const ShownResult& result) {
     for (const bool percentAsHundredths : {false, true}) {
         for (const bool radians : {false, true}) {
@@ -831,6 +832,7 @@ inline bool SameValue(const Value& a, const Value& b) {
     const long double y = b.asLongDouble();
     return std::fabs(x - y) <= 1e-12L * std::max(1.0L, std::fabs(x));
 }
+
 // The numbers of texts (a page's value labels).
 inline std::vector<Value> NumbersOf(const QStringList& texts) {
     std::vector<Value> numbers;

@@ -166,8 +166,8 @@ protected:
     // The page opened afresh, its random draws starting from the seed.
     void openPage(int page, std::uint32_t seed = FirstSeed) { OpenSweptPage(window(), page, seed); }
 
-    // Checks the picture as it stands: a failure for each item past its edges, unless the page
-    // passes them by design.
+    // Checks the picture as it stands: a failure for each item past its edges and each two texts
+    // printed over each other, unless the page does so by design.
     void check(const std::string& where);
 
     void checkAtTypedValues(int page);
@@ -233,7 +233,7 @@ QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
 }
 
 // Two texts print over each other when their wordings' boxes share at least half the height of
-// the lower one's line and more than a narrow letter's width: rows listed a line apart, a stacked
+// the shorter one's line and more than a narrow letter's width: rows listed a line apart, a stacked
 // fraction's parts, a raised power after its base and letters side by side share less.
 bool PrintOverEachOther(const QRectF& first, const QRectF& second) {
     constexpr double NarrowLetter = 3;

@@ -6,7 +6,9 @@
 // number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
 // and no step divides by 0; nor has a line any of the faults of form LineForms.h reads (a line left
 // open, a value cut to a single's exponent form, a function of "undefined", an inexact sine or
-// angle stated as exact, a change of unit not written).
+// angle stated as exact, a change of unit not written). An answer worked from an earlier result
+// of the page shown rounded is the answer the unrounded result gives, at its places ("0.13 × 99 =
+// 12.87" after an end area of 0.125 shown as 0.13 is 12.38).
 //
 // The lines are the texts of each row joined left to right, a stacked fraction read as
 // "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
