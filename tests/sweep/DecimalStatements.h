@@ -881,7 +881,6 @@ inline NumberReading WorkedFromValuesReading(const std::vector<Value>& worked,
             return number;
         }
         ShownResult shown;
-        shown.value = Exact(1, 1);
         shown.value = number.asLongDouble() < 0 ? Times(Exact(-1, 1), number) : number;
         shown.places = places;
         std::optional<Value> found;
