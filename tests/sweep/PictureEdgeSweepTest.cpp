@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -441,28 +442,40 @@ TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
             ExpectSkippedStatement(reason);
         }
     }
-    for (int page = 0; page < int(window().pages().size()); ++page) {
-        pageName_ = "page " + std::to_string(page) + " \"" +
-                    window().pages()[page].title.toStdString() + "\"";
-        pastTheEdgeAllowed_ = PastTheEdgeByDesign.contains(here(page));
-        pastTheEdge_ = 0;
-        textsMeetAllowed_ = TextsMeetByDesign.contains(here(page));
-        textsMeet_ = 0;
-        // The values a page opens with are its defaults and those the pages before it left.
+    const int pages = int(window().pages().size());
+    std::vector<int> pastTheEdge(pages);
+    std::vector<int> textsMeet(pages);
+    const auto sweep = [&](const std::function<void(int)>& checks) {
+        for (int page = 0; page < pages; ++page) {
+            pageName_ = "page " + std::to_string(page) + " \"" +
+                        window().pages()[page].title.toStdString() + "\"";
+            pastTheEdgeAllowed_ = PastTheEdgeByDesign.contains(here(page));
+            pastTheEdge_ = pastTheEdge[page];
+            textsMeetAllowed_ = TextsMeetByDesign.contains(here(page));
+            textsMeet_ = textsMeet[page];
+            checks(page);
+            pastTheEdge[page] = pastTheEdge_;
+            textsMeet[page] = textsMeet_;
+        }
+    };
+    // The values a page opens with are its defaults and those the pages before it left. The
+    // limits come last, over every page: a value without one is left at the largest entry.
+    sweep([&](int page) {
         openPage(page);
         check("as opened");
         checkRandomDraws(page);
         checkActions(page);
         checkAtTypedValues(page);
-        checkAtLimits(page);
-        // A page listed as passing the edge or printing texts over each other that no longer
-        // does is taken off its list.
-        EXPECT_TRUE(!pastTheEdgeAllowed_ || pastTheEdge_ > 0)
-            << window().name().toStdString() << ", " << pageName_
-            << " is listed as passing the picture's edge but stays inside it";
-        EXPECT_TRUE(!textsMeetAllowed_ || textsMeet_ > 0)
-            << window().name().toStdString() << ", " << pageName_
-            << " is listed as printing texts over each other but keeps them apart";
+    });
+    sweep([&](int page) { checkAtLimits(page); });
+    // A page listed as passing the edge or printing texts over each other that no longer does is
+    // taken off its list.
+    for (int page = 0; page < pages; ++page) {
+        const std::string name = window().name().toStdString() + ", page " + std::to_string(page);
+        EXPECT_TRUE(!PastTheEdgeByDesign.contains(here(page)) || pastTheEdge[page] > 0)
+            << name << " is listed as passing the picture's edge but stays inside it";
+        EXPECT_TRUE(!TextsMeetByDesign.contains(here(page)) || textsMeet[page] > 0)
+            << name << " is listed as printing texts over each other but keeps them apart";
     }
     TheInputForm().unload();
     window().unload();
