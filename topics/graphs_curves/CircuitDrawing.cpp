@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -11,7 +12,6 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
-#include "topics/graphs_curves/ClearLabel.h"
 
 #include <cmath>
 #include <vector>
@@ -80,7 +80,8 @@ QPointF ClearOfTexts(QPointF place, const QString& text) {
     SetTextFont(LabelSize, false);
     const double line = CurrentSurface().textHeight() / DrawStretchY;
     constexpr int MostLinesAway = 5;
-    return FirstClearPlace(PlacesLinesAway(place, line, MostLinesAway), text, LabelSize, false);
+    return FirstPlaceClearOfTexts(PlacesLinesAway(place, line, MostLinesAway), text, LabelSize,
+                                  false);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/ExactDecimal.h"
@@ -13,7 +14,6 @@
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/CircuitDrawing.h"
-#include "topics/graphs_curves/ClearLabel.h"
 #include "topics/graphs_curves/ComplexNumbers.h"
 
 #include <QMarginsF>
@@ -311,7 +311,7 @@ void DrawComponentVoltage(int x, int y, float length, std::int32_t colour, const
     const float top = y - (length + LabelAboveGap);
     const QPointF centred(x - MeasureText(text, TextSize, false) / 2.0, top);
     const bool clear =
-        FirstClearPlace({centred, QPointF(x, top)}, text, TextSize, false) == centred;
+        FirstPlaceClearOfTexts({centred, QPointF(x, top)}, text, TextSize, false) == centred;
     DrawVerticalDimension(x, y, length, colour, clear ? True : False, text, False, True);
 }
 

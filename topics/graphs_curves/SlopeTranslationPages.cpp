@@ -2,6 +2,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
@@ -11,7 +12,6 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
-#include "topics/graphs_curves/ClearLabel.h"
 #include "topics/graphs_curves/SlopeTranslation.h"
 #include "topics/graphs_curves/WorkedResultText.h"
 
