@@ -6,9 +6,9 @@
 // number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
 // and no step divides by 0; nor has a line any of the faults of form LineForms.h reads (a line left
 // open, a value cut to a single's exponent form, a function of "undefined", an inexact sine or
-// angle stated as exact, a change of unit not written). An answer worked from an earlier result
-// of the page shown rounded is the answer the unrounded result gives, at its places ("0.13 × 99 =
-// 12.87" after an end area of 0.125 shown as 0.13 is 12.38).
+// angle stated as exact, a change of unit not written). An answer worked from an intermediate
+// shown rounded is the answer the unrounded intermediate gives, at its places ("0.13 × 99 = 12.87"
+// after an end area of 0.125 shown as 0.13 is 12.38).
 //
 // The lines are the texts of each row joined left to right, a stacked fraction read as
 // "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
@@ -194,10 +194,9 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
     }
     for (const statements::AnswerOffTrue& off :
          statements::AnswersWorkedFromRounded(pageLines, values, &checked_)) {
-        report(
-            where, off.statement,
-            "works from an earlier result shown rounded: from its unrounded value the answer is " +
-                std::to_string(static_cast<double>(off.worked)));
+        report(where, off.statement,
+               "works from an intermediate shown rounded: from its unrounded value the answer is " +
+                   std::to_string(static_cast<double>(off.worked)));
     }
 }
 
@@ -345,8 +344,8 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
     }
 }
 
-// An answer worked from an earlier result shown rounded is held to the answer the unrounded
-// result gives.
+// An answer worked from an intermediate shown rounded is held to the answer the unrounded
+// intermediate gives.
 TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
     struct Case {
         QStringList lines;
@@ -365,6 +364,11 @@ TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
         {{"b = 1 - 7.666 = -6.67", "a = 10 + (-6.67) = 3.33"}, {}, 1, 0},
         {{"Interest = 1000 × 0.0333 = £33.30", "Total = 33.30 × 2 = £66.60"}, {}, 0, 0},
         {{"Mean = 7/3 = 2.33", "2.33 × 3 ≈ 7"}, {}, 0, 0},
+        // An intermediate no line works out: the square of the base, 0.11108889.
+        {{"Volume = ((1)/(3)) × 0.11 × 99 = 3.63cm³"}, {"0.3333cm", "99cm"}, 1, 1},
+        {{"Volume = ((1)/(3)) × 0.25 × 99 = 8.25cm³"}, {"0.5cm", "99cm"}, 0, 0}, // 0.25 exact
+        {{"(2.675 + 1234.5675) × 0.5 × 0.375 = 231.98cm²"}, {"2.675", "1234.5675", "0.375"}, 0, 0},
+        {{"0.60 × 2 = 1.20", "0.20 × 2 = 0.40"}, {"0.45"}, 0, 0}, // 0.20 is the last line's
     };
     for (const Case& c : cases) {
         int checked = 0;
