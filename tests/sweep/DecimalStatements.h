@@ -544,14 +544,21 @@ struct RoundedResult {
 // last decimal place it shows. None reads each as shown.
 using NumberReading = std::function<Value(const Value& shown, int places)>;
 
+// Which of the earlier results that show alike a number takes first: the earliest, or the latest
+// (the line right before it may work the value it divides by).
+enum class TakeFirst { Earliest, Latest };
+
 // Reads a number that shows an earlier statement's rounded result as that result's unrounded
 // value, with the number's sign. The numbers of one statement take the earlier results that show
 // alike in turn: "0.35 - 0.35" takes the outer circle's area, then the inner one's.
-inline NumberReading UnroundedReading(const std::vector<RoundedResult>& rounded) {
-    return [&rounded, taken = std::vector<bool>(rounded.size())](const Value& number,
-                                                                 int places) mutable {
+inline NumberReading UnroundedReading(const std::vector<RoundedResult>& rounded,
+                                      TakeFirst order = TakeFirst::Earliest) {
+    return [&rounded, order, taken = std::vector<bool>(rounded.size())](const Value& number,
+                                                                        int places) mutable {
         std::optional<std::size_t> last;
-        for (std::size_t index = 0; index < rounded.size(); ++index) {
+        for (std::size_t step = 0; step < rounded.size(); ++step) {
+            const std::size_t index =
+                order == TakeFirst::Earliest ? step : rounded.size() - 1 - step;
             const RoundedResult& earlier = rounded[index];
             if (earlier.places == places &&
                 std::fabs(number.asLongDouble()) == std::fabs(earlier.shown.asLongDouble())) {
@@ -936,19 +943,26 @@ inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& li
             }
             const Trailing asShown =
                 *TrailingExpression(parts[i], reading->percentAsHundredths, reading->radians);
-            const std::optional<Trailing> unrounded =
-                TrailingExpression(parts[i], reading->percentAsHundredths, reading->radians,
-                                   UnroundedReading(rounded));
+            const auto unroundedTaking = [&](TakeFirst order) {
+                return TrailingExpression(parts[i], reading->percentAsHundredths, reading->radians,
+                                          UnroundedReading(rounded, order));
+            };
+            const std::optional<Trailing> unrounded = unroundedTaking(TakeFirst::Earliest);
             if (!unrounded) {
                 continue;
             }
             const QString statement = parts[i].trimmed() + " = " + result->text;
+            const auto holds = [&](const std::optional<Trailing>& worked) {
+                return worked && GivesResult(*worked, *result) &&
+                       !ShowsTooFewFigures(statement, *worked, *result);
+            };
             if (!SameValue(unrounded->value, asShown.value)) {
                 if (checked) {
                     ++*checked;
                 }
-                if (!GivesResult(*unrounded, *result) ||
-                    ShowsTooFewFigures(statement, *unrounded, *result)) {
+                // Two earlier results may show alike ("Xc = 143.24", "Z = 143.24"): the statement
+                // holds when it is the true answer from either.
+                if (!holds(unrounded) && !holds(unroundedTaking(TakeFirst::Latest))) {
                     off.push_back({statement, unrounded->value.asLongDouble()});
                 }
             } else if (const std::optional<Trailing> fromValues = TrailingExpression(

@@ -107,9 +107,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A result past 16 bits (32767/5 + 1/8 = 262141/40) has no pie: the pie takes 16-bit whole
     // numbers and is left out, the working shows whole.
     {"Fractions", {"Overflow"}},
-    // A value of 12000.33 kept from the sign rules page puts its number-line marker beyond a
-    // 16-bit position: the marker is left out.
-    {"MathematicalRules", {"Overflow"}},
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
@@ -362,6 +359,12 @@ TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
         // Two results that show alike, taken in turn; the difference shown as 0 is 0.000209.
         {{"π × 0.3334² = 0.35cm²", "π × 0.3333² = 0.35cm²", "0.35 - 0.35 = 0cm²"}, {}, 1, 1},
         {{"b = 1 - 7.666 = -6.67", "a = 10 + (-6.67) = 3.33"}, {}, 1, 0},
+        // Two results that show alike, one of which the line works from: 2.675 / 143.23998.
+        {{"Xc = 286.479 / 2 = 143.24", "Z = 143.2399862 × 1 = 143.24",
+          "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         1,
+         0},
         {{"Interest = 1000 × 0.0333 = £33.30", "Total = 33.30 × 2 = £66.60"}, {}, 0, 0},
         {{"Mean = 7/3 = 2.33", "2.33 × 3 ≈ 7"}, {}, 0, 0},
         // An intermediate no line works out: the square of the base, 0.11108889.
