@@ -574,7 +574,7 @@ TEST_F(AreaOccupiedTest, TheTrapeziumsLettersAndNamesStandApart) {
         SCOPED_TRACE(typed.back().second.toStdString());
         openPageWith(AreaOccupied::TrapeziumPage, typed);
         std::vector<DrawRecord> labels;
-        for (const QString& wording : {"a", "b", "c", "d", "top", "height", "base"}) {
+        for (const char* wording : {"a", "b", "c", "d", "top", "height", "base"}) {
             labels.push_back(page().text(wording));
         }
         for (std::size_t first = 0; first < labels.size(); ++first) {
