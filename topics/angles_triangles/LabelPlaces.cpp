@@ -1,12 +1,12 @@
 #include "topics/angles_triangles/LabelPlaces.h"
 
 #include "platform/PictureBox.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
 #include <QSizeF>
-#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
@@ -38,24 +38,14 @@ void LabelPlaces::reserve(QPoint at, const QString& text, bool bold) {
 }
 
 QPoint LabelPlaces::take(QPoint at, const QString& text, bool bold, std::span<const QPoint> steps) {
-    const QRectF place = PlaceOf(at, text, bold);
-    const PictureBox& surface = CurrentSurface();
-    const QRectF picture(0, 0, surface.scaleWidth(), surface.scaleHeight() / DrawStretchY);
-    const auto clear = [&](QPoint step) {
-        const QRectF moved = place.translated(step);
-        return picture.contains(moved) &&
-               std::none_of(taken_.begin(), taken_.end(),
-                            [&](const QRectF& other) { return other.intersects(moved); });
-    };
-    QPoint step(0, 0);
-    if (!clear(step)) {
-        const auto found = std::find_if(steps.begin(), steps.end(), clear);
-        if (found != steps.end()) {
-            step = *found;
-        }
+    const QRectF own = PlaceOf(at, text, bold);
+    std::vector<QRectF> places{own};
+    for (const QPoint step : steps) {
+        places.push_back(own.translated(step));
     }
-    taken_.push_back(place.translated(step));
-    return at + step;
+    const std::size_t chosen = FirstClearPlace(places, LogicalPicture(), taken_);
+    taken_.push_back(places[chosen]);
+    return chosen == 0 ? at : at + steps[chosen - 1];
 }
 
 } // namespace quorinth

@@ -3,7 +3,9 @@
 // Labels of a figure kept apart, in size 8 on CurrentPicture in logical units: each stands at its
 // own place where that is clear of the places taken before it, else at the first of the steps
 // from there that is clear and inside the picture. Corners, tips or sides close together would
-// otherwise print their labels over each other.
+// otherwise print their labels over each other. Unlike FirstPlaceClearOfTexts, it keeps clear of
+// the places it was given and took only, not of every text on the picture: a label's place is
+// taken before it is printed, and the page's own lines of text do not move the figure's labels.
 
 #include <QPoint>
 #include <QRectF>
