@@ -415,7 +415,7 @@ TEST_F(TriangleRatiosTest, AZeroAdjacentSideStandsUpright) {
 }
 
 // A side of 0, or one very small beside the other, draws the triangle as one upright or level
-// line: each side's name and the angle sign stand beside it, clear of every side (once
+// line: each side's name and the angle sign stand beside it, clear of every side and text (once
 // "hypotenuse" and "opposite" printed across the upright side, "longest side" and the angle sign
 // across the level one).
 TEST_F(TriangleRatiosTest, TheSideNamesStandClearOfADegenerateTriangle) {
@@ -453,9 +453,19 @@ TEST_F(TriangleRatiosTest, TheSideNamesStandClearOfADegenerateTriangle) {
         SCOPED_TRACE(entry.page);
         SCOPED_TRACE((entry.typed.front().second + " " + entry.typed.back().second).toStdString());
         openPageWith(entry.page, entry.typed);
-        for (const DrawRecord& text : page().textItems()) {
+        const std::vector<DrawRecord> texts = page().textItems();
+        for (const DrawRecord& text : texts) {
             if (!names.contains(text.text)) {
                 continue;
+            }
+            for (const DrawRecord& other : texts) {
+                // A side's name in two rows ("hypotenuse" over "longest side") shares its colour,
+                // and its rows stand as close as the lines of a text.
+                const bool rowOfTheName = names.contains(other.text) && other.colour == text.colour;
+                if (&other != &text && !rowOfTheName) {
+                    EXPECT_TRUE(ItemsApart(text, other))
+                        << text.text.toStdString() << " on " << other.text.toStdString();
+                }
             }
             for (const std::int32_t side : {2, 9, 12}) { // adjacent, hypotenuse, opposite
                 for (const QLineF& line : linesIn(side)) {
