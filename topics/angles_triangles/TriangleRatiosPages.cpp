@@ -566,8 +566,10 @@ void TriangleRatios::DrawPythagoras() {
 
 void TriangleRatios::drawUprightSide(const QString& side, int hypotenuseY, int sideY) {
     RESUME_NEXT(DrawLine(SolidLine, 150, 200, 0, 0, -100, HypotenuseColour, ""));
-    RESUME_NEXT(PrintTextWidth(130, hypotenuseY, "hypotenuse", HypotenuseColour, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(130, sideY, side, SideColour(side), 8, NotBold));
+    // The names stand right of the line, clear of it.
+    const auto namesX = ToInt16(150 + SideNameGap);
+    RESUME_NEXT(PrintTextWidth(namesX, hypotenuseY, "hypotenuse", HypotenuseColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(namesX, sideY, side, SideColour(side), 8, NotBold));
 }
 
 void TriangleRatios::drawRatioWorking(const RatioDesign& design) {

@@ -55,11 +55,12 @@ protected:
                MeasureFraction(8, label, equals ? True : False, numerator, denominator, false) + 10;
     }
 
-    // The vertical line, with its two names, that stands in for a triangle without adjacent side.
+    // The vertical line, with its two names right of it, that stands in for a triangle without
+    // adjacent side.
     void expectUprightSide() const {
         EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
-        EXPECT_TRUE(page().textAt("hypotenuse", 130, 130));
-        EXPECT_TRUE(page().textAt("opposite", 130, 150));
+        EXPECT_TRUE(page().textAt("hypotenuse", 155, 130));
+        EXPECT_TRUE(page().textAt("opposite", 155, 150));
         EXPECT_FALSE(page().has("side opposite")) << "no labelled triangle";
     }
 };
@@ -413,6 +414,70 @@ TEST_F(TriangleRatiosTest, AZeroAdjacentSideStandsUpright) {
     expectNoInvalidNumber();
 }
 
+// A side of 0, or one very small beside the other, draws the triangle as one upright or level
+// line: each side's name and the angle sign stand beside it, clear of every side and text (once
+// "hypotenuse" and "opposite" printed across the upright side, "longest side" and the angle sign
+// across the level one).
+TEST_F(TriangleRatiosTest, TheSideNamesStandClearOfADegenerateTriangle) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+    };
+    const Case cases[] = {
+        {TriangleRatios::PythagorasPage, {{0, "1"}, {1, "0"}}},
+        {TriangleRatios::PythagorasPage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::PythagorasPage, {{0, "0.0777"}, {1, "7777"}}},
+        {TriangleRatios::SinePage, {{0, "5"}}},
+        {TriangleRatios::SinePage, {{1, "7777"}, {0, "0.0777"}}},
+        {TriangleRatios::CosinePage, {{0, "0"}}},
+        {TriangleRatios::CosinePage, {{1, "7777"}, {0, "0.0777"}}},
+        {TriangleRatios::CosinePage, {{1, "7777"}, {0, "7777"}}},
+        {TriangleRatios::TangentPage, {{0, "1"}, {1, "0"}}},
+        {TriangleRatios::TangentPage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::TangentPage, {{0, "0.0777"}, {1, "7777"}}},
+        {TriangleRatios::TangentPage, {{0, "0"}, {1, "1"}}},
+        {TriangleRatios::OppositeBySinePage, {{1, "90"}}},
+        {TriangleRatios::OppositeBySinePage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::AdjacentByCosinePage, {{1, "90"}}},
+        {TriangleRatios::AdjacentByCosinePage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::OppositeByTangentPage, {{0, "0.0777"}, {1, "89"}}},
+        {TriangleRatios::OppositeByTangentPage, {{1, "0"}}},
+        {TriangleRatios::OppositeByTangentPage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::TangentPropertiesPage, {{0, "0.0777"}, {1, "0"}}},
+        {TriangleRatios::TangentPropertiesPage, {{0, "7777"}, {1, "75"}}},
+    };
+    const QStringList names = {"opposite",      "adjacent",      "hypotenuse",
+                               "side opposite", "side adjacent", "longest side",
+                               Angle,           "to " + Angle,   QStringLiteral("\u00F8")};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE((entry.typed.front().second + " " + entry.typed.back().second).toStdString());
+        openPageWith(entry.page, entry.typed);
+        const std::vector<DrawRecord> texts = page().textItems();
+        for (const DrawRecord& text : texts) {
+            if (!names.contains(text.text)) {
+                continue;
+            }
+            for (const DrawRecord& other : texts) {
+                // A side's name in two rows ("hypotenuse" over "longest side") shares its colour,
+                // and its rows stand as close as the lines of a text.
+                const bool rowOfTheName = names.contains(other.text) && other.colour == text.colour;
+                if (&other != &text && !rowOfTheName) {
+                    EXPECT_TRUE(ItemsApart(text, other))
+                        << text.text.toStdString() << " on " << other.text.toStdString();
+                }
+            }
+            for (const std::int32_t side : {2, 9, 12}) { // adjacent, hypotenuse, opposite
+                for (const QLineF& line : linesIn(side)) {
+                    EXPECT_FALSE(LineCrosses(line, TextPlace(text)))
+                        << text.text.toStdString() << " struck by " << line.x1() << "," << line.y1()
+                        << " to " << line.x2() << "," << line.y2();
+                }
+            }
+        }
+    }
+}
+
 // Without an adjacent side the tangent has no ratio, and the page gives one angle, the same in the
 // picture and in the working, where it is said in words: 90 degrees where the sides stand upright,
 // none where there are no sides (once "tan⁻¹(1/0) is undefined" beside 90 degrees in the picture,
@@ -546,8 +611,8 @@ TEST_F(TriangleRatiosTest, TheSideFindingPagesAtTheirLimits) {
         enterValue(1, "90");
         EXPECT_TRUE(page().has("adjacent = 0cm"));
         EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
-        EXPECT_TRUE(page().textAt("hypotenuse", 130, 150));
-        EXPECT_TRUE(page().textAt("adjacent", 130, 205));
+        EXPECT_TRUE(page().textAt("hypotenuse", 155, 150));
+        EXPECT_TRUE(page().textAt("adjacent", 155, 205));
         EXPECT_FALSE(page().has("side opposite"));
         EXPECT_EQ(working().texts().first(), "Cos (90) =  0");
     }
