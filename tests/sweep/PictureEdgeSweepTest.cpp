@@ -114,6 +114,8 @@ const std::map<WindowPage, std::string> PastTheEdgeByDesign = {
      "the tangent curve runs on toward its asymptotes, past the top and bottom of the picture"},
     {{"SlopeTranslation", "Translation."},
      "the translated box is drawn where the translation puts it, also off the grid"},
+    {{"SlopeTranslation", "Reflection."},
+     "a box reaching beyond the grid is drawn where it falls, and so is its mirror image"},
 };
 
 // Pages whose texts print over each other on purpose, each with its reason; like a page drawing

@@ -131,9 +131,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtLongValues = {
     // Numerators and denominators of 12345 make sums and products beyond 16 bits: the lines and
     // pies that hold them are left out.
     {"Fractions", {"Overflow"}},
-    // A value of 12345 on the inequality's number line stands beyond a 16-bit position: its
-    // marker is left out.
-    {"MathematicalRules", {"Overflow"}},
 };
 
 // Pages whose picture holds a text past its right edge at the long values, by window.

@@ -6,9 +6,9 @@
 // number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
 // and no step divides by 0; nor has a line any of the faults of form LineForms.h reads (a line left
 // open, a value cut to a single's exponent form, a function of "undefined", an inexact sine or
-// angle stated as exact, a change of unit not written). An answer worked from an earlier result
-// of the page shown rounded is the answer the unrounded result gives, at its places ("0.13 × 99 =
-// 12.87" after an end area of 0.125 shown as 0.13 is 12.38).
+// angle stated as exact, a change of unit not written). An answer worked from an intermediate
+// shown rounded is the answer the unrounded intermediate gives, at its places ("0.13 × 99 = 12.87"
+// after an end area of 0.125 shown as 0.13 is 12.38).
 //
 // The lines are the texts of each row joined left to right, a stacked fraction read as
 // "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
@@ -107,9 +107,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A result past 16 bits (32767/5 + 1/8 = 262141/40) has no pie: the pie takes 16-bit whole
     // numbers and is left out, the working shows whole.
     {"Fractions", {"Overflow"}},
-    // A value of 12000.33 kept from the sign rules page puts its number-line marker beyond a
-    // 16-bit position: the marker is left out.
-    {"MathematicalRules", {"Overflow"}},
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
@@ -194,10 +191,9 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
     }
     for (const statements::AnswerOffTrue& off :
          statements::AnswersWorkedFromRounded(pageLines, values, &checked_)) {
-        report(
-            where, off.statement,
-            "works from an earlier result shown rounded: from its unrounded value the answer is " +
-                std::to_string(static_cast<double>(off.worked)));
+        report(where, off.statement,
+               "works from an intermediate shown rounded: from its unrounded value the answer is " +
+                   std::to_string(static_cast<double>(off.worked)));
     }
 }
 
@@ -345,8 +341,8 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
     }
 }
 
-// An answer worked from an earlier result shown rounded is held to the answer the unrounded
-// result gives.
+// An answer worked from an intermediate shown rounded is held to the answer the unrounded
+// intermediate gives.
 TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
     struct Case {
         QStringList lines;
@@ -363,8 +359,30 @@ TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
         // Two results that show alike, taken in turn; the difference shown as 0 is 0.000209.
         {{"π × 0.3334² = 0.35cm²", "π × 0.3333² = 0.35cm²", "0.35 - 0.35 = 0cm²"}, {}, 1, 1},
         {{"b = 1 - 7.666 = -6.67", "a = 10 + (-6.67) = 3.33"}, {}, 1, 0},
+        // Two results that show alike, one of which the line works from: 2.675 / 143.23998.
+        {{"Xc = 286.479 / 2 = 143.24", "Z = 143.2399862 × 1 = 143.24",
+          "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         1,
+         0},
+        // The same where the other result's expression is a root the line cannot read.
+        {{"Xc = 286.479 / 2 = 143.24", "Z = √ Xc² + R² = 143.24", "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         1,
+         0},
+        {{"Xc = 286.479 / 2 = 143.24", "Z = 143.24² + 0.375² = 143.24",
+          "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         2,
+         0},
+        {{"Xc = 286.479 / 2 = 143.24", "I = 2.675 / 143.24 = 0.01867"}, {}, 1, 1},
         {{"Interest = 1000 × 0.0333 = £33.30", "Total = 33.30 × 2 = £66.60"}, {}, 0, 0},
         {{"Mean = 7/3 = 2.33", "2.33 × 3 ≈ 7"}, {}, 0, 0},
+        // An intermediate no line works out: the square of the base, 0.11108889.
+        {{"Volume = ((1)/(3)) × 0.11 × 99 = 3.63cm³"}, {"0.3333cm", "99cm"}, 1, 1},
+        {{"Volume = ((1)/(3)) × 0.25 × 99 = 8.25cm³"}, {"0.5cm", "99cm"}, 0, 0}, // 0.25 exact
+        {{"(2.675 + 1234.5675) × 0.5 × 0.375 = 231.98cm²"}, {"2.675", "1234.5675", "0.375"}, 0, 0},
+        {{"0.60 × 2 = 1.20", "0.20 × 2 = 0.40"}, {"0.45"}, 0, 0}, // 0.20 is the last line's
     };
     for (const Case& c : cases) {
         int checked = 0;
