@@ -9,6 +9,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -128,16 +129,6 @@ QRectF PlaceOfCentredText(int x, int y, const QString& text) {
     return place.translated(-place.width() / 2, 0);
 }
 
-// Whether a place lies inside the picture and clear of the places taken.
-bool PlaceFree(const QRectF& place, std::span<const QRectF> taken) {
-    const PictureBox& surface = CurrentSurface();
-    const QRectF picture(-DrawOffsetX, 0, surface.scaleWidth(),
-                         surface.scaleHeight() / DrawStretchY);
-    return picture.contains(place) && std::ranges::none_of(taken, [&place](const QRectF& other) {
-               return place.intersects(other);
-           });
-}
-
 // Where a corner's letter stands: at its own place beside the corner where that is free of the
 // texts placed already, else at the free place nearest the corner of those beside it on each side,
 // a letter's width and a line further out at a time; at its own place where none is free.
@@ -161,9 +152,11 @@ QPointF LetterPlace(QPointF corner, QPointF own, const QSizeF& size,
     };
     std::ranges::stable_sort(places, {}, fromCorner);
     places.insert(places.begin(), own);
-    const auto free = std::ranges::find_if(
-        places, [&](QPointF place) { return PlaceFree(QRectF(place, size), taken); });
-    return free == places.end() ? own : *free;
+    std::vector<QRectF> covered;
+    for (const QPointF place : places) {
+        covered.emplace_back(place, size);
+    }
+    return places[FirstClearPlace(covered, LogicalPicture(), taken)];
 }
 
 // The letters a to d at the corners, the bottom ones 14 units above the base, each clear of the
