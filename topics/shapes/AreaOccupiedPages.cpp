@@ -417,7 +417,7 @@ void AreaOccupied::DrawParallelogramArea() {
     NameBelow(612, 385, "Rhomboid");
 
     PrintLines({{20, 180, "height = Sin(a) " + Times + " slant height", 9},
-                {20, 200, "= " + height.result(FormatLengthDouble), 9},
+                {20, 200, "= " + height.label, 9},
                 {20, 225, "Height is also known as", 9, 7, NotBold},
                 {20, 240, "'vertical height'", 9, 7, NotBold},
                 {20, 285, "A quadrilateral with parallel opposite sides.", 4},
@@ -582,7 +582,7 @@ void AreaOccupied::DrawTriangleArea() {
                  [&](double written) { return StatedArea(areaFrom(written)).working; });
     const double area = areaFrom(height.value);
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
-    PrintLines({{30, 100, "height = " + height.result(FormatLengthDouble), 5},
+    PrintLines({{30, 100, "height = " + height.label, 5},
                 {30, 120, "Area = " + Worked(area).exactText(FormatAreaDouble), 12}});
 
     float k = 0;
@@ -674,8 +674,8 @@ void AreaOccupied::DrawAnnulusArea() {
     const TextLine values[] = {
         {20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
         {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
-        {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
-        {20, 100, "Area within B = " + areaB.result(FormatAreaDouble), 3},
+        {20, 80, "Area within A = " + areaA.label, 2},
+        {20, 100, "Area within B = " + areaB.label, 3},
         {20, 120, "Annulus area = " + Worked(ring).exactText(FormatAreaDouble), 8}};
     PrintLines(values);
 
@@ -745,8 +745,8 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     const ShownValue& end = areas.first;
     const ShownValue& curved = areas.second;
     const double total = totalFrom(end.value, curved.value);
-    PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
-                {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
+    PrintLines({{20, 100, "End Area = " + end.label, 3},
+                {20, 120, "Curved area = " + curved.label, 6},
                 {20, 140, "Total surface area = " + Worked(total).exactText(FormatAreaDouble), 1}});
 
     const TextLine formulae[] = {
@@ -850,10 +850,9 @@ void AreaOccupied::DrawPyramidNet() {
     const ShownValue& base = areas.first;
     const ShownValue& triangle = areas.second;
     const double surface = surfaceFrom(base.value, triangle.value);
-    PrintLines(
-        {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},
-         {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatAreaDouble), 2},
-         {20, 220, "Surface area = " + Worked(surface).exactText(FormatAreaDouble), 5}});
+    PrintLines({{20, 180, "Area base = " + base.label, 12},
+                {20, 200, "Area of triangle a, b, c or d = " + triangle.label, 2},
+                {20, 220, "Surface area = " + Worked(surface).exactText(FormatAreaDouble), 5}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));

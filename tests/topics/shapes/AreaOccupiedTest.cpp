@@ -124,7 +124,7 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     // The true area: the working writes the height with the figures it needs (28 × 12.12 gave
     // 339.36).
     EXPECT_TRUE(shown.textAt("Area = 339.48cm" + Squared, 20, 130));
-    EXPECT_TRUE(shown.textAt("= 12.12cm", 20, 200));
+    EXPECT_TRUE(shown.textAt("= 12.1244cm", 20, 200));
     EXPECT_TRUE(shown.textAt("angle a =  60" + Degree, 20, 30));
     EXPECT_TRUE(shown.textAt("angle b =  120" + Degree, 20, 50));
     EXPECT_TRUE(shown.textAt("angle c =  60" + Degree, 20, 70));
@@ -371,7 +371,7 @@ TEST_F(AreaOccupiedTest, AnAngleOfNoSizeDrawsNoWholeCircleForItsArc) {
 TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangle) {
     openPage(AreaOccupied::TrianglePage);
     const DrawingRecord shown = page();
-    EXPECT_TRUE(shown.textAt("height = 12.12cm", 30, 100));
+    EXPECT_TRUE(shown.textAt("height = 12.124cm", 30, 100));
     // The true area, from the height written with the figures it needs (28 × 12.12 / 2 gave
     // 169.68).
     EXPECT_TRUE(shown.textAt("Area = 169.74cm" + Squared, 30, 120));
@@ -393,7 +393,7 @@ TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangl
 
     // The page's worked-out height is the window's: the pyramid net page shows its default again.
     enterValue(1, "20");
-    EXPECT_TRUE(page().has("height = 17.32cm"));
+    EXPECT_TRUE(page().has("height = 17.321cm"));
 
     // At 90 degrees side 1 stands on the rectangle's left edge.
     enterValue(2, "90");
@@ -434,14 +434,14 @@ TEST_F(AreaOccupiedTest, TheAnnulusPageShowsTheRingBetweenItsDiscs) {
 }
 
 // Two close radii give a small ring: the areas within them are written with the figures the ring
-// needs (0.35 - 0.35 gave 0cm², 3.15 - 3.14 gave 0.01cm²).
+// needs (0.35 - 0.35 gave 0cm², 3.15 - 3.14 gave 0.01cm²), in the picture as in the working.
 TEST_F(AreaOccupiedTest, TheRingBetweenCloseRadiiIsTheTrueOne) {
     const QString pi = QStringLiteral(" = \u03C0 ") + Times + " ";
     struct Case {
         QString outer;
         QString inner;
         QStringList working;
-        QString ring;
+        QStringList picture;
     };
     const Case cases[] = {
         {"0.3334",
@@ -449,20 +449,24 @@ TEST_F(AreaOccupiedTest, TheRingBetweenCloseRadiiIsTheTrueOne) {
          {"Area within A" + pi + "0.3334" + Squared + " = 0.349205cm" + Squared,
           "Area within B" + pi + "0.3333" + Squared + " = 0.348996cm" + Squared,
           "Annulus area = 0.349205 - 0.348996 = 0.000209cm" + Squared},
-         "Annulus area = 0.000209cm" + Squared},
+         {"Area within A = 0.349205cm" + Squared, "Area within B = 0.348996cm" + Squared,
+          "Annulus area = 0.000209cm" + Squared}},
         {"1.001",
          "1",
          {"Area within A" + pi + "1.001" + Squared + " = 3.14788cm" + Squared,
           "Area within B" + pi + "1" + Squared + " = 3.14159cm" + Squared,
           "Annulus area = 3.14788 - 3.14159 = 0.00629cm" + Squared},
-         "Annulus area = 0.00629cm" + Squared},
+         {"Area within A = 3.14788cm" + Squared, "Area within B = 3.14159cm" + Squared,
+          "Annulus area = 0.00629cm" + Squared}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.outer.toStdString());
         // The inner radius first: the outer one is never below it.
         openPageWith(AreaOccupied::AnnulusPage, {{1, entry.inner}, {0, entry.outer}});
         EXPECT_EQ(working().texts(), entry.working);
-        EXPECT_TRUE(page().has(entry.ring));
+        for (const QString& text : entry.picture) {
+            EXPECT_TRUE(page().has(text)) << text.toStdString();
+        }
     }
 }
 
