@@ -129,11 +129,73 @@ QRectF PlaceOfCentredText(int x, int y, const QString& text) {
     return place.translated(-place.width() / 2, 0);
 }
 
+// An arc of a figure: its centre, radius and colour, and the angles in degrees it runs between.
+struct ArcPart {
+    QPointF centre;
+    float radius;
+    std::int32_t colour;
+    float fromDegrees;
+    float toDegrees;
+};
+
+// The points of an arc at every degree from its start, and its end.
+std::vector<QPointF> ArcPoints(const ArcPart& arc) {
+    double sweep = std::fmod(double(arc.toDegrees) - arc.fromDegrees, 360.0);
+    if (sweep < 0) {
+        sweep += 360;
+    }
+    const auto pointAt = [&arc](double degrees) {
+        const double angle = DoubleRadiansPerDegree * degrees;
+        return arc.centre + arc.radius * QPointF(std::cos(angle), -std::sin(angle));
+    };
+    std::vector<QPointF> points{pointAt(arc.fromDegrees)};
+    for (double step = 1; step < sweep + 1; ++step) {
+        points.push_back(pointAt(arc.fromDegrees + std::min(step, sweep)));
+    }
+    return points;
+}
+
+// The box round an arc.
+QRectF ArcBox(const ArcPart& arc) {
+    const std::vector<QPointF> points = ArcPoints(arc);
+    QPointF least = points.front();
+    QPointF most = least;
+    for (const QPointF point : points) {
+        least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
+        most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
+    }
+    return {least, most};
+}
+
+// The lines and arcs of a figure, which its letters keep clear of.
+struct FigureStrokes {
+    std::span<const QLineF> lines;
+    std::span<const ArcPart> arcs;
+};
+
+// Whether a line or an arc of the figure passes through a place or ends in it.
+bool StrikesPlace(const FigureStrokes& strokes, const QRectF& place) {
+    const auto crosses = [&place](const QLineF& line) { return LineCrosses(line, place); };
+    if (std::ranges::any_of(strokes.lines, crosses)) {
+        return true;
+    }
+    return std::ranges::any_of(strokes.arcs, [&](const ArcPart& arc) {
+        const std::vector<QPointF> points = ArcPoints(arc);
+        for (std::size_t index = 1; index < points.size(); ++index) {
+            if (crosses({points[index - 1], points[index]})) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 // Where a corner's letter stands: at its own place beside the corner where that is free of the
-// texts placed already, else at the free place nearest the corner of those beside it on each side,
-// a letter's width and a line further out at a time; at its own place where none is free.
-QPointF LetterPlace(QPointF corner, QPointF own, const QSizeF& size,
-                    std::span<const QRectF> taken) {
+// texts placed already and of the figure's strokes, else at the free place nearest the corner of
+// those beside it on each side, a letter's width and a line further out at a time; at its own
+// place where none is free.
+QPointF LetterPlace(QPointF corner, QPointF own, const QSizeF& size, std::span<const QRectF> taken,
+                    const FigureStrokes& strokes) {
     constexpr double GapX = 5;
     constexpr double GapY = 3;
     constexpr int Rings = 4;
@@ -152,17 +214,21 @@ QPointF LetterPlace(QPointF corner, QPointF own, const QSizeF& size,
     };
     std::ranges::stable_sort(places, {}, fromCorner);
     places.insert(places.begin(), own);
+    // A place a stroke passes through counts as one off the picture, which is never clear.
+    const QRectF picture = LogicalPicture();
+    const QRectF offPicture(picture.bottomRight() + QPointF(1, 1), size);
     std::vector<QRectF> covered;
     for (const QPointF place : places) {
-        covered.emplace_back(place, size);
+        const QRectF rectangle(place, size);
+        covered.push_back(StrikesPlace(strokes, rectangle) ? offPicture : rectangle);
     }
-    return places[FirstClearPlace(covered, LogicalPicture(), taken)];
+    return places[FirstClearPlace(covered, picture, taken)];
 }
 
 // The letters a to d at the corners, the bottom ones 14 units above the base, each clear of the
-// texts placed beside the figure and of the letters before it.
+// texts placed beside the figure, of the letters before it and of the strokes given.
 void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4],
-                   std::vector<QRectF> taken) {
+                   std::vector<QRectF> taken, const FigureStrokes& strokes = {}) {
     const double baseY = corners.bl.y() - 14;
     const struct {
         QString letter;
@@ -177,7 +243,7 @@ void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4],
         SkipFailure([&] {
             const QPointF own(Nearest(entry.own.x()), Nearest(entry.own.y()));
             const QRectF size = PlaceOfText(0, 0, entry.letter, 8, NotBold);
-            const QPointF place = LetterPlace(entry.corner, own, size.size(), taken);
+            const QPointF place = LetterPlace(entry.corner, own, size.size(), taken, strokes);
             PrintTextWidth(Nearest(place.x()), Nearest(place.y()), entry.letter, colours[index], 8,
                            NotBold);
             taken.push_back(QRectF(place, size.size()));
@@ -192,35 +258,6 @@ QMarginsF TriangleReach(float base, float side, float angle) {
     const double rise = double(side) * std::sin(Radians(angle)) / DrawStretchY;
     return {std::max({0.0, -double(base), -run}), std::max(0.0, rise),
             std::max({0.0, double(base), run}), std::max(0.0, -rise)};
-}
-
-// An arc of a figure: its centre, radius and colour, and the angles in degrees it runs between.
-struct ArcPart {
-    QPointF centre;
-    float radius;
-    std::int32_t colour;
-    float fromDegrees;
-    float toDegrees;
-};
-
-// The box round an arc, from a point of it at every degree and its end.
-QRectF ArcBox(const ArcPart& arc) {
-    double sweep = std::fmod(double(arc.toDegrees) - arc.fromDegrees, 360.0);
-    if (sweep < 0) {
-        sweep += 360;
-    }
-    const auto pointAt = [&arc](double degrees) {
-        const double angle = DoubleRadiansPerDegree * degrees;
-        return arc.centre + arc.radius * QPointF(std::cos(angle), -std::sin(angle));
-    };
-    QPointF least = pointAt(arc.fromDegrees);
-    QPointF most = least;
-    for (double step = 1; step < sweep + 1; ++step) {
-        const QPointF point = pointAt(arc.fromDegrees + std::min(step, sweep));
-        least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
-        most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
-    }
-    return {least, most};
 }
 
 // The leftmost x that the lines, and the boxes round the arcs, take between two heights;
@@ -417,7 +454,7 @@ void AreaOccupied::DrawParallelogramArea() {
     NameBelow(612, 385, "Rhomboid");
 
     PrintLines({{20, 180, "height = Sin(a) " + Times + " slant height", 9},
-                {20, 200, "= " + height.result(FormatLengthDouble), 9},
+                {20, 200, "= " + height.label, 9},
                 {20, 225, "Height is also known as", 9, 7, NotBold},
                 {20, 240, "'vertical height'", 9, 7, NotBold},
                 {20, 285, "A quadrilateral with parallel opposite sides.", 4},
@@ -523,14 +560,14 @@ void AreaOccupied::DrawTrapeziumArea() {
         PrintCentred(Nearest(middle), Nearest(y), "top", 4, 8, NotBold, NoDecoration);
         names.push_back(PlaceOfCentredText(Nearest(middle), Nearest(y), "top"));
     });
+    const QLineF outline[] = {{corners.bl, corners.tl},
+                              {corners.tl, corners.tr},
+                              {corners.tr, corners.br},
+                              {corners.bl, corners.br}};
     // The height's name beside the middle of the height, left of the figure's lines and arcs.
     SkipFailure([&] {
         const std::int16_t y = Nearest(250 - (250 - topY) / 2 - 10);
         const QRectF place = PlaceOfText(196, y, "height", 8, NotBold);
-        const QLineF outline[] = {{corners.bl, corners.tl},
-                                  {corners.tl, corners.tr},
-                                  {corners.tr, corners.br},
-                                  {corners.bl, corners.br}};
         const double top = place.top() - FigureClearance;
         const double bottom = place.bottom() + FigureClearance;
         const double figureLeft = std::min(LeftmostBetween(top, bottom, outline, arcs),
@@ -545,7 +582,7 @@ void AreaOccupied::DrawTrapeziumArea() {
         names.push_back(PlaceOfCentredText(x, 255, "base"));
     });
     RedrawOutline(corners, 8);
-    CornerLetters(corners, {1, 2, 12, 5}, names);
+    CornerLetters(corners, {1, 2, 12, 5}, names, {outline, arcs});
 
     PrintLines({{20, 310, "A quadrilateral with one pair of parallel sides.", 3},
                 {20, 330, "a + b = 180" + DegreeSign + " c + d = 180" + DegreeSign, 3},
@@ -582,7 +619,7 @@ void AreaOccupied::DrawTriangleArea() {
                  [&](double written) { return StatedArea(areaFrom(written)).working; });
     const double area = areaFrom(height.value);
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
-    PrintLines({{30, 100, "height = " + height.result(FormatLengthDouble), 5},
+    PrintLines({{30, 100, "height = " + height.label, 5},
                 {30, 120, "Area = " + Worked(area).exactText(FormatAreaDouble), 12}});
 
     float k = 0;
@@ -674,8 +711,8 @@ void AreaOccupied::DrawAnnulusArea() {
     const TextLine values[] = {
         {20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
         {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
-        {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
-        {20, 100, "Area within B = " + areaB.result(FormatAreaDouble), 3},
+        {20, 80, "Area within A = " + areaA.label, 2},
+        {20, 100, "Area within B = " + areaB.label, 3},
         {20, 120, "Annulus area = " + Worked(ring).exactText(FormatAreaDouble), 8}};
     PrintLines(values);
 
@@ -745,8 +782,8 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     const ShownValue& end = areas.first;
     const ShownValue& curved = areas.second;
     const double total = totalFrom(end.value, curved.value);
-    PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
-                {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
+    PrintLines({{20, 100, "End Area = " + end.label, 3},
+                {20, 120, "Curved area = " + curved.label, 6},
                 {20, 140, "Total surface area = " + Worked(total).exactText(FormatAreaDouble), 1}});
 
     const TextLine formulae[] = {
@@ -850,10 +887,9 @@ void AreaOccupied::DrawPyramidNet() {
     const ShownValue& base = areas.first;
     const ShownValue& triangle = areas.second;
     const double surface = surfaceFrom(base.value, triangle.value);
-    PrintLines(
-        {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},
-         {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatAreaDouble), 2},
-         {20, 220, "Surface area = " + Worked(surface).exactText(FormatAreaDouble), 5}});
+    PrintLines({{20, 180, "Area base = " + base.label, 12},
+                {20, 200, "Area of triangle a, b, c or d = " + triangle.label, 2},
+                {20, 220, "Surface area = " + Worked(surface).exactText(FormatAreaDouble), 5}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));

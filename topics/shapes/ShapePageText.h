@@ -84,16 +84,16 @@ inline const QString PiSign = QStringLiteral("\u03C0");
 // A worked value as a working line states it before a later line works with it again: the value
 // worked, its text with the figures that later line needs, the decimal that text stands for (the
 // later line works from the number it shows) and the statement of it in its unit that ends the
-// line working it out. A value that does not fit a single keeps its word and its own value.
+// line working it out, and the label of it in the picture: the statement's figure in its unit, or
+// the converted measure the statement ends with where the unit changes, so that the picture's
+// values add up as the working's do. A value that does not fit a single keeps its word and its own
+// value.
 struct ShownValue {
     double exact;
     QString text;
     double value;
     QString statement;
-
-    // The value worked, as the formatter writes a result from the double's own decimal, or the
-    // word for a value that does not fit a single: the picture's rounded text of it.
-    QString result(QString (*format)(double)) const { return Worked(exact).exactText(format); }
+    QString label;
 };
 
 // How a working line states a measure: StatedArea, StatedLength.
@@ -109,7 +109,7 @@ inline ShownValue ShownFor(double value, MeasureStatement state,
                            const std::function<QString(double written)>& answer) {
     const WorkedValue worked = Worked(value);
     if (!worked.value) {
-        return {value, worked.word, value, worked.word};
+        return {value, worked.word, value, worked.word, worked.word};
     }
     const StatedMeasure stated = state(value);
     const bool changesUnit = stated.working != stated.result;
@@ -119,12 +119,14 @@ inline ShownValue ShownFor(double value, MeasureStatement state,
                (!changesUnit || state(written).result == stated.result);
     });
     // The statement as the value's own, its figure in the operands' unit written as the text.
-    return {value, text, ShownNumber(text), text + stated.working.mid(stated.figure.size())};
+    const QString statement = text + stated.working.mid(stated.figure.size());
+    return {value, text, ShownNumber(text), statement, changesUnit ? stated.result : statement};
 }
 
 // Two worked areas a later line works with together, each written with the figures that the result
 // it states needs: the first as that result worked with the second itself needs, the second as
-// that result worked with the first as written needs.
+// that result worked with the first as written needs. Two equal areas are written alike, with the
+// figures the result worked from that one text twice needs.
 struct ShownAreas {
     ShownValue first;
     ShownValue second;
@@ -132,6 +134,11 @@ struct ShownAreas {
 inline ShownAreas ShownAreasFor(double first, double second,
                                 const std::function<double(double, double)>& result) {
     const auto stated = [&](double a, double b) { return StatedArea(result(a, b)).working; };
+    if (first == second) {
+        ShownValue both =
+            ShownFor(first, StatedArea, [&](double written) { return stated(written, written); });
+        return {both, both};
+    }
     ShownValue firstShown =
         ShownFor(first, StatedArea, [&](double written) { return stated(written, second); });
     ShownValue secondShown = ShownFor(

@@ -198,8 +198,8 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     const double totalArea = totalFrom(curvedArea.value, baseArea.value);
     PrintLines(
         {{-25, 160, "Sector angle = " + sector, 12},
-         {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
-         {-25, 200, "base area  = " + baseArea.result(FormatAreaDouble), 5},
+         {-25, 180, "Curved Surface Area  = " + curvedArea.label, 9},
+         {-25, 200, "base area  = " + baseArea.label, 5},
          {-25, 220, "Total Surface Area  = " + Worked(totalArea).exactText(FormatAreaDouble), 1}});
     RESUME_NEXT(PrintFractionAt(-25, 250, 8, "Sector angle " + AngleSign, 12, true, "Radius",
                                 "Slant height", Bold));

@@ -94,7 +94,7 @@ void Volume::DrawCylinderVolume() {
 
     RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + area.result(FormatAreaDouble), 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + area.label, 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 100, "Volume = " + volume, 12, 9, Bold));
 
     const float k = ScaleFor(150, Radius, Length);
@@ -145,7 +145,7 @@ void Volume::DrawTriangularPrismVolume() {
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLengthTyped(Base), 2, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 80, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + area.result(FormatAreaDouble), 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + area.label, 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 120, "Volume = " + volume, 6, 9, Bold));
 
     // The front end P (apex), Q (right angle), R; the back end is the front moved by depth.
@@ -267,7 +267,7 @@ void Volume::DrawConeVolume() {
     RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(
         PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + area.result(FormatAreaDouble), 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + area.label, 6, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + volume, 9, 9, Bold));
 
     // The base ellipse about its centre, half as high as wide. Where the height's label would run

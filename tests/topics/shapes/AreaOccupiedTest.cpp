@@ -7,12 +7,17 @@
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
 
 #include <QLineF>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numbers>
+#include <span>
 #include <vector>
 
 namespace quorinth {
@@ -124,7 +129,7 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     // The true area: the working writes the height with the figures it needs (28 × 12.12 gave
     // 339.36).
     EXPECT_TRUE(shown.textAt("Area = 339.48cm" + Squared, 20, 130));
-    EXPECT_TRUE(shown.textAt("= 12.12cm", 20, 200));
+    EXPECT_TRUE(shown.textAt("= 12.1244cm", 20, 200));
     EXPECT_TRUE(shown.textAt("angle a =  60" + Degree, 20, 30));
     EXPECT_TRUE(shown.textAt("angle b =  120" + Degree, 20, 50));
     EXPECT_TRUE(shown.textAt("angle c =  60" + Degree, 20, 70));
@@ -371,7 +376,7 @@ TEST_F(AreaOccupiedTest, AnAngleOfNoSizeDrawsNoWholeCircleForItsArc) {
 TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangle) {
     openPage(AreaOccupied::TrianglePage);
     const DrawingRecord shown = page();
-    EXPECT_TRUE(shown.textAt("height = 12.12cm", 30, 100));
+    EXPECT_TRUE(shown.textAt("height = 12.124cm", 30, 100));
     // The true area, from the height written with the figures it needs (28 × 12.12 / 2 gave
     // 169.68).
     EXPECT_TRUE(shown.textAt("Area = 169.74cm" + Squared, 30, 120));
@@ -393,7 +398,7 @@ TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangl
 
     // The page's worked-out height is the window's: the pyramid net page shows its default again.
     enterValue(1, "20");
-    EXPECT_TRUE(page().has("height = 17.32cm"));
+    EXPECT_TRUE(page().has("height = 17.321cm"));
 
     // At 90 degrees side 1 stands on the rectangle's left edge.
     enterValue(2, "90");
@@ -434,14 +439,14 @@ TEST_F(AreaOccupiedTest, TheAnnulusPageShowsTheRingBetweenItsDiscs) {
 }
 
 // Two close radii give a small ring: the areas within them are written with the figures the ring
-// needs (0.35 - 0.35 gave 0cm², 3.15 - 3.14 gave 0.01cm²).
+// needs (0.35 - 0.35 gave 0cm², 3.15 - 3.14 gave 0.01cm²), in the picture as in the working.
 TEST_F(AreaOccupiedTest, TheRingBetweenCloseRadiiIsTheTrueOne) {
     const QString pi = QStringLiteral(" = \u03C0 ") + Times + " ";
     struct Case {
         QString outer;
         QString inner;
         QStringList working;
-        QString ring;
+        QStringList picture;
     };
     const Case cases[] = {
         {"0.3334",
@@ -449,20 +454,24 @@ TEST_F(AreaOccupiedTest, TheRingBetweenCloseRadiiIsTheTrueOne) {
          {"Area within A" + pi + "0.3334" + Squared + " = 0.349205cm" + Squared,
           "Area within B" + pi + "0.3333" + Squared + " = 0.348996cm" + Squared,
           "Annulus area = 0.349205 - 0.348996 = 0.000209cm" + Squared},
-         "Annulus area = 0.000209cm" + Squared},
+         {"Area within A = 0.349205cm" + Squared, "Area within B = 0.348996cm" + Squared,
+          "Annulus area = 0.000209cm" + Squared}},
         {"1.001",
          "1",
          {"Area within A" + pi + "1.001" + Squared + " = 3.14788cm" + Squared,
           "Area within B" + pi + "1" + Squared + " = 3.14159cm" + Squared,
           "Annulus area = 3.14788 - 3.14159 = 0.00629cm" + Squared},
-         "Annulus area = 0.00629cm" + Squared},
+         {"Area within A = 3.14788cm" + Squared, "Area within B = 3.14159cm" + Squared,
+          "Annulus area = 0.00629cm" + Squared}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.outer.toStdString());
         // The inner radius first: the outer one is never below it.
         openPageWith(AreaOccupied::AnnulusPage, {{1, entry.inner}, {0, entry.outer}});
         EXPECT_EQ(working().texts(), entry.working);
-        EXPECT_TRUE(page().has(entry.ring));
+        for (const QString& text : entry.picture) {
+            EXPECT_TRUE(page().has(text)) << text.toStdString();
+        }
     }
 }
 
@@ -562,8 +571,32 @@ TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
     }
 }
 
-// The corner letters stand beside their corners clear of each other and of the names of the sides:
-// b and c overprinted under a short top, and b stood over "base" below a flat figure.
+// Whether a line, or an arc taken a degree at a time, passes through a place.
+bool StrikesThrough(const DrawRecord& stroke, const QRectF& place) {
+    if (stroke.kind == DrawKind::Line) {
+        return LineCrosses({stroke.from, stroke.to}, place);
+    }
+    double sweep = stroke.endAngle - stroke.startAngle;
+    if (sweep <= 0) {
+        sweep += 2 * std::numbers::pi;
+    }
+    const auto onArc = [&stroke](double angle) {
+        return stroke.from +
+               QPointF(stroke.radiusX() * std::cos(angle), -stroke.radiusY() * std::sin(angle));
+    };
+    const double step = std::numbers::pi / 180;
+    for (double angle = stroke.startAngle; angle < stroke.startAngle + sweep; angle += step) {
+        const double next = std::min(angle + step, stroke.startAngle + sweep);
+        if (LineCrosses({onArc(angle), onArc(next)}, place)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The corner letters stand beside their corners clear of each other, of the names of the sides
+// and of the outline and the angles' arcs: b and c overprinted under a short top, b stood over
+// "base" below a flat figure, and at angle a 170 the left side and a's arc cut d and a.
 TEST_F(AreaOccupiedTest, TheTrapeziumsLettersAndNamesStandApart) {
     const std::vector<std::pair<int, QString>> cases[] = {
         {{3, "170"}},
@@ -580,6 +613,16 @@ TEST_F(AreaOccupiedTest, TheTrapeziumsLettersAndNamesStandApart) {
         for (std::size_t first = 0; first < labels.size(); ++first) {
             for (std::size_t second = first + 1; second < labels.size(); ++second) {
                 EXPECT_TRUE(ItemsApart(labels[first], labels[second]));
+            }
+        }
+        std::vector<DrawRecord> strokes = lines(8);
+        std::ranges::copy(page().of(DrawKind::Arc), std::back_inserter(strokes));
+        for (const DrawRecord& letter : std::span(labels).first(4)) {
+            for (const DrawRecord& stroke : strokes) {
+                EXPECT_FALSE(StrikesThrough(stroke, TextPlace(letter)))
+                    << letter.text.toStdString() << " at " << letter.from.x() << ", "
+                    << letter.from.y() << " by kind " << int(stroke.kind) << " from "
+                    << stroke.from.x() << ", " << stroke.from.y();
             }
         }
     }

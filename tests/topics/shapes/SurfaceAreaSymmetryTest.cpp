@@ -70,7 +70,7 @@ TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
     // The offset of 75 moves the texts at negative x onto the picture.
     EXPECT_TRUE(shown.textAt("Sector angle =  135" + Degree, -25 + 75, 160));
     EXPECT_TRUE(shown.textAt("Curved Surface Area  = 1.18m" + Squared, 50, 180));
-    EXPECT_TRUE(shown.textAt("base area  = 4417.86cm" + Squared, 50, 200));
+    EXPECT_TRUE(shown.textAt("base area  = 4417.865cm" + Squared, 50, 200));
     EXPECT_TRUE(shown.textAt("Total Surface Area  = 1.62m" + Squared, 50, 220));
     EXPECT_TRUE(shown.textAt("Shape of cone", 25, 130));
     EXPECT_TRUE(shown.textAt("Equation Editor.", 15, 10));
@@ -483,8 +483,8 @@ TEST_F(SurfaceAreaSymmetryTest, TypedMeasuresAreWrittenAsTyped) {
 }
 
 // Every working line gives its result from the numbers it shows: the total adds the two areas
-// shown, written with the figures the true total needs (4417.86 + 4417.86 gave 8835.72), pi is
-// written as π, the radius, half the diameter typed, with every figure worked in double (1.34
+// shown, written alike with the figures the true total needs (4417.86 + 4417.86 gave 8835.72), pi
+// is written as π, the radius, half the diameter typed, with every figure worked in double (1.34
 // stood for 1.3375, 617283.94 for 617283.95), and a sector angle under a tenth with three
 // significant figures (0.09° read for 0.0899975°).
 TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
@@ -496,7 +496,7 @@ TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
     const Case cases[] = {
         {SurfaceAreaSymmetry::ConePage,
          {{0, "37.5"}},
-         "Total Surface Area = 4417.86 + 4417.865 = 8835.73cm" + Squared},
+         "Total Surface Area = 4417.865 + 4417.865 = 8835.73cm" + Squared},
         {SurfaceAreaSymmetry::ConePage,
          {{1, "2.675"}},
          "Surface Area of Cone " + Pi + Times + " 1.3375 " + Times + " 100 = 420.19cm" + Squared},

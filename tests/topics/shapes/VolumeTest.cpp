@@ -73,7 +73,7 @@ TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
          {"2.50cm", "4cm"},
          {{{50, 40}, "radius = 2.50cm"},
           {{50, 60}, "length = 4cm"},
-          {{50, 80}, "End area = 19.63cm" + Squared},
+          {{50, 80}, "End area = 19.635cm" + Squared},
           // The true volume: the working writes the area with the figures it needs (19.63 × 4
           // gave 78.52).
           {{50, 100}, "Volume = 78.54cm" + Cubed}},
@@ -102,7 +102,7 @@ TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
          {"2.50cm", "10cm"},
          {{{30, 40}, "base radius = 2.50cm"},
           {{30, 60}, "vertical height = 10cm"},
-          {{30, 80}, "base area = 19.63cm" + Squared},
+          {{30, 80}, "base area = 19.635cm" + Squared},
           {{30, 100}, "Volume = 65.45cm" + Cubed}}, // 19.635 × 10 / 3, as the working shows
          "base area =" + Pi + Times + " 2.50" + Squared + " = 19.635cm" + Squared},
         {Volume::SpherePage,
@@ -450,32 +450,32 @@ TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
 
 // A small base's area is written with the figures the volume needs: worked from its two decimals
 // the volume was true as shown but up to 4% off the true one (0.13 × 99 = 12.87, 0.79 × 99 =
-// 78.21, 0.11 × 99 / 3 = 3.63).
+// 78.21, 0.11 × 99 / 3 = 3.63). The picture writes the area as the working does.
 TEST_F(VolumeTest, TheVolumeOfASmallBaseIsTheTrueOne) {
     struct Case {
         int page;
         QString base;
         QStringList working;
-        QString picture;
+        QStringList picture;
     };
     const Case cases[] = {
         {Volume::PrismPage,
          "0.5",
          {"= 0.125cm" + Squared, "Volume = 0.125 " + Times + " 99 = 12.38cm" + Cubed},
-         "Volume = 12.38cm" + Cubed},
+         {"End Area = 0.125cm" + Squared, "Volume = 12.38cm" + Cubed}},
         {Volume::CylinderPage,
          "0.5",
          {"End Area =" + Pi + Times + " 0.50" + Squared + " = 0.7854cm" + Squared,
           "Volume = 0.7854 " + Times + " 99 = 77.75cm" + Cubed},
-         "Volume = 77.75cm" + Cubed},
+         {"End area = 0.7854cm" + Squared, "Volume = 77.75cm" + Cubed}},
         {Volume::ConePage,
          "0.5",
          {"Volume = 0.7854 " + Times, "= 25.92cm" + Cubed},
-         "Volume = 25.92cm" + Cubed},
+         {"base area = 0.7854cm" + Squared, "Volume = 25.92cm" + Cubed}},
         {Volume::PyramidPage,
          "0.3333",
          {Times + " 0.1111 " + Times + " 99 = 3.67cm" + Cubed},
-         "Volume 3.67cm" + Cubed},
+         {"Volume 3.67cm" + Cubed}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -485,7 +485,10 @@ TEST_F(VolumeTest, TheVolumeOfASmallBaseIsTheTrueOne) {
             EXPECT_TRUE(worked.contains(text))
                 << text.toStdString() << " in " << worked.join(" | ").toStdString();
         }
-        EXPECT_TRUE(page().has(entry.picture)) << page().texts().join(" | ").toStdString();
+        for (const QString& text : entry.picture) {
+            EXPECT_TRUE(page().has(text))
+                << text.toStdString() << " in " << page().texts().join(" | ").toStdString();
+        }
     }
 }
 
