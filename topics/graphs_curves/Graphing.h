@@ -89,8 +89,10 @@ private:
     void DrawPointGradient();
     void DrawCurveGradient();
     void DrawDistanceTime();
-    // The curve of the gradient pages, y = -8 + 0.12x² in grid squares.
+    // The curve of the gradient pages, y = 0.12x² - 97/12 in grid squares, and its equation as the
+    // pages write it.
     static void DrawGradientCurve();
+    static QString GradientCurveEquation();
     // The line through two points of a grid extended by its own length beyond each as far as it
     // stays on the grid, the points' dots and their dotted projections onto the dimension lines
     // at y 290 (or the nearest row where the line and the texts leave its label clear) and x 100,

@@ -56,11 +56,13 @@ constexpr std::int16_t Dotted = 2;
 constexpr int CurveGradientWorkingHeight = 167;
 
 // The x-y grid of pages 7 and 8: its origin and the size of a square, one unit of x or y. The curve
-// lies CurveDepth units below the origin at its lowest.
+// lies CurveDepth units below the origin at its lowest and rises u² / CurveSpread units from there
+// at u units either side.
 constexpr float CurveOriginX = 295;
 constexpr float CurveOriginY = 164;
 constexpr float GridSquare = 12;
 constexpr float CurveDepth = 97;
+constexpr float CurveSpread = 100;
 // Page 7's triangle is cut from a chord of twice this length through P, on a line of twice
 // LineHalf.
 constexpr std::int16_t ChordHalf = 51;
@@ -576,10 +578,18 @@ void Graphing::ChartSimultaneous() {
                                NotBold));
 }
 
+// In grid squares, at x = u / GridSquare, the curve is y = (GridSquare / CurveSpread) x² -
+// CurveDepth / GridSquare, written at two decimals: y = 0.12x² - 8.08.
+QString Graphing::GradientCurveEquation() {
+    return "y = " + FormatValue(GridSquare / CurveSpread, False) + "x" + Squared + " - " +
+           FormatValue(CurveDepth / GridSquare, False);
+}
+
 void Graphing::DrawGradientCurve() {
-    QPointF previous(CurveOriginX - 120, CurveOriginY + CurveDepth - 120.0f * 120.0f / 100);
+    QPointF previous(CurveOriginX - 120, CurveOriginY + CurveDepth - 120.0f * 120.0f / CurveSpread);
     for (int u = -120; u <= 120; ++u) {
-        const QPointF point(CurveOriginX + u, CurveOriginY + CurveDepth - float(u * u) / 100);
+        const QPointF point(CurveOriginX + u,
+                            CurveOriginY + CurveDepth - float(u * u) / CurveSpread);
         RESUME_NEXT(DrawLine(0, previous.x(), previous.y(), True, point.x(), point.y(), 12, ""));
         previous = point;
     }
@@ -693,7 +703,7 @@ void Graphing::DrawPointGradient() {
         angle->setText(FormatAngle(lineAngle));
     }
 
-    RESUME_NEXT(PrintTextWidth(200, 90, "y = -8 + x" + Squared, 12, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(200, 90, GradientCurveEquation(), 12, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(20, 370, 8, "Gradient (ratio)", 1, true, "Vertical units",
                                 "Horizontal units", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, " = " + gradient, 1, 8, NotBold));

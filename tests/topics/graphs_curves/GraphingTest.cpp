@@ -660,7 +660,9 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     EXPECT_TRUE(picture().has("4.75"));
     EXPECT_TRUE(picture().has("7.05"));
     EXPECT_TRUE(picture().textOnRow("= +1.48", 370, 100));
-    EXPECT_TRUE(picture().has(QStringLiteral("y = -8 + x\u00B2")));
+    // The curve's label states the curve drawn: 97 units below the origin is 8.08 squares, and
+    // a rise of 1/100 unit per unit squared is 0.12 of a square per square squared.
+    EXPECT_TRUE(picture().textAt(QStringLiteral("y = 0.12x\u00B2 - 8.08"), 200, 90));
     EXPECT_TRUE(working().fraction("7.05", "4.75", 25, 8));
     EXPECT_TRUE(working().textOnRow("= +1.48", 25, 50));
     // The curve: 241 strokes from u = -120, the first of no length.
