@@ -538,6 +538,9 @@ struct RoundedResult {
     Value shown;
     int places = 0;
     Value unrounded;
+    // False for a result whose expression cannot be read (a root drawn as lines): it stands for
+    // itself, and only where the latest result is taken first.
+    bool known = true;
 };
 
 // How a statement's numbers are read: each as the value it stands for, from the value and the
@@ -560,7 +563,7 @@ inline NumberReading UnroundedReading(const std::vector<RoundedResult>& rounded,
             const std::size_t index =
                 order == TakeFirst::Earliest ? step : rounded.size() - 1 - step;
             const RoundedResult& earlier = rounded[index];
-            if (earlier.places == places &&
+            if ((earlier.known || order == TakeFirst::Latest) && earlier.places == places &&
                 std::fabs(number.asLongDouble()) == std::fabs(earlier.shown.asLongDouble())) {
                 last = index;
                 if (!taken[index]) {
@@ -937,8 +940,16 @@ inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& li
             if (StatesNoEquality(parts[i]) || !result) {
                 continue;
             }
+            // A result whose expression cannot be read may still be the one a later line works
+            // from ("Z = √(Xc² + R²) = 143.24" where "Xc = 143.24" too).
+            const auto unreadable = [&] {
+                if (result->places > 0) {
+                    rounded.push_back({result->value, result->places, result->value, false});
+                }
+            };
             const std::optional<Reading> reading = HoldingReading(parts[i], *result);
             if (!reading) {
+                unreadable();
                 continue;
             }
             const Trailing asShown =
@@ -949,6 +960,7 @@ inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& li
             };
             const std::optional<Trailing> unrounded = unroundedTaking(TakeFirst::Earliest);
             if (!unrounded) {
+                unreadable();
                 continue;
             }
             const QString statement = parts[i].trimmed() + " = " + result->text;

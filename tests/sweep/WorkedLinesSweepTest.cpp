@@ -365,6 +365,12 @@ TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
          {},
          1,
          0},
+        // The same where the other result's expression is a root the line cannot read.
+        {{"Xc = 286.479 / 2 = 143.24", "Z = √ Xc² + R² = 143.24", "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         1,
+         0},
+        {{"Xc = 286.479 / 2 = 143.24", "I = 2.675 / 143.24 = 0.01867"}, {}, 1, 1},
         {{"Interest = 1000 × 0.0333 = £33.30", "Total = 33.30 × 2 = £66.60"}, {}, 0, 0},
         {{"Mean = 7/3 = 2.33", "2.33 × 3 ≈ 7"}, {}, 0, 0},
         // An intermediate no line works out: the square of the base, 0.11108889.
