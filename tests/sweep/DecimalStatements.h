@@ -940,8 +940,9 @@ inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& li
             if (StatesNoEquality(parts[i]) || !result) {
                 continue;
             }
-            // A result whose expression cannot be read may still be the one a later line works
-            // from ("Z = √(Xc² + R²) = 143.24" where "Xc = 143.24" too).
+            // A result whose expression cannot be read, or is read without what gives it (a root
+            // drawn as lines), may still be the one a later line works from ("Z = √(Xc² + R²) =
+            // 143.24" where "Xc = 143.24" too).
             const auto unreadable = [&] {
                 if (result->places > 0) {
                     rounded.push_back({result->value, result->places, result->value, false});
@@ -996,9 +997,10 @@ inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& li
             explained.push_back(Add(result->value, Exact(Whole(whole), 1), -1));
             // Its result as shown stands for its unrounded value in the statements after it,
             // where the plain reading gives it (not a root drawn as lines, nor another unit).
-            if (result->places > 0 && !AmongNumbers(pageValues, result->value) &&
-                !SameValue(unrounded->value, result->value) &&
-                RoundsTo(unrounded->value, *result)) {
+            if (!RoundsTo(unrounded->value, *result)) {
+                unreadable();
+            } else if (result->places > 0 && !AmongNumbers(pageValues, result->value) &&
+                       !SameValue(unrounded->value, result->value)) {
                 rounded.push_back({result->value, result->places, unrounded->value});
             }
         }
