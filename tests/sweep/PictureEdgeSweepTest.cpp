@@ -278,18 +278,34 @@ std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture) {
     return past;
 }
 
-// A text that a filled box drawn after it covers is rubbed out: pages write a changed value over
-// the old one on a box of the background. The top quarter of a text's line holds no ink.
-bool RubbedOut(std::span<const DrawRecord> drawnAfter, const QRectF& wording) {
+// What shows of a text once the filled boxes drawn after it are drawn: pages write a changed value
+// over the old one on a box of the background, and a table may stand half under a graph drawn on
+// a box of its own. A box over the whole height of the text's ink (the top quarter of its line
+// holds none) rubs out what it covers of its width; nothing is left when it covers it all.
+std::optional<QRectF> ShownPart(std::span<const DrawRecord> drawnAfter, const QRectF& wording) {
     constexpr double Edge = 0.5;
-    const QRectF ink = wording.adjusted(0, wording.height() / 4, 0, 0);
-    return std::any_of(drawnAfter.begin(), drawnAfter.end(), [&](const DrawRecord& item) {
-        return item.kind == DrawKind::Box && item.fill &&
-               QRectF(item.from, item.to)
-                   .normalized()
-                   .adjusted(-Edge, -Edge, Edge, Edge)
-                   .contains(ink);
-    });
+    QRectF shown = wording;
+    for (const DrawRecord& item : drawnAfter) {
+        if (item.kind != DrawKind::Box || !item.fill) {
+            continue;
+        }
+        const QRectF box =
+            QRectF(item.from, item.to).normalized().adjusted(-Edge, -Edge, Edge, Edge);
+        const QRectF ink = shown.adjusted(0, shown.height() / 4, 0, 0);
+        if (box.top() > ink.top() || box.bottom() < ink.bottom() || box.left() >= ink.right() ||
+            box.right() <= ink.left()) {
+            continue;
+        }
+        if (box.left() <= ink.left() && box.right() >= ink.right()) {
+            return std::nullopt;
+        }
+        if (box.left() <= ink.left()) {
+            shown.setLeft(box.right());
+        } else if (box.right() >= ink.right()) {
+            shown.setRight(box.left());
+        }
+    }
+    return shown;
 }
 
 // A text written again from the same start with more after it ("= 19", then "= 19.7A9") shows as
@@ -308,9 +324,10 @@ std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
         if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
             continue;
         }
-        const QRectF wording = WordingPlace(item, picture);
-        if (!RubbedOut(std::span(record).subspan(index + 1), wording)) {
-            texts.emplace_back(&item, wording);
+        const std::optional<QRectF> shown =
+            ShownPart(std::span(record).subspan(index + 1), WordingPlace(item, picture));
+        if (shown) {
+            texts.emplace_back(&item, *shown);
         }
     }
     std::vector<std::string> over;
@@ -522,6 +539,9 @@ TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
     print(462, 285, "2"); // the old value rubbed out first
     print(300, 200, "x²");
     print(300 + picture.textWidth("x²"), 200, "+ 1"); // side by side
+    print(100, 330, "42.90");
+    picture.filledBox(110, 320, 300, 360, QColor(Qt::white));
+    print(120, 332, "33"); // on the box, over the hidden part of "42.90" only
     const std::vector<std::string> over = TextsOverEachOther(picture);
     ASSERT_EQ(over.size(), 1u);
     EXPECT_NE(over.front().find("Start angle."), std::string::npos);
