@@ -6,6 +6,7 @@
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -25,10 +26,6 @@ constexpr float FigureSpan = 250;
 constexpr std::int32_t OppositeColour = 12;
 constexpr std::int32_t HypotenuseColour = 11;
 constexpr std::int32_t AdjacentColour = 10;
-
-float Square(float value) {
-    return float(double(value) * value);
-}
 
 float Hypot(float first, float second) {
     return float(std::sqrt(double(first) * first + double(second) * second));
@@ -87,6 +84,39 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
     });
 }
 
+// The squares of two sides and their sum, worked exactly from the sides as shown, and how the
+// hypotenuse as shown squares back to that sum: " = " where it gives the sum itself, " ≈ " where
+// it is a rounded root (41.57² is 1728.0649, where 30.24² + 28.53² is 1728.4185). The squares are
+// written to two decimals where those add up as shown, else with every figure they have.
+struct SquaresWorking {
+    SquaresWorking(float firstSide, float secondSide, const QString& hypotenuse);
+
+    QString first;
+    QString second;
+    QString sum;
+    QString squaredBack;
+};
+
+SquaresWorking::SquaresWorking(float firstSide, float secondSide, const QString& hypotenuse) {
+    const ExactDecimal firstSquare = ExactDecimal::Of(firstSide) * ExactDecimal::Of(firstSide);
+    const ExactDecimal secondSquare = ExactDecimal::Of(secondSide) * ExactDecimal::Of(secondSide);
+    const ExactDecimal sumOfSquares = firstSquare + secondSquare;
+    const ExactDecimal shown = ExactDecimal::OfDecimal(ShownNumber(hypotenuse));
+    squaredBack = (shown * shown - sumOfSquares).isZero() ? " = " : " \u2248 ";
+
+    const auto exactly = [](const QString& text) {
+        return ExactDecimal::OfDecimal(ShownNumber(text));
+    };
+    first = FormatValueDouble(firstSquare.value());
+    second = FormatValueDouble(secondSquare.value());
+    sum = FormatValueDouble(sumOfSquares.value());
+    if (!(exactly(first) + exactly(second) - exactly(sum)).isZero()) {
+        first = FormatTypedDouble(firstSquare.value());
+        second = FormatTypedDouble(secondSquare.value());
+        sum = FormatTypedDouble(sumOfSquares.value());
+    }
+}
+
 } // namespace
 
 void AssessmentMaths::PythagorasQuestion() {
@@ -116,17 +146,15 @@ void AssessmentMaths::PythagorasQuestion() {
                       ". Calculate the length of the hypotenuse.");
 
     BeginWorking();
+    const SquaresWorking squares(adjacent.value, opposite.value, F(hypotenuse));
     RESUME_NEXT(PrintPlain(10, 25,
-                           F(hypotenuse) + Squared + " = " + F(adjacent.value) + Squared + " + " +
-                               F(opposite.value) + Squared,
+                           F(hypotenuse) + Squared + squares.squaredBack + F(adjacent.value) +
+                               Squared + " + " + F(opposite.value) + Squared,
                            White));
-    RESUME_NEXT(PrintPlain(10, 50,
-                           F(Square(hypotenuse)) + " = " + F(Square(adjacent.value)) + " + " +
-                               F(Square(opposite.value)),
-                           White));
-    bold = 0;
     RESUME_NEXT(
-        PrintSquareRoot(10, 75, 8, F(hypotenuse), White, True, F(Square(hypotenuse)), bold));
+        PrintPlain(10, 50, squares.sum + " = " + squares.first + " + " + squares.second, White));
+    bold = 0;
+    RESUME_NEXT(PrintSquareRoot(10, 75, 8, F(hypotenuse), White, True, squares.sum, bold));
 }
 
 void AssessmentMaths::SineAngleQuestion() {

@@ -37,11 +37,44 @@ TEST_F(QuizTest, PythagorasWorksWithTheValuesItShows) {
               "Calculate the length of the hypotenuse.");
 
     const DrawingRecord working(*quiz.Calcbox());
-    EXPECT_TRUE(working.textAt("43.01\u00B2 = 35\u00B2 + 25\u00B2", 10, 25));
+    EXPECT_TRUE(working.textAt("43.01\u00B2 \u2248 35\u00B2 + 25\u00B2", 10, 25));
     EXPECT_TRUE(working.textAt("1850 = 1225 + 625", 10, 50));
     EXPECT_TRUE(working.textAt("43.01 =", 10, 75));
     EXPECT_TRUE(working.textOnRow("1850", 75, 30));
     EXPECT_TRUE(RecordedSkips().empty());
+}
+
+// The hypotenuse as shown squares back to the sum of the squares only where it is their root
+// itself: elsewhere its row says "≈" (once "41.57² = 30.24² + 28.53²", where 41.57² is 1728.06).
+// The squares add up as shown: to two decimals where those do, else with every figure (once
+// "468.03 = 308.00 + 160.02").
+TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
+    struct Case {
+        float opposite;
+        float adjacent;
+        QString squaredBack;
+        QString squares;
+        QString root;
+    };
+    const QString squared = QStringLiteral("\u00B2");
+    const Case cases[] = {
+        {28.53f, 30.24f, "41.57" + squared + " \u2248 30.24" + squared + " + 28.53" + squared,
+         "1728.42 = 914.46 + 813.96", "1728.42"},
+        {30, 40, "50" + squared + " = 40" + squared + " + 30" + squared, "2500 = 1600 + 900",
+         "2500"},
+        {12.65f, 17.55f, "21.63" + squared + " \u2248 17.55" + squared + " + 12.65" + squared,
+         "468.025 = 308.0025 + 160.0225", "468.025"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.squaredBack.toStdString());
+        QueueValues({{25, entry.opposite}, {35, entry.adjacent}});
+        setQuestion(AssessmentMaths::PythagorasNumber);
+        const DrawingRecord working(*quiz.Calcbox());
+        EXPECT_TRUE(working.textAt(entry.squaredBack, 10, 25))
+            << working.texts().join(" | ").toStdString();
+        EXPECT_TRUE(working.textAt(entry.squares, 10, 50));
+        EXPECT_TRUE(working.textOnRow(entry.root, 75, 30));
+    }
 }
 
 // Questions 3 and 4 draw their triangle from the opposite and adjacent sides: a tall one

@@ -23,7 +23,9 @@
 //
 // A statement's result under 0.1 shows three significant figures, unless it is exact with fewer
 // ("0.05"). The line checks beside them find a number with a tail of binary noise or padding
-// zeros, a negative squared without its bracket, and a step that divides by 0.
+// zeros, a negative squared without its bracket, and a step that divides by 0. Across the lines of
+// a page, an answer worked from an earlier result shown rounded is held to the answer that
+// result's unrounded value gives (AnswersWorkedFromRounded).
 
 #include <QRegularExpression>
 #include <QString>
@@ -32,6 +34,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -529,9 +533,62 @@ struct Trailing {
     QStringList units; // the units its numbers name
 };
 
+// A result an earlier statement shows rounded: what it shows and what its expression gives.
+struct RoundedResult {
+    Value shown;
+    int places = 0;
+    Value unrounded;
+    // False for a result whose expression cannot be read (a root drawn as lines): it stands for
+    // itself, and only where the latest result is taken first.
+    bool known = true;
+};
+
+// How a statement's numbers are read: each as the value it stands for, from the value and the
+// last decimal place it shows. None reads each as shown.
+using NumberReading = std::function<Value(const Value& shown, int places)>;
+
+// Which of the earlier results that show alike a number takes first: the earliest, or the latest
+// (the line right before it may work the value it divides by).
+enum class TakeFirst { Earliest, Latest };
+
+// Reads a number that shows an earlier statement's rounded result as that result's unrounded
+// value, with the number's sign. The numbers of one statement take the earlier results that show
+// alike in turn: "0.35 - 0.35" takes the outer circle's area, then the inner one's.
+inline NumberReading UnroundedReading(const std::vector<RoundedResult>& rounded,
+                                      TakeFirst order = TakeFirst::Earliest) {
+    return [&rounded, order, taken = std::vector<bool>(rounded.size())](const Value& number,
+                                                                        int places) mutable {
+        std::optional<std::size_t> last;
+        for (std::size_t step = 0; step < rounded.size(); ++step) {
+            const std::size_t index =
+                order == TakeFirst::Earliest ? step : rounded.size() - 1 - step;
+            const RoundedResult& earlier = rounded[index];
+            if ((earlier.known || order == TakeFirst::Latest) && earlier.places == places &&
+                std::fabs(number.asLongDouble()) == std::fabs(earlier.shown.asLongDouble())) {
+                last = index;
+                if (!taken[index]) {
+                    break;
+                }
+            }
+        }
+        if (!last) {
+            return number;
+        }
+        taken[*last] = true;
+        const RoundedResult& earlier = rounded[*last];
+        const bool signsDiffer = (number.asLongDouble() < 0) != (earlier.shown.asLongDouble() < 0);
+        return signsDiffer ? Times(Exact(-1, 1), earlier.unrounded) : earlier.unrounded;
+    };
+}
+
 inline std::optional<Trailing> TrailingExpression(const QString& part, bool percentAsHundredths,
-                                                  bool radians) {
-    const std::vector<Token> tokens = Tokens(part);
+                                                  bool radians, const NumberReading& read = {}) {
+    std::vector<Token> tokens = Tokens(part);
+    for (Token& token : tokens) {
+        if (read && token.kind == TokenKind::Number && token.value) {
+            token.value = read(*token.value, token.places);
+        }
+    }
     std::size_t from = tokens.size();
     while (from > 0 && tokens[from - 1].kind != TokenKind::Word) {
         --from;
@@ -748,6 +805,207 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
         }
     }
     return wrong;
+}
+
+// An answer worked from an earlier statement's rounded result that is not the true answer at its
+// places: the statement, and the value it works out to from that result's unrounded value.
+struct AnswerOffTrue {
+    QString statement;
+    long double worked = 0;
+};
+
+// A reading of a part: a "%" as hundredths or not, angles in radians or in degrees.
+struct Reading {
+    bool percentAsHundredths = false;
+    bool radians = false;
+};
+
+// The first reading in which a part gives the result shown, as its numbers show.
+inline std::optional<Reading> HoldingReading(const QString& part, const ShownResult& result) {
+    for (const bool percentAsHundredths : {false, true}) {
+        for (const bool radians : {false, true}) {
+            const std::optional<Trailing> expression =
+                TrailingExpression(part, percentAsHundredths, radians);
+            if (expression && GivesResult(*expression, result)) {
+                return Reading{percentAsHundredths, radians};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether two values are equal: exactly, or to twelve figures where either is an approximation.
+inline bool SameValue(const Value& a, const Value& b) {
+    if (a.exact && b.exact) {
+        return a.numerator == b.numerator && a.denominator == b.denominator;
+    }
+    const long double x = a.asLongDouble();
+    const long double y = b.asLongDouble();
+    return std::fabs(x - y) <= 1e-12L * std::max(1.0L, std::fabs(x));
+}
+
+// The numbers of texts (a page's value labels).
+inline std::vector<Value> NumbersOf(const QStringList& texts) {
+    std::vector<Value> numbers;
+    for (const QString& text : texts) {
+        for (const Token& token : Tokens(text)) {
+            if (token.kind == TokenKind::Number && token.value) {
+                numbers.push_back(*token.value);
+            }
+        }
+    }
+    return numbers;
+}
+
+inline bool AmongNumbers(const std::vector<Value>& numbers, const Value& number) {
+    return std::any_of(numbers.begin(), numbers.end(), [&](const Value& value) {
+        return std::fabs(value.asLongDouble()) == std::fabs(number.asLongDouble());
+    });
+}
+
+// The values a page works from its values in one step: a square, a cube, a product of two, each
+// halved, and a circle's area.
+inline std::vector<Value> WorkedFromValues(const std::vector<Value>& values) {
+    std::vector<Value> worked;
+    for (std::size_t a = 0; a < values.size(); ++a) {
+        const Value& v = values[a];
+        worked.push_back(Times(v, Times(v, v)));
+        worked.push_back(
+            Approximate(std::numbers::pi_v<long double> * v.asLongDouble() * v.asLongDouble()));
+        for (std::size_t b = a; b < values.size(); ++b) {
+            const Value product = Times(v, values[b]);
+            worked.push_back(product);
+            worked.push_back(Times(product, Exact(1, 2)));
+        }
+    }
+    return worked;
+}
+
+// Reads a number shown with decimals that neither the page's values nor an earlier statement give
+// as the one value worked from the page's values in one step that it shows rounded ("0.11" for the
+// square of a base of 0.3333), where there is exactly one.
+inline NumberReading WorkedFromValuesReading(const std::vector<Value>& worked,
+                                             const std::vector<Value>& explained) {
+    return [&worked, &explained](const Value& number, int places) {
+        if (places < 2 || AmongNumbers(explained, number)) {
+            return number;
+        }
+        ShownResult shown;
+        shown.value = number.asLongDouble() < 0 ? Times(Exact(-1, 1), number) : number;
+        shown.places = places;
+        std::optional<Value> found;
+        for (const Value& value : worked) {
+            if (!SameValue(value, shown.value) && RoundsTo(value, shown)) {
+                if (found && !SameValue(*found, value)) {
+                    return number;
+                }
+                found = value;
+            }
+        }
+        if (!found) {
+            return number;
+        }
+        return number.asLongDouble() < 0 ? Times(Exact(-1, 1), *found) : *found;
+    };
+}
+
+// The statements of lines, in the order a student reads them, that work from an intermediate
+// shown rounded and whose answer, worked again from its unrounded value, is not the answer shown
+// at its places, or shows too few figures under 0.1 for it. An intermediate is an earlier
+// statement's result ("0.5 × 0.5 / 2 = 0.13" and then "0.13 × 99 = 12.87", where 0.125 × 99 is
+// 12.375 and reads 12.38), or a number no statement works out that shows, rounded, the one value
+// the page works from its values in one step (WorkedFromValues: "1/3 × 0.11 × 99 = 3.63" at a base
+// of 0.3333, whose square is 0.11108889, gives 3.67). FalseStatements holds each statement as
+// shown; this holds it to the true value. Sums of money are left out: an amount is paid to the
+// penny, and the lines after it work from that amount. A result is taken as rounded where it shows
+// decimals (a whole number is as likely a count or a value of its own), a number as worked from the
+// values where it shows two decimals or more (not a constant half); the page's values (`values`,
+// the texts of its value labels) stand for themselves wherever they appear. `checked` counts the
+// statements that work from an intermediate shown rounded.
+inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& lines,
+                                                           const QStringList& values = {},
+                                                           int* checked = nullptr) {
+    const std::vector<Value> pageValues = NumbersOf(values);
+    const std::vector<Value> worked = WorkedFromValues(pageValues);
+    std::vector<Value> explained = pageValues;
+    std::vector<RoundedResult> rounded;
+    std::vector<AnswerOffTrue> off;
+    for (const QString& line : lines) {
+        if (line.contains(u'£') || line.contains(u'$')) {
+            continue;
+        }
+        const QStringList parts = line.split(u'=');
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
+            if (StatesNoEquality(parts[i]) || !result) {
+                continue;
+            }
+            // A result whose expression cannot be read, or is read without what gives it (a root
+            // drawn as lines), may still be the one a later line works from ("Z = √(Xc² + R²) =
+            // 143.24" where "Xc = 143.24" too).
+            const auto unreadable = [&] {
+                if (result->places > 0) {
+                    rounded.push_back({result->value, result->places, result->value, false});
+                }
+            };
+            const std::optional<Reading> reading = HoldingReading(parts[i], *result);
+            if (!reading) {
+                unreadable();
+                continue;
+            }
+            const Trailing asShown =
+                *TrailingExpression(parts[i], reading->percentAsHundredths, reading->radians);
+            const auto unroundedTaking = [&](TakeFirst order) {
+                return TrailingExpression(parts[i], reading->percentAsHundredths, reading->radians,
+                                          UnroundedReading(rounded, order));
+            };
+            const std::optional<Trailing> unrounded = unroundedTaking(TakeFirst::Earliest);
+            if (!unrounded) {
+                unreadable();
+                continue;
+            }
+            const QString statement = parts[i].trimmed() + " = " + result->text;
+            const auto holds = [&](const std::optional<Trailing>& worked) {
+                return worked && GivesResult(*worked, *result) &&
+                       !ShowsTooFewFigures(statement, *worked, *result);
+            };
+            if (!SameValue(unrounded->value, asShown.value)) {
+                if (checked) {
+                    ++*checked;
+                }
+                // Two earlier results may show alike ("Xc = 143.24", "Z = 143.24"): the statement
+                // holds when it is the true answer from either.
+                if (!holds(unrounded) && !holds(unroundedTaking(TakeFirst::Latest))) {
+                    off.push_back({statement, unrounded->value.asLongDouble()});
+                }
+            } else if (const std::optional<Trailing> fromValues = TrailingExpression(
+                           parts[i], reading->percentAsHundredths, reading->radians,
+                           WorkedFromValuesReading(worked, explained));
+                       fromValues && !SameValue(fromValues->value, asShown.value)) {
+                if (checked) {
+                    ++*checked;
+                }
+                if (!GivesResult(*fromValues, *result) ||
+                    ShowsTooFewFigures(statement, *fromValues, *result)) {
+                    off.push_back({statement, fromValues->value.asLongDouble()});
+                }
+            }
+            // A result explains its own value and its part after the point, which some pages
+            // carry on to the next line (a binary fraction doubled).
+            explained.push_back(result->value);
+            const long double whole = std::trunc(result->value.asLongDouble());
+            explained.push_back(Add(result->value, Exact(Whole(whole), 1), -1));
+            // Its result as shown stands for its unrounded value in the statements after it,
+            // where the plain reading gives it (not a root drawn as lines, nor another unit).
+            if (!RoundsTo(unrounded->value, *result)) {
+                unreadable();
+            } else if (result->places > 0 && !AmongNumbers(pageValues, result->value) &&
+                       !SameValue(unrounded->value, result->value)) {
+                rounded.push_back({result->value, result->places, unrounded->value});
+            }
+        }
+    }
+    return off;
 }
 
 // Whether a number text is the whole decimal a double holds exactly, with no padding zero: a power

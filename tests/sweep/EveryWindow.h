@@ -5,13 +5,17 @@
 // surface's texts joined row by row.
 
 #include "platform/PictureBox.h"
+#include "support/TopicTestSupport.h"
+#include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "topics/TopicWindowList.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -27,6 +31,19 @@ inline std::string WindowTestName(const testing::TestParamInfo<int>& info) {
     QString name = CreateTopicWindows()[info.param]->name();
     name.remove(QRegularExpression("[^A-Za-z0-9]"));
     return name.toStdString() + "_" + std::to_string(info.param);
+}
+
+// Opens a page as the contents does, its random draws starting from the seed where one is given.
+// The events the drawing before posted are handled first, as the program's event loop handles
+// them: left to pile up, they make each widget the value dialog destroys search them all, and a
+// sweep takes many times as long.
+inline void OpenSweptPage(TopicWindow& window, int page,
+                          std::optional<std::uint32_t> seed = std::nullopt) {
+    QCoreApplication::sendPostedEvents();
+    if (seed) {
+        SeedRandomStream(*seed);
+    }
+    OpenTopicPage(window, page);
 }
 
 // The places of every registered window.

@@ -284,15 +284,6 @@ inline std::optional<Stated> StartingValue(const QString& part) {
     return std::nullopt;
 }
 
-inline bool SameValue(const Value& a, const Value& b) {
-    if (a.exact && b.exact) {
-        return a.numerator == b.numerator && a.denominator == b.denominator;
-    }
-    const long double x = a.asLongDouble();
-    const long double y = b.asLongDouble();
-    return std::fabs(x - y) <= 1e-12L * std::max(1.0L, std::fabs(x));
-}
-
 // The numerator and denominator of a text that is one stacked fraction.
 inline std::optional<std::pair<QString, QString>> FractionParts(const QString& text) {
     const QString fraction = text.trimmed();

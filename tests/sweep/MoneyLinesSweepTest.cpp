@@ -174,7 +174,7 @@ int MoneyLinesSweep::checkLine(const QString& line, const std::string& where) {
 
 TEST_P(MoneyLinesSweep, MoneySumsShownAddUpToThePenny) {
     for (int page = 0; page < int(window().pages().size()); ++page) {
-        OpenTopicPage(window(), page);
+        OpenSweptPage(window(), page);
         checkPage("page " + std::to_string(page) + " at its defaults");
     }
     const auto sets = MoneyValueSets.find(window().name());
@@ -183,7 +183,7 @@ TEST_P(MoneyLinesSweep, MoneySumsShownAddUpToThePenny) {
             const std::string where =
                 "page " + std::to_string(set.page) + " at " +
                 QStringList(set.typed.begin(), set.typed.end()).join(", ").toStdString();
-            OpenTopicPage(window(), set.page);
+            OpenSweptPage(window(), set.page);
             for (int index = 0; index < int(set.typed.size()); ++index) {
                 EnterTopicValue(window(), index, set.typed[index]);
             }

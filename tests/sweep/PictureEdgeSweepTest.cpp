@@ -1,13 +1,26 @@
 // Every page of every registered topic window, at its defaults and with values typed through the
 // value dialog as a student types them (a large value with a small one, a half with a
-// nine-figure one, each the other way round, 0, a negative, and 99, the most some pages take):
-// no line, box, circle, arc or sector of the topic picture reaches past its edges. A page that
-// limits a value ("Input range limited.") or clamps it is checked at what it draws after that.
+// nine-figure one, each the other way round, 0, a negative, 99, the most some pages take, 1 and
+// -1, two primes, and 1 with the largest 16-bit value), at each value's own limit, from many
+// draws of a page that draws random values, and after each click of an action button that draws
+// the page anew: no line, box, circle, arc or sector of the topic picture reaches past its edges,
+// no text starts outside it, and no two texts print over each other. A page that limits a value
+// ("Input range limited.") or clamps it is checked at what it draws after that.
+//
+// A value's own limit is found from the page itself: the largest entry typed into it is held to
+// its limit by the page's range check or 16-bit clamp, which says so with the range message; the
+// page is checked with each such value at its limit, with all of them there together, and with
+// all of them at their negative limit.
 //
 // An item's reach is the box ItemPlace gives it: between a line's or box's points, and around the
 // part of an arc or sector that is drawn (its centre too where a radius is drawn), not its whole
 // ellipse. It may pass an edge by its pen's width, and by at least one pixel, as the pen draws
-// half its width either side of the item and positions are rounded to whole units.
+// half its width either side of the item and positions are rounded to whole units. A text is
+// held by its start, the top-left corner it is printed from, and the foot of its line below that.
+// Two texts print over each other where the boxes of their wordings (the picture's own measure of
+// a text, without its blanks) share half a line's height and more than a narrow letter's width;
+// a text that a filled box drawn later covers is rubbed out, and one written again from the same
+// start with more after it reads as the longer one.
 //
 // A page may be listed as drawing past its edge on purpose, with its reason; it is then checked to
 // pass the edge somewhere, so that a listing goes when its page is mended. One test per window, so
@@ -15,18 +28,24 @@
 // at these values.
 
 #include "frame/TopicWindow.h"
+#include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "support/DrawingRecord.h"
 #include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "sweep/EveryWindow.h"
+#include "toolkit/Form.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
 #include "topics/TopicWindowList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -42,9 +61,38 @@ struct TypedValues {
 };
 
 const TypedValues ValuesTyped[] = {
-    {"9999", "0.3333"}, {"0.3333", "9999"}, {"2.5", "99999.995"}, {"99999.995", "2.5"}, {"0", "0"},
-    {"-2.5", "0.3333"}, {"0.3333", "-2.5"}, {"99", "0.3333"},     {"0.3333", "99"},
+    {"9999", "0.3333"},
+    {"0.3333", "9999"},
+    {"2.5", "99999.995"},
+    {"99999.995", "2.5"},
+    {"0", "0"},
+    {"-2.5", "0.3333"},
+    {"0.3333", "-2.5"},
+    {"99", "0.3333"},
+    {"0.3333", "99"},
+    // Four figures with a small decimal and a half with a large value of three decimals, each way
+    // round; 1 with -1, each way round; two primes; and 1 with the largest 16-bit value.
+    {"7777", "0.0777"},
+    {"0.0777", "7777"},
+    {"0.5", "88888.885"},
+    {"88888.885", "0.5"},
+    {"1", "-1"},
+    {"-1", "1"},
+    {"9973", "8191"},
+    {"1", "32767"},
 };
+
+// Typed to find a value's limit: the largest entry, and the same below zero.
+const QString LargestEntry = "999999999999999";
+const QString LargestNegativeEntry = "-999999999999999";
+
+// A page that draws random values is drawn from this many seeds of the run's random stream, the
+// first of them the seed every other check opens the page from.
+constexpr std::uint32_t FirstSeed = 1;
+constexpr std::uint32_t RandomDraws = 50;
+
+// An action button that draws the page anew is clicked this many times in a row.
+constexpr int ActionClicks = 10;
 
 // A page by its window's name and its title.
 struct WindowPage {
@@ -66,6 +114,19 @@ const std::map<WindowPage, std::string> PastTheEdgeByDesign = {
      "the tangent curve runs on toward its asymptotes, past the top and bottom of the picture"},
     {{"SlopeTranslation", "Translation."},
      "the translated box is drawn where the translation puts it, also off the grid"},
+    {{"SlopeTranslation", "Reflection."},
+     "a box reaching beyond the grid is drawn where it falls, and so is its mirror image"},
+};
+
+// Pages whose texts print over each other on purpose, each with its reason; like a page drawing
+// past its edge, a page listed here must do so at one of the values at least.
+const std::map<WindowPage, std::string> TextsMeetByDesign = {
+    {{"Ratio", "Ratio."},
+     "each part's label stands at the end of its bar, which keeps the parts' ratio: at extreme "
+     "parts the bars' ends and their labels meet"},
+    {{"RatioMaths", "Ratio."},
+     "each part's label stands at the end of its bar, which keeps the parts' ratio: at extreme "
+     "parts the bars' ends and their labels meet"},
 };
 
 // The reasons for which a window's pages skip a statement at these values, by design; a window
@@ -79,27 +140,56 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     {"Fractions", {"Overflow"}},
 };
 
+// What a picture holds, item by item, to tell whether a page drew something else.
+std::vector<std::tuple<int, QPointF, QPointF, double, QString>> Drawn(const PictureBox& picture) {
+    std::vector<std::tuple<int, QPointF, QPointF, double, QString>> drawn;
+    for (const DrawRecord& item : picture.record()) {
+        drawn.emplace_back(int(item.kind), item.from, item.to, item.radius, item.text);
+    }
+    return drawn;
+}
+
+// The registered windows shown now.
+std::set<Form*> ShownForms() {
+    std::set<Form*> shown;
+    for (Form* form : RegisteredForms()) {
+        if (form->isLoaded() && form->isVisible()) {
+            shown.insert(form);
+        }
+    }
+    return shown;
+}
+
 class PictureEdgeSweep : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }
 
-    bool pastTheEdgeAllowed(int page) const {
-        const WindowPage here{window().name(), window().pages()[page].title};
-        return PastTheEdgeByDesign.contains(here);
-    }
+    WindowPage here(int page) const { return {window().name(), window().pages()[page].title}; }
 
-    void openPage(int page) {
-        SeedRandomStream(1);
-        OpenTopicPage(window(), page);
-    }
+    // The page opened afresh, its random draws starting from the seed.
+    void openPage(int page, std::uint32_t seed = FirstSeed) { OpenSweptPage(window(), page, seed); }
 
-    // The figure items of the picture that pass its edges, each described.
-    std::vector<std::string> itemsPastTheEdge() const;
+    // Checks the picture as it stands: a failure for each item past its edges and each two texts
+    // printed over each other, unless the page does so by design.
+    void check(const std::string& where);
+
+    void checkAtTypedValues(int page);
+    // Types an entry into a value; true when the page's range check held it to a limit.
+    bool heldToALimit(int index, const QString& entry);
+    void checkAtLimits(int page);
+    bool drawsRandomValues(int page);
+    void checkRandomDraws(int page);
+    void checkActions(int page);
+
+    std::string pageName_;
+    bool pastTheEdgeAllowed_ = false;
+    int pastTheEdge_ = 0;
+    bool textsMeetAllowed_ = false;
+    int textsMeet_ = 0;
 };
 
 // How far an item reaches past the picture's edges, in the picture's units (0 when it stays in).
-double ReachPastEdges(const DrawRecord& item, const PictureBox& picture) {
-    const QRectF place = ItemPlace(item);
+double ReachPastEdges(const QRectF& place, const PictureBox& picture) {
     return std::max({-place.left(), -place.top(), place.right() - picture.scaleWidth(),
                      place.bottom() - picture.scaleHeight(), 0.0});
 }
@@ -125,21 +215,243 @@ bool IsFigureItem(const DrawRecord& item) {
     return false;
 }
 
-std::vector<std::string> PictureEdgeSweep::itemsPastTheEdge() const {
-    const PictureBox& picture = *window().Picture1();
+// What of a text is held inside the picture: the left edge of its line, from its start down to
+// its foot. A text of blanks shows nothing.
+std::optional<QRectF> HeldPartOfText(const DrawRecord& item, const PictureBox& picture) {
+    if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const QRectF place = picture.itemBounds(item);
+    return QRectF(place.topLeft(), place.bottomLeft());
+}
+
+// The box of a text's wording without its leading and trailing blanks, in the picture's units.
+QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
+    DrawRecord part = item;
+    const QString wording = item.text.trimmed();
+    part.text = item.text.left(item.text.indexOf(wording));
+    const double blanks = picture.itemBounds(part).width();
+    part.text = wording;
+    return picture.itemBounds(part).translated(blanks, 0);
+}
+
+// Two texts print over each other when their wordings' boxes share at least half the height of
+// the shorter one's line and more than a narrow letter's width: rows listed a line apart, a stacked
+// fraction's parts, a raised power after its base and letters side by side share less.
+bool PrintOverEachOther(const QRectF& first, const QRectF& second) {
+    constexpr double NarrowLetter = 3;
+    const QRectF common = first.intersected(second);
+    return common.width() > NarrowLetter &&
+           common.height() >= std::min(first.height(), second.height()) / 2;
+}
+
+// An item by its kind (a text with its wording) and the part of the picture it covers.
+std::string DescribedPlace(const DrawRecord& item, const QRectF& place) {
+    static const char* const Kinds[] = {"line", "box", "circle", "arc", "sector", "point", "text"};
+    const QString described =
+        QStringLiteral("%1%2 covering (%3, %4) to (%5, %6)")
+            .arg(Kinds[int(item.kind)],
+                 item.kind == DrawKind::Text ? " \"" + item.text + "\"" : QString())
+            .arg(place.left(), 0, 'f', 1)
+            .arg(place.top(), 0, 'f', 1)
+            .arg(place.right(), 0, 'f', 1)
+            .arg(place.bottom(), 0, 'f', 1);
+    return described.toStdString();
+}
+
+// The figure items and texts of a picture that pass its edges, each described.
+std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture) {
     std::vector<std::string> past;
     for (const DrawRecord& item : picture.record()) {
-        if (IsFigureItem(item) && ReachPastEdges(item, picture) > EdgeTolerance(item, picture)) {
-            const QRectF place = ItemPlace(item);
-            past.push_back("item of kind " + std::to_string(int(item.kind)) + " covering (" +
-                           std::to_string(place.left()) + ", " + std::to_string(place.top()) +
-                           ") to (" + std::to_string(place.right()) + ", " +
-                           std::to_string(place.bottom()) + ") passes the picture's edges (" +
-                           std::to_string(picture.scaleWidth()) + " by " +
-                           std::to_string(picture.scaleHeight()) + ")");
+        std::optional<QRectF> held;
+        if (IsFigureItem(item)) {
+            held = ItemPlace(item);
+        } else {
+            held = HeldPartOfText(item, picture);
+        }
+        if (held && ReachPastEdges(*held, picture) > EdgeTolerance(item, picture)) {
+            past.push_back(DescribedPlace(item, *held) + " passes the picture's edges (" +
+                           QString::number(picture.scaleWidth()).toStdString() + " by " +
+                           QString::number(picture.scaleHeight()).toStdString() + ")");
         }
     }
     return past;
+}
+
+// What shows of a text once the filled boxes drawn after it are drawn: pages write a changed value
+// over the old one on a box of the background, and a table may stand half under a graph drawn on
+// a box of its own. A box over the whole height of the text's ink (the top quarter of its line
+// holds none) rubs out what it covers of its width; nothing is left when it covers it all.
+std::optional<QRectF> ShownPart(std::span<const DrawRecord> drawnAfter, const QRectF& wording) {
+    constexpr double Edge = 0.5;
+    QRectF shown = wording;
+    for (const DrawRecord& item : drawnAfter) {
+        if (item.kind != DrawKind::Box || !item.fill) {
+            continue;
+        }
+        const QRectF box =
+            QRectF(item.from, item.to).normalized().adjusted(-Edge, -Edge, Edge, Edge);
+        const QRectF ink = shown.adjusted(0, shown.height() / 4, 0, 0);
+        if (box.top() > ink.top() || box.bottom() < ink.bottom() || box.left() >= ink.right() ||
+            box.right() <= ink.left()) {
+            continue;
+        }
+        if (box.left() <= ink.left() && box.right() >= ink.right()) {
+            return std::nullopt;
+        }
+        if (box.left() <= ink.left()) {
+            shown.setLeft(box.right());
+        } else if (box.right() >= ink.right()) {
+            shown.setRight(box.left());
+        }
+    }
+    return shown;
+}
+
+// A text written again from the same start with more after it ("= 19", then "= 19.7A9") shows as
+// the longer one.
+bool WrittenOn(const DrawRecord& first, const DrawRecord& second) {
+    return first.from == second.from &&
+           (first.text.startsWith(second.text) || second.text.startsWith(first.text));
+}
+
+// The texts of a picture that print over another, each pair described.
+std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
+    const std::vector<DrawRecord>& record = picture.record();
+    std::vector<std::pair<const DrawRecord*, QRectF>> texts;
+    for (std::size_t index = 0; index < record.size(); ++index) {
+        const DrawRecord& item = record[index];
+        if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
+            continue;
+        }
+        const std::optional<QRectF> shown =
+            ShownPart(std::span(record).subspan(index + 1), WordingPlace(item, picture));
+        if (shown) {
+            texts.emplace_back(&item, *shown);
+        }
+    }
+    std::vector<std::string> over;
+    for (auto first = texts.begin(); first != texts.end(); ++first) {
+        for (auto second = std::next(first); second != texts.end(); ++second) {
+            if (!WrittenOn(*first->first, *second->first) &&
+                PrintOverEachOther(first->second, second->second)) {
+                over.push_back(DescribedPlace(*first->first, first->second) + " prints over " +
+                               DescribedPlace(*second->first, second->second));
+            }
+        }
+    }
+    return over;
+}
+
+void PictureEdgeSweep::check(const std::string& where) {
+    const auto report = [&](const std::vector<std::string>& faults, bool allowed, int& count) {
+        for (const std::string& fault : faults) {
+            ++count;
+            if (!allowed) {
+                ADD_FAILURE() << window().name().toStdString() << ", " << pageName_ << ", " << where
+                              << ": " << fault;
+            }
+        }
+    };
+    report(ItemsPastTheEdge(*window().Picture1()), pastTheEdgeAllowed_, pastTheEdge_);
+    report(TextsOverEachOther(*window().Picture1()), textsMeetAllowed_, textsMeet_);
+}
+
+void PictureEdgeSweep::checkAtTypedValues(int page) {
+    const int values = int(window().pages()[page].values.size());
+    for (const TypedValues& typed :
+         values == 0 ? std::span<const TypedValues>() : std::span(ValuesTyped)) {
+        openPage(page);
+        TypeTopicValue(window(), 0, typed.first);
+        for (int index = 1; index < values; ++index) {
+            TypeTopicValue(window(), index, typed.others);
+        }
+        check("first value " + typed.first.toStdString() + ", every other " +
+              typed.others.toStdString());
+    }
+}
+
+bool PictureEdgeSweep::heldToALimit(int index, const QString& entry) {
+    const std::size_t before = messages.messages().size();
+    TypeTopicValue(window(), index, entry);
+    const std::vector<MessageRequest>& shown = messages.messages();
+    return std::any_of(
+        shown.begin() + std::ptrdiff_t(before), shown.end(),
+        [](const MessageRequest& message) { return message.title == "Input range limited."; });
+}
+
+void PictureEdgeSweep::checkAtLimits(int page) {
+    const std::vector<TopicWindow::PageValue>& values = window().pages()[page].values;
+    std::vector<int> limited;
+    for (int index = 0; index < int(values.size()); ++index) {
+        openPage(page);
+        if (heldToALimit(index, LargestEntry)) {
+            limited.push_back(index);
+            check((values[index].name + " at its limit, " + window().InputLabel(index)->caption())
+                      .toStdString());
+        }
+    }
+    if (limited.empty()) {
+        return;
+    }
+    for (const QString& entry : {LargestEntry, LargestNegativeEntry}) {
+        openPage(page);
+        QStringList shown;
+        for (const int index : limited) {
+            TypeTopicValue(window(), index, entry);
+            shown << values[index].name + " " + window().InputLabel(index)->caption();
+        }
+        check(QStringLiteral("every limited value at its %1limit: %2")
+                  .arg(entry == LargestEntry ? "" : "negative ", shown.join(", "))
+                  .toStdString());
+    }
+}
+
+bool PictureEdgeSweep::drawsRandomValues(int page) {
+    openPage(page, FirstSeed);
+    const auto first = Drawn(*window().Picture1());
+    openPage(page, FirstSeed + 1);
+    return Drawn(*window().Picture1()) != first;
+}
+
+void PictureEdgeSweep::checkRandomDraws(int page) {
+    if (!drawsRandomValues(page)) {
+        return;
+    }
+    for (std::uint32_t seed = FirstSeed + 1; seed < FirstSeed + RandomDraws; ++seed) {
+        openPage(page, seed);
+        check("drawn from seed " + std::to_string(seed));
+    }
+}
+
+// Each action button the page shows is clicked again and again while it draws the page anew; one
+// that opens another window or leaves the picture as it was is left at that.
+void PictureEdgeSweep::checkActions(int page) {
+    openPage(page);
+    const QStringList actions = window().actionsShown();
+    for (int index = 0; index < int(actions.size()); ++index) {
+        openPage(page);
+        const std::set<Form*> shownBefore = ShownForms();
+        for (int click = 1; click <= ActionClicks; ++click) {
+            const auto before = Drawn(*window().Picture1());
+            const QString caption = window().Trigger(index)->text();
+            window().Trigger(index)->click();
+            const std::set<Form*> shown = ShownForms();
+            if (shown != shownBefore) {
+                for (Form* opened : shown) {
+                    if (!shownBefore.contains(opened)) {
+                        opened->unload();
+                    }
+                }
+                break;
+            }
+            if (Drawn(*window().Picture1()) == before) {
+                break;
+            }
+            check("after " + std::to_string(click) + " clicks of \"" + caption.toStdString() +
+                  "\"");
+        }
+    }
 }
 
 TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
@@ -149,39 +461,90 @@ TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
             ExpectSkippedStatement(reason);
         }
     }
-    for (int page = 0; page < int(window().pages().size()); ++page) {
-        const std::string pageName = "page " + std::to_string(page) + " \"" +
-                                     window().pages()[page].title.toStdString() + "\"";
-        const bool allowed = pastTheEdgeAllowed(page);
-        int pastTheEdge = 0;
-        const auto check = [&](const std::string& where) {
-            for (const std::string& item : itemsPastTheEdge()) {
-                ++pastTheEdge;
-                if (!allowed) {
-                    ADD_FAILURE() << window().name().toStdString() << ", " << where << ": " << item;
-                }
-            }
-        };
-        openPage(page);
-        check(pageName + " at its defaults");
-        const int values = int(window().pages()[page].values.size());
-        for (const TypedValues& typed :
-             values == 0 ? std::span<const TypedValues>() : std::span(ValuesTyped)) {
-            openPage(page);
-            TypeTopicValue(window(), 0, typed.first);
-            for (int index = 1; index < values; ++index) {
-                TypeTopicValue(window(), index, typed.others);
-            }
-            check(pageName + ", first value " + typed.first.toStdString() + ", every other " +
-                  typed.others.toStdString());
+    const int pages = int(window().pages().size());
+    std::vector<int> pastTheEdge(pages);
+    std::vector<int> textsMeet(pages);
+    const auto sweep = [&](const std::function<void(int)>& checks) {
+        for (int page = 0; page < pages; ++page) {
+            pageName_ = "page " + std::to_string(page) + " \"" +
+                        window().pages()[page].title.toStdString() + "\"";
+            pastTheEdgeAllowed_ = PastTheEdgeByDesign.contains(here(page));
+            pastTheEdge_ = pastTheEdge[page];
+            textsMeetAllowed_ = TextsMeetByDesign.contains(here(page));
+            textsMeet_ = textsMeet[page];
+            checks(page);
+            pastTheEdge[page] = pastTheEdge_;
+            textsMeet[page] = textsMeet_;
         }
-        // A page listed as passing the edge that no longer does is taken off the list.
-        EXPECT_TRUE(!allowed || pastTheEdge > 0)
-            << window().name().toStdString() << ", " << pageName
-            << " is listed as passing the picture's edge but stays inside it";
+    };
+    // The values a page opens with are its defaults and those the pages before it left. The
+    // limits come last, over every page: a value without one is left at the largest entry.
+    sweep([&](int page) {
+        openPage(page);
+        check("as opened");
+        checkRandomDraws(page);
+        checkActions(page);
+        checkAtTypedValues(page);
+    });
+    sweep([&](int page) { checkAtLimits(page); });
+    // A page listed as passing the edge or printing texts over each other that no longer does is
+    // taken off its list.
+    for (int page = 0; page < pages; ++page) {
+        const std::string name = window().name().toStdString() + ", page " + std::to_string(page);
+        EXPECT_TRUE(!PastTheEdgeByDesign.contains(here(page)) || pastTheEdge[page] > 0)
+            << name << " is listed as passing the picture's edge but stays inside it";
+        EXPECT_TRUE(!TextsMeetByDesign.contains(here(page)) || textsMeet[page] > 0)
+            << name << " is listed as printing texts over each other but keeps them apart";
     }
     TheInputForm().unload();
     window().unload();
+}
+
+// The checks themselves, on a picture of the topic picture's scale.
+class PictureEdgeChecks : public testing::Test {
+protected:
+    PictureEdgeChecks() {
+        picture.resize(701, 405);
+        picture.setScale(701, 405);
+        picture.setFontSize(10);
+    }
+
+    void print(double x, double y, const QString& text) {
+        picture.setCurrentX(x);
+        picture.setCurrentY(y);
+        picture.printText(text);
+    }
+
+    PictureBox picture;
+};
+
+TEST_F(PictureEdgeChecks, HoldATextByItsStart) {
+    print(690, 20, "a text that runs on past the right edge"); // cut at its end: not checked here
+    print(20, 396, "a text whose foot is below the picture's");
+    print(-8, 40, "(-12),12");
+    print(730, 115, "...");
+    picture.line(10, 10, 20, 20);
+    EXPECT_EQ(ItemsPastTheEdge(picture).size(), 3u);
+}
+
+TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
+    print(600, 160, "Start angle.");
+    print(600, 166, "End angle."); // a line's height apart at most: over each other
+    print(20, 40, "angle a = 60°");
+    print(20, 55, "angle b = 120°"); // rows listed closely: apart
+    print(110, 294, "Hexadecimal Equivalent = 19");
+    print(110, 294, "Hexadecimal Equivalent = 19.7A9"); // the same start, written on
+    print(462, 285, "1");
+    picture.filledBox(370, 288, 620, 320, QColor(Qt::white));
+    print(462, 285, "2"); // the old value rubbed out first
+    print(300, 200, "x²");
+    print(300 + picture.textWidth("x²"), 200, "+ 1"); // side by side
+    print(100, 330, "42.90");
+    picture.filledBox(110, 320, 300, 360, QColor(Qt::white));
+    print(120, 332, "33"); // on the box, over the hidden part of "42.90" only
+    const std::vector<std::string> over = TextsOverEachOther(picture);
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_NE(over.front().find("Start angle."), std::string::npos);
 }
 
 // A declaration for a window or page that is not there would never be met nor fail.
@@ -195,9 +558,11 @@ TEST(PictureEdgeSweepExceptions, NameOnlyRegisteredPages) {
                                 [&](const auto& design) { return design.title == page.title; }));
         });
     };
-    for (const auto& [page, reason] : PastTheEdgeByDesign) {
-        EXPECT_TRUE(registered(page))
-            << page.window.toStdString() << " " << page.title.toStdString();
+    for (const auto& byDesign : {PastTheEdgeByDesign, TextsMeetByDesign}) {
+        for (const auto& [page, reason] : byDesign) {
+            EXPECT_TRUE(registered(page))
+                << page.window.toStdString() << " " << page.title.toStdString();
+        }
     }
     for (const auto& [name, reasons] : SkipsAtTypedValues) {
         EXPECT_TRUE(registered({name, {}})) << name.toStdString();

@@ -131,9 +131,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtLongValues = {
     // Numerators and denominators of 12345 make sums and products beyond 16 bits: the lines and
     // pies that hold them are left out.
     {"Fractions", {"Overflow"}},
-    // A value of 12345 on the inequality's number line stands beyond a 16-bit position: its
-    // marker is left out.
-    {"MathematicalRules", {"Overflow"}},
 };
 
 // Pages whose picture holds a text past its right edge at the long values, by window.
@@ -167,7 +164,7 @@ protected:
 void TopicWindowSweep::sweepPage(int page) {
     const TopicWindow::PageDesign& design = window().pages()[page];
     for (int index = 0; index < int(design.values.size()); ++index) {
-        OpenTopicPage(window(), page);
+        OpenSweptPage(window(), page);
         for (const QString& entry : Extremes) {
             store(index, entry);
             check("page " + std::to_string(page) + ", value " +
@@ -276,7 +273,7 @@ void TopicWindowSweep::checkWorkingInView(const std::string& where) {
 
 TEST_P(TopicWindowSweep, WorkingShowsWhole) {
     for (int page = 0; page < int(window().pages().size()); ++page) {
-        OpenTopicPage(window(), page);
+        OpenSweptPage(window(), page);
         showWorking();
         checkWorkingInView("page " + std::to_string(page) + " at its defaults");
     }
@@ -291,7 +288,7 @@ TEST_P(TopicWindowSweep, WorkingShowsWhole) {
     for (int page = 0; page < int(window().pages().size()); ++page) {
         const TopicWindow::PageDesign& design = window().pages()[page];
         for (int index = 0; index < int(design.values.size()); ++index) {
-            OpenTopicPage(window(), page);
+            OpenSweptPage(window(), page);
             for (const QString& entry : Extremes) {
                 store(index, entry);
                 showWorking(); // the value dialog hid the calculations window
@@ -321,7 +318,7 @@ QStringList TopicWindowSweep::pageTexts(int page) const {
 
 TEST_P(TopicWindowSweep, NoPageStatesAWrongRule) {
     for (int page = 0; page < int(window().pages().size()); ++page) {
-        OpenTopicPage(window(), page);
+        OpenSweptPage(window(), page);
         window().TheoryButton();
         for (const QString& text : pageTexts(page)) {
             for (const QString& wrong : WrongWordings) {
@@ -347,7 +344,7 @@ TEST_P(TopicWindowSweep, LongTypedValuesStayInsideThePicture) {
         }
         const TopicWindow::PageDesign& design = window().pages()[page];
         for (const QString& entry : LongValues) {
-            OpenTopicPage(window(), page);
+            OpenSweptPage(window(), page);
             for (int index = 0; index < int(design.values.size()); ++index) {
                 store(index, entry);
             }

@@ -6,7 +6,9 @@
 // number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
 // and no step divides by 0; nor has a line any of the faults of form LineForms.h reads (a line left
 // open, a value cut to a single's exponent form, a function of "undefined", an inexact sine or
-// angle stated as exact, a change of unit not written).
+// angle stated as exact, a change of unit not written). An answer worked from an intermediate
+// shown rounded is the answer the unrounded intermediate gives, at its places ("0.13 × 99 = 12.87"
+// after an end area of 0.125 shown as 0.13 is 12.38).
 //
 // The lines are the texts of each row joined left to right, a stacked fraction read as
 // "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
@@ -29,6 +31,7 @@
 #include "toolkit/RandomStream.h"
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
+#include "toolkit/ValueLabel.h"
 #include "topics/TopicWindowList.h"
 
 #include <QStringList>
@@ -66,10 +69,22 @@ const std::vector<QStringList> EveryValue = {
     // with a prime and a small divisor among them.
     {"32767", "32749", "32767", "32766"},
     {"32767", "3", "1", "32767"},
+    // A half or a third with 99, and a half with 12: a small area, volume or leg worked through a
+    // rounded intermediate into a large one.
+    {"0.5", "99"},
+    {"0.3333", "99"},
+    {"0.5", "12"},
     {"0"},
     {"65535"},
     {LargestEntry},
     {"7654321.5"},
+};
+// Typed into every value of a page, in turn, and then again, so that a value another holds to
+// its limit (an inner radius at most the outer) takes its own: two values a ten-thousandth or a
+// thousandth apart, whose difference is small beside each.
+const std::vector<QStringList> EveryValueTwice = {
+    {"0.3334", "0.3333"},
+    {"1.001", "1"},
 };
 // The sets above that come first, with a student's usual values: a random page is checked at
 // these from every seed, at the others (0 and the large values) from the first seed alone, where
@@ -92,9 +107,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A result past 16 bits (32767/5 + 1/8 = 262141/40) has no pie: the pie takes 16-bit whole
     // numbers and is left out, the working shows whole.
     {"Fractions", {"Overflow"}},
-    // A value of 12000.33 kept from the sign rules page puts its number-line marker beyond a
-    // 16-bit position: the marker is left out.
-    {"MathematicalRules", {"Overflow"}},
 };
 
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
@@ -123,8 +135,7 @@ void WorkedLinesSweep::report(const std::string& where, const QString& line,
 }
 
 void WorkedLinesSweep::openPage(int page, std::uint32_t seed) {
-    SeedRandomStream(seed);
-    OpenTopicPage(window(), page);
+    OpenSweptPage(window(), page, seed);
 }
 
 bool WorkedLinesSweep::drawsRandomValues(int page) {
@@ -138,6 +149,7 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
     if (IsToolbarButtonVisible(CalcButton)) {
         ToolbarAction(CalcButton);
     }
+    QStringList pageLines;
     for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
         for (const auto& wrong : statements::FalseFractionLines(
                  statements::PlacedRowsReadingFractions(*surface), &checked_)) {
@@ -146,6 +158,7 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
                        std::to_string(static_cast<double>(wrong.worked)));
         }
         const std::map<double, QString> rows = RowsReadingFractions(*surface);
+        pageLines << LinesOf(rows);
         for (const auto& [y, line] : rows) {
             for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
                 const std::string worked = std::to_string(static_cast<double>(wrong.worked));
@@ -170,6 +183,18 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
             report(where, line, what);
         }
     }
+    QStringList values;
+    for (int index = 0; index < int(window().pages()[window().page()].values.size()); ++index) {
+        if (const ValueLabel* label = window().InputLabel(index)) {
+            values << label->caption();
+        }
+    }
+    for (const statements::AnswerOffTrue& off :
+         statements::AnswersWorkedFromRounded(pageLines, values, &checked_)) {
+        report(where, off.statement,
+               "works from an intermediate shown rounded: from its unrounded value the answer is " +
+                   std::to_string(static_cast<double>(off.worked)));
+    }
 }
 
 void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
@@ -192,15 +217,25 @@ void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
                       " " + entry.toStdString());
         }
     }
-    for (const QStringList& entries : everyValue) {
-        if (values == 0) {
-            break;
-        }
+    const auto typeEveryValue = [&](const QStringList& entries, int times) {
         openPage(page, seed);
-        for (int index = 0; index < values; ++index) {
-            TypeTopicValue(window(), index, entries[index % entries.size()]);
+        for (int time = 0; time < times; ++time) {
+            for (int index = 0; index < values; ++index) {
+                TypeTopicValue(window(), index, entries[index % entries.size()]);
+            }
         }
-        checkPage(pageName + ", every value typed from " + entries.join(", ").toStdString());
+        checkPage(pageName + ", every value typed " + (times > 1 ? "twice " : "") + "from " +
+                  entries.join(", ").toStdString());
+    };
+    for (const QStringList& entries : EveryValueTwice) {
+        if (values > 0 && allSets) {
+            typeEveryValue(entries, 2);
+        }
+    }
+    for (const QStringList& entries : everyValue) {
+        if (values > 0) {
+            typeEveryValue(entries, 1);
+        }
     }
 }
 
@@ -303,6 +338,57 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         const auto wrong = FalseStatements(c.line, &checked);
         EXPECT_EQ(checked, c.checked) << c.line.toStdString();
         EXPECT_EQ(int(wrong.size()), c.wrong) << c.line.toStdString();
+    }
+}
+
+// An answer worked from an intermediate shown rounded is held to the answer the unrounded
+// intermediate gives.
+TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
+    struct Case {
+        QStringList lines;
+        QStringList values;
+        int checked;
+        int off;
+    };
+    const Case cases[] = {
+        {{"End Area = ((0.50 × 0.50)/(2)) = 0.13cm²", "Volume = 0.13 × 99 = 12.87cm³"}, {}, 1, 1},
+        {{"End Area = ((0.50 × 0.50)/(2)) = 0.125cm²", "Volume = 0.125 × 99 = 12.38cm³"}, {}, 0, 0},
+        {{"Area = 0.4 × 0.33 = 0.13", "0.13 × 99 = 12.87"}, {}, 1, 1},
+        {{"Area = 0.4 × 0.33 = 0.13", "0.13 × 99 = 12.87"}, {"0.13cm"}, 0, 0}, // a value typed
+        {{"Area = 0.4 × 0.33 = 0.13", "0.13 × 10 = 1.3"}, {}, 1, 0},           // 1.32 reads 1.3
+        // Two results that show alike, taken in turn; the difference shown as 0 is 0.000209.
+        {{"π × 0.3334² = 0.35cm²", "π × 0.3333² = 0.35cm²", "0.35 - 0.35 = 0cm²"}, {}, 1, 1},
+        {{"b = 1 - 7.666 = -6.67", "a = 10 + (-6.67) = 3.33"}, {}, 1, 0},
+        // Two results that show alike, one of which the line works from: 2.675 / 143.23998.
+        {{"Xc = 286.479 / 2 = 143.24", "Z = 143.2399862 × 1 = 143.24",
+          "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         1,
+         0},
+        // The same where the other result's expression is a root the line cannot read.
+        {{"Xc = 286.479 / 2 = 143.24", "Z = √ Xc² + R² = 143.24", "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         1,
+         0},
+        {{"Xc = 286.479 / 2 = 143.24", "Z = 143.24² + 0.375² = 143.24",
+          "I = 2.675 / 143.24 = 0.01867"},
+         {},
+         2,
+         0},
+        {{"Xc = 286.479 / 2 = 143.24", "I = 2.675 / 143.24 = 0.01867"}, {}, 1, 1},
+        {{"Interest = 1000 × 0.0333 = £33.30", "Total = 33.30 × 2 = £66.60"}, {}, 0, 0},
+        {{"Mean = 7/3 = 2.33", "2.33 × 3 ≈ 7"}, {}, 0, 0},
+        // An intermediate no line works out: the square of the base, 0.11108889.
+        {{"Volume = ((1)/(3)) × 0.11 × 99 = 3.63cm³"}, {"0.3333cm", "99cm"}, 1, 1},
+        {{"Volume = ((1)/(3)) × 0.25 × 99 = 8.25cm³"}, {"0.5cm", "99cm"}, 0, 0}, // 0.25 exact
+        {{"(2.675 + 1234.5675) × 0.5 × 0.375 = 231.98cm²"}, {"2.675", "1234.5675", "0.375"}, 0, 0},
+        {{"0.60 × 2 = 1.20", "0.20 × 2 = 0.40"}, {"0.45"}, 0, 0}, // 0.20 is the last line's
+    };
+    for (const Case& c : cases) {
+        int checked = 0;
+        const auto off = statements::AnswersWorkedFromRounded(c.lines, c.values, &checked);
+        EXPECT_EQ(checked, c.checked) << c.lines.join(" | ").toStdString();
+        EXPECT_EQ(int(off.size()), c.off) << c.lines.join(" | ").toStdString();
     }
 }
 

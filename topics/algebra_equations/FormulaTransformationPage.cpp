@@ -18,6 +18,7 @@
 #include "topics/algebra_equations/Algebra1Pages.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace quorinth {
@@ -263,14 +264,19 @@ void Algebra1Pages::DrawFormulaTransformation() {
     RESUME_NEXT(DrawLine(0, 10, 180, 0, 390, 0, StrokeColour, ""));
 
     working(190, "1).  " + product + " = " + C);
-    RESUME_NEXT(fraction(10, 220, "2).  ", WithoutEquals, product, A));
-    // Step 2 cancels a: the end of its second fraction (E3) places the lower stroke.
+    // Step 2 cancels a: the lower stroke is centred on the first fraction's denominator, which
+    // stands centred under the wider numerator, at the end of the fraction.
+    std::int16_t firstEnd = 0;
+    RESUME_NEXT(firstEnd = fraction(10, 220, "2).  ", WithoutEquals, product, A));
     SkipFailure([&] {
-        const std::int16_t end = fraction(RightOfLast(10), 220, "", WithEquals, C, A);
+        fraction(RightOfLast(10), 220, "", WithEquals, C, A);
         undefinedFor(VarA, "a", 220);
         if (style_.strikesCancelled) {
+            const double denominatorCentre =
+                firstEnd -
+                std::max(MeasureText(product, 8, NotBold), MeasureText(A, 8, NotBold)) / 2.0;
             Stroke(32.0 - EnlargeLevel, 224, widthA);
-            Stroke((end - widthA - 70) / 2.0 + 32 - EnlargeLevel, 239, widthA);
+            Stroke(denominatorCentre - widthA / 2.0, 239, widthA);
         }
     });
     RESUME_NEXT(fraction(10, 250, "3).   " + B, WithEquals, C, A));

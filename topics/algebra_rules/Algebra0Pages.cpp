@@ -69,26 +69,27 @@ constexpr auto& Typed = FormatTyped;
 struct BalanceSide {
     BalanceSide(float multiplier, float first, float second, float divisor) {
         if (divisor == 0) {
-            missing = UndefinedResult;
+            plainText = UndefinedResult;
             return;
         }
-        const double worked = ExactDecimal::Quotient(
-            (ExactDecimal::Of(first) + ExactDecimal::Of(second)) * ExactDecimal::Of(multiplier),
-            ExactDecimal::Of(divisor));
+        const ExactDecimal dividend =
+            (ExactDecimal::Of(first) + ExactDecimal::Of(second)) * ExactDecimal::Of(multiplier);
+        const double worked = ExactDecimal::Quotient(dividend, ExactDecimal::Of(divisor));
         if (FittingSingle(worked)) {
             value = worked;
+            plainText = PlainQuotientText(dividend, ExactDecimal::Of(divisor));
         } else {
-            missing = TooLargeResult;
+            plainText = TooLargeResult;
         }
     }
 
     // What the pan shows: the value to two decimals, with no more figures than are right.
     QString panText() const { return value ? ResultText(*value) : QStringLiteral("?"); }
-    // The result row's value: the plain text of the decimal worked.
-    QString resultText() const { return value ? PlainResultText(*value) : missing; }
+    // The result row's value: the plain text of the decimal worked, or the word for none.
+    QString resultText() const { return plainText; }
 
     std::optional<double> value;
-    QString missing;
+    QString plainText;
 };
 
 // The value on a weight whose top edge is at top + 5: centred on x in white, size 7 at top + 25
@@ -318,7 +319,7 @@ QString ComplexAnswer(const ExactDecimal& r, const ExactDecimal& s) {
     if (!FittingSingle(r.value()) || !FittingSingle(s.value()) || !FittingSingle(answer)) {
         return TooLargeResult;
     }
-    return PlainResultText(answer);
+    return PlainQuotientText(r, s);
 }
 
 // The random values of the order of operations page: 1 to 8, the power 1 to 4.

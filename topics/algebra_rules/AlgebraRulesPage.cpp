@@ -125,7 +125,8 @@ void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
     case 2:
         row.notation("-a = -1" + Times + "a = -1a");
         row.working("= -1" + Times + A);
-        row.working("= -" + A);
+        // -a of 0 is 0, not a zero with a sign.
+        row.working(typedA == 0 ? QStringLiteral("= 0") : "= -" + A);
         break;
     case 3:
         RESUME_NEXT(PrintFractionAt(RightOfLast(1), row.y(), 10, "", NotationColour, false, "a",

@@ -51,8 +51,10 @@ inline QString ResultText(double value, QString (*format)(double)) {
 // more figures than that leaves room for, never more than fifteen figures (11.66667 for 70 / 6,
 // 17636684.14, 25402713966366.8). The exponent form only for a value of more than fifteen whole
 // figures (2.33333333333333E+15) and one below 0.0001 (1.234568E-05). No figure is taken
-// through a single.
-inline QString PlainResultText(double value) {
+// through a single. A value known not to end within its fifteen figures (a quotient that does not
+// terminate) is rounded so even where those figures end early: 0.666900030003000300… reads
+// 0.6669, never 0.666900030003.
+inline QString PlainResultText(double value, bool endsWithinItsFigures = true) {
     constexpr int DoubleFigures = 15;
     constexpr int ListedFigures = 7;
     constexpr int Decimals = 2;
@@ -61,7 +63,7 @@ inline QString PlainResultText(double value) {
     while (figures.startsWith(u'0')) {
         figures.remove(0, 1);
     }
-    if (figures.size() < DoubleFigures || !std::isfinite(value)) {
+    if ((endsWithinItsFigures && figures.size() < DoubleFigures) || !std::isfinite(value)) {
         return exact;
     }
     // The figures before the point: 0 or fewer for a value below 1.
@@ -71,6 +73,15 @@ inline QString PlainResultText(double value) {
     }
     const int shown = std::min(DoubleFigures, std::max(ListedFigures, whole + Decimals));
     return ShortText(RoundedDecimal(value, shown - whole));
+}
+
+// dividend / divisor as a plain number (PlainResultText), its decimal in full only where the
+// division ends within the fifteen figures written.
+inline QString PlainQuotientText(const ExactDecimal& dividend, const ExactDecimal& divisor) {
+    const double quotient = ExactDecimal::Quotient(dividend, divisor);
+    const bool ends = std::isfinite(quotient) &&
+                      (ExactDecimal::OfDecimal(quotient) * divisor - dividend).isZero();
+    return PlainResultText(quotient, ends);
 }
 
 // The texts that stand for the letters of a worked row: the typed values as the page shows them,

@@ -11,6 +11,7 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/algebra_rules/AlgebraTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,13 +57,17 @@ void Introduction(const QString& first, const QString& second = {}) {
     }
 }
 
+// The example box at the lower right: its left edge and its first line.
+constexpr int ExampleX = 450;
+constexpr int ExampleTop = 200;
+
 // The example box: values to try and two expressions for the equation editor.
 void ExampleBox(const QString& values, const QString& first, const QString& second) {
-    Small(450, 200, "Example.", Underlined);
-    Small(450, 220, values);
-    Small(450, 240, "Equation Editor.", Underlined);
-    Small(450, 260, first);
-    Small(450, 280, second);
+    Small(ExampleX, ExampleTop, "Example.", Underlined);
+    Small(ExampleX, ExampleTop + 20, values);
+    Small(ExampleX, ExampleTop + 40, "Equation Editor.", Underlined);
+    Small(ExampleX, ExampleTop + 60, first);
+    Small(ExampleX, ExampleTop + 80, second);
 }
 
 // The note on "<>" at the foot of the pages that use it.
@@ -103,13 +108,23 @@ struct RowPiece {
 // How far apart the lines of a row too long for one line are.
 constexpr int WrappedRowStep = 9;
 
+// A row beside the example box ends this far before it.
+constexpr int ExampleClearance = 10;
+// A row whose top stands lower than this runs beside the example box: its text, about 14 units
+// high, reaches the box's first line.
+constexpr int AboveExample = ExampleTop - 14;
+// A row moved left starts no further left than the page's texts.
+constexpr int LeftMargin = 20;
+
 // A row of pieces from x, each a follower of the one before: in the body's size where the row ends
 // before the picture's right edge, else in the largest smaller size at which it does, so that the
-// expansion and the result of long values stay in the picture. Where even the smallest size is
+// expansion and the result of long values stay in the picture. A row beside the example box ends
+// before the box, moved left first, as far as the page's margin. Where even the smallest size is
 // too wide, a piece that would run past the edge starts a line of its own below, at x.
 void FittedRow(int x, int y, const std::vector<RowPiece>& pieces) {
     SkipFailure([&] {
-        const int right = PictureTextLimit();
+        const bool besideExample = y > AboveExample;
+        const int right = besideExample ? ExampleX - ExampleClearance : PictureTextLimit();
         const auto width = [&pieces](int size) {
             int total = FollowerGap * int(pieces.size() - 1);
             for (const RowPiece& piece : pieces) {
@@ -117,6 +132,9 @@ void FittedRow(int x, int y, const std::vector<RowPiece>& pieces) {
             }
             return total;
         };
+        if (besideExample) {
+            x = std::max(LeftMargin, std::min(x, right - width(BodySize)));
+        }
         const int size = FittingSize(BodySize, right - x, width);
         int lineY = y;
         RESUME_NEXT(

@@ -16,6 +16,7 @@
 #include "topics/algebra_rules/AlgebraTexts.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -36,6 +37,12 @@ const QString ResultTip = QStringLiteral("Click Calculations tool bar button for
 // The number line: the value v lies at x 328 + 3v, so -100 to 100 spans x 28 to 628.
 constexpr double LineZeroX = 328;
 constexpr double LineScale = 3;
+// The inequalities page: its comparison rows from x 150, the values' texts at x 450, which the rows
+// keep this far from, and the page's left margin.
+constexpr int ComparisonsX = 150;
+constexpr int ValuesX = 450;
+constexpr int ValuesClearance = 10;
+constexpr int LeftMargin = 20;
 // A marker's text starts this far left of its line.
 constexpr double MarkerTextShift = 23;
 // How far v2's marker text keeps from v1's line where that line would run through it.
@@ -354,19 +361,35 @@ void MathematicalRules::DrawInverseMultiplication() {
 
 void MathematicalRules::DrawInequalities() {
     const QString a = Shown(NumberA), b = Shown(NumberB);
-    ValueText(450, 10, "Value v1 = " + a, 1);
-    ValueText(450, 30, "Value v2 = " + b, 4);
+    ValueText(ValuesX, 10, "Value v1 = " + a, 1);
+    ValueText(ValuesX, 30, "Value v2 = " + b, 4);
     RESUME_NEXT(PrintTextWidth(420, 300, "Select calculations to show the 'number line'.", 8,
                                RuleSize, NotBold));
     const std::array<int, 4> rowY = {30, 50, 70, 90};
     const std::array<std::int32_t, 4> rowColour = {9, 4, 2, 5};
     const std::array<Comparison, 4> rows = Comparisons(NumberA, NumberB);
+    std::array<QString, 4> texts;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        ValueText(150, rowY[row],
-                  a + " " + rows[row].relation + " " + b +
-                      (rows[row].holds ? " is TRUE" : " is FALSE"),
-                  rowColour[row]);
+        texts[row] =
+            a + " " + rows[row].relation + " " + b + (rows[row].holds ? " is TRUE" : " is FALSE");
     }
+    // The rows end before the values' texts: long values kept from the sign rules page move them
+    // left, as far as the page's margin, and then make them smaller.
+    SkipFailure([&] {
+        const auto widest = [&texts](int size) {
+            int width = 0;
+            for (const QString& text : texts) {
+                width = std::max(width, int(MeasureText(text, size, Bold)));
+            }
+            return width;
+        };
+        const int right = ValuesX - ValuesClearance;
+        const int x = std::max(LeftMargin, std::min(ComparisonsX, right - widest(ValueSize)));
+        const int size = FittingSize(ValueSize, right - x, widest);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            RESUME_NEXT(PrintTextWidth(x, rowY[row], texts[row], rowColour[row], size, Bold));
+        }
+    });
     if (CalcInTopic) {
         drawNumberLine();
     }
@@ -388,7 +411,7 @@ void MathematicalRules::DrawInequalities() {
 // The line from -100 to 100 with its scale, and each value marked by its text above a line down
 // to the scale, v1's line longer than v2's so that equal values both show. v1's line runs down
 // past v2's text: that text stands clear of it. A value kept from the sign rules page beyond ±100
-// is marked where its x falls; one beyond the picture's reach leaves its marker out.
+// is marked where its x falls; one whose x falls past the picture's edge is not marked at all.
 void MathematicalRules::drawNumberLine() const {
     RESUME_NEXT(DrawLine(0, 30, 187, 0, 620, 0, 0, ""));
     RESUME_NEXT(PrintTextWidth(30, 190, "More Negative.", 8, RuleSize, NotBold));
@@ -409,8 +432,13 @@ void MathematicalRules::drawNumberLine() const {
     const Marker markers[] = {{"v1 = ", NumberA, 1, 120, 40, false},
                               {"v2 = ", NumberB, 4, 140, 20, true}};
     const double firstLineX = LineZeroX + LineScale * NumberA;
+    const double leftEdge = -DrawOffsetX;
+    const double rightEdge = CurrentSurface().scaleWidth() - DrawOffsetX;
     for (const Marker& marker : markers) {
         const double x = LineZeroX + LineScale * marker.value;
+        if (x < leftEdge || x > rightEdge) {
+            continue;
+        }
         const QString text = marker.label + Shown(marker.value);
         SkipFailure([&] {
             const double left = x - MarkerTextShift;

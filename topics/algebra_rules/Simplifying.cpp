@@ -12,8 +12,10 @@
 #include "topics/algebra_rules/AlgebraTexts.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorinth {
@@ -61,28 +63,47 @@ QStringList Terms(const QString& row) {
 // between rows.
 constexpr int WrappedLineStep = 12;
 
-void PrintRow(const Row& row, const LetterTexts& shown) {
+// Prints the row from x; a heading hands back where it ends.
+std::optional<int> PrintRow(const Row& row, int x, const LetterTexts& shown) {
     const bool working = row.style == RowStyle::Working || row.style == RowStyle::WorkingNote;
     if (working && !CalcInTopic) {
-        return;
+        return std::nullopt;
     }
     if (row.style == RowStyle::Working) {
         // Values of many figures make the row smaller, or wrap it term by term, before the edge.
-        PrintFittedPieces(row.x, row.y, Terms(WithLetters(row.text, shown)), row.colour, row.size,
+        PrintFittedPieces(x, row.y, Terms(WithLetters(row.text, shown)), row.colour, row.size,
                           NotBold, PictureTextLimit(), {row.size, WrappedLineStep});
-        return;
+        return std::nullopt;
     }
-    PrintTextWidth(row.x, row.y, row.text, row.colour, row.size,
-                   row.style == RowStyle::Heading ? Bold : NotBold);
+    const bool heading = row.style == RowStyle::Heading;
+    const int width = PrintTextWidth(x, row.y, row.text, row.colour, row.size, heading);
+    return heading ? std::optional<int>(x + width) : std::nullopt;
 }
 
-// The two dividers in the page's colour, then the rows in order; a row that fails is left out.
+// A heading that follows another on its line keeps at least this far from it.
+constexpr int HeadingGap = 10;
+
+// The two dividers in the page's colour, then the rows in order; a row that fails is left out. A
+// heading that follows another on its line (the values "a = 5", "b = 7") starts after it where
+// long values would carry the one before over its place.
 void DrawRows(std::int32_t colour, int lowerDivider, const LetterTexts& shown,
               const std::vector<Row>& rows) {
     RESUME_NEXT(DrawDivider(50, colour));
     RESUME_NEXT(DrawDivider(std::int16_t(lowerDivider), colour));
+    struct HeadingEnd {
+        int y;
+        int x;
+    };
+    std::optional<HeadingEnd> lastHeading;
     for (const Row& row : rows) {
-        RESUME_NEXT(PrintRow(row, shown));
+        const bool follows =
+            row.style == RowStyle::Heading && lastHeading && lastHeading->y == row.y;
+        const int x = follows ? std::max(row.x, lastHeading->x + HeadingGap) : row.x;
+        std::optional<int> end;
+        RESUME_NEXT(end = PrintRow(row, x, shown));
+        if (end) {
+            lastHeading = HeadingEnd{row.y, *end};
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 // them as scratch (the random direction of pages 0 and 1, the radius a page draws).
 
 #include "frame/TopicWindow.h"
+#include "topics/angles_triangles/LabelPlaces.h"
 
 #include <QPointF>
 #include <cstdint>
@@ -81,14 +82,15 @@ private:
     // in the value labels too, so labels and page agree.
     void orderStartAndEnd();
     // The radii of pages 10 and 11 from the centre (500, 135), CircleRadius long: to V at 0
-    // degrees, then to S at the start and E at the end angle with their labels. The tips, as the
-    // lines leave them.
+    // degrees, then to S at the start and E at the end angle with their labels, each clear of the
+    // texts at the places taken (the axis labels) and of the other. The tips, as the lines leave
+    // them.
     struct ArcPoints {
         QPointF vertex;
         QPointF start;
         QPointF end;
     };
-    ArcPoints drawArcRadii(std::int32_t vertexColour, std::int32_t endsColour);
+    ArcPoints drawArcRadii(std::int32_t vertexColour, std::int32_t endsColour, LabelPlaces& taken);
 
     float AngleA = 0;       // page 9
     float StartAngle = 0;   // pages 10 and 11

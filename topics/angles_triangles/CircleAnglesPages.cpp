@@ -84,13 +84,15 @@ QPointF PolarTip(std::int16_t style, std::int16_t centreX, std::int16_t centreY,
     return CurrentPoint();
 }
 
-// A text printed at the tip, rounded to whole units, of a line drawn from the centre.
+// A text printed at the tip, rounded to whole units, of a line drawn from the centre, or a row
+// below or above it where another of the figure's labels stands there.
 void PrintAtTip(std::int16_t centreX, std::int16_t centreY, float length, float angle,
-                std::int32_t lineColour, const QString& text, std::int32_t textColour, bool bold) {
+                std::int32_t lineColour, const QString& text, std::int32_t textColour, bool bold,
+                LabelPlaces& labels) {
     SkipFailure([&] {
         PolarTip(SolidLine, centreX, centreY, length, angle, lineColour);
-        const QPoint tip = RoundedCurrentPoint();
-        PrintTextWidth(tip.x(), tip.y(), text, textColour, TextSize, bold);
+        const QPoint at = labels.take(RoundedCurrentPoint(), text, bold, LabelPlaces::RowSteps());
+        PrintTextWidth(at.x(), at.y(), text, textColour, TextSize, bold);
     });
 }
 
@@ -128,11 +130,36 @@ struct DirectionLabels {
     QPoint bottom;
 };
 
+// The four labels, kept clear by the labels placed after them.
+void PrintDirections(const DirectionLabels& places, std::int32_t colour, LabelPlaces& taken) {
+    for (const auto& [at, degrees] : {std::pair(places.right, "0"),
+                                      {places.top, "90"},
+                                      {places.left, "180"},
+                                      {places.bottom, "270"}}) {
+        const QString label = degrees + DegreeSign;
+        Print(at.x(), at.y(), label, colour, NotBold);
+        taken.reserve(at, label, NotBold);
+    }
+}
+
 void PrintDirections(const DirectionLabels& places, std::int32_t colour) {
-    Print(places.right.x(), places.right.y(), "0" + DegreeSign, colour, NotBold);
-    Print(places.top.x(), places.top.y(), "90" + DegreeSign, colour, NotBold);
-    Print(places.left.x(), places.left.y(), "180" + DegreeSign, colour, NotBold);
-    Print(places.bottom.x(), places.bottom.y(), "270" + DegreeSign, colour, NotBold);
+    LabelPlaces unused;
+    PrintDirections(places, colour, unused);
+}
+
+// The steps a tip's label may take from its place 10 right of the tip and 5 above it, where that
+// is taken: rows away from the circle's centre (up for a tip above it), then rows towards it.
+std::vector<QPoint> TipLabelSteps(QPointF tip) {
+    const int row = LabelPlaces::Row();
+    const int outwards = tip.y() < ArcCentreY ? -row : row;
+    constexpr int MostRows = 4;
+    std::vector<QPoint> steps;
+    for (const int step : {outwards, -outwards}) {
+        for (int rows = 1; rows <= MostRows; ++rows) {
+            steps.emplace_back(0, rows * step);
+        }
+    }
+    return steps;
 }
 
 // The decimals an angle worked in double is written to: every figure a difference or half of
@@ -278,7 +305,8 @@ void CircleAngles::DrawChordLength() {
     const StatedMeasure chord =
         StatedLength(Chord(DecimalValue(ChordRadius), DecimalValue(ChordAngle)));
     Print(20, 230, "Length of chord = " + chord.result, 5);
-    PrintAtTip(X, Y, 5, PositionC, 3, AngleSign, 11, NotBold);
+    LabelPlaces labels;
+    PrintAtTip(X, Y, 5, PositionC, 3, AngleSign, 11, NotBold, labels);
 
     Print(20, 265, "Length of Chord = Sin(", 5);
     SkipFailure([&] {
@@ -405,14 +433,15 @@ void CircleAngles::DrawMinorMajorSegments() {
     const float sweep = e - s;
 
     // The point labels sit at the ends of white lines, which the disc then covers.
-    PrintAtTip(X, Y, r * 1.1f, s, 15, "A", 1, Bold);
-    PrintAtTip(X, Y, r * 1.15f, e, 15, "B", 1, Bold);
+    LabelPlaces labels;
+    PrintAtTip(X, Y, r * 1.1f, s, 15, "A", 1, Bold, labels);
+    PrintAtTip(X, Y, r * 1.15f, e, 15, "B", 1, Bold, labels);
     RESUME_NEXT(DrawCircle(-2, X, Y, r, 3));
     DrawRadiiAndChord({X, Y, r, s, e}, {SolidLine, 3}, {WideLine, 15});
     RESUME_NEXT(DrawArc(X, Y, r, 2, Radians(s), Radians(e)));
     // Each name at the middle of its arc.
-    PrintAtTip(X, Y, r, (s + e) / 2 + 180, 3, "Major segment ", 10, Bold);
-    PrintAtTip(X, Y, r, s + sweep / 2, 3, "Minor segment ", 12, Bold);
+    PrintAtTip(X, Y, r, (s + e) / 2 + 180, 3, "Major segment ", 10, Bold, labels);
+    PrintAtTip(X, Y, r, s + sweep / 2, 3, "Minor segment ", 12, Bold, labels);
 
     const float minorAngle = std::floor(sweep);
     Print(20, 50, "Minor segment angle " + DegreeText(minorAngle), 12);
@@ -583,20 +612,28 @@ void CircleAngles::orderStartAndEnd() {
 }
 
 CircleAngles::ArcPoints CircleAngles::drawArcRadii(std::int32_t vertexColour,
-                                                   std::int32_t endsColour) {
+                                                   std::int32_t endsColour, LabelPlaces& taken) {
     ArcPoints points;
     RESUME_NEXT(points.vertex =
                     PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, 0, vertexColour));
-    const auto radiusWithLabel = [&](float angle, const QString& label, std::int32_t colour) {
+    RESUME_NEXT(points.start = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, StartAngle,
+                                        endsColour));
+    RESUME_NEXT(points.end = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, EndAngle,
+                                      endsColour));
+    struct TipLabel {
         QPointF tip;
-        SkipFailure([&] {
-            tip = PolarTip(SolidLine, ArcCentreX, ArcCentreY, CircleRadius, angle, endsColour);
-            Print(ToInt16(tip.x() + 10), ToInt16(tip.y() - 5), label, colour, NotBold);
-        });
-        return tip;
+        QString text;
+        std::int32_t colour;
     };
-    points.start = radiusWithLabel(StartAngle, "Start angle.", 4);
-    points.end = radiusWithLabel(EndAngle, "End angle.", 2);
+    for (const TipLabel& label :
+         {TipLabel{points.start, "Start angle.", 4}, TipLabel{points.end, "End angle.", 2}}) {
+        SkipFailure([&] {
+            const QPoint at = taken.take(
+                QPoint(Whole(float(label.tip.x() + 10)), Whole(float(label.tip.y() - 5))),
+                label.text, NotBold, TipLabelSteps(label.tip));
+            Print(at.x(), at.y(), label.text, label.colour, NotBold);
+        });
+    }
     return points;
 }
 
@@ -606,16 +643,17 @@ void CircleAngles::DrawCircumferenceAnglePage() {
     RESUME_NEXT(DrawFilledCircle(10, ArcCentreX, ArcCentreY, CircleRadius, 0));
     const float h = CircleRadius * 1.05f / DrawStretchY;
     DrawAxes(h, 5);
+    LabelPlaces labels;
     PrintDirections({{Whole(ArcCentreX + h + 25), 130},
                      {495, Whole(ArcCentreY - h - 10)},
                      {Whole(ArcCentreX - h - 50), 130},
                      {490, Whole(ArcCentreY + h)}},
-                    1);
+                    1, labels);
     orderStartAndEnd();
     Print(20, 50, "Start angle " + DegreeText(StartAngle), 4);
     Print(20, 75, "End angle " + DegreeText(EndAngle), 2);
 
-    const ArcPoints points = drawArcRadii(12, 12);
+    const ArcPoints points = drawArcRadii(12, 12, labels);
     const QPointF v = points.vertex;
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.start.x(), points.start.y(), 4, ""));
     RESUME_NEXT(DrawLine(SolidLine, v.x(), v.y(), -1, points.end.x(), points.end.y(), 4, ""));
@@ -642,11 +680,12 @@ void CircleAngles::DrawSubtendedAnglePage() {
     RESUME_NEXT(DrawFilledCircle(14, ArcCentreX, ArcCentreY, CircleRadius, 0));
     const float h = CircleRadius * 1.2f / DrawStretchY;
     DrawAxes(h, 15);
+    LabelPlaces labels;
     PrintDirections({{Whole(ArcCentreX + h + 15), 125},
                      {495, Whole(ArcCentreY - h)},
                      {Whole(ArcCentreX - h - 35), 130},
                      {490, Whole(ArcCentreY + h)}},
-                    1);
+                    1, labels);
     orderStartAndEnd();
     Print(20, 50, "Start angle " + DegreeText(StartAngle), 4);
     Print(20, 75, "End angle " + DegreeText(EndAngle), 2);
@@ -655,7 +694,7 @@ void CircleAngles::DrawSubtendedAnglePage() {
     const QString kind = subtended <= 90 ? "acute" : subtended <= 180 ? "obtuse" : "reflex";
     Print(20, 125, "Subtended angle is " + kind + ".", 12);
 
-    const ArcPoints points = drawArcRadii(11, 15);
+    const ArcPoints points = drawArcRadii(11, 15, labels);
     RESUME_NEXT(
         DrawLine(SolidLine, ArcCentreX, ArcCentreY, -1, points.start.x(), points.start.y(), 3, ""));
     RESUME_NEXT(
@@ -684,7 +723,8 @@ void CircleAngles::DrawCyclicQuadrilateralPage() {
     constexpr std::int16_t Y = 135;
     constexpr std::int16_t Radius = 100;
     RESUME_NEXT(DrawFilledCircle(11, X, Y, Radius, 4));
-    PrintDirections({{610, 130}, {495, 45}, {370, 130}, {490, 220}}, 9);
+    LabelPlaces labels;
+    PrintDirections({{610, 130}, {495, 45}, {370, 130}, {490, 220}}, 9, labels);
 
     struct Corner {
         QString letter;
@@ -706,7 +746,13 @@ void CircleAngles::DrawCyclicQuadrilateralPage() {
             const QPointF tip = CurrentPoint();
             corner.tip = QPoint(ToInt16(tip.x()), ToInt16(tip.y() * DrawStretchY));
         });
-        Print(corner.tip.x(), corner.tip.y(), corner.letter, corner.colour);
+        // Corners at one place, or a few degrees apart, stand their letters side by side.
+        const int beside = MeasureText(corner.letter, TextSize, Bold) + 2;
+        const std::array<QPoint, 6> steps = {QPoint(beside, 0),     QPoint(-beside, 0),
+                                             QPoint(2 * beside, 0), QPoint(-2 * beside, 0),
+                                             QPoint(3 * beside, 0), QPoint(-3 * beside, 0)};
+        const QPoint at = labels.take(corner.tip, corner.letter, Bold, steps);
+        Print(at.x(), at.y(), corner.letter, corner.colour);
         if (index > 0) {
             side(corners[index - 1], corner);
         }

@@ -15,7 +15,10 @@
 #include "topics/angles_triangles/TriangleAnglesFigures.h"
 #include "topics/angles_triangles/TriangleAnglesWindow.h"
 
+#include <QMarginsF>
+#include <QPointF>
 #include <array>
+#include <cmath>
 
 namespace quorinth {
 
@@ -28,6 +31,22 @@ constexpr float CentreX = 200;
 constexpr float CentreY = 125;
 constexpr float ApexX = 380;
 constexpr float ApexY = 250;
+// The octagon page's texts start at this height; the figure keeps this clear of them and of the
+// picture's edges.
+constexpr double OctagonTextsY = 280;
+constexpr double OctagonClearance = 4;
+
+// The radius the octagon is drawn at: its size where the octagon fits its room, inside the picture
+// and above the texts, else the largest whole radius that does (a size of 200 would reach 75 units
+// above the picture and through the first two texts).
+float OctagonRadius(float size) {
+    const double belowRoom =
+        CurrentSurface().scaleHeight() / DrawStretchY - OctagonTextsY + OctagonClearance;
+    const double scale =
+        ScaleInsidePicture(1, QPointF(CentreX, CentreY), QMarginsF(size, size, size, size),
+                           QMarginsF(OctagonClearance, OctagonClearance, 0, belowRoom));
+    return scale < 1 ? float(std::floor(size * scale)) : size;
+}
 
 // The staircase of the enlargement page: its back edge, the front face and the receding edges.
 const QString StaircasePieces =
@@ -40,7 +59,8 @@ const QString StaircasePieces =
 
 void TriangleAnglesWindow::DrawOctagonAngles() {
     setWorkingHeight(edition_.workingHeight);
-    const float n = OctagonSize;
+    // The triangle drawn apart is one of the octagon's, drawn at the octagon's radius.
+    const float n = OctagonRadius(OctagonSize);
     const float d = float(RoundHalfEven(n * 0.707));
 
     RESUME_NEXT(Line(SolidLine, CentreX - n, CentreY, CentreX + n, CentreY, 0));
@@ -87,7 +107,8 @@ void TriangleAnglesWindow::DrawOctagonAngles() {
     RESUME_NEXT(Arc(ApexX + d, ApexY - d, n / 5, 6, 227, 295));
     RESUME_NEXT(LineBy(DotLine, ApexX, ApexY, 0.85f * n, -0.35f * n, 8));
 
-    RESUME_NEXT(Text(50, 280, "Each octagon internal angle = 135" + DegreeSign, 6, Bold));
+    RESUME_NEXT(
+        Text(50, int(OctagonTextsY), "Each octagon internal angle = 135" + DegreeSign, 6, Bold));
     RESUME_NEXT(Text(50, 310, "Sum of internal angles = 1080" + DegreeSign, 4, Bold));
     RESUME_NEXT(Text(50, 340, "Each angle = a ... h = 45" + DegreeSign, 1, Bold));
     RESUME_NEXT(Text(50, 370, "The angles remain the same irrespective of object size.", 4, Bold));

@@ -12,10 +12,15 @@
 #include "toolkit/Drawing.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
+#include "topics/angles_triangles/LabelPlaces.h"
 #include "topics/angles_triangles/TriangleAnglesFigures.h"
 #include "topics/angles_triangles/TriangleAnglesWindow.h"
 
+#include <QMarginsF>
+#include <QPoint>
+#include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -30,6 +35,9 @@ constexpr int MaxAttempts = 1000;
 constexpr float ArcRadius = 30;
 // The exterior angles page has five lines of working.
 constexpr int ExteriorWorkingHeight = 167;
+// The exterior angles page draws side 2 on past the apex, (s2 + RayRunOn) × RayStretch long.
+constexpr float RayRunOn = 50;
+constexpr float RayStretch = 1.05f;
 
 // The draws of one random length, 100 to 300.
 float RandomSide() {
@@ -47,14 +55,6 @@ void ClearPicture() {
 QString Degree(float value) {
     return Number(value) + DegreeSign;
 }
-
-// How a page builds its random triangle.
-struct TriangleRule {
-    float y0;                      // the base line
-    std::function<float(float)> x; // the base's left x from the scaled base length
-    bool angleInScale;             // the scale shares 320 among both sides and the angle a
-    bool acute;                    // an angle a above 90 becomes 60
-};
 
 // A triangle on its base from (x0, y0): side 1 the base, side 2 rising from the left end at the
 // angle a, the apex P; b at the apex, c at the right end of the base.
@@ -79,6 +79,23 @@ struct Triangle {
     QString shown(float side) const { return Number(std::floor(side / k)); }
 };
 
+// How a page builds its random triangle.
+struct TriangleRule {
+    float y0;                      // the base line
+    std::function<float(float)> x; // the base's left x from the scaled base length
+    bool angleInScale;             // the scale shares 320 among both sides and the angle a
+    bool acute;                    // an angle a above 90 becomes 60
+    // The scale, at most 1, at which the triangle as the page scales it, with the lines, arcs and
+    // letters the page draws round it, stays inside the picture.
+    std::function<double(const Triangle&)> fit;
+};
+
+// The reach of a triangle's lines out from the left end of its base: left to the apex, up to it,
+// right to the base's end or the apex.
+QMarginsF TriangleReach(const Triangle& t) {
+    return {std::max(0.0f, -t.cx), t.h, std::max(t.s1, t.cx), 0};
+}
+
 // Scales the sides, works out the triangle and draws its base and side 2 in white, unseen.
 Triangle ShapeTriangle(const TriangleRule& rule, float s1, float s2, std::int16_t a) {
     Triangle t;
@@ -87,11 +104,18 @@ Triangle ShapeTriangle(const TriangleRule& rule, float s1, float s2, std::int16_
                             : 300 / (std::abs(s1) + std::abs(s2));
     t.s1 = s1 * t.k;
     t.s2 = s2 * t.k;
-    t.x0 = rule.x(t.s1);
     t.y0 = rule.y0;
-    RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.s1, 0, 15));
     t.cx = float(std::cos(RadiansInDouble(a)) * t.s2);
     t.h = std::sqrt(std::max(0.0f, t.s2 * t.s2 - t.cx * t.cx));
+    // A triangle that would leave the picture is drawn smaller; the lengths shown stay.
+    const float fit = float(rule.fit(t));
+    if (fit < 1) {
+        for (float* length : {&t.k, &t.s1, &t.s2, &t.cx, &t.h}) {
+            *length *= fit;
+        }
+    }
+    t.x0 = rule.x(t.s1);
+    RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.s1, 0, 15));
     RESUME_NEXT(LineBy(SolidLine, t.x0, t.y0, t.cx, -t.h, 15));
     const float run = t.s1 - t.cx;
     t.s3 = std::sqrt(run * run + t.h * t.h);
@@ -131,21 +155,28 @@ Triangle RandomTriangle(const TriangleRule& rule,
     return attempt(200, 200, 60);
 }
 
-// The corner letters a, b and c of a triangle, size 8 plain.
-void CornerLetters(const Triangle& t, std::int32_t aColour, std::int32_t bColour,
-                   std::int32_t cColour) {
-    RESUME_NEXT(TextNear(t.x0 + 15, t.y0 - 15, "a", aColour, NotBold));
-    RESUME_NEXT(TextNear(t.px() - 2, t.py() + 5, "b", bColour, NotBold));
-    RESUME_NEXT(TextNear(t.baseEnd() - 15, t.y0 - 15, "c", cColour, NotBold));
+// A label of a figure, size 8 plain, at its place rounded to whole units, or a row below or above
+// it where another label of the figure stands there.
+void Label(LabelPlaces& labels, double x, double y, const QString& text, std::int32_t colour) {
+    const QPoint at =
+        labels.take(QPoint(Nearest(x), Nearest(y)), text, NotBold, LabelPlaces::RowSteps());
+    Text(at.x(), at.y(), text, colour, NotBold);
 }
 
-// The numbers of the sides 1, 2 and 3 of a triangle, size 8 plain.
-void SideNumbers(const Triangle& t, std::int32_t colour1, std::int32_t colour2,
+// The corner letters a, b and c of a triangle.
+void CornerLetters(LabelPlaces& labels, const Triangle& t, std::int32_t aColour,
+                   std::int32_t bColour, std::int32_t cColour) {
+    RESUME_NEXT(Label(labels, t.x0 + 15, t.y0 - 15, "a", aColour));
+    RESUME_NEXT(Label(labels, t.px() - 2, t.py() + 5, "b", bColour));
+    RESUME_NEXT(Label(labels, t.baseEnd() - 15, t.y0 - 15, "c", cColour));
+}
+
+// The numbers of the sides 1, 2 and 3 of a triangle.
+void SideNumbers(LabelPlaces& labels, const Triangle& t, std::int32_t colour1, std::int32_t colour2,
                  std::int32_t colour3) {
-    RESUME_NEXT(TextNear(t.s1 / 2 + t.x0, t.y0 + 5, "1", colour1, NotBold));
-    RESUME_NEXT(TextNear(t.cx / 2 + t.x0 - 5, t.y0 - t.h / 2, "2", colour2, NotBold));
-    RESUME_NEXT(
-        TextNear(t.x0 + t.s1 + 5 - (t.s1 - t.cx) / 2, t.y0 - t.h / 2, "3", colour3, NotBold));
+    RESUME_NEXT(Label(labels, t.s1 / 2 + t.x0, t.y0 + 5, "1", colour1));
+    RESUME_NEXT(Label(labels, t.cx / 2 + t.x0 - 5, t.y0 - t.h / 2, "2", colour2));
+    RESUME_NEXT(Label(labels, t.x0 + t.s1 + 5 - (t.s1 - t.cx) / 2, t.y0 - t.h / 2, "3", colour3));
 }
 
 // The interior angle arcs of a triangle at its left base end, right base end and apex.
@@ -170,8 +201,18 @@ void TriangleAnglesWindow::DrawRay(std::int16_t x, std::int16_t y, float length,
 
 void TriangleAnglesWindow::DrawInteriorAngles() {
     setWorkingHeight(edition_.workingHeight);
+    // The dotted guide lines run 20 above the apex and below the base, 50 left of the base's left
+    // end and of the apex, and 50 right of the base's right end.
+    const auto fit = [](const Triangle& t) {
+        return ScaleInsidePicture(1, QPointF(200, 200), TriangleReach(t),
+                                  QMarginsF(50, 20, 50, 20));
+    };
     const Triangle t = RandomTriangle(
-        {.y0 = 200, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = false},
+        {.y0 = 200,
+         .x = [](float) { return 200.0f; },
+         .angleInScale = false,
+         .acute = false,
+         .fit = fit},
         [](const Triangle& t) {
             RESUME_NEXT(Text(520, 240, "Side 1. = " + t.shown(t.s1) + "cm", 4, Bold));
             RESUME_NEXT(Text(520, 270, "Side 2. = " + t.shown(t.s2) + "cm", 4, Bold));
@@ -181,7 +222,8 @@ void TriangleAnglesWindow::DrawInteriorAngles() {
     RESUME_NEXT(Text(520, 80, "angle b = " + Degree(t.b), 12, Bold));
     RESUME_NEXT(Text(520, 110, "angle c = " + Degree(t.c), 5, Bold));
     InteriorArcs(t, 9, 12, 5);
-    CornerLetters(t, 9, 12, 5);
+    LabelPlaces labels;
+    CornerLetters(labels, t, 9, 12, 5);
 
     const float top = t.py() - 20;
     const float bottom = t.y0 + 20;
@@ -196,7 +238,7 @@ void TriangleAnglesWindow::DrawInteriorAngles() {
     RESUME_NEXT(Line(SolidLine, t.x0, t.y0, t.baseEnd(), t.y0, 4));
     RESUME_NEXT(Line(SolidLine, t.x0, t.y0, t.px(), t.py(), 4));
     RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), t.y0, 4));
-    SideNumbers(t, 4, 4, 4);
+    SideNumbers(labels, t, 4, 4, 4);
     RESUME_NEXT(
         PrintTextWidth(50, 340, "3 sided polygon angles added = 180" + DegreeSign, 1, 10, Bold));
 
@@ -210,10 +252,17 @@ void TriangleAnglesWindow::DrawInteriorAngles() {
 void TriangleAnglesWindow::DrawCongruentTriangles() {
     // Triangle A's base ends at x 276; triangle B is its mirror image about that line.
     constexpr float Mirror = 276;
+    // Each triangle reaches out from the mirror line by its base and, past the far end, its apex.
+    const auto fit = [](const Triangle& t) {
+        const float across = t.s1 + std::max(0.0f, -t.cx);
+        return ScaleInsidePicture(1, QPointF(Mirror, 195), QMarginsF(across, t.h, across, 0),
+                                  QMarginsF(1, 1, 1, 0));
+    };
     const Triangle t = RandomTriangle({.y0 = 195,
                                        .x = [](float s1) { return float(Nearest(Mirror - s1)); },
                                        .angleInScale = true,
-                                       .acute = false});
+                                       .acute = false,
+                                       .fit = fit});
     const float y0 = t.y0;
     RESUME_NEXT(Text(520, 240, "Side 1. = " + t.shown(t.s1), 1, Bold));
     RESUME_NEXT(Text(520, 270, "Side 2. = " + t.shown(t.s2), 4, Bold));
@@ -223,11 +272,12 @@ void TriangleAnglesWindow::DrawCongruentTriangles() {
     RESUME_NEXT(Text(520, 110, "angle c = " + Number(t.c), 2, Bold));
 
     InteriorArcs(t, 9, 12, 2);
-    CornerLetters(t, 9, 12, 2);
+    LabelPlaces labels;
+    CornerLetters(labels, t, 9, 12, 2);
     RESUME_NEXT(Line(SolidLine, t.x0, y0, t.baseEnd(), y0, 1));
     RESUME_NEXT(Line(SolidLine, t.x0, y0, t.px(), t.py(), 4));
     RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), y0, 5));
-    SideNumbers(t, 1, 4, 5);
+    SideNumbers(labels, t, 1, 4, 5);
 
     const float xB = Nearest(t.s1 + Mirror);
     const float pbx = xB - t.cx;
@@ -238,12 +288,12 @@ void TriangleAnglesWindow::DrawCongruentTriangles() {
     RESUME_NEXT(Arc(xB, y0, ArcRadius, 9, 180.0f - t.a, 180));
     RESUME_NEXT(Arc(xB - t.s1, y0, ArcRadius, 2, 1, t.c));
     RESUME_NEXT(Arc(pbx, pby, ArcRadius, 12, 180.0f + t.c, float(180 + t.c + t.b)));
-    RESUME_NEXT(TextNear(xB - 15, y0 - 15, "a", 9, NotBold));
-    RESUME_NEXT(TextNear(pbx - 2, pby + 5, "b", 12, NotBold));
-    RESUME_NEXT(TextNear(xB - t.s1 + 15, y0 - 15, "c", 2, NotBold));
-    RESUME_NEXT(TextNear(xB - t.s1 / 2, y0 + 5, "1", 1, NotBold));
-    RESUME_NEXT(TextNear(xB - t.cx / 2, y0 - t.h / 2, "2", 4, NotBold));
-    RESUME_NEXT(TextNear(xB - t.s1 - 8 + (t.s1 - t.cx) / 2, y0 - t.h / 2, "3", 5, NotBold));
+    RESUME_NEXT(Label(labels, xB - 15, y0 - 15, "a", 9));
+    RESUME_NEXT(Label(labels, pbx - 2, pby + 5, "b", 12));
+    RESUME_NEXT(Label(labels, xB - t.s1 + 15, y0 - 15, "c", 2));
+    RESUME_NEXT(Label(labels, xB - t.s1 / 2, y0 + 5, "1", 1));
+    RESUME_NEXT(Label(labels, xB - t.cx / 2, y0 - t.h / 2, "2", 4));
+    RESUME_NEXT(Label(labels, xB - t.s1 - 8 + (t.s1 - t.cx) / 2, y0 - t.h / 2, "3", 5));
 
     RESUME_NEXT(PrintTextWidth(175, 210, "A", 1, 10, Bold));
     RESUME_NEXT(PrintTextWidth(375, 210, "B", 1, 10, Bold));
@@ -264,8 +314,24 @@ void TriangleAnglesWindow::DrawCongruentTriangles() {
 
 void TriangleAnglesWindow::DrawExteriorAngles() {
     setWorkingHeight(ExteriorWorkingHeight);
-    const Triangle t = RandomTriangle(
-        {.y0 = 230, .x = [](float) { return 200.0f; }, .angleInScale = false, .acute = true});
+    // Side 2 runs on past the apex, to (s2 + RayRunOn) × RayStretch from the base's left end; the
+    // base runs on 50 past both ends; arcs of ArcRadius stand round the apex.
+    const auto fit = [](const Triangle& t) {
+        const QPointF origin(200, 230);
+        const double up = std::sin(RadiansInDouble(t.a));
+        const double across = std::cos(RadiansInDouble(t.a));
+        const double runOn = RayRunOn * RayStretch;
+        const double ray = ScaleInsidePicture(
+            1, origin, QMarginsF(0, t.h * RayStretch, std::max(t.s1, t.cx * RayStretch), 0),
+            QMarginsF(50, runOn * up, std::max(50.0, runOn * across), 0));
+        return ScaleInsidePicture(ray, origin, TriangleReach(t),
+                                  QMarginsF(50, ArcRadius, ArcRadius, 0));
+    };
+    const Triangle t = RandomTriangle({.y0 = 230,
+                                       .x = [](float) { return 200.0f; },
+                                       .angleInScale = false,
+                                       .acute = true,
+                                       .fit = fit});
     const std::int16_t a = t.a;
     const std::int16_t b = t.b;
     const std::int16_t c = t.c;
@@ -291,8 +357,9 @@ void TriangleAnglesWindow::DrawExteriorAngles() {
 
     RESUME_NEXT(Line(SolidLine, t.x0 - 50, t.y0, t.baseEnd() + 50, t.y0, 5));
     RESUME_NEXT(Line(SolidLine, t.px(), t.py(), t.baseEnd(), t.y0, 5));
-    RESUME_NEXT(DrawRay(ToInt16(t.x0), ToInt16(t.y0), (t.s2 + 50) * 1.05f, a, 5, ""));
-    CornerLetters(t, 2, 2, 2);
+    RESUME_NEXT(DrawRay(ToInt16(t.x0), ToInt16(t.y0), (t.s2 + RayRunOn) * RayStretch, a, 5, ""));
+    LabelPlaces labels;
+    CornerLetters(labels, t, 2, 2, 2);
 
     RESUME_NEXT(Text(50, 280, "In each case when an external angle is ", 3, Bold));
     RESUME_NEXT(Text(50, 300, "added to an internal angle = 180" + DegreeSign, 3, Bold));
@@ -383,6 +450,16 @@ std::optional<Quadrilateral> ShapeQuadrilateral(float s1, float s2, float s3, st
     if (q.c > 170) {
         return std::nullopt;
     }
+    // One that would leave the picture is drawn smaller; the lengths shown stay. The dash-dot
+    // guide lines run 20 above P2 and 50 beyond both ends of the base.
+    const double fit = ScaleInsidePicture(1, QPointF(Quadrilateral::x0, Quadrilateral::y0),
+                                          QMarginsF(0, q.h, std::max(q.s1, q.cx + q.dx), 0),
+                                          QMarginsF(50, 20, 50, 0));
+    if (fit < 1) {
+        for (float* length : {&q.k, &q.s1, &q.s2, &q.s3, &q.cx, &q.h, &q.dx, &q.dy, &q.e, &q.f}) {
+            *length *= float(fit);
+        }
+    }
     return q;
 }
 
@@ -451,15 +528,15 @@ void TriangleAnglesWindow::DrawQuadrilateralAngles() {
     }
     sides();
 
-    RESUME_NEXT(Text(int(x0) + 5, int(y0) - 12, "a", 5, NotBold));
-    RESUME_NEXT(TextNear(q.p2x() + 5, q.p2y() + 3, "b", 2, NotBold));
-    RESUME_NEXT(TextNear(q.p3x() - 15, q.p3y() + 1, "c", 12, NotBold));
-    RESUME_NEXT(TextNear(q.qx() - 15, y0 - 12, "d", 9, NotBold));
-    RESUME_NEXT(TextNear(q.s1 / 2 + x0, y0 + 5, "1", 1, NotBold));
-    RESUME_NEXT(TextNear(q.p2x() - 10 - q.cx / 2, y0 - q.h / 2, "2", 1, NotBold));
-    RESUME_NEXT(
-        TextNear(q.dx / 2 + q.p2x(), q.p3y() - std::abs(q.p2y() - q.p3y()), "3", 1, NotBold));
-    RESUME_NEXT(TextNear(q.p3x() + 5 + q.f / 2, y0 - q.e / 2, "4", 1, NotBold));
+    LabelPlaces labels;
+    RESUME_NEXT(Label(labels, x0 + 5, y0 - 12, "a", 5));
+    RESUME_NEXT(Label(labels, q.p2x() + 5, q.p2y() + 3, "b", 2));
+    RESUME_NEXT(Label(labels, q.p3x() - 15, q.p3y() + 1, "c", 12));
+    RESUME_NEXT(Label(labels, q.qx() - 15, y0 - 12, "d", 9));
+    RESUME_NEXT(Label(labels, q.s1 / 2 + x0, y0 + 5, "1", 1));
+    RESUME_NEXT(Label(labels, q.p2x() - 10 - q.cx / 2, y0 - q.h / 2, "2", 1));
+    RESUME_NEXT(Label(labels, q.dx / 2 + q.p2x(), q.p3y() - std::abs(q.p2y() - q.p3y()), "3", 1));
+    RESUME_NEXT(Label(labels, q.p3x() + 5 + q.f / 2, y0 - q.e / 2, "4", 1));
     RESUME_NEXT(
         PrintTextWidth(50, 320, "4 sided polygon angles added = 360" + DegreeSign, 6, 10, Bold));
 

@@ -13,6 +13,7 @@
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -62,6 +63,45 @@ const std::array<QString, 4> SideFindingNotes = {
     "Sin, Cos and Tan are trigonometric functions that return a numeric value for angles from 0" +
         DegreeSign + " to 90" + DegreeSign + ".",
 };
+
+// How far the hypotenuse's two names, ending at namesEnd above and left of the hypotenuse's
+// middle, must rise to clear it: nothing where they stand clear, as on a steep triangle; on a flat
+// one the lower name would lie on the line.
+double LiftOffHypotenuse(std::int16_t namesEnd, float middle, float w, float h) {
+    const double lowestEdge = middle - 10 + CurrentSurface().textHeight() + RoundingAllowance;
+    const double nearestX = std::min<double>(namesEnd, VertexX + w) - VertexX;
+    if (nearestX <= 0) {
+        return 0; // the names end left of the triangle
+    }
+    const double hypotenuseY = VertexY - h * nearestX / w;
+    return std::max(0.0, lowestEdge - hypotenuseY);
+}
+
+// Where the angle sign stands: at its place on the bisector where it stands clear of the sides;
+// on a triangle too flat to hold it, above the hypotenuse; on one too narrow, right of the
+// upright side.
+QPoint AngleSignPlace(QPoint onBisector, float w, float h) {
+    const PictureBox& surface = CurrentSurface();
+    const QSizeF size(surface.textWidth(AngleSign), surface.textHeight());
+    const QPointF vertex(VertexX, VertexY);
+    const QPointF right(VertexX + w, VertexY);
+    const QPointF top(VertexX + w, VertexY - h);
+    const auto clear = [&](QPointF place) {
+        const QRectF box(place, size);
+        return !LineCrosses({vertex, right}, box) && !LineCrosses({right, top}, box) &&
+               !LineCrosses({top, vertex}, box);
+    };
+    if (clear(onBisector)) {
+        return onBisector;
+    }
+    if (h < w) {
+        const double boxEnd = onBisector.x() + size.width() - VertexX;
+        const double hypotenuseY = VertexY - h * std::clamp(boxEnd / w, 0.0, 1.0);
+        return QPoint(onBisector.x(),
+                      ToInt16(std::floor(hypotenuseY - size.height() - RoundingAllowance)));
+    }
+    return QPoint(ToInt16(std::ceil(VertexX + w + UprightLabelGap)), onBisector.y());
+}
 
 } // namespace
 
@@ -211,15 +251,18 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
     PrintCentred(ToInt16(w / 2 + 250), 265, "side adjacent", AdjacentColour, 8, False,
                  NoDecoration);
     PrintCentred(ToInt16(w / 2 + 250), 277, "to " + Angle, AdjacentColour, 8, False, NoDecoration);
-    PrintRightWidth(ToInt16(w / 2 + 246), ToInt16(middle - 22), "hypotenuse", HypotenuseColour, 8,
-                    false);
-    PrintRightWidth(ToInt16(w / 2 + 246), ToInt16(middle - 10), "longest side", HypotenuseColour, 8,
-                    false);
+    const std::int16_t hypotenuseNamesEnd = ToInt16(w / 2 + 246);
+    const double hypotenuseNamesY = middle - LiftOffHypotenuse(hypotenuseNamesEnd, middle, w, h);
+    PrintRightWidth(hypotenuseNamesEnd, ToInt16(hypotenuseNamesY - 22), "hypotenuse",
+                    HypotenuseColour, 8, false);
+    PrintRightWidth(hypotenuseNamesEnd, ToInt16(hypotenuseNamesY - 10), "longest side",
+                    HypotenuseColour, 8, false);
 
     // A white line out along the bisector carries the current position to the angle sign.
     DrawPolarLine(SolidLine, VertexX, VertexY, ToInt16(w / 5), TriangleAngle / 2, 15, False);
-    PrintTextWidth(ToInt16(surface.currentX()), ToInt16(surface.currentY() - 10), AngleSign, colour,
-                   8, false);
+    const QPoint sign =
+        AngleSignPlace(QPoint(ToInt16(surface.currentX()), ToInt16(surface.currentY() - 10)), w, h);
+    PrintTextWidth(sign.x(), sign.y(), AngleSign, colour, 8, false);
     // The mark starts at 1 degree.
     DrawAngleMark(VertexX, VertexY, w / 3, colour, RadiansPerDegree,
                   TriangleAngle * RadiansPerDegree);

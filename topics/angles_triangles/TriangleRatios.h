@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace quorinth {
 
@@ -90,8 +91,6 @@ private:
         QString numerator;
         QString denominator;
         bool showsRatio;
-        // The angle is 90 degrees whenever the adjacent side works out as 0, even with no sides.
-        bool rightAngleWhenUpright;
     };
     // A ratio page up to its example: the given sides, the third side from workOutThirdSide,
     // the triangle (or the upright side), the angle and the formulae of the ratio.
@@ -99,12 +98,17 @@ private:
     float numeratorSide(const RatioDesign& design) const;
     float denominatorSide(const RatioDesign& design) const;
     // The angle in degrees the inverse gives from the given sides' decimals. Without a
-    // denominator there is no ratio: the sides stand upright at 90 degrees, or there are none.
-    double ratioAngle(const RatioDesign& design) const;
+    // denominator there is no ratio: the sides stand upright at 90 degrees, or there are none and
+    // so no angle.
+    std::optional<double> ratioAngle(const RatioDesign& design) const;
     // The working of the sine and cosine pages: the ratio of the two sides and the angle its
     // inverse gives, the ratio written with the figures that give the angle shown. A zero
     // denominator has no ratio: it reads "undefined", and the inverse of it is left out.
     void drawRatioWorking(const RatioDesign& design);
+    // The working of the tangent page without an adjacent side: the ratio over 0 does not exist,
+    // and the one angle the page gives is said in words: 90 degrees where the sides stand
+    // upright, none where there are no sides.
+    void drawUprightTangentWorking(const RatioDesign& tangent);
 
     // What sets a side-finding page apart: its colour (of the angle and the triangle), the
     // function, its value for an angle in degrees and its inverse (the angle in degrees a value

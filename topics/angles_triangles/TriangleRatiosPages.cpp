@@ -288,6 +288,32 @@ double InverseTangent(double ratio) {
     return std::atan(ratio) / TrueRadians(1);
 }
 
+// A function's value at an angle where a decimal writes it whole: 0, 0.5 or 1, at the angles
+// its inverse gives for them (Sin (30) = 0.5, Tan (45) = 1, Cos (90) = 0). At any other angle
+// the value has endless decimals: none.
+std::optional<double> ExactFunctionValue(double (*inverse)(double), double degrees) {
+    // Far below the last place of any angle typed, far above a double's error in the inverse.
+    constexpr double SameAngle = 1e-9;
+    for (const double value : {0.0, 0.5, 1.0}) {
+        if (std::fabs(inverse(value) - degrees) < SameAngle) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// " = " before a side worked from a function's value, or " ≈ " where the side is shown as a
+// whole number that it is not, which would read as exact: Cos (1) × 1.001cm ≈ 1cm. A side shown
+// with decimals is known to be rounded to them. The exact side is known where the function's
+// value is.
+QString SideSign(const std::optional<ExactDecimal>& exactSide, const StatedMeasure& shown) {
+    static const QRegularExpression Whole(QStringLiteral(R"(^\d+$)"));
+    const bool whole = Whole.match(shown.figure).hasMatch();
+    const bool held =
+        exactSide && (*exactSide - ExactDecimal::OfDecimal(ShownNumber(shown.figure))).isZero();
+    return whole && !held ? QStringLiteral(" \u2248 ") : QStringLiteral(" = ");
+}
+
 // An angle in degrees as the pages show it, rounded from the double's decimal: " 45°", "36.87°",
 // "4.77E-06°" (three figures under a tenth of a degree).
 QString AngleText(double degrees) {
@@ -540,8 +566,10 @@ void TriangleRatios::DrawPythagoras() {
 
 void TriangleRatios::drawUprightSide(const QString& side, int hypotenuseY, int sideY) {
     RESUME_NEXT(DrawLine(SolidLine, 150, 200, 0, 0, -100, HypotenuseColour, ""));
-    RESUME_NEXT(PrintTextWidth(130, hypotenuseY, "hypotenuse", HypotenuseColour, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(130, sideY, side, SideColour(side), 8, NotBold));
+    // The names stand right of the line, clear of it.
+    const auto namesX = ToInt16(150 + SideNameGap);
+    RESUME_NEXT(PrintTextWidth(namesX, hypotenuseY, "hypotenuse", HypotenuseColour, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(namesX, sideY, side, SideColour(side), 8, NotBold));
 }
 
 void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
@@ -556,7 +584,7 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
         return;
     }
     // The inverse of the ratio as shown gives the angle as shown.
-    const QString angle = AngleText(ratioAngle(design));
+    const QString angle = AngleText(*ratioAngle(design));
     const QString ratio =
         FiguresFor(DecimalValue(numerator) / DecimalValue(denominator), FormatValueDouble,
                    [&](double written) { return AngleText(design.inverse(written)) == angle; });
@@ -567,10 +595,10 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     RESUME_NEXT(PrintWorking(RightOfLast(10), 75, " = " + angle));
 }
 
-double TriangleRatios::ratioAngle(const RatioDesign& design) const {
+std::optional<double> TriangleRatios::ratioAngle(const RatioDesign& design) const {
     const double denominator = DecimalValue(denominatorSide(design));
     if (denominator == 0) {
-        return Opposite != 0 || design.rightAngleWhenUpright ? 90 : 0;
+        return Opposite != 0 ? std::optional<double>(90) : std::nullopt;
     }
     return design.inverse(DecimalValue(numeratorSide(design)) / denominator);
 }
@@ -582,13 +610,13 @@ void TriangleRatios::drawRatioFigure(const RatioDesign& design,
     printGivenSide(50, design.denominator, denominatorSide(design), SideColour(design.denominator));
     RESUME_NEXT(workOutThirdSide());
     RESUME_NEXT(DrawRightTriangle(design.colour));
-    const double angle = ratioAngle(design);
-    TriangleAngle = ToSingle(angle);
+    const std::optional<double> angle = ratioAngle(design);
+    TriangleAngle = ToSingle(angle.value_or(0));
     if (Adjacent == 0) {
         // The triangle stands up as one vertical side.
         drawUprightSide();
     }
-    printAngle(AngleText(angle), design.colour);
+    printAngle(angle ? AngleText(*angle) : UndefinedResult, design.colour);
     DrawRatioFormulas(design.colour, design.function, design.numerator, design.denominator,
                       design.showsRatio);
 }
@@ -609,7 +637,7 @@ float TriangleRatios::denominatorSide(const RatioDesign& design) const {
 }
 
 void TriangleRatios::DrawSineRatio() {
-    const RatioDesign sine{SineColour, "Sin", InverseSine, "opposite", "hypotenuse", true, true};
+    const RatioDesign sine{SineColour, "Sin", InverseSine, "opposite", "hypotenuse", true};
     drawRatioFigure(
         sine, [this] { Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)); });
     DrawExample(25, {{220, "Example.", true},
@@ -624,8 +652,7 @@ void TriangleRatios::DrawSineRatio() {
 }
 
 void TriangleRatios::DrawCosineRatio() {
-    const RatioDesign cosine{CosineColour, "Cos", InverseCosine, "adjacent",
-                             "hypotenuse", true,  false};
+    const RatioDesign cosine{CosineColour, "Cos", InverseCosine, "adjacent", "hypotenuse", true};
     drawRatioFigure(
         cosine, [this] { Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)); });
     DrawExample(25, {{220, "Example.", true},
@@ -640,8 +667,7 @@ void TriangleRatios::DrawCosineRatio() {
 }
 
 void TriangleRatios::DrawTangentRatio() {
-    const RatioDesign tangent{TangentColour, "tan", InverseTangent, "opposite",
-                              "adjacent",    false, false};
+    const RatioDesign tangent{TangentColour, "tan", InverseTangent, "opposite", "adjacent", false};
     drawRatioFigure(
         tangent, [this] { Hypotenuse = SideFromSquare(SquareOf(Opposite) + SquareOf(Adjacent)); });
     DrawExample(25, {{220, "Example.", true},
@@ -651,15 +677,33 @@ void TriangleRatios::DrawTangentRatio() {
                      {305, "Angle = Atn(a / b) " + Times + " 57.3"}});
 
     beginWorking();
+    if (Adjacent == 0) {
+        drawUprightTangentWorking(tangent);
+        return;
+    }
     RESUME_NEXT(PrintWorking(10, 25, TablesNote));
     RESUME_NEXT(PrintFractionAt(10, 50, 8, Angle + " = tansup(-1) (", WorkingColour, false,
                                 FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
-    // Over an adjacent side of 0 the ratio does not exist: the angle is the upright side's.
-    const double angle = ratioAngle(tangent);
-    RESUME_NEXT(
-        PrintWorking(RightOfLast(10), 50,
-                     Adjacent == 0 ? ") is " + UndefinedResult : ") = " + AngleText(angle)));
+    const double angle = *ratioAngle(tangent);
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + AngleText(angle)));
     RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(angle)));
+}
+
+void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent) {
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, tangent.function + " " + AngleSign, WorkingColour, true,
+                                FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + UndefinedResult));
+    const std::optional<double> angle = ratioAngle(tangent);
+    if (!angle) {
+        RESUME_NEXT(PrintWorking(10, 50,
+                                 "No sides: there is no triangle, so " + Angle +
+                                     " and the third angle are " + UndefinedResult + "."));
+        return;
+    }
+    RESUME_NEXT(PrintWorking(10, 50,
+                             "No adjacent side: the sides stand upright, so " + Angle + " = " +
+                                 AngleText(*angle).trimmed() + "."));
+    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(*angle)));
 }
 
 float TriangleRatios::givenSide(const SideFindingDesign& design) const {
@@ -699,11 +743,17 @@ void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
     const double angle = DecimalValue(EnteredAngle);
     const QString value = TableValue(design.value(angle));
     const double read = ShownNumber(value);
-    const bool approximate = (read == 0 || read == 1) && design.inverse(read) != angle;
+    const std::optional<double> exactValue = ExactFunctionValue(design.inverse, angle);
+    const bool approximate = (read == 0 || read == 1) && !exactValue;
     RESUME_NEXT(PrintWorking(10, 25, opening + (approximate ? " \u2248 " : " = ") + value));
+    std::optional<ExactDecimal> exactSide;
+    if (exactValue) {
+        exactSide = ExactDecimal::Of(givenSide(design)) * ExactDecimal::OfDecimal(*exactValue);
+    }
+    const StatedMeasure found = StatedLength(foundLength(design));
     RESUME_NEXT(PrintWorking(10, 60,
-                             opening + " " + Times + " " + Centimetres(givenSide(design)) + " = " +
-                                 StatedLength(foundLength(design)).working));
+                             opening + " " + Times + " " + Centimetres(givenSide(design)) +
+                                 SideSign(exactSide, found) + found.working));
 }
 
 void TriangleRatios::DrawOppositeBySine() {
@@ -779,6 +829,11 @@ void TriangleRatios::DrawTangentProperties() {
     // Every angle the page takes keeps the sine of a at 0.25 or more.
     const float drawnDistance = ToSingle(DrawnRadius / Sine(a));
     const double distance = DecimalValue(TangentRadius) / Sine(a);
+    // d is exact where Sin(a) is (1 at a = 90): the radius over it.
+    std::optional<ExactDecimal> exactDistance;
+    if (const std::optional<double> sine = ExactFunctionValue(InverseSine, a)) {
+        exactDistance = ExactDecimal::Of(TangentRadius) * ExactDecimal::OfDecimal(1 / *sine);
+    }
     Hypotenuse = ToSingle(distance);
     // The radius and d stand at x 420, or right of the dotted line down from C and the arrowhead
     // of d's dimension where those would run through them or touch them.
@@ -792,7 +847,8 @@ void TriangleRatios::DrawTangentProperties() {
     };
     const QString radiusText = "Radius = " + FormatLengthTyped(TangentRadius);
     RESUME_NEXT(PrintTextWidth(clearOfC(radiusText), 230, radiusText, 2, 8, Bold));
-    const QString distanceText = "d = " + StatedLength(distance).result;
+    const StatedMeasure shownDistance = StatedLength(distance);
+    const QString distanceText = "d = " + shownDistance.result;
     RESUME_NEXT(PrintTextWidth(clearOfC(distanceText), 255, distanceText, 12, 8, Bold));
 
     std::int16_t pointC = 0;
@@ -867,7 +923,8 @@ void TriangleRatios::DrawTangentProperties() {
     beginWorking();
     RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, Centimetres(TangentRadius),
                                 "Sin(" + aText + ")", NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + StatedLength(distance).working));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25,
+                             SideSign(exactDistance, shownDistance) + shownDistance.working));
 }
 
 } // namespace quorinth

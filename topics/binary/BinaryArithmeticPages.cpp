@@ -326,6 +326,23 @@ void PrintFractionTable() {
     }
 }
 
+// Page 6: a magnitude times ten to the exponent in standard form, its mantissa from 1 up to 10:
+// 233.678 and 9 give 2.33678 × 10 to the power 11, written for PrintSubSup; 0 is written alone.
+// The mantissa is shifted by a power of ten in double and written to fifteen figures, which gives
+// back the typed figures exactly.
+QString StandardFormText(double magnitude, int exponent) {
+    if (magnitude == 0) {
+        return QStringLiteral("0");
+    }
+    int shift = int(std::floor(std::log10(magnitude)));
+    double mantissa = LeadingNumber(ShortText(magnitude / std::pow(10.0, shift)));
+    if (mantissa >= 10) { // a log10 just below the whole number it stands for
+        mantissa = LeadingNumber(ShortText(mantissa / 10));
+        ++shift;
+    }
+    return ShortText(mantissa) + " " + Times + " 10sup(" + QString::number(exponent + shift) + ")";
+}
+
 } // namespace
 
 void BinaryArithmetic::DrawSignMagnitude() {
@@ -534,10 +551,9 @@ void BinaryArithmetic::DrawFloatingPoint() {
     RESUME_NEXT(PrintTextWidth(30, 10, "Mantissa = " + sign + mantissaText, 4, SmallSize, Bold));
     RESUME_NEXT(PrintTextWidth(30, 30, "Exponent = " + exponentText(), 1, SmallSize, Bold));
     std::int16_t width = Bold;
-    RESUME_NEXT(PrintSubSup(30, 50,
-                            "Standard form = " + sign + mantissaText + " " + Times + " 10sup(" +
-                                exponentText() + ")",
-                            6, SmallSize, width));
+    RESUME_NEXT(PrintSubSup(
+        30, 50, "Standard form = " + sign + StandardFormText(DecimalValue(mantissa), exponent), 6,
+        SmallSize, width));
     RESUME_NEXT(PrintTextWidth(30, 70, "Ordinary form = " + sign + ordinary, 9, SmallSize, Bold));
 
     // Scaled from the decimal typed, so that 233.678 becomes 0.233678 and not a single's quotient.

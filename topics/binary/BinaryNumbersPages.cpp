@@ -87,6 +87,17 @@ DecimalParts SplitDecimal(const QString& decimalText) {
     return {split.integerPart, split.hasPoint ? u'.' + split.fractionPart : QString()};
 }
 
+// The heading of the decimal to binary page, true to the places its decimal text is worked to:
+// two, as FormatValue writes a value, or the more that a value under 0.1 keeps for its three
+// figures (0.0777 is worked to four).
+QString RoundingHeading(const DecimalParts& parts) {
+    constexpr int FewestPlaces = 2;
+    static const QStringList PlaceWords = {"two", "three", "four", "five", "six"};
+    const int places = std::max(FewestPlaces, int(parts.fractionText.size()) - 1);
+    return "rounded to " + PlaceWords.value(places - FewestPlaces, QString::number(places)) +
+           " decimal places";
+}
+
 QString BitText(int bit) {
     return bit == 0 ? QStringLiteral("0") : QStringLiteral("1");
 }
@@ -843,9 +854,9 @@ void BinaryNumbers::SimpleBinDecsub() {
 
 void BinaryNumbers::DecBinsub() {
     const QString decimalText = FormatDecimal(DecimalValue, True);
-    RESUME_NEXT(PrintTextWidth(340, 5, "rounded to two decimal places", 8, HintSize, NotBold));
-    RESUME_NEXT(PrintTextWidth(250, 20, "Decimal Number = " + decimalText, 9, ResultSize, Bold));
     const DecimalParts parts = SplitDecimal(decimalText);
+    RESUME_NEXT(PrintTextWidth(340, 5, RoundingHeading(parts), 8, HintSize, NotBold));
+    RESUME_NEXT(PrintTextWidth(250, 20, "Decimal Number = " + decimalText, 9, ResultSize, Bold));
 
     std::vector<Halving> halvings;
     RESUME_NEXT(halvings = Halvings(ToSingle(LeadingNumber(parts.integerText))));

@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -13,6 +14,7 @@
 #include "toolkit/TextPrimitives.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quorinth {
 
@@ -72,6 +74,16 @@ std::int32_t BodyColour(std::int32_t colour) {
     return colour == 0 || colour == Grey ? LightGrey : colour;
 }
 
+// A phasor's label from its place, or the nearest place a line or more below or above it where
+// no text drawn before stands.
+QPointF ClearOfTexts(QPointF place, const QString& text) {
+    SetTextFont(LabelSize, false);
+    const double line = CurrentSurface().textHeight() / DrawStretchY;
+    constexpr int MostLinesAway = 5;
+    return FirstPlaceClearOfTexts(PlacesLinesAway(place, line, MostLinesAway), text, LabelSize,
+                                  false);
+}
+
 } // namespace
 
 QPointF PhasorTip(float r, float angle) {
@@ -94,12 +106,18 @@ void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angl
     DrawLine(SolidLine, x, y, 0, h, -v, colour, "");
     DrawArrowFan(r < 0 ? angle + 180 : angle, colour, ArrowSize);
     DrawLine(DottedLine, x + h, y, 0, 0, -v, ProjectionColour, "");
-    // The real text beside the tip is drawn smaller where a long value would run past the edge.
-    PrintFittedPieces(ToInt16(x + h + 2), y, {"(" + realText + ")"}, colour, LabelSize, false,
+    // The real text beside the tip is drawn smaller where a long value would run past the edge;
+    // each text moves a line or more down or up where another text stands in its place.
+    const QString real = "(" + realText + ")";
+    const QPointF realAt = ClearOfTexts(QPointF(x + h + 2, y), real);
+    PrintFittedPieces(ToInt16(realAt.x()), ToInt16(realAt.y()), {real}, colour, LabelSize, false,
                       PictureTextLimit() - int(DrawOffsetX),
                       {.size = SmallestFittedSize, .step = LabelSize});
     DrawLine(DottedLine, x, y - v, 0, h, 0, ProjectionColour, "");
-    PrintTextWidth(x + 2, ToInt16(y - v), "(" + imaginaryText + ")", colour, LabelSize, false);
+    const QString imaginary = "(" + imaginaryText + ")";
+    const QPointF imaginaryAt = ClearOfTexts(QPointF(x + 2, y - v), imaginary);
+    PrintTextWidth(ToInt16(imaginaryAt.x()), ToInt16(imaginaryAt.y()), imaginary, colour, LabelSize,
+                   false);
 }
 
 void DrawCapacitor(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/ExactDecimal.h"
@@ -65,10 +66,12 @@ void Print(int x, int y, const QString& text, std::int32_t colour, bool bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, TextSize, bold));
 }
 
-// The column of texts beside the figure, at x 400, bold: a text that long numbers would push past
-// the picture's edge is drawn smaller, or word by word on small lines.
+// The column of texts beside the figure starts here.
+constexpr int BesideX = 400;
+
+// The column of texts beside the figure, bold: a text that long numbers would push past the
+// picture's edge is drawn smaller, or word by word on small lines.
 void PrintBeside(int y, const QString& text, std::int32_t colour) {
-    constexpr int BesideX = 400;
     SkipFailure([&] {
         PrintFittedPieces(BesideX, y, text.split(u' '), colour, TextSize, Bold,
                           PictureTextLimit() - int(DrawOffsetX),
@@ -87,15 +90,18 @@ QString QuadrantTurn(float r, float j) {
 // The three phasors of an arithmetic page share this much length.
 constexpr double SharedLength = 300;
 
-// A phasor of an arithmetic page: its amplitude and its angle in degrees.
+// A phasor of an arithmetic page: its amplitude, its angle in degrees and its real part as its
+// label writes it at the tip.
 struct SharedPhasor {
     float amplitude;
     float angle;
+    QString real;
 };
 
 // The scale that makes the three amplitudes share the length, or the smaller one at which every
-// phasor stays inside the picture (a long one beside two short ones would pass its edge); none
-// when they are all 0.
+// phasor stays inside the picture (a long one beside two short ones would pass its edge) and one
+// pointing right ends, with the label at its tip, clear of the column of texts; none when they
+// are all 0.
 float SharedScale(std::initializer_list<SharedPhasor> phasors) {
     double total = 0;
     QMarginsF reach;
@@ -112,8 +118,20 @@ float SharedScale(std::initializer_list<SharedPhasor> phasors) {
     }
     // A tip's place is rounded to whole units.
     constexpr double Rounding = 1;
-    return float(ScaleInsidePicture(SharedLength / total, QPointF(OriginX, OriginY), reach,
-                                    QMarginsF(Rounding, Rounding, Rounding, Rounding)));
+    double scale = ScaleInsidePicture(SharedLength / total, QPointF(OriginX, OriginY), reach,
+                                      QMarginsF(Rounding, Rounding, Rounding, Rounding));
+    // The real part's label starts 2 right of the tip.
+    constexpr double LabelAfterTip = 2;
+    constexpr double ColumnGap = 10;
+    for (const SharedPhasor& phasor : phasors) {
+        const double across = PhasorTip(phasor.amplitude, phasor.angle).x();
+        if (std::isfinite(across) && across > 0) {
+            const double label = MeasureText("(" + phasor.real + ")", TextSize, false);
+            const double room = BesideX - ColumnGap - OriginX - LabelAfterTip - label;
+            scale = std::min(scale, std::max(room, 0.0) / across);
+        }
+    }
+    return float(scale);
 }
 
 // A double as a single; one beyond single precision becomes an infinity (never a converted
@@ -282,6 +300,19 @@ void WorkImpedance(const QString& label, bool equals, const QString& first, cons
                         first + Squared + " + " + second + Squared, plain);
         PrintTextWidth(RightOfLast(FollowingGap), 55, " = " + result, 9, TextSize, NotBold);
     });
+}
+
+// A component's voltage beside the circuit: a dimension rising from (x, y) with an arrowhead at
+// its top and its label centred on it, or starting at it where, centred, the label would meet a
+// text written before (a long value of the component).
+void DrawComponentVoltage(int x, int y, float length, std::int32_t colour, const QString& text) {
+    // The label's top stands this far above the gap's foot.
+    constexpr float LabelAboveGap = 13;
+    const float top = y - (length + LabelAboveGap);
+    const QPointF centred(x - MeasureText(text, TextSize, false) / 2.0, top);
+    const bool clear =
+        FirstPlaceClearOfTexts({centred, QPointF(x, top)}, text, TextSize, false) == centred;
+    DrawVerticalDimension(x, y, length, colour, clear ? True : False, text, False, True);
 }
 
 // The working's current row of the circuit pages: I = V / Z, Z as the line writes it.
@@ -473,14 +504,14 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
     const float firstAngle = TypedPhase(FirstReal, FirstImaginary);
     const float secondAngle = TypedPhase(SecondReal, SecondImaginary);
     const double resultAngle = PhaseOf(resultReal, resultImaginary).angle;
-    const float scale =
-        SharedScale({{m1, firstAngle}, {m2, secondAngle}, {mr, float(resultAngle)}});
+    const QString realText = Plain(resultReal);
+    const QString imaginaryText = Imaginary(resultImaginary);
+    const float scale = SharedScale(
+        {{m1, firstAngle, r1}, {m2, secondAngle, r2}, {mr, float(resultAngle), realText}});
 
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, m1, firstAngle, r1, j1, operation.firstColour));
     RESUME_NEXT(
         DrawPhasor(OriginX, OriginY, scale, m2, secondAngle, r2, j2, operation.secondColour));
-    const QString realText = Plain(resultReal);
-    const QString imaginaryText = Imaginary(resultImaginary);
     const QString amplitude = Plain(resultAmplitude);
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, mr, float(resultAngle), realText, imaginaryText,
                            operation.resultColour));
@@ -547,31 +578,34 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     const double resultPhaseValue = operation.phase(DecimalValue(PhaseA), DecimalValue(PhaseB));
     const float resultAmplitude = Single(resultAmplitudeValue);
     const float resultPhase = Single(resultPhaseValue);
-    const float scale =
-        SharedScale({{AmplitudeA, PhaseA}, {AmplitudeB, PhaseB}, {resultAmplitude, resultPhase}});
+    const PolarParts partsA(DecimalValue(AmplitudeA), DecimalValue(PhaseA));
+    const PolarParts partsB(DecimalValue(AmplitudeB), DecimalValue(PhaseB));
+    const PolarParts result(resultAmplitudeValue, resultPhaseValue);
+    const float scale = SharedScale({{AmplitudeA, PhaseA, partsA.real},
+                                     {AmplitudeB, PhaseB, partsB.real},
+                                     {resultAmplitude, resultPhase, result.real}});
 
     // One polar number's block of texts, from the top y, its phasor and the rule under it.
     const auto drawNumber = [scale](int top, const QString& name, float amplitude, float phase,
-                                    std::int16_t colour, std::int32_t phaseColour) {
+                                    const PolarParts& parts, std::int16_t colour,
+                                    std::int32_t phaseColour) {
         const QString amplitudeText = TypedPlain(amplitude);
         PrintBeside(top, "Polar Amplitude " + name + " = " + amplitudeText, colour);
         const QString phaseText = FormatAngleTyped(phase);
         PrintBeside(top + 20, "Phase Angle " + name + " = " + phaseText, phaseColour);
-        const PolarParts parts(DecimalValue(amplitude), DecimalValue(phase));
         RESUME_NEXT(DrawPolarForm(400, ToInt16(top + 40), amplitudeText, phaseText, 6, True));
         PrintBeside(top + 60, "Rectangular form " + parts.real + parts.imaginary, colour);
         RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, amplitude, phase, parts.real,
                                parts.imaginary, colour));
         DottedRule(top + 76);
     };
-    drawNumber(20, "A", AmplitudeA, PhaseA, operation.aColour, operation.aPhaseColour);
-    drawNumber(100, "B", AmplitudeB, PhaseB, operation.bColour, operation.bPhaseColour);
+    drawNumber(20, "A", AmplitudeA, PhaseA, partsA, operation.aColour, operation.aPhaseColour);
+    drawNumber(100, "B", AmplitudeB, PhaseB, partsB, operation.bColour, operation.bPhaseColour);
 
     const QString amplitude = Plain(resultAmplitudeValue);
     const QString phase = FormatAngleDouble(resultPhaseValue);
     PrintBeside(180, "Resultant Amplitude = " + amplitude, operation.resultColour);
     PrintBeside(200, "Resultant Phase = " + phase, operation.resultPhaseColour);
-    const PolarParts result(resultAmplitudeValue, resultPhaseValue);
     RESUME_NEXT(DrawPolarForm(400, 220, amplitude, phase, 6, True));
     PrintBeside(240, "Rectangular form " + result.real + result.imaginary, operation.resultColour);
     RESUME_NEXT(DrawPhasor(OriginX, OriginY, scale, resultAmplitude, resultPhase, result.real,
@@ -648,10 +682,9 @@ void ComplexNumbers::DrawRCSeries() {
     PrintBeside(60, "Impedance Z = " + Shown(impedanceValue, FormatResistanceDouble), 5);
     RESUME_NEXT(DrawHorizontalDimension(70, 20, 50, 8, Shown(currentValue, FormatCurrentDouble),
                                         False, True));
-    RESUME_NEXT(DrawVerticalDimension(271, 80, 18, 6, True,
-                                      Shown(resistorVoltage, FormatVoltageDouble), False, True));
-    RESUME_NEXT(DrawVerticalDimension(271, 132, 16, 12, True,
-                                      Shown(capacitorVoltage, FormatVoltageDouble), False, True));
+    RESUME_NEXT(DrawComponentVoltage(271, 80, 18, 6, Shown(resistorVoltage, FormatVoltageDouble)));
+    RESUME_NEXT(
+        DrawComponentVoltage(271, 132, 16, 12, Shown(capacitorVoltage, FormatVoltageDouble)));
     PrintBeside(75, "Phase Angle " + Shown(-phaseValue, FormatAngleDouble), 1);
 
     // The voltage triangle: its sides keep the proportions of R and Xc and add up to 150 units.

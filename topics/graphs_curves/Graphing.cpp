@@ -175,9 +175,9 @@ Graphing::Graphing()
                            XRangeValue(XRange)}},
                {.title = "Gradient of a Point on a Curve.",
                 .draw = [this] { DrawPointGradient(); },
-                .notes = {"The function here is y = -8 + x" + Squared +
+                .notes = {"The function here is " + GradientCurveEquation() +
                               ": plotting y against \u00B1x squared gives the curve shown.",
-                          "The constant -8 places the curve in the centre of the grid. The rate "
+                          "The constant term places the curve in the centre of the grid. The rate "
                           "of change grows on the steeper slopes, which is the subject of "
                           "differential calculus.",
                           "Place the centre of the line on the curve with the x and y inputs and "

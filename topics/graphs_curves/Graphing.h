@@ -9,7 +9,6 @@
 #include "platform/UpDownControl.h"
 
 #include <QLabel>
-#include <QLineF>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -90,15 +89,18 @@ private:
     void DrawPointGradient();
     void DrawCurveGradient();
     void DrawDistanceTime();
-    // The curve of the gradient pages, y = -8 + 0.12x² in grid squares.
+    // The curve of the gradient pages, y = 0.12x² - 97/12 in grid squares, and its equation as the
+    // pages write it.
     static void DrawGradientCurve();
+    static QString GradientCurveEquation();
     // The line through two points of a grid extended by its own length beyond each as far as it
     // stays on the grid, the points' dots and their dotted projections onto the dimension lines
-    // at y 290 and x 100, and those dimensions in colour 5, labelled with what the horizontal and
-    // vertical distances between the points stand for. Hands back the line drawn, end to end.
+    // at y 290 (or the nearest row where the line and the texts leave its label clear) and x 100,
+    // and those dimensions in colour 5, labelled with what the horizontal and vertical distances
+    // between the points stand for.
     using Measure = float (*)(float distance);
-    static QLineF DrawChordAndDimensions(QPointF first, QPointF second, const QRectF& grid,
-                                         Measure horizontal, Measure vertical);
+    static void DrawChordAndDimensions(QPointF first, QPointF second, const QRectF& grid,
+                                       Measure horizontal, Measure vertical);
     // The horizontal scale of pages 0 and 1: nine labels 60 units apart from first, 100 apart.
     static void DrawValueScale(int first);
     // The working of pages 0 and 1: n and the line's equation, variable = n.

@@ -18,6 +18,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quorinth {
 
@@ -55,11 +56,13 @@ constexpr std::int16_t Dotted = 2;
 constexpr int CurveGradientWorkingHeight = 167;
 
 // The x-y grid of pages 7 and 8: its origin and the size of a square, one unit of x or y. The curve
-// lies CurveDepth units below the origin at its lowest.
+// lies CurveDepth units below the origin at its lowest and rises u² / CurveSpread units from there
+// at u units either side.
 constexpr float CurveOriginX = 295;
 constexpr float CurveOriginY = 164;
 constexpr float GridSquare = 12;
 constexpr float CurveDepth = 97;
+constexpr float CurveSpread = 100;
 // Page 7's triangle is cut from a chord of twice this length through P, on a line of twice
 // LineHalf.
 constexpr std::int16_t ChordHalf = 51;
@@ -100,17 +103,43 @@ constexpr float ValueGridLeft = 50;
 constexpr float VerticalLineOriginX = 291;
 constexpr float HorizontalScale = 0.6f;
 
-// The share of their lengths at which page 7's line and chord through P at the angle (degrees)
-// stay inside the picture, with the dimensions that stand 10 units beside the chord's ends: 1
-// where they fit whole.
-double ShareOfLineInside(QPointF p, float angle) {
-    const double radians = angle * RadiansPerDegree;
-    const double across = std::abs(std::cos(radians)) * LineHalf;
-    const double up = std::abs(std::sin(radians)) * LineHalf / DrawStretchY;
-    constexpr double DimensionRoom = 11;
-    return ScaleInsidePicture(
-        1, p, QMarginsF(across, up, across, up),
-        QMarginsF(DimensionRoom, DimensionRoom, DimensionRoom, DimensionRoom));
+// The texts under page 7's figure start below this line, which its line and triangle keep above.
+constexpr float PointFigureFoot = 352;
+
+// The share of the half of page 7's line that points from P at the angle (degrees), and of the
+// chord under it, that stays inside the picture and above the texts at its foot, with the
+// triangle's dimensions beside the chord's end: 1 where the whole half fits.
+double ShareOfHalfInside(QPointF p, float angle) {
+    const double radians = angle * DoubleRadiansPerDegree;
+    const double across = std::cos(radians);
+    const double down = -std::sin(radians);
+    const double right = CurrentSurface().scaleWidth() - DrawOffsetX;
+    const auto share = [&](double length, double roomAcross, double roomDown) {
+        double fits = 1;
+        const auto keep = [&fits](double room, double reach) {
+            if (reach > 0) {
+                fits = std::min(fits, room / reach);
+            }
+        };
+        keep(right - roomAcross - p.x(), across * length);
+        keep(p.x() - roomAcross, -across * length);
+        keep(PointFigureFoot - roomDown - p.y(), down * length);
+        keep(p.y() - roomDown, -down * length);
+        return std::max(fits, 0.0);
+    };
+    // The line's end needs room for its pen; the chord's end for a dimension 10 units beyond it,
+    // its label half as wide as a number and as high as a line beside or under it.
+    constexpr double PenRoom = 2;
+    constexpr double DimensionAcross = 24;
+    constexpr double DimensionDown = 18;
+    return std::min(share(LineHalf, PenRoom, PenRoom),
+                    share(ChordHalf, DimensionAcross, DimensionDown));
+}
+
+// The point length units from p at the angle (degrees, anticlockwise as seen on the picture, whose
+// y grows downwards), unrounded, by the true sine and cosine: exact at whole quarter turns.
+QPointF PointAtAngle(QPointF p, double length, double degrees) {
+    return {p.x() + length * CosineOfDegrees(degrees), p.y() - length * SineOfDegrees(degrees)};
 }
 
 // The line through first and second, extended beyond each by the length between them as far
@@ -133,43 +162,180 @@ QLineF ExtendedWithinGrid(QPointF first, QPointF second, const QRectF& grid) {
     return {first + from * step, first + to * step};
 }
 
-// Where a point's label of page 8 would cover a part of the picture already taken: outside the
-// picture, over a text, or crossed by the chord.
-bool LabelPlaceTaken(QPointF topLeft, const QString& text, const QLineF& chord) {
+// A line that is part of a figure: not a grid line or axis of the value and x-y grids (colours 7
+// and 8, with the dotted projections), nor a white guide line.
+bool FigureLine(const DrawRecord& item) {
+    return item.kind == DrawKind::Line && item.colour != ColourFromNumber(7) &&
+           item.colour != ColourFromNumber(8) && item.colour != ColourFromNumber(15);
+}
+
+// A place on the picture (in logical units) that something drawn so far would strike or cover:
+// outside the picture, over a text, crossed by a line of the figure or under an arrowhead.
+bool PlaceTaken(const QRectF& logical) {
+    const PictureBox& surface = CurrentSurface();
+    const QRectF place(PicturePoint(float(logical.left()), float(logical.top())),
+                       PicturePoint(float(logical.right()), float(logical.bottom())));
+    const QRectF picture(0, 0, surface.scaleWidth(), surface.scaleHeight());
+    return !picture.contains(place) ||
+           std::any_of(surface.record().begin(), surface.record().end(),
+                       [&](const DrawRecord& item) {
+                           switch (item.kind) {
+                           case DrawKind::Text:
+                           case DrawKind::Sector:
+                               return surface.itemBounds(item).intersects(place);
+                           case DrawKind::Line:
+                               return FigureLine(item) && LineCrosses({item.from, item.to}, place);
+                           default:
+                               return false;
+                           }
+                       });
+}
+
+// Whether a line of the picture (logical units) would strike through a text drawn so far.
+bool StrikesText(const QLineF& logical) {
+    const PictureBox& surface = CurrentSurface();
+    const QLineF line(PicturePoint(float(logical.x1()), float(logical.y1())),
+                      PicturePoint(float(logical.x2()), float(logical.y2())));
+    return std::any_of(
+        surface.record().begin(), surface.record().end(), [&](const DrawRecord& item) {
+            return item.kind == DrawKind::Text && LineCrosses(line, surface.itemBounds(item));
+        });
+}
+
+// The place of a text in size 8, not bold, from its top-left corner, in logical units.
+QRectF LabelPlace(QPointF topLeft, const QString& text) {
     SetTextFont(8, NotBold);
     const PictureBox& surface = CurrentSurface();
-    const QRectF place(PicturePoint(float(topLeft.x()), float(topLeft.y())),
-                       QSizeF(surface.textWidth(text), surface.textHeight()));
-    const QRectF picture(0, 0, surface.scaleWidth(), surface.scaleHeight());
-    const QLineF chordOnPicture(PicturePoint(float(chord.x1()), float(chord.y1())),
-                                PicturePoint(float(chord.x2()), float(chord.y2())));
-    return !picture.contains(place) || LineCrosses(chordOnPicture, place) ||
-           std::any_of(
-               surface.record().begin(), surface.record().end(), [&](const DrawRecord& item) {
-                   return item.kind == DrawKind::Text && surface.itemBounds(item).intersects(place);
-               });
+    return {topLeft, QSizeF(surface.textWidth(text), surface.textHeight() / DrawStretchY)};
 }
 
 // A point's label on page 8: ending 10 left of the point with its top 15 above it; where that
-// place is taken, the first free one of: starting 10 right of the point at the same height, and
-// the two the same with the top 5 below the point.
-void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour, const QLineF& chord) {
+// place is taken, the first free one of: starting 10 right of the point at the same height, the
+// two the same with the top 5 below the point, and then the four a line further from the point.
+void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour) {
     SkipFailure([&] {
         const double width = MeasureText(text, 8, NotBold);
-        const QPointF places[] = {{point.x() - 10 - width, point.y() - 15},
-                                  {point.x() + 10, point.y() - 15},
-                                  {point.x() - 10 - width, point.y() + 5},
-                                  {point.x() + 10, point.y() + 5}};
-        const auto clear = std::find_if(std::begin(places), std::end(places), [&](QPointF at) {
-            return !LabelPlaceTaken(at, text, chord);
+        std::vector<QPointF> places;
+        for (const double top : {-15, 5, -30, 20}) {
+            places.emplace_back(point.x() - 10 - width, point.y() + top);
+            places.emplace_back(point.x() + 10, point.y() + top);
+        }
+        const auto clear = std::find_if(places.begin(), places.end(), [&](QPointF at) {
+            return !PlaceTaken(LabelPlace(at, text));
         });
-        if (clear == std::begin(places) || clear == std::end(places)) {
+        if (clear == places.begin() || clear == places.end()) {
             PrintRightWidth(ToInt16(point.x() - 10), ToInt16(point.y() - 15), text, colour, 8,
                             NotBold);
             return;
         }
         PrintTextWidth(ToInt16(clear->x()), ToInt16(clear->y()), text, colour, 8, NotBold);
     });
+}
+
+// The arrowheads of a vertical and of a horizontal dimension; a dimension shorter than two of
+// them would have its heads run into each other.
+constexpr float DimensionHeadSize = 7;
+constexpr float RunHeadSize = 5;
+// A short bar across each end of a dimension too short for its heads reaches this far each side.
+constexpr float BarHalf = 3;
+
+// A horizontal dimension from left of the given half length runs to this end, as
+// DrawHorizontalDimension lays it out whatever its label's width.
+double RunEnd(float left, std::int16_t halfLength) {
+    return left + 2.0 * halfLength + 2;
+}
+
+// Where the label of a horizontal dimension from left to rightEnd too short to hold it between its
+// heads starts: beside it on the side given, 3 clear of its ends and heads.
+double BesideRunX(double left, double rightEnd, double width, LabelBeside beside) {
+    constexpr double BesideGap = 3;
+    return beside == LabelBeside::Right
+               ? std::max(rightEnd, left + RunHeadSize) + BesideGap
+               : std::min(left, rightEnd - RunHeadSize) - BesideGap - width;
+}
+
+// Where pages 8 and 9's horizontal dimension from left, across long, stands: on DimensionRow, or
+// where the line or a text would strike its label there, on the nearest row to it where neither
+// the label nor the dimension's line meets what is drawn. A label too long for its dimension
+// stands beside it on DimensionRow, on the side preferred unless only the other side is clear.
+struct DimensionPlace {
+    float row;
+    LabelBeside beside;
+};
+DimensionPlace HorizontalDimensionPlace(float left, float across, const QString& text,
+                                        LabelBeside preferred) {
+    // The label's place in the gap, or beside the heads, as the dimension lays it out.
+    const double width = MeasureSubSup(text, 8, NotBold);
+    const std::int16_t halfLength = ToInt16(across / 2);
+    const double labelX = left + ToInt16(halfLength - width / 2) + 2;
+    const double rightEnd = RunEnd(left, halfLength);
+    if (labelX < left + RunHeadSize || labelX + width > rightEnd - RunHeadSize) {
+        const auto taken = [&](LabelBeside beside) {
+            const double x = BesideRunX(left, rightEnd, width, beside);
+            return PlaceTaken(LabelPlace(QPointF(x, DimensionRow - 6), text));
+        };
+        const LabelBeside other =
+            preferred == LabelBeside::Left ? LabelBeside::Right : LabelBeside::Left;
+        return {DimensionRow, taken(preferred) && !taken(other) ? other : preferred};
+    }
+    const auto clear = [&](float row) {
+        return !PlaceTaken(LabelPlace(QPointF(labelX, row - 6), text)) &&
+               !StrikesText(QLineF(left, row, rightEnd, row));
+    };
+    constexpr float Step = 2;
+    constexpr float FarthestMove = 120;
+    for (float move = 0; move <= FarthestMove; move += Step) {
+        for (const float row : {DimensionRow - move, DimensionRow + move}) {
+            if (clear(row)) {
+                return {row, preferred};
+            }
+        }
+    }
+    return {DimensionRow, preferred};
+}
+
+// A horizontal dimension from left, across long, on the row, with arrowheads at both ends and
+// its label in a gap at its middle or beside it; where it is too short to hold its heads apart, a
+// line between two short bars with its label beside it on the side given.
+void DrawMeasuredRun(float left, float row, float across, std::int32_t colour, const QString& text,
+                     LabelBeside beside) {
+    const std::int16_t halfLength = ToInt16(across / 2);
+    const double rightEnd = RunEnd(left, halfLength);
+    if (rightEnd - left >= 2 * RunHeadSize + 2) {
+        DrawHorizontalDimension(left, row, halfLength, colour, text, True, True, beside);
+        return;
+    }
+    DrawLine(0, left, row, True, float(rightEnd), row, colour, "");
+    DrawLine(0, left, row - BarHalf, 0, 0, 2 * BarHalf, colour, "");
+    DrawLine(0, float(rightEnd), row - BarHalf, 0, 0, 2 * BarHalf, colour, "");
+    const double width = MeasureText(text, 8, NotBold);
+    PrintTextWidth(ToInt16(BesideRunX(left, rightEnd, width, beside)), ToInt16(row - 6), text,
+                   colour, 8, NotBold);
+}
+
+// A vertical dimension rising from lower by two lines of the given length and the 15-unit gap
+// between them, with arrowheads at both ends and its label centred in the gap; where that span is
+// too short to hold the heads apart, a line over the span between two short bars, its label
+// beside it on the side given with its foot at the lower end, so that nothing of it reaches
+// below that end.
+void DrawMeasuredRise(float x, float lower, float length, std::int32_t colour, const QString& text,
+                      LabelBeside beside) {
+    constexpr float Gap = 15;
+    const float span = 2 * length + Gap;
+    if (span >= 2 * DimensionHeadSize) {
+        DrawVerticalDimension(x, lower, length, colour, True, text, True, True);
+        return;
+    }
+    const float rise = std::max(span, 0.0f);
+    DrawLine(0, x, lower, 0, 0, -rise, colour, "");
+    DrawLine(0, x - BarHalf, lower, 0, 2 * BarHalf, 0, colour, "");
+    DrawLine(0, x - BarHalf, lower - rise, 0, 2 * BarHalf, 0, colour, "");
+    constexpr float LabelGap = 3;
+    const QRectF place = LabelPlace(QPointF(), text);
+    const double labelX = beside == LabelBeside::Right ? x + BarHalf + LabelGap
+                                                       : x - BarHalf - LabelGap - place.width();
+    PrintTextWidth(ToInt16(labelX), ToInt16(std::floor(lower - place.height())), text, colour, 8,
+                   NotBold);
 }
 
 } // namespace
@@ -412,17 +578,25 @@ void Graphing::ChartSimultaneous() {
                                NotBold));
 }
 
+// In grid squares, at x = u / GridSquare, the curve is y = (GridSquare / CurveSpread) x² -
+// CurveDepth / GridSquare, written at two decimals: y = 0.12x² - 8.08.
+QString Graphing::GradientCurveEquation() {
+    return "y = " + FormatValue(GridSquare / CurveSpread, False) + "x" + Squared + " - " +
+           FormatValue(CurveDepth / GridSquare, False);
+}
+
 void Graphing::DrawGradientCurve() {
-    QPointF previous(CurveOriginX - 120, CurveOriginY + CurveDepth - 120.0f * 120.0f / 100);
+    QPointF previous(CurveOriginX - 120, CurveOriginY + CurveDepth - 120.0f * 120.0f / CurveSpread);
     for (int u = -120; u <= 120; ++u) {
-        const QPointF point(CurveOriginX + u, CurveOriginY + CurveDepth - float(u * u) / 100);
+        const QPointF point(CurveOriginX + u,
+                            CurveOriginY + CurveDepth - float(u * u) / CurveSpread);
         RESUME_NEXT(DrawLine(0, previous.x(), previous.y(), True, point.x(), point.y(), 12, ""));
         previous = point;
     }
 }
 
-QLineF Graphing::DrawChordAndDimensions(QPointF first, QPointF second, const QRectF& grid,
-                                        Measure horizontal, Measure vertical) {
+void Graphing::DrawChordAndDimensions(QPointF first, QPointF second, const QRectF& grid,
+                                      Measure horizontal, Measure vertical) {
     const QLineF extended = ExtendedWithinGrid(first, second, grid);
     const QPointF beyondFirst = extended.p1();
     const QPointF beyondSecond = extended.p2();
@@ -432,25 +606,24 @@ QLineF Graphing::DrawChordAndDimensions(QPointF first, QPointF second, const QRe
         DrawLine(0, second.x(), second.y(), True, beyondSecond.x(), beyondSecond.y(), 1, ""));
     RESUME_NEXT(DrawSmallDot(first.x(), first.y(), 4));
     RESUME_NEXT(DrawSmallDot(second.x(), second.y(), 2));
-    for (const QPointF point : {first, second}) {
-        RESUME_NEXT(DrawLine(Dotted, point.x(), point.y(), True, point.x(), DimensionRow, 8, ""));
-        RESUME_NEXT(
-            DrawLine(Dotted, point.x(), point.y(), True, DimensionColumn, point.y(), 8, ""));
-    }
     const float across = std::abs(float(first.x() - second.x()));
     const float down = std::abs(float(first.y() - second.y()));
     const float left = first.x() >= second.x() ? second.x() : first.x();
     const float lower = first.y() >= second.y() ? first.y() : second.y();
+    const QString acrossText = FormatValue(horizontal(across), False);
     // A label too long for a short dimension stands beside it, on the side away from where the
     // line, extended down beyond its lower point, crosses the dimension's row.
     const QPointF downwards = first.y() >= second.y() ? first - second : second - first;
-    const LabelBeside beside = downwards.x() > 0 ? LabelBeside::Left : LabelBeside::Right;
-    RESUME_NEXT(DrawHorizontalDimension(left, DimensionRow, ToInt16(across / 2), 5,
-                                        FormatValue(horizontal(across), False), True, True,
-                                        beside));
-    RESUME_NEXT(DrawVerticalDimension(DimensionColumn, lower, (down - 15) / 2, 5, True,
-                                      FormatValue(vertical(down), False), True, True));
-    return extended;
+    DimensionPlace place{DimensionRow, downwards.x() > 0 ? LabelBeside::Left : LabelBeside::Right};
+    RESUME_NEXT(place = HorizontalDimensionPlace(left, across, acrossText, place.beside));
+    for (const QPointF point : {first, second}) {
+        RESUME_NEXT(DrawLine(Dotted, point.x(), point.y(), True, point.x(), place.row, 8, ""));
+        RESUME_NEXT(
+            DrawLine(Dotted, point.x(), point.y(), True, DimensionColumn, point.y(), 8, ""));
+    }
+    RESUME_NEXT(DrawMeasuredRun(left, place.row, across, 5, acrossText, place.beside));
+    RESUME_NEXT(DrawMeasuredRise(DimensionColumn, lower, (down - 15) / 2, 5,
+                                 FormatValue(vertical(down), False), LabelBeside::Left));
 }
 
 void Graphing::DrawPointGradient() {
@@ -465,61 +638,72 @@ void Graphing::DrawPointGradient() {
     RESUME_NEXT(PrintTextWidth(490, 10, "x = " + FormatTyped(ValueX1), 1, 10, Bold));
     RESUME_NEXT(PrintTextWidth(490, 35, "y = " + FormatTyped(ValueY1), 1, 10, Bold));
 
-    // P on the grid, and the ends T1 and T2 of a chord through it at the line's angle, found by
-    // white lines the visible line then covers.
-    const float pointY = CurveOriginY - GridSquare * ValueY1;
+    // P on the grid, and the ends T1 and T2 of a chord through it at the line's angle, under
+    // white lines the visible line then covers. The ends are taken unrounded, so that the legs
+    // between them are the line's own: their quotient is the tangent of its angle.
     std::int16_t px = 0;
     std::int16_t py = 0;
     RESUME_NEXT(px = ToInt16(CurveOriginX + GridSquare * ValueX1));
-    RESUME_NEXT(py = ToInt16(pointY));
-    // Drawn shorter where P stands so near the picture's edge that they would run past it.
-    const double share = ShareOfLineInside(QPointF(px, py), lineAngle);
-    const std::int16_t chordHalf = ToInt16(ChordHalf * share);
-    const std::int16_t lineHalf = ToInt16(LineHalf * share);
-    QPointF t1;
-    QPointF t2;
-    SkipFailure([&] {
-        DrawPolarLine(0, px, py, chordHalf, lineAngle, 15, False);
-        t1 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
-        DrawPolarLine(0, px, py, chordHalf, lineAngle + 180, 15, False);
-        t2 = QPointF(CurrentSurface().currentX(), CurrentSurface().currentY());
-    });
-    const QPointF corner(t1.x(), 2 * pointY - t1.y());
+    RESUME_NEXT(py = ToInt16(CurveOriginY - GridSquare * ValueY1));
+    // A half is drawn shorter where P stands so near the picture's edge or its texts that it
+    // would run into them; the other half keeps its length.
+    const float opposite = lineAngle + 180;
+    const QPointF p(px, py);
+    const double forward = ShareOfHalfInside(p, lineAngle);
+    const double backward = ShareOfHalfInside(p, opposite);
+    std::int16_t chordForward = 0;
+    std::int16_t chordBackward = 0;
+    RESUME_NEXT(chordForward = ToInt16(ChordHalf * forward));
+    RESUME_NEXT(chordBackward = ToInt16(ChordHalf * backward));
+    RESUME_NEXT(DrawPolarLine(0, px, py, chordForward, lineAngle, 15, False));
+    RESUME_NEXT(DrawPolarLine(0, px, py, chordBackward, opposite, 15, False));
+    const QPointF t1 = PointAtAngle(p, chordForward, lineAngle);
+    const QPointF t2 = PointAtAngle(p, chordBackward, opposite);
+    const QPointF corner(t1.x(), t2.y());
     RESUME_NEXT(DrawLine(Dotted, t1.x(), t1.y(), True, corner.x(), corner.y(), 8, ""));
     RESUME_NEXT(DrawLine(Dotted, t2.x(), t2.y(), True, corner.x(), corner.y(), 8, ""));
-    RESUME_NEXT(DrawPolarLine(0, px, py, lineHalf, lineAngle, 1, False));
-    RESUME_NEXT(DrawPolarLine(0, px, py, lineHalf, lineAngle + 180, 1, False));
+    RESUME_NEXT(DrawPolarLine(0, px, py, ToInt16(LineHalf * forward), lineAngle, 1, False));
+    RESUME_NEXT(DrawPolarLine(0, px, py, ToInt16(LineHalf * backward), opposite, 1, False));
     RESUME_NEXT(DrawSmallDot(px, py, 1));
 
-    // The legs measured in grid squares, their dimensions outside the triangle by the quarter the
-    // line points into from P.
-    const float across = std::abs(float(t1.x() - t2.x()));
-    const float down = std::abs(float(t1.y() - t2.y()));
-    const QString acrossText = FormatValue(InGridSquares(across), False);
-    const QString downText = FormatValue(InGridSquares(down), False);
+    // The legs measured in grid squares, each written with the figures the gradient needs, so
+    // that the legs as written give the legs' own quotient, the line's gradient, at its places:
+    // at 56 degrees legs of 4.7531 and 7.0468 read 4.75 and 7.05, whose quotient is 1.48 as
+    // tan 56 degrees is.
+    const double across = std::abs(t1.x() - t2.x());
+    const double down = std::abs(t1.y() - t2.y());
+    const QString ratio = WorkedQuotient(down, across).exactText(FormatValueDouble);
+    const auto gives = [&ratio](double rise, double run) {
+        return WorkedQuotient(rise, run).exactText(FormatValueDouble) == ratio;
+    };
+    const double run = across / double(GridSquare);
+    const double rise = down / double(GridSquare);
+    const QString downText =
+        FiguresFor(rise, FormatValueDouble, [&](double written) { return gives(written, run); });
+    const QString acrossText = FiguresFor(run, FormatValueDouble, [&](double written) {
+        return gives(ShownNumber(downText), written);
+    });
+    // The dimensions outside the triangle by the quarter the line points into from P.
     const bool upward = lineAngle <= 180;
     const bool rightward = lineAngle <= 90 || lineAngle > 270;
     const float horizontalFrom = rightward ? t2.x() : t1.x();
     const float horizontalY = upward ? t2.y() + 10 : t2.y() - 10;
     const float verticalX = rightward ? t1.x() + 10 : t1.x() - 10;
     const float verticalFrom = upward ? t2.y() : t1.y();
-    RESUME_NEXT(DrawHorizontalDimension(horizontalFrom, horizontalY, ToInt16(across / 2), 9,
-                                        acrossText, True, True));
-    RESUME_NEXT(DrawVerticalDimension(verticalX, verticalFrom, down / 2 - 8, 9, True, downText,
-                                      True, True));
+    RESUME_NEXT(
+        DrawMeasuredRun(horizontalFrom, horizontalY, across, 9, acrossText, LabelBeside::Right));
+    RESUME_NEXT(DrawMeasuredRise(verticalX, verticalFrom, down / 2 - 8, 9, downText,
+                                 rightward ? LabelBeside::Right : LabelBeside::Left));
     // The gradient takes the sign of the line's slope, read from the chord's ends on the picture,
     // whose y grows downwards: a line rising to the right is positive, a level one shows no sign.
     const double slope = (t1.x() - t2.x()) * (t2.y() - t1.y());
     const QString sign = slope > 0 ? "+" : slope < 0 ? "-" : "";
-    // Worked from the legs as their dimensions show them, so the quotient shown is theirs.
-    const WorkedValue ratio = WorkedQuotient(ShownNumber(downText), ShownNumber(acrossText));
-    const QString gradient =
-        ratio.value ? sign + FormatValue(*ratio.value, False) : UndefinedResult;
+    const QString gradient = across != 0 ? sign + ratio : ratio;
     if (QLabel* angle = Label2()) {
         angle->setText(FormatAngle(lineAngle));
     }
 
-    RESUME_NEXT(PrintTextWidth(200, 90, "y = -8 + x" + Squared, 12, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(200, 90, GradientCurveEquation(), 12, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(20, 370, 8, "Gradient (ratio)", 1, true, "Vertical units",
                                 "Horizontal units", NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, " = " + gradient, 1, 8, NotBold));
@@ -550,10 +734,9 @@ void Graphing::DrawCurveGradient() {
 
     const QPointF first(CurveOriginX + GridSquare * ValueX1, CurveOriginY - GridSquare * ValueY1);
     const QPointF second(CurveOriginX + GridSquare * ValueX2, CurveOriginY - GridSquare * ValueY2);
-    const QLineF chord =
-        DrawChordAndDimensions(first, second, XYGridBox, InGridSquares, InGridSquares);
-    PrintPointLabel(first, "(" + x1 + ", " + y1 + ")", 4, chord);
-    PrintPointLabel(second, "(" + x2 + ", " + y2 + ")", 2, chord);
+    DrawChordAndDimensions(first, second, XYGridBox, InGridSquares, InGridSquares);
+    PrintPointLabel(first, "(" + x1 + ", " + y1 + ")", 4);
+    PrintPointLabel(second, "(" + x2 + ", " + y2 + ")", 2);
 
     // The chord's angle from the run and the rise, 0 to 90 degrees whichever way it slopes; a
     // vertical chord stands at 90 degrees, and two equal points make no chord.

@@ -2,6 +2,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace quorinth {
 
@@ -69,8 +71,24 @@ void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_
                          GridSquare * height / DrawStretchY, colour, box));
 }
 
+// A label from the point, moved just inside the picture where it would start or end past an edge
+// (a box near the grid's edge has its image beyond it), and a line lower or higher, or two, where
+// a text drawn before stands in its place (an axis' name, the label of a point nearby).
 void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
-    RESUME_NEXT(PrintTextWidth(ToInt16(point.x()), ToInt16(point.y()), text, colour, 8, NotBold));
+    SkipFailure([&] {
+        SetTextFont(8, NotBold);
+        const PictureBox& surface = CurrentSurface();
+        const double line = surface.textHeight() / DrawStretchY;
+        const double right =
+            std::floor(surface.scaleWidth() - surface.textWidth(text) - DrawOffsetX);
+        const double bottom = std::floor(surface.scaleHeight() / DrawStretchY - line);
+        std::vector<QPointF> places = PlacesLinesAway(point, line, 2);
+        for (QPointF& place : places) {
+            place = QPointF(std::clamp(place.x(), double(-DrawOffsetX), right),
+                            std::clamp(place.y(), 0.0, bottom));
+        }
+        PrintAtFirstClear(places, text, colour, NotBold);
+    });
 }
 
 // PrintSubSup with the bold flag taken by value.
@@ -183,6 +201,17 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     const float across = float(scale * DistanceAB);
     const float rise = float(scale * DistanceBC) / DrawStretchY;
 
+    // The angle sign stands beyond the end of a white line along the angle's bisector, drawn
+    // before the triangle's sides, which cover it where the angle is so small that it lies on them.
+    std::optional<QPointF> angleSignAt;
+    if (angle) {
+        SkipFailure([&] {
+            DrawPolarLine(0, ToInt16(a.x()), ToInt16(a.y()), 20, float(sign) * *angle / 2, 15,
+                          False);
+            const PictureBox& surface = CurrentSurface();
+            angleSignAt = QPointF(surface.currentX() + 10, surface.currentY() - 7);
+        });
+    }
     RESUME_NEXT(PrintTextWidth(a.x() - 15, a.y() - 10, "A", 4, 8, Bold));
     RESUME_NEXT(DrawLine(0, a.x(), a.y(), 0, across, 0, depression ? 1 : 5, ""));
     // A distance too short to hold its label between the dimension's lines (AB of 0) has no
@@ -217,13 +246,10 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
             RESUME_NEXT(
                 DrawAngleMark(a.x(), a.y(), 40, 6, RadiansPerDegree, *angle * RadiansPerDegree));
         }
-        SkipFailure([&] {
-            DrawPolarLine(0, ToInt16(a.x()), ToInt16(a.y()), 20, float(sign) * *angle / 2, 15,
-                          False);
-            const PictureBox& surface = CurrentSurface();
-            PrintTextWidth(ToInt16(surface.currentX() + 10), ToInt16(surface.currentY() - 7),
-                           AngleSign, 6, 8, NotBold);
-        });
+    }
+    if (angleSignAt) {
+        RESUME_NEXT(PrintTextWidth(ToInt16(angleSignAt->x()), ToInt16(angleSignAt->y()), AngleSign,
+                                   6, 8, NotBold));
     }
 
     const std::int32_t textColour = depression ? 12 : 2;

@@ -2,6 +2,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
@@ -130,15 +131,21 @@ public:
     void take(const QLineF& line) { lines_.push_back(line); }
 
     // A label beside a tip: 5 right of it and 5 above, or where that covers a text or line of the
-    // figure, the nearest clear row below or above that place, rows below first.
+    // figure, the nearest clear row below or above that place, rows below first; where no row
+    // right of the tip is clear, the same rows ending 5 left of it.
     void printBeside(QPointF tip, const QString& text, std::int32_t colour) {
         const QPoint beside(int(tip.x()) + 5, int(tip.y()) - 5);
         std::vector<QPoint> places = {beside};
         SkipFailure([&] {
-            const int row = int(std::ceil(placeOf(beside, text, NotBold).height()));
+            const QRectF place = placeOf(beside, text, NotBold);
+            const int row = int(std::ceil(place.height()));
             for (int away = 1; away <= MostRowsAway; ++away) {
                 places.push_back(beside + QPoint(0, away * row));
                 places.push_back(beside - QPoint(0, away * row));
+            }
+            const QPoint toLeft(-10 - int(std::ceil(place.width())), 0);
+            for (int index = 0, right = int(places.size()); index < right; ++index) {
+                places.push_back(places[std::size_t(index)] + toLeft);
             }
         });
         printClear(places, text, colour, NotBold);
@@ -238,9 +245,21 @@ void Vectors::DrawBearings() {
     RESUME_NEXT(DrawLine(0, a.x(), a.y(), True, b.x(), b.y(), 12, ""));
     RESUME_NEXT(DrawLine(0, b.x(), b.y(), True, c.x(), c.y(), 5, ""));
     RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), 2, ""));
-    PrintAt(a.x() + 3, a.y() + 5, "A", 12, Bold);
-    PrintAt(b.x() + 3, b.y() + 5, "B", 5, Bold);
-    PrintAt(c.x() + 3, c.y() + 5, "C", 2, Bold);
+    // Each point's name 3 right of it and 5 below, or where a name already stands there (points
+    // together or close) or the picture ends, left of it, a line lower or above it.
+    const auto name = [](QPoint point, const QString& text, std::int32_t colour) {
+        const double width = MeasureText(text, 8, Bold);
+        constexpr double Line = 14;
+        std::vector<QPointF> places;
+        for (const double down : {5.0, 5 + Line, 5 - 2 * Line}) {
+            places.emplace_back(point.x() + 3, point.y() + down);
+            places.emplace_back(point.x() - 3 - width, point.y() + down);
+        }
+        PrintAtFirstClear(places, text, colour, Bold);
+    };
+    name(a, "A", 12);
+    name(b, "B", 5);
+    name(c, "C", 2);
     const auto coordinates = [](const QString& name, std::int16_t x, std::int16_t y) {
         return name + "  x = " + SignedText(x) + " , y = " + SignedText(y);
     };

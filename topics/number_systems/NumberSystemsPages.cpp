@@ -615,20 +615,29 @@ void NumberSystems::Sequencesub() {
     const double step = DecimalValue(difference);
     double term = DecimalValue(firstTerm_);
     double sum = 0;
+    // The terms one every 80 units from x 90 and "..." after them; more terms than that leaves
+    // room for stand closer, so that "..." ends inside the picture.
+    constexpr int FirstTermX = 90;
+    const QString more = QStringLiteral("...");
+    int spacing = 80;
+    RESUME_NEXT(spacing = std::min(
+                    spacing, (PictureTextLimit() - FirstTermX - MeasureText(more, 12, NotBold)) /
+                                 termCount_));
+    const auto termX = [&](int i) { return FirstTermX + spacing * (i - 1); };
     for (std::int16_t i = 1; i <= termCount_; ++i) {
-        RESUME_NEXT(PrintTextWidth(80 * i + 10, 90, i == 1 ? firstText : FormatValueDouble(term),
-                                   12, 12, NotBold));
+        RESUME_NEXT(PrintTextWidth(termX(i), 90, i == 1 ? firstText : FormatValueDouble(term), 12,
+                                   12, NotBold));
         sum += term;
         const QString previous = i == 1 ? firstText : ExactResult(term, places);
         term += step;
         if (i < termCount_) {
-            RESUME_NEXT(PrintTextWidth(80 * i + 10, 11 * i + 120,
+            RESUME_NEXT(PrintTextWidth(termX(i), 11 * i + 120,
                                        previous + " + " + differenceText + " = " +
                                            ExactResult(term, places),
                                        8, 7, NotBold));
         }
     }
-    RESUME_NEXT(PrintTextWidth(80 * (termCount_ + 1) + 10, 90, "...", 12, 12, NotBold));
+    RESUME_NEXT(PrintTextWidth(termX(termCount_ + 1), 90, more, 12, 12, NotBold));
     RESUME_NEXT(
         PrintTextWidth(100, 200, "Sum of the terms = " + FormatValueDouble(sum), 2, 12, NotBold));
 

@@ -58,8 +58,10 @@ private:
     struct ProductStyle;
     void drawSumPage(const SumStyle& style);
     void drawProductPage(const ProductStyle& style);
-    void drawOperandValues(std::int16_t top, std::int32_t colour) const;
-    void drawMultiplicationStrip() const;
+    // The four values in a column at x 450; returns where the longest ends.
+    std::int16_t drawOperandValues(std::int16_t top, std::int32_t colour) const;
+    // The strip and its key, right of the values that end at valuesEnd.
+    void drawMultiplicationStrip(int valuesEnd) const;
     std::int16_t drawDivisionQuestion() const;
 
     float DecimalValue = 0;      // pages 0 and 1

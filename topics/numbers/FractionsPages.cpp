@@ -313,7 +313,7 @@ void Fractions::DrawDivisionPage() {
 
 void Fractions::drawProductPage(const ProductStyle& style) {
     DrawDividers(230, style.dividerColour);
-    drawOperandValues(240, style.valueColour);
+    const std::int16_t valuesEnd = drawOperandValues(240, style.valueColour);
     const std::int16_t questionEnd = style.invertsSecond ? drawDivisionQuestion() : 0;
     RESUME_NEXT(FindCommonMultiple(n1, n2, d1, d2, style.sign));
 
@@ -337,7 +337,7 @@ void Fractions::drawProductPage(const ProductStyle& style) {
                               {.size = SmallestFittedSize, .step = 8});
         });
     } else {
-        drawMultiplicationStrip();
+        drawMultiplicationStrip(valuesEnd);
     }
 
     PrintTextWidth(120, 30, "Step 1.", 0, 8, PlainWeight);
@@ -351,22 +351,33 @@ void Fractions::drawProductPage(const ProductStyle& style) {
     DrawEditorExample(485, "Example.", style.examples, style.typedExample);
 }
 
-void Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
+std::int16_t Fractions::drawOperandValues(std::int16_t top, std::int32_t colour) const {
+    constexpr std::int16_t Left = 450;
     const std::pair<const char*, std::int16_t> values[] = {
         {"n1 = ", n1}, {"d1 = ", d1}, {"n2 = ", n2}, {"d2 = ", d2}};
     std::int16_t y = top;
+    std::int16_t widest = 0;
     for (const auto& [name, value] : values) {
-        PrintTextWidth(450, y, name + FormatWhole(value), colour, 10, BoldWeight);
+        widest = std::max(
+            widest, PrintTextWidth(Left, y, name + FormatWhole(value), colour, 10, BoldWeight));
         y += 20;
     }
+    return Left + widest;
 }
 
 // d1 cells, the first n1 of them in colour 13, and a bar n2 / d2 of a cell long over them: n1 / d1
-// of n2 / d2 of the whole. A cell is outlined only where it is wide enough to show its fill
-// between the outline's two sides, so that many narrow cells still show the key's colours.
-void Fractions::drawMultiplicationStrip() const {
+// of n2 / d2 of the whole. A bar longer than the picture's room draws the strip and the bar
+// smaller, to scale. A cell is outlined only where it is wide enough to show its fill between the
+// outline's two sides, so that many narrow cells still show the key's colours.
+void Fractions::drawMultiplicationStrip(int valuesEnd) const {
     SkipFailure([this] {
-        const double cell = CheckedDivide(250, d1);
+        constexpr double StripLength = 250;
+        const double fullCell = CheckedDivide(StripLength, d1);
+        const double bar = d2 == 0 ? 0 : fullCell * n2 / d2; // no bar is drawn for a d2 of 0
+        const double scale = ScaleInsidePicture(
+            1, QPointF(30, 190), QMarginsF(std::max(-bar, 0.0), 0, std::max(bar, StripLength), 0),
+            QMarginsF(0, 0, 1, 15));
+        const double cell = scale * fullCell;
         const bool outlined = cell * CurrentSurface().pixelsPerUnitX() >= OutlinedCellPixels;
         for (int k = 1; k <= d1; ++k) {
             const double left = 30 + (k - 1) * cell;
@@ -379,10 +390,14 @@ void Fractions::drawMultiplicationStrip() const {
     });
     PrintTextWidth(28, 210, "Graphical representation of multiplying fractions.", 0, 8,
                    PlainWeight);
-    DrawLine(SolidLine, 520, 240, 0, 25, 13, 13, "BF");
-    DrawLine(SolidLine, 520, 260, 0, 25, 13, 14, "BF");
-    DrawLine(SolidLine, 520, 290, 0, 25, 13, 2, "BF");
-    DrawBrace(505, 278, 8, 2, "", "", "", PlainWeight);
+    // The key beside the values, moved right where a long value would reach its brace.
+    constexpr int BraceX = 505;
+    constexpr int BraceGap = 3;
+    const int shift = std::max(0, valuesEnd + BraceGap - BraceX);
+    DrawLine(SolidLine, 520 + shift, 240, 0, 25, 13, 13, "BF");
+    DrawLine(SolidLine, 520 + shift, 260, 0, 25, 13, 14, "BF");
+    DrawLine(SolidLine, 520 + shift, 290, 0, 25, 13, 2, "BF");
+    DrawBrace(ToInt16(BraceX + shift), 278, 8, 2, "", "", "", PlainWeight);
 }
 
 // "How many n2/d2 parts are there in n1/d1 of a whole?"; returns where the question ends.

@@ -88,8 +88,8 @@ NumberConversion::NumberConversion()
                          "most practical work such rounding errors can be ignored.")},
                 .values = {memberValue("Number", InputKindName::PositiveDecimal, DecimalNumber,
                                        PlainText),
-                           memberValue("Significant Figs", InputKindName::PositiveInteger,
-                                       PlacesOrIndex, FormatRounded)},
+                           countValue("Significant Figs", InputKindName::PositiveInteger,
+                                      [this](double typed) { storeSignificantFigures(typed); })},
                 .actions = QStringList{},
                 .offsetX = 60},
                {.title = "Exponent To Ordinary Form.",
@@ -192,6 +192,19 @@ void NumberConversion::storeDecimalPlaces(double typed) {
         refuse(1, TooManyPlaces, RoundingError, MessageIcon::Information);
     } else {
         PlacesOrIndex = places;
+    }
+}
+
+// A number is corrected to one significant figure at least: no count below that has a meaning.
+void NumberConversion::storeSignificantFigures(double typed) {
+    const std::int16_t figures = WholeWithin(typed);
+    if (figures < 1) {
+        refuse(1,
+               "Error. You have selected too few significant figures.\nA number has at least 1 "
+               "significant figure.",
+               RoundingError, MessageIcon::Information);
+    } else {
+        PlacesOrIndex = figures;
     }
 }
 

@@ -54,6 +54,7 @@ private:
     // The stores of the typed values, each with its page's checks.
     void storeRoundedNumber(double typed);
     void storeDecimalPlaces(double typed);
+    void storeSignificantFigures(double typed);
     void storeExponentText();
     void storeStandardBase(double typed);
     // A refused value: the message, and the label back at the value the page keeps.

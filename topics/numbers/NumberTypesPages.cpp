@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -337,18 +338,17 @@ QString FactorisationLine(std::int32_t value) {
     return Number(value) + " = " + factors.join(" " + Times + " ");
 }
 
-// The factorisation of value from the largest prime down after x 200 on row y, each prime
-// followed by a multiplication sign; a white box covers the last sign and "= value" takes its
-// place.
+// The factorisation of value from the largest prime down after x 200 on row y, each item 5 units
+// after the one before: each prime but the last followed by a multiplication sign, then
+// "= value".
 void DrawFactorProduct(std::int32_t value, int y, std::int32_t colour) {
     const std::vector<std::int32_t> primes = PrimeFactors(value);
     int x = 200;
     for (auto prime = primes.rbegin(); prime != primes.rend(); ++prime) {
-        x = Print(x + 5, y, Number(*prime) + " " + Times + " ", colour);
+        const bool last = std::next(prime) == primes.rend();
+        x = Print(x + 5, y, Number(*prime) + (last ? QString() : " " + Times), colour);
     }
-    const int coverLeft = x - 7;
-    DrawLine(SolidLine, coverLeft, y - 2, False, 10, 15, White, "BF"); // 10 wide, 15 high
-    Print(coverLeft, y, "= " + Number(value), colour);
+    Print(x + 5, y, "= " + Number(value), colour);
 }
 
 // The quotient of two whole numbers with up to fifteen significant digits and no zero before the

@@ -4,6 +4,7 @@
 #include "toolkit/CheckInputRange.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/InputKinds.h"
+#include "toolkit/RunStateReset.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,18 @@ constexpr double IndexLimit = 9;      // every typed index: magnitude at most
 constexpr double RootIndexLowest = 1; // page 1's index: the root 1/i needs i at least 1
 
 const QString EquationEditor = QStringLiteral("Equation Editor");
+
+// Whether the standard form page's value buttons edit the bases, not the indices: changed only by
+// that page's second action button and kept for the rest of the run, whatever page or window is
+// opened; a new run, and ResetSharedState, start with the indices.
+bool& EditBases() {
+    static bool editBases = false;
+    [[maybe_unused]] static const bool resetWithSharedState = [] {
+        ResetWithSharedState([] { editBases = false; });
+        return true;
+    }();
+    return editBases;
+}
 
 } // namespace
 
@@ -67,7 +80,9 @@ PowersIndices::PowersIndices()
     offerStandardFormButtons();
 }
 
+// The standard form page's buttons follow the choice, which ResetSharedState may have put back.
 void PowersIndices::setDefaults() {
+    offerStandardFormButtons();
     BaseNumber = 7;
     Index1 = 4;
     Index2 = 2;
@@ -101,7 +116,7 @@ TopicWindow::PageValue PowersIndices::rootIndexValue() {
 
 void PowersIndices::offerStandardFormButtons() {
     PageDesign& standardForm = pageRow(StandardFormPage);
-    if (EditBases) {
+    if (EditBases()) {
         standardForm.values = {
             memberValue("Base n1", InputKindName::PositiveDecimal, BaseN1, FormatTyped),
             memberValue("Base n2", InputKindName::PositiveDecimal, BaseN2, FormatTyped),
@@ -112,15 +127,15 @@ void PowersIndices::offerStandardFormButtons() {
                                indexValue("Index i3", Index3), indexValue("Index i4", Index4)};
     }
     // The second button names what a click switches to.
-    standardForm.actions = QStringList{EquationEditor, EditBases ? "Index Values" : "Base Values"};
+    standardForm.actions =
+        QStringList{EquationEditor, EditBases() ? "Index Values" : "Base Values"};
 }
 
 void PowersIndices::triggerClicked(int page, int index) {
     if (index == 0) {
         TopicWindow::triggerClicked(page, index);
     } else if (index == 1 && page == StandardFormPage) {
-        EditBases = !EditBases;
-        offerStandardFormButtons();
+        EditBases() = !EditBases();
         Proc_1();
     }
 }

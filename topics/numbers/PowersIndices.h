@@ -39,7 +39,8 @@ private:
     PageValue baseValue(const QString& name);
     static PageValue indexValue(const QString& name, std::int16_t& index);
     PageValue rootIndexValue();
-    // The standard form page's value and action buttons, as EditBases chooses them.
+    // The standard form page's value and action buttons, as the choice of its second action button
+    // sets them: the bases or the indices.
     void offerStandardFormButtons();
 
     // The base text, losing no typed digit (0.0081, 2.50), written into the base's value label
@@ -64,7 +65,6 @@ private:
     float BaseN2 = 0;
     float BaseN3 = 0;
     float BaseN4 = 0;
-    bool EditBases = false; // changed only by the standard form page's second action button
 };
 
 } // namespace quorinth

@@ -18,6 +18,7 @@
 #include "topics/algebra_rules/AlgebraTexts.h"
 #include "topics/numbers/PowersIndices.h"
 #include "topics/numbers/StandardFormWorking.h"
+#include "topics/numbers/WorkedFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -497,12 +498,16 @@ void PowersIndices::FractionalIndicessub() {
     RESUME_NEXT(PrintRoot(150, 130, 10, 4, base, Bold));
     RESUME_NEXT(PrintTextWidth(160, 121, ListingText(double(index)), 4, 8, Bold));
 
-    // The root's value worked in double and written as a plain result: every figure of one that
-    // ends (123456790 for index 1), else seven figures (7 and 4 give 1.626577).
-    RESUME_NEXT(PrintTextWidth(
-        150, 170,
-        " = " + PlainResultText(std::pow(DecimalValue(BaseNumber), CheckedDivide(1, index))), 5, 10,
-        Bold));
+    // The root's value worked in double, with seven figures like the page's other values (7 and 4
+    // give 1.626577, 0.5 and 9 give 0.9258747); the root of index 1 is the base, with every figure
+    // typed (123456790). A root of a higher index that ends has no more than five figures, which
+    // seven keep (0.0081 and 4 give 0.3).
+    SkipFailure([&] {
+        const double root = std::pow(DecimalValue(BaseNumber), CheckedDivide(1, index));
+        PrintTextWidth(150, 170,
+                       " = " + (index == 1 ? PlainResultText(root) : SevenFigureText(root)), 5, 10,
+                       Bold);
+    });
 
     RESUME_NEXT(PrintTextWidth(20, 225, "Fractional index = root of number N.", 3, 8, Bold));
 
@@ -538,27 +543,35 @@ void PowersIndices::StandardFormsub() {
     RESUME_NEXT(DrawDivider(240, 1));
 
     // The four numbers, one row each.
+    int rowsEnd = 0;
     for (int row = 0; row < 4; ++row) {
         const int y = 10 + 30 * row;
         const std::int32_t colour = powers[row].colour;
         RESUME_NEXT(PrintTextWidth(25, y, "n" + QString::number(row + 1), colour, 10, Bold));
         PrintPower({" = " + powers[row].number, powers[row].index, colour}, 10, y);
+        RESUME_NEXT(rowsEnd = std::max<int>(rowsEnd, RightOfLast(0)));
     }
+    // The built fraction and the working stand further right where long numbers bring a row
+    // near them, so that no row reads on into the working line beside it ("n4 = 150004.125^(-3)
+    // = 81 × 25 over ...").
+    constexpr int RowsToWorking = 50;
+    const int workingX = std::max(180, rowsEnd + RowsToWorking);
+    const int fractionX = workingX + 20;
 
     // The quotient as a built fraction: n1 × n2 over n3 ÷ n4.
-    const int numeratorX = Index3 < 0 && Index4 < 0 && Index1 >= 0 ? 210 : 200;
+    const int numeratorX = fractionX + (Index3 < 0 && Index4 < 0 && Index1 >= 0 ? 10 : 0);
     RESUME_NEXT(PrintTextWidth(numeratorX, 40, powers[0].number, powers[0].colour, 10, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(1), 38, powers[0].index, powers[0].colour, 8, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 40, Times, 0, 10, Bold));
     PrintPower(powers[1], 10, 40);
-    int barEnd = 200;
+    int barEnd = fractionX;
     RESUME_NEXT(barEnd = RightOfLast(0));
-    RESUME_NEXT(PrintTextWidth(200, 60, powers[2].number, powers[2].colour, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(fractionX, 60, powers[2].number, powers[2].colour, 10, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(1), 58, powers[2].index, powers[2].colour, 8, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 60, Divide, 0, 10, Bold));
     PrintPower(powers[3], 10, 60);
     RESUME_NEXT(barEnd = std::max<int>(barEnd, RightOfLast(0)));
-    RESUME_NEXT(DrawLine(SolidLine, 200, 58, 0, float(barEnd - 200), 0, 0, ""));
+    RESUME_NEXT(DrawLine(SolidLine, fractionX, 58, 0, float(barEnd - fractionX), 0, 0, ""));
 
     // The working: each power, the product over the quotient, the result, each line true from the
     // numbers of the line before as they are written; where the result does not exist, its line
@@ -567,12 +580,12 @@ void PowersIndices::StandardFormsub() {
         {DecimalValue(BaseN1), DecimalValue(BaseN2), DecimalValue(BaseN3), DecimalValue(BaseN4)},
         {Index1, Index2, Index3, Index4});
     if (working.worked()) {
-        RESUME_NEXT(PrintFittedFraction(180, 100, 4,
+        RESUME_NEXT(PrintFittedFraction(workingX, 100, 4,
                                         working.powers[0] + SpacedTimes + working.powers[1],
                                         working.powers[2] + SpacedDivide + working.powers[3]));
-        RESUME_NEXT(PrintFittedFraction(180, 145, 1, working.product, working.quotient));
+        RESUME_NEXT(PrintFittedFraction(workingX, 145, 1, working.product, working.quotient));
     }
-    RESUME_NEXT(PrintTextWidth(180, 190, " = " + working.result, 8, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(workingX, 190, " = " + working.result, 8, 10, Bold));
 
     RESUME_NEXT(PrintTextWidth(
         20, 245, "First calculate the value of each base to the power of the index.", 3, 8, Bold));

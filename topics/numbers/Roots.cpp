@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -290,7 +291,10 @@ void Roots::DrawSquareRootOfProduct() {
     const QString bText = FormatTyped(b);
     const QString cText = FormatTyped(c);
     const QString product = aText + SpacedTimes + bText + SpacedTimes + cText;
-    const double productValue = DecimalValue(a) * DecimalValue(b) * DecimalValue(c);
+    // The product of the decimals shown, exact before its one rounding: 88888.88 cubed is
+    // 702331750891653.443072, which the product in double rounds up to …653.5 and so to …654.
+    const double productValue =
+        (ExactDecimal::Of(a) * ExactDecimal::Of(b) * ExactDecimal::Of(c)).value();
     const QString result = FormatValueDouble(SquareRootOrZero(productValue));
 
     RESUME_NEXT(DrawDivider(50, 3));

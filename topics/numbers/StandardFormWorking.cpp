@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace quorinth {
@@ -59,21 +60,47 @@ QString ExponentForm(Precise magnitude, int figures) {
     return mantissa + text.mid(exponent);
 }
 
+// Whether a magnitude is a whole number a double holds with every figure: written whole, as
+// FormatValueDouble writes one, 7777 to the power 4 reads 3658039542829441 and not its fifteen
+// figures 3.65803954282944E+15.
+bool IsWholeWithEveryFigure(Precise magnitude) {
+    return magnitude < Precise(WholeFiguresBelow) && magnitude == std::floor(magnitude);
+}
+
+// A magnitude to the given decimals, rounded a half away from zero from its own value and not
+// from the double nearest it: a product of 22084645551528.7498 is held by a double as …528.75,
+// which would read …528.8 at one decimal. Printed with every decimal of its binary value first
+// (enough for a long double's from 0.0001 up), the figure after the last kept decides.
+QString FixedDecimals(Precise magnitude, int decimals, bool keepZeros) {
+    constexpr int EveryBinaryDecimal = 130;
+    char exact[256];
+    std::snprintf(exact, sizeof exact, "%.*Lf", decimals + EveryBinaryDecimal, magnitude);
+    char* decider = std::strchr(exact, '.') + decimals + 1;
+    const bool roundsUp = *decider >= '5';
+    *decider = '\0';
+    const Precise kept = std::strtold(exact, nullptr);
+    const Precise rounded = roundsUp ? kept + std::pow(Precise(10), -decimals) : kept;
+    return DecimalText(double(rounded), keepZeros ? decimals : 0, decimals);
+}
+
 // A value as FormatValueDouble writes it, with extra more figures, up to fifteen: 6 to the power
 // -3 reads 0.00463, with six more 0.00462962963. A negative value is bracketed.
 QString Written(Precise value, int extra) {
     const Precise magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        return FormatValueDouble(0);
+    }
     QString text;
-    if (magnitude != 0 && (magnitude < ExponentFormBelow || magnitude >= ExponentFormFrom)) {
+    if (magnitude >= ExponentFormFrom && IsWholeWithEveryFigure(magnitude)) {
+        text = FormatValueDouble(double(magnitude));
+    } else if (magnitude < ExponentFormBelow || magnitude >= ExponentFormFrom) {
         text = ExponentForm(magnitude, magnitude < ExponentFormBelow ? SmallValueFigures + extra
                                                                      : MostFigures);
-    } else if (extra == 0 || magnitude == 0) {
-        return FormatValueDouble(double(value));
     } else {
         const int mostDecimals = MostFigures - 1 - int(std::floor(std::log10(magnitude)));
         const int decimals = ShownDecimals(FormatValueDouble(double(magnitude))) + extra;
-        text =
-            DecimalText(double(magnitude), 0, std::clamp(decimals, 0, std::max(mostDecimals, 0)));
+        text = FixedDecimals(magnitude, std::clamp(decimals, 0, std::max(mostDecimals, 0)),
+                             extra == 0);
     }
     return value < 0 ? "(-" + text + ")" : text;
 }

@@ -21,6 +21,23 @@ int FirstFigurePlace(const QString& text) {
     return int(at < point ? point - at - 1 : point - at);
 }
 
+constexpr int SevenFigures = 7;
+// Past this many whole figures a double's figures are not all right, and a value is written in
+// exponent form.
+constexpr int MostWholeFigures = 15;
+
+int WholeDigits(double value) {
+    return value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
+}
+
+// The value rounded a half away from zero to seven significant figures from the double itself;
+// one of eight to fifteen whole figures to the unit, every whole figure kept.
+QString SevenFigureDecimal(double value) {
+    const int wholeDigits = WholeDigits(value);
+    const int decimals = SevenFigures - wholeDigits;
+    return DecimalText(value, 0, wholeDigits > MostWholeFigures ? decimals : std::max(0, decimals));
+}
+
 } // namespace
 
 QString SignificantFiguresText(float value, int figures) {
@@ -50,13 +67,15 @@ QString SignificantFiguresText(float value, int figures) {
 }
 
 QString SevenFigureListing(double value) {
-    constexpr int Figures = 7;
-    const int wholeDigits = value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
-    const QString rounded = DecimalText(value, 0, std::max(0, Figures - wholeDigits));
-    if (wholeDigits > Figures) {
-        return ListingText(LeadingNumber(rounded)); // every whole figure, as a double writes it
+    const double rounded = LeadingNumber(SevenFigureDecimal(value));
+    if (WholeDigits(value) > SevenFigures) {
+        return ListingText(rounded); // every whole figure, as a double writes it
     }
-    return ListingText(ToSingle(LeadingNumber(rounded)));
+    return ListingText(ToSingle(rounded));
+}
+
+QString SevenFigureText(double value) {
+    return ShortText(LeadingNumber(SevenFigureDecimal(value)));
 }
 
 } // namespace quorinth

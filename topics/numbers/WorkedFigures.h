@@ -20,4 +20,10 @@ QString SignificantFiguresText(float value, int figures);
 // not the exponent form " 3.162278E+07", which would cut them).
 QString SevenFigureListing(double value);
 
+// A value worked in double with seven significant figures, rounded as SevenFigureListing rounds
+// it and written as its short text: "0.9258747" for 0.5 to the power 1/9, "0.3" for a value that
+// has fewer, every whole figure of a value of eight to fifteen, and the exponent form, with seven
+// figures, from 10^15 ("3.162278E+15") and below 0.0001.
+QString SevenFigureText(double value);
+
 } // namespace quorinth

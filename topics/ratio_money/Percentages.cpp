@@ -17,6 +17,8 @@ namespace {
 constexpr double DecimalLimit = 250; // keeps the whole part's percentage within 16 bits
 constexpr double PercentageLimit = 100;
 constexpr double ChangeLimit = 100;
+// A value cannot lose more than all of itself in a year: past 100% it would fall below nothing.
+constexpr double DepreciationLimit = 100;
 constexpr double YearsLimit = 8; // the year table ends above the dividing line
 constexpr double FactorLimit = 1;
 
@@ -139,7 +141,7 @@ Percentages::Percentages()
                           "The example applies one rate over the whole period; writing off more "
                           "in the early years is sometimes more fitting."},
                 .toolbar = WithWorking,
-                .values = moneyValues("Initial Cost \u00A3", "Depreciation %"),
+                .values = moneyValues("Initial Cost \u00A3", "Depreciation %", DepreciationLimit),
                 .offsetX = 20},
                {.title = "Product of Percentages.",
                 .draw = [this] { ProductOfPercentagessub(); },
@@ -193,8 +195,10 @@ TopicWindow::PageValue Percentages::lengthValue(const QString& name, float& memb
 }
 
 std::vector<TopicWindow::PageValue> Percentages::moneyValues(const QString& sumName,
-                                                             const QString& rateName) {
-    PageValue rate = value(rateName, InputKindName::PositiveDecimal, ratePercent, FormatTyped);
+                                                             const QString& rateName,
+                                                             std::optional<double> rateLimit) {
+    PageValue rate =
+        value(rateName, InputKindName::PositiveDecimal, ratePercent, FormatTyped, rateLimit);
     rate.store = [store = rate.store, this](double typed) {
         store(typed);
         ShowStoredValue(FormatTyped(ratePercent)); // the rate is used as typed, and shown so

@@ -43,8 +43,10 @@ private:
     // A measurement in centimetres, its magnitude stored and labelled as typed.
     PageValue lengthValue(const QString& name, float& member);
 
-    // The values of the year-table pages: the starting sum, the yearly rate and the period.
-    std::vector<PageValue> moneyValues(const QString& sumName, const QString& rateName);
+    // The values of the year-table pages: the starting sum, the yearly rate (limited to rateLimit,
+    // when there is one) and the period.
+    std::vector<PageValue> moneyValues(const QString& sumName, const QString& rateName,
+                                       std::optional<double> rateLimit = std::nullopt);
     // The starting sum of the year tables, its magnitude rounded to whole pence and held in double
     // so that every penny is kept, labelled to the penny.
     PageValue principalValue(const QString& name);

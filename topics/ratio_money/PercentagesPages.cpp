@@ -1,5 +1,6 @@
 // The drawers of the Percentages window.
 
+#include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
@@ -18,6 +19,7 @@
 #include "topics/ratio_money/Percentages.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -109,6 +111,12 @@ void DrawRelativeLine(float x, float y, float dx, float dy, std::int32_t colour)
 double WithinSingle(double value) {
     static_cast<void>(ToSingle(value));
     return value;
+}
+
+// A measurement typed in centimetres, as a working line writes it: with every figure typed and its
+// unit, so that a measurement the headline shows in metres ("77.77m") is seen to be 7777cm.
+QString Centimetres(float centimetres) {
+    return FormatTyped(centimetres) + "cm";
 }
 
 // " × 100" after a fraction over the divisor, and where the divisor is 0 the result it does not
@@ -333,8 +341,8 @@ void Percentages::MeasurementPercentagesub() {
                                 secondText, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, byHundred, 4, 10, Bold));
     RESUME_NEXT(PrintTextWidth(150, 110,
-                               "=  ( " + FormatUnrounded(first) + " " + Divide + "  " +
-                                   FormatUnrounded(second) + ") " + byHundred,
+                               "=  (" + Centimetres(first) + " " + Divide + " " +
+                                   Centimetres(second) + ") " + byHundred,
                                12, 10, Bold));
     if (second != 0) {
         SkipFailure([&] {
@@ -365,11 +373,11 @@ void Percentages::MeasurementPercentagesub() {
     // the percentage works with the difference it shows.
     const QString differenceText = FormatTypedDouble(TypedDifference(minuend, subtrahend));
     RESUME_NEXT(PrintTextWidth(300, 188,
-                               "Difference = " + FormatTyped(minuend) + " - " +
-                                   FormatTyped(subtrahend) + " = " + differenceText,
+                               "Difference = " + Centimetres(minuend) + " - " +
+                                   Centimetres(subtrahend) + " = " + differenceText + "cm",
                                colour, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(300, 210, 8, "Percentage " + direction, colour, WithEquals,
-                                differenceText, FormatTyped(first), NotBold));
+                                differenceText + "cm", Centimetres(first), NotBold));
     // Against a first measurement of 0 the percentage change does not exist.
     RESUME_NEXT(PrintTextWidth(
         RightOfLast(10), 210,
@@ -435,14 +443,26 @@ void Percentages::PercentageErrorsub() {
     RESUME_NEXT(PrintFractionAt(50, 90, 10, "Expressed as a fraction", 9, WithEquals,
                                 actualText + " - " + correctText, correctText, Bold));
     // No error can be worked against a correct measurement of 0: the fraction says so too.
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, TimesHundred(correct), 9, 10, Bold));
+    const QString byHundred = TimesHundred(correct);
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 90, byHundred, 9, 10, Bold));
+    // The fraction again in the centimetres the error is worked in, in line with the error below
+    // it, or as far left as the measurements' figures need to keep it inside the picture.
+    SkipFailure([&] {
+        const QString inCentimetres = "=  ((" + Centimetres(actual) + " - " + Centimetres(correct) +
+                                      ") " + Divide + " " + Centimetres(correct) + ") " + byHundred;
+        constexpr double EdgeMargin = 5;
+        const double room = CurrentSurface().scaleWidth() - DrawOffsetX - EdgeMargin -
+                            MeasureText(inCentimetres, 10, Bold);
+        PrintTextWidth(ToInt16(std::max(20.0, std::min(150.0, room))), 130, inCentimetres, 9, 10,
+                       Bold);
+    });
     // The error worked exactly from the decimals typed, so that a whole percentage is written
     // bare: (150004.125 - 0.0125) / 0.0125 × 100 is 1200032900, not 1200032899.99999….
     const ExactDecimal difference = ExactDecimal::Of(actual) - ExactDecimal::Of(correct);
     const QString error =
         Worked(ExactDecimal::Quotient(difference * 100, ExactDecimal::Of(correct)))
             .exactText([](double percent) { return FormatUnroundedDouble(percent) + "%"; });
-    RESUME_NEXT(PrintTextWidth(150, 130, "Error. = " + error, 12, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(150, 170, "Error. = " + error, 12, 10, Bold));
 
     RESUME_NEXT(PrintFractionAt(20, 260, 8, "", 9, WithoutEquals,
                                 "Actual Measurement - Correct Measurement.", "Correct Measurement.",

@@ -91,6 +91,14 @@ void WorkingFormula(int y, const QString& label, const QString& numerator,
     DrawFormula(10, y, 8, WorkingColour, NotBold, label, numerator, denominator, text);
 }
 
+// The part of the taxable income a tax rate taxes: in words on the picture, in numbers in the
+// working, and why, where it is none.
+struct TaxedPart {
+    QString words;
+    QString numbers;
+    QString reason{};
+};
+
 } // namespace
 
 void PersonalFinance::Wagessub() {
@@ -293,6 +301,23 @@ void PersonalFinance::IncomeTaxsub() {
     const double lowerTax = WholePence(ShownAmount(lowerPart) / 100 * TypedAmount(LowerTaxRate));
     const double higherTax = WholePence(ShownAmount(higherPart) / 100 * TypedAmount(HigherTaxRate));
     const double payable = Total({ShownAmount(lowerTax), ShownAmount(higherTax)});
+    // The part each rate taxes, as the picture's formula and the working name it: a taxable
+    // income within the band is taxed at the lower rate alone, and allowances that reach the band
+    // leave the lower rate nothing.
+    TaxedPart lowerTaxed{"taxable income", Plain(taxable)};
+    if (lowerBand == 0) {
+        lowerTaxed = {"0", "0", ": the allowances reach the lower tax band"};
+    } else if (lowerPart == lowerBand) {
+        lowerTaxed = {"lower tax band - personal allowances",
+                      Plain(LowerTaxBand) + " - " + Plain(TaxAllowances)};
+    }
+    TaxedPart higherTaxed{"taxable income - (lower tax band - personal allowances)",
+                          Plain(taxable) + " - " + Plain(lowerBand)};
+    if (higherPart == 0) {
+        higherTaxed = {"0", "0", ": no taxable income is above the lower tax band"};
+    } else if (lowerBand == 0) {
+        higherTaxed = {"taxable income", Plain(taxable)};
+    }
     const QString lowerLabel = "Tax @ " + FormatTyped(LowerTaxRate) + "%";
     const QString higherLabel = "Tax @ " + FormatTyped(HigherTaxRate) + "%";
 
@@ -312,11 +337,10 @@ void PersonalFinance::IncomeTaxsub() {
                     ", as the annual income is below the personal allowance."
               : "Taxable income = annual income - personal allowance = " + PoundsAndPence(taxable),
           1);
-    DrawFormula(70, 250, 8, 12, Bold, lowerLabel, "lower tax band - personal allowances", "100",
-                Times + " lower tax rate = " + PoundsAndPence(lowerTax));
-    DrawFormula(70, 290, 8, 2, Bold, higherLabel,
-                "taxable income - (lower tax band - personal allowances)", "100",
-                Times + " Higher tax rate = " + PoundsAndPence(higherTax));
+    DrawFormula(70, 250, 8, 12, Bold, lowerLabel, lowerTaxed.words, "100",
+                Times + " lower tax rate = " + PoundsAndPence(lowerTax) + lowerTaxed.reason);
+    DrawFormula(70, 290, 8, 2, Bold, higherLabel, higherTaxed.words, "100",
+                Times + " Higher tax rate = " + PoundsAndPence(higherTax) + higherTaxed.reason);
     Print(70, 320,
           "Tax payable per annum = tax @ " + FormatTyped(LowerTaxRate) + "% + tax @ " +
               FormatTyped(HigherTaxRate) + "% = " + PoundsAndPence(payable),
@@ -326,18 +350,6 @@ void PersonalFinance::IncomeTaxsub() {
     }
     RESUME_NEXT(DrawDivider(360, 7));
 
-    // The numerators name the part of the taxable income each rate taxes.
-    QString lowerNumerator = Plain(taxable);
-    if (lowerPart == lowerBand) {
-        lowerNumerator = lowerBand == 0 ? QStringLiteral("0")
-                                        : Plain(LowerTaxBand) + " - " + Plain(TaxAllowances);
-    }
-    QString higherNumerator = QStringLiteral("0");
-    if (higherPart != 0) {
-        higherNumerator =
-            lowerBand == 0 ? Plain(taxable) : Plain(taxable) + " - " + Plain(lowerBand);
-    }
-
     beginWorking();
     Working(25, "Annual income = " + Plain(MonthlyIncome) + " " + Times +
                     " 12 = " + PoundsAndPence(AnnualIncome));
@@ -346,9 +358,9 @@ void PersonalFinance::IncomeTaxsub() {
                           Plain(AnnualIncome) + " is below the allowance of " + Plain(TaxAllowances)
                     : "Taxable income = " + Plain(AnnualIncome) + " -  " + Plain(TaxAllowances) +
                           " = " + PoundsAndPence(taxable));
-    WorkingFormula(85, lowerLabel, lowerNumerator, "100",
+    WorkingFormula(85, lowerLabel, lowerTaxed.numbers, "100",
                    Times + " " + FormatTyped(LowerTaxRate) + " = " + PoundsAndPence(lowerTax));
-    WorkingFormula(120, higherLabel, higherNumerator, "100",
+    WorkingFormula(120, higherLabel, higherTaxed.numbers, "100",
                    Times + " " + FormatTyped(HigherTaxRate) + " = " + PoundsAndPence(higherTax));
     Working(150, "Tax payable per annum = " + Plain(lowerTax) + " + " + Plain(higherTax) + " = " +
                      PoundsAndPence(payable));

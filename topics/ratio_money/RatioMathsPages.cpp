@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace quorinth {
 
@@ -81,6 +82,38 @@ ShownShares SharesAsShown(const std::array<double, 3>& shares, const QString& qu
         shown.texts[index] = ShareText(shares[index], FirstDecimals);
     }
     return shown;
+}
+
+// The labels of page 1's bars, each its term's parts from 5 units right of its bar: over its bar's
+// foot where it ends before the next bar's place, else on the first row below the baseline where
+// it stands clear of the label before it, so that long terms neither cross the bars nor print over
+// each other.
+void DrawBarLabels(const std::array<int, 3>& barXs, const std::array<QString, 3>& termTexts) {
+    constexpr int LabelSize = 8;
+    constexpr int LabelGap = 3;
+    constexpr int LabelIndent = 5;
+    // The bars stand this far apart, from one left edge to the next.
+    constexpr int BarPitch = 55;
+    constexpr int OverTheFoot = 175;
+    // Below the baseline: as many rows as there are labels.
+    constexpr std::array<int, 3> RowYs = {195, 210, 225};
+    std::array<int, 3> rowEnds{};
+    rowEnds.fill(std::numeric_limits<int>::min() / 2);
+    for (std::size_t index = 0; index < termTexts.size(); ++index) {
+        SkipFailure([&] {
+            const QString label = termTexts[index] + " parts";
+            const int x = barXs[index] + LabelIndent;
+            if (x + MeasureText(label, LabelSize, NotBold) + LabelGap <= barXs[index] + BarPitch) {
+                PrintTextWidth(x, OverTheFoot, label, 11, LabelSize, NotBold);
+                return;
+            }
+            std::size_t row = 0;
+            while (row + 1 < RowYs.size() && rowEnds[row] + LabelGap > x) {
+                ++row;
+            }
+            rowEnds[row] = x + PrintTextWidth(x, RowYs[row], label, 11, LabelSize, NotBold);
+        });
+    }
 }
 
 // One term of the ratio on page 0, with the colour of its box and dimension line.
@@ -198,15 +231,13 @@ void RatioMaths::ProportionalDivisionsub() {
     // Each share is the quantity over the total, times the term, from the decimals typed; a total
     // of 0 forms none.
     const double typedTotal = TermsTotal(partA, partB, partC);
-    const WorkedValue total = Worked(typedTotal);
     const QString totalText = FormatTypedDouble(typedTotal);
     std::array<WorkedValue, 3> worked;
     std::array<double, 3> exactShares{};
     double sharesSum = 0;
     for (std::size_t index = 0; index < shares.size(); ++index) {
         exactShares[index] = DecimalValue(quantity) / typedTotal * DecimalValue(shares[index].term);
-        worked[index] = total.value && *total.value != 0 ? Worked(exactShares[index])
-                                                         : WorkedQuotient(quantity, 0);
+        worked[index] = typedTotal != 0 ? Worked(exactShares[index]) : WorkedQuotient(quantity, 0);
         sharesSum += worked[index].value.value_or(0);
     }
     const bool barsFormed =
@@ -221,10 +252,7 @@ void RatioMaths::ProportionalDivisionsub() {
                                  shares[index].colour, "BFS"));
         }
     }
-    for (std::size_t index = 0; index < shares.size(); ++index) {
-        RESUME_NEXT(PrintTextWidth(shares[index].barX + 5, 175, termTexts[index] + " parts", 11, 8,
-                                   NotBold));
-    }
+    DrawBarLabels({shares[0].barX, shares[1].barX, shares[2].barX}, termTexts);
 
     RESUME_NEXT(PrintTextWidth(20, 240, "To divide a quantity into given ratios.", 4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(20, 260, "Total number of parts = a + b + c", 4, 8, Bold));
@@ -248,7 +276,6 @@ void RatioMaths::ProportionalDivisionsub() {
     for (std::size_t index = 0; index < shares.size(); ++index) {
         if (!worked[index].value) {
             shown.texts[index] = worked[index].word;
-            shown.addUp = true; // no shares to round: the line states none
         }
     }
     const std::array<QString, 3>& shareTexts = shown.texts;
@@ -259,6 +286,16 @@ void RatioMaths::ProportionalDivisionsub() {
         RESUME_NEXT(PrintTextWidth(RightOfLast(10), y,
                                    Times + " " + termTexts[index] + " = " + shareTexts[index], 9, 8,
                                    NotBold));
+    }
+    if (typedTotal == 0) {
+        // Shares that do not exist have no total: the line says why, as the ratio page does.
+        RESUME_NEXT(PrintTextWidth(10, 110,
+                                   "a + b + c = " + totalText +
+                                       " parts: a quantity cannot be shared into no parts, so "
+                                       "each share is " +
+                                       UndefinedResult,
+                                   9, 8, NotBold));
+        return;
     }
     // Shares rounded from thirds or sevenths add up to the quantity only approximately.
     const QString equals = shown.addUp ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");

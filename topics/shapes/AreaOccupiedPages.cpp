@@ -9,6 +9,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -31,6 +32,7 @@
 #include <limits>
 #include <numbers>
 #include <span>
+#include <vector>
 
 namespace quorinth {
 
@@ -121,26 +123,10 @@ void RedrawOutline(const Corners& corners, std::int32_t colour) {
     RESUME_NEXT(Edge(Solid, corners.tr, corners.br, colour));
 }
 
-// The letters a to d at the corners, the bottom ones 14 units above the base.
-void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4]) {
-    const double baseY = corners.bl.y() - 14;
-    RESUME_NEXT(
-        PrintTextWidth(Nearest(corners.bl.x() + 5), Nearest(baseY), "a", colours[0], 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(Nearest(corners.tl.x() + 5), Nearest(corners.tl.y() + 3), "b",
-                               colours[1], 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(Nearest(corners.tr.x() - 15), Nearest(corners.tr.y() + 1), "c",
-                               colours[2], 8, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(Nearest(corners.br.x() - 15), Nearest(baseY), "d", colours[3], 8, NotBold));
-}
-
-// How far the figure of the triangle page reaches from its corner at a scale of 1, in logical
-// units (left, up, right, down): the base along its row, side 1 at its angle, true on the screen.
-QMarginsF TriangleReach(float base, float side, float angle) {
-    const double run = double(side) * std::cos(Radians(angle));
-    const double rise = double(side) * std::sin(Radians(angle)) / DrawStretchY;
-    return {std::max({0.0, -double(base), -run}), std::max(0.0, rise),
-            std::max({0.0, double(base), run}), std::max(0.0, -rise)};
+// The place of a text printed centred on x with its top at y.
+QRectF PlaceOfCentredText(int x, int y, const QString& text) {
+    const QRectF place = PlaceOfText(x, y, text, 8, NotBold);
+    return place.translated(-place.width() / 2, 0);
 }
 
 // An arc of a figure: its centre, radius and colour, and the angles in degrees it runs between.
@@ -152,8 +138,8 @@ struct ArcPart {
     float toDegrees;
 };
 
-// The box round an arc, from a point of it at every degree and its end.
-QRectF ArcBox(const ArcPart& arc) {
+// The points of an arc at every degree from its start, and its end.
+std::vector<QPointF> ArcPoints(const ArcPart& arc) {
     double sweep = std::fmod(double(arc.toDegrees) - arc.fromDegrees, 360.0);
     if (sweep < 0) {
         sweep += 360;
@@ -162,14 +148,116 @@ QRectF ArcBox(const ArcPart& arc) {
         const double angle = DoubleRadiansPerDegree * degrees;
         return arc.centre + arc.radius * QPointF(std::cos(angle), -std::sin(angle));
     };
-    QPointF least = pointAt(arc.fromDegrees);
-    QPointF most = least;
+    std::vector<QPointF> points{pointAt(arc.fromDegrees)};
     for (double step = 1; step < sweep + 1; ++step) {
-        const QPointF point = pointAt(arc.fromDegrees + std::min(step, sweep));
+        points.push_back(pointAt(arc.fromDegrees + std::min(step, sweep)));
+    }
+    return points;
+}
+
+// The box round an arc.
+QRectF ArcBox(const ArcPart& arc) {
+    const std::vector<QPointF> points = ArcPoints(arc);
+    QPointF least = points.front();
+    QPointF most = least;
+    for (const QPointF point : points) {
         least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
         most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
     }
     return {least, most};
+}
+
+// The lines and arcs of a figure, which its letters keep clear of.
+struct FigureStrokes {
+    std::span<const QLineF> lines;
+    std::span<const ArcPart> arcs;
+};
+
+// Whether a line or an arc of the figure passes through a place or ends in it.
+bool StrikesPlace(const FigureStrokes& strokes, const QRectF& place) {
+    const auto crosses = [&place](const QLineF& line) { return LineCrosses(line, place); };
+    if (std::ranges::any_of(strokes.lines, crosses)) {
+        return true;
+    }
+    return std::ranges::any_of(strokes.arcs, [&](const ArcPart& arc) {
+        const std::vector<QPointF> points = ArcPoints(arc);
+        for (std::size_t index = 1; index < points.size(); ++index) {
+            if (crosses({points[index - 1], points[index]})) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// Where a corner's letter stands: at its own place beside the corner where that is free of the
+// texts placed already and of the figure's strokes, else at the free place nearest the corner of
+// those beside it on each side, a letter's width and a line further out at a time; at its own
+// place where none is free.
+QPointF LetterPlace(QPointF corner, QPointF own, const QSizeF& size, std::span<const QRectF> taken,
+                    const FigureStrokes& strokes) {
+    constexpr double GapX = 5;
+    constexpr double GapY = 3;
+    constexpr int Rings = 4;
+    std::vector<QPointF> places;
+    for (int ring = 0; ring < Rings; ++ring) {
+        const double across = GapX + ring * size.width();
+        const double along = GapY + ring * size.height();
+        for (const double x : {corner.x() + across, corner.x() - across - size.width()}) {
+            for (const double y : {corner.y() + along, corner.y() - along - size.height()}) {
+                places.emplace_back(x, y);
+            }
+        }
+    }
+    const auto fromCorner = [&](QPointF place) {
+        return QLineF(corner, QRectF(place, size).center()).length();
+    };
+    std::ranges::stable_sort(places, {}, fromCorner);
+    places.insert(places.begin(), own);
+    // A place a stroke passes through counts as one off the picture, which is never clear.
+    const QRectF picture = LogicalPicture();
+    const QRectF offPicture(picture.bottomRight() + QPointF(1, 1), size);
+    std::vector<QRectF> covered;
+    for (const QPointF place : places) {
+        const QRectF rectangle(place, size);
+        covered.push_back(StrikesPlace(strokes, rectangle) ? offPicture : rectangle);
+    }
+    return places[FirstClearPlace(covered, picture, taken)];
+}
+
+// The letters a to d at the corners, the bottom ones 14 units above the base, each clear of the
+// texts placed beside the figure, of the letters before it and of the strokes given.
+void CornerLetters(const Corners& corners, const std::int32_t (&colours)[4],
+                   std::vector<QRectF> taken, const FigureStrokes& strokes = {}) {
+    const double baseY = corners.bl.y() - 14;
+    const struct {
+        QString letter;
+        QPointF corner;
+        QPointF own;
+    } letters[] = {{"a", corners.bl, {corners.bl.x() + 5, baseY}},
+                   {"b", corners.tl, corners.tl + QPointF(5, 3)},
+                   {"c", corners.tr, corners.tr + QPointF(-15, 1)},
+                   {"d", corners.br, {corners.br.x() - 15, baseY}}};
+    for (int index = 0; index < 4; ++index) {
+        const auto& entry = letters[index];
+        SkipFailure([&] {
+            const QPointF own(Nearest(entry.own.x()), Nearest(entry.own.y()));
+            const QRectF size = PlaceOfText(0, 0, entry.letter, 8, NotBold);
+            const QPointF place = LetterPlace(entry.corner, own, size.size(), taken, strokes);
+            PrintTextWidth(Nearest(place.x()), Nearest(place.y()), entry.letter, colours[index], 8,
+                           NotBold);
+            taken.push_back(QRectF(place, size.size()));
+        });
+    }
+}
+
+// How far the figure of the triangle page reaches from its corner at a scale of 1, in logical
+// units (left, up, right, down): the base along its row, side 1 at its angle, true on the screen.
+QMarginsF TriangleReach(float base, float side, float angle) {
+    const double run = double(side) * std::cos(Radians(angle));
+    const double rise = double(side) * std::sin(Radians(angle)) / DrawStretchY;
+    return {std::max({0.0, -double(base), -run}), std::max(0.0, rise),
+            std::max({0.0, double(base), run}), std::max(0.0, -rise)};
 }
 
 // The leftmost x that the lines, and the boxes round the arcs, take between two heights;
@@ -223,6 +311,51 @@ float TrapeziumScale(float scale, float base, float top, float height, float ang
     return ScaleWithin(scale, std::min(leftDx, 0.0), 240 - textsLeftEnd - FigureClearance);
 }
 
+// Angle d of a trapezium of the measures given, in degrees: its right side rises the height over
+// the run from the top's right end to the base's, so cot d = run / height. A trapezium of no
+// height has none: the division by its height fails, and d keeps 0.
+double TrapeziumAngleD(float base, float top, float height, std::int16_t angleA) {
+    const double rise = DecimalValue(height);
+    const double leftRun = rise * CosineOfDegrees(angleA) / SineOfDegrees(angleA);
+    const double run = DecimalValue(base) - DecimalValue(top) - leftRun;
+    return AngleInDegrees(1, CheckedDivide(run, rise));
+}
+
+// What a small angle, as its text writes it, leaves of 180 degrees, to as many places: 0.000573°
+// leaves 179.999427°, 0.30° leaves 179.70°. One in exponent form, whose places a double cannot
+// hold beside 180, is left as the difference: "180° - 5.73E-06°".
+QString SupplementText(const QString& small) {
+    const QString number = small.chopped(DegreeSign.size());
+    if (number.contains(u'E')) {
+        return "180" + DegreeSign + " - " + small;
+    }
+    return DecimalText(180 - ShownNumber(number), DecimalsShown(number), DecimalsShown(number)) +
+           DegreeSign;
+}
+
+// Angles c and d of a trapezium as the page shows them, and their texts.
+struct ShownAngles {
+    double c;
+    double d;
+    QString cText;
+    QString dText;
+};
+
+// Angle d to the nearest degree and c what it leaves of 180, so that the two still make 180.
+// Where the smaller of the two is under half a degree, which the nearest degree would write as 0°
+// (and the other as 180°, an angle no trapezium with a height has), the smaller is written with
+// its own figures and the other as what it leaves of 180.
+ShownAngles TrapeziumAngles(double d) {
+    const double smaller = std::min(d, 180 - d);
+    if (smaller <= 0 || smaller >= 0.5) {
+        const float whole = std::round(float(d));
+        return {180 - whole, whole, FormatAngle(180 - whole), FormatAngle(whole)};
+    }
+    const QString small = FormatAngleDouble(smaller);
+    return d < 90 ? ShownAngles{180 - d, d, SupplementText(small), small}
+                  : ShownAngles{180 - d, d, small, SupplementText(small)};
+}
+
 } // namespace
 
 void AreaOccupied::DrawParallelogramArea() {
@@ -231,9 +364,14 @@ void AreaOccupied::DrawParallelogramArea() {
     const float sine = std::sin(Radians(ShapeAngle));
     const float cosine = std::cos(Radians(ShapeAngle));
     const float h = SideLength * sine;
-    // The height as the working shows it, and the area worked from that height.
-    const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
-    const double area = (Typed(BaseLength) * Exact(height.value)).value();
+    // The height with the figures the area needs, and the area worked from that height.
+    const auto areaFrom = [this](double height) {
+        return (Typed(BaseLength) * Exact(height)).value();
+    };
+    const ShownValue height =
+        ShownFor(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle), StatedLength,
+                 [&](double written) { return StatedArea(areaFrom(written)).working; });
+    const double area = areaFrom(height.value);
     PrintLines({{20, 110, "base = " + FormatLengthTyped(BaseLength), 6},
                 {20, 130, "Area = " + Worked(area).exactText(FormatAreaDouble), 8}});
 
@@ -269,13 +407,13 @@ void AreaOccupied::DrawParallelogramArea() {
                 {20, 70, "angle c = " + a, 12},
                 {20, 90, "angle d = " + b180, 5}});
 
-    const float t0 = 90 + Degrees(std::atan(b));
     // An arc is no larger than the figure is high: a low figure's arcs would hang below its base
-    // onto the texts there.
+    // onto the texts there. Angle c opens from the top side, which runs left from the top right
+    // corner, down to the right side.
     const float R = std::min(AngleArcRadius, drawnH);
     RESUME_NEXT(DrawAngleMark(250, 240, R, 3, Radians(1), Radians(ShapeAngle)));
     RESUME_NEXT(Arc(float(corners.tl.x()), float(corners.tl.y()), R, 2, ShapeAngle + 185, 359));
-    RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), R, 12, t0, t0 + c + 5));
+    RESUME_NEXT(Arc(float(corners.tr.x()), float(corners.tr.y()), R, 12, 180, 180 + c + 5));
     RESUME_NEXT(Arc(250 + b, 240, R, 5, 180 - d, 180));
 
     RESUME_NEXT(Edge(Dotted, bl, {250, corners.tr.y()}, 13));
@@ -284,11 +422,19 @@ void AreaOccupied::DrawParallelogramArea() {
     RESUME_NEXT(DrawLine(Dotted, float(corners.tr.x()), 240, ByStep, float(250 - corners.tl.x()), 0,
                          13, ""));
 
-    RESUME_NEXT(PrintTextWidth(210, Nearest(240 - (240 - corners.tl.y()) / 2 - 10), "height", 9, 8,
-                               NotBold));
-    RESUME_NEXT(PrintCentred(Nearest(b / 2 + 250), 245, "base", 6, 8, NotBold, NoDecoration));
+    std::vector<QRectF> names;
+    SkipFailure([&] {
+        const std::int16_t y = Nearest(240 - (240 - corners.tl.y()) / 2 - 10);
+        PrintTextWidth(210, y, "height", 9, 8, NotBold);
+        names.push_back(PlaceOfText(210, y, "height", 8, NotBold));
+    });
+    SkipFailure([&] {
+        const std::int16_t x = Nearest(b / 2 + 250);
+        PrintCentred(x, 245, "base", 6, 8, NotBold, NoDecoration);
+        names.push_back(PlaceOfCentredText(x, 245, "base"));
+    });
     RedrawOutline(corners, 0);
-    CornerLetters(corners, {3, 2, 12, 5});
+    CornerLetters(corners, {3, 2, 12, 5}, names);
     RESUME_NEXT(PrintTextWidth(250, 260, "Area decreases as a rectangle becomes a rhomboid", 8, 7,
                                NotBold));
 
@@ -308,7 +454,7 @@ void AreaOccupied::DrawParallelogramArea() {
     NameBelow(612, 385, "Rhomboid");
 
     PrintLines({{20, 180, "height = Sin(a) " + Times + " slant height", 9},
-                {20, 200, "= " + height.result(FormatLengthDouble), 9},
+                {20, 200, "= " + height.label, 9},
                 {20, 225, "Height is also known as", 9, 7, NotBold},
                 {20, 240, "'vertical height'", 9, 7, NotBold},
                 {20, 285, "A quadrilateral with parallel opposite sides.", 4},
@@ -326,7 +472,7 @@ void AreaOccupied::DrawParallelogramArea() {
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
+                        FormatTyped(SideLength) + " = " + height.statement);
     WorkingLine(60, "Area = " + By(FormatTyped(BaseLength), height.text) + " = " +
                         StatedArea(area).working);
 }
@@ -344,18 +490,17 @@ void AreaOccupied::DrawTrapeziumArea() {
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(450, BaseLength + TopLength + VerticalHeight));
-    // The angle texts stand left of the figure, from the top of it down; they are printed once the
-    // figure has given angles c and d.
-    float d = 0;
-    const auto angleLines = [&] {
-        return std::array<TextLine, 4>{{{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
-                                        {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
-                                        {20, 80, "angle c = " + FormatAngle(180 - d), 12},
-                                        {20, 100, "angle d = " + FormatAngle(d), 5}}};
-    };
+    // The angle texts stand left of the figure, from the top of it down.
+    double angleD = 0;
+    RESUME_NEXT(angleD = TrapeziumAngleD(BaseLength, TopLength, VerticalHeight, ShapeAngle));
+    const ShownAngles angles = TrapeziumAngles(angleD);
+    const TextLine angleLines[] = {{20, 40, "angle a = " + FormatAngle(ShapeAngle), 1},
+                                   {20, 60, "angle b = " + FormatAngle(180 - ShapeAngle), 2},
+                                   {20, 80, "angle c = " + angles.cText, 12},
+                                   {20, 100, "angle d = " + angles.dText, 5}};
     SkipFailure([&] {
         k = TrapeziumScale(k, BaseLength, TopLength, VerticalHeight, ShapeAngle,
-                           PlaceOfText(areaLine).bottom(), angleLines());
+                           PlaceOfText(areaLine).bottom(), angleLines);
     });
     const float b = k * BaseLength;
     const float t = k * TopLength;
@@ -366,19 +511,16 @@ void AreaOccupied::DrawTrapeziumArea() {
     RESUME_NEXT(h = CheckedRoot(double(slant) * slant - double(dx) * dx));
     const Corners corners = DrawQuadrilateral(bl, b, dx, h, t);
 
-    // Angle d to the nearest degree and c its supplement, so that the two still make 180.
-    RESUME_NEXT(d = std::round(90 - Degrees(std::atan(float(CheckedDivide(b - (t + dx), h))))));
-    const float c = 180 - d;
-    PrintLines(angleLines());
+    PrintLines(angleLines);
 
-    const float t0 = 90 + Degrees(std::atan(t));
     // An arc is no larger than the figure is high: a low figure's arcs would hang below its base
-    // onto the name of the base and rise over the name of the top.
+    // onto the name of the base and rise over the name of the top. Angle c opens from the top
+    // side, which runs left from the top right corner, down to the right side.
     const float r = std::min(TrapeziumArcRadius, h);
     const ArcPart arcs[] = {{bl, std::min(AngleArcRadius, h), 1, 1, float(ShapeAngle)},
                             {corners.tl, r, 2, ShapeAngle + 180.0f, 359},
-                            {corners.tr, r, 12, t0, t0 + c},
-                            {corners.br, r, 5, 180 - d, 180}};
+                            {corners.tr, r, 12, 180, float(180 + angles.c)},
+                            {corners.br, r, 5, float(180 - angles.d), 180}};
     RESUME_NEXT(
         DrawAngleMark(240, 250, arcs[0].radius, arcs[0].colour, Radians(1), Radians(ShapeAngle)));
     for (const ArcPart& arc : std::span(arcs).subspan(1)) {
@@ -401,7 +543,8 @@ void AreaOccupied::DrawTrapeziumArea() {
     }
 
     // The top's name over the middle of the base, above the arcs of the top corners where one
-    // rises there (a top of no length has its c arc run upwards).
+    // rises there.
+    std::vector<QRectF> names;
     SkipFailure([&] {
         const double middle = b / 2 + 240;
         const QRectF name = PlaceOfText(0, 0, "top", 8, NotBold);
@@ -415,25 +558,31 @@ void AreaOccupied::DrawTrapeziumArea() {
             }
         }
         PrintCentred(Nearest(middle), Nearest(y), "top", 4, 8, NotBold, NoDecoration);
+        names.push_back(PlaceOfCentredText(Nearest(middle), Nearest(y), "top"));
     });
+    const QLineF outline[] = {{corners.bl, corners.tl},
+                              {corners.tl, corners.tr},
+                              {corners.tr, corners.br},
+                              {corners.bl, corners.br}};
     // The height's name beside the middle of the height, left of the figure's lines and arcs.
     SkipFailure([&] {
         const std::int16_t y = Nearest(250 - (250 - topY) / 2 - 10);
         const QRectF place = PlaceOfText(196, y, "height", 8, NotBold);
-        const QLineF outline[] = {{corners.bl, corners.tl},
-                                  {corners.tl, corners.tr},
-                                  {corners.tr, corners.br},
-                                  {corners.bl, corners.br}};
         const double top = place.top() - FigureClearance;
         const double bottom = place.bottom() + FigureClearance;
         const double figureLeft = std::min(LeftmostBetween(top, bottom, outline, arcs),
                                            LeftmostBetween(top, bottom, construction, {}));
         const double x = std::min(place.left(), figureLeft - FigureClearance - place.width());
         PrintTextWidth(Nearest(x), y, "height", 6, 8, NotBold);
+        names.push_back(PlaceOfText(Nearest(x), y, "height", 8, NotBold));
     });
-    RESUME_NEXT(PrintCentred(Nearest(b / 2 + 240), 255, "base", 9, 8, NotBold, NoDecoration));
+    SkipFailure([&] {
+        const std::int16_t x = Nearest(b / 2 + 240);
+        PrintCentred(x, 255, "base", 9, 8, NotBold, NoDecoration);
+        names.push_back(PlaceOfCentredText(x, 255, "base"));
+    });
     RedrawOutline(corners, 8);
-    CornerLetters(corners, {1, 2, 12, 5});
+    CornerLetters(corners, {1, 2, 12, 5}, names, {outline, arcs});
 
     PrintLines({{20, 310, "A quadrilateral with one pair of parallel sides.", 3},
                 {20, 330, "a + b = 180" + DegreeSign + " c + d = 180" + DegreeSign, 3},
@@ -461,21 +610,32 @@ void AreaOccupied::DrawTriangleArea() {
     PrintLines({{30, 40, "base = " + FormatLengthTyped(BaseLength), 2},
                 {30, 60, "side 1. = " + FormatLengthTyped(SideLength), 1},
                 {30, 80, "angle " + AngleSign + " = " + FormatAngle(ShapeAngle), 4}});
-    // The height as the working shows it, and the area worked from that height.
-    const ShownValue height = Shown(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle));
-    const double area = Half(Typed(BaseLength) * Exact(height.value)).value();
+    // The height with the figures the area needs, and the area worked from that height.
+    const auto areaFrom = [this](double height) {
+        return Half(Typed(BaseLength) * Exact(height)).value();
+    };
+    const ShownValue height =
+        ShownFor(DecimalValue(SideLength) * SineOfDegrees(ShapeAngle), StatedLength,
+                 [&](double written) { return StatedArea(areaFrom(written)).working; });
+    const double area = areaFrom(height.value);
     VerticalHeight = std::sin(Radians(ShapeAngle)) * SideLength;
-    PrintLines({{30, 100, "height = " + height.result(FormatLengthDouble), 5},
+    PrintLines({{30, 100, "height = " + height.label, 5},
                 {30, 120, "Area = " + Worked(area).exactText(FormatAreaDouble), 12}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(250, BaseLength));
-    // Drawn smaller where side 1 would carry the apex out of the picture; a place is rounded to
-    // whole units.
+    // Drawn smaller where side 1 would carry the apex out of the picture, or the apex and the
+    // height's dimension, which rises as high beside it, up to the example above them; a place is
+    // rounded to whole units.
     constexpr double Rounding = 1;
-    k = float(ScaleInsidePicture(k, QPointF(Px, Py),
-                                 TriangleReach(BaseLength, SideLength, ShapeAngle),
+    const QMarginsF reach = TriangleReach(BaseLength, SideLength, ShapeAngle);
+    k = float(ScaleInsidePicture(k, QPointF(Px, Py), reach,
                                  QMarginsF(Rounding, Rounding, Rounding, Rounding)));
+    const QString exampleAngle = "angle (a) = 49" + DegreeSign;
+    SkipFailure([&] {
+        const double exampleBottom = PlaceOfText(285, 55, exampleAngle, 8, NotBold).bottom();
+        k = ScaleWithin(k, reach.top(), Py - exampleBottom - FigureClearance - Rounding);
+    });
     const float b = k * BaseLength;
     const float side = k * SideLength;
 
@@ -525,14 +685,14 @@ void AreaOccupied::DrawTriangleArea() {
     DrawExample(285, {{5, "Example.", true},
                       {25, "base (x) 45cm"},
                       {40, "side 1. (b) 32cm"},
-                      {55, "angle (a) = 49" + DegreeSign}});
+                      {55, exampleAngle}});
     DrawExample(485, {{5, "Equation Editor.", true},
                       {25, "y = Sin(a / 57.3) " + Times + " b"},
                       {45, "Area = (x " + Times + " y) / 2"}});
 
     beginWorking();
     WorkingLine(25, "height = Sin(" + Plain(ShapeAngle) + ") " + Times + " " +
-                        FormatTyped(SideLength) + " = " + StatedLength(height.exact).working);
+                        FormatTyped(SideLength) + " = " + height.statement);
     DrawFormula(10, 60, 8, 9, NotBold, "Area", By(FormatTyped(BaseLength), height.text), "2",
                 " = " + StatedArea(area).working);
 }
@@ -541,15 +701,18 @@ void AreaOccupied::DrawAnnulusArea() {
     setWorkingHeight(WorkingHeight);
     constexpr float Mx = 400;
     constexpr float My = 125;
-    // The two areas as the working shows them, and the ring worked from them.
-    const ShownValue areaA = Shown(CircleArea(OuterRadius));
-    const ShownValue areaB = Shown(CircleArea(InnerRadius));
-    const double ring = (Exact(areaA.value) - Exact(areaB.value)).value();
+    // The two areas with the figures the ring needs, and the ring worked from them.
+    const auto ringFrom = [](double a, double b) { return (Exact(a) - Exact(b)).value(); };
+    const ShownAreas areas =
+        ShownAreasFor(CircleArea(OuterRadius), CircleArea(InnerRadius), ringFrom);
+    const ShownValue& areaA = areas.first;
+    const ShownValue& areaB = areas.second;
+    const double ring = ringFrom(areaA.value, areaB.value);
     const TextLine values[] = {
         {20, 40, "Outer radius Ra = " + FormatLengthTyped(OuterRadius), 9},
         {20, 60, "Inner radius Rb = " + FormatLengthTyped(InnerRadius), 12},
-        {20, 80, "Area within A = " + areaA.result(FormatAreaDouble), 2},
-        {20, 100, "Area within B = " + areaB.result(FormatAreaDouble), 3},
+        {20, 80, "Area within A = " + areaA.label, 2},
+        {20, 100, "Area within B = " + areaB.label, 3},
         {20, 120, "Annulus area = " + Worked(ring).exactText(FormatAreaDouble), 8}};
     PrintLines(values);
 
@@ -594,9 +757,9 @@ void AreaOccupied::DrawAnnulusArea() {
 
     beginWorking();
     WorkingLine(25, "Area within A = " + By(PiSign, FormatTyped(OuterRadius)) + Squared + " = " +
-                        StatedArea(areaA.exact).working);
+                        areaA.statement);
     WorkingLine(50, "Area within B = " + By(PiSign, FormatTyped(InnerRadius)) + Squared + " = " +
-                        StatedArea(areaB.exact).working);
+                        areaB.statement);
     WorkingLine(75, "Annulus area = " + areaA.text + " - " + areaB.text + " = " +
                         StatedArea(ring).working);
 }
@@ -609,12 +772,18 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     constexpr int MostBodyEllipses = 150;
     PrintLines({{20, 40, "radius = " + FormatLengthTyped(CylinderRadius), 12},
                 {20, 60, "length = " + FormatLengthTyped(CylinderLength), 9}});
-    // The end and curved areas as the working shows them, and the total worked from them.
-    const ShownValue end = Shown(CircleArea(CylinderRadius));
-    const ShownValue curved = Shown(PiTimes(2 * Typed(CylinderRadius) * Typed(CylinderLength)));
-    const double total = (Exact(curved.value) + Exact(end.value) * 2).value();
-    PrintLines({{20, 100, "End Area = " + end.result(FormatAreaDouble), 3},
-                {20, 120, "Curved area = " + curved.result(FormatAreaDouble), 6},
+    // The end and curved areas with the figures the total needs, and the total worked from them.
+    const auto totalFrom = [](double end, double curved) {
+        return (Exact(curved) + Exact(end) * 2).value();
+    };
+    const ShownAreas areas =
+        ShownAreasFor(CircleArea(CylinderRadius),
+                      PiTimes(2 * Typed(CylinderRadius) * Typed(CylinderLength)), totalFrom);
+    const ShownValue& end = areas.first;
+    const ShownValue& curved = areas.second;
+    const double total = totalFrom(end.value, curved.value);
+    PrintLines({{20, 100, "End Area = " + end.label, 3},
+                {20, 120, "Curved area = " + curved.label, 6},
                 {20, 140, "Total surface area = " + Worked(total).exactText(FormatAreaDouble), 1}});
 
     const TextLine formulae[] = {
@@ -693,10 +862,10 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
 
     beginWorking();
     WorkingLine(25, "End Area = " + By(PiSign, FormatTyped(CylinderRadius)) + Squared + " = " +
-                        StatedArea(end.exact).working);
+                        end.statement);
     WorkingLine(50, "Curved area = 2 " + Times + " " +
                         By(PiSign, By(FormatTyped(CylinderRadius), FormatTyped(CylinderLength))) +
-                        " = " + StatedArea(curved.exact).working);
+                        " = " + curved.statement);
     WorkingLine(75, "Total surface area = " + curved.text + " + (" + By(end.text, "2") +
                         ") = " + StatedArea(total).working);
 }
@@ -707,15 +876,20 @@ void AreaOccupied::DrawPyramidNet() {
     constexpr float My = 160;
     PrintLines({{20, 30, "base side. = " + FormatLengthTyped(BaseLength), 1},
                 {20, 50, "vertical height = " + FormatLengthTyped(VerticalHeight), 4}});
-    // The base and triangle areas as the working shows them, and the surface worked from them.
+    // The base and triangle areas with the figures the surface needs, and the surface worked
+    // from them.
+    const auto surfaceFrom = [](double base, double triangle) {
+        return (Exact(base) + Exact(triangle) * 4).value();
+    };
     const ExactDecimal side = Typed(BaseLength);
-    const ShownValue base = Shown((side * side).value());
-    const ShownValue triangle = Shown((Half(side) * Typed(VerticalHeight)).value());
-    const double surface = (Exact(base.value) + Exact(triangle.value) * 4).value();
-    PrintLines(
-        {{20, 180, "Area base = " + base.result(FormatAreaDouble), 12},
-         {20, 200, "Area of triangle a, b, c or d = " + triangle.result(FormatAreaDouble), 2},
-         {20, 220, "Surface area = " + Worked(surface).exactText(FormatAreaDouble), 5}});
+    const ShownAreas areas = ShownAreasFor(
+        (side * side).value(), (Half(side) * Typed(VerticalHeight)).value(), surfaceFrom);
+    const ShownValue& base = areas.first;
+    const ShownValue& triangle = areas.second;
+    const double surface = surfaceFrom(base.value, triangle.value);
+    PrintLines({{20, 180, "Area base = " + base.label, 12},
+                {20, 200, "Area of triangle a, b, c or d = " + triangle.label, 2},
+                {20, 220, "Surface area = " + Worked(surface).exactText(FormatAreaDouble), 5}});
 
     float k = 0;
     RESUME_NEXT(k = ScaleFor(200, std::fabs(BaseLength) + std::fabs(VerticalHeight)));
@@ -765,6 +939,9 @@ void AreaOccupied::DrawPyramidNet() {
         });
         RESUME_NEXT(Edge(Solid, fold.corner1, apex, 0));
         RESUME_NEXT(Edge(Solid, fold.corner2, apex, 0));
+        if (b == 0 && h == 0) {
+            continue; // a net of no size: its letters would print over each other at its middle
+        }
         SkipFailure([&] {
             const QPointF at = guide(fold, 0.5);
             PrintCentred(Nearest(at.x()), Nearest(at.y() - fold.letterRaise), fold.letter, 9, 8,
@@ -783,10 +960,10 @@ void AreaOccupied::DrawPyramidNet() {
 
     beginWorking();
     WorkingLine(15, "Area base = " + By(FormatTyped(BaseLength), FormatTyped(BaseLength)) + " = " +
-                        StatedArea(base.exact).working);
+                        base.statement);
     WorkingLine(40, "Area triangle a, b, c or d = (" + FormatTyped(BaseLength) + " " + Divide +
                         " 2) " + Times + " " + FormatTyped(VerticalHeight) + " = " +
-                        StatedArea(triangle.exact).working);
+                        triangle.statement);
     WorkingLine(65, "Surface area = " + base.text + " + (" + By(triangle.text, "4") +
                         ") = " + StatedArea(surface).working);
 }

@@ -23,9 +23,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <span>
+#include <utility>
 
 namespace quorinth::shape_pages {
 
@@ -79,26 +81,69 @@ inline double CircleArea(float radius) {
 // Pi as a working line writes it, so that the line shows the pi it works with.
 inline const QString PiSign = QStringLiteral("\u03C0");
 
-// A worked value as a working line shows it before a later line works with it again: the value
-// worked, its text as FormatValueDouble writes it (two decimals, three figures under a tenth) and
-// the decimal that text stands for, so that the later line works from the number it shows. A value
-// that does not fit a single keeps its word and its own value.
+// A worked value as a working line states it before a later line works with it again: the value
+// worked, its text with the figures that later line needs, the decimal that text stands for (the
+// later line works from the number it shows) and the statement of it in its unit that ends the
+// line working it out, and the label of it in the picture: the statement's figure in its unit, or
+// the converted measure the statement ends with where the unit changes, so that the picture's
+// values add up as the working's do. A value that does not fit a single keeps its word and its own
+// value.
 struct ShownValue {
     double exact;
     QString text;
     double value;
-
-    // The value worked, as the formatter writes a result from the double's own decimal, or the
-    // word for a value that does not fit a single.
-    QString result(QString (*format)(double)) const { return Worked(exact).exactText(format); }
+    QString statement;
+    QString label;
 };
-inline ShownValue Shown(double value) {
+
+// How a working line states a measure: StatedArea, StatedLength.
+using MeasureStatement = StatedMeasure (*)(double);
+
+// A worked value written with the figures that the answer a later line works from it needs: as
+// FormatValueDouble writes it where the answer worked from that text (answer gives the answer's
+// text) reads as the answer worked from the value itself, else with more decimals. So the later
+// line's answer is the true one at its own places: "0.7854 × 99 = 77.75cm³", where the two
+// decimals of "0.79 × 99 = 78.21cm³" moved it. Where the statement changes unit ("30790.7536cm² =
+// 3.08m²"), the text also gives the converted measure.
+inline ShownValue ShownFor(double value, MeasureStatement state,
+                           const std::function<QString(double written)>& answer) {
     const WorkedValue worked = Worked(value);
     if (!worked.value) {
-        return {value, worked.word, value};
+        return {value, worked.word, value, worked.word, worked.word};
     }
-    const QString text = FormatValueDouble(value);
-    return {value, text, ShownNumber(text)};
+    const StatedMeasure stated = state(value);
+    const bool changesUnit = stated.working != stated.result;
+    const QString trueAnswer = answer(value);
+    const QString text = FiguresFor(value, FormatValueDouble, [&](double written) {
+        return answer(written) == trueAnswer &&
+               (!changesUnit || state(written).result == stated.result);
+    });
+    // The statement as the value's own, its figure in the operands' unit written as the text.
+    const QString statement = text + stated.working.mid(stated.figure.size());
+    return {value, text, ShownNumber(text), statement, changesUnit ? stated.result : statement};
+}
+
+// Two worked areas a later line works with together, each written with the figures that the result
+// it states needs: the first as that result worked with the second itself needs, the second as
+// that result worked with the first as written needs. Two equal areas are written alike, with the
+// figures the result worked from that one text twice needs.
+struct ShownAreas {
+    ShownValue first;
+    ShownValue second;
+};
+inline ShownAreas ShownAreasFor(double first, double second,
+                                const std::function<double(double, double)>& result) {
+    const auto stated = [&](double a, double b) { return StatedArea(result(a, b)).working; };
+    if (first == second) {
+        ShownValue both =
+            ShownFor(first, StatedArea, [&](double written) { return stated(written, written); });
+        return {both, both};
+    }
+    ShownValue firstShown =
+        ShownFor(first, StatedArea, [&](double written) { return stated(written, second); });
+    ShownValue secondShown = ShownFor(
+        second, StatedArea, [&](double written) { return stated(firstShown.value, written); });
+    return {std::move(firstShown), std::move(secondShown)};
 }
 
 // " × " between two factors.

@@ -20,9 +20,11 @@
 #include "topics/shapes/ShapePageText.h"
 #include "topics/shapes/SurfaceAreaSymmetry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace quorinth {
 
@@ -59,6 +61,46 @@ void HalvesLetters(QPoint a, QPoint b, std::int32_t colour) {
     RESUME_NEXT(PrintTextWidth(b.x(), b.y(), "B", colour, 8, NotBold));
 }
 
+// How far a sector opening anticlockwise from 0 through an angle in degrees reaches above and
+// below its centre, as shares of its radius; a turn or more is the whole circle.
+struct SectorReach {
+    double up;
+    double down;
+};
+SectorReach ReachOfSector(double degrees) {
+    const double sine = std::sin(TrueRadians(degrees));
+    return {degrees >= 90 ? 1 : std::max(0.0, sine), degrees <= 180  ? 0
+                                                     : degrees < 270 ? -sine
+                                                                     : 1};
+}
+
+// Whether a sector about a centre, anticlockwise from 0 through an angle in degrees (at most a
+// turn), meets a place: a point of its arc at every degree, and points along its two radii.
+bool SectorMeets(QPointF centre, double radius, double degrees, const QRectF& place) {
+    const double sweep = std::clamp(degrees, 0.0, 360.0);
+    const auto at = [&](double angle, double share) {
+        const double radians = TrueRadians(angle);
+        return centre +
+               share * radius * QPointF(std::cos(radians), -std::sin(radians) / DrawStretchY);
+    };
+    for (double angle = 0;; angle = std::min(angle + 1, sweep)) {
+        if (place.contains(at(angle, 1))) {
+            return true;
+        }
+        if (angle == sweep) {
+            break;
+        }
+    }
+    constexpr int RadiusPoints = 20;
+    for (int point = 0; point <= RadiusPoints; ++point) {
+        const double share = double(point) / RadiusPoints;
+        if (place.contains(at(0, share)) || place.contains(at(sweep, share))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
@@ -70,15 +112,52 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     // its figures (0.003 degrees at a diameter of 0.0125 and a slant height of 750.02).
     float sectorAngle = 0;
     RESUME_NEXT(sectorAngle = float(CheckedDivide(radius * WholeTurn, DecimalValue(SlantHeight))));
-    PrintLines({{-50, 130, "Shape of cone", 9, 7, NotBold},
-                {-50, 140, "when folded flat.", 9, 7, NotBold},
-                {300, 20, "Diameter = " + FormatLengthTyped(Diameter), 5},
+    const TextLine besideSector[] = {{-50, 130, "Shape of cone", 9, 7, NotBold},
+                                     {-50, 140, "when folded flat.", 9, 7, NotBold}};
+    PrintLines(besideSector);
+    PrintLines({{300, 20, "Diameter = " + FormatLengthTyped(Diameter), 5},
                 {300, 35, "Radius = " + FormatLengthDouble(radius), 4},
                 {300, 50, "Slant height = " + FormatLengthTyped(SlantHeight), 2}});
 
-    // The cone stands on its apex, its base above.
     float k = 0;
     RESUME_NEXT(k = float(CheckedDivide(150, std::fabs(r) + std::fabs(SlantHeight))));
+    // The curved surface laid flat stands about (120, 135), the dimension of its slant height 10
+    // below. Where the sector would reach down to the results below it, it stands higher, no
+    // higher than to keep clear of the example's line above it; where it still meets them or the
+    // words beside it, the cone and the sector are drawn smaller.
+    QPointF centre(120, 135);
+    const QString slantText = FormatLengthTyped(SlantHeight);
+    SkipFailure([&] {
+        constexpr int MostSteps = 200;
+        constexpr float Step = 0.98f;
+        const SectorReach reach = ReachOfSector(DegreesInDouble(sectorAngle));
+        const double highest =
+            PlaceOfText(-60, 10, "Equation Editor.", 8, NotBold).bottom() + FigureClearance;
+        const double lowest = 160 - FigureClearance;
+        const double dimensionDrop = 4 + PlaceOfText(0, 0, slantText, 8, NotBold).height();
+        std::vector<QRectF> beside;
+        for (const TextLine& line : besideSector) {
+            beside.push_back(PlaceOfText(line).adjusted(-FigureClearance, -FigureClearance,
+                                                        FigureClearance, FigureClearance));
+        }
+        for (int step = 0; step < MostSteps; ++step) {
+            const double slant = double(k) * SlantHeight;
+            const double rise = reach.up * slant / DrawStretchY;
+            const double drop = std::max(reach.down * slant / DrawStretchY, dimensionDrop);
+            centre.setY(std::max(std::min(135.0, lowest - drop), highest + rise));
+            const bool clear =
+                centre.y() + drop <= lowest &&
+                std::ranges::none_of(beside, [&](const QRectF& place) {
+                    return SectorMeets(centre, slant, DegreesInDouble(sectorAngle), place);
+                });
+            if (clear) {
+                break;
+            }
+            k *= Step;
+        }
+    });
+
+    // The cone stands on its apex, its base above.
     const float rs = r * k;
     const float ss = k * SlantHeight;
     const QPointF apex(400, 230);
@@ -95,26 +174,32 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
         PrintTextWidth(Nearest(400 - rs), Nearest(230 - ss * 0.6), "slant height", 2, 8, NotBold));
     RESUME_NEXT(Edge(Solid, {395, 230}, {395 - rs, baseY}, 2));
 
-    // The curved surface laid flat: a sector about (120, 135), both bounding radii drawn.
-    RESUME_NEXT(DrawLine(Solid, 120, 135, ByStep, ss, 0, 9, ""));
-    RESUME_NEXT(DrawArc(120, 135, ss, 9, 0, sectorAngle, {.radii = true}));
-    RESUME_NEXT(DrawArc(120, 135, ss * 0.3f, 12, 0, sectorAngle, {.zeroStart = Radians(1)}));
-    RESUME_NEXT(DrawHorizontalDimension(120, 145, Nearest(ss / 2), 2,
-                                        FormatLengthTyped(SlantHeight), True, True));
+    // The curved surface laid flat: a sector, both bounding radii drawn.
+    const auto cx = float(centre.x());
+    const auto cy = float(centre.y());
+    RESUME_NEXT(DrawLine(Solid, cx, cy, ByStep, ss, 0, 9, ""));
+    RESUME_NEXT(DrawArc(cx, cy, ss, 9, 0, sectorAngle, {.radii = true}));
+    RESUME_NEXT(DrawArc(cx, cy, ss * 0.3f, 12, 0, sectorAngle, {.zeroStart = Radians(1)}));
+    RESUME_NEXT(DrawHorizontalDimension(cx, cy + 10, Nearest(ss / 2), 2, slantText, True, True));
 
     // The sector angle, which a cone of no slant height (and so no radius) does not have; the
-    // curved and base areas as the working shows them, and the total worked from them.
+    // curved and base areas with the figures the total needs, and the total worked from them.
     const double slant = DecimalValue(SlantHeight);
     const QString radiusText = FormatTypedDouble(radius);
     const QString sector = WorkedQuotient(radius * 360, slant).exactText(FormatAngleDouble);
     const ExactDecimal exactRadius = Half(Typed(Diameter));
-    const ShownValue curvedArea = Shown(PiTimes(exactRadius * Typed(SlantHeight)));
-    const ShownValue baseArea = Shown(PiTimes(exactRadius * exactRadius));
-    const double totalArea = (Exact(baseArea.value) + Exact(curvedArea.value)).value();
+    const auto totalFrom = [](double curved, double base) {
+        return (Exact(base) + Exact(curved)).value();
+    };
+    const ShownAreas areas = ShownAreasFor(PiTimes(exactRadius * Typed(SlantHeight)),
+                                           PiTimes(exactRadius * exactRadius), totalFrom);
+    const ShownValue& curvedArea = areas.first;
+    const ShownValue& baseArea = areas.second;
+    const double totalArea = totalFrom(curvedArea.value, baseArea.value);
     PrintLines(
         {{-25, 160, "Sector angle = " + sector, 12},
-         {-25, 180, "Curved Surface Area  = " + curvedArea.result(FormatAreaDouble), 9},
-         {-25, 200, "base area  = " + baseArea.result(FormatAreaDouble), 5},
+         {-25, 180, "Curved Surface Area  = " + curvedArea.label, 9},
+         {-25, 200, "base area  = " + baseArea.label, 5},
          {-25, 220, "Total Surface Area  = " + Worked(totalArea).exactText(FormatAreaDouble), 1}});
     RESUME_NEXT(PrintFractionAt(-25, 250, 8, "Sector angle " + AngleSign, 12, true, "Radius",
                                 "Slant height", Bold));
@@ -133,11 +218,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     DrawFormula(10, 15, 8, 9, NotBold, "Sector angle " + AngleSign, radiusText,
                 FormatTyped(SlantHeight), " " + Times + " 360 = " + sector);
     WorkingLine(40, "Surface Area of Cone  " + PiSign + " " + Times + " " +
-                        By(radiusText, FormatTyped(SlantHeight)) + " = " +
-                        StatedArea(curvedArea.exact).working);
+                        By(radiusText, FormatTyped(SlantHeight)) + " = " + curvedArea.statement);
     WorkingLine(65, "Area of Base = " + PiSign + " " + Times + " " + radiusText + Squared);
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + StatedArea(baseArea.exact).working, 9,
-                               8, NotBold));
+    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 65, " = " + baseArea.statement, 9, 8, NotBold));
     WorkingLine(90, "Total Surface Area = " + baseArea.text + " + " + curvedArea.text + " = " +
                         StatedArea(totalArea).working);
 }

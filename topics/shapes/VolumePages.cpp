@@ -22,6 +22,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace quorinth {
@@ -36,7 +37,7 @@ using shape_pages::PlaceOfText;
 using shape_pages::Plain;
 using shape_pages::RadiusClearOf;
 using shape_pages::ScaleWithin;
-using shape_pages::Shown;
+using shape_pages::ShownFor;
 using shape_pages::ShownValue;
 using shape_pages::Typed;
 
@@ -69,18 +70,31 @@ void PrintFractionThen(int x, int y, int size, const QString& label, std::int32_
     PrintTextWidth(end + gap, y, text, colour, size, bold);
 }
 
+// The volume of a solid of the end area given and the length typed, as the pages write it; and
+// that of a pyramid or cone of the base area given and the height typed, a third of the product.
+std::function<QString(double area)> PrismVolume(float length) {
+    return [length](double area) {
+        return Worked((Exact(area) * Typed(length)).value()).exactText(FormatVolumeDouble);
+    };
+}
+std::function<QString(double area)> PointedVolume(float height) {
+    return [height](double area) {
+        return Worked(ExactDecimal::Quotient(Exact(area) * Typed(height), 3))
+            .exactText(FormatVolumeDouble);
+    };
+}
+
 } // namespace
 
 void Volume::DrawCylinderVolume() {
     setWorkingHeight(WorkingHeight);
-    // The end area as the working shows it, and the volume worked from it.
-    const ShownValue area = Shown(CircleArea(Radius));
-    const QString volume =
-        Worked((Exact(area.value) * Typed(Length)).value()).exactText(FormatVolumeDouble);
+    // The end area with the figures the volume needs, and the volume worked from it.
+    const ShownValue area = ShownFor(CircleArea(Radius), StatedArea, PrismVolume(Length));
+    const QString volume = PrismVolume(Length)(area.value);
 
     RESUME_NEXT(PrintTextWidth(50, 40, "radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 60, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + area.result(FormatAreaDouble), 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 80, "End area = " + area.label, 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(50, 100, "Volume = " + volume, 12, 9, Bold));
 
     const float k = ScaleFor(150, Radius, Length);
@@ -91,13 +105,17 @@ void Volume::DrawCylinderVolume() {
     float aspect = 0.5f;
     RESUME_NEXT(DrawCircle(0, 450, 200 - ls, rs, 8, 0, 0, aspect));
     RESUME_NEXT(DrawCircle(0, 450, 198, rs, 8, HalfTurn, WholeTurn, aspect));
-    SkipFailure([&] {
-        DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
-        const QPoint label = BesideArrowTip(10, -10 * DrawStretchY);
-        PrintTextWidth(label.x(), label.y(), "radius", 9, 8, NotBold);
-    });
-    RESUME_NEXT(
-        DrawVerticalDimension(450 + rs + 10, 200, ls / 2 - 5, 4, False, "length", True, True));
+    // A cylinder of no size has no radius or length to name: their names would print over each
+    // other at its centre.
+    if (k > 0) {
+        SkipFailure([&] {
+            DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
+            const QPoint label = BesideArrowTip(10, -10 * DrawStretchY);
+            PrintTextWidth(label.x(), label.y(), "radius", 9, 8, NotBold);
+        });
+        RESUME_NEXT(
+            DrawVerticalDimension(450 + rs + 10, 200, ls / 2 - 5, 4, False, "length", True, True));
+    }
 
     RESUME_NEXT(PrintTextWidth(20, 260, "Volume is the space occupied by a solid.", 6, 9, Bold));
     RESUME_NEXT(PrintTextWidth(20, 278, "End area =  pi  " + Times + " R" + Squared, 9, 9, Bold));
@@ -110,26 +128,24 @@ void Volume::DrawCylinderVolume() {
                      {230, By("c", By("a ^2", "b"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25,
-                               "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
-                                   StatedArea(area.exact).working,
-                               9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "End Area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + area.statement,
+        9, 8, NotBold));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
 
 void Volume::DrawTriangularPrismVolume() {
     setWorkingHeight(WorkingHeight);
-    // The end area as the working shows it, and the volume worked from it.
+    // The end area with the figures the volume needs, and the volume worked from it.
     const ExactDecimal base = Typed(Base);
-    const ShownValue area = Shown(Half(base * base).value());
-    const QString volume =
-        Worked((Exact(area.value) * Typed(Length)).value()).exactText(FormatVolumeDouble);
+    const ShownValue area = ShownFor(Half(base * base).value(), StatedArea, PrismVolume(Length));
+    const QString volume = PrismVolume(Length)(area.value);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 60, "height = " + FormatLengthTyped(Base), 2, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 80, "length = " + FormatLengthTyped(Length), 4, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + area.result(FormatAreaDouble), 9, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 100, "End Area = " + area.label, 9, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 120, "Volume = " + volume, 6, 9, Bold));
 
     // The front end P (apex), Q (right angle), R; the back end is the front moved by depth.
@@ -154,11 +170,14 @@ void Volume::DrawTriangularPrismVolume() {
     edge(p + depth, r + depth);
     edge(r + depth, q + depth);
 
-    RESUME_NEXT(PrintTextWidth(310, ToInt16(250 - bs / 2), "height", 2, 8, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(ToInt16(350 + bs / 5), ToInt16(255 + bs / 10), "base", 1, 8, NotBold));
-    RESUME_NEXT(PrintTextWidth(ToInt16(rounded.x() + ls / 3), ToInt16(rounded.y()), "length", 4, 8,
-                               NotBold));
+    // A prism of no size has no measures to name: their names would print over each other.
+    if (k > 0) {
+        RESUME_NEXT(PrintTextWidth(310, ToInt16(250 - bs / 2), "height", 2, 8, NotBold));
+        RESUME_NEXT(
+            PrintTextWidth(ToInt16(350 + bs / 5), ToInt16(255 + bs / 10), "base", 1, 8, NotBold));
+        RESUME_NEXT(PrintTextWidth(ToInt16(rounded.x() + ls / 3), ToInt16(rounded.y()), "length", 4,
+                                   8, NotBold));
+    }
 
     RESUME_NEXT(PrintTextWidth(20, 295, "Space occupied by a solid.", 5, 9, Bold));
     RESUME_NEXT(PrintFractionAt(20, 335, 9, "End area", 9, true, By("base", "height"), "2", Bold));
@@ -172,18 +191,17 @@ void Volume::DrawTriangularPrismVolume() {
     beginWorking();
     RESUME_NEXT(PrintFractionThen(10, 25, 8, "End Area", 9, true,
                                   By(FormatTyped(Base), FormatTyped(Base)), "2", NotBold, 5,
-                                  " = " + StatedArea(area.exact).working));
+                                  " = " + area.statement));
     RESUME_NEXT(PrintTextWidth(
         10, 50, "Volume = " + By(area.text, FormatTyped(Length)) + " = " + volume, 9, 8, NotBold));
 }
 
 void Volume::DrawPyramidVolume() {
     setWorkingHeight(WorkingHeight);
-    // The base area as the working shows it, and the volume worked from it.
+    // The base area with the figures the volume needs, and the volume worked from it.
     const ExactDecimal base = Typed(Base);
-    const ShownValue baseArea = Shown((base * base).value());
-    const QString volume = Worked(ExactDecimal::Quotient(Exact(baseArea.value) * Typed(Height), 3))
-                               .exactText(FormatVolumeDouble);
+    const ShownValue baseArea = ShownFor((base * base).value(), StatedArea, PointedVolume(Height));
+    const QString volume = PointedVolume(Height)(baseArea.value);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base = " + FormatLengthTyped(Base), 1, 9, Bold));
     RESUME_NEXT(
@@ -242,15 +260,14 @@ void Volume::DrawPyramidVolume() {
 
 void Volume::DrawConeVolume() {
     setWorkingHeight(WorkingHeight);
-    // The base area as the working shows it, and the volume worked from it.
-    const ShownValue area = Shown(CircleArea(Radius));
-    const QString volume = Worked(ExactDecimal::Quotient(Exact(area.value) * Typed(Height), 3))
-                               .exactText(FormatVolumeDouble);
+    // The base area with the figures the volume needs, and the volume worked from it.
+    const ShownValue area = ShownFor(CircleArea(Radius), StatedArea, PointedVolume(Height));
+    const QString volume = PointedVolume(Height)(area.value);
 
     RESUME_NEXT(PrintTextWidth(30, 40, "base radius = " + FormatLengthTyped(Radius), 1, 9, Bold));
     RESUME_NEXT(
         PrintTextWidth(30, 60, "vertical height = " + FormatLengthTyped(Height), 12, 9, Bold));
-    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + area.result(FormatAreaDouble), 6, 9, Bold));
+    RESUME_NEXT(PrintTextWidth(30, 80, "base area = " + area.label, 6, 9, Bold));
     RESUME_NEXT(PrintTextWidth(30, 100, "Volume = " + volume, 9, 9, Bold));
 
     // The base ellipse about its centre, half as high as wide. Where the height's label would run
@@ -300,10 +317,9 @@ void Volume::DrawConeVolume() {
                      {260, By("c", By("a^2", "b / 3"))}});
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25,
-                               "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " +
-                                   StatedArea(area.exact).working,
-                               9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 25, "base area = " + By(PiSign, FormatTyped(Radius)) + Squared + " = " + area.statement,
+        9, 8, NotBold));
     RESUME_NEXT(PrintFractionThen(10, 50, 8, "Volume = " + area.text + " " + Times, 9, false,
                                   FormatTyped(Height), "3", NotBold, 10, " = " + volume));
 }

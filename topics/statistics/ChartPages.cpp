@@ -31,6 +31,144 @@ namespace {
 
 using namespace StatisticsText;
 
+// The moving average's list of weeks: the right edges of its week, data, sum and average columns,
+// the x shift of its second column (0 when the weeks stand in one), how many weeks the first
+// column holds, the pitch of its rows, and where the example beside it starts.
+struct WeekList {
+    int weekRight;
+    int dataRight;
+    int sumRight;
+    int averageRight;
+    int secondColumn;
+    int firstColumnWeeks;
+    double pitch;
+    int exampleX;
+
+    // The top of the row of a week, or halfway between two rows for a half week; a half week
+    // between the columns stands below the first column's last row.
+    double rowY(double week) const {
+        const bool inSecond = week > firstColumnWeeks + 0.5;
+        return FirstRowTop + (week - 1 - (inSecond ? firstColumnWeeks : 0)) * pitch;
+    }
+    // The x shift of the column that holds the week.
+    int shift(double week) const { return week > firstColumnWeeks + 0.5 ? secondColumn : 0; }
+
+    static constexpr double FirstRowTop = 32;
+    static constexpr double RowPitch = 12;
+};
+
+// Half of the 50 weeks the page takes: the most rows a column of the list holds.
+constexpr int MostRowsInColumn = 25;
+// The size of a dimension line's arrowhead.
+constexpr float DimensionArrow = 7;
+
+// The weeks in one column 12 units apart where they fit in the picture; else in two narrower
+// columns, the first holding the first window of points where it can, rows closer where they
+// must be, and the example moved right to make room.
+WeekList ListOfWeeks(int weeks, int points) {
+    SetTextFont(Size, NotBold);
+    const PictureBox& surface = CurrentSurface();
+    const double room = (surface.scaleHeight() - surface.textHeight()) / DrawStretchY;
+    const double oneColumnFoot = WeekList::FirstRowTop + (weeks - 1) * WeekList::RowPitch;
+    if (oneColumnFoot <= room) {
+        return {70, 140, 205, 270, 0, weeks, WeekList::RowPitch, 280};
+    }
+    const int firstColumnWeeks = std::max((weeks + 1) / 2, std::min(points, MostRowsInColumn));
+    // Room for the rows and a half row under the last, where an average may stand.
+    const double pitch =
+        std::min(WeekList::RowPitch, (room - WeekList::FirstRowTop - 1) / (firstColumnWeeks - 0.5));
+    return {70, 130, 200, 255, 220, firstColumnWeeks, pitch, 410};
+}
+
+// The heads of the list's columns, shifted right by shift.
+void PrintListHeads(const WeekList& list, int shift) {
+    RESUME_NEXT(PrintTextWidth(list.weekRight - 20 + shift, 5, "Week", 9, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(list.dataRight - 25 + shift, 5, "Data", 1, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(list.sumRight - 25 + shift, 5, "Sum", 12, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(list.averageRight - 33 + shift, 5, "Moving", 2, Size, Bold));
+    RESUME_NEXT(PrintTextWidth(list.averageRight - 33 + shift, 17, "average", 2, Size, Bold));
+}
+
+// The first window of points marked: a brace right of the sums over its rows, a dimension line
+// "P weeks" right of the data down to the row of its sum, and " = " before that sum. A window
+// that runs on into the second column has a brace in each column (none over a single row), the
+// labelled dimension over the first column's rows and, in the second, a line on down to the sum.
+void MarkFirstWindow(const WeekList& list, float pointCount) {
+    const int points = int(pointCount);
+    const int firstColumnEnd = std::min(points, list.firstColumnWeeks);
+    const bool runsOn = points > firstColumnEnd;
+    const auto brace = [&list](int first, int last, int shift) {
+        const double length = std::max(0.0, ((last - first) * list.pitch - 24) / 2);
+        RESUME_NEXT(DrawBrace(ToInt16(list.sumRight + 15 + shift),
+                              ToInt16(RoundHalfEven(list.rowY(first) + 2)),
+                              ToInt16(RoundHalfEven(length)), 2, "", "", "", False));
+    };
+    const auto dimensionX = float(list.dataRight + 20);
+    brace(1, firstColumnEnd, 0);
+    RESUME_NEXT(DrawVerticalDimension(dimensionX, float(list.rowY(firstColumnEnd) - 2),
+                                      float(((firstColumnEnd - 1) * list.pitch - 18) / 2), 12,
+                                      False, Shown(pointCount) + " weeks", runsOn ? False : True,
+                                      False));
+    if (runsOn) {
+        if (points > firstColumnEnd + 1) { // a brace would reach past a single row
+            brace(firstColumnEnd + 1, points, list.secondColumn);
+        }
+        const float x = dimensionX + float(list.secondColumn);
+        const auto sumRowTop = float(list.rowY(points) - 2);
+        RESUME_NEXT(
+            DrawLine(0, x, float(list.rowY(firstColumnEnd + 1) + 1), -1, x, sumRowTop, 12, ""));
+        RESUME_NEXT(DrawArrowDown(x, sumRowTop, 12, DimensionArrow));
+    }
+    RESUME_NEXT(PrintTextWidth(list.dataRight + 17 + list.shift(points),
+                               int(RoundHalfEven(list.rowY(points) - 3)), " = ", 12, Size, Bold));
+}
+
+// Whether a worked value's text reads as the value written to as many places: two at the
+// least, as the page writes a whole result without its ".00".
+bool ReadsAtItsPlaces(const QString& text, double value) {
+    if (text.contains(u'E')) {
+        return text == FormatValueDouble(value);
+    }
+    const qsizetype point = text.indexOf(u'.');
+    int decimals = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < text.size() && text[i].isDigit(); ++i) {
+        ++decimals;
+    }
+    decimals = std::max(decimals, 2);
+    return ShownNumber(text) == ShownNumber(DecimalText(value, decimals, decimals));
+}
+
+// The trend line's slope m and constant c as the page writes them. c is worked from m as written,
+// each trend value m × x + c from both as written; so each is written with the figures for which
+// what is worked from it reads as the true value at its places: c as from the true m, and every
+// quarter's trend value as from the true m and c.
+struct TrendLine {
+    QString slopeText;
+    QString constantText;
+};
+
+TrendLine TrendLineFor(double trueSlope, double sumY, double sumX, int quarters) {
+    const auto constantFrom = [&](double slope) { return (sumY - slope * sumX) / quarters; };
+    const double trueConstant = constantFrom(trueSlope);
+    const auto trendValuesRead = [&](double slope, double constant) {
+        for (int t = 0; t < quarters; ++t) {
+            if (ResultText(slope * t + constant) != ResultText(trueSlope * t + trueConstant)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    TrendLine line;
+    line.slopeText = FiguresFor(trueSlope, FormatValueDouble, [&](double slope) {
+        line.constantText =
+            FiguresFor(constantFrom(slope), FormatValueDouble,
+                       [&](double constant) { return trendValuesRead(slope, constant); });
+        return ReadsAtItsPlaces(line.constantText, trueConstant) &&
+               trendValuesRead(slope, ShownNumber(line.constantText));
+    });
+    return line;
+}
+
 } // namespace
 
 void DataAnalysis::fillChartWindow(const QStringList& rowLabels, const ChartSeries& first,
@@ -81,16 +219,21 @@ void DataAnalysis::MovingAveragesub() {
         data[week] =
             ToSingle(Cents(25 * double(RandomFraction()) + double(week) / double(WeekCount)));
     }
-    RESUME_NEXT(PrintTextWidth(50, 5, "Week", 9, Size, Bold));
-    RESUME_NEXT(PrintTextWidth(115, 5, "Data", 1, Size, Bold));
-    RESUME_NEXT(PrintTextWidth(180, 5, "Sum", 12, Size, Bold));
-    RESUME_NEXT(PrintTextWidth(237, 5, "Moving", 2, Size, Bold));
-    RESUME_NEXT(PrintTextWidth(237, 17, "average", 2, Size, Bold));
+    const WeekList list = ListOfWeeks(weeks, points);
+    PrintListHeads(list, 0);
+    if (list.secondColumn != 0) {
+        PrintListHeads(list, list.secondColumn);
+    }
+    const auto printOnRow = [&list](int right, double week, const QString& text,
+                                    std::int32_t colour) {
+        RESUME_NEXT(PrintRightWidth(right + list.shift(week), int(RoundHalfEven(list.rowY(week))),
+                                    text, colour, Size, NotBold));
+    };
     std::vector<float> averages(data);
     averages[0] = 0;
     for (int week = 1; week <= weeks; ++week) {
-        RESUME_NEXT(PrintRightWidth(70, 12 * week + 20, Shown(week), 9, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(140, 12 * week + 20, CentsText(data[week]), 1, Size, NotBold));
+        printOnRow(list.weekRight, week, Shown(week), 9);
+        printOnRow(list.dataRight, week, CentsText(data[week]), 1);
     }
     // The sum of the weeks ending at each week from one before the first window (weeks 0 to
     // P − 1, for the example's running-sum rule), and each window's average at its middle week:
@@ -104,35 +247,30 @@ void DataAnalysis::MovingAveragesub() {
         if (week < points) {
             continue;
         }
-        RESUME_NEXT(PrintRightWidth(205, 12 * week + 20, CentsText(sums[week]), 12, Size, NotBold));
+        printOnRow(list.sumRight, week, CentsText(sums[week]), 12);
         const float middle = float(week) - half;
         const double average = sums[week] / points;
         averages[std::size_t(std::ceil(middle))] = ToSingle(average);
-        RESUME_NEXT(PrintRightWidth(270, int(RoundHalfEven(12 * middle + 20)), CentsText(average),
-                                    2, Size, NotBold));
+        printOnRow(list.averageRight, middle, CentsText(average), 2);
     }
-
-    RESUME_NEXT(
-        DrawBrace(220, 34, ToInt16(RoundHalfEven(6 * PointCount - 18)), 2, "", "", "", False));
-    RESUME_NEXT(DrawVerticalDimension(160, 12 * PointCount + 18, 6 * PointCount - 15, 12, False,
-                                      Shown(PointCount) + " weeks", True, False));
-    RESUME_NEXT(
-        PrintTextWidth(157, int(RoundHalfEven(12 * PointCount + 17)), " = ", 12, Size, Bold));
+    MarkFirstWindow(list, PointCount);
 
     DrawOffsetX = 100;
-    RESUME_NEXT(PrintTextWidth(280, 105, "Example.", 6, 10, Bold, Underlined));
+    const int exampleX = list.exampleX;
+    RESUME_NEXT(PrintTextWidth(exampleX, 105, "Example.", 6, 10, Bold, Underlined));
     const auto example = int(
         std::clamp(RoundHalfEven(double((WeekCount - PointCount) * RandomFraction() + PointCount)),
                    double(points), double(weeks)));
     const auto shownWeek = [](int week) { return Shown(week); };
-    RESUME_NEXT(PrintTextWidth(
-        280, 130, "Sum for week " + shownWeek(example) + " = Sum for wk." + shownWeek(example - 1),
-        6, Size, NotBold));
-    RESUME_NEXT(PrintTextWidth(280, 145,
+    RESUME_NEXT(PrintTextWidth(exampleX, 130,
+                               "Sum for week " + shownWeek(example) + " = Sum for wk." +
+                                   shownWeek(example - 1),
+                               6, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(exampleX, 145,
                                "+ (Data wk. " + shownWeek(example) + " - Data wk. " +
                                    shownWeek(example - points) + ")",
                                6, Size, NotBold));
-    RESUME_NEXT(PrintTextWidth(280, 160, " = " + Shown(sums[example]), 6, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(exampleX, 160, " = " + Shown(sums[example]), 6, Size, NotBold));
 
     beginWorking();
     RESUME_NEXT(PrintTextWidth(10, 25,
@@ -211,11 +349,12 @@ void DataAnalysis::Seasonalitysub() {
     RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
 
     // The least-squares trend; with four quarters or more the denominator is never 0.
-    const QString slopeText =
-        FormatValueDouble(double(quarters * sumXY - sumX * sumY) /
-                          (100.0 * double(quarters * sumXSquares - sumX * sumX)));
+    const TrendLine line = TrendLineFor(double(quarters * sumXY - sumX * sumY) /
+                                            (100.0 * double(quarters * sumXSquares - sumX * sumX)),
+                                        money(sumY), double(sumX), quarters);
+    const QString& slopeText = line.slopeText;
+    const QString& constantText = line.constantText;
     const double slope = ShownNumber(slopeText);
-    const QString constantText = FormatValueDouble((money(sumY) - slope * double(sumX)) / quarters);
     const double constant = ShownNumber(constantText);
     const auto trendAt = [&](int t) { return slope * t + constant; };
     // A deviation is its decimal without the double's tail: cents less a trend value written to

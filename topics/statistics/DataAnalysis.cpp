@@ -34,6 +34,8 @@ const QString NewValues = QStringLiteral("New Values");
 // The largest and smallest limits a page's values take.
 constexpr double MostDice = 6;
 constexpr double LargestRange = 999;
+// Page 7's range makes ten classes at least one whole number wide.
+constexpr double SmallestClassRange = 10;
 constexpr double LimitMagnitude = 50;
 constexpr double MostValues = 24;
 constexpr double FewestValues = 5;
@@ -277,14 +279,15 @@ DataAnalysis::DataAnalysis()
                           "750th) and the two extremes. It helps to compare two groups, and a "
                           "shift of the median shows skew."},
                 .toolbar = WithCalculations,
-                .values = {SingleValue(
-                    "Select Range", InputKindName::PositiveInteger, MaxRange,
-                    [this](double typed) {
-                        StoreWithin(MaxRange, std::abs(typed), {{LargestRange, AtMost}});
-                        if (MaxRange != typed) {
-                            ShowStoredValue(FormatRounded(MaxRange));
-                        }
-                    })},
+                .values = {SingleValue("Select Range", InputKindName::PositiveInteger, MaxRange,
+                                       [this](double typed) {
+                                           StoreWithin(MaxRange, std::abs(typed),
+                                                       {{LargestRange, AtMost},
+                                                        {SmallestClassRange, AtLeastRaised}});
+                                           if (MaxRange != typed) {
+                                               ShowStoredValue(FormatRounded(MaxRange));
+                                           }
+                                       })},
                 .offsetX = 100},
                {.title = "Continuous Even Distribution.",
                 .draw = [this] { EvenDistributionsub(); },

@@ -19,6 +19,7 @@
 #include "topics/statistics/FractionRow.h"
 #include "topics/statistics/StatisticsText.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,6 +47,38 @@ constexpr float FirstSliceStart = 0.001f;
 // its number text.
 QString SliceAngleText(std::int16_t value, double writtenFactor) {
     return ListingText(ShownNumber(DecimalText(value * writtenFactor, 0, 0)));
+}
+
+// The place of a slice's label, centred on the ring at the angle (degrees) with its top there.
+QRectF SliceLabelPlace(float angle, const QString& label) {
+    const double radians = double(angle) * double(RadiansPerDegree);
+    const double x = PieX + LabelRing * std::cos(radians);
+    const double y = PieY - LabelRing * std::sin(radians) / DrawStretchY;
+    const double width = MeasureText(label, Size, NotBold);
+    return {RoundHalfEven(x) - width / 2, RoundHalfEven(y), width,
+            CurrentSurface().textHeight() / DrawStretchY};
+}
+
+// The angle nearest to the slice's middle at which its label stays clear of the labels placed
+// before it: two small slices side by side would print their angles over each other. Takes the
+// label's place among them.
+float ClearLabelAngle(float middle, const QString& label, std::vector<QRectF>& placed) {
+    constexpr float Step = 1;
+    constexpr int MostSteps = 180;
+    constexpr double Gap = 1;
+    for (int step = 0; step <= MostSteps; ++step) {
+        for (const int side : {1, -1}) {
+            const float angle = middle + float(side * step) * Step;
+            const QRectF place = SliceLabelPlace(angle, label);
+            const QRectF room = place.adjusted(-Gap, -Gap, Gap, Gap);
+            if (std::none_of(placed.begin(), placed.end(),
+                             [&room](const QRectF& other) { return other.intersects(room); })) {
+                placed.push_back(place);
+                return angle;
+            }
+        }
+    }
+    return middle;
 }
 
 // Page 3's levels: the coin, its label, the forks and the fraction over them.
@@ -113,14 +146,25 @@ void DataAnalysis::PieChartsub() {
     }
     RESUME_NEXT(
         PrintTextWidth(-20, 205, "Total values = " + ListingText(float(total)), 1, Size, Bold));
-    const float sliceFactor = ToSingle(double(FullTurn) / total);
-    const QString factorText = FormatValue(sliceFactor, 0);
+    // The factor is written with the figures for which every slice's angle worked from it is the
+    // true angle to the nearest degree: 35 × 0.70 gives 24.5, where 35 × 360 / 515 is 24.47.
+    const double trueFactor = double(FullTurn) / total;
+    const float sliceFactor = ToSingle(trueFactor);
+    const QString factorText = FiguresFor(trueFactor, FormatValueDouble, [&](double written) {
+        for (int i = 1; i <= 10; ++i) {
+            if (SliceAngleText(values[i], written) != SliceAngleText(values[i], trueFactor)) {
+                return false;
+            }
+        }
+        return true;
+    });
     const double writtenFactor = ShownNumber(factorText);
     RESUME_NEXT(PrintTextWidth(120, 205, "Slice factor = " + factorText, 4, Size, Bold));
     RESUME_NEXT(PrintTextWidth(130, 30, "Random values 1 to 100.", 5, Size, Bold));
 
     // Slice by slice from 0 degrees; the last always ends at a full turn, none beyond it.
     float runningStart = 0;
+    std::vector<QRectF> labelPlaces;
     for (int i = 1; i <= 10; ++i) {
         const float angle = float(values[i]) * sliceFactor;
         auto end = std::int16_t(RoundHalfEven(runningStart + angle));
@@ -128,12 +172,13 @@ void DataAnalysis::PieChartsub() {
             end = FullTurn;
         }
         SkipFailure([&] {
-            DrawPolarLine(0, PieX, PieY, LabelRing, runningStart + angle / 2, 15, 0);
+            const QString label = SliceAngleText(values[i], writtenFactor) + DegreeSign;
+            const float labelAngle = ClearLabelAngle(runningStart + angle / 2, label, labelPlaces);
+            DrawPolarLine(0, PieX, PieY, LabelRing, labelAngle, 15, 0);
             const PictureBox& surface = CurrentSurface();
             const double labelX = RoundHalfEven(surface.currentX() - DrawOffsetX);
             const double labelY = RoundHalfEven(surface.currentY());
-            PrintCentred(ToInt16(labelX), ToInt16(labelY),
-                         SliceAngleText(values[i], writtenFactor) + DegreeSign, 0, Size, 0, 0);
+            PrintCentred(ToInt16(labelX), ToInt16(labelY), label, 0, Size, 0, 0);
         });
         RESUME_NEXT(DrawArc(PieX, PieY, PieRadius, i, runningStart * RadiansPerDegree,
                             float(end) * RadiansPerDegree,

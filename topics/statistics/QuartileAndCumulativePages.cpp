@@ -34,6 +34,15 @@ constexpr int Classes = 10;
 // The weights that shape the class counts into a bell.
 constexpr std::array<float, Classes + 1> ClassWeights = {0,    0.1f, 0.2f, 0.3f, 0.4f, 0.5f,
                                                          0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
+// The box plot's median line, its labels' size and the room between two labels of a row.
+constexpr double MedianX = 230;
+constexpr int LabelSize = 7;
+constexpr double LabelGap = 4;
+// The cumulative frequency polygon: its origin, the width of its horizontal axis, and the height
+// of its top point, below the vertical axis's end at y 25.
+constexpr QPointF PolygonOrigin(200, 195);
+constexpr float PolygonWidth = 200;
+constexpr float PolygonTop = 35;
 
 QString Number(float value) {
     return ListingText(value);
@@ -189,28 +198,52 @@ void DataAnalysis::drawBoxPlot() {
     const std::int16_t upperQuartile = DataValues[750];
     const std::int16_t highest = DataValues[1000];
     const auto sum = std::int16_t(lowest + lowerQuartile + median + upperQuartile + highest);
-    // Scaled so that the five values span about 440 units, the median at x 230. All values 0
-    // have no scale: the plot collapses onto the median.
-    const float factor = sum != 0 ? 1100.0f / float(sum) : 0;
+    const QString lowestLabel = "Lowest value" + Number(lowest);
+    const QString lowerLabel = "Lower Quartile" + Number(lowerQuartile);
+    const QString medianLabel = "Median" + Number(median);
+    const QString upperLabel = "Upper Quartile" + Number(upperQuartile);
+    const QString highestLabel = "Highest value" + Number(highest);
+    const auto halfWidth = [](const QString& label) {
+        return double(MeasureText(label, LabelSize, NotBold)) / 2;
+    };
+    // Scaled so that evenly spread values span about 440 units, the median at x 230; values
+    // spread far to one side of the median take the scale at which the plot and its end labels
+    // stay inside the picture. All values 0 have no scale: the plot collapses onto the median.
+    const double evenScale = sum != 0 ? 1100.0 / sum : 0;
+    const double fit = ScaleInsidePicture(
+        1, QPointF(MedianX, 0),
+        QMarginsF((median - lowest) * evenScale, 0, (highest - median) * evenScale, 0),
+        QMarginsF(halfWidth(lowestLabel) + LabelGap, 0, halfWidth(highestLabel) + LabelGap, 0));
+    const auto factor = float(evenScale * fit);
     const auto scaled = [factor](std::int16_t value) {
         return RoundHalfEven(double(float(value) * factor));
     };
-    const auto at = [&](std::int16_t value) { return float(scaled(value) - scaled(median) + 230); };
-    const auto label = [](float x, int y, const QString& text) {
-        RESUME_NEXT(PrintCentred(ToInt16(RoundHalfEven(x)), ToInt16(y), text, 8, 7, 0, 0));
+    const auto at = [&](std::int16_t value) { return scaled(value) - scaled(median) + MedianX; };
+    // Each label centred under its mark, but clear of its neighbours on its row: the quartiles'
+    // either side of the median's dotted line, the extremes' either side of the median's label.
+    const double medianHalf = halfWidth(medianLabel);
+    const double lowestX =
+        std::min(at(lowest), MedianX - medianHalf - LabelGap - halfWidth(lowestLabel));
+    const double lowerX = std::min(at(lowerQuartile), MedianX - LabelGap - halfWidth(lowerLabel));
+    const double upperX = std::max(at(upperQuartile), MedianX + LabelGap + halfWidth(upperLabel));
+    const double highestX =
+        std::max(at(highest), MedianX + medianHalf + LabelGap + halfWidth(highestLabel));
+    const auto label = [](double x, int y, const QString& text) {
+        RESUME_NEXT(PrintCentred(ToInt16(RoundHalfEven(x)), ToInt16(y), text, 8, LabelSize, 0, 0));
     };
     RESUME_NEXT(PrintTextWidth(-50, 235, "Box Plot diagram", 2, Size, NotBold, Underlined));
-    RESUME_NEXT(DrawLine(0, at(lowerQuartile), 270, -1, at(lowest), 270, 2, ""));
-    RESUME_NEXT(DrawLine(0, at(lowest), 260, -1, at(lowest), 300, 8, ""));
-    label(at(lowest), 303, "Lowest value" + Number(lowest));
-    RESUME_NEXT(DrawLine(0, at(lowerQuartile), 250, -1, at(upperQuartile), 290, 2, "B"));
-    label(at(lowerQuartile), 293, "Lower Quartile" + Number(lowerQuartile));
-    RESUME_NEXT(DrawLine(2, 230, 300, -1, 230, 245, 8, ""));
-    label(230, 303, "Median" + Number(median));
-    RESUME_NEXT(DrawLine(0, at(upperQuartile), 270, -1, at(highest), 270, 2, ""));
-    label(at(upperQuartile), 293, "Upper Quartile" + Number(upperQuartile));
-    RESUME_NEXT(DrawLine(0, at(highest), 260, -1, at(highest), 300, 8, ""));
-    label(at(highest), 303, "Highest value" + Number(highest));
+    RESUME_NEXT(DrawLine(0, float(at(lowerQuartile)), 270, -1, float(at(lowest)), 270, 2, ""));
+    RESUME_NEXT(DrawLine(0, float(at(lowest)), 260, -1, float(at(lowest)), 300, 8, ""));
+    label(lowestX, 303, lowestLabel);
+    RESUME_NEXT(
+        DrawLine(0, float(at(lowerQuartile)), 250, -1, float(at(upperQuartile)), 290, 2, "B"));
+    label(lowerX, 293, lowerLabel);
+    RESUME_NEXT(DrawLine(2, MedianX, 300, -1, MedianX, 245, 8, ""));
+    label(MedianX, 303, medianLabel);
+    RESUME_NEXT(DrawLine(0, float(at(upperQuartile)), 270, -1, float(at(highest)), 270, 2, ""));
+    label(upperX, 293, upperLabel);
+    RESUME_NEXT(DrawLine(0, float(at(highest)), 260, -1, float(at(highest)), 300, 8, ""));
+    label(highestX, 303, highestLabel);
 }
 
 void DataAnalysis::countClasses(float range) {
@@ -284,25 +317,33 @@ void DataAnalysis::drawCumulativePolygon(float range) {
     RESUME_NEXT(PrintTextWidth(380, 197, Number(range), 1, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(188, 193, "0", 2, Size, NotBold));
     const std::int16_t grandTotal = CumulativeFrequency[Classes];
-    RESUME_NEXT(PrintTextWidth(175, 37, Number(grandTotal), 2, Size, NotBold));
+    // The grand total labels the height of the polygon's top point, which stands below the
+    // vertical axis's end and clear of the panel's title.
+    SetTextFont(Size, NotBold);
+    const double labelTop = PolygonTop - CurrentSurface().textHeight() / DrawStretchY / 2;
+    RESUME_NEXT(
+        PrintTextWidth(175, int(RoundHalfEven(labelTop)), Number(grandTotal), 2, Size, NotBold));
     if (grandTotal == 0) {
         return; // no count to scale the polygon by
     }
-    const float perCount = 180.0f / float(grandTotal);
-    const auto height = [perCount](std::int16_t count) { return 195 - perCount * float(count); };
-    float fromX = 200;
-    float fromY = height(CumulativeFrequency[1]);
-    RESUME_NEXT(DrawLine(0, 200, 195, -1, fromX, fromY, 13, ""));
-    for (int k = 1; k <= Classes; ++k) {
-        const auto x = float(201 + 20 * (k - 1));
-        const float y = height(CumulativeFrequency[k]);
-        RESUME_NEXT(DrawLine(0, fromX, fromY, -1, x, y, 12, ""));
-        fromX = x;
-        fromY = y;
+    // Each class's running total at its upper bound, from the origin where the first class
+    // starts; an upper bound rounded past a range with a half (16 for 15.5) stands at the range,
+    // which no value passes.
+    const float perCount = (PolygonOrigin.y() - PolygonTop) / float(grandTotal);
+    const float perValue = PolygonWidth / range;
+    const auto point = [&](int k) {
+        return QPointF(PolygonOrigin.x() + perValue * std::min(float(ClassUpper[k]), range),
+                       PolygonOrigin.y() - perCount * float(CumulativeFrequency[k]));
+    };
+    RESUME_NEXT(
+        DrawLine(0, PolygonOrigin.x(), PolygonOrigin.y(), -1, point(1).x(), point(1).y(), 13, ""));
+    for (int k = 2; k <= Classes; ++k) {
+        RESUME_NEXT(DrawLine(0, point(k - 1).x(), point(k - 1).y(), -1, point(k).x(), point(k).y(),
+                             12, ""));
     }
     for (int k = 1; k <= Classes; ++k) {
-        RESUME_NEXT(DrawDot(float(RoundHalfEven(201 + 20 * (k - 1))),
-                            float(RoundHalfEven(height(CumulativeFrequency[k]))), 12));
+        RESUME_NEXT(
+            DrawDot(float(RoundHalfEven(point(k).x())), float(RoundHalfEven(point(k).y())), 12));
     }
 }
 

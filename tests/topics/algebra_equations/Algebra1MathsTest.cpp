@@ -3,11 +3,14 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "support/TopicPageTest.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Theory.h"
 #include "toolkit/ToolbarAction.h"
 
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace quorinth {
 namespace {
@@ -320,8 +323,8 @@ TEST_F(Algebra1MathsTest, ASideOfZeroPrintsNoTextOverAnotherAndNoSideBTheAreaCan
 }
 
 // The strokes rise 10 units over the width of the value they strike (measured by printing it
-// below the working's lower edge), start where the working's texts and fractions end and move left
-// by the scale level.
+// below the working's lower edge); those of the first example and the numerator's of the second
+// start where the working's texts and fractions end and move left by the scale level.
 TEST_F(Algebra1MathsTest, StrokesStrikeTheCancelledValuesAtEveryLevel) {
     for (const float level : {0.0f, 2.0f}) {
         SCOPED_TRACE(level);
@@ -354,26 +357,14 @@ TEST_F(Algebra1MathsTest, StrokesStrikeTheCancelledValuesAtEveryLevel) {
                 fractionEnd = item.from.x() - 10;
             }
         }
-        // The bars of the fractions at y 220 lie at 220 + f - 1, f = 8 - level / 2 (rounded), or
-        // up to 2 higher to clear the tops of their small denominators' figures.
-        const double barY = 220 + RoundHalfEven(8 - level / 2) - 1;
-        const double secondBarEnd = [&worked, barY] {
-            std::vector<double> ends;
-            for (const DrawRecord& bar : worked.of(DrawKind::Line)) {
-                if (bar.from.y() == bar.to.y() && bar.from.y() > barY - 2.01 &&
-                    bar.from.y() < barY + 0.01) {
-                    ends.push_back(bar.to.x());
-                }
-            }
-            return ends.size() == 2 ? ends[1] : 0.0;
-        }();
+        // (The stroke through the denominator a of step 2 is placed on the drawn fraction:
+        // StrokeThroughTheDenominatorLiesOnIt.)
         const QPointF starts[] = {
             {RoundHalfEven(textEnd + (fractionEnd - textEnd - widthB) / 2 + 5 - level), 109},
             {RoundHalfEven(fractionEnd + 21 - level), 102},
-            {32 - level, 224},
-            {RoundHalfEven((secondBarEnd - widthA - 70) / 2 + 32 - level), 239}};
-        const double widths[] = {widthB, widthB, widthA, widthA};
-        for (int index = 0; index < 4; ++index) {
+            {32 - level, 224}};
+        const double widths[] = {widthB, widthB, widthA};
+        for (int index = 0; index < 3; ++index) {
             SCOPED_TRACE(index);
             EXPECT_EQ(strokes[index].from, starts[index]);
             EXPECT_EQ(strokes[index].to, starts[index] + QPointF(widths[index], -10));
@@ -384,6 +375,43 @@ TEST_F(Algebra1MathsTest, StrokesStrikeTheCancelledValuesAtEveryLevel) {
         window.results();
         window.results();
         EXPECT_EQ(window.Calcbox()->height(), height);
+    }
+}
+
+// Step 2 of the second example strikes the a it divides by: the stroke runs across that
+// denominator, centred on it, whatever the sides (at 9 and 0.0777 it ran below and right of it).
+TEST_F(Algebra1MathsTest, StrokeThroughTheDenominatorLiesOnIt) {
+    const std::pair<QString, QString> sides[] = {
+        {"9", "6"}, {"9", "0.0777"}, {"0.0777", "9"}, {"2.75", "8.5"}};
+    for (const float level : {0.0f, 2.0f}) {
+        for (const auto& [sideA, sideB] : sides) {
+            SCOPED_TRACE(sideA.toStdString() + " " + sideB.toStdString() + " at level " +
+                         std::to_string(level));
+            EnlargeLevel = level;
+            openPageWith(Algebra1Maths::FormulaTransformationPage, {{0, sideA}, {1, sideB}});
+            const DrawingRecord worked = working();
+            CurrentPicture = window.Calcbox();
+            // The first fraction's denominator: the first text a under the bar of row 220.
+            std::optional<DrawRecord> denominator;
+            for (const DrawRecord& text : worked.textItems()) {
+                if (!denominator && text.text == sideA && text.from.y() > 220 &&
+                    text.from.y() < 245) {
+                    denominator = text;
+                }
+            }
+            ASSERT_TRUE(denominator);
+            std::optional<DrawRecord> stroke;
+            for (const DrawRecord& line : worked.of(DrawKind::Line)) {
+                if (line.colour == ColourFromNumber(12) && line.from.y() == 239) {
+                    stroke = line;
+                }
+            }
+            ASSERT_TRUE(stroke);
+            const QRectF place = TextPlace(*denominator);
+            EXPECT_NEAR((stroke->from.x() + stroke->to.x()) / 2, place.center().x(), 1)
+                << "stroke from x " << stroke->from.x() << ", denominator at x " << place.left();
+            EXPECT_TRUE(LineCrosses({stroke->from, stroke->to}, place));
+        }
     }
 }
 

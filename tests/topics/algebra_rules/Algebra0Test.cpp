@@ -329,7 +329,8 @@ TEST_F(Algebra0Test, RulesPageWorksEveryRuleWithTheValues) {
 }
 
 // A negative a is written in brackets, and rule 9 says in words that its fourth root has no real
-// value (it showed neither a value nor words); a result beyond single precision reads "too large".
+// value (it showed neither a value nor words); a result beyond single precision reads "too large";
+// -a of 0 reads 0.
 TEST_F(Algebra0Test, RulesPageWritesNegativeAndOversizedValues) {
     openPage(Algebra0::AlgebraRulesPage);
     while (algebra0.ruleNumber() < Algebra0::RuleCount - 1) {
@@ -353,6 +354,10 @@ TEST_F(Algebra0Test, RulesPageWritesNegativeAndOversizedValues) {
     EXPECT_EQ(workingOnRow(195),
               QStringList({"= undefined: a negative number has no real fourth root."}));
     EXPECT_EQ(workingOnRow(130).value(0), "= (-2) " + Times + " (-2) = 4");
+
+    // -a of 0 is 0, never a zero with a sign (it read "= -0").
+    enterValue(0, "0");
+    EXPECT_EQ(workingOnRow(40), QStringList({"= -1 " + Times + " 0", "= 0"}));
 
     enterValue(0, "6");
     EXPECT_TRUE(drawing().textAt("Variable a = 6", 550, 20));
@@ -1428,6 +1433,11 @@ TEST_F(Algebra0Test, LongValuesAreWorkedToTheirLastFigure) {
         {Algebra0::BalancingEquationPage,
          {{4, "150004.125"}, {5, "150004.125"}, {6, "150004.125"}, {7, "150004.125"}},
          {"150004.125 + 150004.125 = 300008.25"}},
+        // A quotient that does not end is rounded, though its fifteen figures end early: 0.3334 ×
+        // 0.6667 / 0.3333 is 0.666900030003000300… (it read 0.666900030003).
+        {Algebra0::BalancingEquationPage,
+         {{0, "0.3334"}, {1, "0.3333"}, {2, "0.3334"}, {3, "0.3333"}},
+         {"Result = 0.6669"}},
         {Algebra0::ComplexEquationPage,
          {{1, nines}},
          // Whole numbers a double holds exactly, every figure written.

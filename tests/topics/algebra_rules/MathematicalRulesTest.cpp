@@ -294,19 +294,23 @@ TEST_F(MathematicalRulesTest, InequalityValuesAreLimitedToTheNumberLine) {
     EXPECT_EQ(markerLines(), std::vector<double>({628, 28}));
     EXPECT_TRUE(picture().has("100 > (-100) is TRUE"));
 
-    // The sign rules page takes any value; the inequalities page then draws it where it falls.
-    openPage(MathematicalRules::SignRulesPage);
-    enterValue(0, "30000");
-    openPage(MathematicalRules::InequalitiesPage);
-    EXPECT_EQ(label(0), "30000");
-    {
-        // v1's marker text would stand at x 90305, beyond a 16-bit position: that statement is
-        // left out, and the rest of the number line is drawn.
-        const ExpectedSkip markerBeyondTheLine("Overflow");
+    // The sign rules page takes any value; the inequalities page then marks it where it falls
+    // inside the picture, and leaves out the marker of one past its edge, line and text (its line
+    // was drawn at x 6.4 × 10⁹ for 2147483648; here 9 × 10⁹).
+    const std::pair<QString, std::vector<double>> kept[] = {
+        {"124", {700, 28}}, {"125", {28}}, {"3000000000", {28}}};
+    for (const auto& [typed, lines] : kept) {
+        SCOPED_TRACE(typed.toStdString());
+        openPage(MathematicalRules::SignRulesPage);
+        enterValue(0, typed);
+        openPageWith(MathematicalRules::InequalitiesPage, {{1, "-100"}});
+        EXPECT_EQ(label(0), typed);
         showCalculations();
+        EXPECT_EQ(markerLines(), lines);
+        EXPECT_EQ(picture().has("v1 = " + typed), lines.size() == 2);
+        EXPECT_TRUE(picture().has(typed + " > (-100) is TRUE"));
+        EXPECT_TRUE(picture().has("Number Line."));
     }
-    EXPECT_TRUE(picture().has("30000 > (-100) is TRUE"));
-    EXPECT_TRUE(picture().has("Number Line."));
 }
 
 // v1's line runs down past the row of v2's text: that text stands clear of it at any two values,

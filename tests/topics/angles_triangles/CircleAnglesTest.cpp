@@ -478,6 +478,30 @@ TEST_F(CircleAnglesTest, StartAndEndAreTakenInOrderOnPageAndLabels) {
     EXPECT_TRUE(picture().textAt(QStringLiteral("\u00F8"), 480, 163));
 }
 
+// The labels of the start and end points keep clear of each other and of the axis labels: where
+// the place beside its tip is taken, a label moves a row up or down (they printed over each other
+// at a degree apart, and over "0°" by 0 degrees). Where it is free, a label stands there.
+TEST_F(CircleAnglesTest, StartAndEndLabelsStandApart) {
+    const QStringList labels = {"Start angle.", "End angle.",   "0" + Degree,
+                                "90" + Degree,  "180" + Degree, "270" + Degree};
+    for (const int page :
+         {CircleAngles::CircumferenceAnglePage, CircleAngles::SubtendedAnglePage}) {
+        for (const auto& [start, end] : {std::pair("100", "101"), {"0", "1"}, {"0.5", "360"}}) {
+            SCOPED_TRACE(testing::Message() << page << ": " << start << " to " << end);
+            openPageWith(page, {{0, start}, {1, end}});
+            for (int first = 0; first < labels.size(); ++first) {
+                for (int second = first + 1; second < labels.size(); ++second) {
+                    EXPECT_TRUE(
+                        ItemsApart(picture().text(labels[first]), picture().text(labels[second])));
+                }
+            }
+        }
+    }
+    openPage(CircleAngles::CircumferenceAnglePage);
+    EXPECT_TRUE(picture().textAt("Start angle.", 584, 61));
+    EXPECT_TRUE(picture().textAt("End angle.", 540, 217));
+}
+
 TEST_F(CircleAnglesTest, SubtendedAngleIsClassedByItsSize) {
     openPage(CircleAngles::SubtendedAnglePage);
     struct Case {

@@ -10,6 +10,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QCoreApplication>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <cmath>
@@ -162,8 +163,17 @@ TEST_F(TriangleAnglesMathsTest, OctagonButtonsStepTheSizeWithinItsLimits) {
     window.OctagonSize = 200;
     click(0);
     EXPECT_EQ(window.OctagonSize, 200);
-    EXPECT_EQ(octagonD(), 141);
     EXPECT_TRUE(page().textAt("Each octagon internal angle = 135" + Degree, 50, 280));
+    // Drawn at 200 the octagon would reach through the first two texts: it is drawn as large as
+    // its room above them takes.
+    EXPECT_LT(octagonD(), 141);
+    for (const QString& text :
+         {"Each octagon internal angle = 135" + Degree, "Sum of internal angles = 1080" + Degree}) {
+        const QRectF place = TextPlace(page().text(text));
+        for (const DrawRecord& line : page().lines(0)) {
+            EXPECT_FALSE(LineCrosses(QLineF(line.from, line.to), place)) << text.toStdString();
+        }
+    }
     EXPECT_TRUE(working().textAt(
         "Octagon interior angles = 135" + Degree + "  \u00D7 8 sides = 1080" + Degree, 10, 25));
     openPage(TriangleAnglesMaths::OctagonPage);

@@ -55,11 +55,12 @@ protected:
                MeasureFraction(8, label, equals ? True : False, numerator, denominator, false) + 10;
     }
 
-    // The vertical line, with its two names, that stands in for a triangle without adjacent side.
+    // The vertical line, with its two names right of it, that stands in for a triangle without
+    // adjacent side.
     void expectUprightSide() const {
         EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
-        EXPECT_TRUE(page().textAt("hypotenuse", 130, 130));
-        EXPECT_TRUE(page().textAt("opposite", 130, 150));
+        EXPECT_TRUE(page().textAt("hypotenuse", 155, 130));
+        EXPECT_TRUE(page().textAt("opposite", 155, 150));
         EXPECT_FALSE(page().has("side opposite")) << "no labelled triangle";
     }
 };
@@ -410,24 +411,122 @@ TEST_F(TriangleRatiosTest, AZeroAdjacentSideStandsUpright) {
     enterValue(1, "0");
     expectUprightSide();
     EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
-    EXPECT_TRUE(working().textAt("Third angle = 180 - (90 + 90) = 0", 10, 75));
-    enterValue(0, "0");
-    EXPECT_TRUE(page().has(Angle + " =  0" + Degree));
     expectNoInvalidNumber();
 }
 
-TEST_F(TriangleRatiosTest, AZeroHypotenuseLeavesTheRatioUndefined) {
-    // The ratio over a hypotenuse of 0 does not exist: it reads "undefined", and its inverse is
-    // left out of the working (once its division failed and the lines were skipped).
-    openPage(TriangleRatios::SinePage);
-    enterValue(0, "0");
-    enterValue(1, "0");
-    EXPECT_TRUE(page().has(Angle + " =  90" + Degree));
-    EXPECT_TRUE(working().fraction("0", "0", 25, 8));
-    EXPECT_EQ(working().texts(), QStringList({"Sin \u00F8 =", "0", "0", "= undefined",
-                                              "From trigonometric tables or using calculator."}))
-        << "no inverse of it";
-    expectNoInvalidNumber();
+// A side of 0, or one very small beside the other, draws the triangle as one upright or level
+// line: each side's name and the angle sign stand beside it, clear of every side and text (once
+// "hypotenuse" and "opposite" printed across the upright side, "longest side" and the angle sign
+// across the level one).
+TEST_F(TriangleRatiosTest, TheSideNamesStandClearOfADegenerateTriangle) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+    };
+    const Case cases[] = {
+        {TriangleRatios::PythagorasPage, {{0, "1"}, {1, "0"}}},
+        {TriangleRatios::PythagorasPage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::PythagorasPage, {{0, "0.0777"}, {1, "7777"}}},
+        {TriangleRatios::SinePage, {{0, "5"}}},
+        {TriangleRatios::SinePage, {{1, "7777"}, {0, "0.0777"}}},
+        {TriangleRatios::CosinePage, {{0, "0"}}},
+        {TriangleRatios::CosinePage, {{1, "7777"}, {0, "0.0777"}}},
+        {TriangleRatios::CosinePage, {{1, "7777"}, {0, "7777"}}},
+        {TriangleRatios::TangentPage, {{0, "1"}, {1, "0"}}},
+        {TriangleRatios::TangentPage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::TangentPage, {{0, "0.0777"}, {1, "7777"}}},
+        {TriangleRatios::TangentPage, {{0, "0"}, {1, "1"}}},
+        {TriangleRatios::OppositeBySinePage, {{1, "90"}}},
+        {TriangleRatios::OppositeBySinePage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::AdjacentByCosinePage, {{1, "90"}}},
+        {TriangleRatios::AdjacentByCosinePage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::OppositeByTangentPage, {{0, "0.0777"}, {1, "89"}}},
+        {TriangleRatios::OppositeByTangentPage, {{1, "0"}}},
+        {TriangleRatios::OppositeByTangentPage, {{0, "7777"}, {1, "0.0777"}}},
+        {TriangleRatios::TangentPropertiesPage, {{0, "0.0777"}, {1, "0"}}},
+        {TriangleRatios::TangentPropertiesPage, {{0, "7777"}, {1, "75"}}},
+    };
+    const QStringList names = {"opposite",      "adjacent",      "hypotenuse",
+                               "side opposite", "side adjacent", "longest side",
+                               Angle,           "to " + Angle,   QStringLiteral("\u00F8")};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE((entry.typed.front().second + " " + entry.typed.back().second).toStdString());
+        openPageWith(entry.page, entry.typed);
+        const std::vector<DrawRecord> texts = page().textItems();
+        for (const DrawRecord& text : texts) {
+            if (!names.contains(text.text)) {
+                continue;
+            }
+            for (const DrawRecord& other : texts) {
+                // A side's name in two rows ("hypotenuse" over "longest side") shares its colour,
+                // and its rows stand as close as the lines of a text.
+                const bool rowOfTheName = names.contains(other.text) && other.colour == text.colour;
+                if (&other != &text && !rowOfTheName) {
+                    EXPECT_TRUE(ItemsApart(text, other))
+                        << text.text.toStdString() << " on " << other.text.toStdString();
+                }
+            }
+            for (const std::int32_t side : {2, 9, 12}) { // adjacent, hypotenuse, opposite
+                for (const QLineF& line : linesIn(side)) {
+                    EXPECT_FALSE(LineCrosses(line, TextPlace(text)))
+                        << text.text.toStdString() << " struck by " << line.x1() << "," << line.y1()
+                        << " to " << line.x2() << "," << line.y2();
+                }
+            }
+        }
+    }
+}
+
+// Without an adjacent side the tangent has no ratio, and the page gives one angle, the same in the
+// picture and in the working, where it is said in words: 90 degrees where the sides stand upright,
+// none where there are no sides (once "tan⁻¹(1/0) is undefined" beside 90 degrees in the picture,
+// then a third angle worked from it; and 0 degrees in the picture beside "0/0 = undefined").
+TEST_F(TriangleRatiosTest, WithoutAnAdjacentSideThePageGivesOneAngle) {
+    struct Case {
+        int page;
+        QString first; // typed into the first and second values
+        QString second;
+        QString angle; // in the picture
+        QStringList working;
+    };
+    const QString tangent = "tan \u00F8 =";
+    const Case cases[] = {
+        {TriangleRatios::TangentPage,
+         "1",
+         "0",
+         " 90" + Degree,
+         {tangent, "1", "0", "= undefined",
+          "No adjacent side: the sides stand upright, so " + Angle + " = 90" + Degree + ".",
+          "Third angle = 180 - (90 + 90) = 0"}},
+        {TriangleRatios::TangentPage,
+         "0",
+         "0",
+         "undefined",
+         {tangent, "0", "0", "= undefined",
+          "No sides: there is no triangle, so " + Angle + " and the third angle are undefined."}},
+        {TriangleRatios::CosinePage,
+         "0",
+         "0",
+         "undefined",
+         {"Cos \u00F8 =", "0", "0", "= undefined",
+          "From trigonometric tables or using calculator."}},
+        // No opposite side over no hypotenuse: the ratio and so the angle are undefined, and
+        // the inverse of it is left out (once 90 degrees in the picture).
+        {TriangleRatios::SinePage,
+         "0",
+         "0",
+         "undefined",
+         {"Sin \u00F8 =", "0", "0", "= undefined",
+          "From trigonometric tables or using calculator."}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.working.join(" | ").toStdString());
+        openPageWith(entry.page, {{0, entry.first}, {1, entry.second}});
+        EXPECT_TRUE(page().textAt(Angle + " = " + entry.angle, 30, 70));
+        EXPECT_EQ(working().texts(), entry.working);
+        expectNoInvalidNumber();
+    }
 }
 
 TEST_F(TriangleRatiosTest, TheDrawersOverwriteWorkedValuesAndReopeningRestoresTheDefaults) {
@@ -512,8 +611,8 @@ TEST_F(TriangleRatiosTest, TheSideFindingPagesAtTheirLimits) {
         enterValue(1, "90");
         EXPECT_TRUE(page().has("adjacent = 0cm"));
         EXPECT_TRUE(hasLine(9, {150, 200}, {150, 100}));
-        EXPECT_TRUE(page().textAt("hypotenuse", 130, 150));
-        EXPECT_TRUE(page().textAt("adjacent", 130, 205));
+        EXPECT_TRUE(page().textAt("hypotenuse", 155, 150));
+        EXPECT_TRUE(page().textAt("adjacent", 155, 205));
         EXPECT_FALSE(page().has("side opposite"));
         EXPECT_EQ(working().texts().first(), "Cos (90) =  0");
     }
@@ -687,7 +786,7 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         {TriangleRatios::TangentPropertiesPage, {}, {"80cm", "Sin(30)", "= 160cm = 1.60m"}},
         // A ratio over 0 reads undefined, with no step dividing by it.
         {TriangleRatios::CosinePage, {"0", "0"}, {"Cos \u00F8 =", "0", "0", "= undefined"}},
-        {TriangleRatios::TangentPage, {"", "0"}, {"3", "0", ") is undefined"}},
+        {TriangleRatios::TangentPage, {"", "0"}, {"tan \u00F8 =", "3", "0", "= undefined"}},
         // The ratio with the figures its inverse needs: Sin⁻¹(0.54) would be 32.68 degrees.
         {TriangleRatios::SinePage, {"2.675", ""}, {"= 0.535", "(0.535)", "= 32.34" + Degree}},
         // Sides past seven figures: the root worked in double with the figures its check lines
@@ -739,6 +838,14 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         // A cosine that is not 1 is not written as 1 (once "Cos (0.0125) = 1").
         {TriangleRatios::AdjacentByCosinePage, {"", "0.0125"}, {"Cos (0.0125) \u2248  1"}},
         {TriangleRatios::AdjacentByCosinePage, {"", "0"}, {"Cos (0) =  1"}},
+        // Nor is a side that is not whole written whole as if exact (once "Cos (1) × 1.001cm =
+        // 1cm" and "d = 1.001cm / Sin(89) = 1cm"), while a whole side that is exact keeps "=".
+        {TriangleRatios::AdjacentByCosinePage,
+         {"1.001", "1"},
+         {"Cos (1)" + times + "1.001cm \u2248 1cm"}},
+        {TriangleRatios::OppositeBySinePage, {"10", "30"}, {"Sin (30)" + times + "10cm = 5cm"}},
+        {TriangleRatios::TangentPropertiesPage, {"1.001", "1"}, {"Sin(89)", "\u2248 1cm"}},
+        {TriangleRatios::TangentPropertiesPage, {"5", "0"}, {"Sin(90)", "= 5cm"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.shown.join(" | ").toStdString());

@@ -316,8 +316,7 @@ TEST_F(BinaryArithmeticTest, TypedValuesAreLabelledAsThePagesWriteThem) {
         {BinaryArithmetic::SignMagnitudePage, "-0.001234", "(-0.001234)",
          "Decimal Value = -.001234"},
         {BinaryArithmetic::OnesComplementPage, "51.723", "51.723", "Decimal Number =  51.723"},
-        {BinaryArithmetic::FloatingPointPage, "0.0125", "0.0125",
-         QStringLiteral("Standard form = .0125 \u00D7 10")},
+        {BinaryArithmetic::FloatingPointPage, "0.0125", "0.0125", "Mantissa = .0125"},
         {BinaryArithmetic::SignMagnitudePage, "2.5", "2.50", "Decimal Value =  2.5"},
     };
     for (const Case& entry : cases) {
@@ -762,10 +761,47 @@ TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsA
     }
 }
 
+// The standard form has a mantissa from 1 up to 10 whatever the mantissa typed; the mantissa
+// itself keeps its listing form, 1E-05 below 0.0001.
 TEST_F(BinaryArithmeticTest, FloatingPointWritesTheNumberInStandardAndOrdinaryForm) {
+    struct Case {
+        QString mantissa;
+        QString exponent;
+        QString shown; // the mantissa's number text
+        QString standard;
+        QString power; // raised after the standard form's 10; none for 0
+        QString ordinary;
+    };
+    const QString times = QStringLiteral(" \u00D7 10");
+    const Case cases[] = {
+        {"233.678", "9", "233.678", "2.33678" + times, "11", "233678000000"},
+        {"-233.678", "-12", "-233.678", "-2.33678" + times, "-10", "-2.33678E-10"},
+        {"0.05", "1", ".05", "5" + times, "-1", "0.5"},
+        {"0.00001", "0", "1E-05", "1" + times, "-5", "1E-05"},
+        {"999", "0", "999", "9.99" + times, "2", "999"},
+        {"0", "9", "0", "0", "", "0"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.mantissa + " E " + entry.exponent).toStdString());
+        openPage(BinaryArithmetic::FloatingPointPage);
+        EnterTopicValue(window, 0, entry.mantissa);
+        EnterTopicValue(window, 1, entry.exponent);
+        EXPECT_TRUE(drewAt("Mantissa = " + entry.shown, 30, 10));
+        EXPECT_TRUE(drewAt("Standard form = " + entry.standard, 30, 50))
+            << drawn().texts().join(" | ").toStdString();
+        if (!entry.power.isEmpty()) {
+            const DrawingRecord record = drawn();
+            const DrawRecord* ten = record.find("Standard form = " + entry.standard);
+            ASSERT_NE(ten, nullptr);
+            EXPECT_EQ(ten[1].text, entry.power);
+            EXPECT_LT(ten[1].from.y(), ten->from.y()) << "raised";
+        }
+        EXPECT_TRUE(drewAt("Ordinary form = " + entry.ordinary, 30, 70));
+    }
+}
+
+TEST_F(BinaryArithmeticTest, FloatingPointDrawsItsCheckTableAndLegends) {
     openPage(BinaryArithmetic::FloatingPointPage);
-    EXPECT_TRUE(drewAt(QStringLiteral("Standard form = 233.678 \u00D7 10"), 30, 50));
-    EXPECT_TRUE(drewAt("Ordinary form = 233678000000", 30, 70));
     EXPECT_TRUE(drewOnRow("= 233678000000", 130));
     EXPECT_TRUE(drawn().text("Check").underline);
     EXPECT_TRUE(drawn().text("Decimal to Fractional Binary.").underline);

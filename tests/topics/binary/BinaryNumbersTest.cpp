@@ -478,6 +478,22 @@ TEST_F(BinaryNumbersTest, DecimalToBinaryDividesTheIntegerAndDoublesTheFraction)
     }
 }
 
+// The heading names the places the decimal is worked to: two, or the more that a value under 0.1
+// keeps for its three figures.
+TEST_F(BinaryNumbersTest, DecimalToBinaryHeadingNamesThePlacesWorked) {
+    const std::pair<QString, QString> cases[] = {
+        {"25.479", "two"},  {"25", "two"},       {"0.05", "two"},
+        {"0.0777", "four"}, {"0.00123", "five"}, {"0.000015", "two"}, // written 1.5E-05
+    };
+    for (const auto& [typed, places] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        openPage(BinaryNumbers::DecimalToBinaryPage);
+        enterValue(typed);
+        EXPECT_TRUE(drawn().textAt("rounded to " + places + " decimal places", 340 + Offset, 5))
+            << drawn().texts().join(" | ").toStdString();
+    }
+}
+
 // The rows line up: dividends end at x 95, quotients at x 160, the doubled fraction starts at
 // x 145 and the bit at x 220.
 TEST_F(BinaryNumbersTest, DecimalToBinaryRowsLineUp) {

@@ -546,6 +546,36 @@ TEST_F(ComplexNumbersTest, MultiplicationAndDivisionWorkOnThePolarForms) {
     EXPECT_NEAR(ScreenAngle(phasor(5)), 155, 0.01);
 }
 
+// A long phasor pointing right, beside two short ones, is drawn shorter: with the label at its tip
+// it ends before the column of texts at x 400 (460 on the picture).
+TEST_F(ComplexNumbersTest, APhasorPointingRightEndsBeforeTheColumnOfTexts) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+    };
+    const Case cases[] = {
+        {ComplexNumbers::MultiplicationPage, {"10", "0", "0.1", "0"}},
+        {ComplexNumbers::DivisionPage, {"10", "0", "0.1", "0"}},
+        {ComplexNumbers::AdditionPage, {"99", "0", "0.5", "0"}},
+    };
+    constexpr double Column = 460;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPage(entry.page);
+        enterValues(entry.typed);
+        for (const DrawRecord& line : picture().of(DrawKind::Line)) {
+            if (line.from.x() < Column) {
+                EXPECT_LT(std::max(line.from.x(), line.to.x()), Column);
+            }
+        }
+        for (const DrawRecord& text : picture().textItems()) {
+            if (text.from.x() < Column) {
+                EXPECT_LT(TextPlace(text).right(), Column) << text.text.toStdString();
+            }
+        }
+    }
+}
+
 // The symbols drawn on a clear picture at stretch 1 without offset, unless a test sets them.
 class CircuitSymbolTest : public ComplexNumbersTest {
 protected:

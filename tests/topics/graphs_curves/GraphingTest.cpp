@@ -34,6 +34,17 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Degrees = QStringLiteral("\u00B0");
 
+// Page 7's line at an angle through P, by default at the page's own (6.5, -3): the legs, the
+// gradient on the picture and in the working.
+struct GradientCase {
+    float angle;
+    QString across;
+    QString down;
+    QString gradient;
+    QString x = "6.5";
+    QString y = "-3";
+};
+
 class GraphingTest : public TopicPageTest<Graphing> {
 protected:
     // Every Graphing page draws at stretch 1.
@@ -58,6 +69,33 @@ protected:
             values.push_back(chart().value(series, chartRow(x)));
         }
         return values;
+    }
+
+    // Turns page 7's line from its 56 degrees to the angle with the arrows, in steps of 10 and 1.
+    void turnLineTo(float angle) {
+        float now = 56;
+        while (now != angle) {
+            const float step = std::abs(angle - now) >= 10 ? 10 : 1;
+            UpDownControl& arrows = *window.UpDown1(step == 10 ? 0 : 1);
+            (angle > now ? arrows.upButton() : arrows.downButton())->click();
+            now += angle > now ? step : -step;
+        }
+    }
+
+    // Page 7 opened afresh, P moved and its line turned to each angle: the legs as its dimensions
+    // and the working's fraction show them, and its gradient.
+    void expectGradients(const std::vector<GradientCase>& cases) {
+        for (const GradientCase& entry : cases) {
+            SCOPED_TRACE(
+                (entry.x + ", " + entry.y + " at " + QString::number(entry.angle)).toStdString());
+            openPageWith(Graphing::PointGradientPage, {{0, entry.x}, {1, entry.y}});
+            turnLineTo(entry.angle);
+            EXPECT_TRUE(picture().has(entry.across));
+            EXPECT_TRUE(picture().has(entry.down));
+            EXPECT_TRUE(picture().textOnRow(entry.gradient, 370, 100));
+            EXPECT_TRUE(working().fraction(entry.down, entry.across, 25, 8));
+            EXPECT_TRUE(working().textOnRow(entry.gradient, 25, 50));
+        }
     }
 
     bool rotationControlsShown() const {
@@ -593,14 +631,6 @@ TEST_F(GraphingTest, ChartPagesShowTheirWorkingInTheCalculationsWindow) {
     }
 }
 
-// Page 7's line at an angle: the legs, the gradient on the picture and in the working.
-struct GradientCase {
-    float angle;
-    QString across;
-    QString down;
-    QString gradient;
-};
-
 TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     openPage(Graphing::PointGradientPage);
 
@@ -608,7 +638,9 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     EXPECT_TRUE(picture().textAt("x = 6.50", 490, 10));
     EXPECT_TRUE(picture().textAt("y = (-3)", 490, 35));
     EXPECT_EQ(window.Label2()->text(), QStringLiteral(" 56\u00B0"));
-    // The white chord ends T1 (402, 158) and T2 (344, 242), the dotted legs meeting at C.
+    // The chord's ends T1 (401.519, 157.719) and T2 (344.481, 242.281), 51 units from P at 56
+    // and 236 degrees, unrounded, under the white lines from P; the dotted legs meet at C below
+    // T1, level with T2, so that they rise 84.562 over 57.038: the line's gradient, tan 56.
     const std::vector<DrawRecord> white = picture().lines(15);
     ASSERT_EQ(white.size(), 2u);
     EXPECT_EQ(white[0].from, QPointF(373, 200));
@@ -616,16 +648,23 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
     ASSERT_GE(legs.size(), 2u);
     const DrawRecord& rise = legs[legs.size() - 2];
     const DrawRecord& run = legs.back();
-    EXPECT_EQ(rise.from, QPointF(402, 158));
-    EXPECT_EQ(rise.to, QPointF(402, 242));
-    EXPECT_EQ(run.from, QPointF(344, 242));
+    const auto expectAt = [](QPointF point, double x, double y) {
+        EXPECT_NEAR(point.x(), x, 1e-3);
+        EXPECT_NEAR(point.y(), y, 1e-3);
+    };
+    expectAt(rise.from, 401.519, 157.719);
+    expectAt(rise.to, 401.519, 242.281);
+    expectAt(run.from, 344.481, 242.281);
+    EXPECT_EQ(run.to, rise.to);
     EXPECT_EQ(rise.lineStyle, DotLine);
-    EXPECT_TRUE(picture().has("4.83"));
-    EXPECT_TRUE(picture().has("7"));
-    EXPECT_TRUE(picture().textOnRow("= +1.45", 370, 100));
-    EXPECT_TRUE(picture().has(QStringLiteral("y = -8 + x\u00B2")));
-    EXPECT_TRUE(working().fraction("7", "4.83", 25, 8));
-    EXPECT_TRUE(working().textOnRow("= +1.45", 25, 50));
+    EXPECT_TRUE(picture().has("4.75"));
+    EXPECT_TRUE(picture().has("7.05"));
+    EXPECT_TRUE(picture().textOnRow("= +1.48", 370, 100));
+    // The curve's label states the curve drawn: 97 units below the origin is 8.08 squares, and
+    // a rise of 1/100 unit per unit squared is 0.12 of a square per square squared.
+    EXPECT_TRUE(picture().textAt(QStringLiteral("y = 0.12x\u00B2 - 8.08"), 200, 90));
+    EXPECT_TRUE(working().fraction("7.05", "4.75", 25, 8));
+    EXPECT_TRUE(working().textOnRow("= +1.48", 25, 50));
     // The curve: 241 strokes from u = -120, the first of no length.
     const std::vector<DrawRecord> curve = picture().lines(12);
     ASSERT_EQ(curve.size(), 241u);
@@ -638,33 +677,75 @@ TEST_F(GraphingTest, PointGradientMeasuresTheLineThroughP) {
 // The sign is the slope's: positive where the line rises to the right, whichever way it points
 // from P; a level line shows none.
 TEST_F(GraphingTest, TheGradientsSignIsTheLinesSlope) {
-    const GradientCase cases[] = {
-        {45, "6", "6", "= +1"},
-        {135, "6", "6", "= -1"},
-        {225, "6", "6", "= +1"},
-        {315, "6", "6", "= -1"},
+    expectGradients({
+        {45, "6.01", "6.01", "= +1"},
+        {135, "6.01", "6.01", "= -1"},
+        {225, "6.01", "6.01", "= +1"},
+        {315, "6.01", "6.01", "= -1"},
         {0, "8.50", "0", "= 0"},
         {180, "8.50", "0", "= 0"},
         {360, "8.50", "0", "= 0"},
         {90, "0", "8.50", "= undefined"},
         {270, "0", "8.50", "= undefined"},
+    });
+}
+
+// The gradient is the line's own, the tangent of its angle, as a calculator gives it, also where
+// the line is drawn shorter near the grid's edge; its legs are written with the figures it needs,
+// so that the legs as shown give it again (8.25 / 2.056 = 4.01, where 8.25 / 2.06 gives 4.00).
+TEST_F(GraphingTest, TheGradientIsTheTangentOfTheLinesAngle) {
+    expectGradients({
+        {76, "2.056", "8.25", "= +4.01"},
+        {86, "0.593", "8.48", "= +14.30"},
+        {136, "6.11", "5.905", "= -0.97"},
+        {1, "8.50", "0.14835", "= +0.0175"},
+        {89, "0.14835", "8.499", "= +57.29"},
+        {56, "2.47", "3.66", "= +1.48", "0.5", "12"},
+        {56, "3.82", "5.67", "= +1.48", "-12", "-12"},
+        {124, "2.47", "3.66", "= -1.48", "12", "12"},
+    });
+}
+
+// P near the grid's top or bottom edge: the half of the line that would run past the picture or
+// into the texts under the figure is drawn shorter, the other half keeps its length, so the
+// triangle stays large enough to hold its dimensions' arrowheads apart. A leg too short for its
+// heads at a line near upright or level is a line between two bars: no heads run into each other.
+TEST_F(GraphingTest, PointGradientKeepsItsTriangleReadableAtTheGridsEdges) {
+    struct Case {
+        QString x;
+        QString y;
+        float angle;
+        std::size_t heads; // a leg with heads has two
     };
-    for (const GradientCase& entry : cases) {
-        SCOPED_TRACE(entry.angle);
+    const Case cases[] = {
+        {"0.5", "12", 56, 4}, {"-12", "-12", 56, 4}, {"12", "12", 56, 4},
+        {"6.5", "-3", 89, 2}, {"6.5", "-3", 1, 2},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.x + " " + entry.y + " " + QString::number(entry.angle)).toStdString());
         openPage(Graphing::PointGradientPage);
-        // From 56 in steps of 1 and 10 as the arrows turn it.
-        float angle = 56;
-        while (angle != entry.angle) {
-            const float step = std::abs(entry.angle - angle) >= 10 ? 10 : 1;
-            UpDownControl& arrows = *window.UpDown1(step == 10 ? 0 : 1);
-            (entry.angle > angle ? arrows.upButton() : arrows.downButton())->click();
-            angle += entry.angle > angle ? step : -step;
+        enterValue(0, entry.x);
+        enterValue(1, entry.y);
+        turnLineTo(entry.angle);
+        const std::vector<DrawRecord> heads = picture().of(DrawKind::Sector);
+        ASSERT_EQ(heads.size(), entry.heads);
+        for (std::size_t first = 0; first < heads.size(); ++first) {
+            for (std::size_t second = first + 1; second < heads.size(); ++second) {
+                EXPECT_TRUE(ItemsApart(heads[first], heads[second]));
+            }
         }
-        EXPECT_TRUE(picture().has(entry.across));
-        EXPECT_TRUE(picture().has(entry.down));
-        EXPECT_TRUE(picture().textOnRow(entry.gradient, 370, 100));
-        EXPECT_TRUE(working().fraction(entry.down, entry.across, 25, 8));
-        EXPECT_TRUE(working().textOnRow(entry.gradient, 25, 50));
+        // The line's two halves from P, where the white guide lines to the chord's ends start.
+        const QPointF p = picture().lines(15).front().from;
+        const DrawRecord foot = picture().text("Vertical units");
+        int halves = 0;
+        for (const DrawRecord& line : picture().lines(1)) {
+            if (line.from == p) {
+                ++halves;
+                EXPECT_LT(std::max(line.from.y(), line.to.y()), foot.from.y());
+            }
+        }
+        EXPECT_EQ(halves, 2);
+        EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
     }
 }
 
@@ -772,16 +853,20 @@ TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
 }
 
 // The chord stays on the grid however far apart its points are, and each point's label stands
-// clear of the grid's texts, the other label and the chord, moving round its point where its
-// usual place above and left of it is taken; a short dimension's label stands beside it away from
-// the chord.
+// clear of the grid's texts, the other label, the chord, the curve and the dimensions, moving
+// round its point where its usual place above and left of it is taken; a dimension's label stands
+// clear of the chord: beside a short dimension away from it, and on another row where the chord
+// runs through the gap of the usual one (two points low on the grid).
 TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) {
     const std::vector<QString> cases[] = {{},
                                           {"5", "-5", "2.5", "12"},
                                           {"-12", "0", "12", "0"},
                                           {"-12", "-12", "12", "12"},
                                           {"2.5", "12", "-12", "-12"},
-                                          {"0", "12", "-2.5", "11"}};
+                                          {"0", "12", "-2.5", "11"},
+                                          {"-12", "-10", "-6", "-11"},
+                                          {"-12", "-10", "12", "-12"},
+                                          {"12", "0.0777"}};
     for (const std::vector<QString>& typed : cases) {
         SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
         openPage(Graphing::CurveGradientPage);
@@ -790,6 +875,11 @@ TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) 
         }
         const std::vector<DrawRecord> texts = picture().textItems();
         const std::vector<DrawRecord> chord = picture().lines(1);
+        std::vector<DrawRecord> figure = chord;
+        for (const std::int32_t colour : {12, 5}) {
+            const std::vector<DrawRecord> lines = picture().lines(colour);
+            figure.insert(figure.end(), lines.begin(), lines.end());
+        }
         for (const DrawRecord& label : texts) {
             if (label.colour == ColourFromNumber(5)) {
                 for (const DrawRecord& line : chord) {
@@ -805,9 +895,12 @@ TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) 
                     EXPECT_TRUE(ItemsApart(label, other));
                 }
             }
-            for (const DrawRecord& line : chord) {
+            for (const DrawRecord& line : figure) {
                 EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)))
                     << label.text.toStdString();
+            }
+            for (const DrawRecord& head : picture().of(DrawKind::Sector)) {
+                EXPECT_TRUE(ItemsApart(label, head));
             }
         }
         EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);
@@ -868,25 +961,39 @@ TEST_F(GraphingTest, DistanceTimeDrawsTheJourneyOnItsGrid) {
     EXPECT_TRUE(picture().has("240"));
 }
 
-// The line of the two moments stays on the grid, and a dimension too short to hold its label
-// clear of its arrowheads has it beside them.
+// The line of the two moments stays on the grid, a dimension too short to hold its label clear
+// of its arrowheads has it beside them, and one too short to hold its arrowheads apart keeps
+// above its lower end, clear of the time scale (a mile's rise ending at 0 miles).
 TEST_F(GraphingTest, DistanceTimeKeepsItsLineOnTheGridAndItsDimensionLabelsClear) {
     const std::vector<QString> cases[] = {{"1330", "1345"},
                                           {"1300", "1300"},
                                           {"1345", "1330", "0", "0.3333"},
-                                          {"900", "1700", "240", "0"}};
+                                          {"900", "1700", "240", "0"},
+                                          {"1300", "1315", "1", "0"}};
     for (const std::vector<QString>& typed : cases) {
         SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
         openPage(Graphing::DistanceTimePage);
         for (int index = 0; index < int(typed.size()); ++index) {
             enterValue(index, typed[index]);
         }
-        for (const DrawRecord& label : picture().textItems()) {
+        const std::vector<DrawRecord> texts = picture().textItems();
+        for (const DrawRecord& label : texts) {
             if (label.colour != ColourFromNumber(5)) {
                 continue;
             }
             for (const DrawRecord& head : picture().of(DrawKind::Sector)) {
                 EXPECT_TRUE(ItemsApart(label, head));
+            }
+        }
+        // The dimensions' lines, heads and labels keep off the time scale.
+        for (const DrawRecord& item : window.Picture1()->record()) {
+            if (item.colour != ColourFromNumber(5) || item.kind == DrawKind::Point) {
+                continue;
+            }
+            for (const DrawRecord& time : texts) {
+                if (time.colour == ColourFromNumber(1) && time.from.y() == 310) {
+                    EXPECT_TRUE(ItemsApart(item, time));
+                }
             }
         }
         EXPECT_GE(ItemNearestToEdge().room, 0) << Described(ItemNearestToEdge().item);

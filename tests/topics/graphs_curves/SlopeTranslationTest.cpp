@@ -257,6 +257,27 @@ TEST_F(SlopeTranslationTest, ATriangleTooLargeForThePictureIsDrawnSmaller) {
     }
 }
 
+// The angle sign stands beyond a white line along the bisector at A; at a tiny angle that line
+// lies on the base and the hypotenuse, so it is drawn before them and rubs neither out.
+TEST_F(SlopeTranslationTest, TheBisectorsWhiteLineLiesUnderTheTriangle) {
+    for (const int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        enterValues({"7777", "0.0777"});
+        const std::vector<DrawRecord>& record = window.Picture1()->record();
+        const auto white = std::find_if(record.begin(), record.end(), [](const DrawRecord& item) {
+            return item.kind == DrawKind::Line && item.colour == ColourFromNumber(15);
+        });
+        ASSERT_NE(white, record.end());
+        const auto firstSide =
+            std::find_if(record.begin(), record.end(), [](const DrawRecord& item) {
+                return item.kind == DrawKind::Line && item.colour != ColourFromNumber(15);
+            });
+        EXPECT_LT(white, firstSide);
+        EXPECT_TRUE(picture().has(QStringLiteral("\u00F8")));
+    }
+}
+
 TEST_F(SlopeTranslationTest, EqualLegsGiveOneAndFortyFiveDegrees) {
     openPage(SlopeTranslation::ElevationPage);
     enterValues({"15", "15"});

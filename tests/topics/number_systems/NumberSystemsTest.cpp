@@ -8,6 +8,7 @@
 #include "toolkit/CalcForm.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
+#include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
@@ -1669,10 +1670,19 @@ TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
     }
 }
 
-TEST_F(NumberSystemsTest, EightTermsPutTheClosingDotsBeyondThePicture) {
+// Eight terms stand closer than 80 units, from the same x 90, so that the closing dots end inside
+// the picture; fewer keep their 80.
+TEST_F(NumberSystemsTest, EightTermsStandCloserSoThatTheClosingDotsEndInsideThePicture) {
     openPage(NumberSystems::SequencePage);
+    EXPECT_TRUE(picture().textAt("...", 490, 90));
     enterValue(2, "8");
-    EXPECT_TRUE(picture().textAt("...", 730, 90));
+    const DrawRecord& dots = picture().text("...");
+    CurrentPicture = window.Picture1();
+    EXPECT_LE(TextEnd(dots), window.Picture1()->scaleWidth() - PictureRightMargin);
+    EXPECT_TRUE(picture().textAt("(-7)", 90, 90));
+    const double spacing = (dots.from.x() - 90) / 8;
+    EXPECT_LT(spacing, 80);
+    EXPECT_TRUE(picture().textAt("14", 90 + 7 * spacing, 90));
     EXPECT_TRUE(picture().textAt("Sum of the terms = 28", 100, 200));
 }
 

@@ -262,6 +262,29 @@ TEST_F(NumberConversionTest, SignificantFiguresPageCorrectsTheFiguresOfTheNumber
                 });
 }
 
+// No number is corrected to fewer than one significant figure: such a count is refused with the
+// page's message, and the page keeps its count and its result.
+TEST_F(NumberConversionTest, SignificantFiguresPageRefusesACountBelowOne) {
+    const QString tooFew = "Error. You have selected too few significant figures.\nA number has "
+                           "at least 1 significant figure.";
+    const QString typed[] = {"0", "0.4"};
+    for (const QString& count : typed) {
+        SCOPED_TRACE(count.toStdString());
+        openPage(NumberConversion::SignificantFiguresPage);
+        messages.clear();
+        enter(1, count);
+
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].title, "Rounding error.");
+        EXPECT_EQ(messages.messages()[0].text, tooFew);
+        EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Information);
+        EXPECT_EQ(label(1), "3");
+        EXPECT_TRUE(drawn().has("Number corrected to 3 significant figures = 1.23"));
+    }
+    enter(1, "1");
+    EXPECT_TRUE(drawn().has("Number corrected to 1 significant figures = 1"));
+}
+
 TEST_F(NumberConversionTest, ExponentPageWritesTheTypedTextInOrdinaryForm) {
     openPage(NumberConversion::ExponentToOrdinaryPage);
     EXPECT_TRUE(drawn().textAt("Number in Exponent Form. 123E-2", 140, 70)); // offset 40

@@ -430,9 +430,10 @@ TEST_F(NumberTypesTest, LowestCommonMultipleIsFoundForEveryPairTheLimitsAllow) {
         QString checks[2];
         std::vector<QString> product; // the multiple's factorisation row
     };
+    // Each prime but the last is followed by its multiplication sign.
     auto productRow = [](std::vector<QString> primes, const QString& multiple) {
-        for (QString& prime : primes) {
-            prime += " " + Times;
+        for (std::size_t i = 0; i + 1 < primes.size(); ++i) {
+            primes[i] += " " + Times;
         }
         primes.push_back("= " + multiple);
         return primes;
@@ -505,24 +506,16 @@ TEST_F(NumberTypesTest, PrimeFactorBlocksShowThePrimesAndTheProductThatRebuildsE
     EXPECT_EQ(text("Prime factors of 30").from, At(200, 14));
     EXPECT_EQ(textsAt(At(0, 30).y()), (std::vector<QString>{"N1 = 30", "2", "3", "5"}));
     EXPECT_EQ(text("Combination of prime factors to equal 36").from, At(200, 105));
-    EXPECT_EQ(textsAt(At(0, 120).y()), (std::vector<QString>{"3 " + Times, "3 " + Times,
-                                                             "2 " + Times, "2 " + Times, "= 36"}));
+    EXPECT_EQ(textsAt(At(0, 120).y()),
+              (std::vector<QString>{"3 " + Times, "3 " + Times, "2 " + Times, "2", "= 36"}));
 
-    // Each product item stands 5 units after the one before; a white box covers the last sign and
-    // the result takes its place.
+    // Each product item stands 5 units after the one before, the result too: no sign is drawn
+    // after the last prime for the result to cover.
     const std::vector<DrawRecord> items = row(At(0, 120).y());
     EXPECT_NEAR(items[0].from.x(), 205, 1);
-    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
         EXPECT_NEAR(items[i].from.x(), rightEdge(items[i - 1]) + 5, 1);
     }
-    const auto& record = window.Picture1()->record();
-    const auto cover = std::find_if(record.begin(), record.end(), [](const DrawRecord& item) {
-        return item.kind == DrawKind::Box && std::abs(item.from.y() - 118 * 1.28) < 0.5;
-    });
-    ASSERT_NE(cover, record.end());
-    EXPECT_EQ(cover->fill, QColor(Qt::white));
-    EXPECT_NEAR(cover->from.x(), rightEdge(items[items.size() - 2]) - 7, 1);
-    EXPECT_EQ(items.back().from.x(), cover->from.x());
 }
 
 TEST_F(NumberTypesTest, HighestCommonFactorPageListsBothFactorRowsAndTheCommonOnes) {

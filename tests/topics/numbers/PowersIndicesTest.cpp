@@ -227,10 +227,13 @@ TEST_F(PowersIndicesTest, FractionalIndicesPageDrawsTheRootAndItsValue) {
         {{}, "4", "= 1.626577"},
         {{{0, "8"}, {1, "3"}}, "3", "= 2"},
         {{{1, "1"}}, "1", "= 7"},
-        // Worked in double: a root that ends keeps every figure (a single wrote 1.234568E+08),
-        // one that runs on takes seven figures or two decimals.
+        // Worked in double: the root of index 1 keeps every figure of the base (a single wrote
+        // 1.234568E+08); one that runs on takes seven figures, however few the double's shortest
+        // text has (0.92587471228729), and every whole figure where it has more.
         {{{0, "123456789"}, {1, "1"}}, "1", "= 123456790"},
         {{{0, "123456789"}, {1, "2"}}, "2", "= 11111.11"},
+        {{{0, "0.5"}, {1, "9"}}, "9", "= 0.9258747"},
+        {{{0, "999999999999999"}, {1, "2"}}, "2", "= 31622777"},
     };
     for (const Case& entry : cases) {
         openPage(PowersIndices::FractionalIndicesPage);
@@ -518,12 +521,56 @@ TEST_F(PowersIndicesTest, StandardFormPageWorksEveryResultThatExistsAndNamesOneT
         openPage(PowersIndices::StandardFormPage);
         enterValue(entry.base.index, entry.base.text);
         const bool worked = entry.result != "= undefined";
-        EXPECT_EQ(bool(picture().textAt("=", 180, 100)), worked);
-        EXPECT_EQ(bool(picture().textAt("=", 180, 145)), worked);
-        EXPECT_TRUE(picture().textAt(entry.result, 180, 190));
+        EXPECT_EQ(bool(picture().textOnRow("=", 100)), worked);
+        EXPECT_EQ(bool(picture().textOnRow("=", 145)), worked);
+        EXPECT_TRUE(picture().textOnRow(entry.result, 190));
         EXPECT_TRUE(picture().has("n1")) << "the rest of the page is drawn";
         expectNoInvalidNumber();
     }
+}
+
+// Each row is worked from the row above as it is written, rounded once from its true value: a
+// whole power of sixteen figures is written whole, and a row after a power rounded to fifteen
+// figures in exponent form keeps its last figure (the product's double, …748.75, read …748.8).
+TEST_F(PowersIndicesTest, StandardFormRowsAreWorkedFromTheRowAboveAsWritten) {
+    struct Case {
+        QString n1; // n2 is 0.0777, the other values at their defaults
+        QString powers;
+        QString product;
+        QString result;
+    };
+    const Case cases[] = {
+        {"7777", "3658039542829441", "22084645551528.8", "= 3120231"},
+        {"7783.53", "3.67034099600131E+15", "22158912991748.7", "= 3130723.88"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.n1.toStdString());
+        openPage(PowersIndices::StandardFormPage);
+        window.Trigger(1)->click();
+        enterValues({{0, entry.n1}, {1, "0.0777"}});
+        EXPECT_TRUE(picture().fraction(entry.powers + QStringLiteral(" \u00D7 0.00603729"),
+                                       QStringLiteral("32768 \u00F7 0.00462962963"), 100, 10, 180))
+            << picture().texts().join(" | ").toStdString();
+        EXPECT_TRUE(picture().fraction(entry.product, "7077888", 145, 10, 180));
+        EXPECT_TRUE(picture().textAt(entry.result, 180, 190));
+        window.Trigger(1)->click();
+    }
+}
+
+// A long number's row stays well apart from the working beside it, which would else read on from
+// it ("n4 = 150004.125^(-3) = 81 × 25 over ..."): the working and the built fraction move right.
+TEST_F(PowersIndicesTest, StandardFormWorkingStandsApartFromLongRows) {
+    openPage(PowersIndices::StandardFormPage);
+    window.Trigger(1)->click();
+    enterValue(3, "150004.125");
+    const DrawingRecord record = picture();
+    CurrentPicture = window.Picture1();
+    const double rowEnd = TextEnd(record.text("(-3)"));
+    const DrawRecord& equals = record.text("=");
+    EXPECT_EQ(equals.from.y(), record.rowY(100));
+    EXPECT_GE(equals.from.x() - rowEnd, 40);
+    EXPECT_TRUE(record.textAt("8", equals.from.x() + 20, 60)) << "the built fraction";
+    window.Trigger(1)->click();
 }
 
 // The widest working, four bases of five figures to the ninth power, ends inside the picture.

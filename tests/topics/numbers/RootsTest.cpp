@@ -275,9 +275,9 @@ TEST_F(RootsTest, TypedNumbersAreWrittenAsTypedAndSmallWorkedValuesKeepThreeFigu
     }
 }
 
-// Products and roots of large values are worked in double from the decimals typed: no figure
-// passes through a single. The row of values draws closer, and smaller, to stay inside the
-// picture.
+// Products and roots of large values are worked from the decimals typed: no figure passes
+// through a single, and the product under the root is the exact product of the numbers shown,
+// rounded once. The row of values draws closer, and smaller, to stay inside the picture.
 TEST_F(RootsTest, LargeValuesAreWorkedFromTheDecimalsTyped) {
     struct Case {
         QString typed; // into a, b and c
@@ -288,6 +288,8 @@ TEST_F(RootsTest, LargeValuesAreWorkedFromTheDecimalsTyped) {
         {"65535", "281462092005375", "= 16776832"}, // the single read 281462100000000
         {"150004.125", "3.3752784451571E+15", "= 58097146.62"},
         {"1000000000000000", "1E+45", "= 3.16227766016838E+22"}, // it read 31622777000000000000000
+        // 88888.88 cubed is 702331750891653.443072; the product in double read …654.
+        {"88888.885", "702331750891653", "= 26501542.42"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());

@@ -1,6 +1,7 @@
 #include "topics/numbers/WorkedFigures.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -30,6 +31,19 @@ TEST(WorkedFiguresTest, SignificantFiguresRoundTheDecimalTypedAndWriteTheirZeros
          }) {
         EXPECT_EQ(SignificantFiguresText(c.value, c.figures), c.text)
             << c.value << " to " << c.figures << " figures";
+    }
+}
+
+TEST(WorkedFiguresTest, SevenFigureTextsKeepSevenFiguresAtEverySize) {
+    const std::pair<double, QString> cases[] = {
+        {0.92587471228729, "0.9258747"}, // a double's shortest text of fourteen figures
+        {0.3000000000000001, "0.3"},
+        {31622776.6016838, "31622777"},        // every whole figure
+        {3.16227766016838e15, "3.162278E+15"}, // past fifteen whole figures
+        {3.74165738677394e-23, "3.741657E-23"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(SevenFigureText(value), text) << value;
     }
 }
 

@@ -132,6 +132,11 @@ TEST_F(PercentagesTest, TypedValuesBeyondTheirLimitsAreHeldAtTheLimit) {
         {5, 2, "12", "8", "Period = 8 years", true},
         {6, 2, "12", "8", "Period = 8 years", true},
         {7, 2, "12", "8", "Period = 8 years", true},
+        // A value loses at most all of itself in a year; interest and appreciation have no limit.
+        {7, 1, "88888.885", "100", "Value year. 2." + QString(10, ' ') + Pound + "0", true},
+        {7, 1, "100", "100", "Depreciation. = 100%", false},
+        {5, 1, "150", "150", "Interest. = 150%", false},
+        {6, 1, "150", "150", "Appreciation. = 150%", false},
         {8, 3, "1.5", "1", "availability 100%", true},
     };
     for (const Case& entry : cases) {
@@ -245,10 +250,10 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
     openPage(Percentages::MeasurementPercentagePage);
     EXPECT_TRUE(picture().has("Means measure 1. is 96.62% of measure 2."));
     EXPECT_TRUE(
-        picture().has("=  ( 12.56 " + QStringLiteral("\u00F7") + "  13) " + Times + " 100"));
+        picture().has("=  (12.56cm " + QStringLiteral("\u00F7") + " 13cm) " + Times + " 100"));
     EXPECT_TRUE(picture().fraction("12.56cm", "13cm", 70, 10));
     EXPECT_TRUE(picture().has("To find % increase, subtract the first"));
-    EXPECT_TRUE(picture().has("Difference = 13 - 12.56 = 0.44"));
+    EXPECT_TRUE(picture().has("Difference = 13cm - 12.56cm = 0.44cm"));
 
     struct Case {
         QString first;
@@ -262,21 +267,21 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
     const QString byHundred = Times + " 100";
     const QString undefined = byHundred + " = undefined";
     const Case cases[] = {
-        {"20", "13", "To find % decrease, subtract the second", "Difference = 20 - 13 = 7",
+        {"20", "13", "To find % decrease, subtract the second", "Difference = 20cm - 13cm = 7cm",
          Times + " 100 = 35%", "Means measure 1. is 153.85% of measure 2.", byHundred},
-        {"13", "13", "To find % increase, subtract the first", "Difference = 13 - 13 = 0",
+        {"13", "13", "To find % increase, subtract the first", "Difference = 13cm - 13cm = 0cm",
          Times + " 100 = 0%", "Means measure 1. is 100% of measure 2.", byHundred},
         // A measurement of 0 leaves a percentage that does not exist: every line that would
         // divide by it says so (they showed 12.56/0 and 13/0 as steps), and the percentage of
         // measure 2 is left out.
-        {"13", "0", "To find % decrease, subtract the second", "Difference = 13 - 0 = 13",
+        {"13", "0", "To find % decrease, subtract the second", "Difference = 13cm - 0cm = 13cm",
          Times + " 100 = 100%", "", undefined},
-        {"0", "13", "To find % increase, subtract the first", "Difference = 13 - 0 = 13", undefined,
-         "Means measure 1. is 0% of measure 2.", byHundred},
+        {"0", "13", "To find % increase, subtract the first", "Difference = 13cm - 0cm = 13cm",
+         undefined, "Means measure 1. is 0% of measure 2.", byHundred},
         // The largest entry, held as 1000000000000000: the difference is the exact one to the
         // fifteen figures shown (it read ...988, from the double's ...987.5).
         {"12.56", "999999999999999", "To find % increase, subtract the first",
-         "Difference = 1000000000000000 - 12.56 = 999999999999987",
+         "Difference = 1000000000000000cm - 12.56cm = 999999999999987cm",
          Times + " 100 = 7.96178343949034E+15%", "Means measure 1. is 1.256E-12% of measure 2.",
          byHundred},
     };
@@ -300,8 +305,48 @@ TEST_F(PercentagesTest, MeasurementPageWorksTheChangeFromTheFirstMeasurement) {
     enterValue(0, "123456789");
     enterValue(1, "13");
     EXPECT_TRUE(
-        picture().has("=  ( 123456790 " + QStringLiteral("\u00F7") + "  13) " + Times + " 100"))
+        picture().has("=  (123456790cm " + QStringLiteral("\u00F7") + " 13cm) " + Times + " 100"))
         << picture().texts().join(" | ").toStdString();
+}
+
+// A measurement the headline shows in metres is worked in centimetres, and the working names
+// them: under "77.77m / 0.0777cm × 100" the line read "= (7777 ÷ 0.0777) × 100".
+TEST_F(PercentagesTest, MeasurementsAreWorkedInTheCentimetresTheLinesName) {
+    const QString divide = QStringLiteral("\u00F7");
+    struct Case {
+        int page;
+        QString first;
+        QString second;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {Percentages::MeasurementPercentagePage,
+         "7777",
+         "0.0777",
+         {"Measurement 1. = 77.77m", "=  (7777cm " + divide + " 0.0777cm) " + Times + " 100",
+          "Means measure 1. is 10009009.01% of measure 2.",
+          "Difference = 7777cm - 0.0777cm = 7776.9223cm"}},
+        {Percentages::PercentageErrorPage,
+         "7777",
+         "0.0777",
+         {"Actual Measurement. = 77.77m",
+          "=  ((7777cm - 0.0777cm) " + divide + " 0.0777cm) " + Times + " 100",
+          "Error. = 10008909.009009%"}},
+        {Percentages::PercentageErrorPage,
+         "12345678",
+         "0",
+         {"=  ((12345678cm - 0cm) " + divide + " 0cm) " + Times + " 100 = undefined",
+          "Error. = undefined"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE((entry.first + " against " + entry.second).toStdString());
+        openPageWith(entry.page, {{0, entry.first}, {1, entry.second}});
+        for (const QString& text : entry.texts) {
+            EXPECT_TRUE(picture().has(text)) << picture().texts().join(" | ").toStdString();
+        }
+    }
+    openPageWith(Percentages::MeasurementPercentagePage, {{0, "7777"}, {1, "0.0777"}});
+    EXPECT_TRUE(picture().fraction("7776.9223cm", "7777cm", 210, 8, 300));
 }
 
 TEST_F(PercentagesTest, PercentageChangeAddsTheChangeToTheAmount) {
@@ -437,14 +482,14 @@ TEST_F(PercentagesTest, TheYearTablesCoverTheirPeriodsAndReadTooLargePastSumsHel
          165,
          tooLarge,
          {"Principal. = too large", "Principal year. 1.  too large"}},
-        {7,
+        {6,
          {{1, "1e14"}},
          5,
-         "Total Depreciation = Initial cost of " + Pound +
-             "1000 - Value end of year  5.  too large = too large",
+         "Total Appreciation = Value end of year  5.  too large - Initial cost of " + Pound +
+             "1000 = too large",
          165,
          tooLarge,
-         {"Depreciation year. 1.  =  too large"}},
+         {"Appreciation year. 1.  =  too large"}},
         // Year 2's sum is held to the penny and written; its interest is not (it was left out
         // with every row after year 1, and the closing lines read undefined).
         {5,
@@ -680,7 +725,7 @@ TEST_F(PercentagesTest, TypedValuesLoseNoDigitInLabelsAndStatements) {
          {"12.3456", "13"},
          {"12.3456cm", "13cm"},
          {"Measurement 1. = 12.3456cm", "Measurement 2. = 13cm",
-          "Difference = 13 - 12.3456 = 0.6544"},
+          "Difference = 13cm - 12.3456cm = 0.6544cm"},
          {}},
         {Percentages::PercentageErrorPage,
          {"51.723", "0.0125"},

@@ -163,29 +163,41 @@ TEST_F(PersonalFinanceTest, FractionsShowTheSumsWithTheirNumbers) {
     EXPECT_TRUE(working().fraction("9632 - 4432", "100", 120, 8, 10));
 }
 
+// The picture's formulas name the part each rate taxes as the working counts it: by the band's
+// formula a taxable income within the band was taxed (9200 - 4768)/100 × 23 = £1019.36 at the
+// lower rate and -£1280.00 at the higher, where the page shows £283.36 and £0.00.
 TEST_F(PersonalFinanceTest, TheTaxBandsPartitionTheTaxableIncome) {
+    const QString band = "lower tax band - personal allowances";
+    const QString noneAbove = ": no taxable income is above the lower tax band";
     struct Case {
         std::vector<std::pair<int, QString>> typed;
         std::vector<QString> picture;
-        std::pair<QString, QString> numerators; // of the lower and the higher rate's fractions
+        std::pair<QString, QString> formulas;   // the lower and the higher rate's numerators
+        std::pair<QString, QString> numerators; // the same in the working
         QString total;
     };
     const Case cases[] = {
         // The taxable income does not fill the lower band.
         {{{0, "500"}},
          {"Taxable income = annual income - personal allowance = \u00A31232.00",
-          Times + " lower tax rate = \u00A3283.36", Times + " Higher tax rate = \u00A30.00",
+          Times + " lower tax rate = \u00A3283.36",
+          Times + " Higher tax rate = \u00A30.00" + noneAbove,
           "Tax payable per annum = tax @ 23% + tax @ 40% = \u00A3283.36"},
+         {"taxable income", "0"},
          {"1232", "0"},
          "Tax payable per annum = 283.36 + 0 = \u00A3283.36"},
         // It fills the band exactly.
         {{{0, "800"}, {1, "4800"}, {3, "9600"}},
-         {Times + " lower tax rate = \u00A31104.00", Times + " Higher tax rate = \u00A30.00"},
+         {Times + " lower tax rate = \u00A31104.00",
+          Times + " Higher tax rate = \u00A30.00" + noneAbove},
+         {band, "0"},
          {"9600 - 4800", "0"},
          "Tax payable per annum = 1104 + 0 = \u00A31104.00"},
         // Allowances above the band leave it empty: everything is taxed at the higher rate.
         {{{1, "10000"}},
-         {Times + " lower tax rate = \u00A30.00", Times + " Higher tax rate = \u00A31760.00"},
+         {Times + " lower tax rate = \u00A30.00: the allowances reach the lower tax band",
+          Times + " Higher tax rate = \u00A31760.00"},
+         {"0", "taxable income"},
          {"0", "4400"},
          "Tax payable per annum = 0 + 1760 = \u00A31760.00"},
     };
@@ -193,6 +205,8 @@ TEST_F(PersonalFinanceTest, TheTaxBandsPartitionTheTaxableIncome) {
         SCOPED_TRACE(entry.total.toStdString());
         openPageWith(PersonalFinance::IncomeTaxPage, entry.typed);
         expectDrawn(entry.picture);
+        EXPECT_TRUE(drawn().fraction(entry.formulas.first, "100", 250, 8, 70));
+        EXPECT_TRUE(drawn().fraction(entry.formulas.second, "100", 290, 8, 70));
         EXPECT_TRUE(working().fraction(entry.numerators.first, "100", 85, 8, 10));
         EXPECT_TRUE(working().fraction(entry.numerators.second, "100", 120, 8, 10));
         EXPECT_EQ(working().texts().last(), entry.total);
@@ -213,7 +227,9 @@ TEST_F(PersonalFinanceTest, NoTaxIsDueOnAnIncomeBelowTheAllowances) {
                      "Taxable income = \u00A30.00, as the annual income is below the personal "
                      "allowance.",
                      Times + " lower tax rate = \u00A30.00",
-                     Times + " Higher tax rate = \u00A30.00",
+                     Times +
+                         " Higher tax rate = \u00A30.00: no taxable income is above the lower tax "
+                         "band",
                      "Tax payable per annum = tax @ 23% + tax @ 40% = \u00A30.00",
                      "The income is below the allowance, so no tax is due."});
         expectWorking(

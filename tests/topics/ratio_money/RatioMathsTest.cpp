@@ -261,13 +261,36 @@ TEST_F(RatioMathsTest, DivisionWithoutQuantityOrPartsDrawsNoBars) {
     ClearRecordedSkips();
     setTerms(0, 0, 0);
     EXPECT_TRUE(RecordedSkips().empty());
-    EXPECT_TRUE(working().has("Total Quantity = undefined + undefined + undefined = 500"));
-    EXPECT_TRUE(working().textOnRow(Times + " 0 = undefined", 20));
     for (const std::int32_t colour : {12, 2, 5}) {
         EXPECT_TRUE(filledBoxes(colour).empty()) << colour;
     }
     EXPECT_TRUE(picture().has("0 parts"));
     expectNoInvalidNumber();
+}
+
+// A quantity shared into no parts has no shares and so no total: each share reads "undefined" and
+// the last line says why in words (it read "Total Quantity = undefined + undefined + undefined =
+// 7777"). Both windows draw the page.
+TEST_F(RatioMathsTest, SharesOfNoPartsHaveNoTotal) {
+    struct Case {
+        RatioMaths* window;
+        QString quantity;
+    };
+    const Case cases[] = {{&window, "7777"}, {&window, "0"}, {&twin, "0.0777"}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.window->name().toStdString() + " " + entry.quantity.toStdString());
+        OpenTopicPage(*entry.window, RatioMaths::ProportionalDivisionPage);
+        for (int index = 0; index < 4; ++index) {
+            EnterTopicValue(*entry.window, index, index == 0 ? entry.quantity : "0");
+        }
+        const DrawingRecord shown(*entry.window->Calcbox(), 1.0f);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_TRUE(shown.textOnRow(Times + " 0 = undefined", 20 + 30 * row));
+            EXPECT_TRUE(shown.fraction(entry.quantity, "0", 20 + 30 * row, 8, 10));
+        }
+        EXPECT_EQ(shown.texts().last(), "a + b + c = 0 parts: a quantity cannot be shared into no "
+                                        "parts, so each share is undefined");
+    }
 }
 
 // A quantity or terms as small as a single holds still give bars of finite height: the bars

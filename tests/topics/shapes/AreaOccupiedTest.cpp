@@ -7,12 +7,17 @@
 #include "support/TopicPageTest.h"
 #include "support/TopicTestSupport.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
 
 #include <QLineF>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numbers>
+#include <span>
 #include <vector>
 
 namespace quorinth {
@@ -121,10 +126,10 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     openPage(AreaOccupied::ParallelogramPage);
     const DrawingRecord shown = page();
     EXPECT_TRUE(shown.textAt("base = 28cm", 20, 110));
-    // The area is worked from the height as shown: 28 × 12.12 (339.48 came from the unrounded
-    // height, which no line shows).
-    EXPECT_TRUE(shown.textAt("Area = 339.36cm" + Squared, 20, 130));
-    EXPECT_TRUE(shown.textAt("= 12.12cm", 20, 200));
+    // The true area: the working writes the height with the figures it needs (28 × 12.12 gave
+    // 339.36).
+    EXPECT_TRUE(shown.textAt("Area = 339.48cm" + Squared, 20, 130));
+    EXPECT_TRUE(shown.textAt("= 12.1244cm", 20, 200));
     EXPECT_TRUE(shown.textAt("angle a =  60" + Degree, 20, 30));
     EXPECT_TRUE(shown.textAt("angle b =  120" + Degree, 20, 50));
     EXPECT_TRUE(shown.textAt("angle c =  60" + Degree, 20, 70));
@@ -135,9 +140,9 @@ TEST_F(AreaOccupiedTest, TheParallelogramPageShowsItsHeightAreaAndAngles) {
     EXPECT_TRUE(shown.textAt("Example.", 285, 5));
     EXPECT_TRUE(shown.textAt("Equation Editor.", 485, 5));
     EXPECT_EQ(working().texts(),
-              QStringList({"height = Sin(60) " + Times + " 14 = 12.12cm",
-                           "Area = 28 " + Times + " 12.12 = 339.36cm" + Squared}));
-    EXPECT_TRUE(working().textAt("Area = 28 " + Times + " 12.12 = 339.36cm" + Squared, 10, 60));
+              QStringList({"height = Sin(60) " + Times + " 14 = 12.1244cm",
+                           "Area = 28 " + Times + " 12.1244 = 339.48cm" + Squared}));
+    EXPECT_TRUE(working().textAt("Area = 28 " + Times + " 12.1244 = 339.48cm" + Squared, 10, 60));
 
     // The drawn figure spans 400 units: dx + height + base.
     const std::vector<DrawRecord> outline = lines(0);
@@ -371,17 +376,18 @@ TEST_F(AreaOccupiedTest, AnAngleOfNoSizeDrawsNoWholeCircleForItsArc) {
 TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangle) {
     openPage(AreaOccupied::TrianglePage);
     const DrawingRecord shown = page();
-    EXPECT_TRUE(shown.textAt("height = 12.12cm", 30, 100));
-    // Worked from the height as shown, 28 × 12.12 / 2 (169.74 came from the unrounded height).
-    EXPECT_TRUE(shown.textAt("Area = 169.68cm" + Squared, 30, 120));
+    EXPECT_TRUE(shown.textAt("height = 12.124cm", 30, 100));
+    // The true area, from the height written with the figures it needs (28 × 12.12 / 2 gave
+    // 169.68).
+    EXPECT_TRUE(shown.textAt("Area = 169.74cm" + Squared, 30, 120));
     EXPECT_TRUE(shown.textAt("Example.", 285, 5));
     for (const char* name : {"Right angle", "Isosceles", "Equilateral"}) {
         EXPECT_TRUE(shown.has(name));
     }
     ASSERT_FALSE(working().texts().isEmpty());
-    EXPECT_EQ(working().texts().first(), "height = Sin(60) " + Times + " 14 = 12.12cm");
-    EXPECT_TRUE(working().fraction("28 " + Times + " 12.12", "2", 60, 8, 10));
-    EXPECT_EQ(working().texts().last(), "= 169.68cm" + Squared);
+    EXPECT_EQ(working().texts().first(), "height = Sin(60) " + Times + " 14 = 12.124cm");
+    EXPECT_TRUE(working().fraction("28 " + Times + " 12.124", "2", 60, 8, 10));
+    EXPECT_EQ(working().texts().last(), "= 169.74cm" + Squared);
 
     // The base is 250 long; the dotted rectangle reaches the apex, about 108 above the corner.
     const std::vector<DrawRecord> boxes = page().of(DrawKind::Box);
@@ -392,7 +398,7 @@ TEST_F(AreaOccupiedTest, TheTrianglePageStoresItsHeightAndDrawsInsideItsRectangl
 
     // The page's worked-out height is the window's: the pyramid net page shows its default again.
     enterValue(1, "20");
-    EXPECT_TRUE(page().has("height = 17.32cm"));
+    EXPECT_TRUE(page().has("height = 17.321cm"));
 
     // At 90 degrees side 1 stands on the rectangle's left edge.
     enterValue(2, "90");
@@ -430,6 +436,43 @@ TEST_F(AreaOccupiedTest, TheAnnulusPageShowsTheRingBetweenItsDiscs) {
 
     enterValue(0, "22");
     EXPECT_TRUE(page().has("Annulus area = 0cm" + Squared));
+}
+
+// Two close radii give a small ring: the areas within them are written with the figures the ring
+// needs (0.35 - 0.35 gave 0cm², 3.15 - 3.14 gave 0.01cm²), in the picture as in the working.
+TEST_F(AreaOccupiedTest, TheRingBetweenCloseRadiiIsTheTrueOne) {
+    const QString pi = QStringLiteral(" = \u03C0 ") + Times + " ";
+    struct Case {
+        QString outer;
+        QString inner;
+        QStringList working;
+        QStringList picture;
+    };
+    const Case cases[] = {
+        {"0.3334",
+         "0.3333",
+         {"Area within A" + pi + "0.3334" + Squared + " = 0.349205cm" + Squared,
+          "Area within B" + pi + "0.3333" + Squared + " = 0.348996cm" + Squared,
+          "Annulus area = 0.349205 - 0.348996 = 0.000209cm" + Squared},
+         {"Area within A = 0.349205cm" + Squared, "Area within B = 0.348996cm" + Squared,
+          "Annulus area = 0.000209cm" + Squared}},
+        {"1.001",
+         "1",
+         {"Area within A" + pi + "1.001" + Squared + " = 3.14788cm" + Squared,
+          "Area within B" + pi + "1" + Squared + " = 3.14159cm" + Squared,
+          "Annulus area = 3.14788 - 3.14159 = 0.00629cm" + Squared},
+         {"Area within A = 3.14788cm" + Squared, "Area within B = 3.14159cm" + Squared,
+          "Annulus area = 0.00629cm" + Squared}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.outer.toStdString());
+        // The inner radius first: the outer one is never below it.
+        openPageWith(AreaOccupied::AnnulusPage, {{1, entry.inner}, {0, entry.outer}});
+        EXPECT_EQ(working().texts(), entry.working);
+        for (const QString& text : entry.picture) {
+            EXPECT_TRUE(page().has(text)) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(AreaOccupiedTest, TheCylinderPageStacksItsBodyOverTheDrawnLength) {
@@ -503,6 +546,12 @@ TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
         {AreaOccupied::TrapeziumPage, {{3, "120"}}, {"height"}},
         // A top of no length has its c arc rise over where the top's name stood.
         {AreaOccupied::TrapeziumPage, {{0, "99"}, {1, "99"}, {2, "0"}}, {"top"}},
+        // A long side 1 carried the apex, and the height's dimension beside it, up through the
+        // example.
+        {AreaOccupied::TrianglePage,
+         {{0, "0.5"}, {1, "88888.885"}},
+         {"side 1. (b) 32cm", "angle (a) = 49" + Degree, "Equation Editor.",
+          "y = Sin(a / 57.3) " + Times + " b", "Area = (x " + Times + " y) / 2"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -517,6 +566,63 @@ TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
                 } else if (item.kind != DrawKind::Text) {
                     EXPECT_TRUE(ItemsApart(text, item));
                 }
+            }
+        }
+    }
+}
+
+// Whether a line, or an arc taken a degree at a time, passes through a place.
+bool StrikesThrough(const DrawRecord& stroke, const QRectF& place) {
+    if (stroke.kind == DrawKind::Line) {
+        return LineCrosses({stroke.from, stroke.to}, place);
+    }
+    double sweep = stroke.endAngle - stroke.startAngle;
+    if (sweep <= 0) {
+        sweep += 2 * std::numbers::pi;
+    }
+    const auto onArc = [&stroke](double angle) {
+        return stroke.from +
+               QPointF(stroke.radiusX() * std::cos(angle), -stroke.radiusY() * std::sin(angle));
+    };
+    const double step = std::numbers::pi / 180;
+    for (double angle = stroke.startAngle; angle < stroke.startAngle + sweep; angle += step) {
+        const double next = std::min(angle + step, stroke.startAngle + sweep);
+        if (LineCrosses({onArc(angle), onArc(next)}, place)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The corner letters stand beside their corners clear of each other, of the names of the sides
+// and of the outline and the angles' arcs: b and c overprinted under a short top, b stood over
+// "base" below a flat figure, and at angle a 170 the left side and a's arc cut d and a.
+TEST_F(AreaOccupiedTest, TheTrapeziumsLettersAndNamesStandApart) {
+    const std::vector<std::pair<int, QString>> cases[] = {
+        {{3, "170"}},
+        {{0, "0.0777"}, {1, "0.0777"}, {2, "7777"}},
+        {{0, "9999"}, {1, "0.3333"}},
+    };
+    for (const auto& typed : cases) {
+        SCOPED_TRACE(typed.back().second.toStdString());
+        openPageWith(AreaOccupied::TrapeziumPage, typed);
+        std::vector<DrawRecord> labels;
+        for (const char* wording : {"a", "b", "c", "d", "top", "height", "base"}) {
+            labels.push_back(page().text(wording));
+        }
+        for (std::size_t first = 0; first < labels.size(); ++first) {
+            for (std::size_t second = first + 1; second < labels.size(); ++second) {
+                EXPECT_TRUE(ItemsApart(labels[first], labels[second]));
+            }
+        }
+        std::vector<DrawRecord> strokes = lines(8);
+        std::ranges::copy(page().of(DrawKind::Arc), std::back_inserter(strokes));
+        for (const DrawRecord& letter : std::span(labels).first(4)) {
+            for (const DrawRecord& stroke : strokes) {
+                EXPECT_FALSE(StrikesThrough(stroke, TextPlace(letter)))
+                    << letter.text.toStdString() << " at " << letter.from.x() << ", "
+                    << letter.from.y() << " by kind " << int(stroke.kind) << " from "
+                    << stroke.from.x() << ", " << stroke.from.y();
             }
         }
     }
@@ -611,6 +717,60 @@ TEST_F(AreaOccupiedTest, TheTrapeziumRoundsAngleDAndCKeepsTheRestOf180) {
     }
 }
 
+// An angle c or d under half a degree, which the nearest degree wrote as 0° beside 180° (no
+// trapezium with a height has one), is written with its own figures, three significant ones under
+// a tenth, and the other as what it leaves of 180 to as many places, or as the difference beside
+// an angle in exponent form.
+TEST_F(AreaOccupiedTest, TheTrapeziumWritesAnAngleUnderHalfADegreeWithItsFigures) {
+    struct Case {
+        QString base;
+        QString height;
+        QString top;
+        QString c;
+        QString d;
+    };
+    const Case cases[] = {
+        {"7777", "0.0777", "13", "179.999427", "0.000573"},
+        {"88888.885", "19", "0.5", "179.9878", "0.0122"},
+        {"0.0777", "0.0777", "7777", "0.000572", "179.999428"},
+        {"300000000", "1", "13", "180" + Degree + " - 1.91E-07", "1.91E-07"},
+        {"100", "0.5", "13", "179.67", "0.33"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.d.toStdString());
+        openPageWith(AreaOccupied::TrapeziumPage,
+                     {{0, entry.base}, {1, entry.height}, {2, entry.top}});
+        EXPECT_TRUE(page().textAt("angle c = " + entry.c + Degree, 20, 80))
+            << page().texts().join(" | ").toStdString();
+        EXPECT_TRUE(page().textAt("angle d = " + entry.d + Degree, 20, 100));
+    }
+}
+
+// The arc of angle c opens from the top side, which runs left from the top right corner: taken
+// from a top rising one unit over its drawn length, it stood up over the corner, outside the
+// figure, where the drawn top was a few thousandths long.
+TEST_F(AreaOccupiedTest, TheArcOfAngleCOpensFromTheTopSide) {
+    struct Case {
+        int page;
+        std::vector<std::pair<int, QString>> typed;
+        double spanDegrees; // angle c, and 5 more on the parallelogram
+    };
+    const Case cases[] = {
+        {AreaOccupied::ParallelogramPage, {{0, "2.5"}, {1, "99999.995"}}, 65},
+        {AreaOccupied::ParallelogramPage, {}, 65},
+        {AreaOccupied::TrapeziumPage, {{0, "0.0777"}, {1, "7777"}}, 60},
+        {AreaOccupied::TrapeziumPage, {}, 102},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPageWith(entry.page, entry.typed);
+        const std::vector<DrawRecord> arcC = arcs(12);
+        ASSERT_EQ(arcC.size(), 1u);
+        EXPECT_NEAR(arcC[0].startAngle, 180 * RadiansPerDegree, 1e-4);
+        EXPECT_NEAR(arcC[0].endAngle, (180 + entry.spanDegrees) * RadiansPerDegree, 1e-4);
+    }
+}
+
 // A typed measure with more decimals than the page's two is written whole in its label and in
 // the texts and working lines that use it; one the two decimals spell reads as before.
 TEST_F(AreaOccupiedTest, TypedMeasuresAreWrittenAsTyped) {
@@ -628,7 +788,7 @@ TEST_F(AreaOccupiedTest, TypedMeasuresAreWrittenAsTyped) {
          "14.125",
          "14.125cm",
          {},
-         {"height = Sin(60) " + Times + " 14.125 = 12.23cm"}},
+         {"height = Sin(60) " + Times + " 14.125 = 12.2326cm"}},
         {AreaOccupied::TrapeziumPage,
          2,
          "0.0125",
@@ -665,8 +825,8 @@ TEST_F(AreaOccupiedTest, TypedMeasuresAreWrittenAsTyped) {
 // Every working line gives its result from the numbers it shows: results are worked from the
 // decimals typed and rounded half away from zero (9.225 read 9.22 in single precision), pi is
 // written as π (3.14 × 10 × 15 × 2 is not 942.48), a line that works on with an area works with
-// the area as shown, and a result the picture shows in a larger unit is stated in centimetres
-// first.
+// the area as shown, that area written with the figures the true result needs, and a result the
+// picture shows in a larger unit is stated in centimetres first.
 TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
     struct Case {
         int page;
@@ -687,20 +847,21 @@ TEST_F(AreaOccupiedTest, WorkingLinesHoldForTheNumbersTheyShow) {
          {},
          "Annulus area = 3421.19 - 1520.53 = 1900.66cm" + Squared,
          "Annulus area = 1900.66cm" + Squared},
-        // 1.01 + 1.34 × 4 (6.39 came from the unrounded areas).
+        // The true 6.39 (1.01 + 1.34 × 4 gave 6.37).
         {AreaOccupied::PyramidNetPage,
          {{0, "1.005"}, {1, "2.675"}},
-         "Surface area = 1.01 + (1.34 " + Times + " 4) = 6.37cm" + Squared,
-         "Surface area = 6.37cm" + Squared},
-        // Worked in double (a single read 181.81m²), and shown in cm², with the decimals the
-        // conversion needs, before the m².
+         "Surface area = 1.01 + (1.344 " + Times + " 4) = 6.39cm" + Squared,
+         "Surface area = 6.39cm" + Squared},
+        // Worked in double, and shown in cm² before the m²; the height with the figures a large
+        // base needs (150004.125 × 12.12 gave 181.80m²).
         {AreaOccupied::ParallelogramPage,
          {{0, "150004.125"}},
-         "Area = 150004.125 " + Times + " 12.12 = 1818049.995cm" + Squared + " = 181.80m" + Squared,
-         "Area = 181.80m" + Squared},
+         "Area = 150004.125 " + Times + " 12.12435565 = 1818703.36cm" + Squared + " = 181.87m" +
+             Squared,
+         "Area = 181.87m" + Squared},
         {AreaOccupied::ParallelogramPage,
          {{1, "150004.125"}},
-         "height = Sin(60) " + Times + " 150004.125 = 129907.38cm = 1.30km",
+         "height = Sin(60) " + Times + " 150004.125 = 129907.383cm = 1.30km",
          "= 1.30km"},
         // A whole number a double holds exactly in full; past 2^52 in exponent form, not padded
         // with zeros.

@@ -10,6 +10,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
 
+#include <QLineF>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
     // The offset of 75 moves the texts at negative x onto the picture.
     EXPECT_TRUE(shown.textAt("Sector angle =  135" + Degree, -25 + 75, 160));
     EXPECT_TRUE(shown.textAt("Curved Surface Area  = 1.18m" + Squared, 50, 180));
-    EXPECT_TRUE(shown.textAt("base area  = 4417.86cm" + Squared, 50, 200));
+    EXPECT_TRUE(shown.textAt("base area  = 4417.865cm" + Squared, 50, 200));
     EXPECT_TRUE(shown.textAt("Total Surface Area  = 1.62m" + Squared, 50, 220));
     EXPECT_TRUE(shown.textAt("Shape of cone", 25, 130));
     EXPECT_TRUE(shown.textAt("Equation Editor.", 15, 10));
@@ -78,8 +79,9 @@ TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
         "Curved Surface Area = pi " + Times + " Radius " + Times + " Slant height", 50, 300));
     ASSERT_FALSE(working().texts().isEmpty());
     EXPECT_TRUE(working().fraction("37.50", "100", 15, 8, 10));
-    // In cm² first, then in the m² the picture shows.
-    EXPECT_EQ(working().texts().last(), "Total Surface Area = 4417.86 + 11780.97 = 16198.83cm" +
+    // In cm² first, then in the m² the picture shows; the areas with the figures the true total
+    // needs (4417.86 + 11780.97 gave 16198.83).
+    EXPECT_EQ(working().texts().last(), "Total Surface Area = 4417.865 + 11780.972 = 16198.84cm" +
                                             Squared + " = 1.62m" + Squared);
 
     // The flat sector: both bounding radii and 135 degrees clockwise from its first radius.
@@ -113,6 +115,30 @@ TEST_F(SurfaceAreaSymmetryTest, TheConePageShowsItsSectorAndAreas) {
         EXPECT_NEAR(after[index].radius, before[index].radius, 1e-3);
     }
     EXPECT_TRUE(picture().has("Total Surface Area  = 6.48m" + Squared));
+}
+
+// A sector of more than half a turn reaching down to the results below it stands higher, and is
+// drawn smaller where it still meets them or the words beside it: its outline cut "270°" and
+// "2.36m²" (and "324°", "2.83m²").
+TEST_F(SurfaceAreaSymmetryTest, TheFlatSectorKeepsClearOfThePagesTexts) {
+    for (const QString diameter : {"120", "150", "180"}) {
+        SCOPED_TRACE(diameter.toStdString());
+        openPageWith(SurfaceAreaSymmetry::ConePage, {{1, diameter}});
+        const std::vector<DrawRecord> sector = items(DrawKind::Sector, 9);
+        ASSERT_EQ(sector.size(), 1u);
+        const std::vector<DrawRecord> lines = items(DrawKind::Line, 9);
+        const auto firstRadius = std::ranges::find_if(
+            lines, [&](const DrawRecord& line) { return line.from == sector[0].from; });
+        ASSERT_NE(firstRadius, lines.end());
+        for (const DrawRecord& text : picture().of(DrawKind::Text)) {
+            if (text.text == "1m") {
+                continue; // the slant height's dimension, under the sector's first radius
+            }
+            EXPECT_TRUE(ItemsApart(text, sector[0]));
+            EXPECT_FALSE(LineCrosses(QLineF(firstRadius->from, firstRadius->to), TextPlace(text)))
+                << text.text.toStdString();
+        }
+    }
 }
 
 TEST_F(SurfaceAreaSymmetryTest, TheConeNeverHasASideShorterThanItsRadius) {
@@ -457,9 +483,10 @@ TEST_F(SurfaceAreaSymmetryTest, TypedMeasuresAreWrittenAsTyped) {
 }
 
 // Every working line gives its result from the numbers it shows: the total adds the two areas
-// shown (4417.86 + 4417.86 read 8835.73), pi is written as π, the radius, half the diameter
-// typed, with every figure worked in double (1.34 stood for 1.3375, 617283.94 for 617283.95), and
-// a sector angle under a tenth with three significant figures (0.09° read for 0.0899975°).
+// shown, written alike with the figures the true total needs (4417.86 + 4417.86 gave 8835.72), pi
+// is written as π, the radius, half the diameter typed, with every figure worked in double (1.34
+// stood for 1.3375, 617283.94 for 617283.95), and a sector angle under a tenth with three
+// significant figures (0.09° read for 0.0899975°).
 TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
     struct Case {
         int page;
@@ -469,7 +496,7 @@ TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
     const Case cases[] = {
         {SurfaceAreaSymmetry::ConePage,
          {{0, "37.5"}},
-         "Total Surface Area = 4417.86 + 4417.86 = 8835.72cm" + Squared},
+         "Total Surface Area = 4417.865 + 4417.865 = 8835.73cm" + Squared},
         {SurfaceAreaSymmetry::ConePage,
          {{1, "2.675"}},
          "Surface Area of Cone " + Pi + Times + " 1.3375 " + Times + " 100 = 420.19cm" + Squared},
@@ -491,7 +518,7 @@ TEST_F(SurfaceAreaSymmetryTest, WorkingLinesHoldForTheNumbersTheyShow) {
     // The picture's total is the working's.
     openPage(SurfaceAreaSymmetry::ConePage);
     enterValue(0, "37.5");
-    EXPECT_TRUE(picture().has("Total Surface Area  = 8835.72cm" + Squared));
+    EXPECT_TRUE(picture().has("Total Surface Area  = 8835.73cm" + Squared));
 }
 
 } // namespace

@@ -73,10 +73,11 @@ TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
          {"2.50cm", "4cm"},
          {{{50, 40}, "radius = 2.50cm"},
           {{50, 60}, "length = 4cm"},
-          {{50, 80}, "End area = 19.63cm" + Squared},
-          // Worked from the end area shown, 19.63 × 4 (78.54 came from an area no line shows).
-          {{50, 100}, "Volume = 78.52cm" + Cubed}},
-         "End Area =" + Pi + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
+          {{50, 80}, "End area = 19.635cm" + Squared},
+          // The true volume: the working writes the area with the figures it needs (19.63 × 4
+          // gave 78.52).
+          {{50, 100}, "Volume = 78.54cm" + Cubed}},
+         "End Area =" + Pi + Times + " 2.50" + Squared + " = 19.635cm" + Squared},
         {Volume::PrismPage,
          "VOLUME:   Triangular Prism Volume.",
          {"base/height", "length"},
@@ -101,9 +102,9 @@ TEST_F(VolumeTest, EveryPageDrawsItsDefaults) {
          {"2.50cm", "10cm"},
          {{{30, 40}, "base radius = 2.50cm"},
           {{30, 60}, "vertical height = 10cm"},
-          {{30, 80}, "base area = 19.63cm" + Squared},
-          {{30, 100}, "Volume = 65.43cm" + Cubed}}, // 19.63 × 10 / 3, as the working shows
-         "base area =" + Pi + Times + " 2.50" + Squared + " = 19.63cm" + Squared},
+          {{30, 80}, "base area = 19.635cm" + Squared},
+          {{30, 100}, "Volume = 65.45cm" + Cubed}}, // 19.635 × 10 / 3, as the working shows
+         "base area =" + Pi + Times + " 2.50" + Squared + " = 19.635cm" + Squared},
         {Volume::SpherePage,
          "VOLUME:   Sphere Volume.",
          {"Diameter"},
@@ -149,7 +150,7 @@ TEST_F(VolumeTest, TheWorkingSetsTextsAfterItsFractionsAtTheGap) {
         {Volume::PrismPage, 10, 25, "End Area", "5 " + Times + " 5", "2", 5, "= 12.50cm" + Squared},
         {Volume::PyramidPage, 10, 25, "Volume", "1", "3", 10,
          Times + " 25 " + Times + " 10 = 83.33cm" + Cubed},
-        {Volume::ConePage, 10, 50, "Volume = 19.63 " + Times, "10", "3", 10, "= 65.43cm" + Cubed},
+        {Volume::ConePage, 10, 50, "Volume = 19.635 " + Times, "10", "3", 10, "= 65.45cm" + Cubed},
         {Volume::SpherePage, 20, 25, "Volume", "4", "3", 10,
          Times + Pi + Times + " 37.50" + Cubed + " = " + FormatVolume(220893.23f)},
     };
@@ -167,8 +168,8 @@ TEST_F(VolumeTest, TheWorkingSetsTextsAfterItsFractionsAtTheGap) {
     }
 
     openPage(Volume::CylinderPage);
-    // 19.63 × 4 is 78.52: the line gives the product of the area it shows (78.54 was not).
-    EXPECT_EQ(working().texts().last(), "Volume = 19.63 " + Times + " 4 = 78.52cm" + Cubed);
+    // The area with the figures the true volume needs (19.63 × 4 gave 78.52).
+    EXPECT_EQ(working().texts().last(), "Volume = 19.635 " + Times + " 4 = 78.54cm" + Cubed);
     openPage(Volume::PrismPage);
     EXPECT_EQ(working().texts().last(), "Volume = 12.50 " + Times + " 4 = 50cm" + Cubed);
 }
@@ -217,7 +218,7 @@ TEST_F(VolumeTest, TheLargestCylinderSpansItsScaleAndShowsTheAreaInSquareMetres)
     enterValue(1, "99");
     EXPECT_TRUE(page().has("End area = 3.08m" + Squared));
     EXPECT_EQ(working().texts().first(), "End Area =" + Pi + Times + " 99" + Squared +
-                                             " = 30790.75cm" + Squared + " = 3.08m" + Squared);
+                                             " = 30790.7496cm" + Squared + " = 3.08m" + Squared);
 
     // The sides are 75 units long on the picture and the ends 150 wide.
     const std::vector<DrawRecord> lines = page().of(DrawKind::Line);
@@ -415,7 +416,7 @@ TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
          "51.723",
          "51.723cm",
          {"length = 51.723cm"},
-         {"Volume = 19.63 " + Times + " 51.723 = 1015.32cm" + Cubed}},
+         {"Volume = 19.635 " + Times + " 51.723 = 1015.58cm" + Cubed}},
         {Volume::PyramidPage,
          1,
          "2.5",
@@ -447,8 +448,53 @@ TEST_F(VolumeTest, TypedMeasuresAreWrittenAsTyped) {
     }
 }
 
+// A small base's area is written with the figures the volume needs: worked from its two decimals
+// the volume was true as shown but up to 4% off the true one (0.13 × 99 = 12.87, 0.79 × 99 =
+// 78.21, 0.11 × 99 / 3 = 3.63). The picture writes the area as the working does.
+TEST_F(VolumeTest, TheVolumeOfASmallBaseIsTheTrueOne) {
+    struct Case {
+        int page;
+        QString base;
+        QStringList working;
+        QStringList picture;
+    };
+    const Case cases[] = {
+        {Volume::PrismPage,
+         "0.5",
+         {"= 0.125cm" + Squared, "Volume = 0.125 " + Times + " 99 = 12.38cm" + Cubed},
+         {"End Area = 0.125cm" + Squared, "Volume = 12.38cm" + Cubed}},
+        {Volume::CylinderPage,
+         "0.5",
+         {"End Area =" + Pi + Times + " 0.50" + Squared + " = 0.7854cm" + Squared,
+          "Volume = 0.7854 " + Times + " 99 = 77.75cm" + Cubed},
+         {"End area = 0.7854cm" + Squared, "Volume = 77.75cm" + Cubed}},
+        {Volume::ConePage,
+         "0.5",
+         {"Volume = 0.7854 " + Times, "= 25.92cm" + Cubed},
+         {"base area = 0.7854cm" + Squared, "Volume = 25.92cm" + Cubed}},
+        {Volume::PyramidPage,
+         "0.3333",
+         {Times + " 0.1111 " + Times + " 99 = 3.67cm" + Cubed},
+         {"Volume 3.67cm" + Cubed}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        openPageWith(entry.page, {{0, entry.base}, {1, "99"}});
+        const QStringList worked = working().texts();
+        for (const QString& text : entry.working) {
+            EXPECT_TRUE(worked.contains(text))
+                << text.toStdString() << " in " << worked.join(" | ").toStdString();
+        }
+        for (const QString& text : entry.picture) {
+            EXPECT_TRUE(page().has(text))
+                << text.toStdString() << " in " << page().texts().join(" | ").toStdString();
+        }
+    }
+}
+
 // Every working line gives its result from the numbers it shows: the volume works with the area
-// as shown (19.63 × 4 read 78.54) and in double (a single's product lost the last figure), pi is
+// as shown (19.63 × 4 read 78.54), written with the figures the true volume needs (19.63 × 4
+// then gave 78.52), and in double (a single's product lost the last figure), pi is
 // written as π (3.142 stood for the exact pi), a radius that is half the diameter typed with every
 // figure, and an area under a tenth with three significant figures.
 TEST_F(VolumeTest, WorkingLinesHoldForTheNumbersTheyShow) {
@@ -461,28 +507,28 @@ TEST_F(VolumeTest, WorkingLinesHoldForTheNumbersTheyShow) {
     const Case cases[] = {
         {Volume::CylinderPage,
          {},
-         "Volume = 19.63 " + Times + " 4 = 78.52cm" + Cubed,
-         "Volume = 78.52cm" + Cubed},
+         "Volume = 19.635 " + Times + " 4 = 78.54cm" + Cubed,
+         "Volume = 78.54cm" + Cubed},
         {Volume::PrismPage,
          {{0, "2.675"}},
-         "Volume = 3.58 " + Times + " 4 = 14.32cm" + Cubed,
-         "Volume = 14.32cm" + Cubed},
+         "Volume = 3.578 " + Times + " 4 = 14.31cm" + Cubed,
+         "Volume = 14.31cm" + Cubed},
         {Volume::SpherePage,
          {{0, "2.675"}},
          Times + Pi + Times + " 1.3375" + Cubed + " = 10.02cm" + Cubed,
          "Volume = 10.02cm" + Cubed},
         {Volume::CylinderPage,
          {{0, "51.723"}, {1, "51.723"}},
-         "Volume = 8404.60 " + Times + " 51.723 = 434711.13cm" + Cubed,
-         "Volume = 434711.13cm" + Cubed},
+         "Volume = 8404.6046 " + Times + " 51.723 = 434711.36cm" + Cubed,
+         "Volume = 434711.36cm" + Cubed},
         {Volume::CylinderPage,
          {{0, "99"}, {1, "99"}},
-         "Volume = 30790.75 " + Times + " 99 = 3048284.25cm" + Cubed,
-         "Volume = 3048284.25cm" + Cubed},
+         "Volume = 30790.7496 " + Times + " 99 = 3048284.21cm" + Cubed,
+         "Volume = 3048284.21cm" + Cubed},
         {Volume::PrismPage,
          {{0, "51.723"}, {1, "51.723"}},
-         "Volume = 1337.63 " + Times + " 51.723 = 69186.24cm" + Cubed,
-         "Volume = 69186.24cm" + Cubed},
+         "Volume = 1337.6344 " + Times + " 51.723 = 69186.46cm" + Cubed,
+         "Volume = 69186.46cm" + Cubed},
         {Volume::CylinderPage,
          {{0, "0.125"}},
          "End Area =" + Pi + Times + " 0.125" + Squared + " = 0.0491cm" + Squared,

@@ -152,6 +152,46 @@ TEST_F(ChartPagesTest, TheExampleWeekFollowsTheRunningSumRule) {
     EXPECT_EQ(averageRows().size(), 1u) << "one window of twenty weeks";
 }
 
+// Past 23 weeks the list would run below the picture's foot, and a window of as many points as
+// weeks would take the brace and the dimension line with it: the weeks stand in two columns,
+// closer where they must, each week once and every text apart and inside the picture, the
+// example's week among them.
+TEST_F(ChartPagesTest, ManyWeeksAreListedInTwoColumnsInsideThePicture) {
+    struct Case {
+        QString weeks;
+        QString points;
+    };
+    for (const Case& test : {Case{"50", "5"}, Case{"50", "50"}, Case{"50", "26"}, Case{"30", "20"},
+                             Case{"24", "24"}}) {
+        SCOPED_TRACE((test.weeks + " weeks, " + test.points + " points").toStdString());
+        openPage(DataAnalysis::MovingAveragePage);
+        enterValue(0, test.weeks);
+        enterValue(1, test.points);
+        CurrentPicture = window.Picture1();
+        const NearestToEdge nearest = ItemNearestToEdge();
+        EXPECT_GE(nearest.room, 0) << Described(nearest.item);
+        const std::vector<DrawRecord> texts = picture().textItems();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                EXPECT_TRUE(ItemsApart(texts[i], texts[j]));
+            }
+        }
+        QStringList weeksListed;
+        for (const DrawRecord& item : texts) {
+            if (item.colour == ColourFromNumber(9) && !item.bold) {
+                weeksListed << item.text;
+            }
+        }
+        QStringList everyWeek;
+        for (int week = 1; week <= test.weeks.toInt(); ++week) {
+            everyWeek << QString::number(week);
+        }
+        EXPECT_EQ(weeksListed, everyWeek);
+        EXPECT_FALSE(picture().lines(2).empty()) << "the brace";
+        EXPECT_EQ(picture().count("=") + picture().count(test.points + " weeks"), 2);
+    }
+}
+
 TEST_F(ChartPagesTest, SeasonalityOfTwelveQuarters) {
     openPage(DataAnalysis::SeasonalityPage);
     EXPECT_TRUE(picture().textOnRow("66", 176));

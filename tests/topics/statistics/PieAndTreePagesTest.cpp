@@ -166,6 +166,36 @@ TEST_F(PieAndTreeTest, ASliceOfNoAngleDrawsNothing) {
     }
 }
 
+// Values 5 and 1 side by side: their slices of about 4 and 1 degrees would have their angles
+// printed over each other on the label ring. The second label moves along the ring, the first
+// stays at the middle of its slice.
+TEST_F(PieAndTreeTest, TwoSmallSlicesSideBySidePrintTheirAnglesApart) {
+    openPage(DataAnalysis::PieChartPage);
+    QueueRandomFractions(
+        {0.045f, 0.005f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f, 0.545f});
+    window.Trigger(0)->click();
+    ASSERT_TRUE(picture().has("Slice factor = 0.807"));
+    std::vector<DrawRecord> labels;
+    for (const DrawRecord& item : picture().textItems()) {
+        if (item.colour == ColourFromNumber(0) && item.text.endsWith(QChar(0x00B0))) {
+            labels.push_back(item);
+        }
+    }
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_EQ(labels[0].text, QStringLiteral("4\u00B0"));
+    EXPECT_EQ(labels[1].text, QStringLiteral("1\u00B0"));
+    CurrentPicture = window.Picture1();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_TRUE(ItemsApart(labels[i], labels[j]));
+        }
+    }
+    const DrawRecord toFirstLabel = picture().of(DrawKind::Line).front();
+    const double rise = toFirstLabel.from.y() - toFirstLabel.to.y();
+    const double run = toFirstLabel.to.x() - toFirstLabel.from.x();
+    EXPECT_NEAR(std::atan2(rise, run) / RadiansPerDegree, 2.5, 0.5);
+}
+
 TEST_F(PieAndTreeTest, TheTreeOpensWithThreeCoinsAndStepsThroughOneAndTwo) {
     openPage(DataAnalysis::ProbTreePage);
     EXPECT_EQ(triggerText(0), "Toss Coins");

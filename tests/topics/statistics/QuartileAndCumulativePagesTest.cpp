@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -141,6 +142,7 @@ TEST_F(QuartileAndCumulativePagesTest, TheClassesCoverTheRangeEachValueOnce) {
          {"0-48", "49-96", "97-144", "145-192", "193-240", "241-288", "289-336", "337-384",
           "385-432", "433-480"}},
         {"25", {"0-2", "3-5", "6-8", "9-10", "11-12", "13-15", "16-18", "19-20", "21-22", "23-25"}},
+        {"10", {"0-1", "2-2", "3-3", "4-4", "5-5", "6-6", "7-7", "8-8", "9-9", "10-10"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.range.toStdString());
@@ -156,28 +158,30 @@ TEST_F(QuartileAndCumulativePagesTest, TheClassesCoverTheRangeEachValueOnce) {
             ASSERT_EQ(classes, 1) << value;
         }
         EXPECT_NEAR(window.CumulativeFrequency[10], 1000, 10);
-        EXPECT_TRUE(
-            picture().textAt(QString::number(window.CumulativeFrequency[10]), 175 + 65, 37));
     }
 }
 
-TEST_F(QuartileAndCumulativePagesTest, ARangeOfZeroPutsEveryValueInTheFirstClass) {
-    openCumulative("0");
-    EXPECT_EQ(classTable().front(), "0-0");
-    EXPECT_EQ(window.Frequencies[1], 1000);
-    EXPECT_EQ(window.CumulativeFrequency[10], 1000);
-    for (const char* label : {"Lowest value 0", "Lower Quartile 0", "Median 0", "Upper Quartile 0",
-                              "Highest value 0"}) {
-        const DrawRecord item = picture().text(label);
-        EXPECT_NEAR((item.from.x() + TextEnd(item)) / 2, 230 + 100, 1) << "centred on the median";
+// A range under 10 would make classes less than one whole number wide ("1 to 0"): it is raised to
+// 10 with the range message.
+TEST_F(QuartileAndCumulativePagesTest, TheRangeIsHeldFromTenTo999) {
+    const QString atLeast =
+        "Your input value is out of range and must be greater than or equal to ";
+    struct Case {
+        QString typed;
+        QString shown;
+        std::vector<QString> messages;
+    };
+    for (const Case& test : {Case{"1", "10", {atLeast + "10"}}, Case{"0", "10", {atLeast + "10"}},
+                             Case{"9.5", "10", {atLeast + "10"}}, Case{"10", "10", {}},
+                             Case{"1000", "999", {Restricted + "999"}}}) {
+        expectTypedValue(DataAnalysis::CumFrequencyPage, 0, test.typed, test.shown, test.messages);
+        EXPECT_EQ(classTable().front(), test.shown == "10" ? "0-1" : "0-100");
+        EXPECT_TRUE(picture().has("Total of 1000 random values between 0 and  " + test.shown));
     }
-    const std::vector<DrawRecord> boxes = picture().of(DrawKind::Box);
-    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const DrawRecord& box) {
-        return !box.fill && box.from.x() == 330 && box.to.x() == 330;
-    })) << "the box collapsed onto the median";
-    expectNoInvalidNumber();
 }
 
+// Each class's running total stands at its upper bound, the last at the horizontal axis's end,
+// and the top point below the vertical axis's end (y 25), level with the grand total's label.
 TEST_F(QuartileAndCumulativePagesTest, TheMedianStandsAtTwoThirtyAndThePolygonRisesToTheTop) {
     openCumulative("480");
     for (int drawing = 0; drawing < 2; ++drawing) {
@@ -192,11 +196,65 @@ TEST_F(QuartileAndCumulativePagesTest, TheMedianStandsAtTwoThirtyAndThePolygonRi
             }
         }
         ASSERT_EQ(dots.size(), 10u);
-        EXPECT_EQ(dots.back().from.x(), 381 + 65);
-        EXPECT_NEAR(dots.back().from.y(), 15 * 1.28, 1e-4);
+        for (int k = 1; k <= 10; ++k) {
+            EXPECT_EQ(dots[k - 1].from.x(), 200 + 20 * k + 65) << "at the upper bound " << 48 * k;
+        }
+        EXPECT_NEAR(dots.back().from.y(), 35 * 1.28, 1e-4);
+        ASSERT_FALSE(picture().lines(13).empty());
+        const QPointF start = picture().lines(13).front().from;
+        EXPECT_EQ(start.x(), 265) << "from the origin";
+        EXPECT_NEAR(start.y(), 195 * 1.28, 1e-4);
+        CurrentPicture = window.Picture1();
+        const QRectF total =
+            TextPlace(picture().text(QString::number(window.CumulativeFrequency[10])));
+        EXPECT_NEAR(total.center().y(), 35 * 1.28, 1);
+        EXPECT_TRUE(ItemsApart(picture().text(QString::number(window.CumulativeFrequency[10])),
+                               picture().text("Cumulative Frequency Polygon.")));
         const QStringList first = picture().texts();
         window.results();
         EXPECT_NE(picture().texts(), first) << "a new grid, plot, table and polygon";
+    }
+    // The last class of a range of 15.5 runs to 16: its point stands at the axis's end.
+    enterValue(0, "15.5");
+    ASSERT_EQ(window.ClassUpper[10], 16);
+    EXPECT_EQ(picture().of(DrawKind::Circle).back().from.x(), 400 + 65);
+}
+
+// Values bunched below the median with one far above it: the scale 1100 / (sum of the five
+// values) would put the highest value at x 780, past the picture, and the quartiles' labels would
+// meet. The plot takes the scale at which it stays inside, the median still at x 230, and every
+// label keeps clear of the others.
+TEST_F(QuartileAndCumulativePagesTest, ABoxPlotSpreadFarToOneSideStaysInsideWithLabelsApart) {
+    openCumulative("10");
+    std::vector<float> draws(300, 0.0f); // the grid
+    for (const auto& [count, draw] :
+         {std::pair{249, 0.0f}, std::pair{250, 0.1f}, std::pair{250, 0.2f}, std::pair{250, 0.3f},
+          std::pair{1, 0.99f}}) {
+        draws.insert(draws.end(), std::size_t(count), draw);
+    }
+    for (const float draw : draws) {
+        QueueRandomFractions({draw});
+    }
+    window.Trigger(0)->click();
+
+    CurrentPicture = window.Picture1();
+    const NearestToEdge nearest = ItemNearestToEdge();
+    EXPECT_GE(nearest.room, 0) << Described(nearest.item);
+    std::vector<DrawRecord> labels;
+    for (const char* label : {"Lowest value 0", "Lower Quartile 1", "Median 2", "Upper Quartile 3",
+                              "Highest value 10"}) {
+        labels.push_back(picture().text(label));
+    }
+    EXPECT_NEAR((labels[2].from.x() + TextEnd(labels[2])) / 2, 230 + 100, 1);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_TRUE(ItemsApart(labels[i], labels[j]));
+        }
+        for (const DrawRecord& line : picture().lines(8)) {
+            if (line.lineStyle != SolidLine) {
+                EXPECT_TRUE(ItemsApart(labels[i], line)) << "the median's dotted line";
+            }
+        }
     }
 }
 

@@ -64,9 +64,10 @@ struct WorkedCase {
 TEST_F(WorkedLinesTest, TheLinesOfTheIssueAreTrueAsShown) {
     const auto redraw = [this] { window.Trigger(0)->click(); };
     const std::vector<WorkedCase> cases = {
-        // Data adding to 12 with ΣXY = 59: m = -84 / 1716 = -0.04895 gives -0.0490, three
-        // figures under a tenth (it read -0.05), and c = 15.234 / 12 = 1.2695 gives 1.27, the
-        // trend and the deviations following from both as shown.
+        // Data adding to 12 with ΣXY = 59: m = -84 / 1716 = -0.048951 is written -0.04895 and
+        // c = 15.2307 / 12 = 1.269, the figures for which c and every trend value read as from
+        // the true m and c (from -0.0490 and 1.27 the sixth quarter's trend read 1.03, where the
+        // true one is 1.0245); the deviations follow from the trend as shown.
         {"seasonality",
          DataAnalysis::SeasonalityPage,
          [&] {
@@ -74,9 +75,9 @@ TEST_F(WorkedLinesTest, TheLinesOfTheIssueAreTrueAsShown) {
                                    0.9995f, 0.5f, 0.33334f, 0.075f});
              redraw();
          },
-         {"(12 " + Times + " 59 ) - ( 66 " + Times + " 12 )", "= (-0.0490)",
-          "12 - ((-0.0490) " + Times + " 66)", "= 1.27"},
-         {"= (-0.0490)", "= 1.27", "1.27", "0.73", "0.48", "-0.43"}},
+         {"(12 " + Times + " 59 ) - ( 66 " + Times + " 12 )", "= (-0.04895)",
+          "12 - ((-0.04895) " + Times + " 66)", "= 1.269"},
+         {"= (-0.04895)", "= 1.269", "1.27", "1.02", "0.73", "0.48", "-0.43"}},
         // Eight each of 2, 6 and 10 sales: a standard deviation of √(256 / 24) = 3.27, a score of
         // 0.80 × 4.90 / 3.27 = 1.20 and row 12's area 0.1151; the line read "2 × 0.38 × 100".
         {"sampling at its defaults",

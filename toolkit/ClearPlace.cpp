@@ -1,0 +1,70 @@
+#include "toolkit/ClearPlace.h"
+
+#include "platform/PictureBox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <QSizeF>
+#include <algorithm>
+
+namespace quorinth {
+
+std::size_t FirstClearPlace(std::span<const QRectF> places, const QRectF& picture,
+                            std::span<const QRectF> taken) {
+    const auto clear = [&](const QRectF& place) {
+        return picture.contains(place) && std::ranges::none_of(taken, [&](const QRectF& other) {
+                   return other.intersects(place);
+               });
+    };
+    const auto found = std::ranges::find_if(places, clear);
+    return found != places.end() ? std::size_t(found - places.begin()) : 0;
+}
+
+QRectF LogicalPicture() {
+    const PictureBox& surface = CurrentSurface();
+    return {double(-DrawOffsetX), 0, surface.scaleWidth(), surface.scaleHeight() / DrawStretchY};
+}
+
+std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines) {
+    std::vector<QPointF> places{place};
+    for (int away = 1; away <= lines; ++away) {
+        places.emplace_back(place.x(), place.y() + away * line);
+        places.emplace_back(place.x(), place.y() - away * line);
+    }
+    return places;
+}
+
+QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString& text, int size,
+                               bool bold) {
+    SetTextFont(std::int16_t(size), bold);
+    const PictureBox& surface = CurrentSurface();
+    const QSizeF extent(surface.textWidth(text), surface.textHeight());
+    std::vector<QRectF> onPicture;
+    for (const QPointF at : places) {
+        onPicture.emplace_back(PicturePoint(float(at.x()), float(at.y())), extent);
+    }
+    std::vector<QRectF> texts;
+    for (const DrawRecord& item : surface.record()) {
+        if (item.kind == DrawKind::Text) {
+            texts.push_back(surface.itemBounds(item));
+        }
+    }
+    const QRectF picture(0, 0, surface.scaleWidth(), surface.scaleHeight());
+    return places[FirstClearPlace(onPicture, picture, texts)];
+}
+
+void PrintAtFirstClear(const std::vector<QPointF>& places, const QString& text, std::int32_t colour,
+                       bool bold) {
+    if (places.empty()) {
+        return;
+    }
+    SkipFailure([&] {
+        const QPointF at = FirstPlaceClearOfTexts(places, text, 8, bold);
+        PrintTextWidth(ToInt16(at.x()), ToInt16(at.y()), text, colour, 8, bold);
+    });
+}
+
+} // namespace quorinth
