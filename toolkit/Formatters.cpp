@@ -204,6 +204,10 @@ QString FormatTyped(float value) {
     return FormatUnrounded(value);
 }
 
+QString TypedCentimetres(float centimetres) {
+    return FormatTyped(centimetres) + "cm";
+}
+
 namespace {
 
 // The core of FiguresFor: the text shown where the line holds with it, else the value with the

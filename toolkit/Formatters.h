@@ -43,6 +43,10 @@ inline QString FormatUnrounded(float value) {
 // "0.008"), so that a statement working with the value shows the value it works with.
 QString FormatTyped(float value);
 
+// A length the student typed in centimetres, as a working line names it with its unit: "264cm",
+// "2.675cm", "7777cm" where a headline shows it in metres.
+QString TypedCentimetres(float centimetres);
+
 // A worked value whose decimals run on (a sine, a quotient) in a working line that works with it:
 // written by shown where the line then holds (holds is true of the value as written), else with
 // the fewest decimals for which it does, from two (three significant figures under 0.1) up to the

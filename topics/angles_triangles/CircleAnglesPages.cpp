@@ -185,11 +185,6 @@ QString DegreeText(float degrees) {
     return AngleText(degrees) + DegreeSign;
 }
 
-// A length typed, as a working line lists it with its unit: "264cm", "2.675cm".
-QString TypedCentimetres(float centimetres) {
-    return FormatTyped(centimetres) + "cm";
-}
-
 // The area of a circle, π r² with π as the working lists it (3.141593). A radius of nine figures
 // gives an area of sixteen, more than a double's product of the decimals keeps right: the product
 // is worked exactly and given back to the fifteen figures the page shows at most.

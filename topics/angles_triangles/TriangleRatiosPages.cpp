@@ -367,12 +367,6 @@ constexpr float DrawnRadius = 80;
 // The tangents run on this far beyond their contact points.
 constexpr std::int16_t TangentRunOn = 40;
 
-// A given length in a working line that may find a result in another unit: as typed, in the
-// centimetres it is typed in, so that the line names its unit and loses no typed figure.
-QString Centimetres(float length) {
-    return FormatTyped(length) + "cm";
-}
-
 // A line of the working.
 void PrintWorking(int x, int y, const QString& text) {
     PrintTextWidth(x, y, text, WorkingColour, 8, NotBold);
@@ -752,7 +746,7 @@ void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
     }
     const StatedMeasure found = StatedLength(foundLength(design));
     RESUME_NEXT(PrintWorking(10, 60,
-                             opening + " " + Times + " " + Centimetres(givenSide(design)) +
+                             opening + " " + Times + " " + TypedCentimetres(givenSide(design)) +
                                  SideSign(exactSide, found) + found.working));
 }
 
@@ -921,8 +915,8 @@ void TriangleRatios::DrawTangentProperties() {
                       {215, "distance (d) = b / Sin(a / 57.3)"}});
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true, Centimetres(TangentRadius),
-                                "Sin(" + aText + ")", NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true,
+                                TypedCentimetres(TangentRadius), "Sin(" + aText + ")", NotBold));
     RESUME_NEXT(PrintWorking(RightOfLast(10), 25,
                              SideSign(exactDistance, shownDistance) + shownDistance.working));
 }

@@ -113,12 +113,6 @@ double WithinSingle(double value) {
     return value;
 }
 
-// A measurement typed in centimetres, as a working line writes it: with every figure typed and its
-// unit, so that a measurement the headline shows in metres ("77.77m") is seen to be 7777cm.
-QString Centimetres(float centimetres) {
-    return FormatTyped(centimetres) + "cm";
-}
-
 // " × 100" after a fraction over the divisor, and where the divisor is 0 the result it does not
 // have: " × 100 = undefined".
 QString TimesHundred(float divisor) {
@@ -341,8 +335,8 @@ void Percentages::MeasurementPercentagesub() {
                                 secondText, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 70, byHundred, 4, 10, Bold));
     RESUME_NEXT(PrintTextWidth(150, 110,
-                               "=  (" + Centimetres(first) + " " + Divide + " " +
-                                   Centimetres(second) + ") " + byHundred,
+                               "=  (" + TypedCentimetres(first) + " " + Divide + " " +
+                                   TypedCentimetres(second) + ") " + byHundred,
                                12, 10, Bold));
     if (second != 0) {
         SkipFailure([&] {
@@ -373,11 +367,11 @@ void Percentages::MeasurementPercentagesub() {
     // the percentage works with the difference it shows.
     const QString differenceText = FormatTypedDouble(TypedDifference(minuend, subtrahend));
     RESUME_NEXT(PrintTextWidth(300, 188,
-                               "Difference = " + Centimetres(minuend) + " - " +
-                                   Centimetres(subtrahend) + " = " + differenceText + "cm",
+                               "Difference = " + TypedCentimetres(minuend) + " - " +
+                                   TypedCentimetres(subtrahend) + " = " + differenceText + "cm",
                                colour, 8, NotBold));
     RESUME_NEXT(PrintFractionAt(300, 210, 8, "Percentage " + direction, colour, WithEquals,
-                                differenceText + "cm", Centimetres(first), NotBold));
+                                differenceText + "cm", TypedCentimetres(first), NotBold));
     // Against a first measurement of 0 the percentage change does not exist.
     RESUME_NEXT(PrintTextWidth(
         RightOfLast(10), 210,
@@ -448,8 +442,9 @@ void Percentages::PercentageErrorsub() {
     // The fraction again in the centimetres the error is worked in, in line with the error below
     // it, or as far left as the measurements' figures need to keep it inside the picture.
     SkipFailure([&] {
-        const QString inCentimetres = "=  ((" + Centimetres(actual) + " - " + Centimetres(correct) +
-                                      ") " + Divide + " " + Centimetres(correct) + ") " + byHundred;
+        const QString inCentimetres = "=  ((" + TypedCentimetres(actual) + " - " +
+                                      TypedCentimetres(correct) + ") " + Divide + " " +
+                                      TypedCentimetres(correct) + ") " + byHundred;
         constexpr double EdgeMargin = 5;
         const double room = CurrentSurface().scaleWidth() - DrawOffsetX - EdgeMargin -
                             MeasureText(inCentimetres, 10, Bold);
