@@ -6,11 +6,13 @@
 
 #include "platform/PictureBox.h"
 #include "support/TopicTestSupport.h"
+#include "toolkit/Form.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "topics/TopicWindowList.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -234,6 +236,40 @@ inline std::map<double, QString> RowsReadingFractions(const PictureBox& picture)
 // The lines of RowsReadingFractions, from the top.
 inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
     return LinesOf(RowsReadingFractions(picture));
+}
+
+// The forms loaded and on show.
+inline std::set<Form*> FormsOnShow() {
+    std::set<Form*> shown;
+    for (Form* form : RegisteredForms()) {
+        if (form->isLoaded() && form->isVisible()) {
+            shown.insert(form);
+        }
+    }
+    return shown;
+}
+
+// The action buttons of the page on show that draw it anew (each clicked once from the page as
+// it opened), not those that open another window (closed again) or leave the picture as it was.
+inline std::vector<int> RedrawingActions(TopicWindow& window) {
+    const int page = window.page();
+    std::vector<int> redrawing;
+    for (int index = 0; index < int(window.actionsShown().size()); ++index) {
+        OpenSweptPage(window, page);
+        const std::set<Form*> shownBefore = FormsOnShow();
+        const QStringList before = JoinedRows(*window.Picture1());
+        window.Trigger(index)->click();
+        const std::set<Form*> shown = FormsOnShow();
+        for (Form* opened : shown) {
+            if (!shownBefore.contains(opened)) {
+                opened->unload();
+            }
+        }
+        if (shown == shownBefore && JoinedRows(*window.Picture1()) != before) {
+            redrawing.push_back(index);
+        }
+    }
+    return redrawing;
 }
 
 } // namespace quorinth
