@@ -695,7 +695,9 @@ inline bool RoundsTo(const Value& exact, const ShownResult& shown) {
         Whole twice = 0;
         if (Multiply(magnitude, 2, twice) && !__builtin_add_overflow(twice, d, &twice)) {
             const Whole rounded = twice / (2 * d);
-            return static_cast<long double>(n < 0 ? -rounded : rounded) == target;
+            // The shown value scaled may have been worked approximately (past 128 bits): it
+            // stands for the whole number nearest it.
+            return std::fabs(static_cast<long double>(n < 0 ? -rounded : rounded) - target) < 0.5L;
         }
     }
     const long double value = scaledExact->asLongDouble();

@@ -308,13 +308,26 @@ inline std::optional<std::pair<QString, QString>> FractionParts(const QString& t
                      fraction.mid(numeratorEnd + 3, fraction.size() - numeratorEnd - 5)};
 }
 
+// Whether a number is a root of the value, its sign drawn as lines and not as text ("= 7.60" under
+// "= 57.83", "= 4" under 64 with a cube root's sign).
+inline bool ReadsAsRootOf(const Value& value, const ShownResult& number) {
+    constexpr int HighestRoot = 12;
+    const long double radicand = value.asLongDouble();
+    for (int degree = 2; radicand >= 0 && degree <= HighestRoot; ++degree) {
+        if (RoundsTo(Approximate(std::pow(radicand, 1.0L / degree)), number)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the part that follows an "=" states the value before it: exactly, as a number rounded
 // to the places it shows, or as a fraction whose numerator and denominator are those of the
 // fraction before it, each worked and rounded to the places it shows ("((81 × 25)/(32768 ÷
 // 0.00462962963)) = ((2025)/(7077888))").
 inline bool StatesValue(const Stated& before, const QString& part) {
     if (const std::optional<ShownResult> number = LeadingResult(part)) {
-        return RoundsTo(before.value, *number);
+        return RoundsTo(before.value, *number) || ReadsAsRootOf(before.value, *number);
     }
     const std::optional<Stated> stated = StartingValue(part);
     if (!stated || SameValue(before.value, stated->value)) {
@@ -395,13 +408,31 @@ inline std::optional<Stated> FirstExpression(const QStringList& parts) {
     return std::nullopt;
 }
 
-// How many operations a text shows: signs, powers, roots and functions.
+// How many operations a text shows: signs (not the sign of a negative number), powers, roots and
+// functions.
 inline int Operations(const QString& text) {
     const std::vector<Token> tokens = Tokens(text);
-    return int(std::count_if(tokens.begin(), tokens.end(), [](const Token& token) {
-        return token.kind == TokenKind::Sign || token.kind == TokenKind::Power ||
-               token.kind == TokenKind::Root || token.kind == TokenKind::Function;
-    }));
+    int operations = 0;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        const Token& token = tokens[at];
+        const bool negative = token.kind == TokenKind::Sign && token.sign == u'-' &&
+                              (at == 0 || tokens[at - 1].kind == TokenKind::Open);
+        operations +=
+            !negative && (token.kind == TokenKind::Sign || token.kind == TokenKind::Power ||
+                          token.kind == TokenKind::Root || token.kind == TokenKind::Function);
+    }
+    return operations;
+}
+
+// The first part after an "=" that is a number alone: the value a row states in the unit it
+// works in ("106068.93cm" of "= 106068.93cm = 1.06km"), or the last part where none is.
+inline QString FirstNumberAlone(const QStringList& parts) {
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (LeadingResult(parts[i])) {
+            return parts[i];
+        }
+    }
+    return parts.back();
 }
 
 // A row that starts with "≈": it goes on from the row above as an approximation.
@@ -420,6 +451,7 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
         Stated stated;
         bool readsFractions;
         bool expressionAlone;
+        bool wholePart; // its value is the whole part after its last "=", not an ending of it
         std::size_t sequence;
     };
     // A worked sequence: the value of its first expression, its last row and the part that ends
@@ -430,6 +462,7 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
         QString lastPart;
         int rows = 1;
         bool anyWrong = false;
+        bool readsFractions = false;
     };
     // Every row read, in order: where it starts, where its value starts after a "≈" before it,
     // and the row above it states, if any.
@@ -475,13 +508,16 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
                 expressionAlone = stated;
             }
         }
-        // The row just above in the same column, where it states a value.
+        // The row just above whose value starts where this one's starts (after a "≈"), where it
+        // states a value as a whole.
+        const double startX = approximated && row.size() > 1 ? row[1].x : row.front().x;
         const auto prior = std::find_if(read.rbegin(), read.rend(), [&](const ReadRow& r) {
-            return r.x <= row.front().x + FractionIndent;
+            return std::abs(r.startX - startX) <= 1;
         });
         const Above* columnAbove =
-            prior != read.rend() && prior->above ? &above[*prior->above] : nullptr;
-        const double startX = approximated && row.size() > 1 ? row[1].x : row.front().x;
+            prior != read.rend() && prior->above && above[*prior->above].wholePart
+                ? &above[*prior->above]
+                : nullptr;
         std::optional<std::size_t> sequence;
         bool follows = true;
         if (goesOn) {
@@ -494,8 +530,12 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
                 sequence = before->sequence;
             } else if (columnAbove && parts[0].trimmed().isEmpty()) {
                 // Without a fraction, only a row that starts with "=" goes on: "C. = 3 parts" under
-                // "B. = 4 parts" is a list.
-                follows = check(text, columnAbove->stated, parts[1], "= ");
+                // "B. = 4 parts" is a list. A number alone is the value before it at its places; an
+                // expression may carry an intermediate rounded to the figures the next row needs
+                // ("= 0.707 × 2.675" under "= Sin(45) × 2.675"), which the last row answers for.
+                if (LeadingResult(parts[1])) {
+                    follows = check(text, columnAbove->stated, parts[1], "= ");
+                }
                 sequence = columnAbove->sequence;
             }
         } else if (approximated && columnAbove) {
@@ -511,12 +551,15 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
                 sequence = before->sequence;
             }
         } else if (expressionAlone && columnAbove && columnAbove->expressionAlone &&
-                   std::abs(prior->startX - startX) <= 1 &&
+                   Operations(sequences[columnAbove->sequence].first.text) > 1 &&
                    Operations(alone) < Operations(columnAbove->stated.text)) {
             // An expression worked on under the one before, without "=", an operation fewer at
-            // each step: the order of operations worked a step at a time. (A numerator and a
-            // denominator drawn apart are no such steps.)
-            follows = check(text, columnAbove->stated, alone, "");
+            // each step from a first expression of two operations or more: the order of operations
+            // worked a step at a time. (A numerator and a denominator drawn apart, or the indices
+            // of a row of powers, are no such steps.)
+            if (LeadingResult(alone)) {
+                follows = check(text, columnAbove->stated, alone, "");
+            }
             sequence = columnAbove->sequence;
         }
         for (qsizetype i = goesOn ? 2 : 1; i < parts.size(); ++i) {
@@ -550,8 +593,9 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
             Sequence& continued = sequences[*sequence];
             ++continued.rows;
             continued.anyWrong = continued.anyWrong || !follows;
+            continued.readsFractions = continued.readsFractions || readsFractions;
             continued.lastLine = text;
-            continued.lastPart = expressionAlone ? alone : parts.back();
+            continued.lastPart = expressionAlone ? alone : FirstNumberAlone(parts);
         }
         std::optional<std::size_t> stated;
         if (last && (last->operates || goesOn || sequence)) {
@@ -559,25 +603,30 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
                 const std::optional<Stated> first =
                     expressionAlone ? expressionAlone : FirstExpression(parts);
                 sequence = sequences.size();
-                sequences.push_back({first.value_or(*last), text, parts.back()});
+                sequences.push_back(
+                    {first.value_or(*last), text, parts.back(), 1, false, readsFractions});
             }
             stated = above.size();
+            const bool wholePart =
+                expressionAlone || last->text.trimmed() == parts.back().trimmed();
             above.push_back({row.front().x, valueX, *last, readsFractions,
-                             expressionAlone.has_value(), *sequence});
+                             expressionAlone.has_value(), wholePart, *sequence});
         }
         read.push_back({row.front().x, startX, stated});
     }
-    // The last row of a worked sequence, a number alone, is its first expression's true value at
-    // the places it shows, however the rows between approximate it.
+    // The last row of a worked sequence of decimals, a number alone, is its first expression's true
+    // value at the places it shows, however the rows between approximate it. (A sequence of
+    // fractions is held row by row, each fraction's parts to the places they show.)
     for (const Sequence& worked : sequences) {
         const std::optional<ShownResult> answer = LeadingResult(worked.lastPart);
-        if (worked.rows < 2 || worked.anyWrong || !worked.first.operates || !answer) {
+        if (worked.rows < 2 || worked.anyWrong || worked.readsFractions || !worked.first.operates ||
+            !answer) {
             continue;
         }
         if (checked) {
             ++*checked;
         }
-        if (!RoundsTo(worked.first.value, *answer)) {
+        if (!RoundsTo(worked.first.value, *answer) && !ReadsAsRootOf(worked.first.value, *answer)) {
             wrong.push_back({worked.lastLine, answer->text, worked.first.value.asLongDouble(),
                              LineFault::NotTrueAtItsPlaces});
         }

@@ -119,7 +119,7 @@ const std::map<std::pair<QString, QString>, std::uint32_t> MoreDraws = {
     {{"Algebra0", "Order of Operations."}, 200},
 };
 // Each question of the quiz is set from this many seeds.
-constexpr std::uint32_t QuestionDraws = 50;
+constexpr std::uint32_t QuestionDraws = 200;
 
 // The reasons for which a window's pages skip a statement at these values, by design.
 const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
@@ -445,6 +445,8 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         {"End = π × 17.59² = 972.03cm²", 1, 0},
         {"End = 3.14 × 17.59 ^2 = 971.54cm²", 1, 0},
         {"4 × 3.142 × 20.16² = 5104.76cm²", 1, 1},
+        {"0.0125 ^11 = 1.16415321826935E-21", 1, 0}, // past 128 bits when scaled
+        {"0.0125 ^11 = 1.16415321826936E-21", 1, 1},
         // A statement whose "= number" stands on the row below its expression, or below a row
         // left open; a row of words, or a statement ended by its result, is no expression of it.
         {"= 0.64 × 20.16\n= 12.90cm", 1, 0},
