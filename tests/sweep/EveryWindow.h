@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -236,6 +237,48 @@ inline std::map<double, QString> RowsReadingFractions(const PictureBox& picture)
 // The lines of RowsReadingFractions, from the top.
 inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
     return LinesOf(RowsReadingFractions(picture));
+}
+
+// The heights of the rows that a bracket drawn as an arc stands in: a tall arc of 60° or less
+// about the horizontal, "(" or ")", among the texts within its height or just after them. The texts
+// alone do not show what such a row states (a sum in drawn brackets, its power printed apart above
+// it).
+inline std::set<double> RowsWithDrawnBrackets(const PictureBox& picture) {
+    constexpr double MostSpan = std::numbers::pi / 3;
+    constexpr double Horizontal = std::numbers::pi / 18;
+    constexpr double TallestText = 10;
+    constexpr double JustAfter = 30;
+    std::set<double> rows;
+    for (const DrawRecord& arc : picture.record()) {
+        double span = std::remainder(arc.endAngle - arc.startAngle, 2 * std::numbers::pi);
+        span = span < 0 ? span + 2 * std::numbers::pi : span;
+        const double middle = arc.startAngle + span / 2;
+        const double fromHorizontal = std::abs(std::remainder(middle, std::numbers::pi));
+        const double halfHeight = arc.radiusY() * std::sin(span / 2);
+        if (arc.kind != DrawKind::Arc || span > MostSpan || fromHorizontal > Horizontal ||
+            halfHeight < TallestText) {
+            continue;
+        }
+        const double x = arc.from.x() + arc.radiusX() * std::cos(middle);
+        // The texts within the arc's height, a stacked fraction's among them, and how far they
+        // reach either way.
+        std::set<double> within;
+        double left = std::numeric_limits<double>::max();
+        double right = std::numeric_limits<double>::lowest();
+        for (const DrawRecord& text : picture.record()) {
+            if (text.kind == DrawKind::Text &&
+                std::abs(text.from.y() - arc.from.y()) <= halfHeight) {
+                const QRectF bounds = picture.itemBounds(text);
+                within.insert(text.from.y());
+                left = std::min(left, bounds.left());
+                right = std::max(right, bounds.right());
+            }
+        }
+        if (x >= left && x <= right + JustAfter) {
+            rows.insert(within.begin(), within.end());
+        }
+    }
+    return rows;
 }
 
 // The forms loaded and on show.

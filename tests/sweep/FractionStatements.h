@@ -51,6 +51,7 @@ struct PlacedText {
     double x = 0;
     QString text;
     double right = 0;
+    double y = 0; // the height of its row
 };
 // A line of a picture: texts of one row, left to right.
 using PlacedRow = std::vector<PlacedText>;
@@ -155,6 +156,7 @@ inline std::vector<PlacedRow> PlacedRowsReadingFractions(const PictureBox& pictu
                 placed.emplace_back();
             }
             placed.back().push_back(item);
+            placed.back().back().y = y;
         }
     }
     return placed;

@@ -49,6 +49,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -144,15 +145,22 @@ void CheckLines(std::initializer_list<const PictureBox*> surfaces, const QString
                 int& checked, const ReportLine& report) {
     QStringList pageLines;
     for (const PictureBox* surface : surfaces) {
-        for (const auto& wrong : statements::FalseFractionLines(
-                 statements::PlacedRowsReadingFractions(*surface), &checked)) {
+        // A row with a bracket drawn as an arc is not read: its texts alone state something else.
+        const std::set<double> unread = RowsWithDrawnBrackets(*surface);
+        std::vector<statements::PlacedRow> placedRows =
+            statements::PlacedRowsReadingFractions(*surface);
+        std::erase_if(placedRows, [&](const statements::PlacedRow& row) {
+            return unread.contains(row.front().y);
+        });
+        for (const auto& wrong : statements::FalseFractionLines(placedRows, &checked)) {
             report(wrong.line, "states " + wrong.statement.toStdString() +
                                    (wrong.fault == statements::LineFault::NotTrueAtItsPlaces
                                         ? " as the answer, where the first line works out to "
                                         : " where the value before it is ") +
                                    std::to_string(static_cast<double>(wrong.worked)));
         }
-        const std::map<double, QString> rows = RowsReadingFractions(*surface);
+        std::map<double, QString> rows = RowsReadingFractions(*surface);
+        std::erase_if(rows, [&](const auto& row) { return unread.contains(row.first); });
         const QStringList lines = statements::JoiningStatementsBelow(LinesOf(rows));
         pageLines << lines;
         for (const QString& line : lines) {
