@@ -26,6 +26,7 @@
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
+#include "quiz/AnswerEngine.h"
 #include "quiz/AssessmentMaths.h"
 #include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
@@ -348,7 +349,7 @@ void QuizLinesSweep::report(std::uint32_t seed, const QString& line, const std::
 
 // The text of the choice the quiz grades correct.
 QString CorrectChoice(const AssessmentMaths& quiz) {
-    for (int index = 0; index < 4; ++index) {
+    for (int index = 0; index < AnswerCount; ++index) {
         if (quiz.AnswerGrade(index) == AssessmentMaths::Correct) {
             return quiz.SSOption1(index)->text();
         }
