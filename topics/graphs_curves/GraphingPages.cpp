@@ -228,7 +228,7 @@ QRectF LabelPlace(QPointF topLeft, const QString& text) {
 // A point's label on page 8: ending 10 left of the point with its top 15 above it; where that
 // place is taken or an axis runs through it, the first free one of: starting 10 right of the
 // point at the same height, the two the same with the top 5 below the point, and then the four a
-// line further from the point.
+// line further from the point. Where an axis runs through every free place, the first of them.
 void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour) {
     SkipFailure([&] {
         const double width = MeasureText(text, 8, NotBold);
@@ -237,10 +237,16 @@ void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour) {
             places.emplace_back(point.x() - 10 - width, point.y() + top);
             places.emplace_back(point.x() + 10, point.y() + top);
         }
-        const auto clear = std::find_if(places.begin(), places.end(), [&](QPointF at) {
-            const QRectF place = LabelPlace(at, text);
-            return !PlaceTaken(place) && !OnAnAxis(place);
-        });
+        const auto firstFree = [&](bool offTheAxes) {
+            return std::find_if(places.begin(), places.end(), [&](QPointF at) {
+                const QRectF place = LabelPlace(at, text);
+                return !PlaceTaken(place) && !(offTheAxes && OnAnAxis(place));
+            });
+        };
+        auto clear = firstFree(true);
+        if (clear == places.end()) {
+            clear = firstFree(false);
+        }
         if (clear == places.begin() || clear == places.end()) {
             PrintRightWidth(ToInt16(point.x() - 10), ToInt16(point.y() - 15), text, colour, 8,
                             NotBold);
