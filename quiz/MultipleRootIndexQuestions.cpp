@@ -4,6 +4,7 @@
 #include "quiz/QuestionText.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
@@ -30,8 +31,71 @@ void PrintLegendEntry(int x, int y, const QString& name, const QString& base, co
     RESUME_NEXT(PrintPlain(RightOfLast(1), y - 2, index, colour));
 }
 
-double Power(float base, float index) {
-    return CheckedPower(base, ToInt32(index));
+// A power of a base that shows two decimals, from the whole hundredths the base stands for: every
+// figure of the hundredths' power is held, and the long double keeps nineteen of the result.
+struct ExactPower {
+    __int128 hundredths = 1; // the base's hundredths to the index
+    int index = 0;
+};
+
+ExactPower PowerOf(float base, float index) {
+    ExactPower power{1, ToInt32(index)};
+    const auto hundredths = std::llround(DecimalValue(base) * 100);
+    for (int factor = 0; factor < power.index; ++factor) {
+        power.hundredths *= hundredths;
+    }
+    return power;
+}
+
+long double PowerValue(const ExactPower& power) {
+    return static_cast<long double>(power.hundredths) / std::pow(100.0L, power.index);
+}
+
+// (p1 × p2) ÷ (p3 ÷ p4), worked from the exact powers.
+long double IndexResult(const std::array<ExactPower, 4>& powers) {
+    const long double places =
+        std::pow(100.0L, powers[2].index - powers[0].index - powers[1].index - powers[3].index);
+    return static_cast<long double>(powers[0].hundredths) *
+           static_cast<long double>(powers[1].hundredths) *
+           static_cast<long double>(powers[3].hundredths) /
+           static_cast<long double>(powers[2].hundredths) * places;
+}
+
+// The working's texts: the four powers, their product and their quotient, each written with the
+// figures the next step needs, so that the product over the quotient as shown gives the result as
+// shown.
+struct IndexWorking {
+    std::array<QString, 4> powers;
+    QString product;
+    QString quotient;
+};
+
+IndexWorking WorkingFor(const std::array<ExactPower, 4>& powers, const QString& resultText) {
+    const auto givesResult = [&](double product, double quotient) {
+        return FormatValueDouble(product / quotient) == resultText;
+    };
+    IndexWorking working;
+    std::array<double, 4> shown{};
+    // The powers with two decimals, or with more where the result needs them.
+    constexpr int MostDecimals = 8;
+    for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
+        for (int n = 0; n < 4; ++n) {
+            const double power = double(PowerValue(powers[n]));
+            working.powers[n] =
+                decimals == 2 ? FormatValueDouble(power) : DecimalText(power, 2, decimals);
+            shown[n] = ShownNumber(working.powers[n]);
+        }
+        if (givesResult(shown[0] * shown[1], shown[2] / shown[3])) {
+            break;
+        }
+    }
+    const double quotient = shown[2] / shown[3];
+    working.product = FiguresFor(shown[0] * shown[1], FormatValueDouble,
+                                 [&](double written) { return givesResult(written, quotient); });
+    const double product = ShownNumber(working.product);
+    working.quotient = FiguresFor(quotient, FormatValueDouble,
+                                  [&](double written) { return givesResult(product, written); });
+    return working;
 }
 
 } // namespace
@@ -75,7 +139,7 @@ void AssessmentMaths::SquareRootQuestion() {
     RESUME_NEXT(Draw3dLine(40, 14, 2));
     RESUME_NEXT(Draw3dLine(160, 14, 2));
     RESUME_NEXT(PrintGiven(120, 70, "Number ...." + number.text, 10));
-    const float root = float(std::sqrt(double(number.value)));
+    const double root = std::sqrt(DecimalValue(number.value));
     std::int16_t bold = True;
     RESUME_NEXT(PrintSquareRoot(120, 110, 10, "", 13, True, number.text, bold));
 
@@ -89,8 +153,14 @@ void AssessmentMaths::SquareRootQuestion() {
     BeginWorking();
     bold = 0;
     RESUME_NEXT(PrintSquareRoot(10, 25, 8, "", White, False, number.text, bold));
+    // A rounded root squared back is near the number, not equal to it.
+    const QString rootText = FormatValueDouble(root);
+    const ExactDecimal shownRoot = ExactDecimal::OfDecimal(ShownNumber(rootText));
+    const QString equals =
+        (shownRoot * shownRoot - ExactDecimal::Of(number.value)).isZero() ? "=" : NearlyEquals;
     RESUME_NEXT(PrintPlain(
-        10, 60, "= " + F(root) + " " + Times + " " + F(root) + " = " + number.text, White));
+        10, 60, "= " + rootText + " " + Times + " " + rootText + " " + equals + " " + number.text,
+        White));
 }
 
 void AssessmentMaths::IndexNumbersQuestion() {
@@ -134,25 +204,21 @@ void AssessmentMaths::IndexNumbersQuestion() {
     RESUME_NEXT(DrawLine(0, 100, 98, False, rowEnd - 100, 0, White, ""));
 
     BeginWorking();
-    // The powers in double precision; the working shows them as singles.
-    std::array<double, 4> exact{};
-    std::array<float, 4> powers{};
+    std::array<ExactPower, 4> powers{};
     for (int n = 0; n < 4; ++n) {
-        RESUME_NEXT({
-            exact[n] = Power(bases[n], indices[n]);
-            powers[n] = ToSingle(exact[n]);
-        });
+        RESUME_NEXT(powers[n] = PowerOf(bases[n], indices[n]));
     }
+    const double result = double(IndexResult(powers));
+    const QString resultText = CorrectAnswerText(AnswerKind::Decimal, result);
+    const IndexWorking working = WorkingFor(powers, resultText);
     std::int16_t bold = 0;
     RESUME_NEXT(PrintFraction(10, 30, 8, "", White, True,
-                              F(powers[0]) + " " + Times + " " + F(powers[1]),
-                              F(powers[2]) + " " + Divide + " " + F(powers[3]), bold));
+                              working.powers[0] + " " + Times + " " + working.powers[1],
+                              working.powers[2] + " " + Divide + " " + working.powers[3], bold));
     bold = 0;
-    RESUME_NEXT(PrintFraction(10, 70, 8, "", White, True, F(powers[1] * powers[0]),
-                              F(powers[2] / powers[3]), bold));
+    RESUME_NEXT(PrintFraction(10, 70, 8, "", White, True, working.product, working.quotient, bold));
     QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal,
-                                           exact[1] * exact[0] / (exact[2] / exact[3]), "Result"));
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, result, "Result"));
     RESUME_NEXT(PrintPlain(10, 100, " = " + answerText, White));
 
     CurrentPicture = Picture1();
