@@ -10,7 +10,10 @@
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 namespace quorinth {
 
@@ -47,8 +50,79 @@ ExactPower PowerOf(float base, float index) {
     return power;
 }
 
-long double PowerValue(const ExactPower& power) {
-    return static_cast<long double>(power.hundredths) / std::pow(100.0L, power.index);
+// A decimal text as the formatters write it: no zero past the second decimal, a whole number bare.
+QString WithoutPaddingZeros(QString text) {
+    if (text.contains('.')) {
+        while (text.endsWith('0') && text.size() - text.indexOf('.') > 3) {
+            text.chop(1);
+        }
+        if (text.endsWith(".00")) {
+            text.chop(3);
+        }
+    }
+    return text;
+}
+
+__int128 PowerOfTen(int exponent) {
+    __int128 power = 1;
+    for (int factor = 0; factor < exponent; ++factor) {
+        power *= 10;
+    }
+    return power;
+}
+
+// numerator / denominator (both positive) to the decimals given, worked exactly and rounded a
+// half away from zero, as the formatters write it.
+QString QuotientText(__int128 numerator, __int128 denominator, int decimals) {
+    __int128 whole = numerator / denominator;
+    __int128 rest = numerator % denominator;
+    QString fraction;
+    for (int place = 0; place < decimals; ++place) {
+        rest *= 10;
+        fraction += QChar('0' + int(rest / denominator));
+        rest %= denominator;
+    }
+    if (2 * rest >= denominator) {
+        qsizetype place = fraction.size() - 1;
+        for (; place >= 0 && fraction[place] == '9'; --place) {
+            fraction[place] = '0';
+        }
+        if (place >= 0) {
+            fraction[place] = QChar(fraction[place].unicode() + 1);
+        } else {
+            ++whole;
+        }
+    }
+    QString digits;
+    do {
+        digits.prepend(QChar('0' + int(whole % 10)));
+        whole /= 10;
+    } while (whole > 0);
+    return WithoutPaddingZeros(decimals > 0 ? digits + "." + fraction : digits);
+}
+
+// A decimal text as its whole units and the number of its decimals: 12.345 is 12345 and 3.
+struct DecimalUnits {
+    __int128 units = 0;
+    int places = 0;
+};
+
+DecimalUnits UnitsOf(const QString& text) {
+    DecimalUnits decimal;
+    bool afterPoint = false;
+    for (const QChar character : text) {
+        if (character == '.') {
+            afterPoint = true;
+        } else {
+            decimal.units = decimal.units * 10 + character.digitValue();
+            decimal.places += afterPoint ? 1 : 0;
+        }
+    }
+    return decimal;
+}
+
+QString PowerText(const ExactPower& power, int decimals) {
+    return QuotientText(power.hundredths, PowerOfTen(2 * power.index), decimals);
 }
 
 // (p1 × p2) ÷ (p3 ÷ p4), worked from the exact powers.
@@ -61,40 +135,87 @@ long double IndexResult(const std::array<ExactPower, 4>& powers) {
            static_cast<long double>(powers[2].hundredths) * places;
 }
 
+// A result rounded once, in long double, to the places the formatters write it with: two
+// decimals, fewer past thirteen whole figures, a whole number below 2^52 in full and fifteen
+// significant figures beyond, so that writing the double rounds nothing again (312716571127.78497
+// reads 312716571127.78, where its double's fifteen figures, 312716571127.785, would read .79).
+double AtItsPlaces(long double value) {
+    constexpr int MostFigures = 15;
+    const long double magnitude = std::fabs(value);
+    const int whole = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
+    const int places =
+        magnitude < WholeFiguresBelow ? std::clamp(MostFigures - whole, 0, 2) : MostFigures - whole;
+    const long double scale = std::pow(10.0L, places);
+    return double(std::round(value * scale) / scale);
+}
+
+QString ResultText(long double value) {
+    return CorrectAnswerText(AnswerKind::Decimal, AtItsPlaces(value));
+}
+
+// A number as written, in long double, so that a step worked from it keeps every figure shown.
+long double AsWritten(const QString& text) {
+    return std::strtold(text.toLatin1().constData(), nullptr);
+}
+
+// numerator / denominator written exactly with the fewest decimals, from two (three significant
+// figures under 0.1) up to nineteen figures, for which holds is true of the value as written.
+QString WrittenFor(__int128 numerator, __int128 denominator,
+                   const std::function<bool(long double written)>& holds) {
+    constexpr int MostFigures = 19;
+    const long double value =
+        static_cast<long double>(numerator) / static_cast<long double>(denominator);
+    const int whole = value > 0 ? int(std::floor(std::log10(value))) + 1 : 1;
+    const int fewest = value > 0 && value < 0.1L ? 3 - whole : 2;
+    QString text = QuotientText(numerator, denominator, fewest);
+    for (int decimals = fewest + 1; !holds(AsWritten(text)) && decimals <= MostFigures - whole;
+         ++decimals) {
+        text = QuotientText(numerator, denominator, decimals);
+    }
+    return text;
+}
+
 // The working's texts: the four powers, their product and their quotient, each written with the
-// figures the next step needs, so that the product over the quotient as shown gives the result as
-// shown.
+// figures the next step needs, so that the product over the quotient as shown gives the result at
+// its places; where no figures a long double keeps do so, the result is stated as approximate.
 struct IndexWorking {
     std::array<QString, 4> powers;
     QString product;
     QString quotient;
+    bool givesResult = false;
 };
 
 IndexWorking WorkingFor(const std::array<ExactPower, 4>& powers, const QString& resultText) {
-    const auto givesResult = [&](double product, double quotient) {
-        return FormatValueDouble(product / quotient) == resultText;
+    const auto givesResult = [&](long double product, long double quotient) {
+        return ResultText(product / quotient) == resultText;
     };
     IndexWorking working;
-    std::array<double, 4> shown{};
+    std::array<long double, 4> shown{};
     // The powers with two decimals, or with more where the result needs them.
-    constexpr int MostDecimals = 8;
+    constexpr int MostDecimals = 10;
     for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
         for (int n = 0; n < 4; ++n) {
-            const double power = double(PowerValue(powers[n]));
-            working.powers[n] =
-                decimals == 2 ? FormatValueDouble(power) : DecimalText(power, 2, decimals);
-            shown[n] = ShownNumber(working.powers[n]);
+            working.powers[n] = PowerText(powers[n], decimals);
+            shown[n] = AsWritten(working.powers[n]);
         }
         if (givesResult(shown[0] * shown[1], shown[2] / shown[3])) {
             break;
         }
     }
-    const double quotient = shown[2] / shown[3];
-    working.product = FiguresFor(shown[0] * shown[1], FormatValueDouble,
-                                 [&](double written) { return givesResult(written, quotient); });
-    const double product = ShownNumber(working.product);
-    working.quotient = FiguresFor(quotient, FormatValueDouble,
-                                  [&](double written) { return givesResult(product, written); });
+    // The product and the quotient of the powers as shown, worked exactly.
+    std::array<DecimalUnits, 4> units{};
+    for (int n = 0; n < 4; ++n) {
+        units[n] = UnitsOf(working.powers[n]);
+    }
+    const long double quotient = shown[2] / shown[3];
+    working.product =
+        WrittenFor(units[0].units * units[1].units, PowerOfTen(units[0].places + units[1].places),
+                   [&](long double product) { return givesResult(product, quotient); });
+    const long double product = AsWritten(working.product);
+    working.quotient = WrittenFor(
+        units[2].units * PowerOfTen(units[3].places), units[3].units * PowerOfTen(units[2].places),
+        [&](long double quotient) { return givesResult(product, quotient); });
+    working.givesResult = givesResult(product, AsWritten(working.quotient));
     return working;
 }
 
@@ -208,7 +329,7 @@ void AssessmentMaths::IndexNumbersQuestion() {
     for (int n = 0; n < 4; ++n) {
         RESUME_NEXT(powers[n] = PowerOf(bases[n], indices[n]));
     }
-    const double result = double(IndexResult(powers));
+    const double result = AtItsPlaces(IndexResult(powers));
     const QString resultText = CorrectAnswerText(AnswerKind::Decimal, result);
     const IndexWorking working = WorkingFor(powers, resultText);
     std::int16_t bold = 0;
@@ -219,7 +340,8 @@ void AssessmentMaths::IndexNumbersQuestion() {
     RESUME_NEXT(PrintFraction(10, 70, 8, "", White, True, working.product, working.quotient, bold));
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, result, "Result"));
-    RESUME_NEXT(PrintPlain(10, 100, " = " + answerText, White));
+    const QString equals = working.givesResult ? " = " : " " + NearlyEquals + " ";
+    RESUME_NEXT(PrintPlain(10, 100, equals + answerText, White));
 
     CurrentPicture = Picture1();
     Label1()->setText("From the given base numbers and index values calculate the result. Where "
