@@ -88,14 +88,21 @@ void AssessmentMaths::SectorAreaQuestion() {
     Label1()->setText("Calculate the area of the minor sector when the radius of the circle is " +
                       radiusText + ".");
 
-    // π written as π and worked in full; the area in cm², then in m² where the choices show it so.
+    // π written as π and worked in full; the area in cm², then, on the row below, in m² where the
+    // choices show it so, which keeps the rows inside the part of the working the quiz shows.
     BeginWorking();
     bold = 0;
+    const StatedMeasure stated = StatedArea(area);
+    const bool changesUnit = stated.working != stated.result;
     RESUME_NEXT(PrintFraction(10, 30, 8, "Sector Area", White, True, F(angle), F(360), bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 30,
                            " " + Times + " " + PiSign + " " + Times + " " + F(QuestionRadius) +
-                               Squared + " = " + StatedArea(area).working,
+                               Squared + " = " +
+                               (changesUnit ? stated.figure + "cm" + Squared : stated.working),
                            White));
+    if (changesUnit) {
+        RESUME_NEXT(PrintPlain(10, 55, "= " + stated.result, White));
+    }
 }
 
 void AssessmentMaths::GradientQuestion() {
