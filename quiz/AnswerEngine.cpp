@@ -74,7 +74,7 @@ QString CorrectAnswerText(AnswerKind kind, double value) {
         return FormatValueDouble(value);
     case AnswerKind::NoneRound:
         // The seven significant figures of the listing text, rounded from the double.
-        return ListingText(ToSingle(ShownNumber(QString::number(value, 'g', 7))));
+        return ListingText(ToSingle(QString::number(value, 'g', 7).toDouble()));
     case AnswerKind::Percentage:
         return FormatValueDouble(value) + "%";
     case AnswerKind::Currency:

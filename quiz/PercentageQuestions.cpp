@@ -141,9 +141,7 @@ void AssessmentMaths::PercentageChangeQuestion() {
     const double newLength = original + increase;
     const StatedMeasure stated = StatedLength(newLength);
     const double figure = ShownNumber(stated.figure);
-    const int figurePlaces = stated.figure.contains('.')
-                                 ? int(stated.figure.size() - stated.figure.indexOf('.') - 1)
-                                 : 0;
+    const int figurePlaces = DecimalsShown(stated.figure);
     const QString increaseText =
         FiguresFor(increase, FormatValueDouble,
                    [&](double written) {
