@@ -209,14 +209,12 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
                       " and length of " + length.text + ".");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(10, 25,
-                           "End = " + By(shape_pages::PiSign, F(radius.value)) + Squared + " = " +
-                               end.statement,
-                           White));
+    RESUME_NEXT(PrintPlain(
+        10, 25, "End = " + By(PiSign, F(radius.value)) + Squared + " = " + end.statement, White));
     RESUME_NEXT(PrintPlain(10, 50,
                            "Curved = 2 " + Times + " " +
-                               By(shape_pages::PiSign, By(F(radius.value), F(length.value))) +
-                               " = " + curved.statement,
+                               By(PiSign, By(F(radius.value), F(length.value))) + " = " +
+                               curved.statement,
                            White));
     RESUME_NEXT(PrintPlain(10, 75,
                            "Total surface = " + curved.text + " + " + By(end.text, "2") + " = " +
@@ -270,8 +268,8 @@ void AssessmentMaths::sub8() {
 
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
-                           "Surface Area =  4 " + Times + " " + shape_pages::PiSign + " " + Times +
-                               " " + FormatTypedDouble(radius.value()) + Squared + " = " +
+                           "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
+                               FormatTypedDouble(radius.value()) + Squared + " = " +
                                StatedArea(area).working,
                            White));
 }

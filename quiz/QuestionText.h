@@ -22,12 +22,6 @@ inline void PrintGiven(int x, int y, const QString& text, std::int32_t colour) {
     PrintTextWidth(x, y, text, colour, 10, true);
 }
 
-// "≈": a statement of a rounded value, such as a rounded root squared back.
-inline const QString NearlyEquals = QStringLiteral("\u2248");
-
-// "π" in a working line that works with pi in full.
-inline const QString PiSign = QStringLiteral("\u03C0");
-
 // The shared formatters as the working writes them: F, and D (FormatDecimal with rounding).
 inline QString F(float value) {
     return FormatValue(value, 0);

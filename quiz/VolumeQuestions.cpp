@@ -81,10 +81,9 @@ void AssessmentMaths::CylinderVolumeQuestion() {
                       length.text + ". Calculate its volume.");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(10, 25,
-                           "End Area = " + By(shape_pages::PiSign, F(radius.value)) + Squared +
-                               " = " + end.statement,
-                           White));
+    RESUME_NEXT(PrintPlain(
+        10, 25, "End Area = " + By(PiSign, F(radius.value)) + Squared + " = " + end.statement,
+        White));
     RESUME_NEXT(PrintPlain(
         10, 50, "Volume = " + By(end.text, F(length.value)) + " = " + volumeFrom(end.value),
         White));

@@ -351,7 +351,6 @@ constexpr std::int32_t PowerRange = 4;
 // stands marked approximate where it is rounded.
 constexpr int RowLeft = 50;
 constexpr int ApproximateGap = 5;
-const QString Approximately = QStringLiteral("\u2248");
 
 // A value of the worked order of operations from the division on, held exactly as a fraction of
 // whole numbers in lowest terms, so that each row goes on from the row before without a rounding.
@@ -566,7 +565,7 @@ void Algebra0::DrawOrderOfOperations() {
                     "Complete addition.");
     PrintWorkingRow(210, {{added.text() + " - 7", 0, true}}, "Complete subtraction.");
     if (!answer.endsInDecimals()) {
-        RESUME_NEXT(PrintRightWidth(RowLeft - ApproximateGap, 235, Approximately, 0, 10, Bold));
+        RESUME_NEXT(PrintRightWidth(RowLeft - ApproximateGap, 235, NearlyEquals, 0, 10, Bold));
     }
     PrintWorkingRow(235, {{answer.answerText()}}, "Answer.");
 

@@ -224,9 +224,6 @@ QString TypedNumber(float value) {
     return Shown(value, FormatTyped);
 }
 
-// The sign of pi in a working line, which works with pi itself.
-const QString PiSign = QStringLiteral("\u03C0");
-
 // Whether the value, rounded half away from zero to the last place of the number text shown
 // ("84.55", "(-3)", "5.261878E-05"), is that number. A value within a few units of its last
 // double places of a half is taken as the half it stands for.

@@ -32,7 +32,6 @@ using shape_pages::CircleArea;
 using shape_pages::Exact;
 using shape_pages::FigureClearance;
 using shape_pages::Half;
-using shape_pages::PiSign;
 using shape_pages::PlaceOfText;
 using shape_pages::Plain;
 using shape_pages::RadiusClearOf;
