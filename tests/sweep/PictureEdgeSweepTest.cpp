@@ -1,11 +1,16 @@
 // Every page of every registered topic window, at its defaults and with values typed through the
 // value dialog as a student types them (a large value with a small one, a half with a
 // nine-figure one, each the other way round, 0, a negative, 99, the most some pages take, 1 and
-// -1, two primes, and 1 with the largest 16-bit value), at each value's own limit, from many
-// draws of a page that draws random values, and after each click of an action button that draws
-// the page anew: no line, box, circle, arc or sector of the topic picture reaches past its edges,
-// no text starts outside it, and no two texts print over each other. A page that limits a value
-// ("Input range limited.") or clamps it is checked at what it draws after that.
+// -1, two primes, and 1 with the largest 16-bit value), at each value's own limit, with the values
+// that once broke that page's figure, from many draws of a page that draws random values, and
+// after each click of an action button that draws the page anew: no line, box, circle, arc or
+// sector of the topic picture reaches past its edges, no text starts outside it, and no two texts
+// print over each other. A page that limits a value ("Input range limited.") or clamps it is
+// checked at what it draws after that.
+//
+// Every question of the quiz is held so too, from many draws: its figure inside Picture1, and its
+// working, which it draws unseen on Calcbox and a click on a choice shows in the smaller Picture2,
+// inside the part of Calcbox that Picture2 shows.
 //
 // A value's own limit is found from the page itself: the largest entry typed into it is held to
 // its limit by the page's range check or 16-bit clamp, which says so with the range message; the
@@ -30,10 +35,12 @@
 #include "frame/TopicWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "quiz/AssessmentMaths.h"
 #include "support/DrawingRecord.h"
 #include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "sweep/EveryQuestion.h"
 #include "sweep/EveryWindow.h"
 #include "toolkit/Form.h"
 #include "toolkit/InputForm.h"
@@ -43,6 +50,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -91,6 +99,9 @@ const QString LargestNegativeEntry = "-999999999999999";
 constexpr std::uint32_t FirstSeed = 1;
 constexpr std::uint32_t RandomDraws = 50;
 
+// Each question of the quiz is set from this many seeds, the first of them FirstSeed.
+constexpr std::uint32_t QuestionDraws = 50;
+
 // An action button that draws the page anew is clicked this many times in a row.
 constexpr int ActionClicks = 10;
 
@@ -101,6 +112,26 @@ struct WindowPage {
     bool operator<(const WindowPage& other) const {
         return std::tie(window, title) < std::tie(other.window, other.title);
     }
+};
+
+// Values that once printed a page's texts over each other, typed into that page alone, each into
+// the value its button names; the page's other values keep their defaults.
+struct PageValuesTyped {
+    WindowPage page;
+    std::vector<std::pair<QString, QString>> typed;
+};
+
+const PageValuesTyped ValuesThatBrokeAPage[] = {
+    {{"ComplexNumbers", "Complex Number Multiplication."}, {{"Polar Amp A", "65535"}}},
+    {{"ComplexNumbers", "Complex Number Division."}, {{"Polar Amp A", "0.0001"}}},
+    {{"SlopeTranslation", "Negative Gradient or Depression."}, {{"distance AB", "3"}}},
+    {{"Vectors", "Bearings."},
+     {{"A (x, )", "32767"},
+      {"A (  ,y)", "32767"},
+      {"B (x, )", "32767"},
+      {"B (  ,y)", "32767"},
+      {"C (x, )", "32767"},
+      {"C (  ,y)", "32767"}}},
 };
 
 // Pages that draw past their picture on purpose, each with its reason. A page listed here must
@@ -177,6 +208,7 @@ protected:
     // Types an entry into a value; true when the page's range check held it to a limit.
     bool heldToALimit(int index, const QString& entry);
     void checkAtLimits(int page);
+    void checkValuesThatBrokeIt(int page);
     bool drawsRandomValues(int page);
     void checkRandomDraws(int page);
     void checkActions(int page);
@@ -188,10 +220,22 @@ protected:
     int textsMeet_ = 0;
 };
 
-// How far an item reaches past the picture's edges, in the picture's units (0 when it stays in).
-double ReachPastEdges(const QRectF& place, const PictureBox& picture) {
-    return std::max({-place.left(), -place.top(), place.right() - picture.scaleWidth(),
-                     place.bottom() - picture.scaleHeight(), 0.0});
+// The part of a picture a student sees, from its top-left corner, in its own units: all of it.
+QSizeF WholePicture(const PictureBox& picture) {
+    return {picture.scaleWidth(), picture.scaleHeight()};
+}
+
+// The part of a surface drawn unseen that a picture shows, pixel for pixel from its top-left
+// corner, in the surface's units: the quiz's working, drawn on Calcbox and shown in Picture2.
+QSizeF ShownThrough(const PictureBox& drawn, const PictureBox& showing) {
+    return {std::min(drawn.width(), showing.width()) / drawn.pixelsPerUnitX(),
+            std::min(drawn.height(), showing.height()) / drawn.pixelsPerUnitY()};
+}
+
+// How far an item reaches past the edges of the part shown (0 when it stays in).
+double ReachPastEdges(const QRectF& place, const QSizeF& shown) {
+    return std::max({-place.left(), -place.top(), place.right() - shown.width(),
+                     place.bottom() - shown.height(), 0.0});
 }
 
 // How far an item may pass an edge: its pen's width, at least a pixel, in the picture's units.
@@ -259,8 +303,8 @@ std::string DescribedPlace(const DrawRecord& item, const QRectF& place) {
     return described.toStdString();
 }
 
-// The figure items and texts of a picture that pass its edges, each described.
-std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture) {
+// The figure items and texts of a picture that pass the edges of the part shown, each described.
+std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture, const QSizeF& shown) {
     std::vector<std::string> past;
     for (const DrawRecord& item : picture.record()) {
         std::optional<QRectF> held;
@@ -269,10 +313,10 @@ std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture) {
         } else {
             held = HeldPartOfText(item, picture);
         }
-        if (held && ReachPastEdges(*held, picture) > EdgeTolerance(item, picture)) {
-            past.push_back(DescribedPlace(item, *held) + " passes the picture's edges (" +
-                           QString::number(picture.scaleWidth()).toStdString() + " by " +
-                           QString::number(picture.scaleHeight()).toStdString() + ")");
+        if (held && ReachPastEdges(*held, shown) > EdgeTolerance(item, picture)) {
+            past.push_back(DescribedPlace(item, *held) + " passes the edges of what shows (" +
+                           QString::number(shown.width()).toStdString() + " by " +
+                           QString::number(shown.height()).toStdString() + ")");
         }
     }
     return past;
@@ -353,8 +397,9 @@ void PictureEdgeSweep::check(const std::string& where) {
             }
         }
     };
-    report(ItemsPastTheEdge(*window().Picture1()), pastTheEdgeAllowed_, pastTheEdge_);
-    report(TextsOverEachOther(*window().Picture1()), textsMeetAllowed_, textsMeet_);
+    const PictureBox& picture = *window().Picture1();
+    report(ItemsPastTheEdge(picture, WholePicture(picture)), pastTheEdgeAllowed_, pastTheEdge_);
+    report(TextsOverEachOther(picture), textsMeetAllowed_, textsMeet_);
 }
 
 void PictureEdgeSweep::checkAtTypedValues(int page) {
@@ -404,6 +449,24 @@ void PictureEdgeSweep::checkAtLimits(int page) {
         check(QStringLiteral("every limited value at its %1limit: %2")
                   .arg(entry == LargestEntry ? "" : "negative ", shown.join(", "))
                   .toStdString());
+    }
+}
+
+void PictureEdgeSweep::checkValuesThatBrokeIt(int page) {
+    const std::vector<TopicWindow::PageValue>& values = window().pages()[page].values;
+    for (const PageValuesTyped& broke : ValuesThatBrokeAPage) {
+        if (broke.page.window != window().name() || broke.page.title != here(page).title) {
+            continue;
+        }
+        openPage(page);
+        QStringList typed;
+        for (const auto& [name, entry] : broke.typed) {
+            const auto value = std::ranges::find(values, name, &TopicWindow::PageValue::name);
+            ASSERT_NE(value, values.end()) << name.toStdString() << " is not a value of the page";
+            TypeTopicValue(window(), int(value - values.begin()), entry);
+            typed << name + " " + entry;
+        }
+        check(typed.join(", ").toStdString());
     }
 }
 
@@ -485,6 +548,7 @@ TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
         checkRandomDraws(page);
         checkActions(page);
         checkAtTypedValues(page);
+        checkValuesThatBrokeIt(page);
     });
     sweep([&](int page) { checkAtLimits(page); });
     // A page listed as passing the edge or printing texts over each other that no longer does is
@@ -524,7 +588,18 @@ TEST_F(PictureEdgeChecks, HoldATextByItsStart) {
     print(-8, 40, "(-12),12");
     print(730, 115, "...");
     picture.line(10, 10, 20, 20);
-    EXPECT_EQ(ItemsPastTheEdge(picture).size(), 3u);
+    EXPECT_EQ(ItemsPastTheEdge(picture, WholePicture(picture)).size(), 3u);
+}
+
+// A surface drawn unseen and shown pixel for pixel in a smaller picture shows its top-left part.
+TEST_F(PictureEdgeChecks, HoldItemsInsideThePartAPictureShows) {
+    PictureBox shownIn;
+    shownIn.resize(265, 257);
+    picture.setPixelScale();
+    picture.line(10, 10, 260, 10);
+    picture.line(10, 20, 300, 20);
+    print(15, 250, "a footnote whose foot is below what shows");
+    EXPECT_EQ(ItemsPastTheEdge(picture, ShownThrough(picture, shownIn)).size(), 2u);
 }
 
 TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
@@ -558,6 +633,10 @@ TEST(PictureEdgeSweepExceptions, NameOnlyRegisteredPages) {
                                 [&](const auto& design) { return design.title == page.title; }));
         });
     };
+    for (const PageValuesTyped& broke : ValuesThatBrokeAPage) {
+        EXPECT_TRUE(registered(broke.page))
+            << broke.page.window.toStdString() << " " << broke.page.title.toStdString();
+    }
     for (const auto& byDesign : {PastTheEdgeByDesign, TextsMeetByDesign}) {
         for (const auto& [page, reason] : byDesign) {
             EXPECT_TRUE(registered(page))
@@ -570,6 +649,30 @@ TEST(PictureEdgeSweepExceptions, NameOnlyRegisteredPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, PictureEdgeSweep, EveryWindowPlace(), WindowTestName);
+
+class QuizPictureEdgeSweep : public WindowTest, public testing::WithParamInterface<int> {};
+
+// A question of the quiz from many draws: its figure inside Picture1, its working inside the part
+// of Calcbox that Picture2 shows once a choice is clicked, and in neither two texts printed over
+// each other.
+TEST_P(QuizPictureEdgeSweep, FigureAndWorkingStayInsideWhatIsShown) {
+    for (std::uint32_t seed = FirstSeed; seed < FirstSeed + QuestionDraws; ++seed) {
+        const AssessmentMaths& quiz = SetSweptQuestion(GetParam(), seed);
+        const auto check = [&](const char* part, const PictureBox& picture, const QSizeF& shown) {
+            std::vector<std::string> faults = ItemsPastTheEdge(picture, shown);
+            std::ranges::move(TextsOverEachOther(picture), std::back_inserter(faults));
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << "question " << GetParam() << quiz.QuestionTitle().toStdString()
+                              << ", seed " << seed << ", " << part << ": " << fault;
+            }
+        };
+        check("figure", *quiz.Picture1(), WholePicture(*quiz.Picture1()));
+        check("working", *quiz.Calcbox(), ShownThrough(*quiz.Calcbox(), *quiz.Picture2()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQuestion, QuizPictureEdgeSweep, EveryQuestionNumber(),
+                         QuestionTestName);
 
 } // namespace
 } // namespace quorinth
