@@ -22,10 +22,11 @@
 // ellipse. It may pass an edge by its pen's width, and by at least one pixel, as the pen draws
 // half its width either side of the item and positions are rounded to whole units. A text is
 // held by its start, the top-left corner it is printed from, and the foot of its line below that.
-// Two texts print over each other where the boxes of their wordings (the picture's own measure of
-// a text, without its blanks) share half a line's height and more than a narrow letter's width;
-// a text that a filled box drawn later covers is rubbed out, and one written again from the same
-// start with more after it reads as the longer one.
+// Two texts print over each other where their letters meet: the boxes of their wordings (the
+// picture's own measure of a text, without its blanks), cut to the rows their letters cover in
+// their fonts, share more than a narrow letter's width and half a pixel's height; a text that a
+// filled box drawn later covers is rubbed out, and one written again from the same start with more
+// after it reads as the longer one.
 //
 // A page may be listed as drawing past its edge on purpose, with its reason; it is then checked to
 // pass the edge somewhere, so that a listing goes when its page is mended. One test per window, so
@@ -47,6 +48,8 @@
 #include "toolkit/RandomStream.h"
 #include "topics/TopicWindowList.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -279,14 +282,36 @@ QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
     return picture.itemBounds(part).translated(blanks, 0);
 }
 
-// Two texts print over each other when their wordings' boxes share at least half the height of
-// the shorter one's line and more than a narrow letter's width: rows listed a line apart, a stacked
-// fraction's parts, a raised power after its base and letters side by side share less.
-bool PrintOverEachOther(const QRectF& first, const QRectF& second) {
+// The rows a text's letters cover inside its line, from the top of the highest to the foot of the
+// lowest, each as a part of the line's height, measured in the text's font.
+std::pair<double, double> InkRows(const DrawRecord& item) {
+    QFont font(item.fontName);
+    font.setPointSizeF(item.fontSize);
+    font.setBold(item.bold);
+    font.setItalic(item.italic);
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(item.text.trimmed());
+    return {(metrics.ascent() + ink.top()) / metrics.lineSpacing(),
+            (metrics.ascent() + ink.bottom()) / metrics.lineSpacing()};
+}
+
+// The part of a text's wording box that its letters cover from top to foot.
+QRectF InkPlace(const DrawRecord& item, const QRectF& wording) {
+    const auto [top, foot] = InkRows(item);
+    return QRectF(wording.left(), wording.top() + top * wording.height(), wording.width(),
+                  (foot - top) * wording.height());
+}
+
+// Two texts print over each other when their letters' boxes share more than a narrow letter's
+// width and more than half a pixel's height (a picture's unit is about a pixel): a name a few
+// units under a label runs into its capitals, while rows listed a line apart, small letters
+// stacked closely, a stacked fraction's parts, a raised power after its base and letters side by
+// side keep apart.
+bool PrintOverEachOther(const QRectF& firstInk, const QRectF& secondInk) {
     constexpr double NarrowLetter = 3;
-    const QRectF common = first.intersected(second);
-    return common.width() > NarrowLetter &&
-           common.height() >= std::min(first.height(), second.height()) / 2;
+    constexpr double HalfPixel = 0.5;
+    const QRectF common = firstInk.intersected(secondInk);
+    return common.width() > NarrowLetter && common.height() > HalfPixel;
 }
 
 // An item by its kind (a text with its wording) and the part of the picture it covers.
@@ -362,7 +387,12 @@ bool WrittenOn(const DrawRecord& first, const DrawRecord& second) {
 // The texts of a picture that print over another, each pair described.
 std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
     const std::vector<DrawRecord>& record = picture.record();
-    std::vector<std::pair<const DrawRecord*, QRectF>> texts;
+    struct ShownText {
+        const DrawRecord* item;
+        QRectF wording;
+        QRectF ink;
+    };
+    std::vector<ShownText> texts;
     for (std::size_t index = 0; index < record.size(); ++index) {
         const DrawRecord& item = record[index];
         if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
@@ -371,16 +401,16 @@ std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
         const std::optional<QRectF> shown =
             ShownPart(std::span(record).subspan(index + 1), WordingPlace(item, picture));
         if (shown) {
-            texts.emplace_back(&item, *shown);
+            texts.push_back({&item, *shown, InkPlace(item, *shown)});
         }
     }
     std::vector<std::string> over;
     for (auto first = texts.begin(); first != texts.end(); ++first) {
         for (auto second = std::next(first); second != texts.end(); ++second) {
-            if (!WrittenOn(*first->first, *second->first) &&
-                PrintOverEachOther(first->second, second->second)) {
-                over.push_back(DescribedPlace(*first->first, first->second) + " prints over " +
-                               DescribedPlace(*second->first, second->second));
+            if (!WrittenOn(*first->item, *second->item) &&
+                PrintOverEachOther(first->ink, second->ink)) {
+                over.push_back(DescribedPlace(*first->item, first->wording) + " prints over " +
+                               DescribedPlace(*second->item, second->wording));
             }
         }
     }
@@ -609,6 +639,10 @@ TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
     print(20, 55, "angle b = 120°"); // rows listed closely: apart
     print(110, 294, "Hexadecimal Equivalent = 19");
     print(110, 294, "Hexadecimal Equivalent = 19.7A9"); // the same start, written on
+    print(405, 120, "distance");
+    print(407, 128, "B"); // its capital in the letters above it: over each other
+    print(155, 200, "+ø");
+    print(157, 208, "-ø"); // small letters stacked closely: apart
     print(462, 285, "1");
     picture.filledBox(370, 288, 620, 320, QColor(Qt::white));
     print(462, 285, "2"); // the old value rubbed out first
@@ -618,8 +652,9 @@ TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
     picture.filledBox(110, 320, 300, 360, QColor(Qt::white));
     print(120, 332, "33"); // on the box, over the hidden part of "42.90" only
     const std::vector<std::string> over = TextsOverEachOther(picture);
-    ASSERT_EQ(over.size(), 1u);
-    EXPECT_NE(over.front().find("Start angle."), std::string::npos);
+    ASSERT_EQ(over.size(), 2u) << testing::PrintToString(over);
+    EXPECT_NE(over[0].find("Start angle."), std::string::npos);
+    EXPECT_NE(over[1].find("\"B\""), std::string::npos);
 }
 
 // A declaration for a window or page that is not there would never be met nor fail.
