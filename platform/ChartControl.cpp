@@ -95,6 +95,25 @@ std::vector<RowValue> PresentValues(const std::vector<std::optional<double>>& va
     return present;
 }
 
+// The points of a series' line, split at its gaps: a row without a value breaks the line, so no
+// segment joins the values on either side of it as though the row had one between them.
+std::vector<QList<QPointF>> RunsBetweenGaps(const std::vector<std::optional<double>>& values) {
+    std::vector<QList<QPointF>> runs;
+    bool afterGap = true;
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        if (!values[row]) {
+            afterGap = true;
+            continue;
+        }
+        if (afterGap) {
+            runs.emplace_back();
+            afterGap = false;
+        }
+        runs.back().append(QPointF(static_cast<qreal>(row), *values[row]));
+    }
+    return runs;
+}
+
 // The mean of the values; when their sum overflows, the mean of each value's share, which stays
 // within the number range.
 double MeanValue(const std::vector<RowValue>& points) {
@@ -413,6 +432,11 @@ void ChartControl::rebuild() {
 }
 
 void ChartControl::rebuildSeries() {
+    for (QLineSeries* line : runLines_) {
+        chart_->removeSeries(line);
+        delete line;
+    }
+    runLines_.clear();
     while (lines_.size() > seriesValues_.size()) {
         chart_->removeSeries(lines_.back());
         delete lines_.back();
@@ -439,14 +463,17 @@ void ChartControl::rebuildSeries() {
             pen.setWidthF(penLines_[series]->width);
         }
         lines_[series]->setPen(pen);
-        QList<QPointF> points;
-        const auto& values = seriesValues_[series];
-        for (std::size_t row = 0; row < values.size(); ++row) {
-            if (values[row]) {
-                points.append(QPointF(static_cast<qreal>(row), *values[row]));
-            }
+        const std::vector<QList<QPointF>> runs = RunsBetweenGaps(seriesValues_[series]);
+        lines_[series]->replace(runs.empty() ? QList<QPointF>() : runs.front());
+        for (std::size_t run = 1; run < runs.size(); ++run) {
+            auto* line = new QLineSeries;
+            chart_->addSeries(line);
+            line->attachAxis(categoryAxis_);
+            line->attachAxis(valueAxis_);
+            line->setPen(pen);
+            line->replace(runs[run]);
+            runLines_.push_back(line);
         }
-        lines_[series]->replace(points);
     }
 }
 

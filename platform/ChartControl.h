@@ -90,7 +90,8 @@ public:
     // Takes the table as the chart's data. Columns that are empty in every row at the left are
     // skipped (tables built from index 1 leave column 0 unused); the next column holds the row
     // labels and every further column is one series. A cell that is neither a number nor a text
-    // reading as one leaves a gap in its series. Row and column counts follow the table.
+    // reading as one leaves a gap in its series, which breaks its line. Row and column counts
+    // follow the table.
     void setChartData(const ChartTable& table);
     QString rowLabel(int row) const;
     // The value of a series (from 1) at a row (from 0), if it has one.
@@ -124,7 +125,8 @@ private:
     QChartView* view_;
     QCategoryAxis* categoryAxis_;
     QValueAxis* valueAxis_;
-    std::vector<QLineSeries*> lines_;
+    std::vector<QLineSeries*> lines_;    // [series - 1]: each series' line up to its first gap
+    std::vector<QLineSeries*> runLines_; // the further runs of the series after their gaps
 
     QString xTitle_;
     QString yTitle_;

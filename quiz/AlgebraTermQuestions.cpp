@@ -1,6 +1,7 @@
 #include "platform/core/Numeric.h"
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuestionText.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
@@ -42,7 +43,10 @@ void AssessmentMaths::DistributiveLawsQuestion() {
     RESUME_NEXT(PrintPlain(20, 135, "(b + c)a = ba + ca", 14));
 
     BeginWorking();
-    const float answer = (b.value + c.value) * a.value;
+    // Worked from the decimals shown, so that both rows of products give it.
+    const double answer =
+        ((ExactDecimal::Of(b.value) + ExactDecimal::Of(c.value)) * ExactDecimal::Of(a.value))
+            .value();
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Decimal No."));
     const QString times = " " + Times + " ";

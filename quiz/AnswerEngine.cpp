@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorinth {
 
@@ -62,10 +63,39 @@ QString AnswerText(AnswerKind kind, float value) {
     return {};
 }
 
-AnswerTexts ChoiceTexts(AnswerKind kind, float correct, int signs) {
+QString CorrectAnswerText(AnswerKind kind, double value) {
+    if (std::fabs(value) <= std::numeric_limits<float>::max() && double(float(value)) == value) {
+        return AnswerText(kind, float(value));
+    }
+    switch (kind) {
+    case AnswerKind::Integer:
+        return FormatValueDouble(std::floor(value));
+    case AnswerKind::Decimal:
+        return FormatValueDouble(value);
+    case AnswerKind::NoneRound:
+        // The seven significant figures of the listing text, rounded from the double.
+        return ListingText(ToSingle(QString::number(value, 'g', 7).toDouble()));
+    case AnswerKind::Percentage:
+        return FormatValueDouble(value) + "%";
+    case AnswerKind::Currency:
+        return QStringLiteral("\u00A3") + FormatValueDouble(value);
+    case AnswerKind::Length:
+        return FormatLengthDouble(value);
+    case AnswerKind::Area:
+        return FormatAreaDouble(value);
+    case AnswerKind::Volume:
+        return FormatVolumeDouble(value);
+    case AnswerKind::Angle:
+        return FormatAngleDouble(value);
+    }
+    return {};
+}
+
+AnswerTexts ChoiceTexts(AnswerKind kind, double correctValue, int signs) {
+    const float correct = ToSingle(correctValue);
     std::array<float, AnswerCount> values = AnswerValues(correct, signs);
-    AnswerTexts texts;
-    for (int answer = 0; answer < AnswerCount; ++answer) {
+    AnswerTexts texts{CorrectAnswerText(kind, correctValue)};
+    for (int answer = 1; answer < AnswerCount; ++answer) {
         const auto earlier = texts.begin();
         const auto end = texts.begin() + answer;
         const double step =

@@ -41,11 +41,18 @@ using AnswerTexts = std::array<QString, AnswerCount>;
 // The text of one answer value of that kind.
 QString AnswerText(AnswerKind kind, float value);
 
-// The texts of the four answers, each one different from those before it: a distractor whose
-// text repeats an earlier one moves on, away from the correct answer, by 5 per cent of the correct
-// answer at a time (at most 100 steps) until its text is new. For a correct answer of 0 the
-// distractors are 1, 2 and 3 whole units of the kind, signed as drawn.
-AnswerTexts ChoiceTexts(AnswerKind kind, float correct, int signs);
+// The text of a correct answer worked in double, written from the double's own decimal so that
+// the choice is the true answer at its places, where a single would lose figures (2463873168.47
+// is 2463873280 in one) or cross a half. A value that a single holds exactly is written as that
+// single's decimal, the value a question shows.
+QString CorrectAnswerText(AnswerKind kind, double value);
+
+// The texts of the four answers, the correct one by CorrectAnswerText, each one different from
+// those before it: a distractor, worked from the correct answer as a single, whose text repeats an
+// earlier one moves on, away from the correct answer, by 5 per cent of the correct answer at a time
+// (at most 100 steps) until its text is new. For a correct answer of 0 the distractors are 1, 2
+// and 3 whole units of the kind, signed as drawn.
+AnswerTexts ChoiceTexts(AnswerKind kind, double correct, int signs);
 
 // The text of a value a question gives. An Integer value is written as its whole part.
 QString ValueText(ValueKind kind, float value);

@@ -34,11 +34,10 @@ QString AssessmentMaths::AnswerOptions(AnswerKind kind, double value, const QStr
     Randomize();
     const int signs = RandomWhole(SignPatterns) - 1;
     const std::array<int, AnswerCount> places = RandomPlaces();
-    float correct = 0;
-    if (!RESUME_NEXT(correct = ToSingle(value))) {
+    AnswerTexts texts;
+    if (!RESUME_NEXT(texts = ChoiceTexts(kind, value, signs))) {
         return {};
     }
-    const AnswerTexts texts = ChoiceTexts(kind, correct, signs);
     for (int answer = 0; answer < AnswerCount; ++answer) {
         RESUME_NEXT(SSOption1(places[answer])->setText(texts[answer]));
         answerGrades_[places[answer]] = std::int16_t(answer);

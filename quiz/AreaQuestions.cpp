@@ -6,11 +6,13 @@
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
+#include "topics/shapes/ShapePageText.h"
 
 #include <QLabel>
 #include <cmath>
@@ -18,6 +20,18 @@
 namespace quorinth {
 
 namespace {
+
+// The worked areas as the Area and Surface Area pages write them.
+using shape_pages::By;
+using shape_pages::CircleArea;
+using shape_pages::Exact;
+using shape_pages::Half;
+using shape_pages::PiTimes;
+using shape_pages::ShownAreas;
+using shape_pages::ShownAreasFor;
+using shape_pages::ShownFor;
+using shape_pages::ShownValue;
+using shape_pages::Typed;
 
 constexpr float Degree = RadiansPerDegree;
 
@@ -42,7 +56,7 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
     RESUME_NEXT(PrintTextWidth(20, 20, "base = " + base.text, 14, 8, true));
     RESUME_NEXT(PrintTextWidth(20, 35, "height = " + height.text, 11, 8, true));
 
-    const float area = base.value * height.value;
+    const double area = (Typed(base.value) * Typed(height.value)).value();
     const float cosine = float(std::cos(double(angle.value * Degree)));
     const float slant = float(height.value / std::sin(double(angle.value * Degree)));
     float offset = 0;
@@ -80,8 +94,7 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
     RESUME_NEXT(DrawVerticalDimension(85, 160, float((160 - right.y() - 15) / 2), 11, True,
                                       "height", True, True));
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Area"));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Area, area, "Area"));
     RESUME_NEXT(PrintPlain(20, 185, "Area = base " + Times + " height", White));
     Label1()->setText("A parallogram has a base length of " + base.text +
                       " and a vertical height of " + height.text +
@@ -89,10 +102,9 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
                       ". Calculate the parallelogram area.");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(10, 25,
-                           "Area = " + F(base.value) + " " + Times + " " + F(height.value) + " = " +
-                               answerText,
-                           White));
+    RESUME_NEXT(PrintPlain(
+        10, 25, "Area = " + By(F(base.value), F(height.value)) + " = " + StatedArea(area).working,
+        White));
 }
 
 void AssessmentMaths::TriangleAreaQuestion() {
@@ -104,8 +116,12 @@ void AssessmentMaths::TriangleAreaQuestion() {
     RESUME_NEXT(PrintPlain(30, 40, "side = " + side.text, 12));
     RESUME_NEXT(PrintPlain(30, 60, "angle " + AngleSign + " = " + angle.text, 13));
 
-    const float height = float(std::sin(double(angle.value * Degree)) * side.value);
-    const float area = base.value * height / 2;
+    // The height with the figures the area worked from it needs, and the area from it.
+    const auto areaFrom = [&](double height) {
+        return StatedArea((Half(Typed(base.value)) * Exact(height)).value()).working;
+    };
+    const double trueHeight = Typed(side.value).times(SineOfDegrees(DecimalValue(angle.value)));
+    const ShownValue height = ShownFor(trueHeight, StatedLength, areaFrom);
     const float across = float(side.value * std::cos(double(angle.value * Degree)));
     const float up = float(std::sqrt(double(Square(side.value)) - double(Square(across))));
     const float scale = 180 / (across + up + base.value);
@@ -120,8 +136,8 @@ void AssessmentMaths::TriangleAreaQuestion() {
     RESUME_NEXT(PrintPlain(115, 125, AngleSign, 13));
     RESUME_NEXT(DrawAngleMark(100, 140, 30, 13, Degree, angle.value * Degree));
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Triangle Area"));
+    RESUME_NEXT(AnswerOptions(
+        AnswerKind::Area, (Half(Typed(base.value)) * Exact(trueHeight)).value(), "Triangle Area"));
     RESUME_NEXT(PrintPlain(20, 165, "height = Sin(" + AngleSign + ") " + Times + " side", White));
     std::int16_t bold = 0;
     RESUME_NEXT(
@@ -134,12 +150,12 @@ void AssessmentMaths::TriangleAreaQuestion() {
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
                            "height = Sin(" + F(angle.value) + ") " + Times + " " + F(side.value) +
-                               " = " + FormatLength(height),
+                               " = " + height.statement,
                            White));
     bold = 0;
-    RESUME_NEXT(PrintFraction(10, 60, 8, "Area", White, True,
-                              F(base.value) + " " + Times + " " + F(height), "2", bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 60, " = " + answerText, White));
+    RESUME_NEXT(
+        PrintFraction(10, 60, 8, "Area", White, True, By(F(base.value), height.text), "2", bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 60, " = " + areaFrom(height.value), White));
 }
 
 void AssessmentMaths::CylinderSurfaceQuestion() {
@@ -149,9 +165,16 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
     RESUME_NEXT(PrintPlain(20, 40, "radius = " + radius.text, 12));
     RESUME_NEXT(PrintPlain(20, 60, "length = " + length.text, 10));
 
-    const float end = Square(radius.value) * Pi;
-    const float curved = 2 * Pi * radius.value * length.value;
-    const float total = end + end + curved;
+    // The end and curved areas by the true pi, each with the figures the total worked from them
+    // needs, and the total from them.
+    const auto totalFrom = [](double end, double curved) {
+        return (Exact(end) * 2 + Exact(curved)).value();
+    };
+    const ShownAreas areas =
+        ShownAreasFor(CircleArea(radius.value),
+                      PiTimes(2 * Typed(radius.value) * Typed(length.value)), totalFrom);
+    const ShownValue& end = areas.first;
+    const ShownValue& curved = areas.second;
     const float scale = 100 / (std::fabs(radius.value) + std::fabs(length.value));
     const float r = radius.value * scale;
     const float l = length.value * scale / DrawStretchY;
@@ -174,8 +197,10 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
     RESUME_NEXT(
         DrawVerticalDimension(250 + r + 14, Bottom, l / 2, 10, False, "length", True, True));
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, total, "Surface Area."));
+    RESUME_NEXT(AnswerOptions(
+        AnswerKind::Area,
+        PiTimes(2 * Typed(radius.value) * (Typed(radius.value) + Typed(length.value))),
+        "Surface Area."));
     RESUME_NEXT(PrintPlain(20, 160, "End area = pi " + Times + " R" + Squared, White));
     RESUME_NEXT(PrintPlain(20, 175, "Curved surface = circumference " + Times + " length", White));
     RESUME_NEXT(PrintPlain(
@@ -184,18 +209,16 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
                       " and length of " + length.text + ".");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(10, 25,
-                           "End = " + F(Pi) + " " + Times + " " + F(radius.value) + Squared +
-                               " = " + F(Square(radius.value) * Pi) + "cm" + Squared,
-                           White));
+    RESUME_NEXT(PrintPlain(
+        10, 25, "End = " + By(PiSign, F(radius.value)) + Squared + " = " + end.statement, White));
     RESUME_NEXT(PrintPlain(10, 50,
-                           "Curved = 2 " + Times + " " + F(Pi) + " " + Times + " " +
-                               F(radius.value) + " " + Times + " " + F(length.value) + " = " +
-                               FormatArea(curved),
+                           "Curved = 2 " + Times + " " +
+                               By(PiSign, By(F(radius.value), F(length.value))) + " = " +
+                               curved.statement,
                            White));
     RESUME_NEXT(PrintPlain(10, 75,
-                           "Total surface = " + F(curved) + " + " + F(end) + " " + Times +
-                               " 2 = " + answerText,
+                           "Total surface = " + curved.text + " + " + By(end.text, "2") + " = " +
+                               StatedArea(totalFrom(end.value, curved.value)).working,
                            White));
 }
 
@@ -204,10 +227,12 @@ void AssessmentMaths::sub8() {
     const float diameter = DrawGiven(ValueKind::Length, 50).value;
     const QString diameterText = FormatLength(diameter);
     QuestionRadius = diameter / 2;
-    const QString radiusText = FormatLength(QuestionRadius);
+    // The radius written in the working with every figure, the area by the true pi.
+    const ExactDecimal radius = Half(Typed(diameter));
+    const double area = PiTimes(4 * radius * radius);
+    const QString radiusText = FormatLengthDouble(radius.value());
     RESUME_NEXT(PrintPlain(20, 40, "Sphere diameter = " + diameterText, 13));
     RESUME_NEXT(PrintPlain(20, 70, "Sphere radius = " + radiusText, 14));
-    const float area = Square(QuestionRadius) * (4 * Pi);
 
     // The sphere, a disc with its equator: dashes on the far half, a solid arc on the near half.
     constexpr float CentreX = 270;
@@ -235,8 +260,7 @@ void AssessmentMaths::sub8() {
     RESUME_NEXT(DrawLine(0, 195, CentreY, False, 0, -93.75f, 13, ""));
     RESUME_NEXT(DrawLine(0, 345, CentreY, False, 0, -93.75f, 13, ""));
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Surface Area"));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Area, area, "Surface Area"));
     RESUME_NEXT(
         PrintPlain(20, 190, "Surface Area =  4 " + Times + " pi " + Times + " r" + Squared, White));
     Label1()->setText("Calculate the surface area of a sphere with a diameter of " + diameterText +
@@ -244,8 +268,9 @@ void AssessmentMaths::sub8() {
 
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
-                           "Surface Area =  4 " + Times + " 3.142 " + Times + " " +
-                               F(QuestionRadius) + Squared + " = " + answerText,
+                           "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
+                               FormatTypedDouble(radius.value()) + Squared + " = " +
+                               StatedArea(area).working,
                            White));
 }
 

@@ -50,7 +50,9 @@ float MixedNumberWorking(float p, float q) {
         const float reducedRemainder = float(ShownNumber(F(remainder / divisor)));
         const float reducedDenominator = float(ShownNumber(F(denominator / divisor)));
         if (reducedRemainder != p || reducedDenominator != q) {
-            RESUME_NEXT(PrintPlain(20, 95, " = " + ShortText(whole), White));
+            // A mixed number with no whole part is the fraction alone: "= 1/2", not "= 0 1/2".
+            const QString wholePart = whole == 0 ? QString() : " " + ShortText(whole);
+            RESUME_NEXT(PrintPlain(20, 95, " =" + wholePart, White));
             RESUME_NEXT(PrintFraction(RightOfLast(-5), 95, 8, "", White, False,
                                       ShortText(reducedRemainder), ShortText(reducedDenominator),
                                       bold));
@@ -90,17 +92,21 @@ void AssessmentMaths::FractionProductQuestion() {
     CurrentPicture = Picture1();
     RESUME_NEXT(AnswerOptions(AnswerKind::NoneRound, value, "Decimal No."));
 
-    // The general rule, below the visible picture.
+    // The general rule and its legend, below the fractions' lower separator and inside the
+    // picture.
     constexpr std::int32_t RuleColour = 10;
+    constexpr int RuleRow = 178;
+    constexpr int LegendRow = 199;
     bold = True;
-    RESUME_NEXT(PrintFraction(20, 260, 8, "", RuleColour, False, "n1", "d1", bold));
+    RESUME_NEXT(PrintFraction(20, RuleRow, 8, "", RuleColour, False, "n1", "d1", bold));
     bold = True;
-    RESUME_NEXT(PrintFraction(RightOfLast(10), 260, 8, " " + Times + " ", RuleColour, False, "n2",
-                              "d2", bold));
+    RESUME_NEXT(PrintFraction(RightOfLast(10), RuleRow, 8, " " + Times + " ", RuleColour, False,
+                              "n2", "d2", bold));
     bold = True;
-    RESUME_NEXT(PrintFraction(RightOfLast(10), 260, 8, "", RuleColour, True, "n1 " + Times + " n2",
-                              "d1 " + Times + " d2", bold));
-    RESUME_NEXT(PrintTextWidth(20, 295, "n = numerator : d = denominator.", RuleColour, 8, true));
+    RESUME_NEXT(PrintFraction(RightOfLast(10), RuleRow, 8, "", RuleColour, True,
+                              "n1 " + Times + " n2", "d1 " + Times + " d2", bold));
+    RESUME_NEXT(
+        PrintTextWidth(20, LegendRow, "n = numerator : d = denominator.", RuleColour, 8, true));
 }
 
 void AssessmentMaths::DegreesRadiansQuestion() {

@@ -4,12 +4,16 @@
 #include "quiz/QuestionText.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 namespace quorinth {
 
@@ -30,8 +34,189 @@ void PrintLegendEntry(int x, int y, const QString& name, const QString& base, co
     RESUME_NEXT(PrintPlain(RightOfLast(1), y - 2, index, colour));
 }
 
-double Power(float base, float index) {
-    return CheckedPower(base, ToInt32(index));
+// A power of a base that shows two decimals, from the whole hundredths the base stands for: every
+// figure of the hundredths' power is held, and the long double keeps nineteen of the result.
+struct ExactPower {
+    __int128 hundredths = 1; // the base's hundredths to the index
+    int index = 0;
+};
+
+ExactPower PowerOf(float base, float index) {
+    ExactPower power{1, ToInt32(index)};
+    const auto hundredths = std::llround(DecimalValue(base) * 100);
+    for (int factor = 0; factor < power.index; ++factor) {
+        power.hundredths *= hundredths;
+    }
+    return power;
+}
+
+// A decimal text as the formatters write it: no zero past the second decimal, a whole number bare.
+QString WithoutPaddingZeros(QString text) {
+    if (text.contains('.')) {
+        while (text.endsWith('0') && text.size() - text.indexOf('.') > 3) {
+            text.chop(1);
+        }
+        if (text.endsWith(".00")) {
+            text.chop(3);
+        }
+    }
+    return text;
+}
+
+__int128 PowerOfTen(int exponent) {
+    __int128 power = 1;
+    for (int factor = 0; factor < exponent; ++factor) {
+        power *= 10;
+    }
+    return power;
+}
+
+// numerator / denominator (both positive) to the decimals given, worked exactly and rounded a
+// half away from zero, as the formatters write it.
+QString QuotientText(__int128 numerator, __int128 denominator, int decimals) {
+    __int128 whole = numerator / denominator;
+    __int128 rest = numerator % denominator;
+    QString fraction;
+    for (int place = 0; place < decimals; ++place) {
+        rest *= 10;
+        fraction += QChar('0' + int(rest / denominator));
+        rest %= denominator;
+    }
+    if (2 * rest >= denominator) {
+        qsizetype place = fraction.size() - 1;
+        for (; place >= 0 && fraction[place] == '9'; --place) {
+            fraction[place] = '0';
+        }
+        if (place >= 0) {
+            fraction[place] = QChar(fraction[place].unicode() + 1);
+        } else {
+            ++whole;
+        }
+    }
+    QString digits;
+    do {
+        digits.prepend(QChar('0' + int(whole % 10)));
+        whole /= 10;
+    } while (whole > 0);
+    return WithoutPaddingZeros(decimals > 0 ? digits + "." + fraction : digits);
+}
+
+// A decimal text as its whole units and the number of its decimals: 12.345 is 12345 and 3.
+struct DecimalUnits {
+    __int128 units = 0;
+    int places = 0;
+};
+
+DecimalUnits UnitsOf(const QString& text) {
+    DecimalUnits decimal;
+    bool afterPoint = false;
+    for (const QChar character : text) {
+        if (character == '.') {
+            afterPoint = true;
+        } else {
+            decimal.units = decimal.units * 10 + character.digitValue();
+            decimal.places += afterPoint ? 1 : 0;
+        }
+    }
+    return decimal;
+}
+
+QString PowerText(const ExactPower& power, int decimals) {
+    return QuotientText(power.hundredths, PowerOfTen(2 * power.index), decimals);
+}
+
+// (p1 × p2) ÷ (p3 ÷ p4), worked from the exact powers.
+long double IndexResult(const std::array<ExactPower, 4>& powers) {
+    const long double places =
+        std::pow(100.0L, powers[2].index - powers[0].index - powers[1].index - powers[3].index);
+    return static_cast<long double>(powers[0].hundredths) *
+           static_cast<long double>(powers[1].hundredths) *
+           static_cast<long double>(powers[3].hundredths) /
+           static_cast<long double>(powers[2].hundredths) * places;
+}
+
+// A result rounded once, in long double, to the places the formatters write it with: two
+// decimals, fewer past thirteen whole figures, a whole number below 2^52 in full and fifteen
+// significant figures beyond, so that writing the double rounds nothing again (312716571127.78497
+// reads 312716571127.78, where its double's fifteen figures, 312716571127.785, would read .79).
+double AtItsPlaces(long double value) {
+    constexpr int MostFigures = 15;
+    const long double magnitude = std::fabs(value);
+    const int whole = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
+    const int places =
+        magnitude < WholeFiguresBelow ? std::clamp(MostFigures - whole, 0, 2) : MostFigures - whole;
+    const long double scale = std::pow(10.0L, places);
+    return double(std::round(value * scale) / scale);
+}
+
+QString ResultText(long double value) {
+    return CorrectAnswerText(AnswerKind::Decimal, AtItsPlaces(value));
+}
+
+// A number as written, in long double, so that a step worked from it keeps every figure shown.
+long double AsWritten(const QString& text) {
+    return std::strtold(text.toLatin1().constData(), nullptr);
+}
+
+// numerator / denominator written exactly with the fewest decimals, from two (three significant
+// figures under 0.1) up to nineteen figures, for which holds is true of the value as written.
+QString WrittenFor(__int128 numerator, __int128 denominator,
+                   const std::function<bool(long double written)>& holds) {
+    constexpr int MostFigures = 19;
+    const long double value =
+        static_cast<long double>(numerator) / static_cast<long double>(denominator);
+    const int whole = value > 0 ? int(std::floor(std::log10(value))) + 1 : 1;
+    const int fewest = value > 0 && value < 0.1L ? 3 - whole : 2;
+    QString text = QuotientText(numerator, denominator, fewest);
+    for (int decimals = fewest + 1; !holds(AsWritten(text)) && decimals <= MostFigures - whole;
+         ++decimals) {
+        text = QuotientText(numerator, denominator, decimals);
+    }
+    return text;
+}
+
+// The working's texts: the four powers, their product and their quotient, each written with the
+// figures the next step needs, so that the product over the quotient as shown gives the result at
+// its places; where no figures a long double keeps do so, the result is stated as approximate.
+struct IndexWorking {
+    std::array<QString, 4> powers;
+    QString product;
+    QString quotient;
+    bool givesResult = false;
+};
+
+IndexWorking WorkingFor(const std::array<ExactPower, 4>& powers, const QString& resultText) {
+    const auto givesResult = [&](long double product, long double quotient) {
+        return ResultText(product / quotient) == resultText;
+    };
+    IndexWorking working;
+    std::array<long double, 4> shown{};
+    // The powers with two decimals, or with more where the result needs them.
+    constexpr int MostDecimals = 10;
+    for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
+        for (int n = 0; n < 4; ++n) {
+            working.powers[n] = PowerText(powers[n], decimals);
+            shown[n] = AsWritten(working.powers[n]);
+        }
+        if (givesResult(shown[0] * shown[1], shown[2] / shown[3])) {
+            break;
+        }
+    }
+    // The product and the quotient of the powers as shown, worked exactly.
+    std::array<DecimalUnits, 4> units{};
+    for (int n = 0; n < 4; ++n) {
+        units[n] = UnitsOf(working.powers[n]);
+    }
+    const long double quotient = shown[2] / shown[3];
+    working.product =
+        WrittenFor(units[0].units * units[1].units, PowerOfTen(units[0].places + units[1].places),
+                   [&](long double product) { return givesResult(product, quotient); });
+    const long double product = AsWritten(working.product);
+    working.quotient = WrittenFor(
+        units[2].units * PowerOfTen(units[3].places), units[3].units * PowerOfTen(units[2].places),
+        [&](long double quotient) { return givesResult(product, quotient); });
+    working.givesResult = givesResult(product, AsWritten(working.quotient));
+    return working;
 }
 
 } // namespace
@@ -75,7 +260,7 @@ void AssessmentMaths::SquareRootQuestion() {
     RESUME_NEXT(Draw3dLine(40, 14, 2));
     RESUME_NEXT(Draw3dLine(160, 14, 2));
     RESUME_NEXT(PrintGiven(120, 70, "Number ...." + number.text, 10));
-    const float root = float(std::sqrt(double(number.value)));
+    const double root = std::sqrt(DecimalValue(number.value));
     std::int16_t bold = True;
     RESUME_NEXT(PrintSquareRoot(120, 110, 10, "", 13, True, number.text, bold));
 
@@ -89,8 +274,14 @@ void AssessmentMaths::SquareRootQuestion() {
     BeginWorking();
     bold = 0;
     RESUME_NEXT(PrintSquareRoot(10, 25, 8, "", White, False, number.text, bold));
+    // A rounded root squared back is near the number, not equal to it.
+    const QString rootText = FormatValueDouble(root);
+    const ExactDecimal shownRoot = ExactDecimal::OfDecimal(ShownNumber(rootText));
+    const QString equals =
+        (shownRoot * shownRoot - ExactDecimal::Of(number.value)).isZero() ? "=" : NearlyEquals;
     RESUME_NEXT(PrintPlain(
-        10, 60, "= " + F(root) + " " + Times + " " + F(root) + " = " + number.text, White));
+        10, 60, "= " + rootText + " " + Times + " " + rootText + " " + equals + " " + number.text,
+        White));
 }
 
 void AssessmentMaths::IndexNumbersQuestion() {
@@ -134,26 +325,23 @@ void AssessmentMaths::IndexNumbersQuestion() {
     RESUME_NEXT(DrawLine(0, 100, 98, False, rowEnd - 100, 0, White, ""));
 
     BeginWorking();
-    // The powers in double precision; the working shows them as singles.
-    std::array<double, 4> exact{};
-    std::array<float, 4> powers{};
+    std::array<ExactPower, 4> powers{};
     for (int n = 0; n < 4; ++n) {
-        RESUME_NEXT({
-            exact[n] = Power(bases[n], indices[n]);
-            powers[n] = ToSingle(exact[n]);
-        });
+        RESUME_NEXT(powers[n] = PowerOf(bases[n], indices[n]));
     }
+    const double result = AtItsPlaces(IndexResult(powers));
+    const QString resultText = CorrectAnswerText(AnswerKind::Decimal, result);
+    const IndexWorking working = WorkingFor(powers, resultText);
     std::int16_t bold = 0;
     RESUME_NEXT(PrintFraction(10, 30, 8, "", White, True,
-                              F(powers[0]) + " " + Times + " " + F(powers[1]),
-                              F(powers[2]) + " " + Divide + " " + F(powers[3]), bold));
+                              working.powers[0] + " " + Times + " " + working.powers[1],
+                              working.powers[2] + " " + Divide + " " + working.powers[3], bold));
     bold = 0;
-    RESUME_NEXT(PrintFraction(10, 70, 8, "", White, True, F(powers[1] * powers[0]),
-                              F(powers[2] / powers[3]), bold));
+    RESUME_NEXT(PrintFraction(10, 70, 8, "", White, True, working.product, working.quotient, bold));
     QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal,
-                                           exact[1] * exact[0] / (exact[2] / exact[3]), "Result"));
-    RESUME_NEXT(PrintPlain(10, 100, " = " + answerText, White));
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, result, "Result"));
+    const QString equals = working.givesResult ? " = " : " " + NearlyEquals + " ";
+    RESUME_NEXT(PrintPlain(10, 100, equals + answerText, White));
 
     CurrentPicture = Picture1();
     Label1()->setText("From the given base numbers and index values calculate the result. Where "

@@ -4,7 +4,9 @@
 #include "quiz/QuestionText.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
@@ -25,13 +27,50 @@ void DrawBracket(float x, float y, float radius, float startDegrees, float endDe
                endDegrees * RadiansPerDegree, aspect);
 }
 
-// "(" and ")" as the arcs that enclose a power's base.
-void DrawOpeningBracket(float x, float y, float radius) {
-    DrawBracket(x, y, radius, 162, 198);
+// "(" and ")" as the arcs that enclose a power's base, placed by the x of their outer point: an
+// arc of 36 degrees of a circle of that radius.
+void DrawOpeningBracket(float leftmost, float y, float radius) {
+    DrawBracket(leftmost + radius, y, radius, 162, 198);
 }
 
-void DrawClosingBracket(float x, float y, float radius) {
-    DrawBracket(x, y, radius, 342, 18);
+void DrawClosingBracket(float rightmost, float y, float radius) {
+    DrawBracket(rightmost - radius, y, radius, 342, 18);
+}
+
+// Where the compound-interest formula's brackets and power stand: the row of the brackets' middle,
+// their radii and the row of the power.
+struct BracketPlaces {
+    float bracketY;
+    float openingRadius;
+    float closingRadius;
+    int powerY;
+};
+
+// lead, then "(1 + numerator/denominator)" raised to the power: the opening bracket in the blanks
+// between the lead and "1 + ", as measured in the text's own font, and the closing one just after
+// the fraction's end, so that the brackets enclose the sum whatever the lead's width.
+void PrintBracketedPower(int x, int y, const QString& lead, const QString& blanks,
+                         const QString& numerator, const QString& denominator, const QString& power,
+                         const BracketPlaces& places) {
+    constexpr float BracketDepth = 4; // how far an arc of 36 degrees bulges out of its ends
+    constexpr float Clearance = 3;
+    float leadEnd = 0;
+    float sumStart = 0;
+    RESUME_NEXT({
+        leadEnd = float(x + MeasureSubSup(lead, 8, false));
+        sumStart =
+            float(x + MeasureSubSup(lead + blanks + "1", 8, false) - MeasureSubSup("1", 8, false));
+    });
+    std::int16_t bold = 0;
+    RESUME_NEXT(PrintFraction(ToInt16(x), ToInt16(y), 8, lead + blanks + "1 + ", White, False,
+                              numerator, denominator, bold));
+    float fractionEnd = 0;
+    RESUME_NEXT(fractionEnd = float(CurrentSurface().currentX()));
+    RESUME_NEXT(DrawOpeningBracket((leadEnd + sumStart - BracketDepth) / 2, places.bracketY,
+                                   places.openingRadius));
+    const float closingEnd = fractionEnd + Clearance + BracketDepth;
+    RESUME_NEXT(DrawClosingBracket(closingEnd, places.bracketY, places.closingRadius));
+    RESUME_NEXT(PrintPlain(ToInt16(closingEnd + Clearance), places.powerY, power, White));
 }
 
 } // namespace
@@ -95,16 +134,26 @@ void AssessmentMaths::PercentageChangeQuestion() {
     BeginWorking();
     bold = 0;
     RESUME_NEXT(PrintFraction(10, 30, 8, "As a fraction", White, True, change.text, "100", bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 30, " " + Times + " " + F(length.value), White));
-    const float increase = change.value / 100 * length.value;
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 30, " = " + D(increase), White));
-    const float newLength = float(ShownNumber(DecimalText(increase + length.value, 2, 2)));
-    RESUME_NEXT(PrintPlain(10, 70,
-                           "= " + DecimalText(length.value, 2, 2) + " + " + D(increase) + " = " +
-                               ShortText(newLength),
-                           White));
+    // The lengths in centimetres, the new one converted where the choices show metres; the
+    // increase with the figures the sum needs.
+    const double original = DecimalValue(length.value);
+    const double increase = DecimalValue(change.value) * original / 100;
+    const double newLength = original + increase;
+    const StatedMeasure stated = StatedLength(newLength);
+    const double figure = ShownNumber(stated.figure);
+    const int figurePlaces = DecimalsShown(stated.figure);
+    const QString increaseText =
+        FiguresFor(increase, FormatValueDouble,
+                   [&](double written) {
+                       return RoundedDecimal(original + written, figurePlaces) == figure;
+                   }) +
+        "cm";
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 30,
+                           " " + Times + " " + length.text + " = " + increaseText, White));
+    RESUME_NEXT(PrintPlain(
+        10, 70, "= " + length.text + " + " + increaseText + " = " + stated.working, White));
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Length, length.value + increase, "New length."));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Length, newLength, "New length."));
 }
 
 void AssessmentMaths::CompoundInterestQuestion() {
@@ -143,33 +192,20 @@ void AssessmentMaths::CompoundInterestQuestion() {
     QString answerText;
     RESUME_NEXT(answerText =
                     AnswerOptions(AnswerKind::Currency,
-                                  CheckedPower(double(rate) / 100 + 1, ToInt32(period)) * principal,
+                                  CheckedPower(DecimalValue(rate) / 100 + 1, ToInt32(period)) *
+                                      DecimalValue(principal),
                                   "Final value"));
 
-    std::int16_t bold = 0;
-    RESUME_NEXT(PrintFraction(15, 165, 8,
-                              "Principal after n years =   Principal " + Times + "    1 + ", White,
-                              False, "interest", "100", bold));
-    RESUME_NEXT(DrawOpeningBracket(310, 170, 80));
-    RESUME_NEXT(DrawClosingBracket(240, 170, 80));
-    RESUME_NEXT(PrintPlain(325, 150, "n years", White));
+    PrintBracketedPower(15, 165, "Principal after n years =   Principal " + Times, "    ",
+                        "interest", "100", "n years", {170, 80, 80, 150});
     Label1()->setText("If \u00A3" + principalText + " is invested for " + periodText +
                       " years at an interest rate of " + rateText +
                       "%. What is the value of the principle plus interest at the end of this "
                       "period?");
 
     BeginWorking();
-    // The brackets follow the measured width of the label that starts the line.
-    const QString label = "After n years  =    " + principalText + " " + Times;
-    std::int16_t labelWidth = 0;
-    RESUME_NEXT(labelWidth = MeasureSubSup(label, 8, false));
-    bold = 0;
-    RESUME_NEXT(PrintFraction(10, 30, 8, label + "  1 + ", White, False, rateText, "100", bold));
-    float fractionEnd = 0;
-    RESUME_NEXT(fractionEnd = float(CurrentSurface().currentX()));
-    RESUME_NEXT(DrawOpeningBracket(labelWidth + 100, 40, 85));
-    RESUME_NEXT(PrintPlain(ToInt16(fractionEnd + 10), 15, periodText, White));
-    RESUME_NEXT(DrawClosingBracket(fractionEnd - 70, 40, 80));
+    PrintBracketedPower(10, 30, "After n years  =    " + principalText + " " + Times, "  ",
+                        rateText, "100", periodText, {40, 85, 80, 15});
     RESUME_NEXT(PrintPlain(10, 70, " = " + answerText, White));
 }
 
@@ -189,18 +225,21 @@ void AssessmentMaths::ProportionalPartsQuestion() {
                                names[part] + ". = " + partTexts[part] + " parts", colours[part]));
     }
 
+    // Each share from the whole numbers, the product first, so that it is rounded once when
+    // written.
     const float total = parts[0] + parts[1] + parts[2];
-    std::array<float, 3> shares{};
+    std::array<double, 3> shares{};
     for (int part = 0; part < 3; ++part) {
-        shares[part] = quantity.value / total * parts[part];
+        shares[part] =
+            DecimalValue(quantity.value) * DecimalValue(parts[part]) / DecimalValue(total);
     }
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, shares[2], "Amount given to C"));
 
     // The bars stand on y 160, 200 units high together.
-    const float scale = 200 / (shares[0] + shares[1] + shares[2]);
+    const double scale = 200 / (shares[0] + shares[1] + shares[2]);
     for (int part = 0; part < 3; ++part) {
         const float left = 145 + 55 * part;
-        RESUME_NEXT(DrawLine(0, left, 160, True, left + 50, 160 - shares[part] * scale,
+        RESUME_NEXT(DrawLine(0, left, 160, True, left + 50, float(160 - shares[part] * scale),
                              colours[part], "BF"));
         RESUME_NEXT(PrintPlain(150 + 55 * part, 145, partTexts[part] + " parts", 0));
     }
@@ -220,6 +259,10 @@ void AssessmentMaths::ProportionalPartsQuestion() {
                       ". How much does C recieve.");
 
     BeginWorking();
+    std::array<QString, 3> shareTexts;
+    for (int part = 0; part < 3; ++part) {
+        shareTexts[part] = FormatValueDouble(shares[part]);
+    }
     const QString workingLabels[] = {"a.)", "b.)", "c.)"};
     for (int part = 0; part < 3; ++part) {
         const std::int16_t y = std::int16_t(30 + 30 * part);
@@ -227,12 +270,19 @@ void AssessmentMaths::ProportionalPartsQuestion() {
         RESUME_NEXT(PrintFraction(10, y, 8, workingLabels[part], White, False, F(quantity.value),
                                   D(total), bold));
         RESUME_NEXT(PrintPlain(RightOfLast(10), y,
-                               " " + Times + " " + partTexts[part] + " = " + D(shares[part]),
+                               " " + Times + " " + partTexts[part] + " = " + shareTexts[part],
                                White));
     }
+    // Shares rounded when written add up to the quantity only approximately.
+    ExactDecimal sum;
+    for (const QString& shareText : shareTexts) {
+        sum = sum + ExactDecimal::OfDecimal(ShownNumber(shareText));
+    }
+    const QString equals =
+        (sum - ExactDecimal::Of(quantity.value)).isZero() ? " = " : " " + NearlyEquals + " ";
     RESUME_NEXT(PrintPlain(10, 120,
-                           "Quantity = " + D(shares[0]) + " + " + D(shares[1]) + " + " +
-                               D(shares[2]) + " = " + quantity.text,
+                           "Quantity = " + shareTexts[0] + " + " + shareTexts[1] + " + " +
+                               shareTexts[2] + equals + quantity.text,
                            White));
 }
 

@@ -10,6 +10,7 @@
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
@@ -34,6 +35,15 @@ float Hypot(float first, float second) {
 // Degrees of the angle whose tangent is rise over run.
 float AngleOfSlope(float rise, float run) {
     return float(std::atan(double(rise) / run) / RadiansPerDegree);
+}
+
+// Degrees of the angle whose sine is the ratio, by the true factor, as a calculator gives it;
+// exactly 30 for a half, the one ratio of two sides whose angle is a whole number of degrees
+// (where the double's inverse sine gives 30.000000000000004).
+double InverseSineDegrees(double ratio) {
+    constexpr double Half = 0.5;
+    constexpr double HalfAngle = 30;
+    return ratio == Half ? HalfAngle : std::asin(ratio) / TrueRadians(1);
 }
 
 // "opposite" stands this far right of the upright.
@@ -184,10 +194,16 @@ void AssessmentMaths::SineAngleQuestion() {
     const float adjacent =
         float(std::sqrt(double(hypotenuse) * hypotenuse - double(opposite) * opposite));
     DrawAngleTriangle(opposite, adjacent, White);
-    const float angle = AngleOfSlope(opposite, adjacent);
+    // The angle from the sides as shown, and their ratio written with the figures that give that
+    // angle at its places when the inverse sine is taken of the ratio as written.
+    const double ratio = DecimalValue(opposite) / DecimalValue(hypotenuse);
+    const double angle = InverseSineDegrees(ratio);
+    const QString angleText = FormatAngleDouble(angle);
+    const QString sineText = FiguresFor(ratio, FormatValueDouble, [&](double written) {
+        return FormatAngleDouble(InverseSineDegrees(written)) == angleText;
+    });
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Angle, angle, "Angle " + AngleSign));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Angle, angle, "Angle " + AngleSign));
 
     const QString sine = "Sin " + AngleSign;
     const QString inverseSine = AngleSign + " = Sinsup(-1)(";
@@ -202,14 +218,13 @@ void AssessmentMaths::SineAngleQuestion() {
         " for two sides of a right angle triangle. Calculate the angle " + AngleSign + ".");
 
     BeginWorking();
-    const QString sineText = F(opposite / hypotenuse);
     bold = 0;
     RESUME_NEXT(PrintFraction(10, 25, 8, sine, White, True, F(opposite), F(hypotenuse), bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 25, " = " + sineText, White));
     RESUME_NEXT(PrintPlain(10, 50, "From trigonometric tables or using calculator.", White));
     bold = 0;
     RESUME_NEXT(PrintSubSup(10, 75, "angle " + inverseSine + sineText + ")", White, 8, bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 75, " = " + answerText, White));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 75, " = " + angleText, White));
 }
 
 void AssessmentMaths::CosAdjacentQuestion() {
@@ -227,8 +242,12 @@ void AssessmentMaths::CosAdjacentQuestion() {
     angle.value = AngleOfSlope(opposite, adjacent);
     DrawAngleTriangle(opposite, adjacent, AngleColour);
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, adjacent, "Adjacent"));
+    // The adjacent side worked from the angle the working shows, the hypotenuse in its unit and
+    // the side in centimetres, then in metres where it reaches them.
+    const QString workedAngle = F(angle.value);
+    const double side = CosineOfDegrees(ShownNumber(workedAngle)) * DecimalValue(hypotenuse.value);
+
+    RESUME_NEXT(AnswerOptions(AnswerKind::Length, side, "Adjacent"));
     RESUME_NEXT(
         PrintPlain(20, 190, "adjacent = Cos " + AngleSign + " " + Times + " hypotenuse.", White));
     Label1()->setText("Given that the angle " + AngleSign + " for a right angle triangle is " +
@@ -238,8 +257,8 @@ void AssessmentMaths::CosAdjacentQuestion() {
 
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
-                           "Cos (" + F(angle.value) + ") " + Times + " " + F(hypotenuse.value) +
-                               " = " + answerText,
+                           "Cos (" + workedAngle + ") " + Times + " " + hypotenuse.text + " = " +
+                               StatedLength(side).working,
                            White));
 }
 

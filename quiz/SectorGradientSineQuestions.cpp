@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <cmath>
+#include <numbers>
 
 namespace quorinth {
 
@@ -57,26 +58,28 @@ SectorArc DrawSectorArc() {
 void AssessmentMaths::SectorAreaQuestion() {
     questionTitle_ = ":   Sector Area.";
     const SectorArc arc = DrawSectorArc();
-    QuestionRadius = arc.radius;
+    // The radius at the places the picture shows it and the angle in whole degrees: the sector is
+    // drawn and its area worked from them.
+    QuestionRadius = float(ShownNumber(F(arc.radius)));
+    const float angle = std::floor(arc.end - arc.start);
 
-    // A light green disc with the minor sector over it in light red, from the unrounded angles.
+    // A light green disc with the minor sector over it in light red.
     constexpr float CentreX = 250;
     constexpr float CentreY = 100;
     RESUME_NEXT(SetFill(10, FillStyle::Solid));
     float aspect = 0;
     RESUME_NEXT(DrawCircle(0, CentreX, CentreY, QuestionRadius, 10, 0, 0, aspect));
-    const float angle = std::floor(arc.end - arc.start);
     RESUME_NEXT(CurrentSurface().setFillColor(ColourFromNumber(12)));
-    RESUME_NEXT(DrawArc(CentreX, CentreY, QuestionRadius, 12, arc.start * Degree, arc.end * Degree,
-                        {.mode = -4}));
+    RESUME_NEXT(DrawArc(CentreX, CentreY, QuestionRadius, 12, arc.start * Degree,
+                        (arc.start + angle) * Degree, {.mode = -4}));
     RESUME_NEXT(CurrentSurface().setFillStyle(FillStyle::Transparent));
 
     const QString radiusText = FormatLength(QuestionRadius);
     RESUME_NEXT(PrintPlain(20, 20, "Radius." + radiusText, 11));
     RESUME_NEXT(PrintPlain(20, 40, "Minor sector angle." + F(angle) + DegreeSign, 12));
-    const float area = float(double(QuestionRadius) * QuestionRadius * (angle / 360 * Pi));
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Sector Area"));
+    const double radius = DecimalValue(QuestionRadius);
+    const double area = radius * radius * DecimalValue(angle) * std::numbers::pi / 360;
+    RESUME_NEXT(AnswerOptions(AnswerKind::Area, area, "Sector Area"));
 
     std::int16_t bold = 0;
     RESUME_NEXT(PrintFraction(20, 185, 8, "Sector Area", White, True, "Minor sector " + AngleSign,
@@ -85,13 +88,21 @@ void AssessmentMaths::SectorAreaQuestion() {
     Label1()->setText("Calculate the area of the minor sector when the radius of the circle is " +
                       radiusText + ".");
 
+    // π written as π and worked in full; the area in cm², then, on the row below, in m² where the
+    // choices show it so, which keeps the rows inside the part of the working the quiz shows.
     BeginWorking();
     bold = 0;
+    const StatedMeasure stated = StatedArea(area);
+    const bool changesUnit = stated.working != stated.result;
     RESUME_NEXT(PrintFraction(10, 30, 8, "Sector Area", White, True, F(angle), F(360), bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 30,
-                           " " + Times + " " + F(Pi) + " " + Times + " " + F(QuestionRadius) +
-                               Squared + " = " + answerText,
+                           " " + Times + " " + PiSign + " " + Times + " " + F(QuestionRadius) +
+                               Squared + " = " +
+                               (changesUnit ? stated.figure + "cm" + Squared : stated.working),
                            White));
+    if (changesUnit) {
+        RESUME_NEXT(PrintPlain(10, 55, "= " + stated.result, White));
+    }
 }
 
 void AssessmentMaths::GradientQuestion() {
@@ -103,7 +114,6 @@ void AssessmentMaths::GradientQuestion() {
     RESUME_NEXT(PrintPlain(30, 30, "distance AB = " + distanceText, 12));
     RESUME_NEXT(PrintPlain(30, 50, "distance BC = " + riseText, 11));
 
-    const float gradient = rise / distance;
     const float angle = float(std::atan(double(rise) / distance) / Degree);
     const float slope = float(std::sqrt(double(rise) * rise + double(distance) * distance));
     const float scale = 350 / (std::fabs(distance) + std::fabs(rise) + std::fabs(slope));
@@ -133,7 +143,8 @@ void AssessmentMaths::GradientQuestion() {
     });
 
     QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, gradient, "Gradient"));
+    RESUME_NEXT(answerText = AnswerOptions(
+                    AnswerKind::Decimal, DecimalValue(rise) / DecimalValue(distance), "Gradient"));
     std::int16_t bold = 0;
     RESUME_NEXT(
         PrintFraction(20, 180, 8, "Gradient", White, True, "distance BC", "distance AB", bold));
@@ -143,7 +154,9 @@ void AssessmentMaths::GradientQuestion() {
 
     BeginWorking();
     bold = 0;
-    RESUME_NEXT(PrintFraction(10, 25, 8, "Gradient", White, True, F(rise), F(distance), bold));
+    // The lengths in centimetres, as the picture shows one in metres from 100.
+    RESUME_NEXT(PrintFraction(10, 25, 8, "Gradient", White, True, TypedCentimetres(rise),
+                              TypedCentimetres(distance), bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 25, "= " + answerText, White));
 }
 
@@ -177,15 +190,16 @@ void AssessmentMaths::SineCurveQuestion() {
     RESUME_NEXT(PrintPlain(200, 10, "Peak amplitude = " + peak.text, 12));
     RESUME_NEXT(PrintPlain(200, 30, "angle " + AngleSign + " = " + phase.text, 10));
 
-    const float sine = float(std::sin(double(phase.value * Degree)));
-    const float value = sine * peak.value;
+    // The sine of the angle as shown, and the value worked from it.
+    const double peakLength = DecimalValue(peak.value);
+    const double sine = SineOfDegrees(DecimalValue(phase.value));
+    const double value = sine * peakLength;
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, value, "Value @ " + phase.text + " "));
-    const float shownValue = float(ShownNumber(F(value)));
 
     // One period over 180 units, positive values upwards, drawn to the peak and the value.
-    const float scale = 100 / (std::fabs(peak.value) + std::fabs(value));
+    const float scale = float(100 / (std::fabs(peakLength) + std::fabs(value)));
     const float drawnPeak = peak.value * scale;
-    const float drawnValue = value * scale;
+    const float drawnValue = float(value) * scale;
     QPointF previous(80, 100);
     for (int step = 1; step <= 90; ++step) {
         const QPointF point(80 + 2 * step, 100 + std::sin(-4 * step * double(Degree)) * drawnPeak);
@@ -209,8 +223,13 @@ void AssessmentMaths::SineCurveQuestion() {
     BeginWorking();
     RESUME_NEXT(
         PrintPlain(10, 25, " = Sin(" + F(phase.value) + ") " + Times + " " + F(peak.value), White));
-    RESUME_NEXT(PrintPlain(10, 50, " = " + F(sine) + " " + Times + " " + F(peak.value), White));
-    RESUME_NEXT(PrintPlain(10, 75, " = " + ShortText(shownValue) + "cm", White));
+    // The sine with the figures the value needs, so that the product as shown gives it.
+    const QString valueText = FormatValueDouble(value);
+    const QString sineText = FiguresFor(sine, FormatValueDouble, [&](double written) {
+        return FormatValueDouble(written * peakLength) == valueText;
+    });
+    RESUME_NEXT(PrintPlain(10, 50, " = " + sineText + " " + Times + " " + F(peak.value), White));
+    RESUME_NEXT(PrintPlain(10, 75, " = " + StatedLength(value).working, White));
 }
 
 } // namespace quorinth

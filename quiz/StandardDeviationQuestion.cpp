@@ -44,6 +44,10 @@ QString TwoDecimals(float value) {
     return DecimalText(value, 2, 2);
 }
 
+QString WorkedTwoDecimals(double value) {
+    return DecimalText(value, 2, 2);
+}
+
 } // namespace
 
 void AssessmentMaths::StandardDeviationQuestion() {
@@ -106,24 +110,30 @@ void AssessmentMaths::StandardDeviationQuestion() {
     });
     Label1()->setText("Calculate the Standard Deviation of the twelve random data values.");
 
-    // The values take part with their full precision; each deviation is rounded to two decimals
-    // before it is squared.
+    // Worked from the values as shown, in whole hundredths: the total of the squared deviations
+    // from the mean is (12 × the sum of the squares − the square of the sum) / 12, exactly.
     BeginWorking();
-    float sum = 0;
+    std::int64_t sum = 0;
+    std::int64_t sumOfSquaredHundredths = 0;
     for (const float value : values) {
-        sum += value;
+        const std::int64_t hundredths = std::llround(ShownNumber(TwoDecimals(value)) * 100);
+        sum += hundredths;
+        sumOfSquaredHundredths += hundredths * hundredths;
     }
-    const float mean = sum / ValueCount;
-    float total = 0;
-    for (const float value : values) {
-        const float deviation = float(ShownNumber(TwoDecimals(value - mean)));
-        total += deviation * deviation;
-    }
-    const float deviation = std::sqrt(total / ValueCount);
+    constexpr double SquaredHundredths = 10000;
+    const double total =
+        double(ValueCount * sumOfSquaredHundredths - sum * sum) / ValueCount / SquaredHundredths;
+    const double deviation = std::sqrt(total / ValueCount);
+    const QString deviationText = WorkedTwoDecimals(deviation);
+    // The total with the figures the root needs to give the deviation as shown.
+    const QString totalText = FiguresFor(total, WorkedTwoDecimals, [&](double written) {
+        return WorkedTwoDecimals(std::sqrt(written / ValueCount)) == deviationText;
+    });
     RESUME_NEXT(PrintPlain(10, 20, "Standard Deviation.", White));
     std::int16_t bold = 0;
-    RESUME_NEXT(PrintRootFraction(10, 50, 8, "", White, False, TwoDecimals(total), "12", bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 50, " = " + TwoDecimals(deviation), White));
+    RESUME_NEXT(PrintRootFraction(10, 50, 8, "", White, False, totalText,
+                                  QString::number(ValueCount), bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 50, " = " + deviationText, White));
     RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, deviation, "Standard Deviation"));
 }
 

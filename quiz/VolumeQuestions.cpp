@@ -5,16 +5,33 @@
 #include "quiz/QuestionText.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
+#include "topics/shapes/ShapePageText.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth {
+
+namespace {
+
+// The worked areas and volumes as the Volume pages write them.
+using shape_pages::By;
+using shape_pages::CircleArea;
+using shape_pages::Exact;
+using shape_pages::PiTimes;
+using shape_pages::PlaceOfText;
+using shape_pages::ShownFor;
+using shape_pages::ShownValue;
+using shape_pages::Typed;
+
+} // namespace
 
 void AssessmentMaths::CylinderVolumeQuestion() {
     questionTitle_ = ":   Cylinder Volume.";
@@ -23,9 +40,12 @@ void AssessmentMaths::CylinderVolumeQuestion() {
     RESUME_NEXT(PrintPlain(50, 40, "radius = " + radius.text, 11));
     RESUME_NEXT(PrintPlain(50, 60, "length = " + length.text, 14));
 
-    const float end = float(double(radius.value) * radius.value) * Pi;
-    const QString endText = FormatArea(end);
-    const float volume = length.value * end;
+    // The end area by the true pi with the figures the volume worked from it needs, and the
+    // volume from it.
+    const auto volumeFrom = [&](double end) {
+        return Worked((Exact(end) * Typed(length.value)).value()).exactText(FormatVolumeDouble);
+    };
+    const ShownValue end = ShownFor(CircleArea(radius.value), StatedArea, volumeFrom);
     const float scale = 100 / (std::fabs(radius.value) + std::fabs(length.value));
     const float r = radius.value * scale;
     const float l = length.value * scale;
@@ -52,20 +72,20 @@ void AssessmentMaths::CylinderVolumeQuestion() {
     RESUME_NEXT(
         DrawVerticalDimension(250 + r + 10, Bottom, l / 2 - 5, 14, False, "Length", True, True));
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Volume, volume, "Volume"));
+    RESUME_NEXT(AnswerOptions(
+        AnswerKind::Volume,
+        PiTimes(Typed(radius.value) * Typed(radius.value) * Typed(length.value)), "Volume"));
     RESUME_NEXT(PrintPlain(20, 170, "End area =  pi  " + Times + " R" + Squared, White));
     RESUME_NEXT(PrintPlain(20, 190, "Volume = End Area " + Times + " length", White));
     Label1()->setText("A cylinder has a radius of " + radius.text + " and a length of " +
                       length.text + ". Calculate its volume.");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(10, 25,
-                           "End Area = " + F(Pi) + " " + Times + " " + F(radius.value) + Squared +
-                               " = " + endText,
-                           White));
     RESUME_NEXT(PrintPlain(
-        10, 50, "Volume = " + F(end) + " " + Times + " " + F(length.value) + " = " + answerText,
+        10, 25, "End Area = " + By(PiSign, F(radius.value)) + Squared + " = " + end.statement,
+        White));
+    RESUME_NEXT(PrintPlain(
+        10, 50, "Volume = " + By(end.text, F(length.value)) + " = " + volumeFrom(end.value),
         White));
 }
 
@@ -75,19 +95,39 @@ void AssessmentMaths::PyramidVolumeQuestion() {
     const float base = DrawGiven(ValueKind::Length, 20).value;
     const QString baseText = FormatLength(base);
     const QString heightText = FormatLength(height);
-    const float baseArea = float(double(base) * base);
-    const float volume = height / 3 * baseArea;
+    // The base area, exact, written with the figures the volume worked from it needs, and the
+    // volume from it: a third of the product, taken once.
+    const auto volumeFrom = [&](double area) {
+        return Worked(ExactDecimal::Quotient(Exact(area) * Typed(height), 3))
+            .exactText(FormatVolumeDouble);
+    };
+    const ExactDecimal baseArea = Typed(base) * Typed(base);
+    const QString trueVolume = volumeFrom(baseArea.value());
+    const QString baseAreaText =
+        FiguresFor(baseArea.value(), FormatValueDouble,
+                   [&](double written) { return volumeFrom(written) == trueVolume; });
     RESUME_NEXT(PrintPlain(20, 20, "base = " + baseText, 11));
     RESUME_NEXT(PrintPlain(20, 40, "vertical height = " + heightText, 12));
 
-    const float scale = 200 / (std::fabs(base) + std::fabs(height));
-    const float b = base * scale;
-    const float h = height * scale;
-
     // In oblique view from the apex at (220, 30): the front face, then the base as a
-    // parallelogram whose back edge lies 0.33 b right of and 0.2 b above its front edge.
+    // parallelogram whose back edge lies 0.33 b right of and 0.2 b above its front edge. A tall
+    // pyramid is drawn smaller, so that the base's dimension under its front edge (its label
+    // standing 6 above the line) stays clear of the rule under the figure.
     constexpr float ApexX = 220;
     constexpr float ApexY = 30;
+    constexpr float DimensionBelow = 10;
+    constexpr float DimensionLabelRise = 6;
+    constexpr std::int16_t RuleY = 185;
+    constexpr float RuleClearance = 2;
+    float scale = 200 / (std::fabs(base) + std::fabs(height));
+    RESUME_NEXT({
+        const QRectF label = PlaceOfText(0, 0, "base", 8, NotBold);
+        const double lowestEdge =
+            RuleY - RuleClearance - label.height() + DimensionLabelRise - DimensionBelow;
+        scale = std::min(scale, float((lowestEdge - ApexY) / std::fabs(height)));
+    });
+    const float b = base * scale;
+    const float h = height * scale;
     constexpr std::int16_t FromCurrentBy = -2;
     constexpr std::int16_t FromCurrentTo = -3;
     QPointF frontLeft;
@@ -112,17 +152,17 @@ void AssessmentMaths::PyramidVolumeQuestion() {
         DrawLine(0, ApexX, ApexY, True, float(backLeft.x()), float(backLeft.y()), White, ""));
     RESUME_NEXT(DrawLine(0, ApexX, ApexY, True, backRightX, float(backLeft.y()), White, ""));
 
-    RESUME_NEXT(DrawHorizontalDimension(float(frontLeft.x()), ApexY + h + 10, ToInt16(b / 2 - 2),
-                                        11, "base", True, True));
+    RESUME_NEXT(DrawHorizontalDimension(float(frontLeft.x()), ApexY + h + DimensionBelow,
+                                        ToInt16(b / 2 - 2), 11, "base", True, True));
     RESUME_NEXT(DrawVerticalDimension(float(frontLeft.x()) + b + 65, ApexY + h, h / 2.2f, 12, True,
                                       "vertical height", True, True));
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Volume, volume, "Volume"));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Volume,
+                              ExactDecimal::Quotient(baseArea * Typed(height), 3), "Volume"));
     std::int16_t bold = 0;
-    RESUME_NEXT(PrintFraction(20, 185, 8, "Volume", White, True, "1", "3", bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 185, Times + " base area " + Times + " vertical height",
-                           White));
+    RESUME_NEXT(PrintFraction(20, RuleY, 8, "Volume", White, True, "1", "3", bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), RuleY,
+                           Times + " base area " + Times + " vertical height", White));
     Label1()->setText("A pyramid has a base which measures " + baseText + " " + Times + " " +
                       baseText + " and a vertical height of " + heightText +
                       ". Calculate the volume ocupied by the object.");
@@ -130,9 +170,8 @@ void AssessmentMaths::PyramidVolumeQuestion() {
     BeginWorking();
     bold = 0;
     RESUME_NEXT(PrintFraction(10, 25, 8, "Volume", White, True, "1", "3", bold));
-    RESUME_NEXT(PrintPlain(
-        RightOfLast(10), 25,
-        Times + " " + F(baseArea) + " " + Times + " " + F(height) + " = " + answerText, White));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 25,
+                           Times + " " + By(baseAreaText, F(height)) + " = " + trueVolume, White));
 }
 
 } // namespace quorinth

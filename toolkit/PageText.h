@@ -20,6 +20,10 @@ inline const QString Squared = QStringLiteral("\u00B2");
 inline const QString DegreeSign = QStringLiteral("\u00B0");
 // The angle sign of the triangle and circle figures.
 inline const QString AngleSign = QStringLiteral("\u00F8");
+// "π" in a working line that works with pi in full.
+inline const QString PiSign = QStringLiteral("\u03C0");
+// "≈": a statement of a rounded value, such as a rounded root squared back.
+inline const QString NearlyEquals = QStringLiteral("\u2248");
 
 // One line of an example box: a heading is underlined.
 struct ExampleLine {

@@ -219,7 +219,8 @@ void StatsEditor::createTable(QWidget& client) {
             cells_[column][row] = cell;
         }
     }
-    MakeLabel(*panel, "No. Values", TwipsRect(120, 6600, 855, 255));
+    const QRect countPlace = TwipsRect(120, 6600, 855, 255);
+    FitLabelToText(*MakeLabel(*panel, "No. Values", countPlace), countPlace);
     combo2_ = new QComboBox(panel);
     combo2_->setGeometry(TwipsRect(1080, 6600, 975, 315));
     connect(combo2_, &QComboBox::activated, this, [this](int entry) { Combo2_Click(entry); });

@@ -60,13 +60,51 @@ TEST(ChartControl, TableBecomesLabelledRowsAndOneLinePerSeries) {
     EXPECT_EQ(control.columnCount(), 2);
     EXPECT_EQ(control.rowLabel(2), "2");
     const auto lines = Lines(control);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_THAT(lines[0]->points(), ElementsAre(QPointF(0, 4.5), QPointF(1, 7), QPointF(2, 2.25)));
-    // An empty cell leaves a gap rather than a zero.
-    EXPECT_THAT(lines[1]->points(), ElementsAre(QPointF(0, 0), QPointF(2, 3.5)));
+    // An empty cell leaves a gap rather than a zero, and the second series' line breaks there.
+    EXPECT_THAT(lines[1]->points(), ElementsAre(QPointF(0, 0)));
+    EXPECT_THAT(lines[2]->points(), ElementsAre(QPointF(2, 3.5)));
+    EXPECT_EQ(lines[2]->pen(), lines[1]->pen());
     EXPECT_EQ(control.value(2, 1), std::nullopt);
     EXPECT_LE(ValueAxis(control)->min(), 0.0);
     EXPECT_GE(ValueAxis(control)->max(), 7.0);
+}
+
+// A row without a value breaks its series' line: no point there and no segment across it, while
+// the gaps at either end and a series without gaps leave one line.
+TEST(ChartControl, EveryGapBreaksTheLineOfItsSeries) {
+    const QVariant gap;
+    const struct {
+        const char* what;
+        std::vector<QVariant> values;
+        std::vector<QList<QPointF>> lines;
+    } cases[] = {
+        {"no gap", {1, 2, 3}, {{{0, 1}, {1, 2}, {2, 3}}}},
+        {"at the ends", {gap, 2, 3, gap}, {{{1, 2}, {2, 3}}}},
+        {"inside", {-1, -2, gap, 2, 1}, {{{0, -1}, {1, -2}}, {{3, 2}, {4, 1}}}},
+        {"two running", {1, gap, gap, 4}, {{{0, 1}}, {{3, 4}}}},
+        {"each side of a value",
+         {1, 2, gap, 4, gap, 6, 7},
+         {{{0, 1}, {1, 2}}, {{3, 4}}, {{5, 6}, {6, 7}}}},
+        {"only gaps", {gap, gap}, {{}}},
+    };
+    ChartControl control;
+    control.setSeriesPenColor(1, QColor(255, 0, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartTable table;
+        for (const QVariant& value : c.values) {
+            table.push_back({QString::number(table.size()), value});
+        }
+        control.setChartData(table);
+        const auto lines = Lines(control);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (std::size_t line = 0; line < c.lines.size(); ++line) {
+            EXPECT_EQ(lines[int(line)]->points(), c.lines[line]);
+            EXPECT_EQ(lines[int(line)]->pen().color(), QColor(255, 0, 0));
+        }
+    }
 }
 
 TEST(ChartControl, TextThatIsNoNumberLeavesAGapAndOutOfRangeReadsAreEmpty) {
@@ -89,7 +127,7 @@ TEST(ChartControl, CountsGrowWithEmptyCellsAndKeepTheValuesThere) {
 
     EXPECT_EQ(control.value(1, 2), 2.25);
     EXPECT_EQ(control.value(1, 3), std::nullopt);
-    EXPECT_EQ(Lines(control).size(), 3);
+    EXPECT_EQ(Lines(control).size(), 4); // the second series' line broken at its gap in two
     EXPECT_TRUE(Lines(control)[2]->points().isEmpty());
 
     control.setRowCount(-2);
@@ -140,7 +178,7 @@ TEST(ChartControl, SeriesPenLinesHoldThroughNewDataAndForSeriesNotYetShown) {
     control.setColumnCount(3);
 
     const auto lines = Lines(control);
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4); // the second series' line broken at its gap in two
     EXPECT_EQ(lines[0]->pen().style(), Qt::SolidLine);
     EXPECT_EQ(lines[0]->pen().widthF(), 1.0);
     EXPECT_EQ(lines[2]->pen().style(), Qt::DashLine);
@@ -405,9 +443,9 @@ TEST(ChartControl, StatisticLinesComeFromTheSeriesValuesWithoutItsGaps) {
                 EXPECT_EQ(lines[line].style, series == 1 ? Qt::DotLine : Qt::DashDotLine);
             }
         }
-        // Drawn as lines of their own, beside the two series.
+        // Drawn as lines of their own, beside the two series (the second broken at its gap).
         const std::size_t drawn = 2 * (sample.kinds == ChartControl::StatisticDeviation ? 2 : 1);
-        EXPECT_EQ(std::size_t(Lines(control).size()), 2 + (sample.kinds ? drawn : 0));
+        EXPECT_EQ(std::size_t(Lines(control).size()), 3 + (sample.kinds ? drawn : 0));
     }
 }
 

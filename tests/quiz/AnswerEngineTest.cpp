@@ -56,6 +56,16 @@ TEST(AnswerText, WritesEachKind) {
     EXPECT_EQ(AnswerText(AnswerKind::Angle, 30.5f), "30.50\u00B0");
 }
 
+// A correct answer worked in double is written from the double's own decimal, where a single
+// would lose figures or cross a half; one a single holds exactly is written as that single.
+TEST(CorrectAnswerText, KeepsTheFiguresOfTheWorkedAnswer) {
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 157419.4924561161), "157419.49");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 1645.8549), "1645.85");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Length, 204.165), "2.04m");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::NoneRound, 5.0 / 12), " .4166667");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, double(2.675f)), "2.68");
+}
+
 class RandomValueTest : public testing::Test {
 protected:
     RandomValueTest() { ResetSharedState(); }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace quorinth {
 namespace {
@@ -56,11 +58,11 @@ TEST_F(QuizTest, TriangleAreaIsScaledToItsComponents) {
     const double height = std::sin(60 * std::numbers::pi / 180) * 30;
     EXPECT_EQ(correctChoice(), AnswerText(AnswerKind::Area, float(100 * height / 2)));
     EXPECT_TRUE(
-        DrawingRecord(*quiz.Calcbox()).textAt("height = Sin(60) \u00D7 30 = 25.98cm", 10, 25));
+        DrawingRecord(*quiz.Calcbox()).textAt("height = Sin(60) \u00D7 30 = 25.9808cm", 10, 25));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
-// The end area is written in cm² by its own text, the other lines by the area formatter.
+// The end and curved areas by the true pi, written with the figures the total needs.
 TEST_F(QuizTest, CylinderSurfaceWorksItsThreeAreas) {
     QueueValues({{25, 25}, {20, 20}});
     setQuestion(AssessmentMaths::CylinderSurfaceNumber);
@@ -68,9 +70,9 @@ TEST_F(QuizTest, CylinderSurfaceWorksItsThreeAreas) {
     EXPECT_EQ(correctChoice(), "5654.87cm\u00B2");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Surface Area.'");
     const DrawingRecord working(*quiz.Calcbox());
-    EXPECT_TRUE(working.textAt("End = 3.14 \u00D7 20\u00B2 = 1256.64cm\u00B2", 10, 25));
+    EXPECT_TRUE(working.textAt("End = \u03C0 \u00D7 20\u00B2 = 1256.64cm\u00B2", 10, 25));
     EXPECT_TRUE(
-        working.textAt("Curved = 2 \u00D7 3.14 \u00D7 20 \u00D7 25 = 3141.59cm\u00B2", 10, 50));
+        working.textAt("Curved = 2 \u00D7 \u03C0 \u00D7 20 \u00D7 25 = 3141.59cm\u00B2", 10, 50));
     EXPECT_TRUE(
         working.textAt("Total surface = 3141.59 + 1256.64 \u00D7 2 = 5654.87cm\u00B2", 10, 75));
     EXPECT_EQ(
@@ -113,9 +115,63 @@ TEST_F(QuizTest, SphereEquatorIsDashedBehindAndSolidInFront) {
     EXPECT_EQ(correctChoice(), "7853.98cm\u00B2");
     EXPECT_TRUE(
         DrawingRecord(*quiz.Calcbox())
-            .textAt("Surface Area =  4 \u00D7 3.142 \u00D7 25\u00B2 = 7853.98cm\u00B2", 10, 25));
+            .textAt("Surface Area =  4 \u00D7 \u03C0 \u00D7 25\u00B2 = 7853.98cm\u00B2", 10, 25));
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Surface Area'");
     EXPECT_TRUE(RecordedSkips().empty());
+}
+
+// The working reaches the true answer from what it shows, and the choice marked correct is that
+// answer: a product's half rounded up (once "7510.36cm²"), an area in cm² changed to m² in
+// writing, a height and an end area with the figures the area and the total need (once an area
+// worked from the unrounded height beside a height shown as 22.63), and π written as it is worked
+// (once "3.14 × 17.59² = 972.03cm²").
+TEST_F(QuizTest, AreaWorkingReachesTheTrueAnswer) {
+    struct Case {
+        int question;
+        std::vector<std::pair<float, float>> values; // default, value drawn
+        std::vector<std::pair<double, QString>> rows;
+        QString choice;
+    };
+    const QString squared = QStringLiteral("\u00B2");
+    const QString times = QStringLiteral(" \u00D7 ");
+    const QString pi = QStringLiteral("\u03C0");
+    const Case cases[] = {
+        {AssessmentMaths::ParallelogramAreaNumber,
+         {{45, 45}, {100, 105.75f}, {50, 71.02f}},
+         {{25, "Area = 105.75" + times + "71.02 = 7510.37cm" + squared}},
+         "7510.37cm" + squared},
+        {AssessmentMaths::ParallelogramAreaNumber,
+         {{45, 45}, {100, 141.06f}, {50, 71.49f}},
+         {{25, "Area = 141.06" + times + "71.49 = 10084.38cm" + squared + " = 1.01m" + squared}},
+         "1.01m" + squared},
+        {AssessmentMaths::TriangleAreaNumber,
+         {{45, 49}, {100, 87.95f}, {50, 30}},
+         {{25, "height = Sin(49)" + times + "30 = 22.6413cm"}, {60, "= 995.65cm" + squared}},
+         "995.65cm" + squared},
+        {AssessmentMaths::CylinderSurfaceNumber,
+         {{25, 20.16f}, {20, 17.59f}},
+         {{25, "End = " + pi + times + "17.59" + squared + " = 972.034cm" + squared},
+          {50, "Curved = 2" + times + pi + times + "17.59" + times + "20.16 = 2228.11cm" + squared},
+          {75, "Total surface = 2228.11 + 972.034" + times + "2 = 4172.18cm" + squared}},
+         "4172.18cm" + squared},
+        {AssessmentMaths::SphereSurfaceNumber,
+         {{50, 57.97f}},
+         {{25, "Surface Area =  4" + times + pi + times + "28.985" + squared + " = 10557.39cm" +
+                   squared + " = 1.06m" + squared}},
+         "1.06m" + squared},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.rows.front().second.toStdString());
+        for (const auto& [defaultValue, target] : entry.values) {
+            QueueRandomFractions({FractionForValue(defaultValue, target)});
+        }
+        setQuestion(entry.question);
+        const DrawingRecord working(*quiz.Calcbox());
+        for (const auto& [y, text] : entry.rows) {
+            EXPECT_TRUE(working.textOnRow(text, y)) << working.texts().join(" | ").toStdString();
+        }
+        EXPECT_EQ(correctChoice(), entry.choice);
+    }
 }
 
 } // namespace

@@ -22,7 +22,8 @@ struct ProductCase {
 class FractionProduct : public QuizTest, public testing::WithParamInterface<ProductCase> {};
 
 // A product that does not reduce leaves the mixed-number row empty; one that reduces shows its
-// whole part and the reduced fraction; a whole product shows the whole number alone.
+// whole part and the reduced fraction, the fraction alone below 1 ("= 3/4", not "= 0 3/4"); a
+// whole product shows the whole number alone.
 TEST_P(FractionProduct, WritesItsMixedNumberAndDecimal) {
     const ProductCase& c = GetParam();
     QueueWholeValues({{3, c.values[0]}, {4, c.values[1]}, {5, c.values[2]}, {8, c.values[3]}});
@@ -49,11 +50,11 @@ TEST_P(FractionProduct, WritesItsMixedNumberAndDecimal) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FractionProduct,
                          testing::Values(ProductCase{{3, 4, 5, 8}, " .46875", "", "", "", "0.47"},
-                                         ProductCase{{3, 2, 2, 4}, " .75", "= 0", "3", "4", "0.75"},
+                                         ProductCase{{3, 2, 2, 4}, " .75", "=", "3", "4", "0.75"},
                                          ProductCase{{3, 2, 4, 4}, " 1.5", "= 1", "1", "2", "1.50"},
                                          ProductCase{{4, 2, 6, 6}, " 2", "= 2", "", "", "2"}));
 
-TEST_F(QuizTest, FractionProductDrawsItsFractionsAndTheRuleBelowThePicture) {
+TEST_F(QuizTest, FractionProductDrawsItsFractionsAndTheRuleInsideThePicture) {
     QueueWholeValues({{3, 3}, {4, 4}, {5, 5}, {8, 8}});
     setQuestion(AssessmentMaths::FractionProductNumber);
 
@@ -61,10 +62,12 @@ TEST_F(QuizTest, FractionProductDrawsItsFractionsAndTheRuleBelowThePicture) {
     EXPECT_TRUE(figure.fraction("3", "4", 60, 10));
     EXPECT_TRUE(figure.fraction("5", "8", 60, 10, 120));
     EXPECT_TRUE(figure.textOnRow("\u00D7", 60, 100));
-    EXPECT_TRUE(figure.fraction("n1", "d1", 260, 8));
-    EXPECT_TRUE(figure.fraction("n1 \u00D7 n2", "d1 \u00D7 d2", 260, 8, 60));
-    EXPECT_TRUE(figure.textAt("n = numerator : d = denominator.", 20, 295));
-    EXPECT_GT(figure.rowY(260), quiz.Picture1()->height());
+    EXPECT_TRUE(figure.fraction("n1", "d1", 178, 8));
+    EXPECT_TRUE(figure.fraction("n1 \u00D7 n2", "d1 \u00D7 d2", 178, 8, 60));
+    EXPECT_TRUE(figure.textAt("n = numerator : d = denominator.", 20, 199));
+    for (const DrawRecord& text : figure.textItems()) {
+        EXPECT_LE(TextPlace(text).bottom(), quiz.Picture1()->height()) << text.text.toStdString();
+    }
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Decimal No.'");
     EXPECT_EQ(quiz.Label1()->text(),
               "You are required to calculate the resultant decimal equivalent value of 3/4 "

@@ -141,5 +141,29 @@ TEST_F(IndexNumbers, EveryIndexStandsTwoUnitsAboveItsBase) {
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
+struct IndexCase {
+    std::array<float, 4> bases;
+    std::array<float, 4> indices;
+    QString result;
+};
+
+class IndexResult : public IndexNumbers, public testing::WithParamInterface<IndexCase> {};
+
+// The result is the true quotient at the places it shows, which a single cannot hold
+// (157419.49 is 157419.5 in one, 47134065830352.33 is 47134066000000), and the working ends in it.
+TEST_P(IndexResult, IsTheTrueQuotientAtItsPlaces) {
+    const IndexCase& c = GetParam();
+    setWith(c.bases, c.indices);
+
+    EXPECT_EQ(correctChoice(), c.result);
+    EXPECT_TRUE(DrawingRecord(*quiz.Calcbox()).textAt("= " + c.result, 10, 100));
+    EXPECT_TRUE(RecordedSkips().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IndexResult,
+    testing::Values(IndexCase{{13.13f, 7.77f, 9.99f, 5.05f}, {6, 3, 7, 4}, "157419.49"},
+                    IndexCase{{11.03f, 12.5f, 6.25f, 7.5f}, {7, 4, 3, 5}, "47134065830352.3"}));
+
 } // namespace
 } // namespace quorinth

@@ -65,9 +65,8 @@ TEST_F(QuizTest, PercentageChangeEndsItsWorkingInTheNewLength) {
               "by 10%. Calculate the new length.");
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.fraction("10", "100", 30, 8));
-    EXPECT_TRUE(working.textOnRow("\u00D7 250", 30, 40));
-    EXPECT_TRUE(working.textOnRow("= 25", 30, 40));
-    EXPECT_TRUE(working.textAt("= 250.00 + 25 = 275", 10, 70));
+    EXPECT_TRUE(working.textOnRow("\u00D7 250cm = 25cm", 30, 40));
+    EXPECT_TRUE(working.textAt("= 250cm + 25cm = 275cm = 2.75m", 10, 70));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
@@ -101,25 +100,49 @@ TEST_F(QuizTest, CompoundInterestTakesItsDefaultsWhenNoDrawPasses) {
     EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).has("Period = 3 years"));
 }
 
-// The working's brackets follow the measured width of its label, which is measured, not printed
-// off the surface.
-TEST_F(QuizTest, CompoundInterestBracketsFollowTheLabelWidth) {
-    QueueValues({{1000, 1234.5f}, {5, 4}});
+// The brackets of the rule and of the working enclose "1 + " and the fraction, whatever the width
+// of the text before them, which is measured, not printed off the surface; the power stands after
+// the closing one.
+TEST_F(QuizTest, CompoundInterestBracketsEncloseTheSum) {
+    QueueValues({{1000, 1234.5f}, {5, 4.5f}});
     QueueWholeValues({{3, 4}});
     setQuestion(AssessmentMaths::CompoundInterestNumber);
 
-    const DrawingRecord working(*quiz.Calcbox());
-    for (const DrawRecord& text : working.textItems()) {
-        EXPECT_LT(text.from.x(), 400) << text.text.toStdString();
+    struct Rule {
+        PictureBox* surface;
+        QString lead;
+        QString numerator;
+        QString power;
+    };
+    for (const Rule& rule :
+         {Rule{quiz.Picture1(), "Principal after n years =   Principal \u00D7", "interest",
+               "n years"},
+          Rule{quiz.Calcbox(), "After n years  =    1234.50 \u00D7", "4.50", "4"}}) {
+        const DrawingRecord drawn(*rule.surface);
+        CurrentPicture = rule.surface;
+        const std::vector<DrawRecord> texts = drawn.textItems();
+        const auto sum = std::find_if(texts.begin(), texts.end(), [&](const DrawRecord& text) {
+            return text.text.startsWith(rule.lead);
+        });
+        ASSERT_NE(sum, texts.end());
+        const double leadEnd = sum->from.x() + MeasureSubSup(rule.lead, 8, false);
+        const double sumStart = TextEnd(*sum) - MeasureSubSup("1 +", 8, false);
+        const double fractionEnd =
+            std::max(TextEnd(drawn.text(rule.numerator)), TextEnd(drawn.text("100")));
+        const std::vector<DrawRecord> arcs = drawn.of(DrawKind::Arc);
+        ASSERT_EQ(arcs.size(), 2u);
+        // Each arc of 36 degrees bulges out of its ends by a twentieth of its radius.
+        const double opening = arcs[0].from.x() - arcs[0].radius;
+        EXPECT_GT(opening, leadEnd);
+        EXPECT_LT(opening + arcs[0].radius / 20, sumStart);
+        const double closing = arcs[1].from.x() + arcs[1].radius;
+        EXPECT_GT(closing - arcs[1].radius / 20, fractionEnd);
+        const std::vector<DrawRecord> powers = drawn.row(drawn.rowY(rule.power == "4" ? 15 : 150));
+        ASSERT_EQ(powers.size(), 1u);
+        EXPECT_EQ(powers.front().text, rule.power);
+        EXPECT_GT(powers.front().from.x(), closing);
+        EXPECT_LT(TextEnd(powers.front()), rule.surface->width());
     }
-    CurrentPicture = quiz.Calcbox();
-    const double labelWidth = MeasureSubSup("After n years  =    1234.50 \u00D7", 8, false);
-    const std::vector<DrawRecord> arcs = working.of(DrawKind::Arc);
-    ASSERT_EQ(arcs.size(), 2u);
-    EXPECT_EQ(arcs[0].from.x(), labelWidth + 100);
-    EXPECT_NEAR(arcs[0].from.y(), 40 * 1.28, 1e-4);
-    EXPECT_EQ(arcs[0].radius, 85);
-    EXPECT_TRUE(working.textOnRow("4", 15, 100));
 }
 
 TEST_F(QuizTest, ProportionalPartsBarsMakeTwoHundredUnitsOnBlackLabels) {

@@ -163,9 +163,9 @@ TEST_F(QuizTest, SineAngleShowsOnlyAPairWithTheOppositeShorter) {
     EXPECT_TRUE(working.fraction("20", "40", 25, 8));
     EXPECT_TRUE(working.textOnRow("= 0.50", 25, 30));
     EXPECT_TRUE(working.textAt("From trigonometric tables or using calculator.", 10, 50));
-    EXPECT_TRUE(working.textOnRow("= " + correctChoice().trimmed(), 75, 30));
+    EXPECT_TRUE(working.textOnRow("= " + correctChoice(), 75, 30));
     EXPECT_TRUE(working.has("-1"));
-    EXPECT_EQ(correctChoice(), "30.00\u00B0");
+    EXPECT_EQ(correctChoice(), " 30\u00B0");
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
@@ -182,7 +182,8 @@ TEST_F(QuizTest, SineAngleTakesItsDefaultsWhenNoDrawPasses) {
     EXPECT_EQ(correctChoice(), " 30\u00B0");
 }
 
-// The working quotes the angle worked back from the triangle, without a degree sign.
+// The working quotes the angle worked back from the triangle, without a degree sign, and the
+// hypotenuse in its unit.
 TEST_F(QuizTest, CosAdjacentWorksFromTheReDerivedAngle) {
     QueueRandomFractions({FractionForValue(100, 100), FractionForValue(45, 45)});
     setQuestion(AssessmentMaths::CosAdjacentNumber);
@@ -191,9 +192,43 @@ TEST_F(QuizTest, CosAdjacentWorksFromTheReDerivedAngle) {
     EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).textAt("Angle =  45\u00B0", 30, 50));
     EXPECT_EQ(correctChoice(), "70.71cm");
     EXPECT_EQ(DrawingRecord(*quiz.Calcbox()).texts(),
-              (QStringList{"Cos (45) \u00D7 100 = 70.71cm",
+              (QStringList{"Cos (45) \u00D7 100cm = 70.71cm",
                            "Most values are rounded to two decimal places."}));
     EXPECT_TRUE(RecordedSkips().empty());
+}
+
+// The working reaches the true answer from what it shows, and the choice marked correct is that
+// answer: the angle from the ratio as written (once "Sin⁻¹(0.60) = 37.00°", where 0.60 gives
+// 36.87°), the side from the hypotenuse in its unit, changed to metres in writing.
+TEST_F(QuizTest, RightTriangleWorkingReachesTheTrueAnswer) {
+    struct Case {
+        int question;
+        std::vector<std::pair<float, float>> values; // default, value drawn
+        std::vector<std::pair<double, QString>> rows;
+        QString choice;
+    };
+    const Case cases[] = {
+        {AssessmentMaths::SineAngleNumber,
+         {{25, 17.14f}, {50, 28.48f}},
+         {{25, "= 0.6018"}, {75, "(0.6018)"}, {75, "= 37.00\u00B0"}},
+         "37.00\u00B0"},
+        {AssessmentMaths::CosAdjacentNumber,
+         {{100, 109.78f}, {45, 22.72f}},
+         {{25, "Cos (22.72) \u00D7 109.78cm = 101.26cm = 1.01m"}},
+         "1.01m"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.choice.toStdString());
+        for (const auto& [defaultValue, target] : entry.values) {
+            QueueRandomFractions({FractionForValue(defaultValue, target)});
+        }
+        setQuestion(entry.question);
+        const DrawingRecord working(*quiz.Calcbox());
+        for (const auto& [y, text] : entry.rows) {
+            EXPECT_TRUE(working.textOnRow(text, y)) << working.texts().join(" | ").toStdString();
+        }
+        EXPECT_EQ(correctChoice(), entry.choice);
+    }
 }
 
 class AngleTriangle : public testing::Test {

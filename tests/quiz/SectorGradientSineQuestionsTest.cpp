@@ -26,7 +26,8 @@ const DrawRecord* Sector(const PictureBox& picture) {
     return nullptr;
 }
 
-// The sector angle is whole, the pie is drawn from the unrounded angles.
+// The sector angle is whole and the radius has the two decimals shown: the pie is drawn and the
+// area worked from them, with pi in full where the working writes π.
 TEST_F(QuizTest, SectorAreaShowsAWholeAngleOverTheDrawnArc) {
     QueueSector(67.35f, 100.5f, 146.2f);
     setQuestion(AssessmentMaths::SectorAreaNumber);
@@ -37,15 +38,14 @@ TEST_F(QuizTest, SectorAreaShowsAWholeAngleOverTheDrawnArc) {
     const DrawRecord* sector = Sector(*quiz.Picture1());
     ASSERT_NE(sector, nullptr);
     EXPECT_NEAR(sector->startAngle, 100.5 * Degree, 1e-4);
-    EXPECT_NEAR(sector->endAngle, 146.2 * Degree, 1e-4);
+    EXPECT_NEAR(sector->endAngle, 145.5 * Degree, 1e-4);
     EXPECT_NEAR(sector->radius, 67.35, 1e-3);
-    EXPECT_EQ(correctChoice(),
-              AnswerText(AnswerKind::Area, float(67.35 * 67.35 * (45.0 / 360 * 3.1415927))));
+    EXPECT_EQ(correctChoice(), "1781.29cm\u00B2");
     EXPECT_EQ(quiz.Label1()->text(),
               "Calculate the area of the minor sector when the radius of the circle is 67.35cm.");
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.fraction("45", "360", 30, 8));
-    EXPECT_TRUE(working.textOnRow("\u00D7 3.14 \u00D7 67.35\u00B2 = " + correctChoice(), 30, 40));
+    EXPECT_TRUE(working.textOnRow("\u00D7 \u03C0 \u00D7 67.35\u00B2 = 1781.29cm\u00B2", 30, 40));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(QuizTest, GradientDrawsItsSlopeToScale) {
     EXPECT_EQ(correctChoice(), "0.50");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Gradient'");
     const DrawingRecord working(*quiz.Calcbox());
-    EXPECT_TRUE(working.fraction("50", "100", 25, 8));
+    EXPECT_TRUE(working.fraction("50cm", "100cm", 25, 8));
     EXPECT_TRUE(working.textOnRow("= 0.50", 25, 60));
     EXPECT_TRUE(RecordedSkips().empty());
 }
@@ -112,7 +112,7 @@ TEST_F(QuizTest, SineCurveReadsItsValueAtTheAngle) {
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Value @  45\u00B0 '");
     EXPECT_EQ(correctChoice(), "17.68");
     EXPECT_EQ(DrawingRecord(*quiz.Calcbox()).texts(),
-              (QStringList{"= Sin(45) \u00D7 25", "= 0.71 \u00D7 25", "= 17.68cm",
+              (QStringList{"= Sin(45) \u00D7 25", "= 0.707 \u00D7 25", "= 17.68cm",
                            "Most values are rounded to two decimal places."}));
     EXPECT_EQ(quiz.Label1()->text(), "Calculate the instantaneous value on the sine waveform at  "
                                      "45\u00B0 when the peak amplitude is 25cm.");

@@ -1,6 +1,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/DrawingRecord.h"
+#include "toolkit/Formatters.h"
 
 #include <QLabel>
 #include <cmath>
@@ -53,9 +54,8 @@ std::vector<double> ShownValues(const DrawingRecord& figure) {
     return values;
 }
 
-// The answer is the standard deviation of the values shown, worked here from their texts: each
-// text is within 0.005 of the value the question takes, the question rounds each deviation to two
-// decimals and the answer shows two, so the two agree within 0.015.
+// The answer is the standard deviation of the values shown, worked here from their texts, at its
+// places, and the sum under the root is their squared deviations' total as the root needs it.
 TEST_F(QuizTest, StandardDeviationIsThatOfTheShownValues) {
     SeedRandomStream(28);
     for (int question = 0; question < 20; ++question) {
@@ -68,7 +68,13 @@ TEST_F(QuizTest, StandardDeviationIsThatOfTheShownValues) {
         for (const double value : values) {
             squares += (value - mean) * (value - mean);
         }
-        EXPECT_NEAR(ShownNumber(correctChoice()), std::sqrt(squares / 12), 0.0151);
+        const double deviation = std::sqrt(squares / 12);
+        EXPECT_EQ(correctChoice(), FormatValueDouble(deviation));
+        // The working: its title, the total over 12 under the root, and the deviation.
+        const QStringList working = DrawingRecord(*quiz.Calcbox()).texts();
+        ASSERT_GE(working.size(), 4);
+        EXPECT_NEAR(ShownNumber(working[1]), squares, 0.005);
+        EXPECT_EQ(working[3], "= " + DecimalText(deviation, 2, 2));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace quorinth {
 namespace {
@@ -16,8 +18,8 @@ TEST_F(QuizTest, CylinderVolumeWorksFromItsEndArea) {
     EXPECT_EQ(correctChoice(), "31415.93cm\u00B3");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Volume'");
     const DrawingRecord working(*quiz.Calcbox());
-    EXPECT_TRUE(working.textAt("End Area = 3.14 \u00D7 20\u00B2 = 1256.64cm\u00B2", 10, 25));
-    EXPECT_TRUE(working.textAt("Volume = 1256.64 \u00D7 25 = 31415.93cm\u00B3", 10, 50));
+    EXPECT_TRUE(working.textAt("End Area = \u03C0 \u00D7 20\u00B2 = 1256.637cm\u00B2", 10, 25));
+    EXPECT_TRUE(working.textAt("Volume = 1256.637 \u00D7 25 = 31415.93cm\u00B3", 10, 50));
     EXPECT_EQ(quiz.Label1()->text(),
               "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume.");
     EXPECT_TRUE(RecordedSkips().empty());
@@ -60,6 +62,44 @@ TEST_F(QuizTest, PyramidBaseIsAnObliqueParallelogram) {
                                      "vertical height of 25cm. Calculate the volume ocupied by "
                                      "the object.");
     EXPECT_TRUE(RecordedSkips().empty());
+}
+
+// The working reaches the true answer from what it shows, and the choice marked correct is that
+// answer: the end area by the π it writes, and the end and base areas with the figures the volume
+// needs (once "972.03 × 20.16 = 19596.21cm³" and "1/3 × 309.41 × 20.16 = 2079.22cm³", where
+// 972.03 and 309.41 give 19596.12 and 2079.24).
+TEST_F(QuizTest, VolumeWorkingReachesTheTrueAnswer) {
+    struct Case {
+        int question;
+        std::vector<std::pair<float, float>> values; // default, value drawn
+        std::vector<std::pair<double, QString>> rows;
+        QString choice;
+    };
+    const QString times = QStringLiteral(" \u00D7 ");
+    const QString cubed = QStringLiteral("cm\u00B3");
+    const Case cases[] = {
+        {AssessmentMaths::CylinderVolumeNumber,
+         {{25, 20.16f}, {20, 17.59f}},
+         {{25, "End Area = \u03C0" + times + "17.59\u00B2 = 972.034cm\u00B2"},
+          {50, "Volume = 972.034" + times + "20.16 = 19596.21" + cubed}},
+         "19596.21" + cubed},
+        {AssessmentMaths::PyramidVolumeNumber,
+         {{25, 20.16f}, {20, 17.59f}},
+         {{25, "\u00D7 309.408" + times + "20.16 = 2079.22" + cubed}},
+         "2079.22" + cubed},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.choice.toStdString());
+        for (const auto& [defaultValue, target] : entry.values) {
+            QueueRandomFractions({FractionForValue(defaultValue, target)});
+        }
+        setQuestion(entry.question);
+        const DrawingRecord working(*quiz.Calcbox());
+        for (const auto& [y, text] : entry.rows) {
+            EXPECT_TRUE(working.textOnRow(text, y)) << working.texts().join(" | ").toStdString();
+        }
+        EXPECT_EQ(correctChoice(), entry.choice);
+    }
 }
 
 } // namespace

@@ -13,10 +13,12 @@
 #include "toolkit/ValueLabel.h"
 
 #include <QAction>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -385,6 +387,14 @@ TEST_F(GraphEditorTest, ASampleWithoutValueLeavesAGap) {
     EXPECT_FALSE(chart.value(1, 100).has_value());
     EXPECT_EQ(chart.value(1, 101), 1);
     EXPECT_EQ(chart.value(1, 0), -0.01);
+    // No line of the series joins its values on either side of the gap through the origin.
+    for (QAbstractSeries* series : chart.chart().series()) {
+        const QList<QPointF> points = qobject_cast<QLineSeries*>(series)->points();
+        for (qsizetype point = 1; point < points.size(); ++point) {
+            EXPECT_FALSE(points[point - 1].x() < 100 && points[point].x() > 100 &&
+                         qobject_cast<QLineSeries*>(series)->pen().style() == Qt::SolidLine);
+        }
+    }
 }
 
 TEST_F(GraphEditorTest, EachStatisticKindDrawsInTheSeriesColourAndPen) {

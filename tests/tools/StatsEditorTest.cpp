@@ -172,13 +172,19 @@ TEST_F(StatsEditorTest, ChartTypesLayTheTableOut) {
     }
 }
 
-// The row numbers and the column heading show whole in the desktop's font: each label is as wide
-// as its text needs and lies inside the table's panel.
+// The row numbers, the column heading and the label of the number of values show whole in the
+// desktop's font: each label is as wide as its text needs and lies inside the table's panel.
 TEST_F(StatsEditorTest, TableLabelsAreAsWideAsTheirTexts) {
     for (const int type :
          {StatsEditor::FrequencyPolygon, StatsEditor::BarChart, StatsEditor::CumulativeFrequency}) {
         chooseType(type);
-        std::vector<QLabel*> labels{editor.Label2()};
+        QLabel* count = nullptr;
+        for (QLabel* label : editor.Combo2()->parentWidget()->findChildren<QLabel*>()) {
+            count = label->text() == "No. Values" ? label : count;
+        }
+        ASSERT_NE(count, nullptr);
+        EXPECT_LE(count->geometry().right(), editor.Combo2()->x());
+        std::vector<QLabel*> labels{editor.Label2(), count};
         for (int row = 0; row < StatsEditor::RowCount; ++row) {
             labels.push_back(editor.Nlabel(row));
         }

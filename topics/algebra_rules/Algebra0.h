@@ -50,6 +50,7 @@ private:
     // The page drawers (Algebra0Pages.cpp).
     void DrawSimplestAlgebra();
     void DrawBalancingEquation();
+    void DrawBalance(float tilt, const QString& leftText, const QString& rightText);
     void DrawBalancePan(std::int16_t x, std::int16_t y, const QString& text);
     void DrawOrderOfOperations();
     void DrawAddSubtractEquations();

@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
@@ -83,8 +84,9 @@ struct BalanceSide {
         }
     }
 
-    // What the pan shows: the value to two decimals, with no more figures than are right.
-    QString panText() const { return value ? ResultText(*value) : QStringLiteral("?"); }
+    // What the pan of a side that has a value shows: the value to two decimals, with no more
+    // figures than are right.
+    QString panText() const { return ResultText(*value); }
     // The result row's value: the plain text of the decimal worked, or the word for none.
     QString resultText() const { return plainText; }
 
@@ -123,13 +125,32 @@ void PrintPanLabel(std::int16_t x, int top, const QString& text) {
     });
 }
 
-// The beam's tilt in degrees: down on the heavier side, level while the sides balance or either
-// has no value.
-float BeamTilt(const BalanceSide& left, const BalanceSide& right) {
-    if (!left.value || !right.value || *left.value == *right.value) {
+// The beam's tilt in degrees for two sides that have values: down on the heavier side, level
+// while they balance.
+float BeamTilt(double left, double right) {
+    if (left == right) {
         return 0;
     }
-    return *left.value > *right.value ? Tilt : -Tilt;
+    return left > right ? Tilt : -Tilt;
+}
+
+// In place of the balance, for each side without a value, the words that it cannot be weighed,
+// centred under the pivot in the side's colour: a beam drawn level would read "equal".
+void PrintUnweighedSides(const BalanceSide& left, const BalanceSide& right) {
+    constexpr int FirstLineY = 60;
+    constexpr int LineStep = 20;
+    int y = FirstLineY;
+    const auto say = [&y](const BalanceSide& side, const QString& name, std::int32_t colour) {
+        if (side.value) {
+            return;
+        }
+        RESUME_NEXT(PrintCentred(PivotX, ToInt16(y),
+                                 name + " is " + side.resultText() + ": it cannot be weighed.",
+                                 colour, 10, True, NoDecoration));
+        y += LineStep;
+    };
+    say(left, "Expression 1", 9);
+    say(right, "Expression 2", 12);
 }
 
 // An expression's result row: "Result = " and its value at (x, resultY), or, when the multiplier
@@ -326,28 +347,39 @@ QString ComplexAnswer(const ExactDecimal& r, const ExactDecimal& s) {
 constexpr std::int32_t OperandRange = 8;
 constexpr std::int32_t PowerRange = 4;
 
-// Where the rows of the worked order of operations start, and how far before that a row worked
-// from a rounded quotient stands marked approximate.
+// Where the rows of the worked order of operations start, and how far before that the answer
+// stands marked approximate where it is rounded.
 constexpr int RowLeft = 50;
 constexpr int ApproximateGap = 5;
-const QString Approximately = QStringLiteral("\u2248");
 
-// The quotient of the order of operations as its row shows it: whole, or with the three decimals
-// or fewer it ends in (a divisor of 8 gives eighths), else rounded to two decimals and marked
-// approximate.
-struct ShownQuotient {
-    ExactDecimal value;
-    bool rounded = false;
+// A value of the worked order of operations from the division on, held exactly as a fraction of
+// whole numbers in lowest terms, so that each row goes on from the row before without a rounding.
+struct RowValue {
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+
+    static RowValue Of(std::int64_t numerator, std::int64_t denominator) {
+        const std::int64_t common = GreatestCommonDivisor(numerator, denominator);
+        return {numerator / common, denominator / common};
+    }
+    RowValue operator*(std::int64_t factor) const { return Of(numerator * factor, denominator); }
+    RowValue operator+(std::int64_t term) const {
+        return Of(numerator + term * denominator, denominator);
+    }
+    double value() const { return double(numerator) / double(denominator); }
+    // Whole, or with the three decimals or fewer it ends in (a divisor of 8 gives eighths).
+    bool endsInDecimals() const {
+        constexpr std::int64_t Thousandths = 1000;
+        return Thousandths % denominator == 0;
+    }
+    // As a row shows it: in decimals where they end, else as its fraction ("98/3").
+    QString text() const {
+        return endsInDecimals() ? FormatTypedDouble(value())
+                                : FormatWhole(numerator) + "/" + FormatWhole(denominator);
+    }
+    // As the answer shows it: in decimals where they end, else rounded to two decimals.
+    QString answerText() const { return endsInDecimals() ? text() : FormatValueDouble(value()); }
 };
-ShownQuotient QuotientAsShown(std::int64_t dividend, std::int64_t divisor) {
-    constexpr std::int64_t Thousandths = 1000;
-    constexpr int EndingPlaces = 3;
-    constexpr int RoundedPlaces = 2;
-    const bool ends = dividend * Thousandths % divisor == 0;
-    const double quotient =
-        RoundedDecimal(double(dividend) / double(divisor), ends ? EndingPlaces : RoundedPlaces);
-    return {ExactDecimal::OfDecimal(quotient), !ends};
-}
 
 // One piece of a row of the worked order of operations: printed gap units after the piece before
 // (the first at RowLeft), in light red when it is the part worked next.
@@ -438,19 +470,11 @@ void Algebra0::DrawBalancingEquation() {
     setWorkingHeight(BalanceWorkingHeight);
     const BalanceSide left(N1, N2, N3, N4);
     const BalanceSide right(N5, N6, N7, N8);
-    const float tilt = BeamTilt(left, right);
-
-    RESUME_NEXT(DrawPolarLine(16, PivotX, PivotY, ArmLength, tilt, 3, False));
-    SkipFailure([&] {
-        const QPoint end = RoundedCurrentPoint();
-        DrawBalancePan(ToInt16(end.x()), ToInt16(end.y() + 40), right.panText());
-    });
-    RESUME_NEXT(DrawPolarLine(16, PivotX, PivotY, ArmLength, tilt + 180, 3, False));
-    SkipFailure([&] {
-        const QPoint end = RoundedCurrentPoint();
-        DrawBalancePan(ToInt16(end.x()), ToInt16(end.y() + 40), left.panText());
-    });
-    RESUME_NEXT(DrawCircle(-2, PivotX, PivotY, 5, 12));
+    if (left.value && right.value) {
+        DrawBalance(BeamTilt(*left.value, *right.value), left.panText(), right.panText());
+    } else {
+        PrintUnweighedSides(left, right);
+    }
 
     RESUME_NEXT(PrintFractionAt(80, 295, 8, "", 9, WithoutEquals, ProductText("N1", "N2", "N3"),
                                 "N4", NotBold));
@@ -494,8 +518,8 @@ void Algebra0::DrawOrderOfOperations() {
     OrderD = float(d);
     OrderE = std::int16_t(e);
 
-    // Worked in whole numbers up to the division; the rows after it go on from the quotient as
-    // its row shows it, so that each row follows from the one before.
+    // Worked in whole numbers up to the division, then exactly from the quotient: a quotient whose
+    // decimals run on is carried as its fraction and the answer rounded once, marked "≈".
     const std::int64_t sum = a + b;
     std::int64_t power = 1;
     for (int factor = 0; factor < k; ++factor) {
@@ -503,12 +527,11 @@ void Algebra0::DrawOrderOfOperations() {
     }
     const std::int64_t bracket = power + 6;
     const std::int64_t product = sum * e;
-    const ShownQuotient quotient = QuotientAsShown(product, c);
-    const ExactDecimal multiplied = quotient.value * a;
-    const ExactDecimal added = multiplied + bracket;
-    const ExactDecimal answer = added - 7;
+    const RowValue quotient = RowValue::Of(product, c);
+    const RowValue multiplied = quotient * a;
+    const RowValue added = multiplied + bracket;
+    const RowValue answer = added + (-7);
 
-    const auto shown = [](const ExactDecimal& value) { return FormatTypedDouble(value.value()); };
     const QString A = FormatWhole(a);
     const QString C = FormatWhole(c);
     const QString E = FormatWhole(e);
@@ -520,7 +543,7 @@ void Algebra0::DrawOrderOfOperations() {
 
     PrintWorkingRow(35,
                     {{E},
-                     {"(" + A + " + " + shown(b) + ") ", 0, true},
+                     {"(" + A + " + " + FormatWhole(b) + ") ", 0, true},
                      {divided + " + (" + powerText + " + 6) - 7", 5}},
                     "Working Left to right calculate first parenthesis.");
     PrintWorkingRow(60, {{E + times + S + divided + " + ("}, {powerText, 1, true}, {"+ 6) - 7", 5}},
@@ -536,15 +559,15 @@ void Algebra0::DrawOrderOfOperations() {
                     {{FormatWhole(product) + " / " + C, 0, true},
                      {QString(Times) + " " + A + " + " + Q + " - 7", 5}},
                     "Left to right carry out division.");
-    if (quotient.rounded) {
-        RESUME_NEXT(PrintRightWidth(RowLeft - ApproximateGap, 160, Approximately, 0, 10, Bold));
-    }
-    PrintWorkingRow(160, {{shown(quotient.value) + times + A, 0, true}, {" + " + Q + " - 7", 5}},
+    PrintWorkingRow(160, {{quotient.text() + times + A, 0, true}, {" + " + Q + " - 7", 5}},
                     "Complete multiplication.");
-    PrintWorkingRow(185, {{shown(multiplied) + " + " + Q, 0, true}, {" - 7", 5}},
+    PrintWorkingRow(185, {{multiplied.text() + " + " + Q, 0, true}, {" - 7", 5}},
                     "Complete addition.");
-    PrintWorkingRow(210, {{shown(added) + " - 7", 0, true}}, "Complete subtraction.");
-    PrintWorkingRow(235, {{shown(answer)}}, "Answer.");
+    PrintWorkingRow(210, {{added.text() + " - 7", 0, true}}, "Complete subtraction.");
+    if (!answer.endsInDecimals()) {
+        RESUME_NEXT(PrintRightWidth(RowLeft - ApproximateGap, 235, NearlyEquals, 0, 10, Bold));
+    }
+    PrintWorkingRow(235, {{answer.answerText()}}, "Answer.");
 
     RESUME_NEXT(PrintTextWidth(430, 230, "Parenthesis ( ) or Brackets [ ].", 6, 8, NotBold));
     RESUME_NEXT(
@@ -787,6 +810,22 @@ void Algebra0::DrawComplexEquation() {
     }
 
     beginWorking();
+}
+
+// The beam tilted by tilt degrees about the pivot, each arm's pan with its side's value, and the
+// pivot over them.
+void Algebra0::DrawBalance(float tilt, const QString& leftText, const QString& rightText) {
+    RESUME_NEXT(DrawPolarLine(16, PivotX, PivotY, ArmLength, tilt, 3, False));
+    SkipFailure([&] {
+        const QPoint end = RoundedCurrentPoint();
+        DrawBalancePan(ToInt16(end.x()), ToInt16(end.y() + 40), rightText);
+    });
+    RESUME_NEXT(DrawPolarLine(16, PivotX, PivotY, ArmLength, tilt + 180, 3, False));
+    SkipFailure([&] {
+        const QPoint end = RoundedCurrentPoint();
+        DrawBalancePan(ToInt16(end.x()), ToInt16(end.y() + 40), leftText);
+    });
+    RESUME_NEXT(DrawCircle(-2, PivotX, PivotY, 5, 12));
 }
 
 // One pan hanging from the arm's end (x, y − 40): a chain of five links, a grey weight widening

@@ -18,8 +18,11 @@
 #include "topics/angles_triangles/CircleAngles.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,12 +188,48 @@ QString DegreeText(float degrees) {
     return AngleText(degrees) + DegreeSign;
 }
 
-// The area of a circle, π r² with π as the working lists it (3.141593). A radius of nine figures
-// gives an area of sixteen, more than a double's product of the decimals keeps right: the product
-// is worked exactly and given back to the fifteen figures the page shows at most.
-double CircleArea(double radius) {
+// An area that is π times a decimal, shared by a whole number where it is a sector's part of the
+// circle (r² × ø / 360). A radius of nine figures gives an area of sixteen, more than a double's
+// product of the decimals keeps right: the product is worked exactly and given back to the
+// fifteen figures the page shows at most.
+struct PiShare {
+    ExactDecimal factor;
+    std::int64_t parts = 1;
+
+    // The area with π written as pi, a decimal, as the working shows it.
+    double with(double pi) const {
+        return ExactDecimal::Quotient(ExactDecimal::OfDecimal(pi) * factor, parts);
+    }
+    // The area with π itself.
+    double trueArea() const {
+        return factor.times(std::numbers::pi_v<long double>) / double(parts);
+    }
+};
+
+// π as a working writes it to work its areas with: to the six decimals the pages list
+// (3.141593), or to as many more as make each area, stated in its unit, read as it does worked
+// with π itself, up to the figures a double holds. At a radius of 20000 six give 125663.72m² for
+// the true 125663.71m², seven give it.
+double PiForAreas(std::initializer_list<PiShare> areas) {
+    constexpr int ListedDecimals = 6;
+    constexpr int MostDecimals = 15;
+    const auto statesTrueAreas = [&areas](double pi) {
+        return std::ranges::all_of(areas, [pi](const PiShare& area) {
+            return StatedArea(area.with(pi)).result == StatedArea(area.trueArea()).result;
+        });
+    };
+    double pi = RoundedDecimal(std::numbers::pi, ListedDecimals);
+    for (int decimals = ListedDecimals + 1; decimals <= MostDecimals && !statesTrueAreas(pi);
+         ++decimals) {
+        pi = RoundedDecimal(std::numbers::pi, decimals);
+    }
+    return pi;
+}
+
+// The square of a radius, exactly.
+ExactDecimal SquareOf(double radius) {
     const ExactDecimal r = ExactDecimal::OfDecimal(radius);
-    return (ExactDecimal::OfDecimal(Listed(Pi)) * r * r).value();
+    return r * r;
 }
 
 // A chord of a circle from its radius and the angle between the radii to its ends, the sine taken
@@ -259,11 +298,13 @@ void CircleAngles::DrawCircleArea() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 12, True));
     RESUME_NEXT(PositionD = ToSingle(2.0f * CircleRadius));
     const double radius = DecimalValue(CircleRadius);
-    const StatedMeasure area = StatedArea(CircleArea(radius));
+    const PiShare circle{SquareOf(radius)};
+    const double pi = PiForAreas({circle});
+    const StatedMeasure area = StatedArea(circle.with(pi));
 
     Print(50, 40, "Radius = " + FormatLengthTyped(CircleRadius), 9);
     Print(50, 60, "Diameter = " + FormatLengthDouble(2 * radius), 12);
-    Print(50, 80, "pi = " + ListingText(Pi), 2);
+    Print(50, 80, "pi = " + ListingText(pi), 2);
     Print(50, 100, "Area = " + area.result, 6);
     Print(20, 235, "Radius is the distance from the circle centre", 9);
     Print(20, 250, "to any point on the circumference.", 9);
@@ -282,7 +323,7 @@ void CircleAngles::DrawCircleArea() {
     beginWorking();
     const QString typedRadius = TypedCentimetres(CircleRadius);
     PrintWorking(10, 25,
-                 "Area = " + ListingText(Pi) + " " + Times + " " + typedRadius + " " + Times + " " +
+                 "Area = " + ListingText(pi) + " " + Times + " " + typedRadius + " " + Times + " " +
                      typedRadius);
     SkipFailure([&] { PrintWorking(RightOfLast(10), 25, " = " + area.working); });
 }
@@ -509,22 +550,25 @@ void CircleAngles::DrawSectorArea() {
     setWorkingHeight(WorkingHeight);
     constexpr std::int16_t X = 450;
     constexpr std::int16_t Y = 150;
+    // The radius is taken in whole centimetres and the sweep in whole degrees, as the page writes
+    // them ("Radius.1.24m", "Minor sector angle  22°"), so that its areas follow from its numbers.
     const Sector sector = RandomSector(10);
-    CircleRadius = sector.radius;
-    const float r = sector.radius;
-    const float sweep = sector.end - sector.start;
+    const float r = std::round(sector.radius);
+    const float sweep = std::floor(sector.end - sector.start);
+    CircleRadius = r;
 
     RESUME_NEXT(DrawFilledCircle(10, X, Y, r, 10));
-    RESUME_NEXT(DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.end), {.mode = -4}));
-    // The working lists the radius, the sweep and π with seven figures and works from them.
-    const double totalArea = CircleArea(Listed(r));
-    const StatedMeasure total = StatedArea(totalArea);
-    const StatedMeasure sectorArea = StatedArea(Listed(sweep) / 360 * totalArea);
+    RESUME_NEXT(
+        DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.start + sweep), {.mode = -4}));
+    const PiShare circle{SquareOf(r)};
+    const PiShare share{circle.factor * ExactDecimal::Of(sweep), 360};
+    const double pi = PiForAreas({circle, share});
+    const StatedMeasure total = StatedArea(circle.with(pi));
+    const StatedMeasure sectorArea = StatedArea(share.with(pi));
 
-    const float minorAngle = std::floor(sweep);
     Print(20, 30, "Radius." + FormatLength(r), 1);
-    Print(20, 50, "Minor sector angle " + DegreeText(minorAngle), 12);
-    Print(20, 70, "Major sector angle " + DegreeText(360 - minorAngle), 2);
+    Print(20, 50, "Minor sector angle " + DegreeText(sweep), 12);
+    Print(20, 70, "Major sector angle " + DegreeText(360 - sweep), 2);
     Print(20, 90, "Total Circle Area = " + total.result, 8);
     Print(20, 110, "Sector Area = " + sectorArea.result, 12);
     Print(20, 220, "Minor sector, area enclosed from the centre to minor arc.", 12);
@@ -537,11 +581,11 @@ void CircleAngles::DrawSectorArea() {
     beginWorking();
     const QString radiusSquared = "(" + ShortText(r) + "cm)" + Squared;
     PrintWorking(10, 25,
-                 "Total Circle Area = " + ListingText(Pi) + " " + Times + " " + radiusSquared +
+                 "Total Circle Area = " + ListingText(pi) + " " + Times + " " + radiusSquared +
                      " = " + total.working);
     DrawFormula(10, 60, TextSize, WorkingColour, NotBold, "Sector Area", ListingText(sweep),
                 ListingText(360.0f),
-                " " + Times + " " + ListingText(Pi) + " " + Times + " " + radiusSquared + " = " +
+                " " + Times + " " + ListingText(pi) + " " + Times + " " + radiusSquared + " = " +
                     sectorArea.working);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Numeric.h"
 #include "topics/binary/HexTable.h"
 
+#include <QStringList>
 #include <cmath>
 #include <cstdint>
 
@@ -57,6 +58,13 @@ QString FractionBits(float f, qsizetype keep) {
         bits += row->bit == 0 ? u'0' : u'1';
     }
     return bits.left(keep);
+}
+
+QString PlacesHeading(const QString& how, int places, const QString& kind) {
+    static const QStringList PlaceWords = {"one",   "two",   "three", "four", "five",   "six",
+                                           "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
+    return how + " to " + PlaceWords.value(places - 1, QString::number(places)) + " " + kind +
+           " places";
 }
 
 QString DecimalFractionBits(const QString& digits, qsizetype count) {

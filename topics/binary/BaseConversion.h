@@ -48,6 +48,10 @@ std::optional<Doubling> NextDoubling(float& f);
 // The bits of the fraction f until it is exhausted, of which the first keep.
 QString FractionBits(float f, qsizetype keep);
 
+// How far a page takes the places of a number, as its heading says it: how, then the places in
+// words and their kind ("rounded to two decimal places", "cut to twelve binary places").
+QString PlacesHeading(const QString& how, int places, const QString& kind);
+
 // The first count bits of the decimal fraction whose digits follow the point ("9" for .9), worked
 // exactly from the digits rather than from a single, fewer where the fraction ends sooner: "9"
 // gives 11100110 to eight bits, "5" gives 1.

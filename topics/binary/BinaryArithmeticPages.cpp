@@ -51,6 +51,7 @@ struct SignedBinary {
     QString integerDigits;
     QString fractionDigits;
     bool hasFraction = false;
+    bool fractionCut = false; // more places than the twelve shown
     bool tooLarge = false;
 
     // The magnitude's digits, joined at the binary point when there is a fraction.
@@ -69,9 +70,20 @@ SignedBinary ToSignedBinary(double value) {
         binary.tooLarge ? QStringLiteral("too large") : QString::number(qint64(whole), 2);
     binary.hasFraction = !binary.tooLarge && magnitude != whole;
     if (binary.hasFraction) {
-        binary.fractionDigits = FractionBits(float(magnitude - whole), FractionPlaces);
+        const QString bits = FractionBits(float(magnitude - whole), FractionPlaces + 1);
+        binary.fractionCut = bits.size() > FractionPlaces;
+        binary.fractionDigits = bits.left(FractionPlaces);
     }
     return binary;
+}
+
+// A fraction cut at its twelfth place says so at the head of the page, as the decimal to binary
+// page says to how many places it rounds.
+void PrintCutHeading(const SignedBinary& binary) {
+    if (binary.fractionCut) {
+        RESUME_NEXT(PrintTextWidth(340, 5, PlacesHeading("cut", FractionPlaces, "binary"), 8,
+                                   SmallSize, NotBold));
+    }
 }
 
 // Page 1 writes a whole part above 0 in four binary digits at least (5 gives "0101").
@@ -349,6 +361,7 @@ void BinaryArithmetic::DrawSignMagnitude() {
     const double value = DecimalValue(SignedDecimal);
     const SignedBinary binary = ToSignedBinary(value);
 
+    PrintCutHeading(binary);
     PrintValueLines({"Decimal Value = ", {300, 30}, {70, 70}, 6, {70, 100}, {70, 120}, SmallSize},
                     value, binary);
     RESUME_NEXT(PrintTextWidth(190, 150, "Sign Bit", SignColour, SmallSize, Bold));
@@ -369,6 +382,7 @@ void BinaryArithmetic::DrawOnesComplement() {
     SignedBinary binary = ToSignedBinary(value);
     PadToNibble(binary);
 
+    PrintCutHeading(binary);
     PrintValueLines({"Decimal Number = ", {300, 50}, {70, 270}, 5, {90, 90}, {90, 110}, LargeSize},
                     value, binary);
     RESUME_NEXT(PrintTextWidth(150, 150, "Sign and Magnitude", 0, LargeSize, Bold));

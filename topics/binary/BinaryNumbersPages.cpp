@@ -92,10 +92,8 @@ DecimalParts SplitDecimal(const QString& decimalText) {
 // figures (0.0777 is worked to four).
 QString RoundingHeading(const DecimalParts& parts) {
     constexpr int FewestPlaces = 2;
-    static const QStringList PlaceWords = {"two", "three", "four", "five", "six"};
     const int places = std::max(FewestPlaces, int(parts.fractionText.size()) - 1);
-    return "rounded to " + PlaceWords.value(places - FewestPlaces, QString::number(places)) +
-           " decimal places";
+    return PlacesHeading("rounded", places, "decimal");
 }
 
 QString BitText(int bit) {

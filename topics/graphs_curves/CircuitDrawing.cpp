@@ -86,6 +86,10 @@ QPointF ClearOfTexts(QPointF place, const QString& text) {
 
 } // namespace
 
+QString PhasorLabel(const QString& part) {
+    return part.startsWith(u'(') && part.endsWith(u')') ? part : "(" + part + ")";
+}
+
 QPointF PhasorTip(float r, float angle) {
     const double turned = (90.0 - angle) * RadiansPerDegree;
     // The vertical part is divided by the stretch the primitives multiply it by again.
@@ -108,13 +112,13 @@ void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angl
     DrawLine(DottedLine, x + h, y, 0, 0, -v, ProjectionColour, "");
     // The real text beside the tip is drawn smaller where a long value would run past the edge;
     // each text moves a line or more down or up where another text stands in its place.
-    const QString real = "(" + realText + ")";
+    const QString real = PhasorLabel(realText);
     const QPointF realAt = ClearOfTexts(QPointF(x + h + 2, y), real);
     PrintFittedPieces(ToInt16(realAt.x()), ToInt16(realAt.y()), {real}, colour, LabelSize, false,
                       PictureTextLimit() - int(DrawOffsetX),
                       {.size = SmallestFittedSize, .step = LabelSize});
     DrawLine(DottedLine, x, y - v, 0, h, 0, ProjectionColour, "");
-    const QString imaginary = "(" + imaginaryText + ")";
+    const QString imaginary = PhasorLabel(imaginaryText);
     const QPointF imaginaryAt = ClearOfTexts(QPointF(x + 2, y - v), imaginary);
     PrintTextWidth(ToInt16(imaginaryAt.x()), ToInt16(imaginaryAt.y()), imaginary, colour, LabelSize,
                    false);

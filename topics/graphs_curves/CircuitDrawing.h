@@ -18,11 +18,15 @@ namespace quorinth {
 // The phasor of amplitude r at the angle (degrees, anticlockwise from +r) from the origin (x, y),
 // scale logical units per unit of r, true to its angle on the screen whatever DrawStretchY is; an
 // arrowhead at its tip, dotted projections onto both axes in colour 8, and the real and imaginary
-// texts in brackets beside the projections' feet, the real text drawn smaller where it would run
-// past the picture's right edge. A negative r runs through the opposite quadrant, its arrowhead
-// pointing away from the origin. colour is a palette number 0 to 15.
+// texts in brackets (PhasorLabel) beside the projections' feet, the real text drawn smaller where
+// it would run past the picture's right edge. A negative r runs through the opposite quadrant, its
+// arrowhead pointing away from the origin. colour is a palette number 0 to 15.
 void DrawPhasor(std::int16_t x, std::int16_t y, float scale, float r, float angle,
                 const QString& realText, const QString& imaginaryText, std::int16_t colour);
+
+// A phasor's label of a part: the part's text in brackets, once (a negative part written plain,
+// "(-1.03)", is bracketed already).
+QString PhasorLabel(const QString& part);
 
 // Where DrawPhasor puts the tip of the phasor of amplitude r at the angle, at a scale of 1: logical
 // units right of and above its origin, the height divided by DrawStretchY as the primitives take

@@ -1,5 +1,6 @@
 // The drawers of the Complex Numbers window.
 
+#include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/ClearPlace.h"
@@ -12,6 +13,7 @@
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
+#include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/graphs_curves/CircuitDrawing.h"
 #include "topics/graphs_curves/ComplexNumbers.h"
@@ -68,6 +70,9 @@ void Print(int x, int y, const QString& text, std::int32_t colour, bool bold) {
 
 // The column of texts beside the figure starts here.
 constexpr int BesideX = 400;
+// The arithmetic pages' two rules stand under the figure, from this row.
+constexpr int RulesTop = 280;
+constexpr int SecondRule = RulesTop + 20;
 
 // The column of texts beside the figure, bold: a text that long numbers would push past the
 // picture's edge is drawn smaller, or word by word on small lines.
@@ -123,12 +128,23 @@ float SharedScale(std::initializer_list<SharedPhasor> phasors) {
     // The real part's label starts 2 right of the tip.
     constexpr double LabelAfterTip = 2;
     constexpr double ColumnGap = 10;
+    // The imaginary part's label stands under the height of the tip: a phasor pointing down ends,
+    // with that label and its arrowhead, above the rules under the figure.
+    SetTextFont(TextSize, false);
+    const double labelHeight = CurrentSurface().textHeight() / DrawStretchY;
+    // A rule written as a stacked fraction reaches above its row, its numerator standing up to a
+    // line higher.
+    const double rulesTop = RulesTop - labelHeight;
+    const double roomBelow = rulesTop - OriginY - labelHeight - Rounding;
     for (const SharedPhasor& phasor : phasors) {
-        const double across = PhasorTip(phasor.amplitude, phasor.angle).x();
-        if (std::isfinite(across) && across > 0) {
-            const double label = MeasureText("(" + phasor.real + ")", TextSize, false);
+        const QPointF tip = PhasorTip(phasor.amplitude, phasor.angle);
+        if (std::isfinite(tip.x()) && tip.x() > 0) {
+            const double label = MeasureText(PhasorLabel(phasor.real), TextSize, false);
             const double room = BesideX - ColumnGap - OriginX - LabelAfterTip - label;
-            scale = std::min(scale, std::max(room, 0.0) / across);
+            scale = std::min(scale, std::max(room, 0.0) / tip.x());
+        }
+        if (std::isfinite(tip.y()) && tip.y() < 0) {
+            scale = std::min(scale, std::max(roomBelow, 0.0) / -tip.y());
         }
     }
     return float(scale);
@@ -207,9 +223,6 @@ QString Number(double value) {
 QString TypedNumber(float value) {
     return Shown(value, FormatTyped);
 }
-
-// The sign of pi in a working line, which works with pi itself.
-const QString PiSign = QStringLiteral("\u03C0");
 
 // Whether the value, rounded half away from zero to the last place of the number text shown
 // ("84.55", "(-3)", "5.261878E-05"), is that number. A value within a few units of its last
@@ -518,8 +531,8 @@ void ComplexNumbers::DrawRectangularArithmetic(const RectangularOperation& opera
     PrintBeside(160, "Result = " + realText + Blank + imaginaryText, operation.resultColour);
     RESUME_NEXT(DrawPolarForm(400, 180, amplitude, FormatAngleDouble(resultAngle),
                               operation.polarColour, True));
-    Print(-20, 280, operation.realRule, operation.resultColour, Bold);
-    Print(-20, 300, operation.imaginaryRule, operation.resultColour, Bold);
+    Print(-20, RulesTop, operation.realRule, operation.resultColour, Bold);
+    Print(-20, SecondRule, operation.imaginaryRule, operation.resultColour, Bold);
 
     beginWorking();
     Print(10, 25, "Resultant real value = " + r1 + operation.operatorText + r2 + " = " + realText,
@@ -613,14 +626,15 @@ void ComplexNumbers::DrawPolarArithmetic(const PolarOperation& operation) {
     const QString amplitudeA = TypedPlain(AmplitudeA);
     const QString amplitudeB = TypedPlain(AmplitudeB);
     if (operation.fractions) {
-        RESUME_NEXT(PrintFractionAt(-20, 280, TextSize, "Resultant Amplitude",
+        RESUME_NEXT(PrintFractionAt(-20, RulesTop, TextSize, "Resultant Amplitude",
                                     operation.amplitudeRuleColour, true, "Polar Amplitude A",
                                     "Polar Amplitude B", Bold));
     } else {
-        Print(-20, 280, "Resultant Amplitude = Polar Amplitude A" + TimesSign + "Polar Amplitude B",
+        Print(-20, RulesTop,
+              "Resultant Amplitude = Polar Amplitude A" + TimesSign + "Polar Amplitude B",
               operation.amplitudeRuleColour, Bold);
     }
-    Print(-20, 300, operation.phaseRule, operation.phaseRuleColour, Bold);
+    Print(-20, SecondRule, operation.phaseRule, operation.phaseRuleColour, Bold);
 
     beginWorking();
     if (operation.fractions) {

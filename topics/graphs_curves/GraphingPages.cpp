@@ -169,12 +169,28 @@ bool FigureLine(const DrawRecord& item) {
            item.colour != ColourFromNumber(8) && item.colour != ColourFromNumber(15);
 }
 
+// A place in logical units on the picture, in the picture's own units.
+QRectF PicturePlace(const QRectF& logical) {
+    return {PicturePoint(float(logical.left()), float(logical.top())),
+            PicturePoint(float(logical.right()), float(logical.bottom()))};
+}
+
+// Whether an axis of the x-y grid (its solid lines in colour 8) runs through a place on the
+// picture (in logical units).
+bool OnAnAxis(const QRectF& logical) {
+    const QRectF place = PicturePlace(logical);
+    const auto& record = CurrentSurface().record();
+    return std::any_of(record.begin(), record.end(), [&](const DrawRecord& item) {
+        return item.kind == DrawKind::Line && item.colour == ColourFromNumber(8) &&
+               item.lineStyle == SolidLine && LineCrosses({item.from, item.to}, place);
+    });
+}
+
 // A place on the picture (in logical units) that something drawn so far would strike or cover:
 // outside the picture, over a text, crossed by a line of the figure or under an arrowhead.
 bool PlaceTaken(const QRectF& logical) {
     const PictureBox& surface = CurrentSurface();
-    const QRectF place(PicturePoint(float(logical.left()), float(logical.top())),
-                       PicturePoint(float(logical.right()), float(logical.bottom())));
+    const QRectF place = PicturePlace(logical);
     const QRectF picture(0, 0, surface.scaleWidth(), surface.scaleHeight());
     return !picture.contains(place) ||
            std::any_of(surface.record().begin(), surface.record().end(),
@@ -210,8 +226,9 @@ QRectF LabelPlace(QPointF topLeft, const QString& text) {
 }
 
 // A point's label on page 8: ending 10 left of the point with its top 15 above it; where that
-// place is taken, the first free one of: starting 10 right of the point at the same height, the
-// two the same with the top 5 below the point, and then the four a line further from the point.
+// place is taken or an axis runs through it, the first free one of: starting 10 right of the
+// point at the same height, the two the same with the top 5 below the point, and then the four a
+// line further from the point. Where an axis runs through every free place, the first of them.
 void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour) {
     SkipFailure([&] {
         const double width = MeasureText(text, 8, NotBold);
@@ -220,9 +237,16 @@ void PrintPointLabel(QPointF point, const QString& text, std::int32_t colour) {
             places.emplace_back(point.x() - 10 - width, point.y() + top);
             places.emplace_back(point.x() + 10, point.y() + top);
         }
-        const auto clear = std::find_if(places.begin(), places.end(), [&](QPointF at) {
-            return !PlaceTaken(LabelPlace(at, text));
-        });
+        const auto firstFree = [&](bool offTheAxes) {
+            return std::find_if(places.begin(), places.end(), [&](QPointF at) {
+                const QRectF place = LabelPlace(at, text);
+                return !PlaceTaken(place) && !(offTheAxes && OnAnAxis(place));
+            });
+        };
+        auto clear = firstFree(true);
+        if (clear == places.end()) {
+            clear = firstFree(false);
+        }
         if (clear == places.begin() || clear == places.end()) {
             PrintRightWidth(ToInt16(point.x() - 10), ToInt16(point.y() - 15), text, colour, 8,
                             NotBold);
@@ -688,7 +712,13 @@ void Graphing::DrawPointGradient() {
     const bool rightward = lineAngle <= 90 || lineAngle > 270;
     const float horizontalFrom = rightward ? t2.x() : t1.x();
     const float horizontalY = upward ? t2.y() + 10 : t2.y() - 10;
-    const float verticalX = rightward ? t1.x() + 10 : t1.x() - 10;
+    // The vertical dimension stands 10 beyond the upright leg, or further where its label, centred
+    // on it, would reach back over that leg (and, at 90 or 270 degrees, over the line and P's dot).
+    constexpr float LegGap = 3;
+    float verticalGap = 10;
+    RESUME_NEXT(verticalGap =
+                    std::max(verticalGap, float(MeasureText(downText, 8, NotBold) / 2 + LegGap)));
+    const float verticalX = rightward ? t1.x() + verticalGap : t1.x() - verticalGap;
     const float verticalFrom = upward ? t2.y() : t1.y();
     RESUME_NEXT(
         DrawMeasuredRun(horizontalFrom, horizontalY, across, 9, acrossText, LabelBeside::Right));

@@ -220,7 +220,15 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         RESUME_NEXT(DrawHorizontalDimension(350, depression ? 100 : 210, ToInt16(across / 2), 4,
                                             "distance", True, True));
     }
-    RESUME_NEXT(PrintTextWidth(ToInt16(a.x() + across + 7), a.y() - 10, "B", 4, 8, Bold));
+    // The name of B stands 7 right of B, or where the label of a distance too short to hold it
+    // stands beside the dimension there, the nearest clear place a line or two below or above.
+    SetTextFont(8, true);
+    const double nameHeight = CurrentSurface().textHeight() / DrawStretchY;
+    QPointF nameOfB(a.x() + across + 7, a.y() - 10);
+    SkipFailure([&] {
+        nameOfB = FirstPlaceClearOfTexts(PlacesLinesAway(nameOfB, nameHeight, 2), "B", 8, Bold);
+        PrintTextWidth(ToInt16(nameOfB.x()), ToInt16(nameOfB.y()), "B", 4, 8, Bold);
+    });
     QPointF c = a;
     SkipFailure([&] {
         DrawLine(0, a.x() + across, a.y(), 0, 0, depression ? rise : -rise, depression ? 3 : 9, "");
@@ -233,11 +241,8 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
     RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), depression ? 12 : 2, ""));
     // The name of C stands at C, or beyond the name of B where a short BC would bring the two
     // together (over it when rising, under it when falling).
-    SetTextFont(8, true);
-    const double nameHeight = CurrentSurface().textHeight() / DrawStretchY;
-    const double nameOfB = a.y() - 10;
-    const double nameOfC =
-        depression ? std::max(c.y(), nameOfB + nameHeight) : std::min(c.y(), nameOfB - nameHeight);
+    const double nameOfC = depression ? std::max(c.y(), nameOfB.y() + nameHeight)
+                                      : std::min(c.y(), nameOfB.y() - nameHeight);
     RESUME_NEXT(PrintTextWidth(ToInt16(c.x() + 7), ToInt16(nameOfC), "C", 4, 8, Bold));
     if (angle) {
         if (depression) {

@@ -245,13 +245,14 @@ void Vectors::DrawBearings() {
     RESUME_NEXT(DrawLine(0, a.x(), a.y(), True, b.x(), b.y(), 12, ""));
     RESUME_NEXT(DrawLine(0, b.x(), b.y(), True, c.x(), c.y(), 5, ""));
     RESUME_NEXT(DrawLine(0, c.x(), c.y(), True, a.x(), a.y(), 2, ""));
-    // Each point's name 3 right of it and 5 below, or where a name already stands there (points
-    // together or close) or the picture ends, left of it, a line lower or above it.
+    // Each point's name 3 right of it and 5 below, or where a text already stands there (a name
+    // of a point together with it or close, a number of the scale) or the picture ends, left of
+    // it, a line lower or above it, and then three lines above it.
     const auto name = [](QPoint point, const QString& text, std::int32_t colour) {
         const double width = MeasureText(text, 8, Bold);
         constexpr double Line = 14;
         std::vector<QPointF> places;
-        for (const double down : {5.0, 5 + Line, 5 - 2 * Line}) {
+        for (const double down : {5.0, 5 + Line, 5 - 2 * Line, 5 - 3 * Line}) {
             places.emplace_back(point.x() + 3, point.y() + down);
             places.emplace_back(point.x() - 3 - width, point.y() + down);
         }

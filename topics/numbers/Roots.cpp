@@ -57,8 +57,6 @@ bool TakesBackExactly(const QString& rootText, int times, float number) {
     return std::abs(power - typed) <= 1e-12 * std::max(1.0, typed);
 }
 
-const QString NearlyEquals = QStringLiteral("\u2248");
-
 // The root sign with the bold flag taken by value.
 void PrintRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                std::int32_t colour, std::int16_t equals, const QString& radicand,

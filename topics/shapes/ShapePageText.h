@@ -78,9 +78,6 @@ inline double CircleArea(float radius) {
     return PiTimes(r * r);
 }
 
-// Pi as a working line writes it, so that the line shows the pi it works with.
-inline const QString PiSign = QStringLiteral("\u03C0");
-
 // A worked value as a working line states it before a later line works with it again: the value
 // worked, its text with the figures that later line needs, the decimal that text stands for (the
 // later line works from the number it shows) and the statement of it in its unit that ends the

@@ -32,7 +32,6 @@ using shape_pages::CircleArea;
 using shape_pages::Exact;
 using shape_pages::FigureClearance;
 using shape_pages::Half;
-using shape_pages::PiSign;
 using shape_pages::PlaceOfText;
 using shape_pages::Plain;
 using shape_pages::RadiusClearOf;
@@ -59,6 +58,21 @@ float ScaleFor(float span, float first, float second) {
 QPoint BesideArrowTip(float dx, float dy) {
     const PictureBox& surface = CurrentSurface();
     return {ToInt16(surface.currentX() + dx), ToInt16(surface.currentY() * DrawStretchY + dy)};
+}
+
+// The place of the cylinder's label "radius": its own, beside the arrow's tip, or where the
+// length's dimension runs through it, the first a line or two above it that the dimension leaves
+// clear.
+QPointF RadiusLabelPlace(QPointF own, const QLineF& lengthDimension) {
+    const double width = MeasureText("radius", 8, NotBold);
+    const double line = CurrentSurface().textHeight() / DrawStretchY;
+    for (int above = 0; above <= 2; ++above) {
+        const QPointF at(own.x(), own.y() - above * line);
+        if (!LineCrosses(lengthDimension, QRectF(at, QSizeF(width, line)))) {
+            return at;
+        }
+    }
+    return own;
 }
 
 // A stacked fraction after its label with the text that follows gap units after its end.
@@ -108,13 +122,20 @@ void Volume::DrawCylinderVolume() {
     // A cylinder of no size has no radius or length to name: their names would print over each
     // other at its centre.
     if (k > 0) {
+        const float lengthX = 450 + rs + 10;
         SkipFailure([&] {
-            DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(rs - 15), 30, 1, True);
+            // The arrow stops 15 short of the rim, or, in an end too narrow for that, is no more
+            // than its head at the centre, still pointing to the rim.
+            DrawPolarLine(0, 450, ToInt16(200 - ls), ToInt16(std::max(rs - 15, 0.0f)), 30, 1, True);
             const QPoint label = BesideArrowTip(10, -10 * DrawStretchY);
-            PrintTextWidth(label.x(), label.y(), "radius", 9, 8, NotBold);
+            // The dimension's upper arrowhead reaches a little beyond the top.
+            constexpr float HeadBeyondTop = 6;
+            const QPointF at =
+                RadiusLabelPlace(label, QLineF(lengthX, 200, lengthX, 200 - ls - HeadBeyondTop));
+            PrintTextWidth(ToInt16(at.x()), ToInt16(at.y()), "radius", 9, 8, NotBold);
         });
         RESUME_NEXT(
-            DrawVerticalDimension(450 + rs + 10, 200, ls / 2 - 5, 4, False, "length", True, True));
+            DrawVerticalDimension(lengthX, 200, ls / 2 - 5, 4, False, "length", True, True));
     }
 
     RESUME_NEXT(PrintTextWidth(20, 260, "Volume is the space occupied by a solid.", 6, 9, Bold));

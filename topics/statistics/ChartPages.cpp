@@ -262,22 +262,36 @@ void DataAnalysis::MovingAveragesub() {
         std::clamp(RoundHalfEven(double((WeekCount - PointCount) * RandomFraction() + PointCount)),
                    double(points), double(weeks)));
     const auto shownWeek = [](int week) { return Shown(week); };
-    RESUME_NEXT(PrintTextWidth(exampleX, 130,
-                               "Sum for week " + shownWeek(example) + " = Sum for wk." +
-                                   shownWeek(example - 1),
-                               6, Size, NotBold));
-    RESUME_NEXT(PrintTextWidth(exampleX, 145,
-                               "+ (Data wk. " + shownWeek(example) + " - Data wk. " +
-                                   shownWeek(example - points) + ")",
-                               6, Size, NotBold));
+    QString workedSum; // the working's statement of the example's sum
+    if (example == points) {
+        // The first window has no sum listed before it (week 0's data is not on the page): its
+        // sum, of five weeks at least, is written from the weeks listed.
+        RESUME_NEXT(PrintTextWidth(exampleX, 130,
+                                   "Sum for week " + shownWeek(example) + " = Data wk. 1", 6, Size,
+                                   NotBold));
+        RESUME_NEXT(PrintTextWidth(exampleX, 145, "+ ... + Data wk. " + shownWeek(example), 6, Size,
+                                   NotBold));
+        QStringList terms;
+        for (int week = 1; week <= points; ++week) {
+            terms << Shown(data[week]);
+        }
+        workedSum = terms.join(" + ") + " = " + Shown(sums[example]);
+    } else {
+        RESUME_NEXT(PrintTextWidth(exampleX, 130,
+                                   "Sum for week " + shownWeek(example) + " = Sum for wk." +
+                                       shownWeek(example - 1),
+                                   6, Size, NotBold));
+        RESUME_NEXT(PrintTextWidth(exampleX, 145,
+                                   "+ (Data wk. " + shownWeek(example) + " - Data wk. " +
+                                       shownWeek(example - points) + ")",
+                                   6, Size, NotBold));
+        workedSum = Shown(sums[example - 1]) + " + (" + Shown(data[example]) + " - " +
+                    Shown(data[example - points]) + ") = " + Shown(sums[example]);
+    }
     RESUME_NEXT(PrintTextWidth(exampleX, 160, " = " + Shown(sums[example]), 6, Size, NotBold));
 
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25,
-                               "Sum for week " + shownWeek(example) + " = " +
-                                   Shown(sums[example - 1]) + " + (" + Shown(data[example]) +
-                                   " - " + Shown(data[example - points]) +
-                                   ") = " + Shown(sums[example]),
+    RESUME_NEXT(PrintTextWidth(10, 25, "Sum for week " + shownWeek(example) + " = " + workedSum,
                                WorkingColour, Size, NotBold));
 
     QStringList labels;

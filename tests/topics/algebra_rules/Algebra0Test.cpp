@@ -766,24 +766,47 @@ TEST_F(Algebra0Test, PanValuesStayOnTheirWeights) {
     }
 }
 
-// An expression without a value (divisor 0, or beyond single precision) shows "?" on its pan,
-// names the missing result and leaves the beam level; no cancel rows while the divisor is 0.
-TEST_F(Algebra0Test, ExpressionWithoutAValueLeavesTheBeamLevel) {
+// An expression without a value (divisor 0, or beyond single precision) cannot be weighed: no
+// beam, pans or pivot are drawn, since a level beam reads "equal", and a line in the side's colour
+// says so in words; the rows name the missing result, with no cancel rows while the divisor is 0
+// (N1 = N4 = 3 still cancel on the side that has a value).
+TEST_F(Algebra0Test, ExpressionWithoutAValueIsNotWeighed) {
     struct Case {
         const char* name;
         TypedValues typed;
         QString row;
         QPointF rowAt;
-        QStringList pans; // right, left
+        QStringList said;   // the lines said in place of the balance, in order
+        int cancelling = 0; // sides whose multiplier and divisor cancel
     };
+    const QString undefinedLeft = "Expression 1 is undefined: it cannot be weighed.";
+    const QString undefinedRight = "Expression 2 is undefined: it cannot be weighed.";
     const Case cases[] = {
-        {"N4 = 0", {{3, "0"}}, "Result = undefined", {50, 250}, {"11.67", "?"}},
-        {"N1 = N4 = 0", {{0, "0"}, {3, "0"}}, "Result = undefined", {50, 250}, {"11.67", "?"}},
+        {"N4 = 0", {{3, "0"}}, "Result = undefined", {50, 250}, {undefinedLeft}},
+        {"N1 = N4 = 0", {{0, "0"}, {3, "0"}}, "Result = undefined", {50, 250}, {undefinedLeft}},
         {"beyond single precision",
          {{5, "1" + QString(32, '0')}, {7, "0.0000000001"}},
          "Result = too large",
          {400, 240},
-         {"?", "11.67"}},
+         {"Expression 2 is too large: it cannot be weighed."}},
+        {"N5 to N7 at 65535, N8 = 0",
+         {{0, "3"},
+          {1, "-3"},
+          {2, "4"},
+          {3, "3"},
+          {4, "65535"},
+          {5, "65535"},
+          {6, "65535"},
+          {7, "0"}},
+         "Result = undefined",
+         {400, 240},
+         {undefinedRight},
+         1},
+        {"both divisors 0",
+         {{3, "0"}, {7, "0"}},
+         "Result = undefined",
+         {400, 240},
+         {undefinedLeft, undefinedRight}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -792,12 +815,22 @@ TEST_F(Algebra0Test, ExpressionWithoutAValueLeavesTheBeamLevel) {
         algebra0.results();
         EXPECT_TRUE(RecordedSkips().empty());
         const DrawingRecord record = drawing();
-        const auto [rightEnd, leftEnd] = ArmEnds(record);
-        EXPECT_EQ(rightEnd, QPoint(500, 47));
-        EXPECT_EQ(leftEnd, QPoint(200, 47));
+        EXPECT_TRUE(record.of(DrawKind::Circle).empty()) << "no pivot, chain or weight";
+        for (const DrawRecord& line : record.of(DrawKind::Line)) {
+            EXPECT_NE(line.penWidth, 6) << "no beam";
+        }
+        EXPECT_TRUE(PanTexts(record).isEmpty());
+        QStringList said;
+        for (const DrawRecord& text : record.textItems()) {
+            if (text.text.endsWith("cannot be weighed.")) {
+                said << text.text;
+                EXPECT_NEAR(TextPlace(text).center().x(), 350, 1) << "centred under the pivot";
+                EXPECT_EQ(text.colour, ColourFromNumber(text.text.contains("1 is") ? 9 : 12));
+            }
+        }
+        EXPECT_EQ(said, entry.said);
         EXPECT_TRUE(record.textAt(entry.row, entry.rowAt.x(), entry.rowAt.y()));
-        EXPECT_EQ(record.count("Brackets no longer necessary."), 0);
-        EXPECT_EQ(PanTexts(record), entry.pans);
+        EXPECT_EQ(record.count("Brackets no longer necessary."), entry.cancelling);
         EXPECT_TRUE(record.texts().filter("Inf").isEmpty());
         EXPECT_TRUE(record.texts().filter("NaN").isEmpty());
         // A divisor of 0: the expression's row says it is undefined, after its fraction.
@@ -905,23 +938,27 @@ TEST_F(Algebra0Test, OrderOfOperationsWorksOneOperationARow) {
     EXPECT_EQ(record.text("Parenthesis ( ) or Brackets [ ].").colour, ColourFromNumber(6));
 }
 
-// The rows after the division go on from the quotient as its row shows it: whole, with the
-// three decimals or fewer it ends in, or rounded to two decimals and marked "≈" (48 / 7 read 6.86
-// and then 54.86 for 6.86 × 8).
-TEST_F(Algebra0Test, OrderOfOperationsWorksOnFromTheQuotientAsShown) {
+// From the division on the rows carry the quotient exactly: whole, with the three decimals or
+// fewer it ends in, or as its fraction in lowest terms where its decimals run on (98 / 3 reads
+// 98/3, 20 / 6 reads 10/3); the answer is the true value, rounded once to two decimals and marked
+// "≈" where it is no whole number of thousandths.
+TEST_F(Algebra0Test, OrderOfOperationsCarriesTheQuotientExactly) {
     struct Case {
         std::array<std::int32_t, 6> draws; // A, B, C, D, E, k
-        bool approximate;                  // row 6 marked "≈"
         QString divided;                   // row 6's worked piece
         QString multiplied;                // row 7's
+        QString added;                     // row 8's
         QString answer;
+        bool approximate; // the answer marked "≈"
     };
+    const QString x = " " + Times + " ";
     const Case cases[] = {
-        {{8, 4, 7, 2, 4, 3}, true, "6.86 " + Times + " 8", "54.88 + 14", "61.88"},
-        {{2, 2, 3, 1, 1, 1}, true, "1.33 " + Times + " 2", "2.66 + 7", "2.66"},
-        {{1, 1, 8, 1, 1, 4}, false, "0.25 " + Times + " 1", "0.25 + 7", "0.25"},
-        {{3, 2, 8, 1, 1, 1}, false, "0.625 " + Times + " 3", "1.875 + 7", "1.875"},
-        {{8, 8, 1, 8, 8, 4}, false, "128 " + Times + " 8", "1024 + 4102", "5119"},
+        {{7, 7, 3, 3, 7, 4}, "98/3" + x + "7", "686/3 + 87", "947/3 - 7", "308.67", true},
+        {{6, 8, 3, 2, 5, 3}, "70/3" + x + "6", "140 + 14", "154 - 7", "147", false},
+        {{8, 4, 7, 2, 4, 3}, "48/7" + x + "8", "384/7 + 14", "482/7 - 7", "61.86", true},
+        {{1, 1, 6, 1, 1, 1}, "1/3" + x + "1", "1/3 + 7", "22/3 - 7", "0.33", true},
+        {{3, 2, 8, 1, 1, 1}, "0.625" + x + "3", "1.875 + 7", "8.875 - 7", "1.875", false},
+        {{8, 8, 1, 8, 8, 4}, "128" + x + "8", "1024 + 4102", "5126 - 7", "5119", false},
     };
     openPage(Algebra0::OrderOfOperationsPage);
     for (const Case& entry : cases) {
@@ -930,33 +967,41 @@ TEST_F(Algebra0Test, OrderOfOperationsWorksOnFromTheQuotientAsShown) {
         QueueOperands(a, b, c, d, e, k);
         algebra0.Trigger(0)->click(); // "New Values"
         const DrawingRecord record = drawing();
-        std::vector<DrawRecord> divided = RowPieces(record, 160);
-        ASSERT_FALSE(divided.empty());
-        EXPECT_EQ(divided.front().text == Approximately, entry.approximate);
-        if (entry.approximate) {
-            EXPECT_LT(TextEnd(divided.front()), 50) << "before the row, which starts at x 50";
-            divided.erase(divided.begin());
-        }
-        EXPECT_EQ(divided.at(0).text, entry.divided);
+        EXPECT_EQ(RowPieces(record, 160).at(0).text, entry.divided);
         EXPECT_EQ(RowPieces(record, 185).at(0).text, entry.multiplied);
-        EXPECT_EQ(Answer(record), entry.answer);
+        EXPECT_EQ(RowPieces(record, 210).at(0).text, entry.added);
+        std::vector<DrawRecord> answer = RowPieces(record, 235);
+        ASSERT_FALSE(answer.empty());
+        EXPECT_EQ(answer.front().text == Approximately, entry.approximate);
+        if (entry.approximate) {
+            EXPECT_LT(TextEnd(answer.front()), 50) << "before the row, which starts at x 50";
+            answer.erase(answer.begin());
+        }
+        ASSERT_EQ(answer.size(), 1u);
+        EXPECT_EQ(answer.front().text, entry.answer);
+        for (const double y : WorkingRows) {
+            EXPECT_EQ(RowPieces(record, y).front().text == Approximately,
+                      y == 235 && entry.approximate)
+                << "only the answer is rounded";
+        }
     }
 }
 
-// Over many draws every row of the working follows from the row before as it is shown, worked
-// again in exact decimals: equal to it, or, on a row marked "≈", within the rounding of its
-// quotient (half a hundredth, times A of at most 8).
+// Over many draws every row of the working follows exactly from the row before as it is shown,
+// worked again in exact fractions, and the answer is the true value at its places: equal to it,
+// or, marked "≈", within half of its last place.
 TEST_F(Algebra0Test, OrderOfOperationsRowsFollowFromEachOther) {
     constexpr std::uint32_t Draws = 300;
-    constexpr long double Rounding = 0.005L * 8;
+    constexpr long double HalfAHundredth = 0.005L;
     openPage(Algebra0::OrderOfOperationsPage);
-    int approximateRows = 0;
+    int approximateAnswers = 0;
     for (std::uint32_t seed = 1; seed <= Draws; ++seed) {
         SeedRandomStream(seed);
         algebra0.Trigger(0)->click(); // "New Values"
         const QStringList rows = Rows(drawing());
-        std::optional<long double> before;
-        for (QString row : rows) {
+        std::optional<statements::Value> before;
+        for (int index = 0; index < int(rows.size()); ++index) {
+            QString row = rows[index];
             SCOPED_TRACE(row.toStdString());
             const bool approximate = row.startsWith(Approximately);
             row.remove(Approximately);
@@ -966,19 +1011,22 @@ TEST_F(Algebra0Test, OrderOfOperationsRowsFollowFromEachOther) {
             const auto worked = statements::TrailingExpression(row, false, false);
             const auto answer = statements::LeadingResult(row);
             ASSERT_TRUE(worked || answer);
-            const long double value =
-                worked ? worked->value.asLongDouble() : answer->value.asLongDouble();
+            const statements::Value value = worked ? worked->value : answer->value;
+            ASSERT_TRUE(value.exact);
             if (before && approximate) {
-                ++approximateRows;
-                EXPECT_NE(value, *before);
-                EXPECT_NEAR(value, *before, Rounding);
+                ++approximateAnswers;
+                EXPECT_EQ(index, int(rows.size()) - 1) << "only the answer is rounded";
+                EXPECT_NE(value.asLongDouble(), before->asLongDouble());
+                EXPECT_LE(std::fabs(value.asLongDouble() - before->asLongDouble()), HalfAHundredth);
             } else if (before) {
-                EXPECT_EQ(value, *before);
+                EXPECT_TRUE(value.numerator == before->numerator &&
+                            value.denominator == before->denominator)
+                    << double(value.asLongDouble()) << " after " << double(before->asLongDouble());
             }
             before = value;
         }
     }
-    EXPECT_GT(approximateRows, 0) << "some draws round their quotient";
+    EXPECT_GT(approximateAnswers, 0) << "some draws round their answer";
 }
 
 TEST_F(Algebra0Test, OrderOfOperationsTakesNewValuesAtEveryDrawing) {
@@ -997,10 +1045,10 @@ TEST_F(Algebra0Test, OrderOfOperationsTakesNewValuesAtEveryDrawing) {
     PrinterCapture printer;
     ClipboardCapture clipboard;
     QueueOperands(1, 1, 8, 1, 1, 1);
-    QueueOperands(2, 2, 3, 1, 1, 1);
+    QueueOperands(3, 2, 8, 1, 1, 1);
     ToolbarAction(PrintButton);
     EXPECT_EQ(printer.documents().size(), 1u);
-    EXPECT_EQ(Answer(drawing()), "2.66") << "the second drawing after the printed one";
+    EXPECT_EQ(Answer(drawing()), "1.875") << "the second drawing after the printed one";
     QueueOperands(1, 1, 8, 1, 1, 1);
     QueueOperands(8, 8, 1, 8, 8, 4);
     ToolbarAction(CopyButton);

@@ -14,6 +14,8 @@
 #include <QLineF>
 #include <QRegularExpression>
 #include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -600,6 +602,87 @@ TEST_F(CircleAnglesTest, PagesWithWorkingPrintAndShowIt) {
     EXPECT_EQ(printedPictures(), 1);
 }
 
+// π is written with the figures the area needs to be π r² itself at its places, and the page
+// works with π as written: six decimals at ordinary radii, more where those would move the area
+// (at 20000 they gave 125663.72m², at 65535 1349262.74m², where Area › Annulus gives the true
+// 1349262.59m² for the same circle).
+TEST_F(CircleAnglesTest, CircleAreaWritesPiWithTheFiguresTheAreaNeeds) {
+    struct Case {
+        QString radius;
+        QString pi;
+        QString worked; // after the product
+        QString area;   // on the picture
+    };
+    const QString m2 = "m" + Squared;
+    const QString cm2 = "cm" + Squared;
+    const Case cases[] = {
+        {"55", "3.141593", "= 9503.32" + cm2, "9503.32" + cm2},
+        {"20000", "3.1415927", "= 1256637080" + cm2 + " = 125663.71" + m2, "125663.71" + m2},
+        {"65535", "3.14159265", "= 13492625917.41" + cm2 + " = 1349262.59" + m2, "1349262.59" + m2},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.radius.toStdString());
+        openPageWith(CircleAngles::CircleAreaPage, {{0, entry.radius}});
+        EXPECT_TRUE(picture().has("pi =  " + entry.pi));
+        EXPECT_TRUE(picture().has("Area = " + entry.area));
+        const QString radius = entry.radius + "cm";
+        EXPECT_TRUE(working().textAt(
+            "Area =  " + entry.pi + " \u00D7 " + radius + " \u00D7 " + radius, 10, 25));
+        EXPECT_TRUE(working().textOnRow(entry.worked, 25));
+    }
+}
+
+// The sector page takes its random radius in whole centimetres and its sweep in whole degrees,
+// as it writes them, so that π r² and ø/360 × π r² worked from the radius and angle shown give
+// the areas shown at their places, and the working shows the same numbers. A radius of 124.12
+// and a sweep of 22.9° once read 1.24m and 22° beside areas of 4.84m² and 3066.24cm².
+TEST_F(CircleAnglesTest, SectorAreasFollowFromTheRadiusAndAngleShown) {
+    openPage(CircleAngles::SectorAreaPage);
+    QueueRandomFractions({0.4824f, 0.1f, 0.1935f});
+    window.results();
+    EXPECT_TRUE(picture().textAt("Radius.1.24m", 20, 30));
+    EXPECT_TRUE(picture().has("Minor sector angle  22" + Degree));
+    EXPECT_TRUE(picture().has("Total Circle Area = 4.83m" + Squared));
+    EXPECT_TRUE(picture().has("Sector Area = 2951.98cm" + Squared));
+
+    // An area text's value in square centimetres, and half of its last place.
+    const auto area = [](const QString& text) {
+        const QRegularExpressionMatch match =
+            QRegularExpression("= ([\\d.]+)(c?m)" + Squared + "$").match(text);
+        EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+        const QString figures = match.captured(1);
+        const double unit = match.captured(2) == "m" ? 10000 : 1;
+        const qsizetype point = figures.indexOf(u'.');
+        const int places = point < 0 ? 0 : int(figures.size() - point - 1);
+        return std::pair{figures.toDouble() * unit, 0.5 * std::pow(10.0, -places) * unit};
+    };
+    const auto shownText = [this](const QString& start) {
+        for (const QString& text : picture().texts()) {
+            if (text.startsWith(start)) {
+                return text;
+            }
+        }
+        ADD_FAILURE() << "no text " << start.toStdString();
+        return QString();
+    };
+    SeedRandomStream(7);
+    for (int drawing = 0; drawing < 120; ++drawing) {
+        window.Trigger(0)->click(); // "Next Example"
+        const QString radiusText = shownText("Radius.");
+        SCOPED_TRACE(radiusText.toStdString());
+        const double radius = radiusText.mid(7).chopped(1).toDouble() * 100;
+        const int angle = degreesAfter("Minor sector angle");
+        const double circle = std::numbers::pi * radius * radius;
+        const auto [total, totalRounding] = area(shownText("Total Circle Area = "));
+        const auto [sector, sectorRounding] = area(shownText("Sector Area = "));
+        EXPECT_LE(std::fabs(total - circle), totalRounding);
+        EXPECT_LE(std::fabs(sector - angle / 360.0 * circle), sectorRounding);
+        EXPECT_TRUE(working().fraction(QString::number(angle), "360", 60, 8));
+        EXPECT_FALSE(
+            working().texts().filter("(" + QString::number(radius) + "cm)" + Squared).isEmpty());
+    }
+}
+
 // Each result is worked in double from the figures the page shows and rounded a half away from
 // zero, never through a single or cut down; a result in a larger unit than its operands' comes
 // after the result in theirs; no number shows a binary tail, and one under a tenth keeps three
@@ -619,15 +702,15 @@ TEST_F(CircleAnglesTest, ResultsAreWorkedFromTheFiguresShown) {
         {"area at the 16-bit limit",
          CircleAngles::CircleAreaPage,
          {{0, "65535"}},
-         {"Area = 1349262.74m" + Squared, "Diameter = 1.31km"},
-         {"Area =  3.141593" + times + "65535cm" + times + "65535cm",
-          "= 13492627420.61cm" + Squared + " = 1349262.74m" + Squared}},
+         {"Area = 1349262.59m" + Squared, "Diameter = 1.31km"},
+         {"Area =  3.14159265" + times + "65535cm" + times + "65535cm",
+          "= 13492625917.41cm" + Squared + " = 1349262.59m" + Squared}},
         // Sixteen figures, more than a double keeps: it read 478828300m², worked in a single.
         {"area of a nine-figure radius",
          CircleAngles::CircleAreaPage,
          {{0, "1234567.89"}},
-         {"Area = 478828378.86m" + Squared},
-         {"= 4788283788624.93cm" + Squared + " = 478828378.86m" + Squared}},
+         {"Area = 478828326.06m" + Squared},
+         {"= 4788283260641.39cm" + Squared + " = 478828326.06m" + Squared}},
         // It read "264/2 = 1.32m".
         {"radius in centimetres, then metres",
          CircleAngles::RadiusPage,

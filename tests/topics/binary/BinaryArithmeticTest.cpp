@@ -303,6 +303,36 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitudeWritesTheSignBitBeforeTheBinaryMagn
     }
 }
 
+// A fraction with more binary places than the twelve written says at the page's head that it is
+// cut, in the words and at the place of the decimal to binary page's heading; one that ends
+// within twelve places says nothing.
+TEST_F(BinaryArithmeticTest, AFractionCutAtTwelvePlacesSaysSo) {
+    struct Case {
+        int page;
+        QString typed;
+        bool cut;
+    };
+    const Case cases[] = {
+        {BinaryArithmetic::SignMagnitudePage, "0.0001", true},
+        {BinaryArithmetic::SignMagnitudePage, "-0.1", true},
+        {BinaryArithmetic::SignMagnitudePage, "0.000244140625", false}, // 2^-12, twelve places
+        {BinaryArithmetic::SignMagnitudePage, "56.125", false},
+        {BinaryArithmetic::SignMagnitudePage, "5", false},
+        {BinaryArithmetic::OnesComplementPage, "0.0001", true},
+        {BinaryArithmetic::OnesComplementPage, "-56.125", false},
+    };
+    const QString heading = "cut to twelve binary places";
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        showValue(entry.page, entry.typed);
+        EXPECT_EQ(drew(heading), entry.cut);
+        if (entry.cut) {
+            EXPECT_TRUE(drewAt(heading, 340, 5));
+            EXPECT_EQ(drawn().text(heading).colour, ColourFromNumber(8));
+        }
+    }
+}
+
 // A typed decimal or mantissa is labelled with every digit the page works with, by the dialog and
 // by the page's own label text; one the two decimals spell keeps them in the page's text.
 TEST_F(BinaryArithmeticTest, TypedValuesAreLabelledAsThePagesWriteThem) {

@@ -576,6 +576,46 @@ TEST_F(ComplexNumbersTest, APhasorPointingRightEndsBeforeTheColumnOfTexts) {
     }
 }
 
+// A long phasor pointing down beside short ones is drawn shorter: the figure, its labels,
+// arrowheads and projections included, ends above the rules printed under it, which stand at
+// x -20 (40 on the picture) after everything else on the picture. A part written in brackets
+// already is labelled in one pair of them.
+TEST_F(ComplexNumbersTest, APhasorPointingDownEndsAboveTheRulesUnderTheFigure) {
+    struct Case {
+        int page;
+        std::vector<QString> typed;
+    };
+    const Case cases[] = {
+        {ComplexNumbers::MultiplicationPage, {}},
+        {ComplexNumbers::MultiplicationPage, {"65535"}},
+        {ComplexNumbers::DivisionPage, {"0.0001"}},
+    };
+    constexpr double Column = 460;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.typed.empty() ? "defaults" : entry.typed.front().toStdString());
+        openPage(entry.page);
+        enterValues(entry.typed);
+        const std::vector<DrawRecord>& record = window.Picture1()->record();
+        const auto firstRule =
+            std::find_if(record.begin(), record.end(), [](const DrawRecord& item) {
+                return item.kind == DrawKind::Text && item.from.x() == 40;
+            });
+        ASSERT_NE(firstRule, record.end());
+        double rulesTop = ItemPlace(*firstRule).top();
+        for (auto rule = firstRule; rule != record.end(); ++rule) {
+            rulesTop = std::min(rulesTop, ItemPlace(*rule).top());
+        }
+        for (auto item = record.begin(); item != firstRule; ++item) {
+            if (item->from.x() < Column) {
+                EXPECT_LT(ItemPlace(*item).bottom(), rulesTop)
+                    << item->text.toStdString() << " kind " << int(item->kind);
+            }
+        }
+        EXPECT_FALSE(picture().has("((-1.03))"));
+        EXPECT_TRUE(picture().has("(-1.03)"));
+    }
+}
+
 // The symbols drawn on a clear picture at stretch 1 without offset, unless a test sets them.
 class CircuitSymbolTest : public ComplexNumbersTest {
 protected:

@@ -749,6 +749,29 @@ TEST_F(GraphingTest, PointGradientKeepsItsTriangleReadableAtTheGridsEdges) {
     }
 }
 
+// The upright leg's label, centred on its dimension, stands clear of that leg, of the line through
+// P and of P's dot, also where the line is upright and the leg runs along it.
+TEST_F(GraphingTest, TheUprightLegsLabelStandsClearOfTheLineAndP) {
+    const struct {
+        float angle;
+        QString label;
+    } cases[] = {{90, "8.50"}, {270, "8.50"}, {56, "7.05"}, {124, "7.05"}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.angle);
+        openPage(Graphing::PointGradientPage);
+        turnLineTo(entry.angle);
+        const DrawRecord label = picture().text(entry.label);
+        for (const std::int32_t colour : {1, 8}) {
+            for (const DrawRecord& line : picture().lines(colour)) {
+                EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)));
+            }
+        }
+        for (const DrawRecord& dot : picture().of(DrawKind::Circle)) {
+            EXPECT_TRUE(ItemsApart(label, dot));
+        }
+    }
+}
+
 // The arrows turn the line and so its gradient: the calculations window, which showed the
 // gradient before, closes, as it does when a value changes.
 TEST_F(GraphingTest, TurningTheLineClosesTheWorkingOfTheOldGradient) {
@@ -853,10 +876,10 @@ TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
 }
 
 // The chord stays on the grid however far apart its points are, and each point's label stands
-// clear of the grid's texts, the other label, the chord, the curve and the dimensions, moving
-// round its point where its usual place above and left of it is taken; a dimension's label stands
-// clear of the chord: beside a short dimension away from it, and on another row where the chord
-// runs through the gap of the usual one (two points low on the grid).
+// clear of the grid's texts and axes, the other label, the chord, the curve and the dimensions,
+// moving round its point where its usual place above and left of it is taken; a dimension's label
+// stands clear of the chord: beside a short dimension away from it, and on another row where the
+// chord runs through the gap of the usual one (two points low on the grid).
 TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) {
     const std::vector<QString> cases[] = {{},
                                           {"5", "-5", "2.5", "12"},
@@ -876,9 +899,13 @@ TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) 
         const std::vector<DrawRecord> texts = picture().textItems();
         const std::vector<DrawRecord> chord = picture().lines(1);
         std::vector<DrawRecord> figure = chord;
-        for (const std::int32_t colour : {12, 5}) {
-            const std::vector<DrawRecord> lines = picture().lines(colour);
-            figure.insert(figure.end(), lines.begin(), lines.end());
+        for (const std::int32_t colour : {12, 5, 8}) {
+            for (const DrawRecord& line : picture().lines(colour)) {
+                // The grid's axes are its solid lines in colour 8; the dotted ones are the legs.
+                if (colour != 8 || line.lineStyle == SolidLine) {
+                    figure.push_back(line);
+                }
+            }
         }
         for (const DrawRecord& label : texts) {
             if (label.colour == ColourFromNumber(5)) {

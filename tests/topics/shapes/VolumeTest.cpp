@@ -184,6 +184,28 @@ TEST_F(VolumeTest, RadiusLabelsStandBesideTheArrowTips) {
     EXPECT_TRUE(page().textAt("radius.", 558, 102));
 }
 
+// In an end too narrow for the arrow, the radius is the arrow's head at the centre, still pointing
+// to the rim (its strokes run back down to the left), and its label moves above the length's
+// dimension, which would run through it beside the tip.
+TEST_F(VolumeTest, AThinCylindersRadiusPointsToTheRimWithItsLabelClearOfTheLength) {
+    openPage(Volume::CylinderPage);
+    enterValue(0, "0.5");
+    enterValue(1, "99");
+    const DrawRecord label = page().text("radius");
+    for (const DrawRecord& line : page().lines(4)) {
+        EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)));
+    }
+    for (const DrawRecord& head : page().of(DrawKind::Sector)) {
+        EXPECT_TRUE(ItemsApart(label, head));
+    }
+    const std::vector<DrawRecord> arrow = page().lines(1);
+    ASSERT_FALSE(arrow.empty());
+    for (const DrawRecord& stroke : arrow) {
+        EXPECT_LE(stroke.to.x(), stroke.from.x());
+        EXPECT_GE(stroke.to.y(), stroke.from.y());
+    }
+}
+
 // The length's label stands in the gap of its dimension line, or, where the line is too short to
 // hold it clear of the arrowheads, beside it; the heads never cover it.
 TEST_F(VolumeTest, TheCylindersLengthLabelStandsClearOfItsArrowheads) {

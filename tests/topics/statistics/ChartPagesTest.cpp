@@ -122,18 +122,30 @@ TEST_F(ChartPagesTest, AnEvenNumberOfPointsPutsAveragesOnWholeWeeks) {
     }
 }
 
-TEST_F(ChartPagesTest, TheExampleWeekFollowsTheRunningSumRule) {
-    openPage(DataAnalysis::MovingAveragePage);
+// The example's sum follows the running-sum rule from the sum listed a week before; where the
+// example's week is the first window, whose previous sum would take in week 0's data, which the
+// page does not list, the sum is written from the weeks listed (at 50 weeks and 50 points it read
+// "Sum for week 50 = 688.12 + (3.51 - 3.81)", neither number on the page).
+TEST_F(ChartPagesTest, TheExampleSumIsWorkedFromWhatThePageLists) {
     struct Case {
+        QString weeks;
         QString points;
         float draw;
         int week;
     };
-    for (const Case& test : {Case{"5", 0, 5}, Case{"5", 0.5f, 12}, Case{"20", 0.9f, 20}}) {
-        SCOPED_TRACE(test.week);
+    const Case cases[] = {
+        {"20", "5", 0.5f, 12},
+        {"20", "5", 0, 5},
+        {"20", "20", 0.9f, 20},
+        {"50", "50", 0.3f, 50},
+    };
+    openPage(DataAnalysis::MovingAveragePage);
+    for (const Case& test : cases) {
+        SCOPED_TRACE((test.weeks + " weeks, " + test.points + " points").toStdString());
+        enterValue(0, test.weeks);
         enterValue(1, test.points);
         const int points = test.points.toInt();
-        const std::vector<float> data = drawWeeks(20, test.draw);
+        const std::vector<float> data = drawWeeks(test.weeks.toInt(), test.draw);
         const auto sum = [&](int week) {
             float total = 0;
             for (int day = week - points + 1; day <= week; ++day) {
@@ -142,14 +154,26 @@ TEST_F(ChartPagesTest, TheExampleWeekFollowsTheRunningSumRule) {
             return total;
         };
         const int k = test.week;
-        const QString expected = "Sum for week " + FormatValue(float(k), 0) + " = " +
-                                 FormatValue(sum(k - 1), 0) + " + (" + FormatValue(data[k], 0) +
-                                 " - " + FormatValue(data[k - points], 0) +
-                                 ") = " + FormatValue(sum(k), 0);
-        EXPECT_TRUE(working().has(expected)) << expected.toStdString();
-        EXPECT_NEAR(sum(k - 1) + data[k] - data[k - points], sum(k), 1e-4);
+        const QString week = FormatValue(float(k), 0);
+        QString expected = "Sum for week " + week + " = ";
+        if (k > points) {
+            expected += FormatValue(sum(k - 1), 0) + " + (" + FormatValue(data[k], 0) + " - " +
+                        FormatValue(data[k - points], 0) + ") = " + FormatValue(sum(k), 0);
+            EXPECT_TRUE(picture().has("Sum for week " + week + " = Sum for wk." +
+                                      FormatValue(float(k - 1), 0)));
+        } else {
+            QStringList terms;
+            for (int day = 1; day <= k; ++day) {
+                terms << FormatValue(data[day], 0);
+            }
+            expected += terms.join(" + ") + " = " + FormatValue(sum(k), 0);
+            EXPECT_TRUE(picture().has("Sum for week " + week + " = Data wk. 1"));
+            EXPECT_TRUE(picture().has("+ ... + Data wk. " + week));
+        }
+        EXPECT_TRUE(picture().has("= " + FormatValue(sum(k), 0)));
+        EXPECT_TRUE(working().has(expected))
+            << expected.toStdString() << " in " << working().texts().join(" | ").toStdString();
     }
-    EXPECT_EQ(averageRows().size(), 1u) << "one window of twenty weeks";
 }
 
 // Past 23 weeks the list would run below the picture's foot, and a window of as many points as
