@@ -263,16 +263,6 @@ bool IsFigureItem(const DrawRecord& item) {
     return false;
 }
 
-// What of a text is held inside the picture: the left edge of its line, from its start down to
-// its foot. A text of blanks shows nothing.
-std::optional<QRectF> HeldPartOfText(const DrawRecord& item, const PictureBox& picture) {
-    if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    const QRectF place = picture.itemBounds(item);
-    return QRectF(place.topLeft(), place.bottomLeft());
-}
-
 // The box of a text's wording without its leading and trailing blanks, in the picture's units.
 QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
     DrawRecord part = item;
@@ -281,6 +271,24 @@ QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
     const double blanks = picture.itemBounds(part).width();
     part.text = wording;
     return picture.itemBounds(part).translated(blanks, 0);
+}
+
+// How the texts of a picture are held inside the part shown: by their start, or by both ends
+// where a text cut at its end loses what it says (the quiz's working, whose last figures are its
+// result).
+enum class TextsHeld { ByTheirStart, ByBothEnds };
+
+// What of a text is held inside the part shown: its line from its start, to the end of its
+// wording where both ends are held, down to its foot. A text of blanks shows nothing.
+std::optional<QRectF> HeldPartOfText(const DrawRecord& item, const PictureBox& picture,
+                                     TextsHeld held) {
+    if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const QRectF place = picture.itemBounds(item);
+    const double end =
+        held == TextsHeld::ByBothEnds ? WordingPlace(item, picture).right() : place.left();
+    return QRectF(place.topLeft(), QPointF(end, place.bottom()));
 }
 
 // The rows a text's letters cover inside its line, from the top of the highest to the foot of the
@@ -330,14 +338,15 @@ std::string DescribedPlace(const DrawRecord& item, const QRectF& place) {
 }
 
 // The figure items and texts of a picture that pass the edges of the part shown, each described.
-std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture, const QSizeF& shown) {
+std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture, const QSizeF& shown,
+                                          TextsHeld texts = TextsHeld::ByTheirStart) {
     std::vector<std::string> past;
     for (const DrawRecord& item : picture.record()) {
         std::optional<QRectF> held;
         if (IsFigureItem(item)) {
             held = ItemPlace(item);
         } else {
-            held = HeldPartOfText(item, picture);
+            held = HeldPartOfText(item, picture, texts);
         }
         if (held && ReachPastEdges(*held, shown) > EdgeTolerance(item, picture)) {
             past.push_back(DescribedPlace(item, *held) + " passes the edges of what shows (" +
@@ -630,7 +639,11 @@ TEST_F(PictureEdgeChecks, HoldItemsInsideThePartAPictureShows) {
     picture.line(10, 10, 260, 10);
     picture.line(10, 20, 300, 20);
     print(15, 250, "a footnote whose foot is below what shows");
-    EXPECT_EQ(ItemsPastTheEdge(picture, ShownThrough(picture, shownIn)).size(), 2u);
+    print(260 - picture.textWidth("= 7.5cm²"), 100, "= 7.5cm²"); // ends inside
+    print(268 - picture.textWidth("= 7.5cm²"), 120, "= 7.5cm²"); // its power cut
+    const QSizeF shown = ShownThrough(picture, shownIn);
+    EXPECT_EQ(ItemsPastTheEdge(picture, shown).size(), 2u);
+    EXPECT_EQ(ItemsPastTheEdge(picture, shown, TextsHeld::ByBothEnds).size(), 3u);
 }
 
 TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
@@ -694,16 +707,18 @@ class QuizPictureEdgeSweep : public WindowTest, public testing::WithParamInterfa
 TEST_P(QuizPictureEdgeSweep, FigureAndWorkingStayInsideWhatIsShown) {
     for (std::uint32_t seed = FirstSeed; seed < FirstSeed + QuestionDraws; ++seed) {
         const AssessmentMaths& quiz = SetSweptQuestion(GetParam(), seed);
-        const auto check = [&](const char* part, const PictureBox& picture, const QSizeF& shown) {
-            std::vector<std::string> faults = ItemsPastTheEdge(picture, shown);
+        const auto check = [&](const char* part, const PictureBox& picture, const QSizeF& shown,
+                               TextsHeld texts) {
+            std::vector<std::string> faults = ItemsPastTheEdge(picture, shown, texts);
             std::ranges::move(TextsOverEachOther(picture), std::back_inserter(faults));
             for (const std::string& fault : faults) {
                 ADD_FAILURE() << "question " << GetParam() << quiz.QuestionTitle().toStdString()
                               << ", seed " << seed << ", " << part << ": " << fault;
             }
         };
-        check("figure", *quiz.Picture1(), WholePicture(*quiz.Picture1()));
-        check("working", *quiz.Calcbox(), ShownThrough(*quiz.Calcbox(), *quiz.Picture2()));
+        check("figure", *quiz.Picture1(), WholePicture(*quiz.Picture1()), TextsHeld::ByTheirStart);
+        check("working", *quiz.Calcbox(), ShownThrough(*quiz.Calcbox(), *quiz.Picture2()),
+              TextsHeld::ByBothEnds);
     }
 }
 
