@@ -208,18 +208,18 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
     Label1()->setText("Find the total surface area of a cylinder with a radius of " + radius.text +
                       " and length of " + length.text + ".");
 
+    // Each statement on its row, its result on the row below where the row would run past the
+    // part of the working the quiz shows.
     BeginWorking();
-    RESUME_NEXT(PrintPlain(
-        10, 25, "End = " + By(PiSign, F(radius.value)) + Squared + " = " + end.statement, White));
-    RESUME_NEXT(PrintPlain(10, 50,
-                           "Curved = 2 " + Times + " " +
-                               By(PiSign, By(F(radius.value), F(length.value))) + " = " +
-                               curved.statement,
-                           White));
-    RESUME_NEXT(PrintPlain(10, 75,
-                           "Total surface = " + curved.text + " + " + By(end.text, "2") + " = " +
-                               StatedArea(totalFrom(end.value, curved.value)).working,
-                           White));
+    int row = 25;
+    RESUME_NEXT(
+        row = PrintStatement(row, "End = " + By(PiSign, F(radius.value)) + Squared, end.statement));
+    RESUME_NEXT(row = PrintStatement(row,
+                                     "Curved = 2 " + Times + " " +
+                                         By(PiSign, By(F(radius.value), F(length.value))),
+                                     curved.statement));
+    RESUME_NEXT(PrintStatement(row, "Total surface = " + curved.text + " + " + By(end.text, "2"),
+                               StatedArea(totalFrom(end.value, curved.value)).working));
 }
 
 void AssessmentMaths::sub8() {
@@ -267,11 +267,10 @@ void AssessmentMaths::sub8() {
                       ".");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(10, 25,
-                           "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
-                               FormatTypedDouble(radius.value()) + Squared + " = " +
-                               StatedArea(area).working,
-                           White));
+    RESUME_NEXT(PrintStatement(25,
+                               "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
+                                   FormatTypedDouble(radius.value()) + Squared,
+                               StatedArea(area).working));
 }
 
 } // namespace quorinth

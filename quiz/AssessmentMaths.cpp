@@ -2,8 +2,10 @@
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "quiz/QuestionText.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FormHost.h"
+#include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
@@ -316,6 +318,21 @@ void AssessmentMaths::Draw3dLine(std::int16_t y, std::int32_t colour, std::int16
 void AssessmentMaths::BeginWorking() {
     CurrentPicture = Calcbox();
     calcbox_->cls();
+}
+
+int AssessmentMaths::PrintStatement(int y, const QString& expression, const QString& result) {
+    constexpr int Left = 10;
+    constexpr int RowHeight = 25;
+    const QString whole = expression + " = " + result;
+    const double shownWidth =
+        std::min(calcbox_->width(), picture2_->width()) / calcbox_->pixelsPerUnitX();
+    if (Left + MeasureText(whole, 8, false) <= shownWidth) {
+        PrintPlain(Left, y, whole, White);
+        return y + RowHeight;
+    }
+    PrintPlain(Left, y, expression, White);
+    PrintPlain(Left, y + RowHeight, "= " + result, White);
+    return y + 2 * RowHeight;
 }
 
 AssessmentMaths& RegisterQuizWindow() {

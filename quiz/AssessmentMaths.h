@@ -123,6 +123,10 @@ private:
     void fixSize();
     // Turns to the cleared Calcbox for the working.
     void BeginWorking();
+    // Prints a statement of the working, in white from x 10 on row y, whole where it ends inside
+    // the part of Calcbox that Picture2 shows, else its expression on row y and its result,
+    // "= result", on the row below. Returns the row after the statement's last.
+    int PrintStatement(int y, const QString& expression, const QString& result);
 
     // Captions the choice frame "Select 'name'", puts the four answers of the correct value on
     // the choices in a random order with their grades, and returns the correct choice's text.

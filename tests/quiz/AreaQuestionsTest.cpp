@@ -156,8 +156,8 @@ TEST_F(QuizTest, AreaWorkingReachesTheTrueAnswer) {
          "4172.18cm" + squared},
         {AssessmentMaths::SphereSurfaceNumber,
          {{50, 57.97f}},
-         {{25, "Surface Area =  4" + times + pi + times + "28.985" + squared + " = 10557.39cm" +
-                   squared + " = 1.06m" + squared}},
+         {{25, "Surface Area =  4" + times + pi + times + "28.985" + squared},
+          {50, "= 10557.39cm" + squared + " = 1.06m" + squared}},
          "1.06m" + squared},
     };
     for (const Case& entry : cases) {

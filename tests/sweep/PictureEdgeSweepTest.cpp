@@ -1,11 +1,16 @@
 // Every page of every registered topic window, at its defaults and with values typed through the
 // value dialog as a student types them (a large value with a small one, a half with a
 // nine-figure one, each the other way round, 0, a negative, 99, the most some pages take, 1 and
-// -1, two primes, and 1 with the largest 16-bit value), at each value's own limit, from many
-// draws of a page that draws random values, and after each click of an action button that draws
-// the page anew: no line, box, circle, arc or sector of the topic picture reaches past its edges,
-// no text starts outside it, and no two texts print over each other. A page that limits a value
-// ("Input range limited.") or clamps it is checked at what it draws after that.
+// -1, two primes, and 1 with the largest 16-bit value), at each value's own limit, with the values
+// that once broke that page's figure, from many draws of a page that draws random values, and
+// after each click of an action button that draws the page anew: no line, box, circle, arc or
+// sector of the topic picture reaches past its edges, no text starts outside it, and no two texts
+// print over each other. A page that limits a value ("Input range limited.") or clamps it is
+// checked at what it draws after that.
+//
+// Every question of the quiz is held so too, from many draws: its figure inside Picture1, and its
+// working, which it draws unseen on Calcbox and a click on a choice shows in the smaller Picture2,
+// inside the part of Calcbox that Picture2 shows.
 //
 // A value's own limit is found from the page itself: the largest entry typed into it is held to
 // its limit by the page's range check or 16-bit clamp, which says so with the range message; the
@@ -17,10 +22,11 @@
 // ellipse. It may pass an edge by its pen's width, and by at least one pixel, as the pen draws
 // half its width either side of the item and positions are rounded to whole units. A text is
 // held by its start, the top-left corner it is printed from, and the foot of its line below that.
-// Two texts print over each other where the boxes of their wordings (the picture's own measure of
-// a text, without its blanks) share half a line's height and more than a narrow letter's width;
-// a text that a filled box drawn later covers is rubbed out, and one written again from the same
-// start with more after it reads as the longer one.
+// Two texts print over each other where their letters meet: the boxes of their wordings (the
+// picture's own measure of a text, without its blanks), cut to the rows their letters cover in
+// their fonts, share more than a narrow letter's width and half a pixel's height; a text that a
+// filled box drawn later covers is rubbed out, and one written again from the same start with more
+// after it reads as the longer one.
 //
 // A page may be listed as drawing past its edge on purpose, with its reason; it is then checked to
 // pass the edge somewhere, so that a listing goes when its page is mended. One test per window, so
@@ -30,25 +36,31 @@
 #include "frame/TopicWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "quiz/AssessmentMaths.h"
 #include "support/DrawingRecord.h"
 #include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "sweep/EveryQuestion.h"
 #include "sweep/EveryWindow.h"
 #include "toolkit/Form.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
 #include "topics/TopicWindowList.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -91,6 +103,9 @@ const QString LargestNegativeEntry = "-999999999999999";
 constexpr std::uint32_t FirstSeed = 1;
 constexpr std::uint32_t RandomDraws = 50;
 
+// Each question of the quiz is set from this many seeds, the first of them FirstSeed.
+constexpr std::uint32_t QuestionDraws = 50;
+
 // An action button that draws the page anew is clicked this many times in a row.
 constexpr int ActionClicks = 10;
 
@@ -101,6 +116,26 @@ struct WindowPage {
     bool operator<(const WindowPage& other) const {
         return std::tie(window, title) < std::tie(other.window, other.title);
     }
+};
+
+// Values that once printed a page's texts over each other, typed into that page alone, each into
+// the value its button names; the page's other values keep their defaults.
+struct PageValuesTyped {
+    WindowPage page;
+    std::vector<std::pair<QString, QString>> typed;
+};
+
+const PageValuesTyped ValuesThatBrokeAPage[] = {
+    {{"ComplexNumbers", "Complex Number Multiplication."}, {{"Polar Amp A", "65535"}}},
+    {{"ComplexNumbers", "Complex Number Division."}, {{"Polar Amp A", "0.0001"}}},
+    {{"SlopeTranslation", "Negative Gradient or Depression."}, {{"distance AB", "3"}}},
+    {{"Vectors", "Bearings."},
+     {{"A (x, )", "32767"},
+      {"A (  ,y)", "32767"},
+      {"B (x, )", "32767"},
+      {"B (  ,y)", "32767"},
+      {"C (x, )", "32767"},
+      {"C (  ,y)", "32767"}}},
 };
 
 // Pages that draw past their picture on purpose, each with its reason. A page listed here must
@@ -177,6 +212,7 @@ protected:
     // Types an entry into a value; true when the page's range check held it to a limit.
     bool heldToALimit(int index, const QString& entry);
     void checkAtLimits(int page);
+    void checkValuesThatBrokeIt(int page);
     bool drawsRandomValues(int page);
     void checkRandomDraws(int page);
     void checkActions(int page);
@@ -188,10 +224,22 @@ protected:
     int textsMeet_ = 0;
 };
 
-// How far an item reaches past the picture's edges, in the picture's units (0 when it stays in).
-double ReachPastEdges(const QRectF& place, const PictureBox& picture) {
-    return std::max({-place.left(), -place.top(), place.right() - picture.scaleWidth(),
-                     place.bottom() - picture.scaleHeight(), 0.0});
+// The part of a picture a student sees, from its top-left corner, in its own units: all of it.
+QSizeF WholePicture(const PictureBox& picture) {
+    return {picture.scaleWidth(), picture.scaleHeight()};
+}
+
+// The part of a surface drawn unseen that a picture shows, pixel for pixel from its top-left
+// corner, in the surface's units: the quiz's working, drawn on Calcbox and shown in Picture2.
+QSizeF ShownThrough(const PictureBox& drawn, const PictureBox& showing) {
+    return {std::min(drawn.width(), showing.width()) / drawn.pixelsPerUnitX(),
+            std::min(drawn.height(), showing.height()) / drawn.pixelsPerUnitY()};
+}
+
+// How far an item reaches past the edges of the part shown (0 when it stays in).
+double ReachPastEdges(const QRectF& place, const QSizeF& shown) {
+    return std::max({-place.left(), -place.top(), place.right() - shown.width(),
+                     place.bottom() - shown.height(), 0.0});
 }
 
 // How far an item may pass an edge: its pen's width, at least a pixel, in the picture's units.
@@ -215,16 +263,6 @@ bool IsFigureItem(const DrawRecord& item) {
     return false;
 }
 
-// What of a text is held inside the picture: the left edge of its line, from its start down to
-// its foot. A text of blanks shows nothing.
-std::optional<QRectF> HeldPartOfText(const DrawRecord& item, const PictureBox& picture) {
-    if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    const QRectF place = picture.itemBounds(item);
-    return QRectF(place.topLeft(), place.bottomLeft());
-}
-
 // The box of a text's wording without its leading and trailing blanks, in the picture's units.
 QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
     DrawRecord part = item;
@@ -235,14 +273,54 @@ QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
     return picture.itemBounds(part).translated(blanks, 0);
 }
 
-// Two texts print over each other when their wordings' boxes share at least half the height of
-// the shorter one's line and more than a narrow letter's width: rows listed a line apart, a stacked
-// fraction's parts, a raised power after its base and letters side by side share less.
-bool PrintOverEachOther(const QRectF& first, const QRectF& second) {
+// How the texts of a picture are held inside the part shown: by their start, or by both ends
+// where a text cut at its end loses what it says (the quiz's working, whose last figures are its
+// result).
+enum class TextsHeld { ByTheirStart, ByBothEnds };
+
+// What of a text is held inside the part shown: its line from its start, to the end of its
+// wording where both ends are held, down to its foot. A text of blanks shows nothing.
+std::optional<QRectF> HeldPartOfText(const DrawRecord& item, const PictureBox& picture,
+                                     TextsHeld held) {
+    if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const QRectF place = picture.itemBounds(item);
+    const double end =
+        held == TextsHeld::ByBothEnds ? WordingPlace(item, picture).right() : place.left();
+    return QRectF(place.topLeft(), QPointF(end, place.bottom()));
+}
+
+// The rows a text's letters cover inside its line, from the top of the highest to the foot of the
+// lowest, each as a part of the line's height, measured in the text's font.
+std::pair<double, double> InkRows(const DrawRecord& item) {
+    QFont font(item.fontName);
+    font.setPointSizeF(item.fontSize);
+    font.setBold(item.bold);
+    font.setItalic(item.italic);
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(item.text.trimmed());
+    return {(metrics.ascent() + ink.top()) / metrics.lineSpacing(),
+            (metrics.ascent() + ink.bottom()) / metrics.lineSpacing()};
+}
+
+// The part of a text's wording box that its letters cover from top to foot.
+QRectF InkPlace(const DrawRecord& item, const QRectF& wording) {
+    const auto [top, foot] = InkRows(item);
+    return QRectF(wording.left(), wording.top() + top * wording.height(), wording.width(),
+                  (foot - top) * wording.height());
+}
+
+// Two texts print over each other when their letters' boxes share more than a narrow letter's
+// width and more than half a pixel's height (a picture's unit is about a pixel): a name a few
+// units under a label runs into its capitals, while rows listed a line apart, small letters
+// stacked closely, a stacked fraction's parts, a raised power after its base and letters side by
+// side keep apart.
+bool PrintOverEachOther(const QRectF& firstInk, const QRectF& secondInk) {
     constexpr double NarrowLetter = 3;
-    const QRectF common = first.intersected(second);
-    return common.width() > NarrowLetter &&
-           common.height() >= std::min(first.height(), second.height()) / 2;
+    constexpr double HalfPixel = 0.5;
+    const QRectF common = firstInk.intersected(secondInk);
+    return common.width() > NarrowLetter && common.height() > HalfPixel;
 }
 
 // An item by its kind (a text with its wording) and the part of the picture it covers.
@@ -259,20 +337,21 @@ std::string DescribedPlace(const DrawRecord& item, const QRectF& place) {
     return described.toStdString();
 }
 
-// The figure items and texts of a picture that pass its edges, each described.
-std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture) {
+// The figure items and texts of a picture that pass the edges of the part shown, each described.
+std::vector<std::string> ItemsPastTheEdge(const PictureBox& picture, const QSizeF& shown,
+                                          TextsHeld texts = TextsHeld::ByTheirStart) {
     std::vector<std::string> past;
     for (const DrawRecord& item : picture.record()) {
         std::optional<QRectF> held;
         if (IsFigureItem(item)) {
             held = ItemPlace(item);
         } else {
-            held = HeldPartOfText(item, picture);
+            held = HeldPartOfText(item, picture, texts);
         }
-        if (held && ReachPastEdges(*held, picture) > EdgeTolerance(item, picture)) {
-            past.push_back(DescribedPlace(item, *held) + " passes the picture's edges (" +
-                           QString::number(picture.scaleWidth()).toStdString() + " by " +
-                           QString::number(picture.scaleHeight()).toStdString() + ")");
+        if (held && ReachPastEdges(*held, shown) > EdgeTolerance(item, picture)) {
+            past.push_back(DescribedPlace(item, *held) + " passes the edges of what shows (" +
+                           QString::number(shown.width()).toStdString() + " by " +
+                           QString::number(shown.height()).toStdString() + ")");
         }
     }
     return past;
@@ -318,7 +397,12 @@ bool WrittenOn(const DrawRecord& first, const DrawRecord& second) {
 // The texts of a picture that print over another, each pair described.
 std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
     const std::vector<DrawRecord>& record = picture.record();
-    std::vector<std::pair<const DrawRecord*, QRectF>> texts;
+    struct ShownText {
+        const DrawRecord* item;
+        QRectF wording;
+        QRectF ink;
+    };
+    std::vector<ShownText> texts;
     for (std::size_t index = 0; index < record.size(); ++index) {
         const DrawRecord& item = record[index];
         if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
@@ -327,16 +411,16 @@ std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
         const std::optional<QRectF> shown =
             ShownPart(std::span(record).subspan(index + 1), WordingPlace(item, picture));
         if (shown) {
-            texts.emplace_back(&item, *shown);
+            texts.push_back({&item, *shown, InkPlace(item, *shown)});
         }
     }
     std::vector<std::string> over;
     for (auto first = texts.begin(); first != texts.end(); ++first) {
         for (auto second = std::next(first); second != texts.end(); ++second) {
-            if (!WrittenOn(*first->first, *second->first) &&
-                PrintOverEachOther(first->second, second->second)) {
-                over.push_back(DescribedPlace(*first->first, first->second) + " prints over " +
-                               DescribedPlace(*second->first, second->second));
+            if (!WrittenOn(*first->item, *second->item) &&
+                PrintOverEachOther(first->ink, second->ink)) {
+                over.push_back(DescribedPlace(*first->item, first->wording) + " prints over " +
+                               DescribedPlace(*second->item, second->wording));
             }
         }
     }
@@ -353,8 +437,9 @@ void PictureEdgeSweep::check(const std::string& where) {
             }
         }
     };
-    report(ItemsPastTheEdge(*window().Picture1()), pastTheEdgeAllowed_, pastTheEdge_);
-    report(TextsOverEachOther(*window().Picture1()), textsMeetAllowed_, textsMeet_);
+    const PictureBox& picture = *window().Picture1();
+    report(ItemsPastTheEdge(picture, WholePicture(picture)), pastTheEdgeAllowed_, pastTheEdge_);
+    report(TextsOverEachOther(picture), textsMeetAllowed_, textsMeet_);
 }
 
 void PictureEdgeSweep::checkAtTypedValues(int page) {
@@ -404,6 +489,24 @@ void PictureEdgeSweep::checkAtLimits(int page) {
         check(QStringLiteral("every limited value at its %1limit: %2")
                   .arg(entry == LargestEntry ? "" : "negative ", shown.join(", "))
                   .toStdString());
+    }
+}
+
+void PictureEdgeSweep::checkValuesThatBrokeIt(int page) {
+    const std::vector<TopicWindow::PageValue>& values = window().pages()[page].values;
+    for (const PageValuesTyped& broke : ValuesThatBrokeAPage) {
+        if (broke.page.window != window().name() || broke.page.title != here(page).title) {
+            continue;
+        }
+        openPage(page);
+        QStringList typed;
+        for (const auto& [name, entry] : broke.typed) {
+            const auto value = std::ranges::find(values, name, &TopicWindow::PageValue::name);
+            ASSERT_NE(value, values.end()) << name.toStdString() << " is not a value of the page";
+            TypeTopicValue(window(), int(value - values.begin()), entry);
+            typed << name + " " + entry;
+        }
+        check(typed.join(", ").toStdString());
     }
 }
 
@@ -485,6 +588,7 @@ TEST_P(PictureEdgeSweep, FiguresStayInsideThePicture) {
         checkRandomDraws(page);
         checkActions(page);
         checkAtTypedValues(page);
+        checkValuesThatBrokeIt(page);
     });
     sweep([&](int page) { checkAtLimits(page); });
     // A page listed as passing the edge or printing texts over each other that no longer does is
@@ -524,7 +628,22 @@ TEST_F(PictureEdgeChecks, HoldATextByItsStart) {
     print(-8, 40, "(-12),12");
     print(730, 115, "...");
     picture.line(10, 10, 20, 20);
-    EXPECT_EQ(ItemsPastTheEdge(picture).size(), 3u);
+    EXPECT_EQ(ItemsPastTheEdge(picture, WholePicture(picture)).size(), 3u);
+}
+
+// A surface drawn unseen and shown pixel for pixel in a smaller picture shows its top-left part.
+TEST_F(PictureEdgeChecks, HoldItemsInsideThePartAPictureShows) {
+    PictureBox shownIn;
+    shownIn.resize(265, 257);
+    picture.setPixelScale();
+    picture.line(10, 10, 260, 10);
+    picture.line(10, 20, 300, 20);
+    print(15, 250, "a footnote whose foot is below what shows");
+    print(260 - picture.textWidth("= 7.5cm²"), 100, "= 7.5cm²"); // ends inside
+    print(268 - picture.textWidth("= 7.5cm²"), 120, "= 7.5cm²"); // its power cut
+    const QSizeF shown = ShownThrough(picture, shownIn);
+    EXPECT_EQ(ItemsPastTheEdge(picture, shown).size(), 2u);
+    EXPECT_EQ(ItemsPastTheEdge(picture, shown, TextsHeld::ByBothEnds).size(), 3u);
 }
 
 TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
@@ -534,6 +653,10 @@ TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
     print(20, 55, "angle b = 120°"); // rows listed closely: apart
     print(110, 294, "Hexadecimal Equivalent = 19");
     print(110, 294, "Hexadecimal Equivalent = 19.7A9"); // the same start, written on
+    print(405, 120, "distance");
+    print(407, 128, "B"); // its capital in the letters above it: over each other
+    print(155, 200, "+ø");
+    print(157, 208, "-ø"); // small letters stacked closely: apart
     print(462, 285, "1");
     picture.filledBox(370, 288, 620, 320, QColor(Qt::white));
     print(462, 285, "2"); // the old value rubbed out first
@@ -543,8 +666,9 @@ TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
     picture.filledBox(110, 320, 300, 360, QColor(Qt::white));
     print(120, 332, "33"); // on the box, over the hidden part of "42.90" only
     const std::vector<std::string> over = TextsOverEachOther(picture);
-    ASSERT_EQ(over.size(), 1u);
-    EXPECT_NE(over.front().find("Start angle."), std::string::npos);
+    ASSERT_EQ(over.size(), 2u) << testing::PrintToString(over);
+    EXPECT_NE(over[0].find("Start angle."), std::string::npos);
+    EXPECT_NE(over[1].find("\"B\""), std::string::npos);
 }
 
 // A declaration for a window or page that is not there would never be met nor fail.
@@ -558,6 +682,10 @@ TEST(PictureEdgeSweepExceptions, NameOnlyRegisteredPages) {
                                 [&](const auto& design) { return design.title == page.title; }));
         });
     };
+    for (const PageValuesTyped& broke : ValuesThatBrokeAPage) {
+        EXPECT_TRUE(registered(broke.page))
+            << broke.page.window.toStdString() << " " << broke.page.title.toStdString();
+    }
     for (const auto& byDesign : {PastTheEdgeByDesign, TextsMeetByDesign}) {
         for (const auto& [page, reason] : byDesign) {
             EXPECT_TRUE(registered(page))
@@ -570,6 +698,32 @@ TEST(PictureEdgeSweepExceptions, NameOnlyRegisteredPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, PictureEdgeSweep, EveryWindowPlace(), WindowTestName);
+
+class QuizPictureEdgeSweep : public WindowTest, public testing::WithParamInterface<int> {};
+
+// A question of the quiz from many draws: its figure inside Picture1, its working inside the part
+// of Calcbox that Picture2 shows once a choice is clicked, and in neither two texts printed over
+// each other.
+TEST_P(QuizPictureEdgeSweep, FigureAndWorkingStayInsideWhatIsShown) {
+    for (std::uint32_t seed = FirstSeed; seed < FirstSeed + QuestionDraws; ++seed) {
+        const AssessmentMaths& quiz = SetSweptQuestion(GetParam(), seed);
+        const auto check = [&](const char* part, const PictureBox& picture, const QSizeF& shown,
+                               TextsHeld texts) {
+            std::vector<std::string> faults = ItemsPastTheEdge(picture, shown, texts);
+            std::ranges::move(TextsOverEachOther(picture), std::back_inserter(faults));
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << "question " << GetParam() << quiz.QuestionTitle().toStdString()
+                              << ", seed " << seed << ", " << part << ": " << fault;
+            }
+        };
+        check("figure", *quiz.Picture1(), WholePicture(*quiz.Picture1()), TextsHeld::ByTheirStart);
+        check("working", *quiz.Calcbox(), ShownThrough(*quiz.Calcbox(), *quiz.Picture2()),
+              TextsHeld::ByBothEnds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQuestion, QuizPictureEdgeSweep, EveryQuestionNumber(),
+                         QuestionTestName);
 
 } // namespace
 } // namespace quorinth

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -356,6 +357,20 @@ ShownAngles TrapeziumAngles(double d) {
                   : ShownAngles{180 - d, d, small, SupplementText(small)};
 }
 
+// The label of side 1, its right edge 10 units before the side's middle, on the middle's row or,
+// where a text printed before is there (the base's at a short side), a line or two below or above.
+void SideOneLabel(QPointF middle) {
+    SkipFailure([&] {
+        const QString label = "side 1.";
+        const std::int16_t right = Nearest(middle.x() - 10);
+        const QRectF own = PlaceOfText(right, Nearest(middle.y()), label, 8, NotBold);
+        const QPointF topLeft(own.left() - own.width(), own.top());
+        const QPointF place =
+            FirstPlaceClearOfTexts(PlacesLinesAway(topLeft, own.height(), 2), label, 8, NotBold);
+        PrintRightWidth(right, Nearest(place.y()), label, 1, 8, NotBold);
+    });
+}
+
 } // namespace
 
 void AreaOccupied::DrawParallelogramArea() {
@@ -639,11 +654,12 @@ void AreaOccupied::DrawTriangleArea() {
     const float b = k * BaseLength;
     const float side = k * SideLength;
 
-    // White polar lines carry the current point to the label of side 1 and to the apex.
+    // White polar lines carry the current point to the middle of side 1, where its label stands,
+    // and to the apex.
+    std::optional<QPointF> sideMiddle;
     SkipFailure([&] {
         DrawPolarLine(Solid, Px, Py, Nearest(side / 2), ShapeAngle, White, NoArrow);
-        const QPointF middle = CurrentPoint();
-        PrintRightWidth(Nearest(middle.x() - 10), Nearest(middle.y()), "side 1.", 1, 8, NotBold);
+        sideMiddle = CurrentPoint();
     });
     QPointF apex(Px, Py);
     SkipFailure([&] {
@@ -659,6 +675,9 @@ void AreaOccupied::DrawTriangleArea() {
     RESUME_NEXT(PrintTextWidth(240, 245, AngleSign, 4, 8, NotBold));
     RESUME_NEXT(DrawAngleMark(Px, Py, 30, 4, Radians(1), Radians(ShapeAngle)));
     RESUME_NEXT(PrintTextWidth(Nearest(b / 2 + Px - 20), 268, "base", 2, 8, NotBold));
+    if (sideMiddle) {
+        SideOneLabel(*sideMiddle);
+    }
     RESUME_NEXT(
         DrawVerticalDimension(500, Py, (drawnHeight - 15) / 2, 5, True, "height", True, True));
     PrintLines({{450, 270, "Height is also known as", 5, 7, NotBold},
