@@ -292,6 +292,17 @@ inline std::set<Form*> FormsOnShow() {
     return shown;
 }
 
+// Unloads the forms on show now that were not before; true when the forms on show changed.
+inline bool UnloadFormsOpenedSince(const std::set<Form*>& shownBefore) {
+    const std::set<Form*> shown = FormsOnShow();
+    for (Form* form : shown) {
+        if (!shownBefore.contains(form)) {
+            form->unload();
+        }
+    }
+    return shown != shownBefore;
+}
+
 // The action buttons of the page on show that draw it anew (each clicked once from the page as
 // it opened), not those that open another window (closed again) or leave the picture as it was.
 inline std::vector<int> RedrawingActions(TopicWindow& window) {
@@ -302,13 +313,7 @@ inline std::vector<int> RedrawingActions(TopicWindow& window) {
         const std::set<Form*> shownBefore = FormsOnShow();
         const QStringList before = JoinedRows(*window.Picture1());
         window.Trigger(index)->click();
-        const std::set<Form*> shown = FormsOnShow();
-        for (Form* opened : shown) {
-            if (!shownBefore.contains(opened)) {
-                opened->unload();
-            }
-        }
-        if (shown == shownBefore && JoinedRows(*window.Picture1()) != before) {
+        if (!UnloadFormsOpenedSince(shownBefore) && JoinedRows(*window.Picture1()) != before) {
             redrawing.push_back(index);
         }
     }
