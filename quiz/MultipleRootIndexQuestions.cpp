@@ -71,9 +71,35 @@ __int128 PowerOfTen(int exponent) {
     return power;
 }
 
+// A double holds fifteen significant figures right: no number of the working shows more.
+constexpr int MostFigures = 15;
+
+// A number as the working writes it, and whether that text is its exact value.
+struct WrittenNumber {
+    QString text;
+    bool exact = false;
+};
+
+// Where the decimals of a number, after its first significant figure, run into three 0s or four
+// 9s: so many decimals as stand before the run, or all of them where none does.
+int RunAfterFirstFigure(const QString& whole, const QString& decimals) {
+    bool significant = whole != "0";
+    for (qsizetype place = 0; place < decimals.size(); ++place) {
+        const QStringView rest = QStringView(decimals).mid(place);
+        if (significant && (rest.startsWith(u"000") || rest.startsWith(u"9999"))) {
+            return int(place);
+        }
+        significant = significant || decimals[place] != '0';
+    }
+    return int(decimals.size());
+}
+
 // numerator / denominator (both positive) to the decimals given, worked exactly and rounded a
-// half away from zero, as the formatters write it.
-QString QuotientText(__int128 numerator, __int128 denominator, int decimals) {
+// half away from zero, as the formatters write it. A rounded value whose decimals run into three
+// 0s or four 9s stands so near the shorter decimal before the run that it is written as that
+// ("174122.388", not "174122.3880002"; "42286", not "42285.99999"), which reads as a value, not
+// as figures lost.
+WrittenNumber QuotientText(__int128 numerator, __int128 denominator, int decimals) {
     __int128 whole = numerator / denominator;
     __int128 rest = numerator % denominator;
     QString fraction;
@@ -82,6 +108,7 @@ QString QuotientText(__int128 numerator, __int128 denominator, int decimals) {
         fraction += QChar('0' + int(rest / denominator));
         rest %= denominator;
     }
+    const bool exact = rest == 0;
     if (2 * rest >= denominator) {
         qsizetype place = fraction.size() - 1;
         for (; place >= 0 && fraction[place] == '9'; --place) {
@@ -98,7 +125,21 @@ QString QuotientText(__int128 numerator, __int128 denominator, int decimals) {
         digits.prepend(QChar('0' + int(whole % 10)));
         whole /= 10;
     } while (whole > 0);
-    return WithoutPaddingZeros(decimals > 0 ? digits + "." + fraction : digits);
+    if (const int run = RunAfterFirstFigure(digits, fraction); !exact && run < decimals) {
+        return QuotientText(numerator, denominator, run);
+    }
+    return {WithoutPaddingZeros(decimals > 0 ? digits + "." + fraction : digits), exact};
+}
+
+// The figures before the point of a positive value, negative for a value under 0.1 by the zeros
+// after its point: 123.4 has 3, 0.0012 has -2.
+int WholeFigures(long double value) {
+    return value > 0 ? int(std::floor(std::log10(value))) + 1 : 1;
+}
+
+// The most decimals a positive value is written with: those of its fifteen significant figures.
+int MostDecimals(long double value) {
+    return std::max(MostFigures - WholeFigures(value), 0);
 }
 
 // A decimal text as its whole units and the number of its decimals: 12.345 is 12345 and 3.
@@ -121,7 +162,12 @@ DecimalUnits UnitsOf(const QString& text) {
     return decimal;
 }
 
-QString PowerText(const ExactPower& power, int decimals) {
+long double PowerValue(const ExactPower& power) {
+    return static_cast<long double>(power.hundredths) /
+           static_cast<long double>(PowerOfTen(2 * power.index));
+}
+
+WrittenNumber PowerText(const ExactPower& power, int decimals) {
     return QuotientText(power.hundredths, PowerOfTen(2 * power.index), decimals);
 }
 
@@ -140,9 +186,8 @@ long double IndexResult(const std::array<ExactPower, 4>& powers) {
 // significant figures beyond, so that writing the double rounds nothing again (312716571127.78497
 // reads 312716571127.78, where its double's fifteen figures, 312716571127.785, would read .79).
 double AtItsPlaces(long double value) {
-    constexpr int MostFigures = 15;
     const long double magnitude = std::fabs(value);
-    const int whole = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
+    const int whole = magnitude >= 1 ? WholeFigures(magnitude) : 1;
     const int places =
         magnitude < WholeFiguresBelow ? std::clamp(MostFigures - whole, 0, 2) : MostFigures - whole;
     const long double scale = std::pow(10.0L, places);
@@ -158,30 +203,31 @@ long double AsWritten(const QString& text) {
     return std::strtold(text.toLatin1().constData(), nullptr);
 }
 
-// numerator / denominator written exactly with the fewest decimals, from two (three significant
-// figures under 0.1) up to nineteen figures, for which holds is true of the value as written.
-QString WrittenFor(__int128 numerator, __int128 denominator,
-                   const std::function<bool(long double written)>& holds) {
-    constexpr int MostFigures = 19;
+// numerator / denominator written with the fewest decimals, from two (three significant figures
+// under 0.1) up to fifteen significant figures, for which holds is true of the value as written.
+WrittenNumber WrittenFor(__int128 numerator, __int128 denominator,
+                         const std::function<bool(long double written)>& holds) {
     const long double value =
         static_cast<long double>(numerator) / static_cast<long double>(denominator);
-    const int whole = value > 0 ? int(std::floor(std::log10(value))) + 1 : 1;
-    const int fewest = value > 0 && value < 0.1L ? 3 - whole : 2;
-    QString text = QuotientText(numerator, denominator, fewest);
-    for (int decimals = fewest + 1; !holds(AsWritten(text)) && decimals <= MostFigures - whole;
-         ++decimals) {
-        text = QuotientText(numerator, denominator, decimals);
+    const int fewest =
+        std::min(value > 0 && value < 0.1L ? 3 - WholeFigures(value) : 2, MostDecimals(value));
+    WrittenNumber written = QuotientText(numerator, denominator, fewest);
+    for (int decimals = fewest + 1;
+         !holds(AsWritten(written.text)) && decimals <= MostDecimals(value); ++decimals) {
+        written = QuotientText(numerator, denominator, decimals);
     }
-    return text;
+    return written;
 }
 
-// The working's texts: the four powers, their product and their quotient, each written with the
-// figures the next step needs, so that the product over the quotient as shown gives the result at
-// its places; where no figures a long double keeps do so, the result is stated as approximate.
+// The working's rows: the four powers, then their product over their quotient, then the result.
+// Each number is written with the figures the next step needs to give the result at its places,
+// up to the fifteen a double holds right; a row whose numbers are rounded starts with "≈", and
+// so does the result where the row before it, as shown, does not give it.
 struct IndexWorking {
-    std::array<QString, 4> powers;
-    QString product;
-    QString quotient;
+    std::array<WrittenNumber, 4> powers;
+    WrittenNumber product;
+    WrittenNumber quotient;
+    bool powersExact = false;
     bool givesResult = false;
 };
 
@@ -190,33 +236,59 @@ IndexWorking WorkingFor(const std::array<ExactPower, 4>& powers, const QString& 
         return ResultText(product / quotient) == resultText;
     };
     IndexWorking working;
+    // The powers with two decimals; while the powers as shown do not give the result, the one
+    // written furthest from its value takes a decimal more, up to its fifteen figures.
+    std::array<int, 4> decimals{};
+    for (int n = 0; n < 4; ++n) {
+        decimals[n] = std::min(2, MostDecimals(PowerValue(powers[n])));
+    }
     std::array<long double, 4> shown{};
-    // The powers with two decimals, or with more where the result needs them.
-    constexpr int MostDecimals = 10;
-    for (int decimals = 2; decimals <= MostDecimals; ++decimals) {
+    for (;;) {
         for (int n = 0; n < 4; ++n) {
-            working.powers[n] = PowerText(powers[n], decimals);
-            shown[n] = AsWritten(working.powers[n]);
+            working.powers[n] = PowerText(powers[n], decimals[n]);
+            shown[n] = AsWritten(working.powers[n].text);
         }
         if (givesResult(shown[0] * shown[1], shown[2] / shown[3])) {
             break;
         }
+        int furthest = -1;
+        long double furthestOff = 0;
+        for (int n = 0; n < 4; ++n) {
+            const long double value = PowerValue(powers[n]);
+            const long double off = std::fabs(shown[n] - value) / value;
+            if (off > furthestOff && decimals[n] < MostDecimals(value)) {
+                furthest = n;
+                furthestOff = off;
+            }
+        }
+        if (furthest < 0) {
+            break;
+        }
+        ++decimals[furthest];
     }
+    working.powersExact = std::all_of(working.powers.begin(), working.powers.end(),
+                                      [](const WrittenNumber& power) { return power.exact; });
     // The product and the quotient of the powers as shown, worked exactly.
     std::array<DecimalUnits, 4> units{};
     for (int n = 0; n < 4; ++n) {
-        units[n] = UnitsOf(working.powers[n]);
+        units[n] = UnitsOf(working.powers[n].text);
     }
     const long double quotient = shown[2] / shown[3];
     working.product =
         WrittenFor(units[0].units * units[1].units, PowerOfTen(units[0].places + units[1].places),
                    [&](long double product) { return givesResult(product, quotient); });
-    const long double product = AsWritten(working.product);
+    const long double product = AsWritten(working.product.text);
     working.quotient = WrittenFor(
         units[2].units * PowerOfTen(units[3].places), units[3].units * PowerOfTen(units[2].places),
         [&](long double quotient) { return givesResult(product, quotient); });
-    working.givesResult = givesResult(product, AsWritten(working.quotient));
+    working.givesResult = givesResult(product, AsWritten(working.quotient.text));
     return working;
+}
+
+// How a row of the working goes on from the one before: " = " where it follows as shown, " ≈ "
+// where its numbers are rounded.
+QString Sign(bool exact) {
+    return exact ? QStringLiteral(" = ") : " " + NearlyEquals + " ";
 }
 
 } // namespace
@@ -333,15 +405,16 @@ void AssessmentMaths::IndexNumbersQuestion() {
     const QString resultText = CorrectAnswerText(AnswerKind::Decimal, result);
     const IndexWorking working = WorkingFor(powers, resultText);
     std::int16_t bold = 0;
-    RESUME_NEXT(PrintFraction(10, 30, 8, "", White, True,
-                              working.powers[0] + " " + Times + " " + working.powers[1],
-                              working.powers[2] + " " + Divide + " " + working.powers[3], bold));
+    RESUME_NEXT(PrintFraction(10, 30, 8, Sign(working.powersExact), White, False,
+                              working.powers[0].text + " " + Times + " " + working.powers[1].text,
+                              working.powers[2].text + " " + Divide + " " + working.powers[3].text,
+                              bold));
     bold = 0;
-    RESUME_NEXT(PrintFraction(10, 70, 8, "", White, True, working.product, working.quotient, bold));
+    RESUME_NEXT(PrintFraction(10, 70, 8, Sign(working.product.exact && working.quotient.exact),
+                              White, False, working.product.text, working.quotient.text, bold));
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, result, "Result"));
-    const QString equals = working.givesResult ? " = " : " " + NearlyEquals + " ";
-    RESUME_NEXT(PrintPlain(10, 100, equals + answerText, White));
+    RESUME_NEXT(PrintPlain(10, 100, Sign(working.givesResult) + answerText, White));
 
     CurrentPicture = Picture1();
     Label1()->setText("From the given base numbers and index values calculate the result. Where "

@@ -126,16 +126,10 @@ TEST_F(QuizTest, SphereEquatorIsDashedBehindAndSolidInFront) {
 // worked from the unrounded height beside a height shown as 22.63), and π written as it is worked
 // (once "3.14 × 17.59² = 972.03cm²").
 TEST_F(QuizTest, AreaWorkingReachesTheTrueAnswer) {
-    struct Case {
-        int question;
-        std::vector<std::pair<float, float>> values; // default, value drawn
-        std::vector<std::pair<double, QString>> rows;
-        QString choice;
-    };
     const QString squared = QStringLiteral("\u00B2");
     const QString times = QStringLiteral(" \u00D7 ");
     const QString pi = QStringLiteral("\u03C0");
-    const Case cases[] = {
+    expectWorking({
         {AssessmentMaths::ParallelogramAreaNumber,
          {{45, 45}, {100, 105.75f}, {50, 71.02f}},
          {{25, "Area = 105.75" + times + "71.02 = 7510.37cm" + squared}},
@@ -159,19 +153,7 @@ TEST_F(QuizTest, AreaWorkingReachesTheTrueAnswer) {
          {{25, "Surface Area =  4" + times + pi + times + "28.985" + squared},
           {50, "= 10557.39cm" + squared + " = 1.06m" + squared}},
          "1.06m" + squared},
-    };
-    for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.rows.front().second.toStdString());
-        for (const auto& [defaultValue, target] : entry.values) {
-            QueueRandomFractions({FractionForValue(defaultValue, target)});
-        }
-        setQuestion(entry.question);
-        const DrawingRecord working(*quiz.Calcbox());
-        for (const auto& [y, text] : entry.rows) {
-            EXPECT_TRUE(working.textOnRow(text, y)) << working.texts().join(" | ").toStdString();
-        }
-        EXPECT_EQ(correctChoice(), entry.choice);
-    }
+    });
 }
 
 } // namespace

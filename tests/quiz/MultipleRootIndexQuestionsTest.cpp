@@ -141,29 +141,76 @@ TEST_F(IndexNumbers, EveryIndexStandsTwoUnitsAboveItsBase) {
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
+// A row of the working: how it goes on from the row before ("=" or "≈") and its fraction.
+struct WorkingRow {
+    QString sign;
+    QString numerator;
+    QString denominator;
+};
+
 struct IndexCase {
     std::array<float, 4> bases;
     std::array<float, 4> indices;
+    WorkingRow powers;
+    WorkingRow productOverQuotient;
+    QString answerRow;
     QString result;
 };
 
 class IndexResult : public IndexNumbers, public testing::WithParamInterface<IndexCase> {};
 
 // The result is the true quotient at the places it shows, which a single cannot hold
-// (157419.49 is 157419.5 in one, 47134065830352.33 is 47134066000000), and the working ends in it.
-TEST_P(IndexResult, IsTheTrueQuotientAtItsPlaces) {
+// (157419.49 is 157419.5 in one, 47134065830352.33 is 47134066000000). The working writes no
+// number with more than fifteen figures: a row whose numbers are rounded starts with "≈", a
+// rounded number that would run into 0s stops before them (13.96^7 = 103323219.0000013 reads
+// 103323219), and the result follows with "=" only where the row before, as shown, gives it.
+TEST_P(IndexResult, IsTheTrueQuotientAtItsPlacesAndEveryRowFollowsAsMarked) {
     const IndexCase& c = GetParam();
     setWith(c.bases, c.indices);
 
     EXPECT_EQ(correctChoice(), c.result);
-    EXPECT_TRUE(DrawingRecord(*quiz.Calcbox()).textAt("= " + c.result, 10, 100));
+    const DrawingRecord working(*quiz.Calcbox());
+    for (const auto& [y, row] : {std::pair{30, c.powers}, std::pair{70, c.productOverQuotient}}) {
+        EXPECT_TRUE(working.textAt(row.sign, 10, y));
+        EXPECT_TRUE(working.fraction(row.numerator, row.denominator, y, 8));
+    }
+    EXPECT_TRUE(working.textAt(c.answerRow, 10, 100));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
+const QString Equals = "=";
+const QString Nearly = "\u2248";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, IndexResult,
-    testing::Values(IndexCase{{13.13f, 7.77f, 9.99f, 5.05f}, {6, 3, 7, 4}, "157419.49"},
-                    IndexCase{{11.03f, 12.5f, 6.25f, 7.5f}, {7, 4, 3, 5}, "47134065830352.3"}));
+    testing::Values(
+        // Every power written whole; the product with the figures the result needs.
+        IndexCase{{12.5f, 7.5f, 6.25f, 10},
+                  {3, 4, 2, 5},
+                  {Equals, "1953.125 \u00D7 3164.0625", "39.0625 \u00F7 100000"},
+                  {Nearly, "6179809.570313", "0.000390625"},
+                  "= 15820312500",
+                  "15820312500"},
+        // Rounded powers and intermediates, written with the figures the result needs.
+        IndexCase{{13.13f, 7.77f, 9.99f, 5.05f},
+                  {6, 3, 7, 4},
+                  {Nearly, "5123755.02 \u00D7 469.09743", "9930209.65 \u00F7 650.3775"},
+                  {Nearly, "2403540311.83", "15268.378"},
+                  "= 157419.49",
+                  "157419.49"},
+        IndexCase{{11.03f, 12.5f, 6.25f, 7.5f},
+                  {7, 4, 3, 5},
+                  {Nearly, "19862256.5474407 \u00D7 24414.0625", "244.140625 \u00F7 23730.46875"},
+                  {Nearly, "484918372740.25", "0.0102880658436214"},
+                  "= 47134065830352.3",
+                  "47134065830352.3"},
+        // No fifteen figures of the powers give the result: it follows as approximate.
+        IndexCase{{9.6f, 13.96f, 6.9f, 7.06f},
+                  {5, 7, 4, 3},
+                  {Nearly, "81537.26976 \u00D7 103323219", "2266.7121 \u00F7 351.895816"},
+                  {Nearly, "8424693180074.56", "6.44142952810783"},
+                  "\u2248 1307891849676.02",
+                  "1307891849676.02"}));
 
 } // namespace
 } // namespace quorinth

@@ -102,6 +102,31 @@ protected:
         return {};
     }
 
+    // A question set at chosen draws: the rows its working must show and its correct choice.
+    struct WorkingCase {
+        int question;
+        std::vector<std::pair<float, float>> values; // default, value drawn
+        std::vector<std::pair<double, QString>> rows;
+        QString choice;
+    };
+
+    // Sets each case's question at its draws and holds its working's rows and correct choice.
+    void expectWorking(std::initializer_list<WorkingCase> cases) {
+        for (const WorkingCase& entry : cases) {
+            SCOPED_TRACE(entry.rows.front().second.toStdString());
+            for (const auto& [defaultValue, target] : entry.values) {
+                QueueRandomFractions({FractionForValue(defaultValue, target)});
+            }
+            setQuestion(entry.question);
+            const DrawingRecord working(*quiz.Calcbox());
+            for (const auto& [y, text] : entry.rows) {
+                EXPECT_TRUE(working.textOnRow(text, y))
+                    << working.texts().join(" | ").toStdString();
+            }
+            EXPECT_EQ(correctChoice(), entry.choice);
+        }
+    }
+
     AssessmentMaths quiz;
 };
 

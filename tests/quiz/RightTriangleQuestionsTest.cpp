@@ -201,13 +201,7 @@ TEST_F(QuizTest, CosAdjacentWorksFromTheReDerivedAngle) {
 // answer: the angle from the ratio as written (once "Sin⁻¹(0.60) = 37.00°", where 0.60 gives
 // 36.87°), the side from the hypotenuse in its unit, changed to metres in writing.
 TEST_F(QuizTest, RightTriangleWorkingReachesTheTrueAnswer) {
-    struct Case {
-        int question;
-        std::vector<std::pair<float, float>> values; // default, value drawn
-        std::vector<std::pair<double, QString>> rows;
-        QString choice;
-    };
-    const Case cases[] = {
+    expectWorking({
         {AssessmentMaths::SineAngleNumber,
          {{25, 17.14f}, {50, 28.48f}},
          {{25, "= 0.6018"}, {75, "(0.6018)"}, {75, "= 37.00\u00B0"}},
@@ -216,19 +210,7 @@ TEST_F(QuizTest, RightTriangleWorkingReachesTheTrueAnswer) {
          {{100, 109.78f}, {45, 22.72f}},
          {{25, "Cos (22.72) \u00D7 109.78cm = 101.26cm = 1.01m"}},
          "1.01m"},
-    };
-    for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.choice.toStdString());
-        for (const auto& [defaultValue, target] : entry.values) {
-            QueueRandomFractions({FractionForValue(defaultValue, target)});
-        }
-        setQuestion(entry.question);
-        const DrawingRecord working(*quiz.Calcbox());
-        for (const auto& [y, text] : entry.rows) {
-            EXPECT_TRUE(working.textOnRow(text, y)) << working.texts().join(" | ").toStdString();
-        }
-        EXPECT_EQ(correctChoice(), entry.choice);
-    }
+    });
 }
 
 class AngleTriangle : public testing::Test {

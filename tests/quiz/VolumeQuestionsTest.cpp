@@ -69,15 +69,9 @@ TEST_F(QuizTest, PyramidBaseIsAnObliqueParallelogram) {
 // needs (once "972.03 × 20.16 = 19596.21cm³" and "1/3 × 309.41 × 20.16 = 2079.22cm³", where
 // 972.03 and 309.41 give 19596.12 and 2079.24).
 TEST_F(QuizTest, VolumeWorkingReachesTheTrueAnswer) {
-    struct Case {
-        int question;
-        std::vector<std::pair<float, float>> values; // default, value drawn
-        std::vector<std::pair<double, QString>> rows;
-        QString choice;
-    };
     const QString times = QStringLiteral(" \u00D7 ");
     const QString cubed = QStringLiteral("cm\u00B3");
-    const Case cases[] = {
+    expectWorking({
         {AssessmentMaths::CylinderVolumeNumber,
          {{25, 20.16f}, {20, 17.59f}},
          {{25, "End Area = \u03C0" + times + "17.59\u00B2 = 972.034cm\u00B2"},
@@ -87,19 +81,7 @@ TEST_F(QuizTest, VolumeWorkingReachesTheTrueAnswer) {
          {{25, 20.16f}, {20, 17.59f}},
          {{25, "\u00D7 309.408" + times + "20.16 = 2079.22" + cubed}},
          "2079.22" + cubed},
-    };
-    for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.choice.toStdString());
-        for (const auto& [defaultValue, target] : entry.values) {
-            QueueRandomFractions({FractionForValue(defaultValue, target)});
-        }
-        setQuestion(entry.question);
-        const DrawingRecord working(*quiz.Calcbox());
-        for (const auto& [y, text] : entry.rows) {
-            EXPECT_TRUE(working.textOnRow(text, y)) << working.texts().join(" | ").toStdString();
-        }
-        EXPECT_EQ(correctChoice(), entry.choice);
-    }
+    });
 }
 
 } // namespace

@@ -695,7 +695,9 @@ inline bool RoundsTo(const Value& exact, const ShownResult& shown) {
         Whole twice = 0;
         if (Multiply(magnitude, 2, twice) && !__builtin_add_overflow(twice, d, &twice)) {
             const Whole rounded = twice / (2 * d);
-            return static_cast<long double>(n < 0 ? -rounded : rounded) == target;
+            // The shown value scaled may have been worked approximately (past 128 bits): it
+            // stands for the whole number nearest it.
+            return std::fabs(static_cast<long double>(n < 0 ? -rounded : rounded) - target) < 0.5L;
         }
     }
     const long double value = scaledExact->asLongDouble();
@@ -805,6 +807,62 @@ inline std::vector<FalseStatement> FalseStatements(const QString& line, int* che
         }
     }
     return wrong;
+}
+
+// The lines with each row that starts with "=" or "≈" and one number joined to the row above it,
+// where that row ends open ("... =") or in an expression: "= 0.64 × 20.16" over "= 12.85cm" reads
+// "= 0.64 × 20.16 = 12.85cm", a statement like any other. A row of words, of a number alone or of
+// a statement that ends in its result is left as it is.
+inline QStringList JoiningStatementsBelow(const QStringList& lines) {
+    static const QRegularExpression Relation(QStringLiteral("[=≈]"));
+    QStringList joined;
+    for (const QString& line : lines) {
+        const QString below = line.trimmed();
+        if (!joined.isEmpty() && (below.startsWith(u'=') || below.startsWith(u'≈')) &&
+            LeadingResult(below.mid(1))) {
+            const QString upper = joined.back().trimmed();
+            if (upper.endsWith(u'=') || upper.endsWith(u'≈')) {
+                joined.back() = upper.chopped(1).trimmed() + " " + below;
+                continue;
+            }
+            // A full stop ends the row above: it is a sentence, not an expression.
+            if (!upper.endsWith(u'.') &&
+                TrailingExpression(upper.split(Relation).back(), false, false)) {
+                joined.back() = upper + " " + below;
+                continue;
+            }
+        }
+        joined << line;
+    }
+    return joined;
+}
+
+// Whether the lines state the answer: its text, or a number in its unit (or in none) that reads it
+// at the places the two share, where the number shows two places or as many as the answer does
+// ("0.14" for " .1428571", "230.65" not for "2.31m").
+inline bool StatesResult(const QStringList& lines, const QString& answer) {
+    const QString text = answer.trimmed();
+    const std::optional<ShownResult> shown = LeadingResult(text);
+    for (const QString& line : lines) {
+        if (line.contains(text)) {
+            return true;
+        }
+        for (const Token& token : Tokens(line)) {
+            if (!shown || token.kind != TokenKind::Number || !token.value ||
+                (!token.unit.isEmpty() && token.unit != shown->unit) ||
+                token.places < std::min(shown->places, 2)) {
+                continue;
+            }
+            ShownResult number;
+            number.value = *token.value;
+            number.places = token.places;
+            if (token.places >= shown->places ? RoundsTo(number.value, *shown)
+                                              : RoundsTo(shown->value, number)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // An answer worked from an earlier statement's rounded result that is not the true answer at its

@@ -6,11 +6,13 @@
 
 #include "platform/PictureBox.h"
 #include "support/TopicTestSupport.h"
+#include "toolkit/Form.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/SharedState.h"
 #include "topics/TopicWindowList.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -234,6 +237,87 @@ inline std::map<double, QString> RowsReadingFractions(const PictureBox& picture)
 // The lines of RowsReadingFractions, from the top.
 inline QStringList JoinedRowsReadingFractions(const PictureBox& picture) {
     return LinesOf(RowsReadingFractions(picture));
+}
+
+// The heights of the rows that a bracket drawn as an arc stands in: a tall arc of 60° or less
+// about the horizontal, "(" or ")", among the texts within its height or just after them. The texts
+// alone do not show what such a row states (a sum in drawn brackets, its power printed apart above
+// it).
+inline std::set<double> RowsWithDrawnBrackets(const PictureBox& picture) {
+    constexpr double MostSpan = std::numbers::pi / 3;
+    constexpr double Horizontal = std::numbers::pi / 18;
+    constexpr double TallestText = 10;
+    constexpr double JustAfter = 30;
+    std::set<double> rows;
+    for (const DrawRecord& arc : picture.record()) {
+        double span = std::remainder(arc.endAngle - arc.startAngle, 2 * std::numbers::pi);
+        span = span < 0 ? span + 2 * std::numbers::pi : span;
+        const double middle = arc.startAngle + span / 2;
+        const double fromHorizontal = std::abs(std::remainder(middle, std::numbers::pi));
+        const double halfHeight = arc.radiusY() * std::sin(span / 2);
+        if (arc.kind != DrawKind::Arc || span > MostSpan || fromHorizontal > Horizontal ||
+            halfHeight < TallestText) {
+            continue;
+        }
+        const double x = arc.from.x() + arc.radiusX() * std::cos(middle);
+        // The texts within the arc's height, a stacked fraction's among them, and how far they
+        // reach either way.
+        std::set<double> within;
+        double left = std::numeric_limits<double>::max();
+        double right = std::numeric_limits<double>::lowest();
+        for (const DrawRecord& text : picture.record()) {
+            if (text.kind == DrawKind::Text &&
+                std::abs(text.from.y() - arc.from.y()) <= halfHeight) {
+                const QRectF bounds = picture.itemBounds(text);
+                within.insert(text.from.y());
+                left = std::min(left, bounds.left());
+                right = std::max(right, bounds.right());
+            }
+        }
+        if (x >= left && x <= right + JustAfter) {
+            rows.insert(within.begin(), within.end());
+        }
+    }
+    return rows;
+}
+
+// The forms loaded and on show.
+inline std::set<Form*> FormsOnShow() {
+    std::set<Form*> shown;
+    for (Form* form : RegisteredForms()) {
+        if (form->isLoaded() && form->isVisible()) {
+            shown.insert(form);
+        }
+    }
+    return shown;
+}
+
+// Unloads the forms on show now that were not before; true when the forms on show changed.
+inline bool UnloadFormsOpenedSince(const std::set<Form*>& shownBefore) {
+    const std::set<Form*> shown = FormsOnShow();
+    for (Form* form : shown) {
+        if (!shownBefore.contains(form)) {
+            form->unload();
+        }
+    }
+    return shown != shownBefore;
+}
+
+// The action buttons of the page on show that draw it anew (each clicked once from the page as
+// it opened), not those that open another window (closed again) or leave the picture as it was.
+inline std::vector<int> RedrawingActions(TopicWindow& window) {
+    const int page = window.page();
+    std::vector<int> redrawing;
+    for (int index = 0; index < int(window.actionsShown().size()); ++index) {
+        OpenSweptPage(window, page);
+        const std::set<Form*> shownBefore = FormsOnShow();
+        const QStringList before = JoinedRows(*window.Picture1());
+        window.Trigger(index)->click();
+        if (!UnloadFormsOpenedSince(shownBefore) && JoinedRows(*window.Picture1()) != before) {
+            redrawing.push_back(index);
+        }
+    }
+    return redrawing;
 }
 
 } // namespace quorinth

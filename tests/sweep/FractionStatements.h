@@ -15,13 +15,22 @@
 // ("Step 2. = ((2 × 1)/(5 × 8))"): what follows that "=" must equal the last value of the nearest
 // row above that starts no further right (but for a fraction's indent) and states one, an
 // expression of a fraction or an operation after any words ("n2 = n2 × 5 ((16)/(40)) + ((5)/(40))"
-// states 21/40). Such a link is read where a stacked fraction stands in the row above or in the
-// rows its chain went on from, so that "= .4" under "= 2 ÷ 5" under "((2)/(5))" is read too.
-// Fractions rewritten under fractions in line with them, without an "=", equal them ("((16)/(40)) +
-// ((5)/(40))" under "((2)/(5)) + ((1)/(8))"). A fraction or expression must be equal; a number
-// alone is the value rounded, a half away from zero, to the places it shows ("= 33.33%" after "(1
-// ÷ 3) × 100"). Within a row, "A = B" is read where B holds a fraction ("((6)/(4)) = 1 ((1)/(2))");
-// a number alone after "=" is DecimalStatements.h's to read. "≈" is never read.
+// states 21/40). Where a stacked fraction stands in the row above or in the rows its chain went on
+// from, that row is the nearest above that states a value ("= .4" under "= 2 ÷ 5" under
+// "((2)/(5))"); elsewhere it is the row just above in the same column, and only where that row
+// states a value, so that a link never passes over a row. Fractions rewritten under fractions in
+// line with them, without an "=", equal them ("((16)/(40)) + ((5)/(40))" under "((2)/(5)) +
+// ((1)/(8))"), and so does an expression or number alone under another one that starts where it
+// starts (the order of operations worked a step at a time). A fraction or expression must be
+// equal; a number alone is the value rounded, a half away from zero, to the places it shows ("=
+// 33.33%" after "(1 ÷ 3) × 100"). Within a row, "A = B" is read where B holds a fraction
+// ("((6)/(4)) = 1 ((1)/(2))"); a number alone after "=" is DecimalStatements.h's to read.
+//
+// A row that starts with "≈" goes on from the row above as an approximation, unchecked. The rows
+// that go on from one another are a worked sequence: where its last row ends in a number alone,
+// that number is the true value of the sequence's first expression at the places it shows, however
+// the rows between approximate it (a quotient carried rounded, "≈ 32.67 × 7", gives 308.69 where
+// the first expression is 308.67). Any other "≈" is never read.
 
 #include "sweep/DecimalStatements.h"
 #include "sweep/EveryWindow.h"
@@ -42,6 +51,7 @@ struct PlacedText {
     double x = 0;
     QString text;
     double right = 0;
+    double y = 0; // the height of its row
 };
 // A line of a picture: texts of one row, left to right.
 using PlacedRow = std::vector<PlacedText>;
@@ -146,6 +156,7 @@ inline std::vector<PlacedRow> PlacedRowsReadingFractions(const PictureBox& pictu
                 placed.emplace_back();
             }
             placed.back().push_back(item);
+            placed.back().back().y = y;
         }
     }
     return placed;
@@ -299,13 +310,26 @@ inline std::optional<std::pair<QString, QString>> FractionParts(const QString& t
                      fraction.mid(numeratorEnd + 3, fraction.size() - numeratorEnd - 5)};
 }
 
+// Whether a number is a root of the value, its sign drawn as lines and not as text ("= 7.60" under
+// "= 57.83", "= 4" under 64 with a cube root's sign).
+inline bool ReadsAsRootOf(const Value& value, const ShownResult& number) {
+    constexpr int HighestRoot = 12;
+    const long double radicand = value.asLongDouble();
+    for (int degree = 2; radicand >= 0 && degree <= HighestRoot; ++degree) {
+        if (RoundsTo(Approximate(std::pow(radicand, 1.0L / degree)), number)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the part that follows an "=" states the value before it: exactly, as a number rounded
 // to the places it shows, or as a fraction whose numerator and denominator are those of the
 // fraction before it, each worked and rounded to the places it shows ("((81 × 25)/(32768 ÷
 // 0.00462962963)) = ((2025)/(7077888))").
 inline bool StatesValue(const Stated& before, const QString& part) {
     if (const std::optional<ShownResult> number = LeadingResult(part)) {
-        return RoundsTo(before.value, *number);
+        return RoundsTo(before.value, *number) || ReadsAsRootOf(before.value, *number);
     }
     const std::optional<Stated> stated = StartingValue(part);
     if (!stated || SameValue(before.value, stated->value)) {
@@ -364,24 +388,94 @@ inline std::optional<std::size_t> ValueStart(const PlacedRow& row) {
 // and a little more.
 constexpr double FractionIndent = 20;
 
+// What is wrong with a line: it does not follow from the line before, or it is the last line of a
+// worked sequence and not the true value of the sequence's first expression at its places.
+enum class LineFault { DoesNotFollow, NotTrueAtItsPlaces };
+
 // A line that does not follow from the one before, or a statement within it that does not hold.
 struct FalseFractionLine {
     QString line;
     QString statement;
-    long double worked = 0; // the value before it
+    long double worked = 0; // the value before it, or the first expression's
+    LineFault fault = LineFault::DoesNotFollow;
 };
+
+// The first value a row works out: the first part, after any words, that is an expression.
+inline std::optional<Stated> FirstExpression(const QStringList& parts) {
+    for (const QString& part : parts) {
+        if (const std::optional<Stated> stated = EndingValue(part); stated && stated->operates) {
+            return stated;
+        }
+    }
+    return std::nullopt;
+}
+
+// How many operations a text shows: signs (not the sign of a negative number), powers, roots and
+// functions.
+inline int Operations(const QString& text) {
+    const std::vector<Token> tokens = Tokens(text);
+    int operations = 0;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        const Token& token = tokens[at];
+        const bool negative = token.kind == TokenKind::Sign && token.sign == u'-' &&
+                              (at == 0 || tokens[at - 1].kind == TokenKind::Open);
+        operations +=
+            !negative && (token.kind == TokenKind::Sign || token.kind == TokenKind::Power ||
+                          token.kind == TokenKind::Root || token.kind == TokenKind::Function);
+    }
+    return operations;
+}
+
+// The first part after an "=" that is a number alone: the value a row states in the unit it
+// works in ("106068.93cm" of "= 106068.93cm = 1.06km"), or the last part where none is.
+inline QString FirstNumberAlone(const QStringList& parts) {
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (LeadingResult(parts[i])) {
+            return parts[i];
+        }
+    }
+    return parts.back();
+}
+
+// A row that starts with "≈": it goes on from the row above as an approximation.
+inline bool StartsApproximated(const QString& text) {
+    return text.trimmed().startsWith(u'≈');
+}
 
 inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<PlacedRow>& rows,
                                                          int* checked = nullptr) {
     // The rows above that state a value: where they start and where their value alone starts,
-    // their last value, and whether they hold a fraction or go on from one that does.
+    // their last value, whether they hold a fraction or go on from one that does, whether the row
+    // is an expression alone (no "="), and the worked sequence they belong to.
     struct Above {
         double x;
         std::optional<double> valueX;
         Stated stated;
         bool readsFractions;
+        bool expressionAlone;
+        bool wholePart; // its value is the whole part after its last "=", not an ending of it
+        std::size_t sequence;
+    };
+    // A worked sequence: the value of its first expression, its last row and the part that ends
+    // it, how many rows it has and whether a row of it was found not to follow.
+    struct Sequence {
+        Stated first;
+        QString lastLine;
+        QString lastPart;
+        int rows = 1;
+        bool anyWrong = false;
+        bool readsFractions = false;
+    };
+    // Every row read, in order: where it starts, where its value starts after a "≈" before it,
+    // and the row above it states, if any.
+    struct ReadRow {
+        double x;
+        double startX;
+        std::optional<std::size_t> above;
     };
     std::vector<Above> above;
+    std::vector<Sequence> sequences;
+    std::vector<ReadRow> read;
     std::vector<FalseFractionLine> wrong;
     const auto check = [&](const QString& line, const Stated& before, const QString& part,
                            const QString& sign) {
@@ -390,25 +484,64 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
         }
         if (!StatesValue(before, part)) {
             wrong.push_back({line, sign + part.trimmed(), before.value.asLongDouble()});
+            return false;
         }
+        return true;
     };
     for (const PlacedRow& row : rows) {
         const QString text = Joined(row);
         const QStringList parts = text.split(u'=');
         bool readsFractions = HoldsStackedFraction(text);
+        const bool approximated = StartsApproximated(text);
         const bool goesOn = parts.size() > 1 && GoesOn(parts[0]) &&
                             !StatesApproximation(parts[0]) && !parts[1].trimmed().isEmpty();
         const std::optional<std::size_t> valueStart = ValueStart(row);
         const std::optional<double> valueX =
             valueStart ? std::optional<double>(row[*valueStart].x) : std::nullopt;
+        // A row of an expression or a number alone, without "=" (after a "≈" it starts with).
+        const QString alone = approximated ? text.trimmed().mid(1) : text;
+        std::optional<Stated> expressionAlone;
+        if (parts.size() == 1) {
+            Stated stated;
+            if (const std::optional<Value> value =
+                    WholeValue(ReadingMixedNumbers(alone), &stated.operates)) {
+                stated.value = *value;
+                stated.text = alone;
+                expressionAlone = stated;
+            }
+        }
+        // The row just above whose value starts where this one's starts (after a "≈"), where it
+        // states a value as a whole.
+        const double startX = approximated && row.size() > 1 ? row[1].x : row.front().x;
+        const auto prior = std::find_if(read.rbegin(), read.rend(), [&](const ReadRow& r) {
+            return std::abs(r.startX - startX) <= 1;
+        });
+        const Above* columnAbove =
+            prior != read.rend() && prior->above && above[*prior->above].wholePart
+                ? &above[*prior->above]
+                : nullptr;
+        std::optional<std::size_t> sequence;
+        bool follows = true;
         if (goesOn) {
             const auto before = std::find_if(above.rbegin(), above.rend(), [&](const Above& a) {
                 return a.x <= row.front().x + FractionIndent;
             });
             if (before != above.rend() && before->readsFractions) {
-                check(text, before->stated, parts[1], "= ");
+                follows = check(text, before->stated, parts[1], "= ");
                 readsFractions = true;
+                sequence = before->sequence;
+            } else if (columnAbove && parts[0].trimmed().isEmpty()) {
+                // Without a fraction, only a row that starts with "=" goes on: "C. = 3 parts" under
+                // "B. = 4 parts" is a list. A number alone is the value before it at its places; an
+                // expression may carry an intermediate rounded to the figures the next row needs
+                // ("= 0.707 × 2.675" under "= Sin(45) × 2.675"), which the last row answers for.
+                if (LeadingResult(parts[1])) {
+                    follows = check(text, columnAbove->stated, parts[1], "= ");
+                }
+                sequence = columnAbove->sequence;
             }
+        } else if (approximated && columnAbove) {
+            sequence = columnAbove->sequence;
         } else if (readsFractions && valueX) {
             // Fractions rewritten under the ones above, in line with them: "((16)/(40)) +
             // ((5)/(40))" under "((2)/(5)) + ((1)/(8))".
@@ -416,8 +549,20 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
                 return a.valueX && std::abs(*a.valueX - *valueX) <= 1;
             });
             if (before != above.rend() && before->readsFractions) {
-                check(text, before->stated, Joined(row, *valueStart), "");
+                follows = check(text, before->stated, Joined(row, *valueStart), "");
+                sequence = before->sequence;
             }
+        } else if (expressionAlone && columnAbove && columnAbove->expressionAlone &&
+                   Operations(sequences[columnAbove->sequence].first.text) > 1 &&
+                   Operations(alone) < Operations(columnAbove->stated.text)) {
+            // An expression worked on under the one before, without "=", an operation fewer at
+            // each step from a first expression of two operations or more: the order of operations
+            // worked a step at a time. (A numerator and a denominator drawn apart, or the indices
+            // of a row of powers, are no such steps.)
+            if (LeadingResult(alone)) {
+                follows = check(text, columnAbove->stated, alone, "");
+            }
+            sequence = columnAbove->sequence;
         }
         for (qsizetype i = goesOn ? 2 : 1; i < parts.size(); ++i) {
             const std::optional<Stated> left = EndingValue(parts[i - 1]);
@@ -440,13 +585,52 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
                 check(text, *left, parts[i], "= ");
             }
         }
-        std::optional<Stated> last =
-            valueStart ? EndingValue(Joined(row, *valueStart)) : EndingValue(parts.back());
+        std::optional<Stated> last = expressionAlone ? expressionAlone
+                                     : valueStart    ? EndingValue(Joined(row, *valueStart))
+                                                     : EndingValue(parts.back());
         if (!last && parts.size() > 1) {
             last = StartingValue(parts.back());
         }
-        if (last && (last->operates || goesOn)) {
-            above.push_back({row.front().x, valueX, *last, readsFractions});
+        if (sequence) {
+            Sequence& continued = sequences[*sequence];
+            ++continued.rows;
+            continued.anyWrong = continued.anyWrong || !follows;
+            continued.readsFractions = continued.readsFractions || readsFractions;
+            continued.lastLine = text;
+            continued.lastPart = expressionAlone ? alone : FirstNumberAlone(parts);
+        }
+        std::optional<std::size_t> stated;
+        if (last && (last->operates || goesOn || sequence)) {
+            if (!sequence) {
+                const std::optional<Stated> first =
+                    expressionAlone ? expressionAlone : FirstExpression(parts);
+                sequence = sequences.size();
+                sequences.push_back(
+                    {first.value_or(*last), text, parts.back(), 1, false, readsFractions});
+            }
+            stated = above.size();
+            const bool wholePart =
+                expressionAlone || last->text.trimmed() == parts.back().trimmed();
+            above.push_back({row.front().x, valueX, *last, readsFractions,
+                             expressionAlone.has_value(), wholePart, *sequence});
+        }
+        read.push_back({row.front().x, startX, stated});
+    }
+    // The last row of a worked sequence of decimals, a number alone, is its first expression's true
+    // value at the places it shows, however the rows between approximate it. (A sequence of
+    // fractions is held row by row, each fraction's parts to the places they show.)
+    for (const Sequence& worked : sequences) {
+        const std::optional<ShownResult> answer = LeadingResult(worked.lastPart);
+        if (worked.rows < 2 || worked.anyWrong || worked.readsFractions || !worked.first.operates ||
+            !answer) {
+            continue;
+        }
+        if (checked) {
+            ++*checked;
+        }
+        if (!RoundsTo(worked.first.value, *answer) && !ReadsAsRootOf(worked.first.value, *answer)) {
+            wrong.push_back({worked.lastLine, answer->text, worked.first.value.asLongDouble(),
+                             LineFault::NotTrueAtItsPlaces});
         }
     }
     return wrong;

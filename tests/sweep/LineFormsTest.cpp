@@ -7,6 +7,8 @@
 #include "platform/PictureBox.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
+#include <set>
 
 namespace quorinth::forms {
 namespace {
@@ -84,6 +86,23 @@ TEST_F(SurfaceLinesTest, ReadTheRowsOfFractionsAndPowers) {
                              "Multiplication.", "0.233678 × 10 ^12"}) {
         EXPECT_TRUE(lines.contains(line)) << line << " in " << lines.join(" | ").toStdString();
     }
+}
+
+// A sum in brackets drawn as arcs, its power printed apart above it: the row it stands in is not
+// read from its texts. A small angle mark or an arc round a figure leaves its row read.
+TEST_F(SurfaceLinesTest, FindTheRowsOfBracketsDrawnAsArcs) {
+    constexpr double Tenth = std::numbers::pi / 10;
+    text(10, 38, "After n years  =    1499.04 ×  1 +");
+    fraction(182, 46, "3.23", "100");
+    surface.arc(242, 51.2, 85, std::numbers::pi - Tenth, std::numbers::pi + Tenth);
+    surface.arc(132, 51.2, 80, 2 * std::numbers::pi - Tenth, Tenth);
+    text(212, 19, "2");
+    text(10, 90, "= £1597.44");
+    text(10, 150, "Angle = 35°");
+    surface.arc(60, 155, 12, 2 * std::numbers::pi - Tenth, Tenth);
+    text(10, 250, "Radius = 12cm");
+    surface.arc(200, 250, 60, 0, std::numbers::pi / 2);
+    EXPECT_EQ(RowsWithDrawnBrackets(surface), (std::set<double>{30, 38, 46}));
 }
 
 TEST(LineForms, FindAValueInExponentFormWhereEveryFigureFits) {

@@ -184,17 +184,6 @@ std::vector<std::tuple<int, QPointF, QPointF, double, QString>> Drawn(const Pict
     return drawn;
 }
 
-// The registered windows shown now.
-std::set<Form*> ShownForms() {
-    std::set<Form*> shown;
-    for (Form* form : RegisteredForms()) {
-        if (form->isLoaded() && form->isVisible()) {
-            shown.insert(form);
-        }
-    }
-    return shown;
-}
-
 class PictureEdgeSweep : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }
@@ -534,18 +523,12 @@ void PictureEdgeSweep::checkActions(int page) {
     const QStringList actions = window().actionsShown();
     for (int index = 0; index < int(actions.size()); ++index) {
         openPage(page);
-        const std::set<Form*> shownBefore = ShownForms();
+        const std::set<Form*> shownBefore = FormsOnShow();
         for (int click = 1; click <= ActionClicks; ++click) {
             const auto before = Drawn(*window().Picture1());
             const QString caption = window().Trigger(index)->text();
             window().Trigger(index)->click();
-            const std::set<Form*> shown = ShownForms();
-            if (shown != shownBefore) {
-                for (Form* opened : shown) {
-                    if (!shownBefore.contains(opened)) {
-                        opened->unload();
-                    }
-                }
+            if (UnloadFormsOpenedSince(shownBefore)) {
                 break;
             }
             if (Drawn(*window().Picture1()) == before) {

@@ -15,14 +15,24 @@
 // statement split across texts counts too; DecimalStatements.h says which parts of a line are
 // statements. The values are typed as a user does, through each value button and the value dialog:
 // one value alone, and every value of the page. A value the dialog refuses is left as it was.
-// Each line of stacked fractions follows from the line before it (FractionStatements.h).
+// Each line of stacked fractions, and each row that goes on from the row above it ("= ...", "≈ ..."
+// or an expression worked on under the one before), follows from the line before it, and the last
+// row of such a worked sequence is its first expression's true value at its places
+// (FractionStatements.h). A row "= number" under an expression reads as one statement with it.
+//
+// A page that draws random values is read from many seeds at its defaults, and after each click of
+// an action button that draws it anew. Each question of the quiz, its picture and its working, is
+// read the same way from many seeds, and its choice marked correct is an answer its working states.
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
+#include "quiz/AnswerEngine.h"
+#include "quiz/AssessmentMaths.h"
 #include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "sweep/DecimalStatements.h"
+#include "sweep/EveryQuestion.h"
 #include "sweep/EveryWindow.h"
 #include "sweep/FractionStatements.h"
 #include "sweep/LineForms.h"
@@ -34,11 +44,16 @@
 #include "toolkit/ValueLabel.h"
 #include "topics/TopicWindowList.h"
 
+#include <QLabel>
+#include <QRadioButton>
 #include <QStringList>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -98,6 +113,15 @@ constexpr std::size_t UsualEveryValues = 3;
 // other page is checked from the first. Either way a failure comes back run after run.
 constexpr std::uint32_t RandomPageSeeds[] = {1, 2, 3, 14, 24, 77};
 constexpr std::uint32_t FirstSeed = RandomPageSeeds[0];
+// A page that draws random values is also checked at its defaults from this many seeds, and after
+// each of them with each action button that draws it anew clicked once; the page whose answer
+// rests on its draw alone, from more.
+constexpr std::uint32_t ManyDraws = 50;
+const std::map<std::pair<QString, QString>, std::uint32_t> MoreDraws = {
+    {{"Algebra0", "Order of Operations."}, 200},
+};
+// Each question of the quiz is set from this many seeds.
+constexpr std::uint32_t QuestionDraws = 200;
 
 // The reasons for which a window's pages skip a statement at these values, by design.
 const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
@@ -109,30 +133,87 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     {"Fractions", {"Overflow"}},
 };
 
+// A line a check found false, and what is wrong with it.
+using ReportLine = std::function<void(const QString& line, const std::string& what)>;
+
+// Checks every line of the surfaces (a page's picture and working, a question's picture and
+// working) as a student reads them, the page's values standing for themselves: the statements of
+// each line and of a statement whose "= number" stands on the row below, the tails, negatives
+// squared and divisions by 0, the faults of form, each line of a worked sequence from the line
+// before and its last line at its places, and the answers worked from an intermediate shown
+// rounded. `checked` counts the statements worked again.
+void CheckLines(std::initializer_list<const PictureBox*> surfaces, const QStringList& values,
+                int& checked, const ReportLine& report) {
+    QStringList pageLines;
+    for (const PictureBox* surface : surfaces) {
+        // A row with a bracket drawn as an arc is not read: its texts alone state something else.
+        const std::set<double> unread = RowsWithDrawnBrackets(*surface);
+        std::vector<statements::PlacedRow> placedRows =
+            statements::PlacedRowsReadingFractions(*surface);
+        std::erase_if(placedRows, [&](const statements::PlacedRow& row) {
+            return unread.contains(row.front().y);
+        });
+        for (const auto& wrong : statements::FalseFractionLines(placedRows, &checked)) {
+            report(wrong.line, "states " + wrong.statement.toStdString() +
+                                   (wrong.fault == statements::LineFault::NotTrueAtItsPlaces
+                                        ? " as the answer, where the first line works out to "
+                                        : " where the value before it is ") +
+                                   std::to_string(static_cast<double>(wrong.worked)));
+        }
+        std::map<double, QString> rows = RowsReadingFractions(*surface);
+        std::erase_if(rows, [&](const auto& row) { return unread.contains(row.first); });
+        const QStringList lines = statements::JoiningStatementsBelow(LinesOf(rows));
+        pageLines << lines;
+        for (const QString& line : lines) {
+            for (const statements::FalseStatement& wrong : FalseStatements(line, &checked)) {
+                const std::string worked = std::to_string(static_cast<double>(wrong.worked));
+                report(line, wrong.fault == statements::Fault::TooFewFigures
+                                 ? "states " + wrong.statement.toStdString() +
+                                       " with fewer than three figures under 0.1, for " + worked
+                                 : "states " + wrong.statement.toStdString() +
+                                       ", which works out to " + worked);
+            }
+            if (ShowsATail(line)) {
+                report(line, "shows a number's tail");
+            }
+            if (SquaresANegativeWithoutBracket(line)) {
+                report(line, "squares a negative without its bracket");
+            }
+            if (ShowsADivisionByZero(line)) {
+                report(line, "divides by 0");
+            }
+        }
+        for (const auto& [line, what] : forms::FaultsOfForm(*surface, rows)) {
+            report(line, what);
+        }
+    }
+    for (const statements::AnswerOffTrue& off :
+         statements::AnswersWorkedFromRounded(pageLines, values, &checked)) {
+        report(off.statement,
+               "works from an intermediate shown rounded: from its unrounded value the answer is " +
+                   std::to_string(static_cast<double>(off.worked)));
+    }
+}
+
 class WorkedLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     TopicWindow& window() const { return *CreateTopicWindows()[GetParam()]; }
 
     // Shows the working as the user does, then checks every line of the picture and the working.
     void checkPage(const std::string& where);
-    void report(const std::string& where, const QString& line, const std::string& what);
     // The page opened afresh, its random draws starting from the seed.
     void openPage(int page, std::uint32_t seed = FirstSeed);
     // True when the page draws other values from another seed.
     bool drawsRandomValues(int page);
     // The page at its defaults, each value typed alone and every value typed, from the seed.
     void checkPageAtItsValues(int page, std::uint32_t seed);
+    // The page drawn afresh from many seeds at its defaults, and after each click of an action
+    // button that draws it anew with new values.
+    void checkManyDraws(int page);
 
     int checked_ = 0;
     int wrong_ = 0;
 };
-
-void WorkedLinesSweep::report(const std::string& where, const QString& line,
-                              const std::string& what) {
-    ++wrong_;
-    ADD_FAILURE() << window().name().toStdString() << ", " << where << ": \"" << line.toStdString()
-                  << "\" " << what;
-}
 
 void WorkedLinesSweep::openPage(int page, std::uint32_t seed) {
     OpenSweptPage(window(), page, seed);
@@ -149,52 +230,18 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
     if (IsToolbarButtonVisible(CalcButton)) {
         ToolbarAction(CalcButton);
     }
-    QStringList pageLines;
-    for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
-        for (const auto& wrong : statements::FalseFractionLines(
-                 statements::PlacedRowsReadingFractions(*surface), &checked_)) {
-            report(where, wrong.line,
-                   "states " + wrong.statement.toStdString() + " where the value before it is " +
-                       std::to_string(static_cast<double>(wrong.worked)));
-        }
-        const std::map<double, QString> rows = RowsReadingFractions(*surface);
-        pageLines << LinesOf(rows);
-        for (const auto& [y, line] : rows) {
-            for (const statements::FalseStatement& wrong : FalseStatements(line, &checked_)) {
-                const std::string worked = std::to_string(static_cast<double>(wrong.worked));
-                report(where, line,
-                       wrong.fault == statements::Fault::TooFewFigures
-                           ? "states " + wrong.statement.toStdString() +
-                                 " with fewer than three figures under 0.1, for " + worked
-                           : "states " + wrong.statement.toStdString() + ", which works out to " +
-                                 worked);
-            }
-            if (ShowsATail(line)) {
-                report(where, line, "shows a number's tail");
-            }
-            if (SquaresANegativeWithoutBracket(line)) {
-                report(where, line, "squares a negative without its bracket");
-            }
-            if (ShowsADivisionByZero(line)) {
-                report(where, line, "divides by 0");
-            }
-        }
-        for (const auto& [line, what] : forms::FaultsOfForm(*surface, rows)) {
-            report(where, line, what);
-        }
-    }
     QStringList values;
     for (int index = 0; index < int(window().pages()[window().page()].values.size()); ++index) {
         if (const ValueLabel* label = window().InputLabel(index)) {
             values << label->caption();
         }
     }
-    for (const statements::AnswerOffTrue& off :
-         statements::AnswersWorkedFromRounded(pageLines, values, &checked_)) {
-        report(where, off.statement,
-               "works from an intermediate shown rounded: from its unrounded value the answer is " +
-                   std::to_string(static_cast<double>(off.worked)));
-    }
+    CheckLines({window().Picture1(), window().Calcbox()}, values, checked_,
+               [&](const QString& line, const std::string& what) {
+                   ++wrong_;
+                   ADD_FAILURE() << window().name().toStdString() << ", " << where << ": \""
+                                 << line.toStdString() << "\" " << what;
+               });
 }
 
 void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
@@ -239,6 +286,24 @@ void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
     }
 }
 
+void WorkedLinesSweep::checkManyDraws(int page) {
+    const auto more = MoreDraws.find({window().name(), window().pages()[page].title});
+    const std::uint32_t draws = more != MoreDraws.end() ? more->second : ManyDraws;
+    openPage(page);
+    const std::vector<int> redrawing = RedrawingActions(window());
+    for (std::uint32_t seed = FirstSeed; seed < FirstSeed + draws; ++seed) {
+        const std::string drawn =
+            "page " + std::to_string(page) + " drawn from seed " + std::to_string(seed);
+        openPage(page, seed);
+        checkPage(drawn);
+        for (const int action : redrawing) {
+            const QString caption = window().Trigger(action)->text();
+            window().Trigger(action)->click();
+            checkPage(drawn + ", then \"" + caption.toStdString() + "\" clicked");
+        }
+    }
+}
+
 TEST_P(WorkedLinesSweep, EveryStatementHoldsInDecimal) {
     const auto skips = SkipsAtTypedValues.find(window().name());
     if (skips != SkipsAtTypedValues.end()) {
@@ -254,6 +319,7 @@ TEST_P(WorkedLinesSweep, EveryStatementHoldsInDecimal) {
         for (const std::uint32_t seed : RandomPageSeeds) {
             checkPageAtItsValues(page, seed);
         }
+        checkManyDraws(page);
     }
     std::cout << checked_ << " statements checked, " << wrong_ << " false\n";
     TheInputForm().unload();
@@ -262,6 +328,55 @@ TEST_P(WorkedLinesSweep, EveryStatementHoldsInDecimal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WorkedLinesSweep, EveryWindowPlace(), WindowTestName);
+
+// Each question of the quiz, set from many seeds: its picture and its working are held to what a
+// topic page is held to, the values the question gives (its text) standing for themselves, and the
+// choice marked correct is an answer the working states, at the choice's places.
+class QuizLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
+protected:
+    void checkQuestion(AssessmentMaths& quiz, std::uint32_t seed);
+    void report(std::uint32_t seed, const QString& line, const std::string& what);
+
+    int checked_ = 0;
+    int wrong_ = 0;
+};
+
+void QuizLinesSweep::report(std::uint32_t seed, const QString& line, const std::string& what) {
+    ++wrong_;
+    ADD_FAILURE() << "question " << GetParam() << " set from seed " << seed << ": \""
+                  << line.toStdString() << "\" " << what;
+}
+
+// The text of the choice the quiz grades correct.
+QString CorrectChoice(const AssessmentMaths& quiz) {
+    for (int index = 0; index < AnswerCount; ++index) {
+        if (quiz.AnswerGrade(index) == AssessmentMaths::Correct) {
+            return quiz.SSOption1(index)->text();
+        }
+    }
+    return {};
+}
+
+void QuizLinesSweep::checkQuestion(AssessmentMaths& quiz, std::uint32_t seed) {
+    const auto report = [&](const QString& line, const std::string& what) {
+        this->report(seed, line, what);
+    };
+    CheckLines({quiz.Picture1(), quiz.Calcbox()}, {quiz.Label1()->text()}, checked_, report);
+    const QString choice = CorrectChoice(quiz);
+    if (!statements::StatesResult(JoinedRowsReadingFractions(*quiz.Calcbox()), choice)) {
+        report(choice, "is marked correct, and the working states no such answer");
+    }
+}
+
+TEST_P(QuizLinesSweep, EveryStatementHoldsInDecimal) {
+    for (std::uint32_t seed = FirstSeed; seed < FirstSeed + QuestionDraws; ++seed) {
+        checkQuestion(SetSweptQuestion(GetParam(), seed), seed);
+    }
+    std::cout << checked_ << " statements checked, " << wrong_ << " false\n";
+    RegisterQuizWindow().unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQuestion, QuizLinesSweep, EveryQuestionNumber(), QuestionTestName);
 
 // The checker itself: it reads statements as a student does and holds them to their last place.
 TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
@@ -332,12 +447,33 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         {"Resultant angle = tan ^-1  ( 0.22 ) = 12.41°", 1, 0}, // a raised -1 as the rows read it
         {"0.233678 × 10 ^12 = 233678000000", 1, 0}, // a raised power as the rows read it
         {"0.45 × 1.50 = 0.67cm²", 1, 1},
+        // A power of a decimal, written with its sign or raised as the rows read it, and π as
+        // written: 3.14 is 3.14, π the true pi.
+        {"End = 3.14 × 17.59² = 971.54cm²", 1, 0},
+        {"End = 3.14 × 17.59² = 972.03cm²", 1, 1},
+        {"End = π × 17.59² = 972.03cm²", 1, 0},
+        {"End = 3.14 × 17.59 ^2 = 971.54cm²", 1, 0},
+        {"4 × 3.142 × 20.16² = 5104.76cm²", 1, 1},
+        {"0.0125 ^11 = 1.16415321826935E-21", 1, 0}, // past 128 bits when scaled
+        {"0.0125 ^11 = 1.16415321826936E-21", 1, 1},
+        // A statement whose "= number" stands on the row below its expression, or below a row
+        // left open; a row of words, or a statement ended by its result, is no expression of it.
+        {"= 0.64 × 20.16\n= 12.90cm", 1, 0},
+        {"= 0.64 × 20.16\n= 12.85cm", 1, 1},
+        {"Sum for week 50 = 688.12 + (3.51 − 3.81) =\n= 687.82", 1, 0},
+        {"Sum for week 50 = 688.12 + (3.51 − 3.81) =\n= 688.12", 1, 1},
+        {"Work out the area 3 × 4.\n= 7", 0, 0},
+        {"2 × 3 = 6\n= 7", 1, 0},
+        {"Area = 12 × 3\n= 36 × 2", 0, 0},
     };
     for (const Case& c : cases) {
         int checked = 0;
-        const auto wrong = FalseStatements(c.line, &checked);
+        int wrong = 0;
+        for (const QString& line : statements::JoiningStatementsBelow(c.line.split(u'\n'))) {
+            wrong += int(FalseStatements(line, &checked).size());
+        }
         EXPECT_EQ(checked, c.checked) << c.line.toStdString();
-        EXPECT_EQ(int(wrong.size()), c.wrong) << c.line.toStdString();
+        EXPECT_EQ(wrong, c.wrong) << c.line.toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/RandomStream.h"
 #include "toolkit/TextPrimitives.h"
 #include "topics/angles_triangles/CircleAngles.h"
+#include "topics/shapes/ShapePageText.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -508,19 +509,18 @@ void CircleAngles::DrawSegmentArea() {
     CircleRadius = std::floor(r / 10);
     const float radius = CircleRadius;
     const double squaredRadius = double(radius) * radius;
-    // The sector and the triangle as the page shows them, to two places; the segment is the one
-    // shown less the other, in the picture as in the working, so that a student subtracting the
-    // areas shown finds the segment shown.
-    const double sectorArea = RoundedDecimal(squaredRadius * angle / 360 * Listed(Pi), 2);
-    const double triangleArea =
-        RoundedDecimal(squaredRadius * std::sin(angle * DoubleRadiansPerDegree) * 0.5, 2);
-    const double segmentArea = RoundedDecimal(sectorArea - triangleArea, 2);
+    // The sector and the triangle are written with the figures the segment needs, in the picture
+    // as in the working, so that the one shown less the other gives the true segment at its places.
+    const shape_pages::ShownAreas areas = shape_pages::ShownAreasFor(
+        squaredRadius * angle / 360 * Listed(Pi), squaredRadius * SineOfDegrees(angle) * 0.5,
+        [](double sector, double triangle) { return sector - triangle; });
+    const QString segmentArea = FormatAreaDouble(areas.first.exact - areas.second.exact);
 
     Print(20, 25, "Radius." + ListingText(radius) + "cm.", 4);
     Print(20, 50, "Minor Segment angle " + AngleSign + " = " + DegreeText(angle), 12);
-    Print(20, 75, "Sector Area = " + FormatAreaDouble(sectorArea), 3);
-    Print(20, 100, "Triangle Area = " + FormatAreaDouble(triangleArea), 4);
-    Print(20, 125, "Segment Area = " + FormatAreaDouble(segmentArea), 1);
+    Print(20, 75, "Sector Area = " + areas.first.label, 3);
+    Print(20, 100, "Triangle Area = " + areas.second.label, 4);
+    Print(20, 125, "Segment Area = " + segmentArea, 1);
     Print(20, 215, "a. Calculate minor sector area.", 3);
     Print(20, 235, "b. Find area of isosceles triangle.", 4);
     Print(20, 255, "c. Subtract triangle area from minor sector area.", 6);
@@ -537,13 +537,13 @@ void CircleAngles::DrawSegmentArea() {
     DrawFormula(10, 30, TextSize, WorkingColour, NotBold, "Sector Area ", ListingText(angle),
                 ListingText(360.0f),
                 " " + Times + " " + ListingText(Pi) + " " + Times + " " + radiusSquared + " = " +
-                    FormatAreaDouble(sectorArea));
+                    areas.first.statement);
     PrintWorking(10, 60,
                  "Triangle Area = Sin (" + ListingText(angle) + ") " + Times + " .5 " + Times +
-                     " " + radiusSquared + " = " + FormatAreaDouble(triangleArea));
+                     " " + radiusSquared + " = " + areas.second.statement);
     PrintWorking(10, 90,
-                 "Segment Area = " + ListingText(sectorArea) + " - " + ListingText(triangleArea) +
-                     " = " + FormatAreaDouble(segmentArea));
+                 "Segment Area = " + areas.first.text + " - " + areas.second.text + " = " +
+                     segmentArea);
 }
 
 void CircleAngles::DrawSectorArea() {

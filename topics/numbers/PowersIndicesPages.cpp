@@ -8,6 +8,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
@@ -22,9 +23,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 
 namespace quorinth {
 
@@ -285,6 +288,46 @@ QString TinyPowerText(double base, int sum) {
     return (negative ? "-" : "") + mantissa + "E" + QString::number(exponent, 'f', 0);
 }
 
+// The decimal a typed single stands for, in long double (which holds its few figures exactly),
+// and how many significant figures it has.
+struct TypedDecimal {
+    long double value;
+    int figures;
+};
+
+TypedDecimal ReadTyped(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, std::end(buffer) - 1, DecimalValue(value),
+                                       std::chars_format::scientific);
+    *written.ptr = '\0';
+    const std::string_view text(buffer, written.ptr);
+    const std::string_view mantissa = text.substr(0, text.find('e'));
+    const auto figures = std::count_if(mantissa.begin(), mantissa.end(),
+                                       [](char letter) { return letter >= '0' && letter <= '9'; });
+    return {std::strtold(buffer, nullptr), int(figures)};
+}
+
+// The figures an exact product holds (its units are below 2^127).
+constexpr int ExactProductFigures = 38;
+
+// base to the power sum, rounded once to the figures a double holds right. Worked exactly from
+// the typed decimal while the product's figures fit (0.45 to the 12th is 6.8952523554931640625E-05,
+// which the product in double reads as …317 at fifteen figures; 1.005 to the 5th is the half
+// 1.025251253128125), past that in long double, whose error lies far below the fifteenth figure.
+double WorkedPower(float base, int sum) {
+    const TypedDecimal typed = ReadTyped(base);
+    const int factors = std::abs(sum);
+    if (typed.figures * factors > ExactProductFigures) {
+        return ExactDecimal(1).times(std::pow(typed.value, sum));
+    }
+    const ExactDecimal factor = ExactDecimal::Of(base);
+    ExactDecimal power(1);
+    for (int count = 0; count < factors; ++count) {
+        power = power * factor;
+    }
+    return sum < 0 ? ExactDecimal::Quotient(ExactDecimal(1), power) : power.value();
+}
+
 // base to the power sum as a page's value line writes it, or "too large" past the double range.
 QString PowerValueText(float base, int sum) {
     const double decimal = DecimalValue(base);
@@ -292,7 +335,7 @@ QString PowerValueText(float base, int sum) {
     if (power == 0 && decimal != 0) {
         return TinyPowerText(decimal, sum);
     }
-    return std::isfinite(power) ? ListingText(power) : TooLargeResult;
+    return std::isfinite(power) ? ListingText(WorkedPower(base, sum)) : TooLargeResult;
 }
 
 // The combined power of pages 2 and 3, written out and evaluated.

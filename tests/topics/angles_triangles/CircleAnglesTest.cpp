@@ -13,6 +13,7 @@
 
 #include <QLineF>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -322,27 +323,51 @@ TEST_F(CircleAnglesTest, SectorPagesFallBackToAFixedSectorAfterTheirAttempts) {
     EXPECT_TRUE(picture().has("Minor sector angle  120" + Degree));
 }
 
+// The sector and the triangle are written with the figures the segment needs, so that the one
+// shown less the other gives the true segment at its places: at 10cm and 108 degrees the areas
+// to two places, 94.25 - 47.55, once gave 46.70 for the true 46.69.
 TEST_F(CircleAnglesTest, SegmentAreaIsTheSectorLessTheTriangle) {
+    struct Case {
+        std::array<float, 3> draws; // radius, start, end
+        QString radius;
+        QString angle;
+        QString sector;
+        QString triangle;
+        QString segment;
+    };
+    const Case cases[] = {
+        // r 145 gives a radius of 14cm; start 33, end 108: an angle of 75 degrees.
+        {{0.9f, 0.1f, 0.5f}, "14", " 75", "128.28", "94.66", "33.62"},
+        // r 105, start 33, end 141.5.
+        {{0.1f, 0.1f, 118.5f / 170}, "10", " 108", "94.2478", "47.553", "46.69"},
+    };
     openPage(CircleAngles::SegmentAreaPage);
-    // r 145 gives a radius of 14cm; start 33, end 108: an angle of 75 degrees.
-    QueueRandomFractions({0.9f, 0.1f, 0.5f});
-    window.results();
-    EXPECT_TRUE(picture().textAt("Radius. 14cm.", 20, 25));
-    EXPECT_TRUE(picture().has("Minor Segment angle \u00F8 =  75" + Degree));
-    EXPECT_TRUE(picture().has("Sector Area = 128.28cm" + Squared));
-    EXPECT_TRUE(picture().has("Triangle Area = 94.66cm" + Squared));
-    EXPECT_TRUE(picture().has("Segment Area = 33.62cm" + Squared));
-    EXPECT_TRUE(working().textAt("Segment Area =  128.28 -  94.66 = 33.62cm" + Squared, 10, 90));
+    const QString cm2 = "cm" + Squared;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.sector.toStdString());
+        QueueRandomFractions({entry.draws[0], entry.draws[1], entry.draws[2]});
+        window.results();
+        EXPECT_TRUE(picture().textAt("Radius. " + entry.radius + "cm.", 20, 25));
+        EXPECT_TRUE(picture().has("Minor Segment angle \u00F8 = " + entry.angle + Degree));
+        EXPECT_TRUE(picture().has("Sector Area = " + entry.sector + cm2));
+        EXPECT_TRUE(picture().has("Triangle Area = " + entry.triangle + cm2));
+        EXPECT_TRUE(picture().has("Segment Area = " + entry.segment + cm2));
+        EXPECT_TRUE(working().textAt("Segment Area = " + entry.sector + " - " + entry.triangle +
+                                         " = " + entry.segment + cm2,
+                                     10, 90));
+    }
 
     // The radius in whole tenths of the figure's, 10 to 14cm; the angle at least 40 degrees. The
-    // segment shown is the sector shown less the triangle shown, to the hundredth, in the picture
-    // and in the working, whose lines end with the areas the picture shows.
+    // segment shown is the sector shown less the triangle shown, and the true segment, at its
+    // places, in the picture and in the working, whose lines end with the areas the picture shows.
     SeedRandomStream(11);
-    const QRegularExpression radius("^Radius\\. 1[0-4]cm\\.$");
+    const QRegularExpression radius("^Radius\\. (1[0-4])cm\\.$");
     for (int drawing = 0; drawing < 50; ++drawing) {
         window.Trigger(0)->click();
-        EXPECT_EQ(picture().texts().filter(radius).size(), 1);
-        EXPECT_GE(degreesAfter("Minor Segment angle \u00F8 ="), 40);
+        const QStringList radii = picture().texts().filter(radius);
+        ASSERT_EQ(radii.size(), 1);
+        const int angle = degreesAfter("Minor Segment angle \u00F8 =");
+        EXPECT_GE(angle, 40);
         const auto shownAfter = [this](const QString& label) {
             const QStringList shown = picture().texts().filter(QRegularExpression("^" + label));
             EXPECT_EQ(shown.size(), 1) << label.toStdString();
@@ -351,17 +376,22 @@ TEST_F(CircleAnglesTest, SegmentAreaIsTheSectorLessTheTriangle) {
         const QString sector = shownAfter("Sector Area = ");
         const QString triangle = shownAfter("Triangle Area = ");
         const QString segment = shownAfter("Segment Area = ");
-        const auto hundredths = [](const QString& area) {
-            return std::lround(ShownNumber(area) * 100);
-        };
-        EXPECT_EQ(hundredths(sector) - hundredths(triangle), hundredths(segment))
+        // Worked with the π the working writes.
+        const double squaredRadius = std::pow(radius.match(radii[0]).captured(1).toDouble(), 2);
+        const double trueSegment = squaredRadius * (angle / 360.0 * 3.141593 -
+                                                    0.5 * std::sin(angle * std::numbers::pi / 180));
+        constexpr double HalfHundredth = 0.005 + 1e-9;
+        EXPECT_LE(std::fabs(ShownNumber(segment) - trueSegment), HalfHundredth)
+            << segment.toStdString();
+        EXPECT_LE(std::fabs(ShownNumber(sector) - ShownNumber(triangle) - ShownNumber(segment)),
+                  HalfHundredth)
             << sector.toStdString() << " - " << triangle.toStdString();
         const QRegularExpression difference("^Segment Area = (.+) - (.+) = (.+)$");
         const QRegularExpressionMatch worked =
             difference.match(working().texts().filter(difference).value(0));
         ASSERT_TRUE(worked.hasMatch());
-        EXPECT_EQ(hundredths(worked.captured(1)), hundredths(sector));
-        EXPECT_EQ(hundredths(worked.captured(2)), hundredths(triangle));
+        EXPECT_EQ(worked.captured(1) + cm2, sector);
+        EXPECT_EQ(worked.captured(2) + cm2, triangle);
         EXPECT_EQ(worked.captured(3), segment);
         for (const QString& area : {sector, triangle}) {
             EXPECT_EQ(

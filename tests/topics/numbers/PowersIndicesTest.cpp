@@ -287,6 +287,12 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
          {{1, "-4"}, {2, "-2"}, {3, "-3"}},
          {"(-9)"},
          "=  2.478093222249E-08"},
+        // A typed decimal's power worked exactly: 0.45 to the 12th is 6.8952523554931640625E-05,
+        // where the product in double read …317.
+        {PowersIndices::MultiplyingPage,
+         {{0, "0.45"}, {1, "4"}, {2, "4"}, {3, "4"}},
+         {"12"},
+         "=  6.89525235549316E-05"},
         // 0 has no negative power, and dividing by 0 to a positive power divides by 0: the first
         // form says so, and no line works the power out.
         {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"= undefined"}, ""},
