@@ -285,12 +285,6 @@ IndexWorking WorkingFor(const std::array<ExactPower, 4>& powers, const QString& 
     return working;
 }
 
-// How a row of the working goes on from the one before: " = " where it follows as shown, " ≈ "
-// where its numbers are rounded.
-QString Sign(bool exact) {
-    return exact ? QStringLiteral(" = ") : " " + NearlyEquals + " ";
-}
-
 } // namespace
 
 void AssessmentMaths::LowestMultipleQuestion() {
@@ -350,10 +344,9 @@ void AssessmentMaths::SquareRootQuestion() {
     const QString rootText = FormatValueDouble(root);
     const ExactDecimal shownRoot = ExactDecimal::OfDecimal(ShownNumber(rootText));
     const QString equals =
-        (shownRoot * shownRoot - ExactDecimal::Of(number.value)).isZero() ? "=" : NearlyEquals;
+        StatementSign((shownRoot * shownRoot - ExactDecimal::Of(number.value)).isZero());
     RESUME_NEXT(PrintPlain(
-        10, 60, "= " + rootText + " " + Times + " " + rootText + " " + equals + " " + number.text,
-        White));
+        10, 60, "= " + rootText + " " + Times + " " + rootText + equals + number.text, White));
 }
 
 void AssessmentMaths::IndexNumbersQuestion() {
@@ -405,16 +398,17 @@ void AssessmentMaths::IndexNumbersQuestion() {
     const QString resultText = CorrectAnswerText(AnswerKind::Decimal, result);
     const IndexWorking working = WorkingFor(powers, resultText);
     std::int16_t bold = 0;
-    RESUME_NEXT(PrintFraction(10, 30, 8, Sign(working.powersExact), White, False,
+    RESUME_NEXT(PrintFraction(10, 30, 8, StatementSign(working.powersExact), White, False,
                               working.powers[0].text + " " + Times + " " + working.powers[1].text,
                               working.powers[2].text + " " + Divide + " " + working.powers[3].text,
                               bold));
     bold = 0;
-    RESUME_NEXT(PrintFraction(10, 70, 8, Sign(working.product.exact && working.quotient.exact),
-                              White, False, working.product.text, working.quotient.text, bold));
+    RESUME_NEXT(PrintFraction(10, 70, 8,
+                              StatementSign(working.product.exact && working.quotient.exact), White,
+                              False, working.product.text, working.quotient.text, bold));
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, result, "Result"));
-    RESUME_NEXT(PrintPlain(10, 100, Sign(working.givesResult) + answerText, White));
+    RESUME_NEXT(PrintPlain(10, 100, StatementSign(working.givesResult) + answerText, White));
 
     CurrentPicture = Picture1();
     Label1()->setText("From the given base numbers and index values calculate the result. Where "

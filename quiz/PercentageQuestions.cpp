@@ -278,8 +278,7 @@ void AssessmentMaths::ProportionalPartsQuestion() {
     for (const QString& shareText : shareTexts) {
         sum = sum + ExactDecimal::OfDecimal(ShownNumber(shareText));
     }
-    const QString equals =
-        (sum - ExactDecimal::Of(quantity.value)).isZero() ? " = " : " " + NearlyEquals + " ";
+    const QString equals = StatementSign((sum - ExactDecimal::Of(quantity.value)).isZero());
     RESUME_NEXT(PrintPlain(10, 120,
                            "Quantity = " + shareTexts[0] + " + " + shareTexts[1] + " + " +
                                shareTexts[2] + equals + quantity.text,

@@ -22,6 +22,12 @@ inline void PrintGiven(int x, int y, const QString& text, std::int32_t colour) {
     PrintTextWidth(x, y, text, colour, 10, true);
 }
 
+// How a statement of the working goes on to its value: " = " where the value follows from what
+// the statement shows, " ≈ " where it is rounded.
+inline QString StatementSign(bool exact) {
+    return exact ? QStringLiteral(" = ") : " " + NearlyEquals + " ";
+}
+
 // The shared formatters as the working writes them: F, and D (FormatDecimal with rounding).
 inline QString F(float value) {
     return FormatValue(value, 0);
