@@ -17,6 +17,9 @@
 // - A change of unit not written: a bare number followed by a value in a unit that differs from
 //   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
 //   number in hundredths changes no unit ("0.5 = 50%").
+// - A variance or standard deviation that is not the one of the values listed: the row under a
+//   heading "Variance" or "Standard Deviation" states a result that the values under "Random Data
+//   Values." do not give at its places ("= 1.78" for 1.7854...), whatever rounded steps led to it.
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
@@ -28,7 +31,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +202,116 @@ inline QStringList UnitChangesUnwritten(const QString& line) {
         }
     }
     return found;
+}
+
+// The values a surface lists under its heading "Random Data Values.": the texts below it that are
+// one number each and not bold, within 60 units of it (three rows of 12 at a page's stretch of
+// 1.28, and a gap below the heading).
+inline std::vector<statements::Value> ValuesListed(const PictureBox& surface) {
+    const auto heading =
+        std::find_if(surface.record().begin(), surface.record().end(), [](const DrawRecord& item) {
+            return item.kind == DrawKind::Text && item.text.trimmed() == u"Random Data Values.";
+        });
+    std::vector<statements::Value> values;
+    if (heading == surface.record().end()) {
+        return values;
+    }
+    const double top = heading->from.y();
+    constexpr double ListingDepth = 60;
+    const double bottom = top + ListingDepth;
+    for (const DrawRecord& item : surface.record()) {
+        if (item.kind != DrawKind::Text || item.bold || item.from.y() <= top ||
+            item.from.y() > bottom) {
+            continue;
+        }
+        const std::optional<ShownResult> number = LeadingResult(item.text);
+        if (number && number->unit.isEmpty() && number->text == item.text.trimmed()) {
+            values.push_back(number->value);
+        }
+    }
+    return values;
+}
+
+// The population variance of the values: the mean of their squares less the square of their mean.
+inline statements::Value VarianceOf(const std::vector<statements::Value>& values) {
+    statements::Value sum = statements::Exact(0, 1);
+    statements::Value squares = statements::Exact(0, 1);
+    for (const statements::Value& value : values) {
+        sum = statements::Add(sum, value, 1);
+        squares = statements::Add(squares, statements::Times(value, value), 1);
+    }
+    const statements::Value count = statements::Exact(statements::Whole(values.size()), 1);
+    const statements::Value mean = *statements::Divide(sum, count);
+    return statements::Add(*statements::Divide(squares, count), statements::Times(mean, mean), -1);
+}
+
+// The square root of a value: exact where it is the square of a fraction (4.5 for 20.25).
+inline statements::Value RootOf(const statements::Value& value) {
+    const auto wholeRoot = [](statements::Whole n) -> std::optional<statements::Whole> {
+        const auto root = statements::Whole(std::llround(std::sqrt(static_cast<long double>(n))));
+        return root * root == n ? std::optional(root) : std::nullopt;
+    };
+    if (value.exact && value.numerator >= 0) {
+        const auto numerator = wholeRoot(value.numerator);
+        const auto denominator = wholeRoot(value.denominator);
+        if (numerator && denominator) {
+            return statements::Exact(*numerator, *denominator);
+        }
+    }
+    return statements::Approximate(std::sqrt(value.asLongDouble()));
+}
+
+// The rows of the surfaces under a heading "Variance" or "Standard Deviation" (with its step
+// number and full stop, "6. Variance") whose result, the number after the row's last "=" or "≈",
+// is not the variance or standard deviation of the values a surface lists at its places: the row
+// and what is wrong with it. The first row below the heading, before the next such heading, that
+// ends in a number is its result.
+inline std::vector<std::pair<QString, std::string>>
+SpreadsOffTheValuesListed(std::initializer_list<const PictureBox*> surfaces) {
+    std::vector<std::pair<QString, std::string>> faults;
+    std::vector<statements::Value> values;
+    for (const PictureBox* surface : surfaces) {
+        if (values.size() < 2) {
+            values = ValuesListed(*surface);
+        }
+    }
+    if (values.size() < 2) {
+        return faults;
+    }
+    const statements::Value variance = VarianceOf(values);
+    static const QRegularExpression Heading(
+        QStringLiteral(R"(^(\d+\.\s*)?(Variance|Standard Deviation)\.?$)"));
+    for (const PictureBox* surface : surfaces) {
+        const std::map<double, QString> rows = RowsReadingFractions(*surface);
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            const QRegularExpressionMatch heading = Heading.match(row->second.trimmed());
+            if (!heading.hasMatch()) {
+                continue;
+            }
+            const bool ofVariance = heading.captured(2) == u"Variance";
+            static const QRegularExpression Sign(QStringLiteral("[=≈]"));
+            for (auto below = std::next(row);
+                 below != rows.end() && !Heading.match(below->second.trimmed()).hasMatch();
+                 ++below) {
+                const std::optional<ShownResult> shown =
+                    below->second.contains(Sign) ? LeadingResult(below->second.section(Sign, -1))
+                                                 : std::nullopt;
+                if (!shown) {
+                    continue;
+                }
+                const statements::Value truth = ofVariance ? variance : RootOf(variance);
+                if (!RoundsTo(truth, *shown)) {
+                    faults.emplace_back(
+                        below->second,
+                        "states the " + heading.captured(2).toLower().toStdString() + " " +
+                            shown->text.toStdString() + ", where the values listed give " +
+                            std::to_string(static_cast<double>(truth.asLongDouble())));
+                }
+                break;
+            }
+        }
+    }
+    return faults;
 }
 
 // Every fault of form on a surface whose rows read as given (RowsReadingFractions): the line and

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <set>
+#include <vector>
 
 namespace quorinth::forms {
 namespace {
@@ -103,6 +104,45 @@ TEST_F(SurfaceLinesTest, FindTheRowsOfBracketsDrawnAsArcs) {
     text(10, 250, "Radius = 12cm");
     surface.arc(200, 250, 60, 0, std::numbers::pi / 2);
     EXPECT_EQ(RowsWithDrawnBrackets(surface), (std::set<double>{30, 38, 46}));
+}
+
+// Twelve values listed, with a total of squared deviations 38.25, a variance of 3.1875 and a
+// standard deviation of 1.7854: squares written to two places gave "= 1.78". A step number or a
+// bold heading among the data is no value, and a result after "≈" is held like one after "=".
+TEST_F(SurfaceLinesTest, HoldTheVarianceAndDeviationToTheValuesListed) {
+    struct Case {
+        QString variance;
+        QString deviation;
+        std::vector<QString> wrong;
+    };
+    const std::vector<Case> cases = {
+        {"= 3.19", "= 1.79", {}},
+        {"= 3.19", "≈ 1.785", {}},
+        {"= 3.18", "= 1.78", {"= 3.18", "= 1.78"}},
+    };
+    const int values[] = {7, 7, 5, 3, 2, 4, 3, 4, 4, 4, 6, 8};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.deviation.toStdString());
+        surface.cls();
+        text(40, 20, "Random Data Values.");
+        for (int k = 0; k < 12; ++k) {
+            text(40 + 40 * (k / 3), 35 + 12 * (k % 3), QString::number(values[k]));
+        }
+        surface.setFontBold(true);
+        text(5, 47, "4");
+        text(200, 100, "6. Variance");
+        text(200, 150, "7. Standard Deviation");
+        surface.setFontBold(false);
+        fraction(200, 125, "38.25", "12");
+        text(230, 125, test.variance);
+        text(200, 175, "√(38.25 / 12)");
+        text(300, 175, test.deviation);
+        std::vector<QString> wrong;
+        for (const auto& [line, what] : SpreadsOffTheValuesListed({&surface})) {
+            wrong.push_back(line.section(u' ', -2));
+        }
+        EXPECT_EQ(wrong, test.wrong);
+    }
 }
 
 TEST(LineForms, FindAValueInExponentFormWhereEveryFigureFits) {

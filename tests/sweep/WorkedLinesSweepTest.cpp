@@ -187,6 +187,10 @@ void CheckLines(std::initializer_list<const PictureBox*> surfaces, const QString
             report(line, what);
         }
     }
+    // A variance or standard deviation is the true one of the values the page lists.
+    for (const auto& [line, what] : forms::SpreadsOffTheValuesListed(surfaces)) {
+        report(line, what);
+    }
     for (const statements::AnswerOffTrue& off :
          statements::AnswersWorkedFromRounded(pageLines, values, &checked)) {
         report(off.statement,

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace quorinth {
@@ -42,6 +43,12 @@ constexpr float BaseLine = 150;
 // A deviation with its sign: "+" for one that is not negative (+1.58, +0).
 QString Signed(double deviation) {
     return deviation >= 0 ? "+" + CentsText(deviation) : CentsText(deviation);
+}
+
+// A whole number of ten-thousandths as its short text: 1764 gives 0.1764, 202500 gives 20.25.
+constexpr double TenThousandths = 10000;
+QString TenThousandthsText(std::int64_t tenThousandths) {
+    return ShortText(double(tenThousandths) / TenThousandths);
 }
 
 // The formula of a step: printed by the caller, then its name 10 units right of where it ends.
@@ -173,36 +180,44 @@ void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) 
     DrawFormula(10, 250, Size, WorkingColour, NotBold, "Mean", CentsText(total), "12",
                 " = " + CentsText(mean));
 
-    // Each squared deviation is written to two decimals, and their total is the sum of what is
-    // written; the variance and the standard deviation are worked from that total.
+    // The deviations from the mean as written, in whole hundredths, and their squares with every
+    // figure they have, in ten-thousandths: each line and the total are exact. Deviations from a
+    // mean rounded to two places add at most 12 × (1/300)² = 1/7500 to the total of the squares
+    // from the true mean, which moves neither the variance nor the standard deviation of twelve
+    // whole numbers from 1 to 10 at their two places (every such set of values checked), so the
+    // last rows are the true ones of the values listed.
     text(170, 15, "3. Deviations", Bold);
     text(320, 15, "4. Deviations" + Squared, Bold);
-    double squares = 0;
+    const std::int64_t meanHundredths = std::llround(mean * 100);
+    std::int64_t squares = 0; // in ten-thousandths
     for (int k = 1; k <= 12; ++k) {
-        const double deviation = Cents(values[k] - mean);
+        const std::int64_t deviation = std::llround(DecimalValue(values[k]) * 100) - meanHundredths;
         text(150, row(k), CentsText(values[k]));
         text(185, row(k), " - ");
         text(205, row(k), CentsText(mean));
         text(240, row(k), " = ");
-        RESUME_NEXT(PrintRightWidth(291, row(k), Signed(deviation), WorkingColour, Size, NotBold));
-        const double square = Cents(deviation * deviation);
-        RESUME_NEXT(PrintRightWidth(370, row(k), CentsText(square), WorkingColour, Size, NotBold));
-        squares = Cents(squares + square);
+        RESUME_NEXT(PrintRightWidth(291, row(k), Signed(double(deviation) / 100), WorkingColour,
+                                    Size, NotBold));
+        const std::int64_t square = deviation * deviation;
+        RESUME_NEXT(
+            PrintRightWidth(370, row(k), TenThousandthsText(square), WorkingColour, Size, NotBold));
+        squares += square;
     }
+    const QString totalText = TenThousandthsText(squares);
+    const double totalOfSquares = double(squares) / TenThousandths;
     text(320, 190, "5. Totaled", Bold);
-    text(320, 210, "Total = " + CentsText(squares));
+    text(320, 210, "Total = " + totalText);
 
     text(200, 213, "6. Variance", Bold);
     SkipFailure([&] {
-        PrintFractionAt(200, 240, Size, "", WorkingColour, false, CentsText(squares), "12",
-                        NotBold);
-        PrintTextWidth(RightOfLast(10), 240, " = " + CentsText(squares / 12), WorkingColour, Size,
-                       NotBold);
+        PrintFractionAt(200, 240, Size, "", WorkingColour, false, totalText, "12", NotBold);
+        PrintTextWidth(RightOfLast(10), 240, " = " + CentsText(totalOfSquares / 12), WorkingColour,
+                       Size, NotBold);
     });
     text(200, 270, "7. Standard Deviation", Bold);
     SkipFailure([&] {
-        RootFraction(200, 300, Size, WorkingColour, CentsText(squares), "12");
-        PrintTextWidth(RightOfLast(10), 300, " = " + CentsText(std::sqrt(squares / 12)),
+        RootFraction(200, 300, Size, WorkingColour, totalText, "12");
+        PrintTextWidth(RightOfLast(10), 300, " = " + CentsText(std::sqrt(totalOfSquares / 12)),
                        WorkingColour, Size, NotBold);
     });
 }

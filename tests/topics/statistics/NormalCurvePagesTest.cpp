@@ -86,6 +86,50 @@ TEST_F(NormalCurvePagesTest, DeviationsAreTakenFromTheRoundedMean) {
     EXPECT_TRUE(working().textOnRow("= 0", 300));
 }
 
+// Each squared deviation is written with every figure it has, so the total is the sum of the
+// squares shown and the variance and standard deviation are the true ones of the values listed,
+// at their places. Squares rounded to two places gave a total of 38.22 and σ 1.78 for the first
+// row (true 38.25 and 1.7854), and 32.96 and a variance of 2.75 for the second (true 2.7431).
+TEST_F(NormalCurvePagesTest, TheVarianceAndDeviationAreTheTrueOnesOfTheValues) {
+    struct Case {
+        std::vector<int> values;
+        QString mean;
+        std::vector<QString> squares;
+        QString total;
+        QString variance;
+        QString deviation;
+    };
+    const std::vector<Case> cases = {
+        {{7, 7, 5, 3, 2, 4, 3, 4, 4, 4, 6, 8},
+         "= 4.75",
+         {"5.0625", "0.0625", "10.5625"},
+         "38.25",
+         "= 3.19",
+         "= 1.79"},
+        // The mean 71/12 written 5.92: its squares total 1/7500 more than those from the true
+        // mean, 32.9166..., which moves neither result at its places.
+        {{3, 3, 5, 6, 6, 6, 6, 6, 6, 7, 8, 9},
+         "= 5.92",
+         {"8.5264", "0.0064", "9.4864"},
+         "32.9168",
+         "= 2.74",
+         "= 1.66"},
+    };
+    openPage(DataAnalysis::StdDeviationPage);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.total.toStdString());
+        drawStdDeviation(test.values);
+        EXPECT_TRUE(working().textOnRow(test.mean, 250));
+        for (const QString& square : test.squares) {
+            EXPECT_TRUE(working().has(square)) << square.toStdString();
+        }
+        EXPECT_TRUE(working().textAt("Total = " + test.total, 320, 210));
+        EXPECT_TRUE(working().fraction(test.total, "12", 240, 8));
+        EXPECT_TRUE(working().textOnRow(test.variance, 240));
+        EXPECT_TRUE(working().textOnRow(test.deviation, 300));
+    }
+}
+
 TEST_F(NormalCurvePagesTest, TheCurveIsSymmetricAndItsSpansStandBelowIt) {
     openPage(DataAnalysis::StdDeviationPage);
     // The curve's two chains come first among the red lines, the formula's after them.

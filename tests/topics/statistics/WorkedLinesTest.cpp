@@ -106,16 +106,17 @@ TEST_F(WorkedLinesTest, TheLinesOfTheIssueAreTrueAsShown) {
          {"50", "= 3.16", "0.375 " + Times + " 2.24", "= 0.27",
           "Using table data for 'P' = 2 " + Times + " 0.0793 " + Times + " 100 = 15.86"},
          {"Probability (fractional area under curve) = 15.86%"}},
-        // Ten 5s, a 7 and an 8 about the mean 5.42: the squared deviations are written 0.18,
-        // 2.50 and 6.66 and total 10.96 as written (their exact sum 10.9168 read 10.92); the
-        // variance and the deviation are worked from that total.
+        // Ten 5s, a 7 and an 8 about the mean 5.42: the squared deviations are written with
+        // every figure, 0.1764, 2.4964 and 6.6564, and total 10.9168 as written; the variance
+        // and the deviation worked from that total are the values' true 0.91 and 0.95 (squares
+        // written 0.18, 2.50 and 6.66 totalled 10.96 and gave 0.96).
         {"standard deviation",
          DataAnalysis::StdDeviationPage,
          [&] {
              queueWholeValues({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 7, 8}, 9);
              redraw();
          },
-         {"0.18", "2.5", "6.66", "Total = 10.96", "= 0.91", "= 0.96"},
+         {"0.1764", "2.4964", "6.6564", "Total = 10.9168", "= 0.91", "= 0.95"},
          {}},
         // Values 55, eight of 52 and 51: a slice factor of 360 / 522 written 0.69, and the angle
         // 55 × 0.69 = 37.95 written 38° (the whole part of the exact 37.93° read 37°).
