@@ -61,8 +61,9 @@ QString FractionBits(float f, qsizetype keep) {
 }
 
 QString PlacesHeading(const QString& how, int places, const QString& kind) {
-    static const QStringList PlaceWords = {"one",   "two",   "three", "four", "five",   "six",
-                                           "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
+    static const QStringList PlaceWords = {
+        "one",  "two", "three",  "four",   "five",     "six",      "seven",   "eight",
+        "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen"};
     return how + " to " + PlaceWords.value(places - 1, QString::number(places)) + " " + kind +
            " places";
 }

@@ -101,9 +101,10 @@ BinaryArithmetic::BinaryArithmetic()
                           "In binary, negative values are held in 2's complement form, the "
                           "mantissa becomes a fractional binary number and the binary point "
                           "floats to the front of the number. Avoid negative values here.",
-                          "Normalisation strips the leading zeros of the mantissa by shifting it "
-                          "to the left; the exponent, a power of ten, keeps its bits, and the "
-                          "shift is recorded as a power of two.",
+                          "Normalisation strips the leading zeros of the mantissa (the leading "
+                          "ones after the sign bit of a negative one) by shifting it to the left; "
+                          "the exponent, a power of ten, keeps its bits, and the shift is "
+                          "recorded as a power of two.",
                           "Follow the process through and compare it with the values of a "
                           "calculator. Fractional binary numbers can be worked by hand or with the "
                           "decimal to binary topic."},

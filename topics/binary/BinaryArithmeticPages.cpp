@@ -259,11 +259,22 @@ void DrawDigitRule(int y, std::int32_t colour) {
 // Page 6: the bits a register holds, nine of the mantissa and five of the exponent.
 constexpr qsizetype MantissaBits = 9;
 constexpr int ExponentBits = 5;
+// The exponent's sign bit and five bits hold -32 to 31.
 constexpr int LargestExponent = 31;
+constexpr int SmallestExponent = -32;
 
-// A sign bit and the bits of a magnitude, in twos complement when negative.
+// A sign bit and the bits of a magnitude, in twos complement when negative; a carry out of the
+// first bit is dropped (the magnitude 32 in five bits is 00000 after the sign bit 1).
 QString SignedBits(bool negative, const QString& bits) {
-    return negative ? BinaryIncrement(OnesComplement(bits)).left(bits.size()) : bits;
+    return negative ? BinaryIncrement(OnesComplement(bits)).right(bits.size()) : bits;
+}
+
+// The places a mantissa's bits shift left to be normalised: over the bits after the sign that
+// repeat it, the leading 0s of a positive one and the leading 1s of a negative (twos complement)
+// one, so that the first bit differs from the sign bit. Bits of 0 stay.
+qsizetype NormalisingShift(bool negative, const QString& bits) {
+    const qsizetype first = bits.indexOf(negative ? u'0' : u'1');
+    return first < 0 ? 0 : first;
 }
 
 // Page 6: the sixteen cells of a register with its top at y: the mantissa's sign cell and nine
@@ -287,8 +298,8 @@ void DrawRegister(int y) {
     RESUME_NEXT(DrawSmallDot(140, y + 10, 0));
 }
 
-// Page 6: the bits in a register's cells on the row y. An exponent the five bits cannot hold
-// shows "too large" over its cells.
+// Page 6: the bits in a register's cells on the row y. An exponent the six cells cannot hold,
+// either way, shows "too large" over its five bits.
 void PrintRegisterBits(int y, const QString& mantissaSign, const QString& mantissa, int exponent) {
     RESUME_NEXT(PrintTextWidth(126, y, mantissaSign, 0, SmallSize, Bold));
     for (int k = 1; k <= MantissaBits; ++k) {
@@ -296,7 +307,7 @@ void PrintRegisterBits(int y, const QString& mantissaSign, const QString& mantis
     }
     const bool negative = exponent < 0;
     RESUME_NEXT(PrintTextWidth(326, y, negative ? "1" : "0", 0, SmallSize, Bold));
-    if (exponent > LargestExponent) {
+    if (exponent > LargestExponent || exponent < SmallestExponent) {
         RESUME_NEXT(PrintTextWidth(348, y, "too large", 0, SmallSize, Bold));
         return;
     }
@@ -338,21 +349,34 @@ void PrintFractionTable() {
     }
 }
 
-// Page 6: a magnitude times ten to the exponent in standard form, its mantissa from 1 up to 10:
-// 233.678 and 9 give 2.33678 × 10 to the power 11, written for PrintSubSup; 0 is written alone.
-// The mantissa is shifted by a power of ten in double and written to fifteen figures, which gives
-// back the typed figures exactly.
+// Page 6: a magnitude above 0 as a mantissa from 1 up to 10 times ten to a power: 233.678 is
+// 2.33678 × 10 to the power 2, 0.0002 is 2 × 10 to the power -4. The mantissa is shifted by a
+// power of ten in double and written to fifteen figures, which gives back the typed figures
+// exactly.
+struct PowerOfTen {
+    double mantissa;
+    int power;
+};
+
+PowerOfTen InStandardForm(double magnitude) {
+    PowerOfTen form{0, int(std::floor(std::log10(magnitude)))};
+    form.mantissa = LeadingNumber(ShortText(magnitude / std::pow(10.0, form.power)));
+    if (form.mantissa >= 10) { // a log10 just below the whole number it stands for
+        form.mantissa = LeadingNumber(ShortText(form.mantissa / 10));
+        ++form.power;
+    }
+    return form;
+}
+
+// Page 6: a magnitude times ten to the exponent in standard form: 233.678 and 9 give 2.33678 × 10
+// to the power 11, written for PrintSubSup; 0 is written alone.
 QString StandardFormText(double magnitude, int exponent) {
     if (magnitude == 0) {
         return QStringLiteral("0");
     }
-    int shift = int(std::floor(std::log10(magnitude)));
-    double mantissa = LeadingNumber(ShortText(magnitude / std::pow(10.0, shift)));
-    if (mantissa >= 10) { // a log10 just below the whole number it stands for
-        mantissa = LeadingNumber(ShortText(mantissa / 10));
-        ++shift;
-    }
-    return ShortText(mantissa) + " " + Times + " 10sup(" + QString::number(exponent + shift) + ")";
+    const PowerOfTen form = InStandardForm(magnitude);
+    return ShortText(form.mantissa) + " " + Times + " 10sup(" +
+           QString::number(exponent + form.power) + ")";
 }
 
 } // namespace
@@ -545,10 +569,11 @@ QString BinaryArithmetic::FractionToBinary(float value) {
     return FractionBits(value - std::trunc(value), MantissaBits).leftJustified(MantissaBits, u'0');
 }
 
-// The mantissa is scaled below 1 by tens, raising the power-of-ten exponent, and converted from
-// its value. Normalising shifts its bits over their leading zeros; as a binary shift cannot lower
-// a power of ten, the shift is written beside the second register as a power of two and the
-// exponent bits stay.
+// The mantissa is scaled by tens into 0.1 up to 1, the power-of-ten exponent raised or lowered by
+// as many, and converted from its value. Normalising shifts its bits left until the first differs
+// from the sign bit; as a binary shift cannot change a power of ten, the shift is written beside
+// the second register as a power of two and the exponent bits stay, so that both registers stand
+// for one value.
 void BinaryArithmetic::DrawFloatingPoint() {
     const float typed = ToSingle(MantissaValue);
     const bool negative = typed < 0;
@@ -570,11 +595,13 @@ void BinaryArithmetic::DrawFloatingPoint() {
         SmallSize, width));
     RESUME_NEXT(PrintTextWidth(30, 70, "Ordinary form = " + sign + ordinary, 9, SmallSize, Bold));
 
-    // Scaled from the decimal typed, so that 233.678 becomes 0.233678 and not a single's quotient.
+    // Scaled from the decimal typed, so that 233.678 becomes 0.233678 and not a single's quotient,
+    // and 0.0002 becomes 0.2, whose bits the nine cells hold; 0 stays.
     double scaled = DecimalValue(mantissa);
-    while (scaled >= 1) {
-        scaled /= 10;
-        ++exponent;
+    if (scaled != 0) {
+        const PowerOfTen form = InStandardForm(scaled);
+        scaled = LeadingNumber(ShortText(form.mantissa / 10));
+        exponent += form.power + 1;
     }
     mantissa = ToSingle(scaled);
     const QString scaledText = ShortText(scaled);
@@ -601,7 +628,7 @@ void BinaryArithmetic::DrawFloatingPoint() {
 
     RESUME_NEXT(PrintTextWidth(120, 275, "Normalised.", 0, SmallSize, NotBold));
     DrawRegister(290);
-    const qsizetype shift = bits.contains(u'1') ? bits.indexOf(u'1') : 0;
+    const qsizetype shift = NormalisingShift(negative, bits);
     PrintRegisterBits(293, mantissaSign, bits.mid(shift).leftJustified(MantissaBits, u'0'),
                       exponent);
     if (shift > 0) {

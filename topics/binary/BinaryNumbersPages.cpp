@@ -11,6 +11,7 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "toolkit/WindowSizing.h"
 #include "topics/binary/BaseConversion.h"
 #include "topics/binary/BinaryNumbers.h"
 #include "topics/binary/HexTable.h"
@@ -116,24 +117,58 @@ struct DigitTable {
     int bitsX = 0; // the bits' left edge, or their right edge when right-aligned
 };
 
-// The fraction bits an octal digit stands on: those of the fraction text read as a single, until
-// it is exhausted, three for each character of the text (its point included).
-QString OctalFractionBits(const QString& fractionText) {
-    return FractionBits(ToSingle(LeadingNumber(fractionText)), 3 * fractionText.size());
+// The fraction digits the decimal to octal and hexadecimal pages give: as many as three bits for
+// each character of the fraction text (its point included) fill, so .479 gives four octal or
+// three hexadecimal digits.
+qsizetype FractionDigitCount(const QString& fractionText, int groupSize) {
+    return (3 * fractionText.size() + groupSize - 1) / groupSize;
 }
 
-// The hexadecimal page shows as many digits as those bits fill, each from four bits of the
-// decimal fraction itself: filling the last group with zeros, or reading bits past a single's
-// precision, would make its digit up (0.9 is 0.E6 to two digits, not 0.E4).
-QString HexadecimalFractionBits(const QString& fractionText) {
-    const qsizetype digits = (3 * fractionText.size() + 3) / 4;
-    return DecimalFractionBits(fractionText.mid(1), 4 * digits);
+// The bits of those digits, fewer where the fraction ends sooner, and whether it goes on past
+// them. Each group is four or three bits of the decimal fraction itself: filling a group with
+// zeros, or reading bits past a single's precision, would make its digit up (0.9 is 0.E6 to two
+// hexadecimal digits, not 0.E4; 0.12345678 is 0.077153350 in octal, not 0.077153351).
+struct CutBits {
+    QString bits;
+    bool cut = false;
+};
+
+CutBits GroupedFractionBits(const QString& fractionText, int groupSize) {
+    const qsizetype count = groupSize * FractionDigitCount(fractionText, groupSize);
+    const QString bits = DecimalFractionBits(fractionText.mid(1), count + 1);
+    return {bits.left(count), bits.size() > count};
+}
+
+// A fraction cut short of its end says so, as Sign and Magnitude does: "cut to four octal places".
+QString CutWords(qsizetype places, const QString& kind) {
+    return PlacesHeading("cut", int(places), kind);
+}
+
+// The heading at the page's head that says how far the page takes the places of its number: from
+// x 340, or as far left of it as its texts need to end inside the picture. The cut words, where
+// there are any, go on from the rounding: "rounded to two decimal places, cut to twelve binary
+// places".
+void PrintPlacesHeading(const QString& rounding, const QString& cut) {
+    constexpr int HeadingX = 340;
+    constexpr int PictureRight = LogicalPictureWidth - 60; // the pages draw 60 units right
+    const QString cutText = rounding.isEmpty() || cut.isEmpty() ? cut : ", " + cut;
+    SkipFailure([&] {
+        const int width = MeasureText(rounding, HintSize, NotBold) +
+                          (cutText.isEmpty() ? 0 : MeasureText(cutText, HintSize, NotBold));
+        int x = std::min(HeadingX, PictureRight - width);
+        if (!rounding.isEmpty()) {
+            x += PrintTextWidth(x, 5, rounding, 8, HintSize, NotBold);
+        }
+        if (!cutText.isEmpty()) {
+            PrintTextWidth(x, 5, cutText, 8, HintSize, NotBold);
+        }
+    });
 }
 
 // What the decimal to octal and decimal to hexadecimal pages differ in; the method is one.
 struct GroupedPage {
     int groupSize;
-    QString (*fractionBits)(const QString& fractionText); // the bits grouped
+    QString digitKind; // "octal"
     DigitTable table;
     QString integerGroupsLabel;
     QString integerDigitsLabel;
@@ -150,7 +185,7 @@ struct GroupedPage {
 
 const GroupedPage OctalPage{
     .groupSize = 3,
-    .fractionBits = OctalFractionBits,
+    .digitKind = "octal",
     .table = {.entries = 8,
               .headingY = 20,
               .headings = {"Dec.", "Octal.", "Binary."},
@@ -175,7 +210,7 @@ const GroupedPage OctalPage{
 
 const GroupedPage HexadecimalPage{
     .groupSize = 4,
-    .fractionBits = HexadecimalFractionBits,
+    .digitKind = "hexadecimal",
     .table = {.entries = 16,
               .headingY = 20,
               .headings = {"Dec.", "Hex.", "Binary."},
@@ -259,12 +294,22 @@ struct DoublingRows {
     RowsEnd end;
 };
 
+// The rows of doubling page 2 has room for below the last integer row: a row is begun while the
+// one before stood above y 260.
+int DoublingRowCount(int integerRowsY) {
+    constexpr int LastRowAbove = 260;
+    int count = 0;
+    for (int y = integerRowsY + 20; y < LastRowAbove; y += 12) {
+        ++count;
+    }
+    return count;
+}
+
 // The rows double the decimal fraction whose digits follow the point ("48" for .48) exactly, in
 // whole hundredths or thousandths, and write each value with those places: doubling adds no
 // decimal, so "0.013 × 2 = 0.026" is true as shown.
 DoublingRows DrawDoublingRows(const QString& fractionDigits, int integerRowsY) {
     constexpr int BinaryX = 220;
-    constexpr int LastRowAbove = 260;
     const int places = int(fractionDigits.size());
     const std::int64_t whole = std::int64_t(std::llround(std::pow(10.0, places)));
     const auto text = [&](std::int64_t parts) {
@@ -272,7 +317,7 @@ DoublingRows DrawDoublingRows(const QString& fractionDigits, int integerRowsY) {
     };
     std::int64_t fraction = fractionDigits.toLongLong();
     DoublingRows rows{{}, {integerRowsY + 20, BinaryX}};
-    do {
+    for (int row = DoublingRowCount(integerRowsY); row > 0; --row) {
         rows.end.y += 12;
         fraction %= whole;
         const std::int64_t doubled = 2 * fraction;
@@ -288,7 +333,7 @@ DoublingRows DrawDoublingRows(const QString& fractionDigits, int integerRowsY) {
                                                               4, RowSize, Bold));
         rows.bits += BitText(bit);
         fraction = doubled;
-    } while (rows.end.y < LastRowAbove);
+    }
     return rows;
 }
 
@@ -324,10 +369,14 @@ void DrawGroupedConversion(const GroupedPage& page, float decimalValue) {
         return;
     }
 
-    QString fractionBits;
-    RESUME_NEXT(fractionBits = page.fractionBits(parts.fractionText));
-    RESUME_NEXT(PrintTextWidth(20, 120, page.fractionBitsLabel + fractionBits, 5, RowSize, Bold));
-    const BitGroups fraction = GroupBits(fractionBits, page.groupSize, ZeroFill::Appended);
+    const CutBits fractionBits = GroupedFractionBits(parts.fractionText, page.groupSize);
+    if (fractionBits.cut) {
+        PrintPlacesHeading(
+            {}, CutWords(FractionDigitCount(parts.fractionText, page.groupSize), page.digitKind));
+    }
+    RESUME_NEXT(
+        PrintTextWidth(20, 120, page.fractionBitsLabel + fractionBits.bits, 5, RowSize, Bold));
+    const BitGroups fraction = GroupBits(fractionBits.bits, page.groupSize, ZeroFill::Appended);
     const QString fractionGroups =
         page.fractionGroupsKeepBlank ? fraction.groups : fraction.groups.mid(1);
     RESUME_NEXT(
@@ -853,7 +902,6 @@ void BinaryNumbers::SimpleBinDecsub() {
 void BinaryNumbers::DecBinsub() {
     const QString decimalText = FormatDecimal(DecimalValue, True);
     const DecimalParts parts = SplitDecimal(decimalText);
-    RESUME_NEXT(PrintTextWidth(340, 5, RoundingHeading(parts), 8, HintSize, NotBold));
     RESUME_NEXT(PrintTextWidth(250, 20, "Decimal Number = " + decimalText, 9, ResultSize, Bold));
 
     std::vector<Halving> halvings;
@@ -861,6 +909,11 @@ void BinaryNumbers::DecBinsub() {
     const RowsEnd integerRows = DrawHalvingRows(halvings);
     const QString integerBits = HalvingBits(halvings);
     DrawRowsNote(integerRows, "Integer part = ", integerBits, "(Read bottom to top)");
+    // The fraction's bits are cut where they go on past the rows the page has room for.
+    const QString fractionDigits = parts.fractionText.mid(1);
+    const int fractionRows = DoublingRowCount(integerRows.y);
+    const bool cut = DecimalFractionBits(fractionDigits, fractionRows + 1).size() > fractionRows;
+    PrintPlacesHeading(RoundingHeading(parts), cut ? CutWords(fractionRows, "binary") : QString());
 
     constexpr int ResultX = 200;
     constexpr int ResultY = 295;
@@ -872,11 +925,10 @@ void BinaryNumbers::DecBinsub() {
         return;
     }
 
-    const DoublingRows fractionRows = DrawDoublingRows(parts.fractionText.mid(1), integerRows.y);
-    DrawRowsNote(fractionRows.end, "Fractional Part = ", "0." + fractionRows.bits,
+    const DoublingRows doublings = DrawDoublingRows(fractionDigits, integerRows.y);
+    DrawRowsNote(doublings.end, "Fractional Part = ", "0." + doublings.bits,
                  "(Read top to bottom)");
-    RESUME_NEXT(
-        PrintTextWidth(resultEnd + 5, ResultY, "." + fractionRows.bits, 4, ResultSize, Bold));
+    RESUME_NEXT(PrintTextWidth(resultEnd + 5, ResultY, "." + doublings.bits, 4, ResultSize, Bold));
 }
 
 void BinaryNumbers::DecOctsub() {

@@ -17,6 +17,7 @@
 
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -689,8 +690,21 @@ void PrintTo(const RegisterBits& bits, std::ostream* out) {
          << bits.exponentSign.toStdString() << " " << bits.exponent.toStdString();
 }
 
-// The mantissa is converted from its value and normalising keeps the power-of-ten exponent,
-// writing the shift as a power of two beside the second register.
+// The value a register's mantissa stands for: its sign bit weighs -1, its bits 1/2 to 1/512.
+double MantissaValue(const RegisterBits& bits) {
+    double value = bits.mantissaSign == "1" ? -1 : 0;
+    for (qsizetype k = 0; k < bits.mantissa.size(); ++k) {
+        value += bits.mantissa[k] == u'1' ? std::ldexp(1.0, -int(k + 1)) : 0;
+    }
+    return value;
+}
+
+// The mantissa is scaled into 0.1 up to 1 by tens and converted from its value, so the first
+// register holds it cut to nine places (0.0002 held nine 0s, which stand for 0). Normalising
+// shifts the bits until the first differs from the sign bit, over leading 1s in a negative
+// mantissa (-7.5 was shifted from -0.75 to -0.5 × 2 to the power -1), keeps the power-of-ten
+// exponent and writes the shift as a power of two beside the second register, so that both
+// registers stand for one value.
 TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsAPowerOfTwo) {
     struct Case {
         QString mantissa;
@@ -700,7 +714,7 @@ TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsA
         QString scaledExponent;
         RegisterBits first;
         RegisterBits normalised;
-        QString shift; // empty: nothing shifted
+        int shift; // 0: nothing shifted
     };
     const Case cases[] = {
         {"233.678",
@@ -710,15 +724,15 @@ TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsA
          "12",
          {"0", "001110111", "0", "01100"},
          {"0", "111011100", "0", "01100"},
-         "-2"},
+         2},
         {"-233.678",
          "9",
          "-233.678",
          "-0.233678",
          "12",
          {"1", "110001001", "0", "01100"},
-         {"1", "110001001", "0", "01100"},
-         ""},
+         {"1", "000100100", "0", "01100"},
+         2},
         {"233.678",
          "-12",
          "233.678",
@@ -726,15 +740,63 @@ TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsA
          "-9",
          {"0", "001110111", "1", "10111"},
          {"0", "111011100", "1", "10111"},
-         "-2"},
+         2},
+        {"-7.5",
+         "9",
+         "-7.5",
+         "-0.75",
+         "10",
+         {"1", "010000000", "0", "01010"},
+         {"1", "010000000", "0", "01010"},
+         0},
+        {"-0.5",
+         "0",
+         "-.5",
+         "-0.5",
+         "0",
+         {"1", "100000000", "0", "00000"},
+         {"1", "000000000", "0", "00000"},
+         1},
+        {"-1",
+         "0",
+         "-1",
+         "-0.1",
+         "1",
+         {"1", "111001101", "0", "00001"},
+         {"1", "001101000", "0", "00001"},
+         3},
+        {"0.1",
+         "0",
+         ".1",
+         "0.1",
+         "0",
+         {"0", "000110011", "0", "00000"},
+         {"0", "110011000", "0", "00000"},
+         3},
         {"0.05",
          "1",
          ".05",
-         "0.05",
-         "1",
-         {"0", "000011001", "0", "00001"},
-         {"0", "110010000", "0", "00001"},
-         "-4"},
+         "0.5",
+         "0",
+         {"0", "100000000", "0", "00000"},
+         {"0", "100000000", "0", "00000"},
+         0},
+        {"0.0002",
+         "9",
+         ".0002",
+         "0.2",
+         "6",
+         {"0", "001100110", "0", "00110"},
+         {"0", "110011000", "0", "00110"},
+         2},
+        {"-0.0002",
+         "-12",
+         "-.0002",
+         "-0.2",
+         "-15",
+         {"1", "110011010", "1", "10001"},
+         {"1", "001101000", "1", "10001"},
+         2},
         {"0",
          "9",
          "0",
@@ -742,7 +804,7 @@ TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsA
          "9",
          {"0", "000000000", "0", "01001"},
          {"0", "000000000", "0", "01001"},
-         ""},
+         0},
         {"999",
          "0",
          "999",
@@ -750,7 +812,7 @@ TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsA
          "3",
          {"0", "111111111", "0", "00011"},
          {"0", "111111111", "0", "00011"},
-         ""},
+         0},
     };
     auto registerOnRow = [this](double y) {
         RegisterBits bits;
@@ -778,16 +840,26 @@ TEST_F(BinaryArithmeticTest, FloatingPointFillsBothRegistersAndWritesTheShiftAsA
         EXPECT_TRUE(drewAt("Exponent = " + entry.exponent, 30, 30));
         EXPECT_TRUE(drewAt("Decimal floating point mantissa = " + entry.scaled, 30, 90));
         EXPECT_TRUE(drewOnRow(", exponent = " + entry.scaledExponent, 90));
-        EXPECT_EQ(registerOnRow(193), entry.first);
-        EXPECT_EQ(registerOnRow(293), entry.normalised);
-        if (entry.shift.isEmpty()) {
+        const RegisterBits first = registerOnRow(193);
+        const RegisterBits normalised = registerOnRow(293);
+        EXPECT_EQ(first, entry.first);
+        EXPECT_EQ(normalised, entry.normalised);
+        if (entry.shift == 0) {
             EXPECT_FALSE(drew(QStringLiteral("\u00D7 2")));
         } else {
             EXPECT_TRUE(drewAt(QStringLiteral("\u00D7 2"), 450, 293));
-            const DrawRecord power = drawn().text(entry.shift);
-            EXPECT_GT(power.from.x(), 450 + Offset);
-            EXPECT_LT(power.from.y(), drawn().rowY(293));
+            const DrawingRecord record = drawn();
+            const DrawRecord* two = record.find(QStringLiteral("\u00D7 2"));
+            ASSERT_NE(two, nullptr);
+            EXPECT_EQ(two[1].text, "-" + QString::number(entry.shift));
+            EXPECT_LT(two[1].from.y(), two->from.y()) << "raised";
         }
+        // The first register holds the scaled mantissa cut to nine places, and the normalised one
+        // times its power of two the same value.
+        const double scaled = entry.scaled.toDouble();
+        EXPECT_LE(std::abs(MantissaValue(first)), std::abs(scaled));
+        EXPECT_LT(std::abs(scaled - MantissaValue(first)), std::ldexp(1.0, -9));
+        EXPECT_EQ(std::ldexp(MantissaValue(normalised), -entry.shift), MantissaValue(first));
     }
 }
 
@@ -842,15 +914,37 @@ TEST_F(BinaryArithmeticTest, FloatingPointDrawsItsCheckTableAndLegends) {
     EXPECT_TRUE(NotesText[3].endsWith("the shift is recorded as a power of two."));
 }
 
-// An exponent the five bits cannot hold is not cut to its low bits.
-TEST_F(BinaryArithmeticTest, FloatingPointShowsAnExponentBeyondFiveBitsAsTooLarge) {
-    openPage(BinaryArithmetic::FloatingPointPage);
-    EnterTopicValue(window, 0, "100000000000000000000000");
-    EnterTopicValue(window, 1, "12");
-    EXPECT_TRUE(drewAt("too large", 348, 193));
-    EXPECT_TRUE(drewAt("too large", 348, 293));
-    EXPECT_TRUE(charactersOnRow(193, 340, 440).empty()) << "no low bits";
-    EXPECT_TRUE(charactersOnRow(293, 340, 440).empty()) << "no low bits";
+// The exponent's cells hold -32 to 31. An exponent they cannot hold, either way, is not cut to
+// its low bits (-33 read as -1); -32 keeps its bits 00000 (they read 10000, -16).
+TEST_F(BinaryArithmeticTest, FloatingPointShowsAnExponentBeyondItsCellsAsTooLarge) {
+    struct Case {
+        QString mantissa;
+        QString exponent;
+        QString scaledExponent;
+        QString bits; // the exponent's five bits; empty: "too large"
+    };
+    const Case cases[] = {
+        {"100000000000000000000000", "12", "36", ""},
+        {"0.000000000000000000001", "-12", "-32", "00000"},
+        {"0.0000000000000000000001", "-12", "-33", ""},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.mantissa.toStdString());
+        openPage(BinaryArithmetic::FloatingPointPage);
+        EnterTopicValue(window, 0, entry.mantissa);
+        EnterTopicValue(window, 1, entry.exponent);
+        EXPECT_TRUE(drewOnRow(", exponent = " + entry.scaledExponent, 90));
+        for (const double y : {193.0, 293.0}) {
+            const auto characters = charactersOnRow(y, 340, 440);
+            QString bits;
+            for (const auto& [x, item] : characters) {
+                bits += item.text;
+            }
+            EXPECT_EQ(bits, entry.bits) << y;
+            EXPECT_EQ(drewAt("too large", 348, y), entry.bits.isEmpty()) << y;
+            EXPECT_TRUE(drewAt(entry.scaledExponent.startsWith('-') ? "1" : "0", 326, y)) << y;
+        }
+    }
 }
 
 } // namespace

@@ -434,7 +434,7 @@ TEST_F(BinaryNumbersTest, DecimalToBinaryDividesTheIntegerAndDoublesTheFraction)
         openPage(BinaryNumbers::DecimalToBinaryPage);
         enterValue(entry.typed);
         EXPECT_EQ(window.caption(), "BINARY NUMBERS:   Decimal To Binary.");
-        EXPECT_TRUE(drawn().textAt("rounded to two decimal places", 340 + Offset, 5));
+        EXPECT_TRUE(drawn().textOnRow("rounded to two decimal places", 5));
         EXPECT_TRUE(drawn().textAt("Decimal Number = " + entry.decimal, 250 + Offset, 20));
 
         const int integerRows = int(entry.dividends.size());
@@ -489,7 +489,7 @@ TEST_F(BinaryNumbersTest, DecimalToBinaryHeadingNamesThePlacesWorked) {
         SCOPED_TRACE(typed.toStdString());
         openPage(BinaryNumbers::DecimalToBinaryPage);
         enterValue(typed);
-        EXPECT_TRUE(drawn().textAt("rounded to " + places + " decimal places", 340 + Offset, 5))
+        EXPECT_TRUE(drawn().textOnRow("rounded to " + places + " decimal places", 5))
             << drawn().texts().join(" | ").toStdString();
     }
 }
@@ -1162,6 +1162,64 @@ TEST_F(BinaryNumbersTest, DecimalToBinaryDoublesTheFractionWithItsPlaces) {
               (QStringList{"0.4000", times, "0.8000", "Binary 0"}).join('|'));
     EXPECT_EQ(rowTexts(firstFraction + 12 * 6).mid(0, 4).join('|'),
               (QStringList{"0.8000", times, "1.6000", "Binary 1"}).join('|'));
+}
+
+// A fraction whose digits stop short of its end says so at the page's head, in Sign and
+// Magnitude's words: page 2 after its rounding heading, pages 4 and 6 alone at x 340. A fraction
+// that ends in the digits shown says nothing. The octal digits come from the decimal fraction,
+// not from a single's bits (0.12345678 read 0.077153351 and ended there).
+TEST_F(BinaryNumbersTest, AFractionCutShortSaysSo) {
+    struct Case {
+        int page;
+        QString typed;
+        QString cut; // empty: nothing cut
+        QString result;
+    };
+    const Case cases[] = {
+        {BinaryNumbers::DecimalToBinaryPage, "25.479", "cut to twelve binary places",
+         ".011110101110"},
+        {BinaryNumbers::DecimalToBinaryPage, "0.0002", "cut to sixteen binary places",
+         ".0000000000001101"},
+        {BinaryNumbers::DecimalToBinaryPage, "255.75", "", ".11"},
+        {BinaryNumbers::DecimalToBinaryPage, "25.5", "", ".1"},
+        {BinaryNumbers::DecimalToOctalPage, "25.479", "cut to four octal places",
+         "Octal Equivalent = 31.3651"},
+        {BinaryNumbers::DecimalToOctalPage, "0.12345678", "cut to nine octal places",
+         "Octal Equivalent = 0.077153350"},
+        {BinaryNumbers::DecimalToOctalPage, "25.5", "", "Octal Equivalent = 31.4"},
+        {BinaryNumbers::DecimalToOctalPage, "0.375", "", "Octal Equivalent = 0.3"},
+        {BinaryNumbers::DecimalToHexadecimalPage, "25.479", "cut to three hexadecimal places",
+         "Hexadecimal Equivalent = 19.7A9"},
+        {BinaryNumbers::DecimalToHexadecimalPage, "25.5", "", "Hexadecimal Equivalent = 19.8"},
+        {BinaryNumbers::DecimalToHexadecimalPage, "1000", "", "Hexadecimal Equivalent = 3E8"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.typed.toStdString());
+        openPage(entry.page);
+        enterValue(entry.typed);
+        EXPECT_TRUE(drew(entry.result));
+        const bool decimalToBinary = entry.page == BinaryNumbers::DecimalToBinaryPage;
+        const QString heading = decimalToBinary ? ", " + entry.cut : entry.cut;
+        EXPECT_EQ(drawn().texts().filter("cut to").isEmpty(), entry.cut.isEmpty());
+        const QString rounding = drawn().texts().filter("rounded to").value(0);
+        if (entry.cut.isEmpty()) {
+            if (decimalToBinary) {
+                EXPECT_EQ(xOnRow(rounding, 5, 0), 340);
+            }
+            continue;
+        }
+        // At x 340, or as far left of it as the words need to end inside the picture.
+        ASSERT_TRUE(drew(heading));
+        const double start = decimalToBinary ? xOnRow(rounding, 5, 0) : xOnRow(heading, 5, 0);
+        EXPECT_LE(start, 340);
+        EXPECT_TRUE(start == 340 || endOnRow(heading, 5) + Offset > 690) << "moved no further";
+        if (decimalToBinary) {
+            EXPECT_NEAR(xOnRow(heading, 5, 0), endOnRow(rounding, 5), 1);
+        }
+        EXPECT_EQ(drawn().text(heading).colour, ColourFromNumber(8));
+        EXPECT_LE(endOnRow(heading, 5) + Offset, 701) << "inside the picture";
+    }
 }
 
 } // namespace
