@@ -238,10 +238,27 @@ QString FiguresForText(double value, QString text,
 }
 
 // A magnitude below 0.0001 with three significant figures in exponent form, rounded a half away
-// from zero from the decimal it stands for: 0.0000047745 reads 4.77E-06, 0.00005 reads 5E-05.
+// from zero from the decimal it stands for, a trailing zero dropped only where the value itself
+// has no such figure: 0.0000047745 reads 4.77E-06, 0.00005 reads 5E-05, 0.00000000299991 reads
+// 3.00E-09 (not 3E-09, which would claim it exact).
 QString ThreeFigureExponentText(double decimal) {
     const int exponent = static_cast<int>(std::floor(std::log10(decimal)));
-    return ShortText(LeadingNumber(DecimalText(decimal, 0, WorkedFigures - 1 - exponent)));
+    const QString text =
+        ShortText(LeadingNumber(DecimalText(decimal, 0, WorkedFigures - 1 - exponent)));
+    const qsizetype exponentAt = text.indexOf(u'E');
+    if (exponentAt < 0) {
+        return text; // rounded up out of exponent form: 0.000099996 reads 0.0001
+    }
+    const QString ownText = ShortText(decimal);
+    const qsizetype ownFigures = SignificantFigures(ownText.left(ownText.indexOf(u'E')));
+    QString mantissa = text.left(exponentAt);
+    const qsizetype missing =
+        std::min<qsizetype>(WorkedFigures, ownFigures) - SignificantFigures(mantissa);
+    if (missing > 0) {
+        mantissa +=
+            (mantissa.contains(u'.') ? QString() : QStringLiteral(".")) + QString(missing, u'0');
+    }
+    return mantissa + text.mid(exponentAt);
 }
 
 // An angle's text: a whole angle as its listing text (" 45°", "-45°"), one under 0.1 of a degree

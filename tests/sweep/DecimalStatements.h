@@ -1199,4 +1199,79 @@ inline bool ShowsADivisionByZero(const QString& line) {
     return false;
 }
 
+// The statements of a line that work out an area (a result in a squared unit) with π, written as
+// π or as a decimal of it (3.14, 3.142, 3.141593: π at the places it shows), whose area, and each
+// conversion of it that follows ("= 55571.63cm² = 5.56m²"), is not the area worked with π itself
+// at its places: "3.141593 × (133cm)² = 55571.64cm²" holds as shown, but π × 133² is 55571.63.
+// `checked` counts the statements read.
+inline std::vector<FalseStatement> AreasOffTruePi(const QString& line, int* checked = nullptr) {
+    const Value pi = Approximate(std::numbers::pi_v<long double>);
+    const auto writtenPi = [&pi](const Value& number, int places) {
+        ShownResult shown;
+        shown.value = number;
+        shown.places = places;
+        return places >= 2 && RoundsTo(pi, shown);
+    };
+    const NumberReading truePi = [&](const Value& number, int places) {
+        return writtenPi(number, places) ? pi : number;
+    };
+    std::vector<FalseStatement> wrong;
+    const QStringList parts = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        const std::vector<Token> tokens = Tokens(parts[i]);
+        const bool withPi = std::any_of(tokens.begin(), tokens.end(), [&](const Token& token) {
+            return token.kind == TokenKind::Pi || (token.kind == TokenKind::Number && token.value &&
+                                                   writtenPi(*token.value, token.places));
+        });
+        // The area and the conversions that follow it, each a result alone between its signs.
+        std::vector<ShownResult> results;
+        for (qsizetype j = i + 1; j < parts.size(); ++j) {
+            const std::optional<ShownResult> result = LeadingResult(parts[j]);
+            if (!result || !result->unit.contains(u'²')) {
+                break;
+            }
+            results.push_back(*result);
+            if (result->text != parts[j].trimmed()) {
+                break;
+            }
+        }
+        if (!withPi || StatesNoEquality(parts[i]) || results.empty()) {
+            continue;
+        }
+        std::optional<Trailing> worked;
+        bool holds = false;
+        for (const bool percentAsHundredths : {false, true}) {
+            for (const bool radians : {false, true}) {
+                std::optional<Trailing> expression =
+                    TrailingExpression(parts[i], percentAsHundredths, radians, truePi);
+                if (!expression) {
+                    continue;
+                }
+                worked = worked ? worked : expression;
+                // Each conversion is of the area before it, in that area's unit.
+                bool all = true;
+                for (const ShownResult& result : results) {
+                    all = all && GivesResult(*expression, result);
+                    expression->units = {result.unit};
+                }
+                holds = holds || all;
+            }
+        }
+        if (!worked) {
+            continue;
+        }
+        if (checked) {
+            ++*checked;
+        }
+        if (!holds) {
+            QString statement = parts[i].trimmed();
+            for (const ShownResult& result : results) {
+                statement += " = " + result.text;
+            }
+            wrong.push_back({statement, worked->value.asLongDouble()});
+        }
+    }
+    return wrong;
+}
+
 } // namespace quorinth::statements

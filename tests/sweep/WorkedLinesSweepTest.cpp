@@ -6,7 +6,9 @@
 // number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
 // and no step divides by 0; nor has a line any of the faults of form LineForms.h reads (a line left
 // open, a value cut to a single's exponent form, a function of "undefined", an inexact sine or
-// angle stated as exact, a change of unit not written). An answer worked from an intermediate
+// angle stated as exact, a change of unit not written). An area worked with π, written as π or as
+// a decimal of it, is the area worked with π itself at its places, and so is each conversion of it
+// ("3.141593 × (133cm)² = 55571.64cm²" is 55571.63cm²). An answer worked from an intermediate
 // shown rounded is the answer the unrounded intermediate gives, at its places ("0.13 × 99 = 12.87"
 // after an end area of 0.125 shown as 0.13 is 12.38).
 //
@@ -59,6 +61,7 @@
 namespace quorinth {
 namespace {
 
+using statements::AreasOffTruePi;
 using statements::FalseStatements;
 using statements::ShowsADivisionByZero;
 using statements::ShowsATail;
@@ -181,6 +184,11 @@ void CheckLines(std::initializer_list<const PictureBox*> surfaces, const QString
             }
             if (ShowsADivisionByZero(line)) {
                 report(line, "divides by 0");
+            }
+            for (const statements::FalseStatement& off : AreasOffTruePi(line, &checked)) {
+                report(line, "states " + off.statement.toStdString() +
+                                 ", where with π itself it is " +
+                                 std::to_string(static_cast<double>(off.worked)));
             }
         }
         for (const auto& [line, what] : forms::FaultsOfForm(*surface, rows)) {
@@ -529,6 +537,36 @@ TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
         const auto off = statements::AnswersWorkedFromRounded(c.lines, c.values, &checked);
         EXPECT_EQ(checked, c.checked) << c.lines.join(" | ").toStdString();
         EXPECT_EQ(int(off.size()), c.off) << c.lines.join(" | ").toStdString();
+    }
+}
+
+// An area worked with π written as a decimal holds as shown, but is held to the area worked with π
+// itself at its places, its conversion to m² too; a length, or a sum without π, is not read.
+TEST(DecimalStatements, HoldAnAreaWorkedWithPiToTheTrueArea) {
+    struct Case {
+        QString line;
+        int checked;
+        int off;
+    };
+    const Case cases[] = {
+        {"Total Circle Area = 3.141593 × (133cm)² = 55571.64cm² = 5.56m²", 1, 1},
+        {"Total Circle Area = π × (133cm)² = 55571.63cm² = 5.56m²", 1, 0},
+        {"Total Circle Area = π × (133cm)² = 55571.63cm² = 5.55m²", 1, 1}, // the m² off
+        {"Area = 3.1415927 × 20000cm × 20000cm = 1256637080cm² = 125663.71m²", 1, 1},
+        {"Area = π × 20000cm × 20000cm = 1256637061.44cm² = 125663.71m²", 1, 0},
+        {"Area = 3.14159265 × 65535cm × 65535cm = 13492625917.41cm² = 1349262.59m²", 1, 1},
+        {"Area = π × 65535cm × 65535cm = 13492625932.83cm² = 1349262.59m²", 1, 0},
+        {"Sector Area = ((75)/(360)) × π × (127cm)² = 10556.41cm² = 1.06m²", 1, 0},
+        {"End = 3.14 × 17.59² = 971.54cm²", 1, 1},
+        {"Total Circle Area = 3.142 × (139.1539cm)² = 6.08m²", 1, 0}, // true at its places
+        {"Arc length = ((40)/(360)) × 2 × 3.141593 × 137cm = 95.63cm", 0, 0},
+        {"Area = 3.15 × 2 = 6.30cm²", 0, 0},
+        {"Area = 3.14 × 17.59² ≈ 971.54cm²", 0, 0},
+    };
+    for (const Case& c : cases) {
+        int checked = 0;
+        EXPECT_EQ(int(AreasOffTruePi(c.line, &checked).size()), c.off) << c.line.toStdString();
+        EXPECT_EQ(checked, c.checked) << c.line.toStdString();
     }
 }
 

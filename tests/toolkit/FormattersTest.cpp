@@ -225,11 +225,13 @@ TEST_F(Formatters, FormatAngleWritesWholeDegreesAsListingText) {
         EXPECT_EQ(FormatAngle(value).toStdString(), text) << value;
     }
     // Three significant figures under a tenth of a degree, for a single or a worked double.
-    // Below 0.0001 in exponent form, with its sign (once "0.00°").
+    // Below 0.0001 in exponent form, with its sign (once "0.00°"), a trailing zero kept where the
+    // value has further figures (once "3E-09°" for 2.99991E-09, as if exact).
     const Case small[] = {
-        {0.0358f, "0.0358°"}, {-0.00625f, "-0.00625°"},     {0.05f, "0.05°"},
-        {12.345f, "12.35°"},  {0.0000047745f, "4.77E-06°"}, {-0.0000047745f, "-4.77E-06°"},
-        {0.00005f, "5E-05°"}, {0.000099996f, "0.0001°"}};
+        {0.0358f, "0.0358°"},         {-0.00625f, "-0.00625°"},     {0.05f, "0.05°"},
+        {12.345f, "12.35°"},          {0.0000047745f, "4.77E-06°"}, {-0.0000047745f, "-4.77E-06°"},
+        {0.00005f, "5E-05°"},         {0.000099996f, "0.0001°"},    {2.99991E-09f, "3.00E-09°"},
+        {-4.0004E-05f, "-4.00E-05°"}, {4.5E-05f, "4.5E-05°"}};
     for (const auto& [value, text] : small) {
         EXPECT_EQ(FormatAngle(value).toStdString(), text) << value;
         EXPECT_EQ(FormatAngleDouble(DecimalValue(value)).toStdString(), text) << value;

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -190,42 +189,16 @@ QString DegreeText(float degrees) {
 }
 
 // An area that is π times a decimal, shared by a whole number where it is a sector's part of the
-// circle (r² × ø / 360). A radius of nine figures gives an area of sixteen, more than a double's
-// product of the decimals keeps right: the product is worked exactly and given back to the
-// fifteen figures the page shows at most.
+// circle (r² × ø / 360). A working line writes π as π and the area is worked with π itself: the
+// decimal worked exactly and times π in long double, so that a radius of nine figures, whose area
+// has sixteen, is given back right to the fifteen figures the page shows at most, and the area in
+// cm² and in m² is the true one at its places.
 struct PiShare {
     ExactDecimal factor;
     std::int64_t parts = 1;
 
-    // The area with π written as pi, a decimal, as the working shows it.
-    double with(double pi) const {
-        return ExactDecimal::Quotient(ExactDecimal::OfDecimal(pi) * factor, parts);
-    }
-    // The area with π itself.
-    double trueArea() const {
-        return factor.times(std::numbers::pi_v<long double>) / double(parts);
-    }
+    double area() const { return factor.times(std::numbers::pi_v<long double>) / double(parts); }
 };
-
-// π as a working writes it to work its areas with: to the six decimals the pages list
-// (3.141593), or to as many more as make each area, stated in its unit, read as it does worked
-// with π itself, up to the figures a double holds. At a radius of 20000 six give 125663.72m² for
-// the true 125663.71m², seven give it.
-double PiForAreas(std::initializer_list<PiShare> areas) {
-    constexpr int ListedDecimals = 6;
-    constexpr int MostDecimals = 15;
-    const auto statesTrueAreas = [&areas](double pi) {
-        return std::ranges::all_of(areas, [pi](const PiShare& area) {
-            return StatedArea(area.with(pi)).result == StatedArea(area.trueArea()).result;
-        });
-    };
-    double pi = RoundedDecimal(std::numbers::pi, ListedDecimals);
-    for (int decimals = ListedDecimals + 1; decimals <= MostDecimals && !statesTrueAreas(pi);
-         ++decimals) {
-        pi = RoundedDecimal(std::numbers::pi, decimals);
-    }
-    return pi;
-}
 
 // The square of a radius, exactly.
 ExactDecimal SquareOf(double radius) {
@@ -299,13 +272,11 @@ void CircleAngles::DrawCircleArea() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 12, True));
     RESUME_NEXT(PositionD = ToSingle(2.0f * CircleRadius));
     const double radius = DecimalValue(CircleRadius);
-    const PiShare circle{SquareOf(radius)};
-    const double pi = PiForAreas({circle});
-    const StatedMeasure area = StatedArea(circle.with(pi));
+    const StatedMeasure area = StatedArea(PiShare{SquareOf(radius)}.area());
 
     Print(50, 40, "Radius = " + FormatLengthTyped(CircleRadius), 9);
     Print(50, 60, "Diameter = " + FormatLengthDouble(2 * radius), 12);
-    Print(50, 80, "pi = " + ListingText(pi), 2);
+    Print(50, 80, "pi = " + ListingText(Pi), 2);
     Print(50, 100, "Area = " + area.result, 6);
     Print(20, 235, "Radius is the distance from the circle centre", 9);
     Print(20, 250, "to any point on the circumference.", 9);
@@ -324,7 +295,7 @@ void CircleAngles::DrawCircleArea() {
     beginWorking();
     const QString typedRadius = TypedCentimetres(CircleRadius);
     PrintWorking(10, 25,
-                 "Area = " + ListingText(pi) + " " + Times + " " + typedRadius + " " + Times + " " +
+                 "Area = " + PiSign + " " + Times + " " + typedRadius + " " + Times + " " +
                      typedRadius);
     SkipFailure([&] { PrintWorking(RightOfLast(10), 25, " = " + area.working); });
 }
@@ -512,7 +483,8 @@ void CircleAngles::DrawSegmentArea() {
     // The sector and the triangle are written with the figures the segment needs, in the picture
     // as in the working, so that the one shown less the other gives the true segment at its places.
     const shape_pages::ShownAreas areas = shape_pages::ShownAreasFor(
-        squaredRadius * angle / 360 * Listed(Pi), squaredRadius * SineOfDegrees(angle) * 0.5,
+        PiShare{SquareOf(radius) * ExactDecimal::Of(angle), 360}.area(),
+        squaredRadius * SineOfDegrees(angle) * 0.5,
         [](double sector, double triangle) { return sector - triangle; });
     const QString segmentArea = FormatAreaDouble(areas.first.exact - areas.second.exact);
 
@@ -536,7 +508,7 @@ void CircleAngles::DrawSegmentArea() {
     const QString radiusSquared = ListingText(radius) + Squared;
     DrawFormula(10, 30, TextSize, WorkingColour, NotBold, "Sector Area ", ListingText(angle),
                 ListingText(360.0f),
-                " " + Times + " " + ListingText(Pi) + " " + Times + " " + radiusSquared + " = " +
+                " " + Times + " " + PiSign + " " + Times + " " + radiusSquared + " = " +
                     areas.first.statement);
     PrintWorking(10, 60,
                  "Triangle Area = Sin (" + ListingText(angle) + ") " + Times + " .5 " + Times +
@@ -560,11 +532,10 @@ void CircleAngles::DrawSectorArea() {
     RESUME_NEXT(DrawFilledCircle(10, X, Y, r, 10));
     RESUME_NEXT(
         DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.start + sweep), {.mode = -4}));
-    const PiShare circle{SquareOf(r)};
-    const PiShare share{circle.factor * ExactDecimal::Of(sweep), 360};
-    const double pi = PiForAreas({circle, share});
-    const StatedMeasure total = StatedArea(circle.with(pi));
-    const StatedMeasure sectorArea = StatedArea(share.with(pi));
+    const ExactDecimal squaredRadius = SquareOf(r);
+    const StatedMeasure total = StatedArea(PiShare{squaredRadius}.area());
+    const StatedMeasure sectorArea =
+        StatedArea(PiShare{squaredRadius * ExactDecimal::Of(sweep), 360}.area());
 
     Print(20, 30, "Radius." + FormatLength(r), 1);
     Print(20, 50, "Minor sector angle " + DegreeText(sweep), 12);
@@ -581,11 +552,11 @@ void CircleAngles::DrawSectorArea() {
     beginWorking();
     const QString radiusSquared = "(" + ShortText(r) + "cm)" + Squared;
     PrintWorking(10, 25,
-                 "Total Circle Area = " + ListingText(pi) + " " + Times + " " + radiusSquared +
-                     " = " + total.working);
+                 "Total Circle Area = " + PiSign + " " + Times + " " + radiusSquared + " = " +
+                     total.working);
     DrawFormula(10, 60, TextSize, WorkingColour, NotBold, "Sector Area", ListingText(sweep),
                 ListingText(360.0f),
-                " " + Times + " " + ListingText(pi) + " " + Times + " " + radiusSquared + " = " +
+                " " + Times + " " + PiSign + " " + Times + " " + radiusSquared + " = " +
                     sectorArea.working);
 }
 

@@ -781,17 +781,22 @@ void Graphing::DrawCurveGradient() {
         lineAngle = float(degrees);
         angle = FormatAngleDouble(degrees);
     }
+    // Neither the formula nor the working divides by a run of 0: a vertical chord is told in
+    // words, and two equal points end with the angle that does not exist.
+    const bool vertical = run == 0 && rise != 0;
+    const QString verticalWords = "Angle of the line = " + angle + VerticalLineWords;
     const QString label = "Angle of the line = tansup(-1) (";
-    RESUME_NEXT(PrintFractionAt(20, 350, 8, label, 6, false, yFirst ? "y1 - y2" : "y2 - y1",
-                                xFirst ? "x1 - x2" : "x2 - x1", NotBold));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(5), 350, ") = " + angle, 6, 8, NotBold));
+    if (vertical) {
+        RESUME_NEXT(PrintTextWidth(20, 350, verticalWords, 6, 8, NotBold));
+    } else {
+        RESUME_NEXT(PrintFractionAt(20, 350, 8, label, 6, false, yFirst ? "y1 - y2" : "y2 - y1",
+                                    xFirst ? "x1 - x2" : "x2 - x1", NotBold));
+        RESUME_NEXT(PrintTextWidth(RightOfLast(5), 350, ") = " + angle, 6, 8, NotBold));
+    }
 
-    // The working divides by no run of 0: a vertical chord is told, and two equal points end with
-    // the angle that does not exist.
     beginWorking();
-    if (run == 0 && rise != 0) {
-        RESUME_NEXT(PrintTextWidth(10, 25, "Angle of the line = " + angle + VerticalLineWords, 9, 8,
-                                   NotBold));
+    if (vertical) {
+        RESUME_NEXT(PrintTextWidth(10, 25, verticalWords, 9, 8, NotBold));
         return;
     }
     RESUME_NEXT(PrintFractionAt(10, 25, 8, label, 9, false,

@@ -38,10 +38,6 @@ using Result = WorkedValue;
 using UnitFormat = QString (*)(double);
 using StatedFormat = StatedMeasure (*)(double);
 
-QString Plain(const Result& result) {
-    return result.exactText(FormatValueDouble);
-}
-
 // A measure whose quantity has one unit, as its formatter writes it, in the working as in the
 // result: "2g/cm³", "35.83mph".
 template <UnitFormat Format> StatedMeasure OneUnit(double value) {
@@ -55,23 +51,6 @@ template <UnitFormat Format> StatedMeasure OneUnit(double value) {
 // the picture the measure alone ("1.54kg"). A number that cannot be formed reads as its word.
 StatedMeasure Stated(const Result& result, StatedFormat stated) {
     return result.value ? stated(result.exact) : StatedMeasure{result.word, result.word};
-}
-
-// The divisor of a worked quotient as its working writes it: as the formatters write it where the
-// quotient from that text is the one shown, else with the fewest decimals that give it, so that
-// the line works from what it shows: 125 / 3.489 = 35.83, where 125 / 3.49 is 35.82 (the hours
-// of 12560 s are 3.4888…).
-QString DivisorText(double dividend, double divisor, const Result& quotient) {
-    constexpr int MostDecimals = 12;
-    const QString shownQuotient = Plain(quotient);
-    const auto givesQuotient = [&](const QString& text) {
-        return Plain(WorkedQuotient(dividend, ShownNumber(text))) == shownQuotient;
-    };
-    QString text = FormatValueDouble(divisor);
-    for (int decimals = 3; !givesQuotient(text) && decimals <= MostDecimals; ++decimals) {
-        text = DecimalText(divisor, 2, decimals);
-    }
-    return givesQuotient(text) ? text : ShortText(divisor);
 }
 
 } // namespace
@@ -208,25 +187,27 @@ void CompoundMeasures::Volumesub() {
 void CompoundMeasures::Speedsub() {
     const float distance = speedPageDistance;
     const float time = speedPageTime;
-    const double hours = DecimalValue(time) / SecondsPerHour;
-    const Result speed = WorkedQuotient(DecimalValue(distance), hours);
+    // The distance over the hours, time / 3600, worked exactly from the decimals typed.
+    const Result speed = Worked(
+        ExactDecimal::Quotient(ExactDecimal::Of(distance) * ExactDecimal::OfDecimal(SecondsPerHour),
+                               ExactDecimal::Of(time)));
     const StatedMeasure stated = Stated(speed, OneUnit<FormatMphDouble>);
-    DrawMeasurePage(
-        {.heading = "Speed = Distance " + Divide + " Time",
-         .headingColour = Blue,
-         .dividerColour = 14,
-         .triangle = SpeedTriangle,
-         .marker = CoverLeft,
-         .given = {{{"Distance = " + FormatMilesTyped(distance), Red},
-                    {"Time = " + TimeText(time), Green}}},
-         .result = {"S", "D", "T", "= " + stated.result},
-         .resultColour = Blue,
-         .working = {"S", FormatTyped(distance), DivisorText(DecimalValue(distance), hours, speed),
-                     "= " + stated.working},
-         .sampleValues = "Distance a = 256 : Time b = 12300",
-         .sampleFormula = "a / (b / 3600)",
-         .timeHint = true,
-         .averageSpeedRule = true});
+    DrawMeasurePage({.heading = "Speed = Distance " + Divide + " Time",
+                     .headingColour = Blue,
+                     .dividerColour = 14,
+                     .triangle = SpeedTriangle,
+                     .marker = CoverLeft,
+                     .given = {{{"Distance = " + FormatMilesTyped(distance), Red},
+                                {"Time = " + TimeText(time), Green}}},
+                     .result = {"S", "D", "T", "= " + stated.result},
+                     .resultColour = Blue,
+                     // The seconds turned into hours in the line itself, as the distance page does.
+                     .working = {"S", FormatMilesTyped(distance), FormatTyped(time) + "s / 3600",
+                                 "= " + stated.working},
+                     .sampleValues = "Distance a = 256 : Time b = 12300",
+                     .sampleFormula = "a / (b / 3600)",
+                     .timeHint = true,
+                     .averageSpeedRule = true});
 }
 
 void CompoundMeasures::Distancesub() {

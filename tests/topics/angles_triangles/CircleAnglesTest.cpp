@@ -148,7 +148,7 @@ TEST_F(CircleAnglesTest, AreaPageWorksFromTheRadius) {
     EXPECT_TRUE(picture().has("Radius = 55cm"));
     EXPECT_TRUE(picture().has("Diameter = 1.10m"));
     EXPECT_TRUE(picture().has("Area = 9503.32cm" + Squared));
-    EXPECT_TRUE(working().textAt("Area =  3.141593 \u00D7 55cm \u00D7 55cm", 10, 25));
+    EXPECT_TRUE(working().textAt("Area = \u03C0 \u00D7 55cm \u00D7 55cm", 10, 25));
     EXPECT_TRUE(working().textOnRow("= 9503.32cm" + Squared, 25));
 
     MessageCapture messages;
@@ -376,9 +376,8 @@ TEST_F(CircleAnglesTest, SegmentAreaIsTheSectorLessTheTriangle) {
         const QString sector = shownAfter("Sector Area = ");
         const QString triangle = shownAfter("Triangle Area = ");
         const QString segment = shownAfter("Segment Area = ");
-        // Worked with the π the working writes.
         const double squaredRadius = std::pow(radius.match(radii[0]).captured(1).toDouble(), 2);
-        const double trueSegment = squaredRadius * (angle / 360.0 * 3.141593 -
+        const double trueSegment = squaredRadius * (angle / 360.0 * std::numbers::pi -
                                                     0.5 * std::sin(angle * std::numbers::pi / 180));
         constexpr double HalfHundredth = 0.005 + 1e-9;
         EXPECT_LE(std::fabs(ShownNumber(segment) - trueSegment), HalfHundredth)
@@ -632,33 +631,63 @@ TEST_F(CircleAnglesTest, PagesWithWorkingPrintAndShowIt) {
     EXPECT_EQ(printedPictures(), 1);
 }
 
-// π is written with the figures the area needs to be π r² itself at its places, and the page
-// works with π as written: six decimals at ordinary radii, more where those would move the area
-// (at 20000 they gave 125663.72m², at 65535 1349262.74m², where Area › Annulus gives the true
-// 1349262.59m² for the same circle).
-TEST_F(CircleAnglesTest, CircleAreaWritesPiWithTheFiguresTheAreaNeeds) {
+// The areas of circles and sectors are worked with π itself, which the working writes as π, so
+// that each area, in cm² and in m², is the true one at its places: with π written 3.141593 the
+// sector page once read "3.141593 × (133cm)² = 55571.64cm²" for the true 55571.63cm², and with
+// 3.1415927 a radius of 20000 read 1256637080cm² for the true 1256637061.44cm².
+TEST_F(CircleAnglesTest, AreasAreWorkedWithPiItself) {
     struct Case {
-        QString radius;
-        QString pi;
-        QString worked; // after the product
-        QString area;   // on the picture
+        int page;
+        QString radius;             // typed on the area page
+        std::array<float, 3> draws; // the sector page's radius, start and end
+        std::vector<QString> working;
+        QString area; // on the picture
     };
     const QString m2 = "m" + Squared;
     const QString cm2 = "cm" + Squared;
+    const QString pi = QStringLiteral("\u03C0");
+    const QString times = QStringLiteral(" \u00D7 ");
     const Case cases[] = {
-        {"55", "3.141593", "= 9503.32" + cm2, "9503.32" + cm2},
-        {"20000", "3.1415927", "= 1256637080" + cm2 + " = 125663.71" + m2, "125663.71" + m2},
-        {"65535", "3.14159265", "= 13492625917.41" + cm2 + " = 1349262.59" + m2, "1349262.59" + m2},
+        {CircleAngles::CircleAreaPage,
+         "55",
+         {},
+         {"Area = " + pi + times + "55cm" + times + "55cm", "= 9503.32" + cm2},
+         "Area = 9503.32" + cm2},
+        {CircleAngles::CircleAreaPage,
+         "20000",
+         {},
+         {"= 1256637061.44" + cm2 + " = 125663.71" + m2},
+         "Area = 125663.71" + m2},
+        {CircleAngles::CircleAreaPage,
+         "65535",
+         {},
+         {"= 13492625932.83" + cm2 + " = 1349262.59" + m2},
+         "Area = 1349262.59" + m2},
+        // r 133 and a sweep of 75 degrees: start 33, end 108.
+        {CircleAngles::SectorAreaPage,
+         {},
+         {0.66f, 0.1f, 0.5f},
+         {"Total Circle Area = " + pi + times + "(133cm)" + Squared + " = 55571.63" + cm2 +
+              " = 5.56" + m2,
+          QStringLiteral("\u00D7 ") + pi + times + "(133cm)" + Squared + " = 11577.42" + cm2 +
+              " = 1.16" + m2},
+         "Sector Area = 1.16" + m2},
     };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.radius.toStdString());
-        openPageWith(CircleAngles::CircleAreaPage, {{0, entry.radius}});
-        EXPECT_TRUE(picture().has("pi =  " + entry.pi));
-        EXPECT_TRUE(picture().has("Area = " + entry.area));
-        const QString radius = entry.radius + "cm";
-        EXPECT_TRUE(working().textAt(
-            "Area =  " + entry.pi + " \u00D7 " + radius + " \u00D7 " + radius, 10, 25));
-        EXPECT_TRUE(working().textOnRow(entry.worked, 25));
+        SCOPED_TRACE(entry.area.toStdString());
+        if (entry.page == CircleAngles::CircleAreaPage) {
+            openPageWith(entry.page, {{0, entry.radius}});
+            EXPECT_TRUE(picture().has("pi =  3.141593"));
+        } else {
+            openPage(entry.page);
+            QueueRandomFractions({entry.draws[0], entry.draws[1], entry.draws[2]});
+            window.results();
+        }
+        for (const QString& line : entry.working) {
+            EXPECT_TRUE(working().has(line))
+                << line.toStdString() << " in " << working().texts().join(" | ").toStdString();
+        }
+        EXPECT_TRUE(picture().has(entry.area));
     }
 }
 
@@ -675,19 +704,25 @@ TEST_F(CircleAnglesTest, SectorAreasFollowFromTheRadiusAndAngleShown) {
     EXPECT_TRUE(picture().has("Total Circle Area = 4.83m" + Squared));
     EXPECT_TRUE(picture().has("Sector Area = 2951.98cm" + Squared));
 
-    // An area text's value in square centimetres, and half of its last place.
-    const auto area = [](const QString& text) {
-        const QRegularExpressionMatch match =
-            QRegularExpression("= ([\\d.]+)(c?m)" + Squared + "$").match(text);
-        EXPECT_TRUE(match.hasMatch()) << text.toStdString();
-        const QString figures = match.captured(1);
-        const double unit = match.captured(2) == "m" ? 10000 : 1;
-        const qsizetype point = figures.indexOf(u'.');
-        const int places = point < 0 ? 0 : int(figures.size() - point - 1);
-        return std::pair{figures.toDouble() * unit, 0.5 * std::pow(10.0, -places) * unit};
+    // Each area a text states ("= 55571.63cm² = 5.56m²"), in cm² and in m², is the true area at
+    // its places: within half its last place of it.
+    const auto expectTrueAreas = [](const QString& text, double trueArea) {
+        QRegularExpressionMatchIterator areas =
+            QRegularExpression("= ([\\d.]+)(c?m)" + Squared).globalMatch(text);
+        EXPECT_TRUE(areas.hasNext()) << text.toStdString();
+        while (areas.hasNext()) {
+            const QRegularExpressionMatch area = areas.next();
+            const QString figures = area.captured(1);
+            const double unit = area.captured(2) == "m" ? 10000 : 1;
+            const qsizetype point = figures.indexOf(u'.');
+            const int places = point < 0 ? 0 : int(figures.size() - point - 1);
+            EXPECT_LE(std::fabs(figures.toDouble() * unit - trueArea),
+                      0.5 * std::pow(10.0, -places) * unit)
+                << text.toStdString();
+        }
     };
-    const auto shownText = [this](const QString& start) {
-        for (const QString& text : picture().texts()) {
+    const auto textStarting = [](const DrawingRecord& drawn, const QString& start) {
+        for (const QString& text : drawn.texts()) {
             if (text.startsWith(start)) {
                 return text;
             }
@@ -698,15 +733,16 @@ TEST_F(CircleAnglesTest, SectorAreasFollowFromTheRadiusAndAngleShown) {
     SeedRandomStream(7);
     for (int drawing = 0; drawing < 120; ++drawing) {
         window.Trigger(0)->click(); // "Next Example"
-        const QString radiusText = shownText("Radius.");
+        const QString radiusText = textStarting(picture(), "Radius.");
         SCOPED_TRACE(radiusText.toStdString());
         const double radius = radiusText.mid(7).chopped(1).toDouble() * 100;
         const int angle = degreesAfter("Minor sector angle");
         const double circle = std::numbers::pi * radius * radius;
-        const auto [total, totalRounding] = area(shownText("Total Circle Area = "));
-        const auto [sector, sectorRounding] = area(shownText("Sector Area = "));
-        EXPECT_LE(std::fabs(total - circle), totalRounding);
-        EXPECT_LE(std::fabs(sector - angle / 360.0 * circle), sectorRounding);
+        expectTrueAreas(textStarting(picture(), "Total Circle Area = "), circle);
+        expectTrueAreas(textStarting(picture(), "Sector Area = "), angle / 360.0 * circle);
+        expectTrueAreas(textStarting(working(), "Total Circle Area = "), circle);
+        expectTrueAreas(textStarting(working(), QStringLiteral("\u00D7 \u03C0")),
+                        angle / 360.0 * circle);
         EXPECT_TRUE(working().fraction(QString::number(angle), "360", 60, 8));
         EXPECT_FALSE(
             working().texts().filter("(" + QString::number(radius) + "cm)" + Squared).isEmpty());
@@ -733,14 +769,14 @@ TEST_F(CircleAnglesTest, ResultsAreWorkedFromTheFiguresShown) {
          CircleAngles::CircleAreaPage,
          {{0, "65535"}},
          {"Area = 1349262.59m" + Squared, "Diameter = 1.31km"},
-         {"Area =  3.14159265" + times + "65535cm" + times + "65535cm",
-          "= 13492625917.41cm" + Squared + " = 1349262.59m" + Squared}},
+         {"Area = \u03C0" + times + "65535cm" + times + "65535cm",
+          "= 13492625932.83cm" + Squared + " = 1349262.59m" + Squared}},
         // Sixteen figures, more than a double keeps: it read 478828300m², worked in a single.
         {"area of a nine-figure radius",
          CircleAngles::CircleAreaPage,
          {{0, "1234567.89"}},
          {"Area = 478828326.06m" + Squared},
-         {"= 4788283260641.39cm" + Squared + " = 478828326.06m" + Squared}},
+         {"= 4788283260641.07cm" + Squared + " = 478828326.06m" + Squared}},
         // It read "264/2 = 1.32m".
         {"radius in centimetres, then metres",
          CircleAngles::RadiusPage,

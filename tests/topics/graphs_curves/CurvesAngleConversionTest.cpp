@@ -282,6 +282,9 @@ TEST_F(CurvesAngleConversionTest, CombinedSinesFollowTheAngleAndAmplitudes) {
          "= 150011.20cm = 1.50km"},
         // Under 0.1, a and the resultant's angle keep three figures.
         {"0.0125", "10", "45", "10.01cm", "0.0506" + Deg, "= 0.00884"},
+        // Below 0.0001 of a degree in exponent form with three figures: 2.99991E-09° once read
+        // "3E-09°", as if exact.
+        {"0.0002", "50000", "0.75", "500m", "3.00E-09" + Deg, "= 2.617919E-06", "= 50000cm = 500m"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.resultant.toStdString());

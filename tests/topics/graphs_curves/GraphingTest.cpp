@@ -840,34 +840,40 @@ TEST_F(GraphingTest, CurveGradientGivesTheChordsAngle) {
     EXPECT_TRUE(picture().textOnRow(QStringLiteral(") = 55.98\u00B0"), 350, 100));
 }
 
-// A vertical chord stands at 90 degrees and two equal points make no chord: the working divides
-// by no run of 0, and an angle that does not exist reads "undefined" on the line that would.
+// A vertical chord stands at 90 degrees and two equal points make no chord: neither the picture's
+// formula nor the working divides by a run of 0 (the picture once read "tan⁻¹((y2 - y1)/(x1 - x2))
+// = 90°"): a vertical chord is told in words in both, and an angle that does not exist reads
+// "undefined" on the line that would divide.
 TEST_F(GraphingTest, AVerticalChordStandsAt90AndEqualPointsHaveNoAngle) {
     struct Case {
         std::vector<QString> typed; // x1, y1, x2, y2
-        QString angle;              // after the fraction on the picture
+        QString angle;              // after the fraction on the picture, or the words in its place
         QString firstLine;          // the working's first line, or the text after its fraction
         bool secondLine;            // the working goes on to the rise over the run
         float lineAngle;            // equal points keep the angle of the chord drawn before
     };
+    const QString vertical =
+        "Angle of the line =  90" + Degrees + ": x1 = x2, the line is vertical.";
     const Case cases[] = {
-        {{"3", "-5", "3", "4"},
-         ") =  90" + Degrees,
-         "Angle of the line =  90" + Degrees + ": x1 = x2, the line is vertical.",
-         false,
-         90},
+        {{"3", "-5", "3", "4"}, vertical, vertical, false, 90},
+        {{"7", "2", "7", "-3"}, vertical, vertical, false, 90},
         // Typed in turn, x2 makes a vertical chord before y2 makes the points equal.
         {{"3", "-5", "3", "-5"}, ") = undefined", ") = undefined", false, 90},
         // An angle under a tenth of a degree keeps three figures.
         {{"0", "0", "12", "0.0125"}, ") = 0.0597" + Degrees, ")", true, 0.0597f},
     };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.angle.toStdString());
+        SCOPED_TRACE(entry.typed.back().toStdString());
         openPage(Graphing::CurveGradientPage);
         for (int index = 0; index < int(entry.typed.size()); ++index) {
             enterValue(index, entry.typed[index]);
         }
-        EXPECT_TRUE(picture().textOnRow(entry.angle, 350, 100));
+        if (entry.angle == vertical) {
+            EXPECT_TRUE(picture().textAt(vertical, 20, 350));
+            EXPECT_EQ(picture().row(350).size(), 1u) << "no fraction over x1 - x2";
+        } else {
+            EXPECT_TRUE(picture().textOnRow(entry.angle, 350, 100));
+        }
         EXPECT_TRUE(working().textOnRow(entry.firstLine, 25));
         EXPECT_EQ(working().row(65).empty(), !entry.secondLine);
         EXPECT_NEAR(window.LineAngle(), entry.lineAngle, 5e-5);

@@ -144,25 +144,36 @@ TEST_F(CompoundMeasuresTest, QuotientsAreWrittenAsFractionsOfTheGivenValues) {
 
     openPage(CompoundMeasures::SpeedPage);
     EXPECT_TRUE(picture().fraction("D", "T", 160, 10, 360));
-    // The time in hours with the decimals the speed shown needs: 12560 s is 3.4888… hours, and
-    // 125 / 3.49 would be 35.82, not the 35.83 shown.
-    EXPECT_TRUE(working().fraction("125", "3.489", 30, 8, 10)) << "the time in hours";
-    // 12.5 s is 0.00347222… hours: 125 / 0.00347 would be 36023.05, not 36000.
-    enterValue(1, "12.5");
-    EXPECT_TRUE(working().fraction("125", "0.003472222", 30, 8, 10));
-    EXPECT_TRUE(working().has("= 36000mph"));
-    // 2675 s is 0.7430555… hours: 12.345 / 0.74 would be 16.68, not 16.61.
-    enterValue(0, "12.345");
-    enterValue(1, "2675");
-    EXPECT_TRUE(working().fraction("12.345", "0.7431", 30, 8, 10));
-    EXPECT_TRUE(working().has("= 16.61mph"));
-    // A time that is whole hours needs no more decimals than the formatters write.
-    enterValue(1, "7200");
-    EXPECT_TRUE(working().fraction("12.345", "2", 30, 8, 10));
 
     openPage(CompoundMeasures::TimePage);
     EXPECT_TRUE(picture().fraction("D", "S", 160, 10, 360));
     EXPECT_TRUE(working().fraction("560", "55", 30, 8, 10));
+}
+
+// The speed's working turns the seconds into hours in writing, as the distance page does, each
+// number with its unit: it once read "S = 7 / 0.001944444 = 3600mph" for 7 miles in 7 seconds.
+TEST_F(CompoundMeasuresTest, SpeedWorkingTurnsTheSecondsIntoHoursInWriting) {
+    struct Case {
+        std::vector<std::pair<int, QString>> typed;
+        QString distance;
+        QString time;
+        QString speed;
+    };
+    const Case cases[] = {
+        {{}, "125miles", "12560s / 3600", "= 35.83mph"},
+        {{{0, "7"}, {1, "7"}}, "7miles", "7s / 3600", "= 3600mph"},
+        {{{1, "12.5"}}, "125miles", "12.50s / 3600", "= 36000mph"},
+        {{{0, "12.345"}, {1, "2675"}}, "12.345miles", "2675s / 3600", "= 16.61mph"},
+        {{{1, "7200"}}, "125miles", "7200s / 3600", "= 62.50mph"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.time.toStdString());
+        openPageWith(CompoundMeasures::SpeedPage, entry.typed);
+        EXPECT_TRUE(working().fraction(entry.distance, entry.time, 30, 8, 10));
+        ASSERT_FALSE(working().texts().isEmpty());
+        EXPECT_EQ(working().texts().last(), entry.speed);
+        EXPECT_TRUE(picture().textOnRow(entry.speed, 160, 360));
+    }
 }
 
 TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
@@ -359,7 +370,7 @@ TEST_F(CompoundMeasuresTest, TypedMeasuresAreWrittenAsTyped) {
          "125.125",
          "125.125miles",
          {"Distance = 125.125miles"},
-         {"125.125"}},
+         {"125.125miles"}},
         {CompoundMeasures::DistancePage, 0, "65.125", "65.125mph", {"S = 65.125mph"}, {}},
         {CompoundMeasures::TimePage, 1, "55.5", "55.50mph", {"Speed = 55.50mph"}, {"55.50"}},
     };
