@@ -56,12 +56,6 @@ void PrintWorking(int x, int y, const QString& text) {
     Print(x, y, text, WorkingColour, NotBold);
 }
 
-// The value as its listing text shows it, in double: a working line that lists a random radius or
-// angle with seven figures, or π as 3.141593, works from the figures it lists.
-double Listed(float value) {
-    return ShownNumber(ListingText(value));
-}
-
 // A computed position rounded to a whole unit.
 std::int16_t Whole(float value) {
     return ToInt16(value);
@@ -188,11 +182,11 @@ QString DegreeText(float degrees) {
     return AngleText(degrees) + DegreeSign;
 }
 
-// An area that is π times a decimal, shared by a whole number where it is a sector's part of the
-// circle (r² × ø / 360). A working line writes π as π and the area is worked with π itself: the
-// decimal worked exactly and times π in long double, so that a radius of nine figures, whose area
-// has sixteen, is given back right to the fifteen figures the page shows at most, and the area in
-// cm² and in m² is the true one at its places.
+// An area (or a length: a circumference, an arc) that is π times a decimal, shared by a whole
+// number where it is a sector's part of the circle (r² × ø / 360). A working line writes π as π and
+// the area is worked with π itself: the decimal worked exactly and times π in long double, so that
+// a radius of nine figures, whose area has sixteen, is given back right to the fifteen figures the
+// page shows at most, and the area in cm² and in m² is the true one at its places.
 struct PiShare {
     ExactDecimal factor;
     std::int64_t parts = 1;
@@ -413,10 +407,12 @@ void CircleAngles::DrawArcLength() {
     }
     Print(447, 150, AngleSign, 12, NotBold);
 
-    const float circumference = radius * WholeTurn;
-    Print(20, 100, "Circumference = " + FormatLength(circumference), 3);
-    // Worked from the π the working lists.
-    const StatedMeasure arcLength = StatedLength(double(sweep) / 360 * 2 * Listed(Pi) * radius);
+    // Worked with π itself, as the working writes it, so both lengths are the true ones at their
+    // places.
+    const double circumference = PiShare{ExactDecimal::OfDecimal(2 * double(radius))}.area();
+    Print(20, 100, "Circumference = " + FormatLengthDouble(circumference), 3);
+    const StatedMeasure arcLength = StatedLength(
+        PiShare{ExactDecimal::OfDecimal(2 * double(sweep) * double(radius)), 360}.area());
     Print(20, 120, "Arc length = " + arcLength.result, 12);
     Print(20, 260, "Circumference = 2 " + Times + " pi " + Times + " r. where r is the radius.", 3);
     DrawFormula(20, 290, TextSize, 12, Bold, "Arc Length", "angle " + AngleSign, "360",
@@ -425,8 +421,8 @@ void CircleAngles::DrawArcLength() {
     beginWorking();
     DrawFormula(10, 30, TextSize, WorkingColour, NotBold, "Arc length", ListingText(sweep),
                 ListingText(360.0f),
-                Times + " 2 " + Times + " " + ListingText(Pi) + " " + Times + " " +
-                    ShortText(radius) + "cm = " + arcLength.working);
+                Times + " 2 " + Times + " " + PiSign + " " + Times + " " + ShortText(radius) +
+                    "cm = " + arcLength.working);
 }
 
 void CircleAngles::DrawMinorMajorSegments() {

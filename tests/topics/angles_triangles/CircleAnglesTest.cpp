@@ -263,8 +263,14 @@ TEST_F(CircleAnglesTest, ArcLengthPageWritesItsMeasures) {
     QueueRandomFractions({0.65f, 0.0f, 102.5f / 180});
     window.results();
     EXPECT_TRUE(picture().has("Arc length = 2.35m"));
-    EXPECT_TRUE(
-        working().textOnRow("\u00D7 2 \u00D7  3.141593 \u00D7 132cm = 234.99cm = 2.35m", 30));
+    EXPECT_TRUE(working().textOnRow("\u00D7 2 \u00D7 \u03C0 \u00D7 132cm = 234.99cm = 2.35m", 30));
+
+    // Radius 102; start 0, end 106.5: the length is worked with π itself (π as 3.141593 gave
+    // 188.71cm), and so is the circumference.
+    QueueRandomFractions({0.05f, 0.0f, 106.5f / 180});
+    window.results();
+    EXPECT_TRUE(picture().has("Circumference = 6.41m"));
+    EXPECT_TRUE(working().textOnRow("\u00D7 2 \u00D7 \u03C0 \u00D7 102cm = 188.70cm = 1.89m", 30));
 
     // The start lies below 359 whatever is drawn, so the arc is never negative.
     QueueRandomFractions({0.0f, 0.9999f, 0.9999f});
