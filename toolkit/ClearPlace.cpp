@@ -37,6 +37,9 @@ std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines) {
     return places;
 }
 
+// The height of the blank under a text's letters that a line may run along, in picture units.
+constexpr double BlankUnderLetters = 2;
+
 QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString& text, int size,
                                bool bold, std::span<const QLineF> lines) {
     SetTextFont(std::int16_t(size), bold);
@@ -48,13 +51,15 @@ QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString
         linesOnPicture.emplace_back(PicturePoint(float(line.x1()), float(line.y1())),
                                     PicturePoint(float(line.x2()), float(line.y2())));
     }
-    // A place a line passes through counts as one off the picture, which is never clear.
+    // A place a line passes through counts as one off the picture, which is never clear. A line
+    // may run along the blank under the letters (a side at the foot of a corner's name).
     const QRectF offPicture(picture.bottomRight() + QPointF(1, 1), extent);
     std::vector<QRectF> onPicture;
     for (const QPointF at : places) {
         const QRectF place(PicturePoint(float(at.x()), float(at.y())), extent);
+        const QRectF letters = place.adjusted(0, 0, 0, -BlankUnderLetters);
         const bool struck = std::ranges::any_of(
-            linesOnPicture, [&place](const QLineF& line) { return LineCrosses(line, place); });
+            linesOnPicture, [&letters](const QLineF& line) { return LineCrosses(line, letters); });
         onPicture.push_back(struck ? offPicture : place);
     }
     std::vector<QRectF> texts;

@@ -32,7 +32,8 @@ std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines);
 
 // The first of a text's places (logical top-left corners) on CurrentPicture where, in the size
 // and weight given, it stays inside the picture, meets no text drawn before and none of the lines
-// given (logical units) passes through it; the first place where none is clear.
+// given (logical units) passes through its letters (one may run along the blank under them); the
+// first place where none is clear.
 QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString& text, int size,
                                bool bold, std::span<const QLineF> lines = {});
 
