@@ -4,6 +4,7 @@
 // may stand, its own first and then the nearest others in the order it prefers, and the label takes
 // the first where it stays inside the picture and meets no text already placed.
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -30,15 +31,16 @@ QRectF LogicalPicture();
 std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines);
 
 // The first of a text's places (logical top-left corners) on CurrentPicture where, in the size
-// and weight given, it stays inside the picture and meets no text drawn before; the first place
-// where none is clear.
+// and weight given, it stays inside the picture, meets no text drawn before and none of the lines
+// given (logical units) passes through its letters (one may run along the blank under them); the
+// first place where none is clear.
 QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString& text, int size,
-                               bool bold);
+                               bool bold, std::span<const QLineF> lines = {});
 
 // Prints the text in size 8 on CurrentPicture at the first of its places (logical top-left
-// corners) where it stays inside the picture and meets no text drawn before, or at the first
-// place where none is clear.
+// corners) where it stays inside the picture, meets no text drawn before and none of the lines
+// given (logical units) passes through it, or at the first place where none is clear.
 void PrintAtFirstClear(const std::vector<QPointF>& places, const QString& text, std::int32_t colour,
-                       bool bold);
+                       bool bold, std::span<const QLineF> lines = {});
 
 } // namespace quorinth

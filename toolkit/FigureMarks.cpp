@@ -229,15 +229,19 @@ void DrawVerticalDimension(float x, float y, float length, std::int32_t colour,
     if (arrowDown != 0) {
         DrawArrowDown(x, y, colour, DimensionArrowSize);
     }
-    const float indent = VerticalDimensionLabelIndent(length, arrowDown, arrowUp);
-    std::int16_t labelX = ToInt16(x + indent);
-    if (indent == 0 && centred == True) {
-        labelX = ToInt16(x - surface.textWidth(StripBlanks(text)) / 2);
+    QPoint label = VerticalDimensionLabelPlace(x, y, length, arrowDown, arrowUp);
+    if (centred == True && VerticalDimensionLabelIndent(length, arrowDown, arrowUp) == 0) {
+        label.setX(ToInt16(x - surface.textWidth(StripBlanks(text)) / 2));
     }
     std::int16_t plain = False;
-    PrintSubSup(labelX, ToInt16(y - (length + LabelTopAboveGapBottom)), text, colour, LabelSize,
-                plain);
+    PrintSubSup(ToInt16(label.x()), ToInt16(label.y()), text, colour, LabelSize, plain);
     surface.setCurrentY(topLineEnd);
+}
+
+QPoint VerticalDimensionLabelPlace(float x, float y, float length, std::int16_t arrowDown,
+                                   std::int16_t arrowUp) {
+    const float indent = VerticalDimensionLabelIndent(length, arrowDown, arrowUp);
+    return {ToInt16(x + indent), ToInt16(y - (length + LabelTopAboveGapBottom))};
 }
 
 // The label stands in the gap; a dimension too short to hold it clear of the arrowheads has it

@@ -14,6 +14,7 @@
 // failing steps; the other marks end at a failing step with its error (StatementFailed or
 // NumberOverflow), what was drawn before staying, and the caller skips the statement.
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 
@@ -74,6 +75,11 @@ void DrawVerticalDimension(float x, float y, float length, std::int32_t colour,
 // arrowheads asked for: 0 where the label stands in the gap, 7 where the heads would reach into it.
 // A page that keeps the label inside the picture leaves it that much more room.
 float VerticalDimensionLabelIndent(float length, std::int16_t arrowDown, std::int16_t arrowUp);
+
+// The top-left corner (logical, whole units) from which DrawVerticalDimension from (x, y) prints a
+// label it does not centre.
+QPoint VerticalDimensionLabelPlace(float x, float y, float length, std::int16_t arrowDown,
+                                   std::int16_t arrowUp);
 
 // A small chevron-shaped arrow mark (a summation sign) about 7 wide and 10 high, its upper right
 // corner 1 unit left of and 2 above (x, y); drawn 2 pixels wide at EnlargeLevel 2.

@@ -1,5 +1,10 @@
 #include "toolkit/ClearPlace.h"
 
+#include "platform/PictureBox.h"
+#include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
+
+#include <QLineF>
 #include <QRectF>
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,6 +39,41 @@ TEST(ClearPlaceTest, TakesTheFirstPlaceInsideThePictureAndClearOfThoseTaken) {
 TEST(ClearPlaceTest, PlacesLinesAwayAreNearestFirstBelowBeforeAbove) {
     EXPECT_EQ(PlacesLinesAway(QPointF(5, 40), 12.5, 2),
               (std::vector<QPointF>{{5, 40}, {5, 52.5}, {5, 27.5}, {5, 65}, {5, 15}}));
+}
+
+// A text's places on a picture at stretch 2: a place a line passes through, or ends in, is passed
+// over like one a text takes; a line beside it leaves it clear. The line is in logical units, so
+// it strikes the place only where it does once stretched.
+TEST(ClearPlaceTest, ATextTakesThePlaceNoLineStrikes) {
+    ResetSharedState();
+    PictureBox picture;
+    picture.resize(701, 405);
+    CurrentPicture = &picture;
+    DrawStretchY = 2.0f;
+    SetTextFont(8, false);
+    const double height = picture.textHeight() / DrawStretchY;
+    const std::vector<QPointF> places = {{100, 50}, {100, 50 + height}, {200, 50}};
+    const QPointF within(105, 50 + height / 2);
+    const struct {
+        const char* name;
+        std::vector<QLineF> lines;
+        QPointF chosen;
+    } cases[] = {
+        {"no lines", {}, places[0]},
+        {"a line beside it", {{QPointF(90, 40), QPointF(90, 200)}}, places[0]},
+        {"a line across the first",
+         {{QPointF(50, within.y()), QPointF(150, within.y())}},
+         places[1]},
+        {"a line ending in the first", {{QPointF(20, 20), within}}, places[1]},
+        {"a line down through both", {{QPointF(105, 0), QPointF(105, 200)}}, places[2]},
+        {"a line through every place",
+         {{QPointF(0, within.y()), QPointF(700, within.y())}, {QPointF(105, 0), QPointF(105, 200)}},
+         places[0]},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FirstPlaceClearOfTexts(places, "label", 8, false, c.lines), c.chosen) << c.name;
+    }
+    ResetSharedState();
 }
 
 } // namespace

@@ -34,6 +34,8 @@ constexpr std::int16_t VertexY = 260;
 constexpr float TriangleSpan = 350;
 // The names of the upright side stand this far right of it.
 constexpr float UprightLabelGap = 5;
+// A steep triangle's top vertex stands this far below the picture's top edge, clear of it.
+constexpr double TopVertexClearance = 5;
 // A label's place is rounded to a whole unit: it may stand up to half a unit further out.
 constexpr double RoundingAllowance = 0.5;
 
@@ -225,15 +227,15 @@ void TriangleRatios::DrawRightTriangle(std::int32_t colour) {
     // Sides too small to scale (a scale beyond a single) fail the figure by design.
     const float spanScale =
         ToSingle(TriangleSpan / (std::fabs(double(Adjacent)) + std::fabs(Opposite)));
-    // A steep triangle is drawn smaller, so that its top vertex stays inside the picture, and so
-    // is one whose side names would run off its right edge.
+    // A steep triangle is drawn smaller, so that its top vertex stays inside the picture clear of
+    // its top edge, and so is one whose side names would run off its right edge.
     SetTextFont(8, false);
     const double sideNamesWidth =
         UprightLabelGap + CurrentSurface().textWidth("side opposite") + RoundingAllowance;
     const float k =
         float(ScaleInsidePicture(spanScale, QPointF(VertexX, VertexY),
                                  QMarginsF(0, std::fabs(Opposite), std::fabs(Adjacent), 0),
-                                 QMarginsF(0, 0, sideNamesWidth, 0)));
+                                 QMarginsF(0, TopVertexClearance, sideNamesWidth, 0)));
     const float w = k * Adjacent;
     const float h = k * Opposite;
 

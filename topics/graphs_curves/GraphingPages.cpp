@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
@@ -341,7 +342,9 @@ void DrawMeasuredRun(float left, float row, float across, std::int32_t colour, c
 // between them, with arrowheads at both ends and its label centred in the gap; where that span is
 // too short to hold the heads apart, a line over the span between two short bars, its label
 // beside it on the side given with its foot at the lower end, so that nothing of it reaches
-// below that end.
+// below that end. Where a line of the figure or a text takes that place (a chord running level
+// through it), the label stands on the other side, or a line or two below or above, nearest
+// first.
 void DrawMeasuredRise(float x, float lower, float length, std::int32_t colour, const QString& text,
                       LabelBeside beside) {
     constexpr float Gap = 15;
@@ -356,10 +359,21 @@ void DrawMeasuredRise(float x, float lower, float length, std::int32_t colour, c
     DrawLine(0, x - BarHalf, lower - rise, 0, 2 * BarHalf, 0, colour, "");
     constexpr float LabelGap = 3;
     const QRectF place = LabelPlace(QPointF(), text);
-    const double labelX = beside == LabelBeside::Right ? x + BarHalf + LabelGap
-                                                       : x - BarHalf - LabelGap - place.width();
-    PrintTextWidth(ToInt16(labelX), ToInt16(std::floor(lower - place.height())), text, colour, 8,
-                   NotBold);
+    const auto besideX = [&](LabelBeside side) {
+        return side == LabelBeside::Right ? x + BarHalf + LabelGap
+                                          : x - BarHalf - LabelGap - place.width();
+    };
+    const LabelBeside other = beside == LabelBeside::Left ? LabelBeside::Right : LabelBeside::Left;
+    const double footY = std::floor(lower - place.height());
+    std::vector<QPointF> places;
+    for (const QPointF row : PlacesLinesAway(QPointF(0, footY), place.height(), 2)) {
+        places.emplace_back(besideX(beside), row.y());
+        places.emplace_back(besideX(other), row.y());
+    }
+    const auto clear =
+        std::ranges::find_if(places, [&](QPointF at) { return !PlaceTaken(LabelPlace(at, text)); });
+    const QPointF at = clear != places.end() ? *clear : places.front();
+    PrintTextWidth(ToInt16(at.x()), ToInt16(at.y()), text, colour, 8, NotBold);
 }
 
 } // namespace

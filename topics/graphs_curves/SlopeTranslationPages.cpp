@@ -252,9 +252,17 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
                 DrawAngleMark(a.x(), a.y(), 40, 6, RadiansPerDegree, *angle * RadiansPerDegree));
         }
     }
+    // An angle too small to hold its sign clear of the line AC has it outside, a line or more
+    // beyond AC.
     if (angleSignAt) {
-        RESUME_NEXT(PrintTextWidth(ToInt16(angleSignAt->x()), ToInt16(angleSignAt->y()), AngleSign,
-                                   6, 8, NotBold));
+        const QLineF lineAC[] = {{c, a}};
+        SetTextFont(8, false);
+        const double signHeight = CurrentSurface().textHeight() / DrawStretchY;
+        std::vector<QPointF> places{*angleSignAt};
+        for (int lines = 1; lines <= 3; ++lines) {
+            places.push_back(*angleSignAt + QPointF(0, (depression ? lines : -lines) * signHeight));
+        }
+        PrintAtFirstClear(places, AngleSign, 6, NotBold, lineAC);
     }
 
     const std::int32_t textColour = depression ? 12 : 2;

@@ -46,10 +46,14 @@ void RefuseNegativeResult() {
     PrintTextWidth(200, 70, "Calculation error.", 6, 10, BoldWeight);
 }
 
+// The least room between two spokes at the pie's rim, in units (about pixels): spokes closer
+// than that cover the pie in their colour and hide its filled part.
+constexpr double LeastSpokeGap = 3;
+
 void DrawSpokes(float centreX, float y, std::int16_t d) {
-    // 360 / d rounds to 0 degrees from a denominator of 720: such a pie has no spokes.
+    // 360 / d rounds to 0 degrees from a denominator of 720: such a pie has no spokes either.
     const double step = RoundHalfEven(360.0 / d);
-    if (step <= 0) {
+    if (step * DoubleRadiansPerDegree * PieRadius < LeastSpokeGap) {
         return;
     }
     for (double angle = 0; angle <= 360; angle += step) {

@@ -502,7 +502,10 @@ void NumberTypes::DrawPrimeNumbers() {
 
     const auto factorCount = std::int32_t(Factors(number_).size());
     const FollowingText countLines[] = {
-        {220, 10, "Number " + Number(number_) + " has " + Number(factorCount) + " factors.", 12},
+        {220, 10,
+         "Number " + Number(number_) + " has " + Number(factorCount) +
+             (factorCount == 1 ? " factor." : " factors."),
+         12},
         {220, 30,
          valueText + (factorCount == 2 ? "   Is a Prime Number." : "   Is not a Prime Number."),
          5}};

@@ -7,6 +7,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/PageStyle.h"
@@ -15,12 +16,14 @@
 #include "toolkit/TextPrimitives.h"
 #include "topics/shapes/Geometry.h"
 
+#include <QLineF>
 #include <QMarginsF>
 #include <QPoint>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace quorinth {
@@ -152,6 +155,47 @@ QRectF TipLabelPlace(QPointF tip, float angle, const QString& label, bool bold) 
         return after.translated(-10 - after.width(), 0);
     }
     return after;
+}
+
+// The logical end of a ray of the given length and direction (degrees) from `from`, unrounded.
+QPointF RayEnd(QPointF from, double length, float angle) {
+    const float theta = angle * RadiansPerDegree;
+    return {from.x() + length * std::cos(theta),
+            from.y() - length * std::sin(theta) / DrawStretchY};
+}
+
+// The strokes of the arrowhead a ray at the angle (degrees) ends in at its tip: its two sides and
+// its middle, 9 long, back along the ray.
+std::vector<QLineF> ArrowheadStrokes(QPointF tip, float angle) {
+    constexpr double StrokeLength = 9;
+    std::vector<QLineF> strokes;
+    for (const float spread : {160.0f, 180.0f, 200.0f}) {
+        strokes.emplace_back(tip, RayEnd(tip, StrokeLength, angle + spread));
+    }
+    return strokes;
+}
+
+// Prints the label of a ray's tip drawn at the angle (degrees) at its own place beside the tip,
+// or where a line of the figure (logical units) strikes it or a text stands there, at the first
+// place around the tip clear of them: after it above and below, before it above and below, and
+// centred over and under it.
+void TipLabel(QPoint tip, float angle, const QString& label, std::int32_t colour, bool bold,
+              std::span<const QLineF> lines) {
+    const QRectF own = TipLabelPlace(tip, angle, label, bold);
+    const double width = own.width();
+    const std::vector<QPointF> places = {
+        own.topLeft(),
+        {tip.x() + 5.0, tip.y() - 10.0},
+        {tip.x() + 5.0, tip.y() + 5.0},
+        {tip.x() - 5.0 - width, tip.y() - 10.0},
+        {tip.x() - 5.0 - width, tip.y() + 5.0},
+        {tip.x() - width / 2, tip.y() - 15.0},
+        {tip.x() - width / 2, tip.y() + 5.0},
+    };
+    SkipFailure([&] {
+        const QPointF at = FirstPlaceClearOfTexts(places, label, TextSize, bold, lines);
+        Text(ToInt16(at.x()), ToInt16(at.y()), label, colour, bold);
+    });
 }
 
 // The angle sign and the dotted mark of radius `radius` of the angle a at the vertex, both in the
@@ -644,7 +688,7 @@ void Geometry::DrawRhombusCentre() {
 
     Dot(cornerA, LightBlue);
     Text(135, 245, "A", Black);
-    const QPoint cornerB = Ray(Solid, cornerA, side, a, Black, "B");
+    const QPoint cornerB = Ray(Solid, cornerA, side, a, Black);
     Dot(cornerB, LightBlue);
     const QPoint cornerD = Ray(Solid, cornerA, side, 0, Black, "D");
     Dot(cornerD, LightBlue);
@@ -654,6 +698,10 @@ void Geometry::DrawRhombusCentre() {
     const QPoint cornerC = Ray(Solid, cornerB, side, 0, Black, "C");
     Dot(cornerC, LightBlue);
     Ray(Solid, cornerD, side, a, Black);
+    // The name of B stands clear of the sides and of both diagonals, the second one still to come.
+    const QLineF sidesAndDiagonals[] = {{cornerA, cornerB}, {cornerA, cornerD}, {cornerB, cornerC},
+                                        {cornerD, cornerC}, {cornerB, cornerD}, {cornerA, cornerC}};
+    TipLabel(cornerB, a, "B", Black, NotBold, sidesAndDiagonals);
     if (stepShown(1)) {
         StepText(20, 65, "2. Connect the diagonals.");
         LineBetween(cornerA, cornerC, LightRed, Dashed);
@@ -753,15 +801,26 @@ void Geometry::DrawRepeatAngle() {
         Dot(j, Green);
         Ray(Dotted, j, compass, half, Grey, {}, NotBold, WithArrow);
     }
+    // The names of Q and R stand clear of the line C-D, of the line J-K to come and of the arrow
+    // of half the angle: Q under the line C-D, or over it where the copy lies below.
+    const QPointF arrowTip = RayEnd(j, compass, half);
+    std::vector<QLineF> figureLines = {
+        {QPointF(250, 270), QPointF(650, 270)}, {j, RayEnd(j, arm, a)}, {j, arrowTip}};
+    std::ranges::copy(ArrowheadStrokes(arrowTip, half), std::back_inserter(figureLines));
     if (stepShown(4)) {
         StepText(320, 90, "5. Using compasses copy the distance X to Y.");
         LineBetween(x, y, Olive, Dotted);
-        Text(q.x(), 275, "Q", LightRed, Bold);
+        SetTextFont(TextSize, Bold);
+        const double nameHeight = CurrentSurface().textHeight() / DrawStretchY;
+        const QPointF under(q.x(), 275);
+        const QPointF over(q.x(), 270 - 5 - nameHeight);
+        PrintAtFirstClear({under, over}, "Q", LightRed, Bold, figureLines);
     }
     if (stepShown(5)) {
         StepText(320, 105, "6. Draw arc using distance X to Y to cut radius at R.");
         const Chord chord = ChordOf(compass, a);
-        Ray(Dotted, q, RayLength(chord), chord.direction, Grey, "R", Bold);
+        const QPoint r = Ray(Dotted, q, RayLength(chord), chord.direction, Grey);
+        TipLabel(r, chord.direction, "R", Grey, Bold, figureLines);
         Arc(q, chord.length, LightRed, chord.direction - 10, chord.direction + 10);
     }
     if (stepShown(6)) {

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/Formatters.h"
@@ -18,12 +19,14 @@
 #include "topics/shapes/ShapePageText.h"
 #include "topics/shapes/Volume.h"
 
+#include <QLineF>
 #include <QMarginsF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace quorinth {
 
@@ -244,8 +247,10 @@ void Volume::DrawPyramidVolume() {
     const QPointF g = f + QPointF(bs, 0);
     const QPointF h = frontLeft + QPointF(0.33 * bs, -0.2 * bs);
     const QPointF kBack = h + QPointF(bs, 0);
-    const auto edge = [](std::int16_t style, QPointF from, QPointF to) {
+    std::vector<QLineF> edges;
+    const auto edge = [&edges](std::int16_t style, QPointF from, QPointF to) {
         RESUME_NEXT(DrawLine(style, from.x(), from.y(), -1, to.x(), to.y(), 0, ""));
+        edges.emplace_back(from, to);
     };
     constexpr std::int16_t Solid = 0;
     constexpr std::int16_t Dotted = 2;
@@ -260,8 +265,19 @@ void Volume::DrawPyramidVolume() {
 
     RESUME_NEXT(DrawHorizontalDimension(frontLeft.x(), 50 + hs + 10, ToInt16(bs / 2 - 2), 1, "base",
                                         True, True));
-    RESUME_NEXT(DrawVerticalDimension(frontLeft.x() + bs + 10, 50 + hs, hs / 2.2f, 12, False,
-                                      "vertical height", True, True));
+    // The height's label stands in its dimension's gap or beside it, or where an edge of the
+    // solid strikes it there (a low pyramid's back edge), the nearest place a line or more below
+    // or above that no edge strikes.
+    const float heightX = frontLeft.x() + bs + 10;
+    const float heightLength = hs / 2.2f;
+    RESUME_NEXT(DrawVerticalDimension(heightX, 50 + hs, heightLength, 12, False, "", True, True));
+    SkipFailure([&] {
+        const QString label = "vertical height";
+        const QPointF own = VerticalDimensionLabelPlace(heightX, 50 + hs, heightLength, True, True);
+        SetTextFont(8, NotBold);
+        const double line = CurrentSurface().textHeight() / DrawStretchY;
+        PrintAtFirstClear(PlacesLinesAway(own, line, 3), label, 12, NotBold, edges);
+    });
 
     RESUME_NEXT(
         PrintTextWidth(20, 335, "Volume is the space occupied by a solid pyramid.", 5, 9, Bold));

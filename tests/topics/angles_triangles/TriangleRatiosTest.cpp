@@ -269,9 +269,9 @@ TEST_F(TriangleRatiosTest, TheLabelledTriangleSpansItsSidesAndMarksTheAngle) {
 }
 
 TEST_F(TriangleRatiosTest, ASteepTriangleIsDrawnSmallerToStayInsideThePicture) {
-    // Where the two sides' span of 350 would take the top vertex above the picture, the triangle
-    // is drawn smaller until that vertex stands on the top edge; a triangle that fits keeps the
-    // span.
+    // Where the two sides' span of 350 would take the top vertex above the picture, or closer
+    // than 5 to its top edge, the triangle is drawn smaller until that vertex stands 5 below the
+    // edge; a triangle that fits keeps the span.
     struct Case {
         int page;
         QString first; // the values typed, in the order of the value buttons
@@ -281,13 +281,14 @@ TEST_F(TriangleRatiosTest, ASteepTriangleIsDrawnSmallerToStayInsideThePicture) {
     const Case cases[] = {
         {TriangleRatios::SinePage, "4.9", "5", true},
         {TriangleRatios::CosinePage, "1", "5", true},
+        {TriangleRatios::CosinePage, "0.75", "7.5", true},
         {TriangleRatios::TangentPage, "30", "4", true},
         {TriangleRatios::TangentPage, "3", "4", false},
         {TriangleRatios::OppositeBySinePage, "5", "80", true},
         {TriangleRatios::AdjacentByCosinePage, "5", "75", true},
         // The tangent page's own example, and one short of the steepness that fits.
         {TriangleRatios::OppositeByTangentPage, "45", "75", true},
-        {TriangleRatios::OppositeByTangentPage, "45", "70", false},
+        {TriangleRatios::OppositeByTangentPage, "45", "69", false},
         {TriangleRatios::OppositeByTangentPage, "4", "89", true},
     };
     for (const Case& entry : cases) {
@@ -303,7 +304,7 @@ TEST_F(TriangleRatiosTest, ASteepTriangleIsDrawnSmallerToStayInsideThePicture) {
         ASSERT_FALSE(adjacent.empty());
         ASSERT_FALSE(opposite.empty());
         if (entry.smaller) {
-            EXPECT_NEAR(opposite[0].y2(), 0, 0.01) << "the top vertex on the top edge";
+            EXPECT_NEAR(opposite[0].y2(), 5, 0.01) << "the top vertex clear of the top edge";
             EXPECT_LT(adjacent[0].length() + opposite[0].length(), 350);
         } else {
             EXPECT_NEAR(adjacent[0].length() + opposite[0].length(), 350, 0.01);

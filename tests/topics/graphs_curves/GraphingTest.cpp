@@ -996,13 +996,16 @@ TEST_F(GraphingTest, DistanceTimeDrawsTheJourneyOnItsGrid) {
 
 // The line of the two moments stays on the grid, a dimension too short to hold its label clear
 // of its arrowheads has it beside them, and one too short to hold its arrowheads apart keeps
-// above its lower end, clear of the time scale (a mile's rise ending at 0 miles).
+// above its lower end, clear of the time scale (a mile's rise ending at 0 miles); no label is
+// struck by the line or the time axis (a line from 900 to 1700 falling 6.75 miles runs level
+// through the place beside its rise).
 TEST_F(GraphingTest, DistanceTimeKeepsItsLineOnTheGridAndItsDimensionLabelsClear) {
     const std::vector<QString> cases[] = {{"1330", "1345"},
                                           {"1300", "1300"},
                                           {"1345", "1330", "0", "0.3333"},
                                           {"900", "1700", "240", "0"},
-                                          {"1300", "1315", "1", "0"}};
+                                          {"1300", "1315", "1", "0"},
+                                          {"900", "1700", "7.5", "0.75"}};
     for (const std::vector<QString>& typed : cases) {
         SCOPED_TRACE(QStringList(typed.begin(), typed.end()).join(' ').toStdString());
         openPage(Graphing::DistanceTimePage);
@@ -1016,6 +1019,10 @@ TEST_F(GraphingTest, DistanceTimeKeepsItsLineOnTheGridAndItsDimensionLabelsClear
             }
             for (const DrawRecord& head : picture().of(DrawKind::Sector)) {
                 EXPECT_TRUE(ItemsApart(label, head));
+            }
+            for (const DrawRecord& line : picture().lines(1)) {
+                EXPECT_FALSE(LineCrosses({line.from, line.to}, TextPlace(label)))
+                    << label.text.toStdString();
             }
         }
         // The dimensions' lines, heads and labels keep off the time scale.

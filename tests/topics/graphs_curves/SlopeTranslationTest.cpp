@@ -278,6 +278,39 @@ TEST_F(SlopeTranslationTest, TheBisectorsWhiteLineLiesUnderTheTriangle) {
     }
 }
 
+// The angle sign stands inside the angle at A where it has room there; an angle too thin to hold
+// it clear of the line AC (AB 7.5, BC 0.75) has it beyond AC, outside the triangle.
+TEST_F(SlopeTranslationTest, TheAngleSignStandsClearOfTheLineAC) {
+    const struct {
+        int page;
+        QString ab;
+        QString bc;
+        bool inside;
+    } cases[] = {
+        {SlopeTranslation::ElevationPage, "20", "15", true},
+        {SlopeTranslation::ElevationPage, "7.5", "0.75", false},
+        {SlopeTranslation::DepressionPage, "20", "15", true},
+        {SlopeTranslation::DepressionPage, "7.5", "0.75", false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE((entry.ab + " " + entry.bc).toStdString());
+        openPage(entry.page);
+        enterValues({entry.ab, entry.bc});
+        const bool depression = entry.page == SlopeTranslation::DepressionPage;
+        const DrawRecord ac = picture().lines(depression ? 12 : 2).front();
+        const QRectF sign = TextPlace(picture().text(QStringLiteral("\u00F8")));
+        EXPECT_FALSE(LineCrosses({ac.from, ac.to}, sign));
+        // Seen from A, the sign's centre lies between AB and AC, or beyond AC.
+        const QPointF a = ac.to;
+        const QPointF c = ac.from;
+        const auto turn = [&](QPointF point) {
+            return std::atan2(std::abs(point.y() - a.y()), point.x() - a.x());
+        };
+        EXPECT_EQ(turn(sign.center()) < turn(c), entry.inside);
+    }
+}
+
 TEST_F(SlopeTranslationTest, EqualLegsGiveOneAndFortyFiveDegrees) {
     openPage(SlopeTranslation::ElevationPage);
     enterValues({"15", "15"});

@@ -220,15 +220,21 @@ TEST_F(FractionPieTest, SpokesStepByTheRoundedShareOfATurnAndNeverByZero) {
     EXPECT_EQ(sevenths[1], 51);
     EXPECT_EQ(sevenths.back(), 357 - 360);
 
-    for (const std::int16_t d : {std::int16_t(720), std::int16_t(32767)}) {
+    picture.cls();
+    DrawFractionPie(50, 230, 21, 40, 1, 7);
+    EXPECT_EQ(spokeAngles().size(), 41u) << "every 9 degrees";
+}
+
+// Spokes closer than a few pixels at the rim would cover the pie: from 8 degrees apart down to
+// none (a denominator of 720 or more) the filled part is drawn without them.
+TEST_F(FractionPieTest, SpokesTooCloseToShowTheFillAreLeftOut) {
+    for (const std::int16_t d : {45, 525, 719, 720, 32767}) {
         picture.cls();
         DrawFractionPie(50, 230, 1, d, 1, 7);
         EXPECT_TRUE(spokeAngles().empty()) << d;
+        EXPECT_EQ(only(DrawKind::Circle).fill, ColourFromNumber(1)) << d;
         EXPECT_TRUE(drawn.has(QString::number(d)));
     }
-    picture.cls();
-    DrawFractionPie(50, 230, 1, 719, 1, 7);
-    EXPECT_EQ(spokeAngles().size(), 361u);
 }
 
 TEST_F(FractionPieTest, AZeroDenominatorDrawsNoPie) {

@@ -282,17 +282,24 @@ TEST_F(NumberTypesTest, FactorsPageTableOfTwoToTwentyIsTheSameForEveryN) {
     }
 }
 
+// The count reads in the singular for the one factor of 1.
 TEST_F(NumberTypesTest, PrimeNumbersPageCountsTheFactorsBelowTheList) {
-    const std::pair<QString, QString> cases[] = {
-        {"64", "7"}, {"1", "1"}, {"0", "0"}, {"2", "2"}, {"997", "2"},
+    const struct {
+        QString n;
+        QString count;
+        QString sentence;
+    } cases[] = {
+        {"64", "7", "Number 64 has 7 factors."},   {"1", "1", "Number 1 has 1 factor."},
+        {"0", "0", "Number 0 has 0 factors."},     {"2", "2", "Number 2 has 2 factors."},
+        {"997", "2", "Number 997 has 2 factors."},
     };
-    for (const auto& [n, count] : cases) {
+    for (const auto& [n, count, sentence] : cases) {
         SCOPED_TRACE(n.toStdString());
         openPage(NumberTypes::PrimeNumbersPage);
         enterValue(0, n);
 
         const int below = 40 + 12 * count.toInt();
-        EXPECT_EQ(text("Number " + n + " has " + count + " factors.").from, At(220, below + 10));
+        EXPECT_EQ(text(sentence).from, At(220, below + 10));
         const QString verdict =
             count == "2" ? "   Is a Prime Number." : "   Is not a Prime Number.";
         EXPECT_EQ(text(n + verdict).from, At(220, below + 30));

@@ -556,6 +556,43 @@ TEST_F(GeometryTest, TheCopiedAngleCarriesTheChordOfTheAngle) {
     EXPECT_TRUE(arc(350, 270, 75, 0.0001, 120, 12));
 }
 
+// The letters B of the rhombus and Q and R of the copied angle stand at their own places where
+// no line of the figure strikes them there; where one would (the diagonal B-D at -90 degrees,
+// the line J-K and the arrow of half the angle at -10), they move clear of every line.
+TEST_F(GeometryTest, TheLettersOfTheConstructionsStandClearOfItsLines) {
+    const struct {
+        int page;
+        QString angle;
+        QStringList letters;
+        std::vector<QPointF> ownPlaces; // where the letters stand when clear, or none
+    } cases[] = {
+        {Geometry::RhombusCentrePage, "50", {"B"}, {{300, 105}}},
+        {Geometry::RhombusCentrePage, "-90", {"B"}, {}},
+        {Geometry::RepeatAnglePage, "50", {"Q"}, {{425, 275}}},
+        {Geometry::RepeatAnglePage, "-10", {"Q", "R"}, {}},
+        {Geometry::RepeatAnglePage, "-50", {"Q", "R"}, {}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "page " << entry.page << " at " << entry.angle.toStdString());
+        openPage(entry.page);
+        enterValue(0, entry.angle);
+        for (const QString& letter : entry.letters) {
+            // A line may run along the blank under the letter, 2 units high.
+            const QRectF place = TextPlace(picture().text(letter)).adjusted(0, 0, 0, -2);
+            for (const DrawRecord& line : items(DrawKind::Line)) {
+                EXPECT_FALSE(LineCrosses({line.from, line.to}, place))
+                    << letter.toStdString() << " struck by a line from (" << line.from.x() << ", "
+                    << line.from.y() << ") to (" << line.to.x() << ", " << line.to.y() << ")";
+            }
+        }
+        for (std::size_t index = 0; index < entry.ownPlaces.size(); ++index) {
+            const QPointF own = entry.ownPlaces[index];
+            EXPECT_TRUE(picture().textAt(entry.letters[int(index)], own.x(), own.y()));
+        }
+    }
+}
+
 TEST_F(GeometryTest, TheFixedAnglesStandAtTheirConstructedPoints) {
     openPage(Geometry::Angles30And60Page);
     EXPECT_TRUE(dot(400, 174, 12)) << "R, the chord's tip from Q";

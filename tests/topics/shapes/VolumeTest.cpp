@@ -206,6 +206,29 @@ TEST_F(VolumeTest, AThinCylindersRadiusPointsToTheRimWithItsLabelClearOfTheLengt
     }
 }
 
+// The pyramid's height label stands in its dimension's gap; on a low pyramid (base 7.5, height
+// 0.75), where it stands beside the dimension and the back edge down to G would run through it
+// there, it moves to the nearest place no edge strikes.
+TEST_F(VolumeTest, ThePyramidsHeightLabelStandsClearOfItsEdges) {
+    for (const bool low : {false, true}) {
+        SCOPED_TRACE(low);
+        openPage(Volume::PyramidPage);
+        if (low) {
+            enterValue(0, "7.5");
+            enterValue(1, "0.75");
+        }
+        const DrawRecord label = page().text("vertical height");
+        for (const DrawRecord& edge : page().lines(0)) {
+            EXPECT_FALSE(LineCrosses({edge.from, edge.to}, TextPlace(label)));
+        }
+        if (!low) {
+            const DrawRecord lowerLine = page().lines(12).front();
+            EXPECT_NEAR(label.from.x(), lowerLine.from.x(), 0.5) << "in the gap";
+            EXPECT_LT(label.from.y(), lowerLine.to.y());
+        }
+    }
+}
+
 // The length's label stands in the gap of its dimension line, or, where the line is too short to
 // hold it clear of the arrowheads, beside it; the heads never cover it.
 TEST_F(VolumeTest, TheCylindersLengthLabelStandsClearOfItsArrowheads) {
