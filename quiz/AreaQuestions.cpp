@@ -230,7 +230,8 @@ void AssessmentMaths::sub8() {
     // The radius written in the working with every figure, the area by the true pi.
     const ExactDecimal radius = Half(Typed(diameter));
     const double area = PiTimes(4 * radius * radius);
-    const QString radiusText = FormatLengthDouble(radius.value());
+    // As the working writes it, with every figure: in cm, as the diameter is at most 75cm.
+    const QString radiusText = FormatTypedDouble(radius.value()) + "cm";
     RESUME_NEXT(PrintPlain(20, 40, "Sphere diameter = " + diameterText, 13));
     RESUME_NEXT(PrintPlain(20, 70, "Sphere radius = " + radiusText, 14));
 
