@@ -73,8 +73,9 @@ TEST_F(QuizTest, CylinderSurfaceWorksItsThreeAreas) {
     EXPECT_TRUE(working.textAt("End = \u03C0 \u00D7 20\u00B2 = 1256.64cm\u00B2", 10, 25));
     EXPECT_TRUE(
         working.textAt("Curved = 2 \u00D7 \u03C0 \u00D7 20 \u00D7 25 = 3141.59cm\u00B2", 10, 50));
-    EXPECT_TRUE(
-        working.textAt("Total surface = 3141.59 + 1256.64 \u00D7 2 = 5654.87cm\u00B2", 10, 75));
+    // The whole total would reach the edge of what shows with its "²": its result on the row below.
+    EXPECT_TRUE(working.textAt("Total surface = 3141.59 + 1256.64 \u00D7 2", 10, 75));
+    EXPECT_TRUE(working.textAt("= 5654.87cm\u00B2", 10, 100));
     EXPECT_EQ(
         quiz.Label1()->text(),
         "Find the total surface area of a cylinder with a radius of 20cm and length of 25cm.");
