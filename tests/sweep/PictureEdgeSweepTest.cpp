@@ -641,9 +641,10 @@ TEST_F(PictureEdgeChecks, HoldItemsInsideThePartAPictureShows) {
     print(15, 250, "a footnote whose foot is below what shows");
     print(260 - picture.textWidth("= 7.5cm²"), 100, "= 7.5cm²"); // ends inside
     print(268 - picture.textWidth("= 7.5cm²"), 120, "= 7.5cm²"); // its power cut
+    print(265 - picture.textWidth("= 7.5cm²"), 140, "= 7.5cm²"); // its width inside, "²" not
     const QSizeF shown = ShownThrough(picture, shownIn);
     EXPECT_EQ(ItemsPastTheEdge(picture, shown).size(), 2u);
-    EXPECT_EQ(ItemsPastTheEdge(picture, shown, TextsHeld::ByBothEnds).size(), 3u);
+    EXPECT_EQ(ItemsPastTheEdge(picture, shown, TextsHeld::ByBothEnds).size(), 4u);
 }
 
 TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {
