@@ -5,6 +5,7 @@
 #include "quiz/QuestionText.h"
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
@@ -12,10 +13,14 @@
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
+#include "toolkit/TextPrimitives.h"
 #include "topics/shapes/ShapePageText.h"
 
 #include <QLabel>
+#include <QRectF>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace quorinth {
 
@@ -46,6 +51,24 @@ void DrawEllipse(float mode, float x, float y, float radius, std::int32_t colour
     DrawCircle(mode, x, y, radius, colour, startDegrees * Degree, endDegrees * Degree, aspect);
 }
 
+// Prints a given value of the parallelogram in bold at its own place, or where a line of the
+// figure (the places taken) would strike it there, against the picture's right edge on the same
+// row; adds the place it takes to those taken.
+void PrintGivenClear(QPointF own, const QString& text, std::int32_t colour,
+                     std::vector<QRectF>& taken) {
+    constexpr int Size = 8;
+    constexpr double RightMargin = 5;
+    const double width = MeasureText(text, Size, true);
+    const QSizeF extent(width, CurrentSurface().textHeight() / DrawStretchY);
+    const QRectF picture = LogicalPicture();
+    const std::array<QRectF, 2> places = {
+        QRectF(own, extent),
+        QRectF(QPointF(picture.right() - RightMargin - width, own.y()), extent)};
+    const QRectF& place = places[FirstClearPlace(places, picture, taken)];
+    taken.push_back(place);
+    PrintTextWidth(ToInt16(place.left()), ToInt16(place.top()), text, colour, Size, true);
+}
+
 } // namespace
 
 void AssessmentMaths::ParallelogramAreaQuestion() {
@@ -53,8 +76,6 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
     GivenValue angle = DrawGiven(ValueKind::Angle, 45);
     GivenValue base = DrawGiven(ValueKind::Length, 100);
     GivenValue height = DrawGiven(ValueKind::Length, 50);
-    RESUME_NEXT(PrintTextWidth(20, 20, "base = " + base.text, 14, 8, true));
-    RESUME_NEXT(PrintTextWidth(20, 35, "height = " + height.text, 11, 8, true));
 
     const double area = (Typed(base.value) * Typed(height.value)).value();
     const float cosine = float(std::cos(double(angle.value * Degree)));
@@ -91,8 +112,18 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
                          RectangleColour, ""));
     RESUME_NEXT(DrawLine(Dotted, float(right.x()), 160, True, 100 + b, 160, RectangleColour, ""));
     RESUME_NEXT(DrawHorizontalDimension(100, 175, ToInt16(b / 2 - 10), 14, "base", True, True));
-    RESUME_NEXT(DrawVerticalDimension(85, 160, float((160 - right.y() - 15) / 2), 11, True,
+    constexpr float ArrowX = 85;
+    RESUME_NEXT(DrawVerticalDimension(ArrowX, 160, float((160 - right.y() - 15) / 2), 11, True,
                                       "height", True, True));
+
+    // The given values left of the figure, or right of it where the height's arrow or the figure,
+    // drawn tall, would strike them.
+    constexpr double ArrowHalfWidth = 4;
+    std::vector<QRectF> taken = {
+        QRectF(QPointF(ArrowX - ArrowHalfWidth, right.y()), QPointF(ArrowX + ArrowHalfWidth, 160)),
+        QRectF(QPointF(100, right.y()), QPointF(right.x(), 160))};
+    RESUME_NEXT(PrintGivenClear(QPointF(20, 20), "base = " + base.text, 14, taken));
+    RESUME_NEXT(PrintGivenClear(QPointF(20, 35), "height = " + height.text, 11, taken));
 
     RESUME_NEXT(AnswerOptions(AnswerKind::Area, area, "Area"));
     RESUME_NEXT(PrintPlain(20, 185, "Area = base " + Times + " height", White));
@@ -230,7 +261,8 @@ void AssessmentMaths::sub8() {
     // The radius written in the working with every figure, the area by the true pi.
     const ExactDecimal radius = Half(Typed(diameter));
     const double area = PiTimes(4 * radius * radius);
-    const QString radiusText = FormatLengthDouble(radius.value());
+    // As the working writes it, with every figure: in cm, as the diameter is at most 75cm.
+    const QString radiusText = FormatTypedDouble(radius.value()) + "cm";
     RESUME_NEXT(PrintPlain(20, 40, "Sphere diameter = " + diameterText, 13));
     RESUME_NEXT(PrintPlain(20, 70, "Sphere radius = " + radiusText, 14));
 

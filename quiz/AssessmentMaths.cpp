@@ -10,6 +10,8 @@
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -90,6 +92,21 @@ public:
 private:
     float level_;
 };
+
+// How far right of its start a text reaches on a surface in the surface's font: its width, or its
+// letters' ink where the last one overhangs that (a raised "²").
+double LettersEnd(const PictureBox& surface, const QString& text) {
+    QFont font(surface.fontName());
+    font.setPointSizeF(surface.fontSize());
+    font.setBold(surface.fontBold());
+    const QFontMetricsF metrics(font);
+    const double advance = metrics.horizontalAdvance(text);
+    const double width = surface.textWidth(text);
+    if (advance <= 0) {
+        return width;
+    }
+    return width * std::max(1.0, metrics.tightBoundingRect(text).right() / advance);
+}
 
 } // namespace
 
@@ -326,7 +343,9 @@ int AssessmentMaths::PrintStatement(int y, const QString& expression, const QStr
     const QString whole = expression + " = " + result;
     const double shownWidth =
         std::min(calcbox_->width(), picture2_->width()) / calcbox_->pixelsPerUnitX();
-    if (Left + MeasureText(whole, 8, false) <= shownWidth) {
+    // Whole where its letters end inside, a raised "²" at its end included.
+    SetTextFont(8, false);
+    if (Left + LettersEnd(*calcbox_, StripBlanks(whole)) <= shownWidth) {
         PrintPlain(Left, y, whole, White);
         return y + RowHeight;
     }

@@ -109,8 +109,9 @@ void AssessmentMaths::GradientQuestion() {
     questionTitle_ = ":   Gradient.";
     const float distance = DrawGiven(ValueKind::Length, 100).value; // AB
     const float rise = DrawGiven(ValueKind::Length, 50).value;      // BC
-    const QString distanceText = FormatLength(distance);
-    const QString riseText = FormatLength(rise);
+    // Metres from 100cm, with every figure the working divides by: "1.2141m", never "1.21m".
+    const QString distanceText = FormatLengthTyped(distance);
+    const QString riseText = FormatLengthTyped(rise);
     RESUME_NEXT(PrintPlain(30, 30, "distance AB = " + distanceText, 12));
     RESUME_NEXT(PrintPlain(30, 50, "distance BC = " + riseText, 11));
 

@@ -1,6 +1,8 @@
 #include "quiz/AssessmentMaths.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/DrawingRecord.h"
+#include "toolkit/Drawing.h"
+#include "toolkit/Formatters.h"
 
 #include <QLabel>
 #include <cmath>
@@ -62,6 +64,44 @@ TEST_F(QuizTest, TriangleAreaIsScaledToItsComponents) {
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
+// No line of the figure strikes a given value: a tall parallelogram, whose height arrow and sides
+// reach up beside the values, has them right of it; a wide one keeps them at their own places.
+TEST_F(QuizTest, ParallelogramLinesStrikeNoGivenValue) {
+    struct Case {
+        float angle;
+        float base;
+        float height;
+        bool heightMoved;
+    };
+    const Case cases[] = {
+        {60, 64.07f, 72.45f, true}, {60, 55.85f, 57.21f, true}, {67.4f, 50, 74.9f, true},
+        {45, 100, 50, false},       {30, 149.9f, 74.9f, false},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.height);
+        QueueValues({{45, shape.angle}, {100, shape.base}, {50, shape.height}});
+        setQuestion(AssessmentMaths::ParallelogramAreaNumber);
+
+        const PictureBox& picture = *quiz.Picture1();
+        const DrawingRecord figure(picture);
+        for (const QString& name : {QStringLiteral("base = "), QStringLiteral("height = ")}) {
+            const DrawRecord* given = figure.find(
+                name + FormatValue(name == u"base = " ? shape.base : shape.height, 0) + "cm");
+            ASSERT_NE(given, nullptr) << name.toStdString();
+            if (name == u"height = " || !shape.heightMoved) {
+                EXPECT_EQ(given->from.x() > 100, shape.heightMoved) << name.toStdString();
+            }
+            const QRectF place = picture.itemBounds(*given);
+            for (const DrawRecord& line : figure.of(DrawKind::Line)) {
+                EXPECT_FALSE(LineCrosses(QLineF(line.from, line.to), place))
+                    << name.toStdString() << " struck by a line from (" << line.from.x() << ", "
+                    << line.from.y() << ")";
+            }
+        }
+        EXPECT_TRUE(RecordedSkips().empty());
+    }
+}
+
 // The end and curved areas by the true pi, written with the figures the total needs.
 TEST_F(QuizTest, CylinderSurfaceWorksItsThreeAreas) {
     QueueValues({{25, 25}, {20, 20}});
@@ -73,8 +113,9 @@ TEST_F(QuizTest, CylinderSurfaceWorksItsThreeAreas) {
     EXPECT_TRUE(working.textAt("End = \u03C0 \u00D7 20\u00B2 = 1256.64cm\u00B2", 10, 25));
     EXPECT_TRUE(
         working.textAt("Curved = 2 \u00D7 \u03C0 \u00D7 20 \u00D7 25 = 3141.59cm\u00B2", 10, 50));
-    EXPECT_TRUE(
-        working.textAt("Total surface = 3141.59 + 1256.64 \u00D7 2 = 5654.87cm\u00B2", 10, 75));
+    // The whole total would reach the edge of what shows with its "²": its result on the row below.
+    EXPECT_TRUE(working.textAt("Total surface = 3141.59 + 1256.64 \u00D7 2", 10, 75));
+    EXPECT_TRUE(working.textAt("= 5654.87cm\u00B2", 10, 100));
     EXPECT_EQ(
         quiz.Label1()->text(),
         "Find the total surface area of a cylinder with a radius of 20cm and length of 25cm.");

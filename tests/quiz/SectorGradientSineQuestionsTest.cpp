@@ -104,6 +104,39 @@ TEST_F(QuizTest, GradientDrawsItsSlopeToScale) {
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
+// The picture and the question give each distance with the figures the working divides by, in
+// metres from 100cm, so that the choice marked correct follows from the distances given.
+TEST_F(QuizTest, GradientGivesTheDistancesItsWorkingDividesBy) {
+    struct Case {
+        float distance;
+        float rise;
+        QString distanceText;
+        QString riseText;
+        QString divided; // the working's fraction
+        QString divisor;
+        QString answer;
+    };
+    const Case cases[] = {
+        {121.41f, 50, "1.2141m", "50cm", "50cm", "121.41cm", "0.41"},
+        {100, 62.5f, "1m", "62.50cm", "62.50cm", "100cm", "0.63"},
+        {149.9f, 74.95f, "1.499m", "74.95cm", "74.95cm", "149.90cm", "0.50"},
+        {55.55f, 25.05f, "55.55cm", "25.05cm", "25.05cm", "55.55cm", "0.45"},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.distanceText.toStdString());
+        QueueValues({{100, given.distance}, {50, given.rise}});
+        setQuestion(AssessmentMaths::GradientNumber);
+
+        const DrawingRecord figure(*quiz.Picture1());
+        EXPECT_TRUE(figure.textAt("distance AB = " + given.distanceText, 30, 30));
+        EXPECT_TRUE(figure.textAt("distance BC = " + given.riseText, 30, 50));
+        EXPECT_TRUE(quiz.Label1()->text().contains(
+            "reached is " + given.riseText + " over a distance of " + given.distanceText + ". "));
+        EXPECT_TRUE(DrawingRecord(*quiz.Calcbox()).fraction(given.divided, given.divisor, 25, 8));
+        EXPECT_EQ(correctChoice(), given.answer);
+    }
+}
+
 TEST_F(QuizTest, SineCurveReadsItsValueAtTheAngle) {
     QueueValues({{25, 25}, {45, 45}});
     setQuestion(AssessmentMaths::SineCurveNumber);

@@ -267,16 +267,33 @@ QRectF WordingPlace(const DrawRecord& item, const PictureBox& picture) {
 // result).
 enum class TextsHeld { ByTheirStart, ByBothEnds };
 
+// Where a text's letters end: the end of its wording, or of its ink where a letter reaches past
+// that (a raised "²" at its end), measured in the text's font and scaled to its wording's box.
+double LettersEnd(const DrawRecord& item, const QRectF& wording) {
+    QFont font(item.fontName);
+    font.setPointSizeF(item.fontSize);
+    font.setBold(item.bold);
+    font.setItalic(item.italic);
+    const QFontMetricsF metrics(font);
+    const QString text = item.text.trimmed();
+    const double advance = metrics.horizontalAdvance(text);
+    if (advance <= 0) {
+        return wording.right();
+    }
+    const double inkEnd = metrics.tightBoundingRect(text).right();
+    return wording.left() + wording.width() * std::max(1.0, inkEnd / advance);
+}
+
 // What of a text is held inside the part shown: its line from its start, to the end of its
-// wording where both ends are held, down to its foot. A text of blanks shows nothing.
+// letters where both ends are held, down to its foot. A text of blanks shows nothing.
 std::optional<QRectF> HeldPartOfText(const DrawRecord& item, const PictureBox& picture,
                                      TextsHeld held) {
     if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
         return std::nullopt;
     }
     const QRectF place = picture.itemBounds(item);
-    const double end =
-        held == TextsHeld::ByBothEnds ? WordingPlace(item, picture).right() : place.left();
+    const double end = held == TextsHeld::ByBothEnds ? LettersEnd(item, WordingPlace(item, picture))
+                                                     : place.left();
     return QRectF(place.topLeft(), QPointF(end, place.bottom()));
 }
 
@@ -624,9 +641,10 @@ TEST_F(PictureEdgeChecks, HoldItemsInsideThePartAPictureShows) {
     print(15, 250, "a footnote whose foot is below what shows");
     print(260 - picture.textWidth("= 7.5cm²"), 100, "= 7.5cm²"); // ends inside
     print(268 - picture.textWidth("= 7.5cm²"), 120, "= 7.5cm²"); // its power cut
+    print(265 - picture.textWidth("= 7.5cm²"), 140, "= 7.5cm²"); // its width inside, "²" not
     const QSizeF shown = ShownThrough(picture, shownIn);
     EXPECT_EQ(ItemsPastTheEdge(picture, shown).size(), 2u);
-    EXPECT_EQ(ItemsPastTheEdge(picture, shown, TextsHeld::ByBothEnds).size(), 3u);
+    EXPECT_EQ(ItemsPastTheEdge(picture, shown, TextsHeld::ByBothEnds).size(), 4u);
 }
 
 TEST_F(PictureEdgeChecks, FindTextsPrintedOverEachOther) {

@@ -49,9 +49,11 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -369,11 +371,86 @@ QString CorrectChoice(const AssessmentMaths& quiz) {
     return {};
 }
 
+// The centimetres in one of a length's units ("cm", "m.", "km"), or nothing for a number of no
+// length: of none, of an area or of anything else.
+std::optional<statements::Value> CentimetresPerUnit(QString unit) {
+    if (unit.endsWith(u'.')) {
+        unit.chop(1);
+    }
+    static const std::map<QString, statements::Value> Lengths = {
+        {"mm", statements::Exact(1, 10)},
+        {"cm", statements::Exact(1, 1)},
+        {"m", statements::Exact(100, 1)},
+        {"km", statements::Exact(100000, 1)}};
+    const auto length = Lengths.find(unit);
+    return length == Lengths.end() ? std::nullopt : std::optional(length->second);
+}
+
+// The lengths a question gives with decimals (in its picture or its text) that its working uses
+// with more figures than they show: no number of the working is the given length, and one that the
+// given length shows rounded is ("distance AB = 1.21m" over a working that divides by 121.41). A
+// number of the working is read in its own length unit, and a bare one in centimetres or in the
+// given length's unit. Each with the line that gives it and the working's number in its unit.
+std::vector<std::pair<QString, std::string>> GivenLengthsShownRounded(const QStringList& given,
+                                                                      const QStringList& working) {
+    namespace st = statements;
+    std::vector<st::Value> centimetres; // the working's lengths, bare ones as centimetres
+    std::vector<st::Value> bare;
+    for (const st::Token& token : st::Tokens(working.join(u'\n'))) {
+        if (token.kind != st::TokenKind::Number || !token.value) {
+            continue;
+        }
+        if (token.unit.isEmpty()) {
+            bare.push_back(*token.value);
+        }
+        const std::optional<st::Value> factor =
+            CentimetresPerUnit(token.unit.isEmpty() ? QStringLiteral("cm") : token.unit);
+        if (factor) {
+            centimetres.push_back(st::Times(*token.value, *factor));
+        }
+    }
+    std::vector<std::pair<QString, std::string>> faults;
+    for (const QString& line : given) {
+        for (const st::Token& token : st::Tokens(line)) {
+            const std::optional<st::Value> factor =
+                token.kind == st::TokenKind::Number ? CentimetresPerUnit(token.unit) : std::nullopt;
+            if (!factor || !token.value || token.places <= 0) {
+                continue;
+            }
+            std::vector<st::Value> inItsUnit = bare;
+            for (const st::Value& length : centimetres) {
+                inItsUnit.push_back(*st::Divide(length, *factor));
+            }
+            st::ShownResult shown;
+            shown.value = *token.value;
+            shown.places = token.places;
+            const auto same = [&](const st::Value& worked) {
+                return st::SameValue(worked, shown.value);
+            };
+            const auto rounded = std::ranges::find_if(
+                inItsUnit, [&](const st::Value& worked) { return st::RoundsTo(worked, shown); });
+            if (std::ranges::none_of(inItsUnit, same) && rounded != inItsUnit.end()) {
+                faults.push_back(
+                    {line,
+                     "gives a length its working uses as " +
+                         QString::number(double(rounded->asLongDouble()), 'g', 15).toStdString() +
+                         token.unit.toStdString()});
+            }
+        }
+    }
+    return faults;
+}
+
 void QuizLinesSweep::checkQuestion(AssessmentMaths& quiz, std::uint32_t seed) {
     const auto report = [&](const QString& line, const std::string& what) {
         this->report(seed, line, what);
     };
     CheckLines({quiz.Picture1(), quiz.Calcbox()}, {quiz.Label1()->text()}, checked_, report);
+    const QStringList given = JoinedRows(*quiz.Picture1()) << quiz.Label1()->text();
+    for (const auto& [line, fault] :
+         GivenLengthsShownRounded(given, JoinedRowsReadingFractions(*quiz.Calcbox()))) {
+        report(line, fault);
+    }
     const QString choice = CorrectChoice(quiz);
     if (!statements::StatesResult(JoinedRowsReadingFractions(*quiz.Calcbox()), choice)) {
         report(choice, "is marked correct, and the working states no such answer");
