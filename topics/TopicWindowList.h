@@ -1,7 +1,7 @@
 #pragma once
 
 // The one list of the program's topic windows. A new window is registered here and nowhere else:
-// its header below and one line in CreateTopicWindows. The contents dispatch finds each window by
+// its header below and one line in TopicWindowMakers. The contents dispatch finds each window by
 // its name, and the page benchmark and the window contract test take every window from here.
 
 #include "topics/algebra_equations/Algebra1.h"
@@ -42,53 +42,75 @@
 #include "topics/shapes/Volume.h"
 #include "topics/statistics/DataAnalysis.h"
 
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace quorinth {
+
+// Builds a new window of the kind, with the arguments given.
+template <typename Window, auto... Arguments> std::unique_ptr<TopicWindow> MakeTopicWindow() {
+    return std::make_unique<Window>(Arguments...);
+}
+
+using TopicWindowMaker = std::unique_ptr<TopicWindow> (*)();
+
+// One maker for each kind of topic window, in the list's order: the program builds each kind once
+// (CreateTopicWindows); a test builds another window of a kind to open it afresh.
+inline std::span<const TopicWindowMaker> TopicWindowMakers() {
+    static const TopicWindowMaker makers[] = {
+        MakeTopicWindow<Algebra0>,
+        MakeTopicWindow<Algebra1>,
+        MakeTopicWindow<Algebra1Maths>,
+        MakeTopicWindow<Algebra2>,
+        MakeTopicWindow<AlgebraRules>,
+        MakeTopicWindow<AnglesParallel>,
+        MakeTopicWindow<AreaOccupied>,
+        MakeTopicWindow<BinaryArithmetic>,
+        MakeTopicWindow<BinaryNumbers>,
+        MakeTopicWindow<CircleAngles>,
+        MakeTopicWindow<ComplexNumbers>,
+        MakeTopicWindow<CompoundMeasures>,
+        MakeTopicWindow<CurvesAngleConversion>,
+        MakeTopicWindow<DataAnalysis>,
+        MakeTopicWindow<Fractions>,
+        MakeTopicWindow<Geometry>,
+        MakeTopicWindow<Graphing>,
+        MakeTopicWindow<Instr_1>,
+        MakeTopicWindow<Laws>,
+        MakeTopicWindow<LinearEquations>,
+        MakeTopicWindow<MathematicalRules>,
+        MakeTopicWindow<NumberConversion>,
+        MakeTopicWindow<NumberSystems>,
+        MakeTopicWindow<NumberTypes>,
+        MakeTopicWindow<Percentages>,
+        MakeTopicWindow<PowersIndices>,
+        MakeTopicWindow<PersonalFinance>,
+        MakeTopicWindow<RatioMaths>,
+        MakeTopicWindow<RatioMaths, RatioMaths::Edition::Ratio>,
+        MakeTopicWindow<Roots>,
+        MakeTopicWindow<SlopeTranslation>,
+        MakeTopicWindow<Simplifying>,
+        MakeTopicWindow<TriangleAngles>,
+        MakeTopicWindow<TriangleAnglesMaths>,
+        MakeTopicWindow<SurfaceAreaSymmetry>,
+        MakeTopicWindow<TriangleRatios>,
+        MakeTopicWindow<Vectors>,
+        MakeTopicWindow<Volume>,
+    };
+    return makers;
+}
 
 // Creates every topic window once, for the whole run (like the toolkit's forms), and returns
 // them; calling it again creates nothing.
 inline std::span<TopicWindow* const> CreateTopicWindows() {
-    static TopicWindow* const windows[] = {
-        new Algebra0,
-        new Algebra1,
-        new Algebra1Maths,
-        new Algebra2,
-        new AlgebraRules,
-        new AnglesParallel,
-        new AreaOccupied,
-        new BinaryArithmetic,
-        new BinaryNumbers,
-        new CircleAngles,
-        new ComplexNumbers,
-        new CompoundMeasures,
-        new CurvesAngleConversion,
-        new DataAnalysis,
-        new Fractions,
-        new Geometry,
-        new Graphing,
-        new Instr_1,
-        new Laws,
-        new LinearEquations,
-        new MathematicalRules,
-        new NumberConversion,
-        new NumberSystems,
-        new NumberTypes,
-        new Percentages,
-        new PowersIndices,
-        new PersonalFinance,
-        new RatioMaths,
-        new RatioMaths(RatioMaths::Edition::Ratio),
-        new Roots,
-        new SlopeTranslation,
-        new Simplifying,
-        new TriangleAngles,
-        new TriangleAnglesMaths,
-        new SurfaceAreaSymmetry,
-        new TriangleRatios,
-        new Vectors,
-        new Volume,
-    };
+    static const std::vector<TopicWindow*> windows = [] {
+        std::vector<TopicWindow*> made;
+        for (const TopicWindowMaker make : TopicWindowMakers()) {
+            made.push_back(make().release());
+        }
+        return made;
+    }();
     return windows;
 }
 

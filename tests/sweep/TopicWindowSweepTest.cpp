@@ -14,6 +14,9 @@
 // a negative, five to nine figures; each held to its page's limit by the page), its working shown
 // where it shows inside the picture: no text of the picture ends past its right edge.
 //
+// Every page of every window, opened in a window of its kind built afresh after the window before
+// it was closed on another page: the new window opens at the page without a fault and draws it.
+//
 // One test per window, so the windows run side by side. The test reads the skip record itself:
 // the surface's refusal of a non-finite item fails it. At these values some pages divide by 0 or
 // work out a number beyond a single or a 16-bit whole number by design; each window declares the
@@ -42,6 +45,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -356,6 +360,30 @@ TEST_P(TopicWindowSweep, LongTypedValuesStayInsideThePicture) {
         }
     }
     window().unload();
+}
+
+// Every page opened in a window of its kind built afresh, after the window before it was closed
+// on another page: the new window draws the page remembered as it is shown, before its set-up
+// gives the values their defaults, so no drawer may fault on the values a new window starts with.
+TEST_P(TopicWindowSweep, EveryPageOpensInANewWindowAfterOneClosedOnAnother) {
+    const int pages = int(window().pages().size());
+    for (int page = 0; page < pages; ++page) {
+        OpenSweptPage(window(), page);
+        const QString caption = window().caption();
+        const bool drawsOnPicture = !window().Picture1()->record().empty(); // not a chart page
+        const int closedOn = (page + 1) % pages;
+        OpenSweptPage(window(), closedOn);
+        window().unload();
+        const std::unique_ptr<TopicWindow> fresh = TopicWindowMakers()[GetParam()]();
+        OpenSweptPage(*fresh, page);
+        const std::string where =
+            "page " + std::to_string(page) + " after page " + std::to_string(closedOn);
+        EXPECT_EQ(fresh->caption(), caption) << where;
+        EXPECT_EQ(!fresh->Picture1()->record().empty(), drawsOnPicture) << where;
+        fresh->unload();
+        CurrentForm = nullptr; // the shared state names no window that went
+        CurrentPicture = nullptr;
+    }
 }
 
 // A declaration for a window that is not there would never be met nor fail.

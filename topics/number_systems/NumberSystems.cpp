@@ -293,7 +293,7 @@ NumberSystems::NumberSystems()
                     [this] {
                         firstTerm_ = -7;
                         termDifference_ = 3;
-                        termCount_ = 5;
+                        termCount_ = DefaultTermCount;
                     }},
                {.title = "Temperature Conversion Application.",
                 .draw = [this] { TempFlowchartsub(); },

@@ -105,6 +105,9 @@ private:
     void DrawMatrixColumns(std::int16_t x, std::int16_t y, const Matrix3& matrix,
                            std::int32_t colour);
 
+    // The number of terms the sequence page shows until one is typed.
+    static constexpr std::int16_t DefaultTermCount = 5;
+
     // The page values; every Proc_1 sets them back to their defaults.
     float valueX_ = 0;      // pages 5 and 6
     float valueY_ = 0;      // pages 5 and 6
@@ -114,7 +117,9 @@ private:
     float temperature_ = 0; // page 11, in degrees C or F by celsiusInput_
     float firstTerm_ = 0;   // page 10
     float termDifference_ = 0;
-    std::int16_t termCount_ = 0; // page 10, 2 to 8
+    // Page 10, 2 to 8; its default from the start, since a window built afresh draws the page it
+    // is remembered at before the page is set up, and the page divides by the count.
+    std::int16_t termCount_ = DefaultTermCount;
     // Page 3's dividend, up to nine digits: a double holds every one of them, where a single
     // would turn 999999999 into 1000000000.
     double dividend_ = 0;

@@ -126,7 +126,11 @@ Fractions::Fractions()
                           "However, percentages are based on 100 parts and so it is necessary to "
                           "find the decimal equivalent of the fraction and then multiply by 100."},
                 .values = {Whole("n", n1), denominatorValue(*this, "d", 1, d1)}},
-           }}) {}
+           }}) {
+    // A window built afresh draws the page it is remembered at before it sets the page up: the
+    // fractions start at their defaults, never with a denominator or divisor of 0.
+    setDefaults();
+}
 
 TopicWindow::PageValue Fractions::divisorValue(Fractions& window, const QString& name, int index,
                                                std::int16_t& divisor, Refusal refusal) {

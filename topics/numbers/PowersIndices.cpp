@@ -77,7 +77,9 @@ PowersIndices::PowersIndices()
                           "First find the value of each base to the power of its index, then "
                           "calculate in the ordinary way."}},
            }}) {
-    offerStandardFormButtons();
+    // The values start at their defaults: a window built afresh draws the page it is remembered
+    // at before it sets the page up, and the fractional indices divide by Index1.
+    setDefaults();
 }
 
 // The standard form page's buttons follow the choice, which ResetSharedState may have put back.

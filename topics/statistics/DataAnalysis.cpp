@@ -399,7 +399,7 @@ void DataAnalysis::setDefaults() {
     QuartileArrangeNext = False;
     CycleChoice = 0;
     MinRange = 25;
-    MaxRange = 480;
+    MaxRange = DefaultMaxRange;
     DiceValue = ToInt16(RoundHalfEven(double(RandomFraction()) * 5 + 1));
     LowerValue = -25;
     UpperValue = 50;

@@ -131,6 +131,9 @@ protected:
     void drawMedianWorking(const FrequencyAverages& averages);
     void drawModeWorking();
 
+    // The largest value of pages 6 and 7 until one is typed.
+    static constexpr float DefaultMaxRange = 480;
+
     // The window's state, as every page reads it. Whole numbers and flags are 16-bit (flags True
     // or False), counts and limits the user types are singles.
     std::int16_t CycleChoice = 0; // page 0: the average worked (1 to 3); page 3: the coins
@@ -149,7 +152,9 @@ protected:
     std::int16_t SuccessCount = 0;
     std::int16_t ResetScore = False; // page 5: the next drawing clears the score
     float MinRange = 0;              // page 6; MaxRange also page 7
-    float MaxRange = 0;
+    // Its default from the start: a window built afresh draws the page it is remembered at before
+    // it sets the page up, and page 7 scales its polygon by the range.
+    float MaxRange = DefaultMaxRange;
     std::int16_t QuartileNewValues = True;     // page 6: the next drawing draws new values
     std::int16_t QuartileArrangeNext = False;  // page 6: the next drawing is the quartile view
     std::array<std::int16_t, 11> ClassUpper{}; // page 7

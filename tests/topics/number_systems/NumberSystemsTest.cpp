@@ -1686,5 +1686,26 @@ TEST_F(NumberSystemsTest, EightTermsStandCloserSoThatTheClosingDotsEndInsideTheP
     EXPECT_TRUE(picture().textAt("Sum of the terms = 28", 100, 200));
 }
 
+// A window built afresh draws the page the window before it was closed on as it is shown, before
+// its set-up gives the values their defaults: every page must draw from the values a new window
+// starts with. Each page closed on, a new window opened at the first page draws it.
+TEST_F(NumberSystemsTest, ANewWindowOpensAfterOneClosedOnAnyPage) {
+    for (int closedOn = NumberSystems::AdditionPage;
+         closedOn <= NumberSystems::MatrixMultiplicationPage; ++closedOn) {
+        SCOPED_TRACE(closedOn);
+        openPage(closedOn);
+        window.unload();
+        {
+            NumberSystems fresh;
+            OpenTopicPage(fresh, NumberSystems::AdditionPage);
+            EXPECT_EQ(fresh.caption(), "NUMBER SYSTEMS:   Addition.");
+            EXPECT_TRUE(DrawingRecord(*fresh.Picture1()).textAt("Value a = 1234567", 450, 20));
+            fresh.unload();
+        }
+        CurrentForm = nullptr; // the shared state names no window that went
+        CurrentPicture = nullptr;
+    }
+}
+
 } // namespace
 } // namespace quorinth
