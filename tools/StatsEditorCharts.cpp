@@ -26,7 +26,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -75,6 +74,8 @@ bool RowLabelsApart(const std::vector<RowLabel>& labels, int size, std::size_t s
 // where none does, in that size every second, third, ... label from the first, as few left out as
 // keep the rest apart. They never print over each other.
 void PrintRowLabels(const std::vector<RowLabel>& labels, std::int16_t size) {
+    // A size where the labels keep apart counts as a width of 0 in a room of 0, one where they
+    // meet as 1.
     const int fitted =
         FittingSize(size, 0, [&](int points) { return RowLabelsApart(labels, points, 1) ? 0 : 1; });
     std::size_t step = 1;
