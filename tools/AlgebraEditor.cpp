@@ -218,7 +218,7 @@ QLineEdit* AlgebraEditor::ExpressionTextBox(int row) const {
     return row >= 0 && row < RowCount ? loadedControl(expressionTextBoxes_[row]) : nullptr;
 }
 
-QLabel* AlgebraEditor::Label4(int row) const {
+ResultLabel* AlgebraEditor::Label4(int row) const {
     return row >= 0 && row < RowCount ? loadedControl(label4_[row]) : nullptr;
 }
 
@@ -307,7 +307,7 @@ void AlgebraEditor::EvaluateExpressions() {
         for (int row = 0; row < RowCount; ++row) {
             suffix = ErrorSuffixes[row];
             values[row] = engine_->Eval(expressionTextBoxes_[row]->text());
-            label4_[row]->setText(ResultText(values[row]));
+            label4_[row]->showResult(ResultText(values[row]));
         }
         for (int row = 0; row < RowCount; ++row) {
             engine_->SetGlobal(ResultVariable(row), values[row]);
@@ -371,7 +371,7 @@ void AlgebraEditor::clearExpressions() {
     textInputBox_->clear();
     for (int row = 0; row < RowCount; ++row) {
         expressionTextBoxes_[row]->clear();
-        label4_[row]->clear();
+        label4_[row]->showResult({});
     }
     colourRows(-1);
 }
@@ -381,7 +381,7 @@ void AlgebraEditor::zeroValuesAndResults() {
         SetCaptionQuietly(inputLabels_[index], "0");
     }
     for (int row = 0; row < RowCount; ++row) {
-        label4_[row]->setText("0");
+        label4_[row]->showResult("0");
     }
     for (int index = 0; index < VariableCount; ++index) {
         RESUME_NEXT(engine_->ExecuteStatement(Letters[index] + " = 0"));

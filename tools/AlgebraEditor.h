@@ -7,6 +7,7 @@
 
 #include "toolkit/Form.h"
 #include "tools/ExpressionKeypad.h"
+#include "tools/ResultLabel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,7 +44,7 @@ public:
     QToolBar* Toolbar1() const { return loadedControl(toolbar_); }
     QPushButton* Command1(int row) const;
     QLineEdit* ExpressionTextBox(int row) const;
-    QLabel* Label4(int row) const;
+    ResultLabel* Label4(int row) const;
     QPushButton* ReFreshButton() const { return loadedControl(refresh_); }
     QPushButton* Clear(int index) const;
     QGroupBox* Frame() const { return loadedControl(frame_); }
@@ -92,7 +93,7 @@ private:
     QPointer<QToolBar> toolbar_;
     std::array<QPointer<QPushButton>, RowCount> command1_;
     std::array<QPointer<QLineEdit>, RowCount> expressionTextBoxes_;
-    std::array<QPointer<QLabel>, RowCount> label4_;
+    std::array<QPointer<ResultLabel>, RowCount> label4_;
     QPointer<QPushButton> refresh_;
     std::array<QPointer<QPushButton>, VariableCount> selectButtons_;
     std::array<QPointer<ValueLabel>, VariableCount> inputLabels_;

@@ -38,11 +38,9 @@ QLabel* MakeLabel(QWidget& parent, const QString& text, const QRect& twips) {
     return label;
 }
 
-QLabel* MakeResultLabel(QWidget& parent, const QRect& twips, const QFont& font) {
-    QLabel* label = MakeLabel(parent, QString(), twips);
-    label->setFont(font);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SetBackground(*label, Qt::white);
+ResultLabel* MakeResultLabel(QWidget& parent, const QRect& twips, const QFont& font) {
+    auto* label = new ResultLabel(parent, font);
+    label->setGeometry(twips);
     return label;
 }
 

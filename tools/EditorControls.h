@@ -4,6 +4,7 @@
 // and labels that show their text as plain text.
 
 #include "platform/Twips.h"
+#include "tools/ResultLabel.h"
 
 #include <QColor>
 #include <QFont>
@@ -42,8 +43,9 @@ QFrame* MakePanel(QWidget& parent, const QRect& twips);
 QPushButton* MakeButton(QWidget& parent, const QString& caption, const QRect& twips);
 // A label showing its text as plain text, never as markup.
 QLabel* MakeLabel(QWidget& parent, const QString& text, const QRect& twips);
-// A white label with a border: where an editor shows a result.
-QLabel* MakeResultLabel(QWidget& parent, const QRect& twips, const QFont& font);
+// Where an editor shows a result (see ResultLabel).
+ResultLabel* MakeResultLabel(QWidget& parent, const QRect& twips, const QFont& font);
+
 QLineEdit* MakeTextBox(QWidget& parent, const QRect& twips, const QFont& font);
 // A bordered value label in the given colours.
 ValueLabel* MakeValueLabel(QWidget& parent, int index, const QRect& twips, const QColor& back,

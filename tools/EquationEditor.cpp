@@ -40,7 +40,7 @@ EquationEditor::EquationEditor()
                       EquationTextBox()->clear();
                   }
                   if (Label4()) {
-                      Label4()->clear();
+                      Label4()->showResult({});
                   }
               }}) {
     setSize(WindowWidth, WindowHeight);
@@ -137,7 +137,7 @@ void EquationEditor::EvaluateEquation() {
         return;
     }
     try {
-        label4_->setText(ResultText(engine_->Eval(equationTextBox_->text())));
+        label4_->showResult(ResultText(engine_->Eval(equationTextBox_->text())));
     } catch (const StatementFailed&) {
         ShowMessage("Please re-check your entry", "Equation evaluation error.");
     }
@@ -173,13 +173,13 @@ void EquationEditor::Enter_Click() {
 // The result taken to two decimals in single precision; the expression and the variables stay
 // as they are. A result beyond the single range reads "too large".
 void EquationEditor::Rounding_Click() {
-    const WorkedValue single = Worked(LeadingNumber(label4_->text()));
+    const WorkedValue single = Worked(LeadingNumber(label4_->result()));
     if (!single.value) {
-        label4_->setText(single.word);
+        label4_->showResult(single.word);
         return;
     }
     const auto rounded = float(RoundHalfEven(double(*single.value) * 100) / 100);
-    label4_->setText(ListingText(rounded));
+    label4_->showResult(ListingText(rounded));
 }
 
 } // namespace quorinth

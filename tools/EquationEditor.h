@@ -7,6 +7,7 @@
 
 #include "toolkit/Form.h"
 #include "tools/ExpressionKeypad.h"
+#include "tools/ResultLabel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +43,7 @@ public:
     QPushButton* Enter() const { return loadedControl(enter_); }
     QPushButton* Rounding() const { return loadedControl(rounding_); }
     QLabel* Label1() const { return loadedControl(label1_); }
-    QLabel* Label4() const { return loadedControl(label4_); }
+    ResultLabel* Label4() const { return loadedControl(label4_); }
     QLabel* Label5() const { return loadedControl(label5_); }
     // The window's engine, while it is loaded.
     ScriptControl* ScriptControl1() const { return engine_.get(); }
@@ -73,7 +74,7 @@ private:
     QPointer<QPushButton> enter_;
     QPointer<QLabel> label1_;
     QPointer<QLabel> label5_;
-    QPointer<QLabel> label4_;
+    QPointer<ResultLabel> label4_;
     QPointer<QPushButton> rounding_;
     std::array<QPointer<QPushButton>, VariableCount> selectButtons_;
     std::array<QPointer<ValueLabel>, VariableCount> inputLabels_;

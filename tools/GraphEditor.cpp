@@ -306,7 +306,7 @@ QLineEdit* GraphEditor::EquationTextBox(int row) const {
     return row >= 0 && row < ExpressionCount ? loadedControl(equationTextBoxes_[row]) : nullptr;
 }
 
-QLabel* GraphEditor::Label4(int row) const {
+ResultLabel* GraphEditor::Label4(int row) const {
     return row >= 0 && row < ExpressionCount ? loadedControl(label4_[row]) : nullptr;
 }
 

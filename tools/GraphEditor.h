@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "toolkit/Form.h"
 #include "tools/ExpressionKeypad.h"
+#include "tools/ResultLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,7 +68,7 @@ public:
     QCheckBox* Check2() const { return loadedControl(check2_); }
     QLabel* Label1(int row) const;
     QLineEdit* EquationTextBox(int row) const;
-    QLabel* Label4(int row) const;
+    ResultLabel* Label4(int row) const;
     QPushButton* ReFreshButton() const { return loadedControl(refresh_); }
     QPushButton* Clear(int index) const;
     QPushButton* Examples() const { return loadedControl(examples_); }
@@ -134,7 +135,7 @@ private:
     QPointer<QCheckBox> check2_;
     std::array<QPointer<QLabel>, ExpressionCount> label1_;
     std::array<QPointer<QLineEdit>, ExpressionCount> equationTextBoxes_;
-    std::array<QPointer<QLabel>, ExpressionCount> label4_;
+    std::array<QPointer<ResultLabel>, ExpressionCount> label4_;
     QPointer<QPushButton> refresh_;
     std::array<QPointer<QPushButton>, VariableCount> selectButtons_;
     std::array<QPointer<ValueLabel>, VariableCount> inputLabels_;

@@ -107,7 +107,7 @@ bool GraphEditor::evaluateAtX() {
         for (int row = 0; row < ExpressionCount; ++row) {
             suffix = RowSuffixes[row];
             const ScriptValue value = engine_->Eval(equationTextBoxes_[row]->text());
-            label4_[row]->setText(" = " + ShownY(value, check2_->isChecked()));
+            label4_[row]->showResult(" = " + ShownY(value, check2_->isChecked()));
         }
         return true;
     } catch (const StatementFailed&) {

@@ -99,7 +99,8 @@ private:
     void DrawCumulativeFrequency();
     void DrawPieChart();
     void captionChart(int type);
-    float drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values) const;
+    float drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values,
+                        const QString& title) const;
     void drawTicks(float pitch) const;
     // The box plot above the cumulative polygon, its texts kept clear of the polygon's points and
     // lines.

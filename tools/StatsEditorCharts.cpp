@@ -5,18 +5,22 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arcs.h"
 #include "toolkit/Arithmetic.h"
+#include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/ValueLabel.h"
+#include "tools/ResultLabel.h"
 #include "tools/StatsEditor.h"
 
 #include <QLineF>
 #include <QPoint>
 #include <QRectF>
+#include <QSizeF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -41,6 +45,46 @@ void DrawAxes(const QString& horizontal = "r480") {
 
 void PrintRowLabel(float x, const QString& text, std::int16_t size) {
     PrintCentred(ToInt16(x), RowLabelTop, text, 0, size, False, NoDecoration);
+}
+
+// A row label: the x it is centred on and its text.
+struct RowLabel {
+    float x;
+    QString text;
+};
+
+// True where every step-th label from the first keeps a blank's width from the next one shown.
+bool RowLabelsApart(const std::vector<RowLabel>& labels, int size, std::size_t step) {
+    const int gap = BlankWidth(size, false);
+    for (std::size_t next = step; next < labels.size(); next += step) {
+        const RowLabel& label = labels[next - step];
+        const float reach = float(MeasureText(label.text, size, false) +
+                                  MeasureText(labels[next].text, size, false)) /
+                                2 +
+                            float(gap);
+        if (std::abs(labels[next].x - label.x) < reach) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The row labels under the axis, fitted as the topic charts fit theirs: in the size given where
+// they keep apart, else in the largest smaller size down to SmallestFittedSize where they do, and
+// where none does, in that size every second, third, ... label from the first, as few left out as
+// keep the rest apart. They never print over each other.
+void PrintRowLabels(const std::vector<RowLabel>& labels, std::int16_t size) {
+    // A size where the labels keep apart counts as a width of 0 in a room of 0, one where they
+    // meet as 1.
+    const int fitted =
+        FittingSize(size, 0, [&](int points) { return RowLabelsApart(labels, points, 1) ? 0 : 1; });
+    std::size_t step = 1;
+    while (step < labels.size() && !RowLabelsApart(labels, fitted, step)) {
+        ++step;
+    }
+    for (std::size_t index = 0; index < labels.size(); index += step) {
+        RESUME_NEXT(PrintRowLabel(labels[index].x, labels[index].text, std::int16_t(fitted)));
+    }
 }
 
 void PrintAxisTitle(const QString& title) {
@@ -79,9 +123,59 @@ void PrintDensityFormula(const std::vector<Bar>& bars) {
     PrintFraction(Left, row, Size, label, 0, True, numerator, denominator, bold);
 }
 
-void PrintValueLabel(std::int16_t x, std::int16_t top, const QString& text) {
-    std::int16_t bold = False;
-    PrintRight(x, top, text, 0, 8, bold);
+// The vertical axis title's column: from x 4, as wide as its widest letter in size 8, bold.
+constexpr std::int16_t VerticalTitleLeft = 4;
+constexpr std::int16_t VerticalTitleSize = 8;
+
+// Where the value labels beside the vertical title may start: a little right of its column.
+float VerticalTitleRight(const QString& title) {
+    constexpr int Gap = 2;
+    int widest = 0;
+    for (const QChar letter : title) {
+        widest = std::max<int>(widest, MeasureText(QString(letter), VerticalTitleSize, true));
+    }
+    return float(VerticalTitleLeft + widest + Gap);
+}
+
+// A value label: its top and its text.
+struct AxisValue {
+    std::int16_t top;
+    QString text;
+};
+
+constexpr std::int16_t ValueLabelSize = 8;
+
+// The value labels, right-aligned at x right, all in one size between left and right: in size 8
+// where they fit, else in the largest smaller size down to SmallestFittedSize where they do, and
+// where none does, that size with a label too wide written with as many figures as fit and its
+// exponent. They are never cut at the picture's edge nor print over the axis title.
+void PrintValueLabels(float left, std::int16_t right, const std::vector<AxisValue>& labels) {
+    const float room = float(right) - left;
+    const auto widest = [&](int size, const std::vector<QString>& texts) {
+        int width = 0;
+        for (const QString& text : texts) {
+            width = std::max<int>(width, MeasureText(text, size, false));
+        }
+        return width;
+    };
+    std::vector<QString> texts;
+    for (const AxisValue& label : labels) {
+        texts.push_back(label.text);
+    }
+    const int size =
+        FittingSize(ValueLabelSize, int(room), [&](int points) { return widest(points, texts); });
+    for (int figures = 7; figures > 0 && widest(size, texts) > room; --figures) {
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            const QString& text = labels[index].text;
+            texts[index] =
+                MeasureText(text, size, false) > room ? WithFewerFigures(text, figures) : text;
+        }
+    }
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        std::int16_t bold = False;
+        RESUME_NEXT(
+            PrintRight(right, labels[index].top, texts[index], 0, std::int16_t(size), bold));
+    }
 }
 
 // A box from (x, AxisY), width wide, up to height.
@@ -141,9 +235,10 @@ double StatsEditor::captionNumber(int column, int row) const {
     return LeadingNumber(cell(column, row)->caption());
 }
 
-// The value axis: its maximum rounded up to a multiple of 10 and labelled in tenths. Returns the
-// units per value.
-float StatsEditor::drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values) const {
+// The value axis: its maximum rounded up to a multiple of 10 and labelled in tenths, clear of the
+// vertical title. Returns the units per value.
+float StatsEditor::drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values,
+                                 const QString& title) const {
     int maximum = 0;
     for (int row = 0; row <= LastRow; ++row) {
         maximum = std::max<int>(maximum, values[row]);
@@ -153,9 +248,11 @@ float StatsEditor::drawValueAxis(const std::array<std::int16_t, RowCount + 1>& v
     }
     const int step = int(RoundHalfEven(maximum / 10.0));
     const float scale = ValueRange / float(maximum == 0 ? 1 : maximum);
+    std::vector<AxisValue> labels;
     for (int label = 0; label <= 10; ++label) {
-        RESUME_NEXT(PrintValueLabel(40, ToInt16(390 - 37 * label), QString::number(label * step)));
+        labels.push_back({std::int16_t(390 - 37 * label), QString::number(label * step)});
     }
+    PrintValueLabels(VerticalTitleRight(title), 40, labels);
     return scale;
 }
 
@@ -170,16 +267,20 @@ void StatsEditor::DrawFrequencyPolygon() {
     std::int16_t titleTop = 160;
     PrintVertical(4, titleTop, "Frequency", 0);
     RESUME_NEXT(DrawAxes());
-    const float scale = drawValueAxis(FreqData);
+    const float scale = drawValueAxis(FreqData, "Frequency");
     const float pitch = AxisLength / float(LastRow);
     drawTicks(pitch);
     RESUME_NEXT(PrintAxisTitle("Data Values x"));
     const auto point = [&](int row) {
         return QPointF(AxisLeft + row * pitch, AxisY - FreqData[row] * scale);
     };
+    std::vector<RowLabel> labels;
+    for (int row = 0; row <= LastRow; ++row) {
+        labels.push_back({float(point(row).x()), ShortText(ValueData[row])});
+    }
+    PrintRowLabels(labels, 8);
     for (int row = 0; row <= LastRow; ++row) {
         const QPointF at = point(row);
-        RESUME_NEXT(PrintRowLabel(float(at.x()), ShortText(ValueData[row]), 8));
         if (row < LastRow) {
             const QPointF next = point(row + 1);
             RESUME_NEXT(DrawLine(0, float(at.x()), float(at.y()), -1, float(next.x()),
@@ -193,17 +294,21 @@ void StatsEditor::DrawGroupedPolygon() {
     captionChart(GroupedPolygon);
     std::int16_t titleTop = 160;
     PrintVertical(4, titleTop, "Frequency", 0);
-    const float scale = drawValueAxis(FreqData);
+    const float scale = drawValueAxis(FreqData, "Frequency");
     const float pitch = AxisLength / float(LastRow + 1);
     drawTicks(pitch);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2."));
     const auto point = [&](int row) {
         return QPointF(AxisLeft + pitch / 2 + row * pitch, AxisY - FreqData[row] * scale);
     };
+    std::vector<RowLabel> labels;
+    for (int row = 0; row <= LastRow; ++row) {
+        labels.push_back(
+            {float(point(row).x()), Values(row)->caption() + "-" + Values1(row)->caption()});
+    }
+    PrintRowLabels(labels, rowLabelSize());
     for (int row = 0; row <= LastRow; ++row) {
         const QPointF at = point(row);
-        RESUME_NEXT(PrintRowLabel(
-            float(at.x()), Values(row)->caption() + "-" + Values1(row)->caption(), rowLabelSize()));
         RESUME_NEXT(
             DrawColumn(AxisLeft + row * pitch, pitch, FreqData[row] * scale, 6, "B", DashDotLine));
         if (row < LastRow) {
@@ -221,16 +326,18 @@ void StatsEditor::DrawBarChart() {
     std::int16_t titleTop = 160;
     PrintVertical(4, titleTop, "Frequency", 0);
     RESUME_NEXT(DrawAxes());
-    const float scale = drawValueAxis(FreqData);
+    const float scale = drawValueAxis(FreqData, "Frequency");
     const float pitch = AxisLength / float(LastRow + 1);
     drawTicks(pitch);
     std::int16_t bold = True;
     RESUME_NEXT(PrintText(290, TitleTop, "Labels", 0, 8, bold, NoDecoration));
+    std::vector<RowLabel> labels;
     for (int row = 0; row <= LastRow; ++row) {
         const float centre = AxisLeft + pitch / 2 + row * pitch;
-        RESUME_NEXT(PrintRowLabel(centre, Values(row)->caption(), rowLabelSize()));
+        labels.push_back({centre, Values(row)->caption()});
         RESUME_NEXT(DrawColumn(centre - 7, 15, FreqData[row] * scale, 6, "BF"));
     }
+    PrintRowLabels(labels, rowLabelSize());
 }
 
 // Equal classes: the bars stand in frequency, the labels read frequency density.
@@ -249,30 +356,32 @@ void StatsEditor::DrawHistogram() {
     }
     const float step = maximum / 10;
     const float scale = ValueRange / (maximum == 0 ? 1 : maximum);
+    const QString title = span != 0 ? "Frequency Density" : "Frequency";
+    std::vector<AxisValue> densities;
     float value = 0;
     for (int label = 0; label <= 10; ++label) {
-        RESUME_NEXT(PrintValueLabel(40, ToInt16(390 - 37 * label), FormatValue(value / width, 0)));
+        densities.push_back({std::int16_t(390 - 37 * label), FormatValue(value / width, 0)});
         value += step;
     }
+    PrintValueLabels(VerticalTitleRight(title), 40, densities);
     const float pitch = AxisLength / float(LastRow + 1);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
     std::vector<Bar> bars;
+    std::vector<RowLabel> labels;
     for (int row = 0; row <= LastRow; ++row) {
         const float x = AxisLeft + row * pitch;
         bars.push_back({x, pitch, frequencies[row] * scale});
         RESUME_NEXT(DrawColumn(x, pitch, frequencies[row] * scale, 14, "BF"));
         RESUME_NEXT(DrawColumn(x, pitch, frequencies[row] * scale, 0, "B"));
-        RESUME_NEXT(PrintRowLabel(x, ShortText(ValueData[row]), rowLabelSize()));
+        labels.push_back({x, ShortText(ValueData[row])});
     }
-    RESUME_NEXT(PrintRowLabel(AxisLeft + (LastRow + 1) * pitch,
-                              ShortText(width + ValueData[LastRow]), rowLabelSize()));
+    labels.push_back({AxisLeft + (LastRow + 1) * pitch, ShortText(width + ValueData[LastRow])});
+    PrintRowLabels(labels, rowLabelSize());
     std::int16_t titleTop = span != 0 ? 110 : 140;
     if (span != 0) {
         RESUME_NEXT(PrintDensityFormula(bars));
-        PrintVertical(4, titleTop, "Frequency Density", 0);
-    } else {
-        PrintVertical(4, titleTop, "Frequency", 0);
     }
+    PrintVertical(VerticalTitleLeft, titleTop, title, 0);
 }
 
 // Unequal classes: the bars share the 480 units by class width and stand in frequency density,
@@ -292,12 +401,13 @@ void StatsEditor::DrawUnequalHistogram() {
     std::int16_t titleTop = 110;
     PrintVertical(4, titleTop, "Frequency Density", 0);
     RESUME_NEXT(DrawAxes());
-    const float scale = drawValueAxis(FreqData);
+    const float scale = drawValueAxis(FreqData, "Frequency Density");
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
     float x = AxisLeft;
     std::vector<Bar> bars;
+    std::vector<RowLabel> labels;
     for (int row = 0; row <= LastRow; ++row) {
-        RESUME_NEXT(PrintRowLabel(x, ShortText(ValueData[row]), rowLabelSize()));
+        labels.push_back({x, ShortText(ValueData[row])});
         if (total == 0) {
             continue; // no width to share
         }
@@ -307,6 +417,7 @@ void StatsEditor::DrawUnequalHistogram() {
         RESUME_NEXT(DrawColumn(x, width, FreqData[row] * scale, 0, "B"));
         x += width;
     }
+    PrintRowLabels(labels, rowLabelSize());
     RESUME_NEXT(PrintDensityFormula(bars));
 }
 
@@ -571,16 +682,21 @@ void StatsEditor::DrawCumulativeFrequency() {
     std::int16_t bold = True;
     RESUME_NEXT(PrintText(5, 2, "Cumulative Frequency", 0, 8, bold, NoDecoration));
     RESUME_NEXT(DrawAxes("r520"));
+    std::vector<AxisValue> values;
     float value = 0;
     for (int label = 0; label <= 10; ++label) {
         // Each label stands where its value is plotted, 10 units above its level.
-        RESUME_NEXT(PrintValueLabel(45, ToInt16(390 - 35 * label), FormatValue(value, 0)));
+        values.push_back({std::int16_t(390 - 35 * label), FormatValue(value, 0)});
         value += total / 10;
     }
-    const std::int16_t labelSize = LastRow < 11 ? 8 : 6;
+    PrintValueLabels(0, 45, values);
+    std::vector<RowLabel> labels;
+    for (int row = 0; row <= LastRow; ++row) {
+        labels.push_back({float(points[row].x()), ShortText(Value1Data[row])});
+    }
+    PrintRowLabels(labels, LastRow < 11 ? 8 : 6);
     for (int row = 0; row <= LastRow; ++row) {
         const QPointF at = points[row];
-        RESUME_NEXT(PrintRowLabel(float(at.x()), ShortText(Value1Data[row]), labelSize));
         if (row < LastRow) {
             const QPointF next = points[row + 1];
             RESUME_NEXT(DrawLine(0, float(at.x()), float(at.y()), -1, float(next.x()),
@@ -728,37 +844,107 @@ void StatsEditor::drawCumulativeTable() const {
     }
 }
 
+namespace {
+
+constexpr QPointF PieCentre(300, 220);
+constexpr double PieRadius = 180;
+constexpr std::int16_t PieLabelPoints = 7;
+constexpr double PieLabelRow = 7;
+
+// A slice's label: its caption over its frequency.
+struct PieLabel {
+    QString caption;
+    QString value;
+};
+
+// What a label covers with its two lines centred on x, the caption's top 7 units above y and the
+// value's 7 below: its size, and its box at a place.
+QSizeF PieLabelSize(const PieLabel& label) {
+    const double width = std::max(MeasureText(label.caption, PieLabelPoints, false),
+                                  MeasureText(label.value, PieLabelPoints, false));
+    return {width, 2 * PieLabelRow + CurrentSurface().textHeight()};
+}
+
+QRectF PieLabelBox(const QSizeF& size, const QPointF& at) {
+    return {QPointF(at.x() - size.width() / 2, at.y() - PieLabelRow), size};
+}
+
+bool ClearOfThePie(const QRectF& box) {
+    const QPointF nearest(std::clamp(PieCentre.x(), box.left(), box.right()),
+                          std::clamp(PieCentre.y(), box.top(), box.bottom()));
+    return QLineF(PieCentre, nearest).length() > PieRadius;
+}
+
+// The label's own place, then the places around it that keep clear of the pie, nearest first, in
+// steps of a few units.
+std::vector<QPointF> PieLabelPlaces(const QSizeF& size, const QPointF& at) {
+    constexpr int Step = 3;
+    constexpr int Steps = 50;
+    std::vector<QPointF> places;
+    for (int across = -Steps; across <= Steps; ++across) {
+        for (int down = -Steps; down <= Steps; ++down) {
+            const QPointF place = at + QPointF(across * Step, down * Step);
+            if (ClearOfThePie(PieLabelBox(size, place))) {
+                places.push_back(place);
+            }
+        }
+    }
+    std::ranges::stable_sort(places, {},
+                             [&](const QPointF& place) { return QLineF(at, place).length(); });
+    places.insert(places.begin(), at);
+    return places;
+}
+
+// The label at the first of its places inside the picture and clear of the labels taken, which
+// it joins: the labels of slices too thin to keep them apart stand beside one another.
+void PrintPieLabel(const PieLabel& label, const QPointF& at, std::vector<QRectF>& taken) {
+    const QSizeF size = PieLabelSize(label);
+    const std::vector<QPointF> places = PieLabelPlaces(size, at);
+    std::vector<QRectF> boxes;
+    for (const QPointF& place : places) {
+        boxes.push_back(PieLabelBox(size, place));
+    }
+    const std::size_t chosen = FirstClearPlace(boxes, LogicalPicture(), taken);
+    const QPointF& place = places[chosen];
+    taken.push_back(boxes[chosen]);
+    RESUME_NEXT(PrintCentred(ToInt16(place.x()), ToInt16(place.y() - PieLabelRow), label.caption, 0,
+                             PieLabelPoints, False, NoDecoration));
+    RESUME_NEXT(PrintCentred(ToInt16(place.x()), ToInt16(place.y() + PieLabelRow), label.value, 0,
+                             PieLabelPoints, False, NoDecoration));
+}
+
+} // namespace
+
 // Slice i runs from 360 C(i-1) / T to 360 C(i) / T degrees of the exact cumulative sums, so the
 // last ends at 360; a row of frequency 0 draws no slice but keeps its labels, and a slice that
 // starts at 0 degrees is drawn from 0.001 degrees.
 void StatsEditor::DrawPieChart() {
     captionChart(PieChart);
-    constexpr float CentreX = 300;
-    constexpr float CentreY = 220;
+    const auto centreX = float(PieCentre.x());
+    const auto centreY = float(PieCentre.y());
     std::int32_t total = 0;
     for (int row = 0; row <= LastRow; ++row) {
         total += FreqData[row];
     }
     const double degreesPerUnit = 360.0 / (total == 0 ? 1 : total);
+    std::vector<QRectF> taken;
     std::int32_t running = 0;
     for (int row = 0; row <= LastRow; ++row) {
         const double start = running * degreesPerUnit;
         running += FreqData[row];
         const double end = row == LastRow && total != 0 ? 360.0 : running * degreesPerUnit;
         const double middle = (start + end) / 2 * DoubleRadiansPerDegree;
-        const float labelX = float(RoundHalfEven(CentreX + 200 * std::cos(middle)));
-        const float labelY = float(RoundHalfEven(CentreY - 200 * std::sin(middle)));
-        RESUME_NEXT(PrintCentred(ToInt16(labelX), ToInt16(labelY - 7), Values(row)->caption(), 0, 7,
-                                 False, NoDecoration));
-        RESUME_NEXT(PrintCentred(ToInt16(labelX), ToInt16(labelY + 7),
-                                 QString::number(FreqData[row]), 0, 7, False, NoDecoration));
+        const QPointF at(RoundHalfEven(centreX + 200 * std::cos(middle)),
+                         RoundHalfEven(centreY - 200 * std::sin(middle)));
+        PrintPieLabel({Values(row)->caption(), QString::number(FreqData[row])}, at, taken);
         if (end > start) { // a negative frequency draws no slice either
-            RESUME_NEXT(DrawArc(CentreX, CentreY, 180, row, float(start * DoubleRadiansPerDegree),
+            RESUME_NEXT(DrawArc(centreX, centreY, float(PieRadius), row,
+                                float(start * DoubleRadiansPerDegree),
                                 float(end * DoubleRadiansPerDegree),
                                 {.mode = -4, .zeroStart = float(0.001 * DoubleRadiansPerDegree)}));
         }
     }
-    RESUME_NEXT(DrawCircle(0, CentreX, CentreY, 180, 0));
+    RESUME_NEXT(DrawCircle(0, centreX, centreY, float(PieRadius), 0));
 }
 
 } // namespace quorinth

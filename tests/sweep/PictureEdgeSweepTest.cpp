@@ -46,10 +46,22 @@
 #include "toolkit/Form.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
+#include "tools/AlgebraEditor.h"
+#include "tools/EquationEditor.h"
+#include "tools/GraphEditor.h"
+#include "tools/ResultLabel.h"
+#include "tools/StatsEditor.h"
 #include "topics/TopicWindowList.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -725,6 +737,218 @@ TEST_P(QuizPictureEdgeSweep, FigureAndWorkingStayInsideWhatIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(EveryQuestion, QuizPictureEdgeSweep, EveryQuestionNumber(),
                          QuestionTestName);
+
+// The editors' results and the statistics editor's charts, with their samples loaded and at large,
+// small and negative values: every result box holds its text whole, its width inside the box from
+// where the label sets it and its line, raised parts and tails included, inside the box's height;
+// every text of a chart lies inside the picture by both its ends and prints over no other.
+
+// The values typed into the editors' variables, each into every variable in turn.
+const QString EditorValuesTyped[] = {"999999999999999", "0.0000001", "-999999999999999", "-0.3333"};
+
+// Expressions whose results run long: large, small and negative, in exponent form and not.
+const QString LongResults[] = {"2^70",    "-2 / 3 * 1E-20", "1 / 7 / 50000", "-1000000 / 3",
+                               "-2^1000", "1 / 3 * 1E-300", "a * b * c * d", "a / b - 1 / 3"};
+
+// Where a result box's text does not read whole, what shows and why; nothing where it does.
+std::optional<std::string> ResultNotWhole(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const int indent = label.indent() < 0 && label.frameWidth() > 0
+                           ? metrics.horizontalAdvance(u'x') / 2
+                           : std::max(label.indent(), 0);
+    const QRect room = label.contentsRect();
+    const int width = metrics.horizontalAdvance(label.text());
+    if (indent + width <= room.width() && metrics.height() <= room.height()) {
+        return std::nullopt;
+    }
+    return QStringLiteral("\"%1\" needs %2 by %3 pixels of a box of %4 by %5")
+        .arg(label.text())
+        .arg(indent + width)
+        .arg(metrics.height())
+        .arg(room.width())
+        .arg(room.height())
+        .toStdString();
+}
+
+class EditorResultsSweep : public WindowTest {
+protected:
+    // Every result box holds its text whole.
+    static void checkResults(const std::vector<const QLabel*>& boxes, const std::string& where) {
+        for (const QLabel* box : boxes) {
+            if (const auto fault = ResultNotWhole(*box)) {
+                ADD_FAILURE() << where << ": " << *fault;
+            }
+        }
+    }
+
+    static void typeValue(QPushButton& button, const QString& typed) {
+        button.click();
+        TheInputForm().InputValue()->setText(typed);
+        TheInputForm().OK()->click();
+    }
+};
+
+TEST_F(EditorResultsSweep, EquationEditorResultsReadWhole) {
+    EquationEditor editor;
+    frame.editor_Click(0);
+    for (const QString& typed : EditorValuesTyped) {
+        for (int variable = 0; variable < 6; ++variable) {
+            typeValue(*editor.SelectButton(variable), typed);
+        }
+        for (const QString& expression : LongResults) {
+            editor.EquationTextBox()->setText(expression);
+            editor.Enter()->click();
+            checkResults({editor.Label4()}, "Equation Editor, " + expression.toStdString() +
+                                                " with every value " + typed.toStdString());
+            editor.Rounding()->click();
+            checkResults({editor.Label4()}, "Equation Editor, " + expression.toStdString() +
+                                                " rounded with every value " + typed.toStdString());
+        }
+    }
+    editor.unload();
+}
+
+TEST_F(EditorResultsSweep, AlgebraEditorResultsReadWhole) {
+    ParagraphBreak = "\n\n";
+    AlgebraEditor editor;
+    frame.editor_Click(6);
+    std::vector<const QLabel*> results;
+    for (int row = 0; row < AlgebraEditor::RowCount; ++row) {
+        results.push_back(editor.Label4(row));
+    }
+    editor.Clear(0)->click(); // the sample expressions
+    editor.Clear(1)->click(); // the sample values
+    checkResults(results, "Algebra Editor, the samples");
+    for (const QString& typed : EditorValuesTyped) {
+        for (int variable = 0; variable < AlgebraEditor::VariableCount; ++variable) {
+            typeValue(*editor.SelectButton(variable), typed);
+        }
+        checkResults(results, "Algebra Editor, the sample expressions with every value " +
+                                  typed.toStdString());
+        for (int row = 0; row < AlgebraEditor::RowCount; ++row) {
+            editor.ExpressionTextBox(row)->setText(LongResults[row]);
+        }
+        editor.ReFreshButton()->click();
+        checkResults(results,
+                     "Algebra Editor, long results with every value " + typed.toStdString());
+        editor.Clear(0)->click();
+        editor.Clear(0)->click();
+    }
+    editor.unload();
+}
+
+TEST_F(EditorResultsSweep, GraphEditorResultsReadWhole) {
+    GraphEditor editor;
+    frame.editor_Click(2);
+    const std::vector<const QLabel*> results{editor.Label4(0), editor.Label4(1), editor.Label4(2)};
+    for (const bool formatY : {false, true}) {
+        if (editor.Check2()->isChecked() != formatY) {
+            editor.Check2()->click();
+        }
+        const std::string format = formatY ? ", Format y" : "";
+        checkResults(results, "Graph Editor, the defaults" + format);
+        for (const QString& typed : EditorValuesTyped) {
+            for (int variable = 0; variable < 7; ++variable) {
+                typeValue(*editor.SelectButton(variable), typed);
+            }
+            checkResults(results, "Graph Editor, every value " + typed.toStdString() + format);
+        }
+        for (std::size_t first = 0; first < std::size(LongResults); first += 3) {
+            for (int row = 0; row < 3; ++row) {
+                editor.EquationTextBox(row)->setText(
+                    LongResults[(first + std::size_t(row)) % std::size(LongResults)]);
+            }
+            editor.ReFreshButton()->click();
+            checkResults(results, "Graph Editor, long results from " +
+                                      LongResults[first].toStdString() + format);
+        }
+    }
+    editor.unload();
+}
+
+// Entries typed into the statistics editor's table, each case into every chart whose table takes
+// them, from the table as the chart lays it out: the classes from a first class as wide as 1000 or
+// 50000 and of width 0, the frequencies with one at the 16-bit limit, first or among the last.
+struct TableEntry {
+    StatsEditor::Column column;
+    int row;
+    QString typed;
+};
+
+// A case, and the reason the unequal histogram skips a statement for in it (empty for none): it
+// sums the class widths in 16 bits, so a class 50000 wide is left out of the sum.
+struct TableTyped {
+    std::vector<TableEntry> entries;
+    std::string unequalHistogramSkip;
+};
+
+const TableTyped TablesTyped[] = {
+    {{}, ""},
+    {{{StatsEditor::Values1Column, 0, "1000"}}, ""},
+    {{{StatsEditor::Values1Column, 0, "50000"}}, "Overflow"},
+    {{{StatsEditor::Values1Column, 0, "1"}}, ""},
+    {{{StatsEditor::ValuesColumn, 3, "50000"}, {StatsEditor::Values1Column, 3, "99999"}},
+     "Overflow"},
+    {{{StatsEditor::FreqColumn, 0, "32767"}}, ""},
+    {{{StatsEditor::FreqColumn, 12, "32767"}}, ""},
+};
+
+// The texts of a chart that pass the picture's edges at either end or print over another.
+std::vector<std::string> ChartTextFaults(const PictureBox& picture) {
+    std::vector<std::string> faults;
+    for (const DrawRecord& item : picture.record()) {
+        const std::optional<QRectF> held = HeldPartOfText(item, picture, TextsHeld::ByBothEnds);
+        if (held && ReachPastEdges(*held, WholePicture(picture)) > EdgeTolerance(item, picture)) {
+            faults.push_back(DescribedPlace(item, *held) + " passes the picture's edges");
+        }
+    }
+    std::ranges::move(TextsOverEachOther(picture), std::back_inserter(faults));
+    return faults;
+}
+
+TEST_F(EditorResultsSweep, StatisticsChartLabelsReadWhole) {
+    StatsEditor editor;
+    const auto enter = [&](const TableEntry& entry) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.cell(entry.column, entry.row), &release);
+        TheInputForm().InputValue()->setText(entry.typed);
+        TheInputForm().OK()->click();
+    };
+    const auto takes = [&](const std::vector<TableEntry>& table) {
+        return std::ranges::all_of(table, [&](const TableEntry& entry) {
+            return editor.cell(entry.column, entry.row)->isEnabled();
+        });
+    };
+    for (int type = StatsEditor::FrequencyPolygon; type <= StatsEditor::PieChart; ++type) {
+        for (const TableTyped& table : TablesTyped) {
+            frame.editor_Click(4);
+            editor.Combo1()->setCurrentIndex(type);
+            emit editor.Combo1()->activated(type);
+            if (!takes(table.entries)) {
+                editor.unload();
+                continue;
+            }
+            const ExpectedSkip skip(
+                type == StatsEditor::UnequalHistogram ? table.unequalHistogramSkip : std::string());
+            QStringList typed;
+            for (const TableEntry& entry : table.entries) {
+                enter(entry);
+                typed << QStringLiteral("column %1 row %2 at %3")
+                             .arg(int(entry.column))
+                             .arg(entry.row)
+                             .arg(entry.typed);
+            }
+            for (const std::string& fault : ChartTextFaults(*editor.Picture1())) {
+                ADD_FAILURE() << StatsEditor::chartTypeName(type).toStdString() << ", "
+                              << (typed.isEmpty() ? "as opened" : typed.join(", ").toStdString())
+                              << ": " << fault;
+            }
+            TheInputForm().unload();
+            editor.unload();
+        }
+    }
+}
 
 } // namespace
 } // namespace quorinth
