@@ -51,6 +51,19 @@ QString TenThousandthsText(std::int64_t tenThousandths) {
     return ShortText(double(tenThousandths) / TenThousandths);
 }
 
+// The total of squared deviations Q, given as N × Q, as the standard deviation's line √(Q / N)
+// writes it: with every figure where Q has four decimals at most (a whole number of
+// ten-thousandths), else with the fewest figures from two for which the line gives the deviation
+// shown.
+QString TotalOfSquaresText(std::int64_t countTimesSquares, int count, double deviation) {
+    if (countTimesSquares * std::int64_t(TenThousandths) % count == 0) {
+        return TenThousandthsText(countTimesSquares * std::int64_t(TenThousandths) / count);
+    }
+    return FiguresFor(double(countTimesSquares) / count, Shown, [&](double written) {
+        return Cents(std::sqrt(written / count)) == deviation;
+    });
+}
+
 // The formula of a step: printed by the caller, then its name 10 units right of where it ends.
 void StepName(int y, const QString& name) {
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), y, name, 8, Size, NotBold));
@@ -248,21 +261,25 @@ void DataAnalysis::Samplingsub() {
         RESUME_NEXT(PrintTextWidth(10, 142, "more ...", 4, Size, NotBold));
     }
 
-    // The statistics, each line worked from the numbers it shows: the total of squared
-    // deviations and the root of N are written to two decimals, and the standard deviation and
-    // the score are worked from what is written.
-    double sum = 0;
-    double sumOfSquares = 0;
+    // The statistics. The standard deviation is the true one of the sales, worked from the exact
+    // total of squared deviations, N × Q = N × SUM(X²) - SUM(X)², in whole numbers. Its line
+    // writes the total with every figure where it has four decimals at most, else with the
+    // figures that give the same deviation at its places (3.333 for 10/3, where 3.33 gave 0.74
+    // for the true 0.75). The root of N is written to two decimals and the score worked from
+    // what its line shows.
+    std::int64_t sum = 0;
+    std::int64_t sumOfSquares = 0;
     for (int k = 1; k <= count; ++k) {
         sum += sales[k];
-        sumOfSquares += double(sales[k]) * sales[k];
+        sumOfSquares += std::int64_t(sales[k]) * sales[k];
     }
-    const double mean = sum / count;
-    const double squares = Cents(sumOfSquares - sum * sum / count);
-    const double deviation = Cents(std::sqrt(squares / count));
+    const double mean = double(sum) / count;
+    const std::int64_t countTimesSquares = count * sumOfSquares - sum * sum;
+    const double deviation = Cents(std::sqrt(double(countTimesSquares)) / count);
+    const QString squaresText = TotalOfSquaresText(countTimesSquares, count, deviation);
     const double rootOfCount = Cents(std::sqrt(double(count)));
     // Equal sales have no spread: the score lies beyond every row of the table.
-    const bool noSpread = deviation == 0;
+    const bool noSpread = countTimesSquares == 0;
     const double score = noSpread ? std::numeric_limits<double>::infinity()
                                   : Cents(DecimalValue(Tolerance) * rootOfCount / deviation);
     const QString scoreText = noSpread ? TooLargeResult : Shown(score);
@@ -301,7 +318,7 @@ void DataAnalysis::Samplingsub() {
     beginWorking();
     SkipFailure([&] {
         std::int16_t bold = 0;
-        PrintRootFraction(10, 30, Size, "Standard Deviation", WorkingColour, True, Shown(squares),
+        PrintRootFraction(10, 30, Size, "Standard Deviation", WorkingColour, True, squaresText,
                           Shown(count), bold);
         PrintTextWidth(RightOfLast(10), 30, " = " + Shown(deviation), WorkingColour, Size, NotBold);
     });

@@ -248,6 +248,31 @@ TEST_F(SamplingPageTest, EqualSalesHaveNoSpreadAndAScoreTooLarge) {
     expectNoInvalidNumber();
 }
 
+// The standard deviation is the true one of the sales, and its line √(Q / N) is true as shown: the
+// total of squared deviations is written with every figure where it has four decimals at most,
+// else with the figures that give that deviation. A total written to two decimals gave 3.33 and
+// 0.74 for the first row (true 10/3 and 0.7454), 8.86 and 1.13 for the second (true 62/7 and
+// 1.1249), and 0.88 for the third's exact 0.875.
+TEST_F(SamplingPageTest, TheDeviationIsTheTrueOneOfTheSales) {
+    struct Case {
+        std::vector<int> sales;
+        QString total;
+        QString deviation;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 1, 1, 1, 3}, "3.333", "= 0.75"},
+        {{1, 1, 1, 1, 2, 3, 4}, "8.857", "= 1.12"},
+        {{2, 2, 2, 2, 2, 2, 2, 3}, "0.875", "= 0.33"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.total.toStdString());
+        openWithShops(int(test.sales.size()));
+        drawSales(test.sales);
+        EXPECT_TRUE(working().has(test.total));
+        EXPECT_TRUE(working().textOnRow(test.deviation, 30));
+    }
+}
+
 // A typed tolerance is labelled and written with every digit typed wherever the page works with it;
 // one the two decimals spell keeps them.
 TEST_F(SamplingPageTest, ATypedToleranceIsWrittenAsTyped) {
