@@ -155,5 +155,37 @@ TEST(LineForms, FindAChangeOfUnitNotWritten) {
     }
 }
 
+TEST(LineForms, FindASumOrDifferenceWrittenRounded) {
+    for (const char* line :
+         {"Sum = 0.0002 + 50000 = 50000", "Sum = 0.004 - 3 = (-3)", "x = 1.005 - 0.001 = 1",
+          "Answer = +0.0002 - +100 = (-100)", "Answer = (-100) + +0.0002 = (-99.99)",
+          "12.345 - 2.5 = 9.85", "1234567.89 + 0.005 = 1234567.90"}) {
+        EXPECT_FALSE(InexactWrittenSums(line).isEmpty()) << line;
+    }
+    for (const char* line :
+         {"Sum = 0.0002 + 50000 = 50000.0002", "Answer = +63.20 - +51.723 = +11.477",
+          "23.60 - 13.50 = 10.10", "Check   (-2.996) + 3 = 0.004", "0.0002 + 50000 ≈ 50000",
+          // Past fifteen figures the sum is written rounded to them.
+          "23.60 - 1000000000000000 = (-999999999999976)", "Total wage = 449.115 + 92.38 = £541.50",
+          "0.45 × 1.5 = 0.68", "5% + 2.5% = 8%", "- 0.5 + 2 = 2"}) {
+        EXPECT_TRUE(InexactWrittenSums(line).isEmpty()) << line;
+    }
+}
+
+TEST(LineForms, FindACheckNotWorkedFromTheAnswerShown) {
+    const std::map<double, QString> fromAnother = {
+        {250, "Rules for Subtraction. Sum = 0.004 - 3"},
+        {270, "= (-3)"},
+        {295, "(-x) - (-y) same as (-x) + y Check   (-2.996) + 3 = 0.004"}};
+    EXPECT_EQ(ChecksNotFromTheAnswer(fromAnother).size(), 1);
+    const std::map<double, QString> fromTheAnswer = {
+        {250, "Sum = 0.004 - 3"}, {270, "= (-2.996)"}, {295, "Check   (-2.996) + 3 = 0.004"}};
+    EXPECT_TRUE(ChecksNotFromTheAnswer(fromTheAnswer).isEmpty());
+    const std::map<double, QString> rounded = {
+        {270, "= (-999999999999976)"},
+        {295, "Check   (-999999999999976) + 1000000000000000 ≈ 23.60"}};
+    EXPECT_TRUE(ChecksNotFromTheAnswer(rounded).isEmpty());
+}
+
 } // namespace
 } // namespace quorinth::forms
