@@ -17,9 +17,10 @@
 // - A change of unit not written: a bare number followed by a value in a unit that differs from
 //   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
 //   number in hundredths changes no unit ("0.5 = 50%").
-// - A sum or difference of shown numbers written rounded: "0.0002 + 50000 = 50000", which holds at
-//   its last place but is not the sum. A sum of decimals is exact and is written with every figure
-//   it has, up to the fifteen a double holds right; a sum of money is paid to the penny.
+// - A written sum or difference of two numbers, named as a sum, an answer or a check, written
+//   rounded: "Sum = 0.0002 + 50000 = 50000", which holds at its last place but is not the sum. A
+//   sum of decimals is exact and is written with every figure it has, up to the fifteen a double
+//   holds right. (A result worked on from a sum, a measure and a sum of money keep their places.)
 // - A check of a sum or difference worked from another value than the answer shown: "Check
 //   (-2.996) + 3 = 0.004" on a page whose answer reads "= (-3)".
 
@@ -276,17 +277,22 @@ inline std::optional<int> FiguresOfDecimal(const statements::Value& value) {
     return figures;
 }
 
-// The statements of a line that write a sum or difference of shown numbers other than exactly,
-// where the exact value has no more than the fifteen figures a double holds right: "0.0002 + 50000
-// = 50000". A sum of money and a statement with "≈" are passed by.
+// The statements of a line that write a sum or difference of two shown numbers without a unit,
+// which the line names as a sum, an answer or a check, other than exactly, where the exact value
+// has no more than the fifteen figures a double holds right: "Sum = 0.0002 + 50000 = 50000". A
+// sum of money and a statement with "≈" are passed by.
 inline QStringList InexactWrittenSums(const QString& line) {
     constexpr int DoubleFigures = 15;
+    static const QRegularExpression Named(QStringLiteral(R"(\b(Sum|Answer|Check)\b)"));
     QStringList found;
     if (line.contains(u'£') || line.contains(u'$')) {
         return found;
     }
     const QStringList parts = line.split(u'=');
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        if (!Named.match(parts.mid(0, i + 1).join(u'=')).hasMatch()) {
+            continue;
+        }
         QString resultPart = parts[i + 1].trimmed();
         if (resultPart.startsWith(u'+')) {
             resultPart.remove(0, 1); // a value's own sign, as the directed numbers write it
@@ -297,7 +303,7 @@ inline QStringList InexactWrittenSums(const QString& line) {
         }
         const std::optional<std::vector<statements::Value>> operands =
             SumOperands(parts[i], result->unit);
-        if (!operands) {
+        if (!operands || operands->size() != 2 || !result->unit.isEmpty()) {
             continue;
         }
         statements::Value sum = statements::Exact(0, 1);

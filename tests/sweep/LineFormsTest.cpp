@@ -157,17 +157,21 @@ TEST(LineForms, FindAChangeOfUnitNotWritten) {
 
 TEST(LineForms, FindASumOrDifferenceWrittenRounded) {
     for (const char* line :
-         {"Sum = 0.0002 + 50000 = 50000", "Sum = 0.004 - 3 = (-3)", "x = 1.005 - 0.001 = 1",
+         {"Sum = 0.0002 + 50000 = 50000", "Sum = 0.004 - 3 = (-3)", "Sum = 1.005 - 0.001 = 1",
           "Answer = +0.0002 - +100 = (-100)", "Answer = (-100) + +0.0002 = (-99.99)",
-          "12.345 - 2.5 = 9.85", "1234567.89 + 0.005 = 1234567.90"}) {
+          "Check   9.85 + 2.50 = 12.345", "Sum = 1234567.89 + 0.005 = 1234567.90"}) {
         EXPECT_FALSE(InexactWrittenSums(line).isEmpty()) << line;
     }
     for (const char* line :
          {"Sum = 0.0002 + 50000 = 50000.0002", "Answer = +63.20 - +51.723 = +11.477",
-          "23.60 - 13.50 = 10.10", "Check   (-2.996) + 3 = 0.004", "0.0002 + 50000 ≈ 50000",
+          "Sum = 23.60 - 13.50 = 10.10", "Check   (-2.996) + 3 = 0.004",
+          "Sum = 0.0002 + 50000 ≈ 50000",
           // Past fifteen figures the sum is written rounded to them.
-          "23.60 - 1000000000000000 = (-999999999999976)", "Total wage = 449.115 + 92.38 = £541.50",
-          "0.45 × 1.5 = 0.68", "5% + 2.5% = 8%", "- 0.5 + 2 = 2"}) {
+          "Sum = 23.60 - 1000000000000000 = (-999999999999976)",
+          // Money, a measure, a result worked on from a sum and a sum not named keep their places.
+          "Sum = 449.115 + 92.38 = £541.50", "Sum = 104.336 - 85.713 = 18.62cm²",
+          "Answer = 9 + 6 - 2 + 0.0125 = 13.01", "Resultant real value = 2.675 + (-6.9) = (-4.23)",
+          "Sum = 0.45 × 1.5 = 0.68", "Sum = 5% + 2.5% = 8%", "Sum = - 0.5 + 2 = 2"}) {
         EXPECT_TRUE(InexactWrittenSums(line).isEmpty()) << line;
     }
 }
