@@ -14,15 +14,15 @@
 // - A sine, cosine or tangent stated as exactly 1 where the numbers shown give another value:
 //   "Cos (0.0125) = 1". (A value or an angle stated as 0 where it is not, "tan⁻¹(8.333104E-08) =
 //   0.00°", the statement check finds: a result under 0.1 keeps three figures.)
-// - A change of unit not written: a bare number followed by a value in a unit that differs from
-//   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
-//   number in hundredths changes no unit ("0.5 = 50%").
 // - A written sum or difference of two numbers, named as a sum, an answer or a check, written
 //   rounded: "Sum = 0.0002 + 50000 = 50000", which holds at its last place but is not the sum. A
 //   sum of decimals is exact and is written with every figure it has, up to the fifteen a double
 //   holds right. (A result worked on from a sum, a measure and a sum of money keep their places.)
 // - A check of a sum or difference worked from another value than the answer shown: "Check
 //   (-2.996) + 3 = 0.004" on a page whose answer reads "= (-3)".
+// - A change of unit not written: a bare number followed by a value in a unit that differs from
+//   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
+//   number in hundredths changes no unit ("0.5 = 50%").
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
@@ -177,34 +177,6 @@ inline QStringList InexactStatedAsOne(const QString& line) {
     return found;
 }
 
-// The steps of a line from a bare number to a value in a unit it does not name, where the value
-// differs from the number: "1536 = 1.54kg", "0.0167 = 1mins"; not "1536g = 1.54kg", "70.96 =
-// 70.96R" or "0.5 = 50%".
-inline QStringList UnitChangesUnwritten(const QString& line) {
-    static const QRegularExpression BareNumber(
-        QStringLiteral(R"(^\s*(\(\s*[-−][\d.]+(E[+-]\d+)?\s*\)|[-−]?[\d.]*\d(E[+-]\d+)?)\s*$)"));
-    QStringList found;
-    const QStringList parts = line.split(u'=');
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        if (!BareNumber.match(parts[i]).hasMatch() || StatesNoEquality(parts[i])) {
-            continue;
-        }
-        const std::optional<ShownResult> number = LeadingResult(parts[i]);
-        const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
-        if (!number || !result || result->unit.isEmpty()) {
-            continue;
-        }
-        const bool sameValue = RoundsTo(number->value, *result);
-        const bool hundredths =
-            result->unit == u"%" &&
-            RoundsTo(statements::Times(number->value, statements::Exact(100, 1)), *result);
-        if (!sameValue && !hundredths) {
-            found << parts[i].trimmed() + " = " + result->text;
-        }
-    }
-    return found;
-}
-
 // The operands of a written sum or difference: the numbers after the last word of a part, each
 // with its sign, joined by "+" and "-" ("23.60 - 13.50", "(-5) + +63.20": a value's own "+" as
 // the directed numbers write it). None when the part is not only that, or a number names a
@@ -341,6 +313,34 @@ inline QStringList ChecksNotFromTheAnswer(const std::map<double, QString>& rows)
         }
         if (!shown) {
             found << line.trimmed();
+        }
+    }
+    return found;
+}
+
+// The steps of a line from a bare number to a value in a unit it does not name, where the value
+// differs from the number: "1536 = 1.54kg", "0.0167 = 1mins"; not "1536g = 1.54kg", "70.96 =
+// 70.96R" or "0.5 = 50%".
+inline QStringList UnitChangesUnwritten(const QString& line) {
+    static const QRegularExpression BareNumber(
+        QStringLiteral(R"(^\s*(\(\s*[-−][\d.]+(E[+-]\d+)?\s*\)|[-−]?[\d.]*\d(E[+-]\d+)?)\s*$)"));
+    QStringList found;
+    const QStringList parts = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        if (!BareNumber.match(parts[i]).hasMatch() || StatesNoEquality(parts[i])) {
+            continue;
+        }
+        const std::optional<ShownResult> number = LeadingResult(parts[i]);
+        const std::optional<ShownResult> result = LeadingResult(parts[i + 1]);
+        if (!number || !result || result->unit.isEmpty()) {
+            continue;
+        }
+        const bool sameValue = RoundsTo(number->value, *result);
+        const bool hundredths =
+            result->unit == u"%" &&
+            RoundsTo(statements::Times(number->value, statements::Exact(100, 1)), *result);
+        if (!sameValue && !hundredths) {
+            found << parts[i].trimmed() + " = " + result->text;
         }
     }
     return found;
