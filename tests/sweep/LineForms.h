@@ -14,6 +14,12 @@
 // - A sine, cosine or tangent stated as exactly 1 where the numbers shown give another value:
 //   "Cos (0.0125) = 1". (A value or an angle stated as 0 where it is not, "tan⁻¹(8.333104E-08) =
 //   0.00°", the statement check finds: a result under 0.1 keeps three figures.)
+// - A written sum or difference of two numbers, named as a sum, an answer or a check, written
+//   rounded: "Sum = 0.0002 + 50000 = 50000", which holds at its last place but is not the sum. A
+//   sum of decimals is exact and is written with every figure it has, up to the fifteen a double
+//   holds right. (A result worked on from a sum, a measure and a sum of money keep their places.)
+// - A check of a sum or difference worked from another value than the answer shown: "Check
+//   (-2.996) + 3 = 0.004" on a page whose answer reads "= (-3)".
 // - A change of unit not written: a bare number followed by a value in a unit that differs from
 //   it ("= 1536 = 1.54kg", where "1536g = 1.54kg" says what changed). A percentage that is the
 //   number in hundredths changes no unit ("0.5 = 50%").
@@ -176,6 +182,147 @@ inline QStringList InexactStatedAsOne(const QString& line) {
     return found;
 }
 
+// The operands of a written sum or difference: the numbers after the last word of a part, each
+// with its sign, joined by "+" and "-" ("23.60 - 13.50", "(-5) + +63.20": a value's own "+" as
+// the directed numbers write it). None when the part is not only that, or a number names a
+// percentage or a unit other than the result's.
+inline std::optional<std::vector<statements::Value>> SumOperands(const QString& part,
+                                                                 const QString& resultUnit) {
+    using statements::TokenKind;
+    const std::vector<statements::Token> tokens = statements::Tokens(part);
+    std::size_t at = tokens.size();
+    while (at > 0 && tokens[at - 1].kind != TokenKind::Word) {
+        --at;
+    }
+    std::vector<statements::Value> operands;
+    int sign = 1;
+    bool expectOperand = true;
+    // Only a value's own "+" may stand first: a "-" first is an operand drawn apart.
+    if (at < tokens.size() && tokens[at].kind == TokenKind::Sign && tokens[at].sign != u'+') {
+        return std::nullopt;
+    }
+    const auto isNumber = [&](std::size_t index) {
+        const statements::Token& token = tokens[index];
+        return token.kind == TokenKind::Number && token.value && !token.percent &&
+               (token.unit.isEmpty() || token.unit == resultUnit);
+    };
+    for (; at < tokens.size(); ++at) {
+        const statements::Token& token = tokens[at];
+        const bool bracketedNegative = token.kind == TokenKind::Open && at + 3 < tokens.size() &&
+                                       tokens[at + 1].kind == TokenKind::Sign &&
+                                       tokens[at + 1].sign == u'-' && isNumber(at + 2) &&
+                                       tokens[at + 3].kind == TokenKind::Close;
+        if (token.kind == TokenKind::Sign && (token.sign == u'+' || token.sign == u'-')) {
+            sign = expectOperand ? sign : 1;
+            sign *= token.sign == u'-' ? -1 : 1;
+            expectOperand = true;
+        } else if (expectOperand && (isNumber(at) || bracketedNegative)) {
+            const std::size_t number = bracketedNegative ? at + 2 : at;
+            operands.push_back(statements::Times(
+                statements::Exact(bracketedNegative ? -sign : sign, 1), *tokens[number].value));
+            at += bracketedNegative ? 3 : 0;
+            sign = 1;
+            expectOperand = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (expectOperand || operands.size() < 2) {
+        return std::nullopt;
+    }
+    return operands;
+}
+
+// The significant figures of an exact decimal value (trailing zeros not counted), or none where it
+// has no decimal of fewer than forty places.
+inline std::optional<int> FiguresOfDecimal(const statements::Value& value) {
+    constexpr int MostPlaces = 40;
+    statements::Whole scaled = value.numerator < 0 ? -value.numerator : value.numerator;
+    for (int places = 0; scaled % value.denominator != 0; ++places) {
+        if (places == MostPlaces || !statements::Multiply(scaled, 10, scaled)) {
+            return std::nullopt;
+        }
+    }
+    statements::Whole digits = scaled / value.denominator;
+    while (digits != 0 && digits % 10 == 0) {
+        digits /= 10;
+    }
+    int figures = 0;
+    for (; digits != 0; digits /= 10) {
+        ++figures;
+    }
+    return figures;
+}
+
+// The statements of a line that write a sum or difference of two shown numbers without a unit,
+// which the line names as a sum, an answer or a check, other than exactly, where the exact value
+// has no more than the fifteen figures a double holds right: "Sum = 0.0002 + 50000 = 50000". A
+// sum of money and a statement with "≈" are passed by.
+inline QStringList InexactWrittenSums(const QString& line) {
+    constexpr int DoubleFigures = 15;
+    static const QRegularExpression Named(QStringLiteral(R"(\b(Sum|Answer|Check)\b)"));
+    QStringList found;
+    if (line.contains(u'£') || line.contains(u'$')) {
+        return found;
+    }
+    const QStringList parts = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        if (!Named.match(parts.mid(0, i + 1).join(u'=')).hasMatch()) {
+            continue;
+        }
+        QString resultPart = parts[i + 1].trimmed();
+        if (resultPart.startsWith(u'+')) {
+            resultPart.remove(0, 1); // a value's own sign, as the directed numbers write it
+        }
+        const std::optional<ShownResult> result = LeadingResult(resultPart);
+        if (StatesNoEquality(parts[i]) || !result) {
+            continue;
+        }
+        const std::optional<std::vector<statements::Value>> operands =
+            SumOperands(parts[i], result->unit);
+        if (!operands || operands->size() != 2 || !result->unit.isEmpty()) {
+            continue;
+        }
+        statements::Value sum = statements::Exact(0, 1);
+        for (const statements::Value& operand : *operands) {
+            sum = statements::Add(sum, operand, 1);
+        }
+        const std::optional<int> figures = sum.exact ? FiguresOfDecimal(sum) : std::nullopt;
+        if (figures && *figures <= DoubleFigures && !statements::SameValue(sum, result->value)) {
+            found << parts[i].trimmed() + " = " + result->text;
+        }
+    }
+    return found;
+}
+
+// The check rows of a sum or difference ("Check   10.10 + 13.50 = 23.60", or "≈" where the answer
+// is shown rounded) whose first number is no result the other rows show: the check is worked from
+// another value than the answer shown.
+inline QStringList ChecksNotFromTheAnswer(const std::map<double, QString>& rows) {
+    static const QRegularExpression Check(QStringLiteral(
+        R"(Check\.?\s+(\(\s*[-−][\d.]+(E[+-]\d+)?\s*\)|[-−]?[\d.]*\d(E[+-]\d+)?)\s*[+\-−][^=≈]*[=≈])"));
+    QStringList found;
+    for (const auto& [y, line] : rows) {
+        const QRegularExpressionMatch check = Check.match(line);
+        if (!check.hasMatch()) {
+            continue;
+        }
+        const std::optional<ShownResult> checked = LeadingResult(check.captured(1));
+        bool shown = false;
+        for (const auto& [otherY, other] : rows) {
+            const QStringList parts = other.split(QRegularExpression(QStringLiteral("[=≈]")));
+            for (qsizetype i = 1; otherY != y && i < parts.size() && checked && !shown; ++i) {
+                const std::optional<ShownResult> result = LeadingResult(parts[i]);
+                shown = result && result->text == checked->text;
+            }
+        }
+        if (!shown) {
+            found << line.trimmed();
+        }
+    }
+    return found;
+}
+
 // The steps of a line from a bare number to a value in a unit it does not name, where the value
 // differs from the number: "1536 = 1.54kg", "0.0167 = 1mins"; not "1536g = 1.54kg", "70.96 =
 // 70.96R" or "0.5 = 50%".
@@ -321,6 +468,15 @@ FaultsOfForm(const PictureBox& surface, const std::map<double, QString>& rows) {
     std::vector<std::pair<QString, std::string>> faults;
     for (const QString& line : OpenLines(surface, rows)) {
         faults.emplace_back(line, "is left open: it ends with \"=\" and no value");
+    }
+    for (const QString& line : statements::JoiningStatementsBelow(LinesOf(rows))) {
+        for (const QString& statement : InexactWrittenSums(line)) {
+            faults.emplace_back(line, "writes " + statement.toStdString() +
+                                          " rounded, where the sum is exact");
+        }
+    }
+    for (const QString& line : ChecksNotFromTheAnswer(rows)) {
+        faults.emplace_back(line, "checks the sum from another value than the answer shown");
     }
     for (const auto& [y, line] : rows) {
         for (const QString& number : CutExponentForms(line)) {

@@ -195,5 +195,41 @@ TEST(LineForms, FindAChangeOfUnitNotWritten) {
     }
 }
 
+TEST(LineForms, FindASumOrDifferenceWrittenRounded) {
+    for (const char* line :
+         {"Sum = 0.0002 + 50000 = 50000", "Sum = 0.004 - 3 = (-3)", "Sum = 1.005 - 0.001 = 1",
+          "Answer = +0.0002 - +100 = (-100)", "Answer = (-100) + +0.0002 = (-99.99)",
+          "Check   9.85 + 2.50 = 12.345", "Sum = 1234567.89 + 0.005 = 1234567.90"}) {
+        EXPECT_FALSE(InexactWrittenSums(line).isEmpty()) << line;
+    }
+    for (const char* line :
+         {"Sum = 0.0002 + 50000 = 50000.0002", "Answer = +63.20 - +51.723 = +11.477",
+          "Sum = 23.60 - 13.50 = 10.10", "Check   (-2.996) + 3 = 0.004",
+          "Sum = 0.0002 + 50000 ≈ 50000",
+          // Past fifteen figures the sum is written rounded to them.
+          "Sum = 23.60 - 1000000000000000 = (-999999999999976)",
+          // Money, a measure, a result worked on from a sum and a sum not named keep their places.
+          "Sum = 449.115 + 92.38 = £541.50", "Sum = 104.336 - 85.713 = 18.62cm²",
+          "Answer = 9 + 6 - 2 + 0.0125 = 13.01", "Resultant real value = 2.675 + (-6.9) = (-4.23)",
+          "Sum = 0.45 × 1.5 = 0.68", "Sum = 5% + 2.5% = 8%", "Sum = - 0.5 + 2 = 2"}) {
+        EXPECT_TRUE(InexactWrittenSums(line).isEmpty()) << line;
+    }
+}
+
+TEST(LineForms, FindACheckNotWorkedFromTheAnswerShown) {
+    const std::map<double, QString> fromAnother = {
+        {250, "Rules for Subtraction. Sum = 0.004 - 3"},
+        {270, "= (-3)"},
+        {295, "(-x) - (-y) same as (-x) + y Check   (-2.996) + 3 = 0.004"}};
+    EXPECT_EQ(ChecksNotFromTheAnswer(fromAnother).size(), 1);
+    const std::map<double, QString> fromTheAnswer = {
+        {250, "Sum = 0.004 - 3"}, {270, "= (-2.996)"}, {295, "Check   (-2.996) + 3 = 0.004"}};
+    EXPECT_TRUE(ChecksNotFromTheAnswer(fromTheAnswer).isEmpty());
+    const std::map<double, QString> rounded = {
+        {270, "= (-999999999999976)"},
+        {295, "Check   (-999999999999976) + 1000000000000000 ≈ 23.60"}};
+    EXPECT_TRUE(ChecksNotFromTheAnswer(rounded).isEmpty());
+}
+
 } // namespace
 } // namespace quorinth::forms

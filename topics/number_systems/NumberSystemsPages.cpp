@@ -6,6 +6,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Arithmetic.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageStyle.h"
@@ -268,6 +269,17 @@ void NumberSystems::FurtherDivisionsub() {
 
 namespace {
 
+// A sum or difference of typed decimals, which is exact: written with every figure it has
+// ("50000.0002", "(-2.996)"; "10.10" where the typed values' form spells it), or, where it has
+// more figures than a double holds right, as FormatValueDouble writes it rounded.
+QString ExactSumText(const ExactDecimal& exact) {
+    const auto holds = [&exact](double written) {
+        return (ExactDecimal::OfDecimal(written) - exact).isZero();
+    };
+    const QString figures = FiguresFor(exact.value(), FormatValueDouble, holds);
+    return holds(ShownNumber(figures)) ? figures : FormatValueDouble(exact.value());
+}
+
 // "+" before a value greater than 0, nothing before 0 or a negative value (written in brackets).
 QString SignPrefix(double value) {
     return value > 0 ? QStringLiteral("+") : QString();
@@ -423,16 +435,16 @@ void NumberSystems::DrawCount(bool negative) {
 void NumberSystems::FurtherAdditionsub() {
     const float x = valueX_;
     const float y = valueY_;
-    // The sum of the decimals typed, written from the double: every figure it has, none padded.
-    const double sum = DecimalValue(x) + DecimalValue(y);
+    // The sum of the decimals typed, exact: every figure it has.
+    const ExactDecimal sum = ExactDecimal::Of(x) + ExactDecimal::Of(y);
     float result = 0;
-    RESUME_NEXT(result = ToSingle(sum));
+    RESUME_NEXT(result = ToSingle(sum.value()));
     const QString textX = FormatTyped(x);
     const QString textY = FormatTyped(y);
     RESUME_NEXT(PrintTextWidth(50, 10, "Value x = " + textX, 9, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 30, "Value y = " + textY, 12, 10, Bold));
     RESUME_NEXT(PrintTextWidth(50, 50, "Sum = " + textX + " + " + textY, 2, 10, Bold));
-    RESUME_NEXT(PrintTextWidth(50, 70, "= " + FormatValueDouble(sum), 2, 10, Bold));
+    RESUME_NEXT(PrintTextWidth(50, 70, "= " + ExactSumText(sum), 2, 10, Bold));
 
     float scale = 0;
     RESUME_NEXT(scale = BarScale(80, {x, y}));
@@ -479,26 +491,27 @@ void NumberSystems::FurtherAdditionsub() {
 void NumberSystems::FurtherSubtractionsub() {
     const float x = valueX_;
     const float y = valueY_;
-    // The difference of the decimals typed, exact: the check adds y back to it as shown.
-    const double difference = DecimalValue(x) - DecimalValue(y);
+    // The difference of the decimals typed, exact: every figure it has.
+    const ExactDecimal difference = ExactDecimal::Of(x) - ExactDecimal::Of(y);
     float result = 0;
-    RESUME_NEXT(result = ToSingle(difference));
+    RESUME_NEXT(result = ToSingle(difference.value()));
     const QString textX = FormatTyped(x);
     const QString textY = FormatTyped(y);
-    const QString textResult = FormatValueDouble(difference);
-    // The check adds y back to the difference as shown: exact where the difference has all its
-    // places within a double's fifteen figures, else rounded, and then only near x.
-    const QString checkedDifference =
-        ExactResult(difference, std::max(DecimalsOf(x), DecimalsOf(y)));
-    const QString checkSign = EqualsOrNear(ShownNumber(checkedDifference) + DecimalValue(y), x);
+    const QString textResult = ExactSumText(difference);
+    // The check adds y back to the difference as shown: x, unless the difference has more figures
+    // than a double holds right and is shown rounded; then only near x.
+    const bool checkHolds = (ExactDecimal::OfDecimal(ShownNumber(textResult)) +
+                             ExactDecimal::Of(y) - ExactDecimal::Of(x))
+                                .isZero();
+    const QString checkSign = checkHolds ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
 
     DrawSignAxis(110, 8, NotBold, "", {30, 192, 352});
     RESUME_NEXT(PrintTextWidth(300, 210, "Value x = " + textX, 5, 10, Bold));
     RESUME_NEXT(PrintTextWidth(300, 230, "Value y = " + textY, 12, 10, Bold));
     PrintFittedLine(300, 250, "Sum = " + textX + " - " + textY, 9, 10, Bold);
     RESUME_NEXT(PrintTextWidth(300, 270, "= " + textResult, 9, 10, Bold));
-    PrintFittedLine(350, 295, "Check   " + checkedDifference + " + " + textY + checkSign + textX, 1,
-                    8, NotBold);
+    PrintFittedLine(350, 295, "Check   " + textResult + " + " + textY + checkSign + textX, 1, 8,
+                    NotBold);
 
     float scale = 0;
     RESUME_NEXT(scale = BarScale(220, {x, y, result}));
@@ -540,9 +553,11 @@ void NumberSystems::DirectedNumberssub() {
     RESUME_NEXT(PrintTextWidth(400, 40, "x = " + SignPrefix(x) + textX, 4, 8, Bold));
     RESUME_NEXT(PrintTextWidth(400, 60, "y = " + SignPrefix(y) + textY, 12, 8, Bold));
 
-    const double result =
-        adding ? DecimalValue(x) + DecimalValue(y) : DecimalValue(x) - DecimalValue(y);
-    const QString textResult = FormatValueDouble(result);
+    // The answer of the decimals typed, exact: every figure it has.
+    const ExactDecimal exactResult = adding ? ExactDecimal::Of(x) + ExactDecimal::Of(y)
+                                            : ExactDecimal::Of(x) - ExactDecimal::Of(y);
+    const double result = exactResult.value();
+    const QString textResult = ExactSumText(exactResult);
     RESUME_NEXT(
         PrintTextWidth(450, 150, adding ? "Addition" : "Subtraction", 6, 10, Bold, Underlined));
     RESUME_NEXT(PrintTextWidth(0, 200,

@@ -1362,8 +1362,8 @@ TEST_F(NumberSystemsTest, FurtherAdditionWritesTheSumAndScalesItsBarsToTheValues
         {"23.6", "13.5", "23.60", "13.50", "37.10", {50.889, 29.111, 80}},
         {"5.25", "-5.25", "5.25", "(-5.25)", "0", {40, -40, 0}},
         {"-30", "-10", "(-30)", "(-10)", "(-40)", {-60, -20, -80}},
-        // A typed value loses no digit (it read 1.23); the sum is a result, written rounded.
-        {"1.23456", "0", "1.23456", "0", "1.23", {80, 0, 80}},
+        // A typed value loses no digit (it read 1.23), nor does the sum of typed values.
+        {"1.23456", "0", "1.23456", "0", "1.23456", {80, 0, 80}},
         // No scale can be formed: the bars keep no length.
         {"0", "0", "0", "0", "0", {0, 0, 0}},
     };
@@ -1401,9 +1401,8 @@ TEST_F(NumberSystemsTest, FurtherSubtractionChecksTheDifferenceAndScalesItsBarsF
         {"23.6", "13.5", "Check   10.10 + 13.50 = 23.60", {110, 62.924, 47.076}, "10.10", 242},
         {"-10", "10", "Check   (-20) + 10 = (-10)", {-55, 55, -110}, "(-20)", 85},
         {"0", "0", "Check   0 + 0 = 0", {0, 0, 0}, "0", 195},
-        // The check adds y back to the difference as worked, 9.845, which the answer rounds to
-        // 9.85 (the check read 9.85 + 2.50 = 12.345).
-        {"12.345", "2.5", "Check   9.845 + 2.50 = 12.345", {110, 22.277, 87.723}, "9.85", 283},
+        // The difference is exact, and the check adds y back to it as shown.
+        {"12.345", "2.5", "Check   9.845 + 2.50 = 12.345", {110, 22.277, 87.723}, "9.845", 283},
     };
     openPage(NumberSystems::FurtherSubtractionPage);
     for (const Case& entry : cases) {
@@ -1434,11 +1433,10 @@ TEST_F(NumberSystemsTest, DirectedNumbersWriteTheAnswerAndMarkTheValuesOnTheNumb
         double xMarker, yMarker; // the markers' left edges on the number line
     };
     const Case cases[] = {
-        // 51.723 loses no typed digit (it read 51.72, which the answer is not worked from); the
-        // answer is a result, written rounded.
-        {"63.2", "51.723", false, "Answer = +63.20 - +51.723 = +11.48", "Answer = 11.48",
+        // 51.723 loses no typed digit (it read 51.72), nor does the answer, which is exact.
+        {"63.2", "51.723", false, "Answer = +63.20 - +51.723 = +11.477", "Answer = 11.477",
          "x = +63.20", "y = +51.723", 388, 359},
-        {"63.2", "51.723", true, "Answer = +63.20 + +51.723 = +114.92", "Answer = 114.92",
+        {"63.2", "51.723", true, "Answer = +63.20 + +51.723 = +114.923", "Answer = 114.923",
          "x = +63.20", "y = +51.723", 388, 359},
         {"-5", "0", false, "Answer = (-5) - 0 = (-5)", "Answer = (-5)", "x = (-5)", "y = 0", 218,
          230},
@@ -1555,6 +1553,62 @@ TEST_F(NumberSystemsTest, TypedValuesAreWrittenAsTypedInEveryStatement) {
             enterValue(index, text);
             EXPECT_EQ(window.InputLabel(index)->caption(), text);
         }
+        SCOPED_TRACE(picture().texts().join(" | ").toStdString());
+        for (const QString& text : entry.shown) {
+            EXPECT_TRUE(picture().has(text)) << text.toStdString();
+        }
+    }
+}
+
+// A sum or difference of typed decimals is exact: it is written with every figure it has, and the
+// check adds y back to the difference as shown.
+TEST_F(NumberSystemsTest, WrittenSumsAndDifferencesOfTypedDecimalsAreExact) {
+    struct Case {
+        int page;
+        QString x, y;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        // They read "= (-3)" over "Check (-2.996) + 3 = 0.004", and "= 1" over its check.
+        {NumberSystems::FurtherSubtractionPage,
+         "0.004",
+         "3",
+         {"= (-2.996)", "Check   (-2.996) + 3 = 0.004"}},
+        {NumberSystems::FurtherSubtractionPage,
+         "0.0002",
+         "50000",
+         {"= (-49999.9998)", "Check   (-49999.9998) + 50000 = 0.0002"}},
+        {NumberSystems::FurtherSubtractionPage,
+         "1.005",
+         "0.001",
+         {"= 1.004", "Check   1.004 + 0.001 = 1.005"}},
+        {NumberSystems::FurtherSubtractionPage,
+         "7.5",
+         "0.75",
+         {"= 6.75", "Check   6.75 + 0.75 = 7.50"}},
+        {NumberSystems::FurtherSubtractionPage, "7", "-7", {"= 14", "Check   14 + (-7) = 7"}},
+        // It read "= 50000".
+        {NumberSystems::FurtherAdditionPage, "0.0002", "50000", {"= 50000.0002"}},
+        {NumberSystems::FurtherAdditionPage, "7.5", "0.75", {"= 8.25"}},
+        {NumberSystems::FurtherAdditionPage, "-7", "7", {"= 0"}},
+        // It read "= (-100)". The page subtracts.
+        {NumberSystems::DirectedNumbersPage,
+         "0.0002",
+         "100",
+         {"Answer = +0.0002 - +100 = (-99.9998)", "Answer = (-99.9998)"}},
+        {NumberSystems::DirectedNumbersPage,
+         "-7",
+         "7",
+         {"Answer = (-7) - +7 = (-14)", "Answer = (-14)"}},
+    };
+    for (const Case& entry : cases) {
+        openPage(entry.page);
+        if (entry.page == NumberSystems::DirectedNumbersPage &&
+            window.Trigger(1)->text() == "Subtract") {
+            window.Trigger(1)->click();
+        }
+        enterValue(0, entry.x);
+        enterValue(1, entry.y);
         SCOPED_TRACE(picture().texts().join(" | ").toStdString());
         for (const QString& text : entry.shown) {
             EXPECT_TRUE(picture().has(text)) << text.toStdString();
