@@ -33,13 +33,14 @@ int ResultLabel::textRoom() const {
     return contentsRect().width() - 2 * margin();
 }
 
-// A bordered label without an indent of its own sets its text half an "x" in from the left.
+// A bordered label without an indent of its own sets its text half an "x" in from the left; the
+// text keeps as much room from the right border, so its last figure never touches it.
 int ResultLabel::lineWidth(const QString& text, const QFont& font) const {
     const QFontMetrics metrics(font);
     const int indent = this->indent() >= 0 || frameWidth() == 0
                            ? this->indent()
                            : metrics.horizontalAdvance(u'x') / 2 - margin();
-    return std::max(indent, 0) + metrics.horizontalAdvance(text);
+    return 2 * std::max(indent, 0) + metrics.horizontalAdvance(text);
 }
 
 bool ResultLabel::fits(const QString& text, const QFont& font) const {

@@ -25,7 +25,7 @@ private:
     // The most figures a double's text holds.
     static constexpr int MostFigures = 15;
 
-    // The width inside the box's border, and the width a text takes there from its left edge.
+    // The width inside the box's border, and the width a text takes there with its blanks.
     int textRoom() const;
     int lineWidth(const QString& text, const QFont& font) const;
     bool fits(const QString& text, const QFont& font) const;
