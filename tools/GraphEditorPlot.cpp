@@ -10,6 +10,8 @@
 #include "tools/GraphEditor.h"
 #include "tools/ToolEngine.h"
 
+#include <cmath>
+
 namespace quorinth {
 
 namespace {
@@ -36,7 +38,13 @@ QString ShownY(const ScriptValue& value, bool formatY) {
     if (value.type() == ScriptType::String && !TextAsNumber(value.text())) {
         return value.text();
     }
-    return DecimalText(value.toDouble(), 2, 2);
+    // A double holds no decimals from 10^15 on: such a value reads in exponent form with the
+    // figures it has, never padded with zeros that are not its own.
+    const double y = value.toDouble();
+    if (std::isfinite(y) && std::abs(y) >= 1e15) {
+        return ShortText(y);
+    }
+    return DecimalText(y, 2, 2);
 }
 
 // A sample's cell: its number, or a gap for an empty expression, a text that is no number, a

@@ -284,6 +284,13 @@ TEST_F(GraphEditorTest, TheValuesAtXShowInTheLabelsWithGAndHFromTheArrays) {
     EXPECT_EQ(eval("h"), 4.7);
     EXPECT_EQ(eval("x"), 99); // the last sampled x
 
+    // Two decimals stop where a double stops holding them: 2^70 in exponent form, not padded.
+    editor.EquationTextBox(0)->setText("2^70");
+    editor.ReFreshButton()->click();
+    EXPECT_EQ(editor.Label4(0)->result(), " = 1.18059162071741E+21");
+    editor.EquationTextBox(0)->setText("k(5) * (x * q(2))");
+    editor.ReFreshButton()->click();
+
     editor.Check2()->click(); // "Format y" off: the number texts
     EXPECT_EQ(YLabels(editor)[0], " =  2560");
     EXPECT_EQ(YLabels(editor)[2], " =  456");
