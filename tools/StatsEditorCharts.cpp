@@ -896,7 +896,8 @@ std::vector<QPointF> PieLabelPlaces(const QSizeF& size, const QPointF& at) {
 }
 
 // The label at the first of its places inside the picture and clear of the labels taken, which
-// it joins: the labels of slices too thin to keep them apart stand beside one another.
+// it joins with a blank either side: the labels of slices too thin to keep them apart stand beside
+// one another, a blank apart, so that no two read as one.
 void PrintPieLabel(const PieLabel& label, const QPointF& at, std::vector<QRectF>& taken) {
     const QSizeF size = PieLabelSize(label);
     const std::vector<QPointF> places = PieLabelPlaces(size, at);
@@ -906,7 +907,8 @@ void PrintPieLabel(const PieLabel& label, const QPointF& at, std::vector<QRectF>
     }
     const std::size_t chosen = FirstClearPlace(boxes, LogicalPicture(), taken);
     const QPointF& place = places[chosen];
-    taken.push_back(boxes[chosen]);
+    const double blank = BlankWidth(PieLabelPoints, false);
+    taken.push_back(boxes[chosen].adjusted(-blank, 0, blank, 0));
     RESUME_NEXT(PrintCentred(ToInt16(place.x()), ToInt16(place.y() - PieLabelRow), label.caption, 0,
                              PieLabelPoints, False, NoDecoration));
     RESUME_NEXT(PrintCentred(ToInt16(place.x()), ToInt16(place.y() + PieLabelRow), label.value, 0,
