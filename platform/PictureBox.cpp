@@ -865,6 +865,12 @@ double PictureBox::textInkTop(const QString& text) const {
     return pixels / pixelsPerUnitY();
 }
 
+double PictureBox::textInkEnd(const QString& text) const {
+    const QFontMetricsF metrics(PixelFont(font_, 1));
+    return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right()) /
+           pixelsPerUnitX();
+}
+
 QRectF PictureBox::itemBounds(const DrawRecord& item) const {
     switch (item.kind) {
     case DrawKind::Text: {

@@ -203,6 +203,9 @@ public:
     // How far below a text's top its ink starts in the font: the line height for a text without
     // ink.
     double textInkTop(const QString& text) const;
+    // How far right of a text's start its ink ends in the font: its width, or further where its
+    // last letter overhangs it (a raised "²").
+    double textInkEnd(const QString& text) const;
 
     // The box an item covers at the present scale, in the surface's units: a text as wide as it
     // is in its own font and one line of it high, a circle, arc or sector its whole ellipse, a

@@ -10,8 +10,6 @@
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/TopicState.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -92,21 +90,6 @@ public:
 private:
     float level_;
 };
-
-// How far right of its start a text reaches on a surface in the surface's font: its width, or its
-// letters' ink where the last one overhangs that (a raised "²").
-double LettersEnd(const PictureBox& surface, const QString& text) {
-    QFont font(surface.fontName());
-    font.setPointSizeF(surface.fontSize());
-    font.setBold(surface.fontBold());
-    const QFontMetricsF metrics(font);
-    const double advance = metrics.horizontalAdvance(text);
-    const double width = surface.textWidth(text);
-    if (advance <= 0) {
-        return width;
-    }
-    return width * std::max(1.0, metrics.tightBoundingRect(text).right() / advance);
-}
 
 } // namespace
 
@@ -345,7 +328,7 @@ int AssessmentMaths::PrintStatement(int y, const QString& expression, const QStr
         std::min(calcbox_->width(), picture2_->width()) / calcbox_->pixelsPerUnitX();
     // Whole where its letters end inside, a raised "²" at its end included.
     SetTextFont(8, false);
-    if (Left + LettersEnd(*calcbox_, StripBlanks(whole)) <= shownWidth) {
+    if (Left + calcbox_->textInkEnd(StripBlanks(whole)) <= shownWidth) {
         PrintPlain(Left, y, whole, White);
         return y + RowHeight;
     }
