@@ -191,7 +191,7 @@ struct PiShare {
     ExactDecimal factor;
     std::int64_t parts = 1;
 
-    double area() const { return factor.times(std::numbers::pi_v<long double>) / double(parts); }
+    double value() const { return factor.times(std::numbers::pi_v<long double>) / double(parts); }
 };
 
 // The square of a radius, exactly.
@@ -266,7 +266,7 @@ void CircleAngles::DrawCircleArea() {
     RESUME_NEXT(DrawPolarLine(SolidLine, X, Y, 100, PositionA + 180, 12, True));
     RESUME_NEXT(PositionD = ToSingle(2.0f * CircleRadius));
     const double radius = DecimalValue(CircleRadius);
-    const StatedMeasure area = StatedArea(PiShare{SquareOf(radius)}.area());
+    const StatedMeasure area = StatedArea(PiShare{SquareOf(radius)}.value());
 
     Print(50, 40, "Radius = " + FormatLengthTyped(CircleRadius), 9);
     Print(50, 60, "Diameter = " + FormatLengthDouble(2 * radius), 12);
@@ -409,10 +409,10 @@ void CircleAngles::DrawArcLength() {
 
     // Worked with π itself, as the working writes it, so both lengths are the true ones at their
     // places.
-    const double circumference = PiShare{ExactDecimal::OfDecimal(2 * double(radius))}.area();
+    const double circumference = PiShare{ExactDecimal::OfDecimal(2 * double(radius))}.value();
     Print(20, 100, "Circumference = " + FormatLengthDouble(circumference), 3);
     const StatedMeasure arcLength = StatedLength(
-        PiShare{ExactDecimal::OfDecimal(2 * double(sweep) * double(radius)), 360}.area());
+        PiShare{ExactDecimal::OfDecimal(2 * double(sweep) * double(radius)), 360}.value());
     Print(20, 120, "Arc length = " + arcLength.result, 12);
     Print(20, 260, "Circumference = 2 " + Times + " pi " + Times + " r. where r is the radius.", 3);
     DrawFormula(20, 290, TextSize, 12, Bold, "Arc Length", "angle " + AngleSign, "360",
@@ -479,7 +479,7 @@ void CircleAngles::DrawSegmentArea() {
     // The sector and the triangle are written with the figures the segment needs, in the picture
     // as in the working, so that the one shown less the other gives the true segment at its places.
     const shape_pages::ShownAreas areas = shape_pages::ShownAreasFor(
-        PiShare{SquareOf(radius) * ExactDecimal::Of(angle), 360}.area(),
+        PiShare{SquareOf(radius) * ExactDecimal::Of(angle), 360}.value(),
         squaredRadius * SineOfDegrees(angle) * 0.5,
         [](double sector, double triangle) { return sector - triangle; });
     const QString segmentArea = FormatAreaDouble(areas.first.exact - areas.second.exact);
@@ -529,9 +529,9 @@ void CircleAngles::DrawSectorArea() {
     RESUME_NEXT(
         DrawArc(X, Y, r, 12, Radians(sector.start), Radians(sector.start + sweep), {.mode = -4}));
     const ExactDecimal squaredRadius = SquareOf(r);
-    const StatedMeasure total = StatedArea(PiShare{squaredRadius}.area());
+    const StatedMeasure total = StatedArea(PiShare{squaredRadius}.value());
     const StatedMeasure sectorArea =
-        StatedArea(PiShare{squaredRadius * ExactDecimal::Of(sweep), 360}.area());
+        StatedArea(PiShare{squaredRadius * ExactDecimal::Of(sweep), 360}.value());
 
     Print(20, 30, "Radius." + FormatLength(r), 1);
     Print(20, 50, "Minor sector angle " + DegreeText(sweep), 12);
