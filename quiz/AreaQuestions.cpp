@@ -14,7 +14,7 @@
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
-#include "topics/shapes/ShapePageText.h"
+#include "toolkit/WorkedValues.h"
 
 #include <QLabel>
 #include <QRectF>
@@ -27,16 +27,16 @@ namespace quorinth {
 namespace {
 
 // The worked areas as the Area and Surface Area pages write them.
-using shape_pages::By;
-using shape_pages::CircleArea;
-using shape_pages::Exact;
-using shape_pages::Half;
-using shape_pages::PiTimes;
-using shape_pages::ShownAreas;
-using shape_pages::ShownAreasFor;
-using shape_pages::ShownFor;
-using shape_pages::ShownValue;
-using shape_pages::Typed;
+using worked_values::By;
+using worked_values::CircleArea;
+using worked_values::Exact;
+using worked_values::Half;
+using worked_values::PiTimes;
+using worked_values::ShownAreas;
+using worked_values::ShownAreasFor;
+using worked_values::ShownFor;
+using worked_values::ShownValue;
+using worked_values::Typed;
 
 constexpr float Degree = RadiansPerDegree;
 

@@ -11,7 +11,8 @@
 #include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
-#include "topics/shapes/ShapePageText.h"
+#include "toolkit/TextPrimitives.h"
+#include "toolkit/WorkedValues.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -22,14 +23,13 @@ namespace quorinth {
 namespace {
 
 // The worked areas and volumes as the Volume pages write them.
-using shape_pages::By;
-using shape_pages::CircleArea;
-using shape_pages::Exact;
-using shape_pages::PiTimes;
-using shape_pages::PlaceOfText;
-using shape_pages::ShownFor;
-using shape_pages::ShownValue;
-using shape_pages::Typed;
+using worked_values::By;
+using worked_values::CircleArea;
+using worked_values::Exact;
+using worked_values::PiTimes;
+using worked_values::ShownFor;
+using worked_values::ShownValue;
+using worked_values::Typed;
 
 } // namespace
 

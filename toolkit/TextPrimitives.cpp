@@ -215,6 +215,11 @@ std::int16_t MeasureText(const QString& text, int size, bool bold) {
     return MeasuredWidth(CurrentSurface(), StripBlanks(text));
 }
 
+QRectF PlaceOfText(int x, int y, const QString& text, int size, bool bold) {
+    const double width = MeasureText(text, size, bold);
+    return {double(x), double(y), width, CurrentSurface().textHeight() / DrawStretchY};
+}
+
 std::int16_t BlankWidth(int size, bool bold) {
     SetTextFont(ToInt16(size), bold);
     return MeasuredWidth(CurrentSurface(), QStringLiteral(" "));

@@ -24,6 +24,7 @@
 
 #include "platform/core/Blanks.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -59,6 +60,10 @@ std::int16_t RightOfLast(int gap);
 // The width PrintText would hand back for the text, without printing it; leaves the font of
 // SetTextFont(size, bold) set.
 std::int16_t MeasureText(const QString& text, int size, bool bold);
+
+// The place a text printed with its top-left corner at (x, y) takes on the current picture, in
+// logical units: as wide as the text and as tall as a line of its font.
+QRectF PlaceOfText(int x, int y, const QString& text, int size, bool bold);
 
 // The width of one blank in the font of SetTextFont(size, bold), rounded as text widths are;
 // leaves that font set. The routines strip the blanks a text ends in, so a piece that is to stand

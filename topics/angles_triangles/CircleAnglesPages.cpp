@@ -15,8 +15,8 @@
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 #include "toolkit/TextPrimitives.h"
+#include "toolkit/WorkedValues.h"
 #include "topics/angles_triangles/CircleAngles.h"
-#include "topics/shapes/ShapePageText.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -478,7 +478,7 @@ void CircleAngles::DrawSegmentArea() {
     const double squaredRadius = double(radius) * radius;
     // The sector and the triangle are written with the figures the segment needs, in the picture
     // as in the working, so that the one shown less the other gives the true segment at its places.
-    const shape_pages::ShownAreas areas = shape_pages::ShownAreasFor(
+    const worked_values::ShownAreas areas = worked_values::ShownAreasFor(
         PiShare{SquareOf(radius) * ExactDecimal::Of(angle), 360}.value(),
         squaredRadius * SineOfDegrees(angle) * 0.5,
         [](double sector, double triangle) { return sector - triangle; });

@@ -16,6 +16,7 @@
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
+#include "toolkit/WorkedValues.h"
 #include "topics/shapes/ShapePageText.h"
 #include "topics/shapes/Volume.h"
 
@@ -30,18 +31,17 @@
 
 namespace quorinth {
 
-using shape_pages::By;
-using shape_pages::CircleArea;
-using shape_pages::Exact;
 using shape_pages::FigureClearance;
-using shape_pages::Half;
-using shape_pages::PlaceOfText;
 using shape_pages::Plain;
 using shape_pages::RadiusClearOf;
 using shape_pages::ScaleWithin;
-using shape_pages::ShownFor;
-using shape_pages::ShownValue;
-using shape_pages::Typed;
+using worked_values::By;
+using worked_values::CircleArea;
+using worked_values::Exact;
+using worked_values::Half;
+using worked_values::ShownFor;
+using worked_values::ShownValue;
+using worked_values::Typed;
 
 namespace {
 
