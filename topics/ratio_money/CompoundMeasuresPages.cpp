@@ -47,7 +47,7 @@ template <UnitFormat Format> StatedMeasure OneUnit(double value) {
 
 // A result as the page writes it, the way every page writes a change of unit: in the working its
 // figure in the unit of the line's operands and, where the page shows it in another unit, that
-// measure converted ("1536g = 1.54kg", "0.0167hours = 1mins", "192g" where the unit stays); on
+// measure converted ("1536g = 1.54kg", "0.0167hours = 1min", "192g" where the unit stays); on
 // the picture the measure alone ("1.54kg"). A number that cannot be formed reads as its word.
 StatedMeasure Stated(const Result& result, StatedFormat stated) {
     return result.value ? stated(result.exact) : StatedMeasure{result.word, result.word};

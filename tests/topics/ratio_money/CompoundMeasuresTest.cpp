@@ -199,7 +199,7 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
          "= 0.0518cm" + Cubed},
         {CompoundMeasures::SpeedPage,
          {{0, "60"}, {1, "3600"}},
-         {"Time = 1hours", "= 60mph"},
+         {"Time = 1hour", "= 60mph"},
          "= 60mph"},
         {CompoundMeasures::DistancePage,
          {{1, "30"}},
@@ -213,10 +213,10 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
         {CompoundMeasures::DistancePage,
          {{0, "3600"}, {1, "1"}},
          {"T = 1000ms"},
-         "D = 3600 " + Times + " (1 / 3600) = 1miles"},
+         "D = 3600 " + Times + " (1 / 3600) = 1mile"},
         // A change of unit is written as the result in the operands' unit, then converted: miles
         // over miles per hour are hours.
-        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1mins"}, "= 0.0167hours = 1mins"},
+        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1min"}, "= 0.0167hours = 1min"},
         {CompoundMeasures::TimePage,
          {{0, "0.0125"}, {1, "150004.125"}},
          {QStringLiteral("= 299.99\u00B5s")},
