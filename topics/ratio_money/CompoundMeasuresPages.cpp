@@ -225,11 +225,12 @@ void CompoundMeasures::Distancesub() {
          .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + TimeText(time), Green}}},
          .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.result},
          .resultColour = Red,
+         // The seconds turned into hours in the line itself, each number with its unit.
          .working = {{},
                      {},
                      {},
-                     "D = " + FormatTyped(speed) + " " + Times + " (" + FormatTyped(time) +
-                         " / 3600) = " + distance.working},
+                     "D = " + FormatMphTyped(speed) + " " + Times + " (" + FormatTyped(time) +
+                         "s / 3600) = " + distance.working},
          .sampleValues = "Speed a = 32.3 : Time b = 12.6",
          .sampleFormula = "a " + Times + " (b / 3600)",
          .timeHint = true,
@@ -253,7 +254,9 @@ void CompoundMeasures::Timesub() {
                     {"Speed = " + FormatMphTyped(speed), Red}}},
          .result = {"T", "D", "S", "= " + time.result},
          .resultColour = Blue,
-         .working = {"T", FormatTyped(distance), FormatTyped(speed), "= " + time.working},
+         // Each number with its unit, so that the hours the quotient gives, and the unit they
+         // are then written in, follow from the line.
+         .working = {"T", FormatMilesTyped(distance), FormatMphTyped(speed), "= " + time.working},
          .sampleValues = "Distance a = 40 : Speed b = 25",
          .sampleFormula = "a / b",
          .averageSpeedRule = true});
