@@ -7,10 +7,18 @@
 #include <QStringView>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <type_traits>
 
 namespace quorinth {
+
+QString WithUnitWord(const QString& number, const UnitWord& unit, QStringView gap) {
+    const bool readsOne = std::fabs(ShownNumber(number)) == 1;
+    QString text = number;
+    return text.append(gap).append(readsOne ? unit.one : unit.many);
+}
+
 namespace {
 
 // How a negative value is written.
@@ -30,7 +38,7 @@ enum class Figures {
 // rung's bound; the first rung also holds everything below. Bounds are compared in single
 // precision, so exactly 0.001 meets a bound of 0.001.
 struct Rung {
-    QStringView unit;
+    UnitWord unit;
     float from = 0;
     bool fromAbove = false;
     double times = 1;
@@ -49,7 +57,7 @@ constexpr Rung LengthLadder[] = {
 constexpr Rung VolumeLadder[] = {{.unit = u"cm\u00B3"}};
 constexpr Rung DensityLadder[] = {{.unit = u"g/cm\u00B3"}};
 constexpr Rung MphLadder[] = {{.unit = u"mph"}};
-constexpr Rung MilesLadder[] = {{.unit = u"miles"}};
+constexpr Rung MilesLadder[] = {{.unit = MilesWord}};
 constexpr Rung VelocityLadder[] = {
     {.unit = u"cm/s"},
     {.unit = u"m/s", .from = 100, .over = 100},
@@ -67,8 +75,8 @@ constexpr Rung TimeLadder[] = {
     {.unit = u"\u00B5s", .times = 1e6},
     {.unit = u"ms", .from = 0.001f, .times = 1e3},
     {.unit = u"s", .from = 1, .fromAbove = true},
-    {.unit = u"mins", .from = 60, .over = 60},
-    {.unit = u"hours", .from = 3600, .over = 3600},
+    {.unit = {u"min", u"mins"}, .from = 60, .over = 60},
+    {.unit = HoursWord, .from = 3600, .over = 3600},
 };
 constexpr Rung ResistanceLadder[] = {
     {.unit = u"R"},
@@ -84,10 +92,10 @@ constexpr Rung FrequencyLadder[] = {
     {.unit = u"GHz", .from = 1e9f, .over = 1e9},
 };
 constexpr Rung BytesLadder[] = {
-    {.unit = u"bytes"},
-    {.unit = u"Kbytes", .from = 1e3f, .over = 1e3},
-    {.unit = u"Mbytes", .from = 1e6f, .over = 1e6},
-    {.unit = u"Gbytes", .from = 1e9f, .over = 1e9},
+    {.unit = {u"byte", u"bytes"}},
+    {.unit = {u"Kbyte", u"Kbytes"}, .from = 1e3f, .over = 1e3},
+    {.unit = {u"Mbyte", u"Mbytes"}, .from = 1e6f, .over = 1e6},
+    {.unit = {u"Gbyte", u"Gbytes"}, .from = 1e9f, .over = 1e9},
 };
 constexpr Rung VoltageLadder[] = {
     {.unit = u"\u00B5V", .times = 1e6},
@@ -216,7 +224,7 @@ QString FormatMeasured(Number value, const Quantity& quantity, Figures figures =
     } else {
         number = FormatValue(scaled, raw);
     }
-    return sign + number + rung.unit.toString();
+    return sign + WithUnitWord(number, rung.unit, {});
 }
 
 QString FormatDegrees(float value, std::int16_t celsius, Figures figures) {
@@ -258,16 +266,22 @@ QString FormatVolumeDouble(double value) {
 
 namespace {
 
-// Whether a measure is written in the unit itself ("0.000130cm³", "10.18hours"), not in a larger
-// or smaller one that ends the same ("1.54kg" is not in g).
-bool WrittenIn(const QString& measure, const QString& unit) {
-    const qsizetype numberEnd = measure.size() - unit.size();
-    return numberEnd > 0 && measure.endsWith(unit) && !measure[numberEnd - 1].isLetter();
+// The figure of a measure written in the unit itself, in either of its forms ("0.000130" of
+// "0.000130cm³", "10.18" of "10.18hours", "1" of "1hour"), or nothing where it is written in a
+// larger or smaller unit that ends the same ("1.54kg" is not in g).
+std::optional<QString> FigureIn(const QString& measure, const UnitWord& unit) {
+    for (const QStringView form : {unit.many, unit.one}) {
+        const qsizetype numberEnd = measure.size() - form.size();
+        if (numberEnd > 0 && measure.endsWith(form) && !measure[numberEnd - 1].isLetter()) {
+            return measure.left(numberEnd);
+        }
+    }
+    return std::nullopt;
 }
 
 // value is in the operands' unit, which is perBase of the unit the formatter takes (an hour is
 // 3600 seconds); most quantities are worked in that unit itself.
-StatedMeasure Stated(double value, const QString& unit, QString (*format)(double),
+StatedMeasure Stated(double value, const UnitWord& unit, QString (*format)(double),
                      double perBase = 1) {
     if (!std::isfinite(value)) {
         const QString word = FormatValueDouble(value);
@@ -282,8 +296,8 @@ StatedMeasure Stated(double value, const QString& unit, QString (*format)(double
     constexpr int DoubleFigures = 15;
     const auto inBase = [perBase](double figure) { return figure * perBase; };
     const QString converted = format(inBase(value));
-    if (WrittenIn(converted, unit)) {
-        return {converted, converted, converted.chopped(unit.size())}; // no change of unit to show
+    if (const std::optional<QString> figure = FigureIn(converted, unit)) {
+        return {converted, converted, *figure}; // no change of unit to show
     }
     QString number = FormatValueDouble(value);
     const int mostDecimals =
@@ -294,50 +308,50 @@ StatedMeasure Stated(double value, const QString& unit, QString (*format)(double
          format(inBase(ShownNumber(number))) != converted && decimals <= mostDecimals; ++decimals) {
         number = FormatTypedDouble(RoundedDecimal(value, decimals));
     }
-    return {number + unit + " = " + converted, converted, number};
+    return {WithUnitWord(number, unit, {}) + " = " + converted, converted, number};
 }
 
 } // namespace
 
 StatedMeasure StatedLength(double centimetres) {
-    return Stated(centimetres, QStringLiteral("cm"), FormatLengthDouble);
+    return Stated(centimetres, u"cm", FormatLengthDouble);
 }
 
 StatedMeasure StatedArea(double squareCentimetres) {
-    return Stated(squareCentimetres, QStringLiteral("cm²"), FormatAreaDouble);
+    return Stated(squareCentimetres, u"cm²", FormatAreaDouble);
 }
 
 StatedMeasure StatedMass(double grams) {
-    return Stated(grams, QStringLiteral("g"), FormatMassDouble);
+    return Stated(grams, u"g", FormatMassDouble);
 }
 
 StatedMeasure StatedVolume(double cubicCentimetres) {
-    return Stated(cubicCentimetres, QStringLiteral("cm³"), FormatVolumeDouble);
+    return Stated(cubicCentimetres, u"cm³", FormatVolumeDouble);
 }
 
 StatedMeasure StatedTime(double hours) {
     constexpr double SecondsPerHour = 3600;
-    return Stated(hours, QStringLiteral("hours"), FormatTimeDouble, SecondsPerHour);
+    return Stated(hours, HoursWord, FormatTimeDouble, SecondsPerHour);
 }
 
 StatedMeasure StatedCurrent(double amperes) {
-    return Stated(amperes, QStringLiteral("A"), FormatCurrentDouble);
+    return Stated(amperes, u"A", FormatCurrentDouble);
 }
 
 StatedMeasure StatedVoltage(double volts) {
-    return Stated(volts, QStringLiteral("V"), FormatVoltageDouble);
+    return Stated(volts, u"V", FormatVoltageDouble);
 }
 
 StatedMeasure StatedResistance(double ohms) {
-    return Stated(ohms, QStringLiteral("R"), FormatResistanceDouble);
+    return Stated(ohms, u"R", FormatResistanceDouble);
 }
 
 StatedMeasure StatedInductance(double henries) {
-    return Stated(henries, QStringLiteral("H"), FormatInductanceDouble);
+    return Stated(henries, u"H", FormatInductanceDouble);
 }
 
 StatedMeasure StatedCapacitance(double farads) {
-    return Stated(farads, QStringLiteral("F"), FormatCapacitanceDouble);
+    return Stated(farads, u"F", FormatCapacitanceDouble);
 }
 
 QString FormatDensityDouble(double value) {

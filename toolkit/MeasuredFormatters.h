@@ -4,13 +4,37 @@
 // "2.50mV", "2.50m"). Each formatter takes the value in its quantity's base unit and chooses the
 // unit by the value's magnitude in that unit; the number is written by FormatValue. Some
 // quantities drop the sign ("lost"), some put "-" in front ("minus") and the others keep
-// FormatValue's brackets, a negative value then always taking the smallest unit. Under an
-// OutputStyle other than 0 they write nothing.
+// FormatValue's brackets, a negative value then always taking the smallest unit. A unit written
+// as a word (miles, mins, hours, bytes) takes its singular after a number that reads one ("1mile",
+// "1hour"). Under an OutputStyle other than 0 they write nothing.
 
 #include <QString>
+#include <QStringView>
+#include <cstddef>
 #include <cstdint>
 
 namespace quorinth {
+
+// A unit a page writes as a word after a value, in its two forms: "hour" after a value that reads
+// one, "hours" after any other. A symbol ("cm", "mph", "s") is the same after every value.
+struct UnitWord {
+    QStringView one;
+    QStringView many;
+
+    constexpr UnitWord(QStringView one, QStringView many) : one(one), many(many) {}
+    template <std::size_t Size>
+    constexpr UnitWord(const char16_t (&symbol)[Size]) : one(symbol), many(symbol) {}
+};
+
+inline constexpr UnitWord HoursWord{u"hour", u"hours"};
+inline constexpr UnitWord MilesWord{u"mile", u"miles"};
+inline constexpr UnitWord YearsWord{u"year", u"years"};
+
+// The number text, the gap and the unit word in the form the number takes: the singular where the
+// text reads one, whatever its decimals or sign ("1 hour", "1.00mile", "(-1)mile"), the plural
+// where it reads any other value ("0 hours", "1.50 hours", "0.999 miles"). Every unit a page writes
+// after a value as a word goes through it.
+QString WithUnitWord(const QString& number, const UnitWord& unit, QStringView gap = u" ");
 
 // Brackets for a negative value.
 QString FormatArea(float squareCentimetres);     // cm², m² from 10000
@@ -75,7 +99,7 @@ struct StatedMeasure {
 StatedMeasure StatedLength(double centimetres);
 StatedMeasure StatedArea(double squareCentimetres);
 // Their kin: "1536g = 1.54kg", "192g"; "0.84cm³"; and a time worked in hours (a distance over a
-// speed), written in hours and then as FormatTime writes it: "0.0167hours = 1mins",
+// speed), written in hours and then as FormatTime writes it: "0.0167hours = 1min",
 // "8.333104E-08hours = 299.99µs", "10.18hours" where the unit stays.
 StatedMeasure StatedMass(double grams);
 StatedMeasure StatedVolume(double cubicCentimetres);

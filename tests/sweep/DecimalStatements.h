@@ -197,8 +197,8 @@ inline int SignificantFiguresOf(QString digits, bool keepTrailingZeros) {
 inline bool IsUnit(const QString& letters) {
     static const QRegularExpression Unit(
         QStringLiteral("^(cm|mm|m|km|kg|g|mg|t|s|h|hr|hrs|min|mins|secs|mph|kph|l|ml|cl|p|ft|in|"
-                       "yd|miles|hours|ms|µs|V|mV|µV|kV|A|mA|µA|W|kW|Hz|kHz|MHz|k|M|T|µ|µF|nF|pF|F|"
-                       "H|mH|µH|Ω|kΩ|R|ohms|°|°C|°F|%|"
+                       "yd|miles?|hours?|ms|µs|V|mV|µV|kV|A|mA|µA|W|kW|Hz|kHz|MHz|k|M|T|µ|µF|nF|"
+                       "pF|F|H|mH|µH|Ω|kΩ|R|ohms|°|°C|°F|%|"
                        "rad|radians|degrees|units|cm/s|m/s|km/h|g/cm³)[²³]?\\.?$"));
     return Unit.match(letters).hasMatch();
 }

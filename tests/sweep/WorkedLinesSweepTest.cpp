@@ -519,6 +519,9 @@ TEST(DecimalStatements, WorkStatementsAgainFromTheNumbersShown) {
         {"Cos (90) × 150 = 0", 1, 0},      // exactly 0, whatever π's last figure
         {"T = 560/55 = 10.18hours", 1, 0}, // a unit of the compound measures
         {"T = 560/55 = 10.17hours", 1, 1},
+        {"D = 3600mph × (1s / 3600) = 1mile", 1, 0}, // a unit word after 1 in its singular
+        {"D = 3600mph × (1s / 3600) = 2mile", 1, 1},
+        {"T = 60miles/60mph = 1hour", 1, 0},
         {"x = Sin(0.5236) = 0.50", 1, 0},       // an angle in radians
         {"Gradient = 0.0125/20 = 0.001", 1, 1}, // 0.000625: three figures under 0.1
         {"Gradient = 0.0125/20 = 0.000625", 1, 0},

@@ -97,6 +97,49 @@ TEST_F(MeasuredFormatters, TimeRungsIncludeTheirBoundsAsStated) {
     });
 }
 
+// A unit written as a word takes its singular after a number that reads one, whatever its
+// decimals or sign, and its plural after any other; a symbol is the same after every value.
+TEST_F(MeasuredFormatters, AUnitWordAfterOneIsSingular) {
+    const struct {
+        QString number;
+        UnitWord unit;
+        QStringView gap;
+        const char* text;
+    } words[] = {
+        {"1", HoursWord, u" ", "1 hour"},
+        {"1.00", MilesWord, u"", "1.00mile"},
+        {" 1", MilesWord, u" ", " 1 mile"}, // a listing text's blank
+        {"(-1)", MilesWord, u"", "(-1)mile"},
+        {"0", HoursWord, u" ", "0 hours"},
+        {"1.50", HoursWord, u" ", "1.50 hours"},
+        {"0.999", MilesWord, u" ", "0.999 miles"},
+        {"11", YearsWord, u" ", "11 years"},
+        {"10", YearsWord, u" ", "10 years"},
+        {"1", u"cm", u"", "1cm"},
+    };
+    for (const auto& word : words) {
+        EXPECT_EQ(WithUnitWord(word.number, word.unit, word.gap), QString::fromUtf8(word.text));
+    }
+    // The formatters' units written as words, and no other.
+    expectAll({
+        {"distance", FormatMiles, 1, "1mile"},
+        {"distance", FormatMiles, 1.004f, "1mile"},
+        {"distance", FormatMiles, 1.005f, "1.01miles"},
+        {"distance", FormatMiles, -1, "(-1)mile"},
+        {"distance", FormatMilesTyped, 1, "1mile"},
+        {"time", FormatTime, 60, "1min"},
+        {"time", FormatTime, 3600, "1hour"},
+        {"time", FormatTime, 5400, "1.50hours"},
+        {"time", FormatTime, 0.001f, "1ms"},
+        {"bytes", FormatBytes, 1, "1byte"},
+        {"bytes", FormatBytes, 1000, "1Kbyte"},
+        {"speed", FormatMph, 1, "1mph"},
+    });
+    const StatedMeasure hour = StatedTime(1);
+    EXPECT_EQ(hour.working, "1hour");
+    EXPECT_EQ(hour.figure, "1");
+}
+
 TEST_F(MeasuredFormatters, VoltAmperesKeepExactlyOneThousandthInTheMicroRung) {
     expectAll({
         {"volt-amperes", FormatVoltAmpere, 0.001f, "1000µVA"},
@@ -259,7 +302,7 @@ TEST_F(MeasuredFormatters, StatedMeasuresShowTheirChangeOfUnit) {
         {StatedVolume(19.55 / 23.36), "0.84cm³", "0.84cm³"},
         // A time worked in hours, written in the unit its size calls for: 6.25 minutes are
         // 0.1041666… hours, and 0.10 hours would read 6mins.
-        {StatedTime(1.0 / 60), "0.0167hours = 1mins", "1mins"},
+        {StatedTime(1.0 / 60), "0.0167hours = 1min", "1min"},
         {StatedTime(6.25 / 60), "0.1042hours = 6.25mins", "6.25mins"},
         {StatedTime(560.0 / 55), "10.18hours", "10.18hours"},
         // A circuit's quantities in A, V, R, H and F: 0.0377A would convert to 37.70mA.

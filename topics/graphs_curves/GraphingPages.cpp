@@ -8,6 +8,7 @@
 #include "toolkit/FillChart.h"
 #include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
+#include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageStyle.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
@@ -857,8 +858,9 @@ void Graphing::DrawDistanceTime() {
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 370, " = " + result, 6, 8, NotBold));
 
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Speed", 9, true, FormatTyped(miles) + " miles",
-                                FormatTyped(hours) + " hours", NotBold));
+    RESUME_NEXT(PrintFractionAt(10, 25, 8, "Speed", 9, true,
+                                WithUnitWord(FormatTyped(miles), MilesWord),
+                                WithUnitWord(FormatTyped(hours), HoursWord), NotBold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), 25, " = " + result, 9, 8, NotBold));
 }
 

@@ -282,6 +282,7 @@ void Vectors::DrawBearings() {
     const int caX = PointCX - PointAX;
     const int caY = PointCY - PointAY;
     const auto plain = [](int n) { return ListingText(float(n)); };
+    const auto miles = [&plain](int n) { return WithUnitWord(plain(n), MilesWord); };
     // A negative squared stands in its bracket: (-90)².
     const auto squared = [&plain](int n) {
         return (n < 0 ? "(" + plain(n) + ")" : plain(n)) + Squared;
@@ -289,9 +290,9 @@ void Vectors::DrawBearings() {
     PrintAt(10, 5, "Start A.  x = " + FormatRounded(PointAX) + ":  y = " + FormatRounded(PointAY),
             9, NotBold);
     DrawVectorArrow(10, 28);
-    PrintAt(10, 35, "AB = " + plain(Distance(abX, abY)) + " miles", 9, NotBold);
+    PrintAt(10, 35, "AB = " + miles(Distance(abX, abY)), 9, NotBold);
     DrawVectorArrow(10, 58);
-    PrintAt(10, 65, "BC = " + plain(Distance(bcX, bcY)) + " miles", 9, NotBold);
+    PrintAt(10, 65, "BC = " + miles(Distance(bcX, bcY)), 9, NotBold);
 
     std::int16_t gap = 0;
     RESUME_NEXT(DrawColumnMatrix(30, 100, 8, 9, float(abX), float(abY), gap));
@@ -311,8 +312,8 @@ void Vectors::DrawBearings() {
     std::int16_t weight = False;
     RESUME_NEXT(PrintSquareRoot(10, 155, 8, "C to A is ", 9, True,
                                 squared(caX) + " + " + squared(caY), weight));
-    RESUME_NEXT(PrintTextWidth(RightOfLast(10), 155, " = " + plain(Distance(caX, caY)) + " miles",
-                               9, 8, NotBold));
+    RESUME_NEXT(
+        PrintTextWidth(RightOfLast(10), 155, " = " + miles(Distance(caX, caY)), 9, 8, NotBold));
     PrintAt(10, 185, "Note. AX to BX = " + plain(abX) + " : BX to CX = " + plain(bcX), 9, NotBold);
     PrintAt(10, 205, "also. AY to BY = " + plain(abY) + " : BY to CY = " + plain(bcY), 9, NotBold);
 }

@@ -47,7 +47,7 @@ template <UnitFormat Format> StatedMeasure OneUnit(double value) {
 
 // A result as the page writes it, the way every page writes a change of unit: in the working its
 // figure in the unit of the line's operands and, where the page shows it in another unit, that
-// measure converted ("1536g = 1.54kg", "0.0167hours = 1mins", "192g" where the unit stays); on
+// measure converted ("1536g = 1.54kg", "0.0167hours = 1min", "192g" where the unit stays); on
 // the picture the measure alone ("1.54kg"). A number that cannot be formed reads as its word.
 StatedMeasure Stated(const Result& result, StatedFormat stated) {
     return result.value ? stated(result.exact) : StatedMeasure{result.word, result.word};
@@ -225,11 +225,12 @@ void CompoundMeasures::Distancesub() {
          .given = {{{"S = " + FormatMphTyped(speed), Blue}, {"T = " + TimeText(time), Green}}},
          .result = {{}, {}, {}, "D = S " + Times + " T = " + distance.result},
          .resultColour = Red,
+         // The seconds turned into hours in the line itself, each number with its unit.
          .working = {{},
                      {},
                      {},
-                     "D = " + FormatTyped(speed) + " " + Times + " (" + FormatTyped(time) +
-                         " / 3600) = " + distance.working},
+                     "D = " + FormatMphTyped(speed) + " " + Times + " (" + FormatTyped(time) +
+                         "s / 3600) = " + distance.working},
          .sampleValues = "Speed a = 32.3 : Time b = 12.6",
          .sampleFormula = "a " + Times + " (b / 3600)",
          .timeHint = true,
@@ -253,7 +254,9 @@ void CompoundMeasures::Timesub() {
                     {"Speed = " + FormatMphTyped(speed), Red}}},
          .result = {"T", "D", "S", "= " + time.result},
          .resultColour = Blue,
-         .working = {"T", FormatTyped(distance), FormatTyped(speed), "= " + time.working},
+         // Each number with its unit, so that the hours the quotient gives, and the unit they
+         // are then written in, follow from the line.
+         .working = {"T", FormatMilesTyped(distance), FormatMphTyped(speed), "= " + time.working},
          .sampleValues = "Distance a = 40 : Speed b = 25",
          .sampleFormula = "a / b",
          .averageSpeedRule = true});

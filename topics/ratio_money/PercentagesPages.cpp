@@ -215,7 +215,7 @@ std::optional<double> Percentages::DrawYearTable(const YearTable& table) {
                                table.rateLabel + FormatTyped(ratePercent) + "%",
                                table.headlineColours[1], 10, Bold));
     RESUME_NEXT(PrintTextWidth(RightOfLast(table.headlineGap), 30,
-                               "Period = " + FormatRounded(periodYears) + " years",
+                               "Period = " + WithUnitWord(FormatRounded(periodYears), YearsWord),
                                table.headlineColours[2], 10, Bold));
 
     // Each row is worked from the one above as it is shown: the change in whole pence, and the

@@ -105,7 +105,7 @@ AreaOccupied::AreaOccupied()
                           {}},
                 .toolbar = FullToolbar,
                 .values = {lengthValue("base side", BaseLength),
-                           lengthValue("height", VerticalHeight)},
+                           lengthValue("slant height", VerticalHeight)},
                 .defaults = [this] { VerticalHeight = 43; }},
            }}) {
     // The window's first showing draws its page before Proc_1 sets the page's values: with the

@@ -50,8 +50,10 @@ private:
 
     // The measures in centimetres and the angle in whole degrees; every Proc_1 puts them back to
     // the defaults.
-    float BaseLength = 0;        // pages 0 to 2, and the base side of page 5
-    float VerticalHeight = 0;    // pages 1 and 5; page 2 stores its worked-out height here
+    float BaseLength = 0; // pages 0 to 2, and the base side of page 5
+    // The height of page 1 and, on page 5, the slant height: the height of each side triangle of
+    // the net, not the pyramid's own. Page 2 stores its worked-out height here.
+    float VerticalHeight = 0;
     float TopLength = 0;         // page 1
     std::int16_t ShapeAngle = 0; // pages 0 to 2
     float SideLength = 0;        // the slant height of page 0, side 1 of page 2

@@ -894,7 +894,7 @@ void AreaOccupied::DrawPyramidNet() {
     constexpr float Mx = 400;
     constexpr float My = 160;
     PrintLines({{20, 30, "base side. = " + FormatLengthTyped(BaseLength), 1},
-                {20, 50, "vertical height = " + FormatLengthTyped(VerticalHeight), 4}});
+                {20, 50, "slant height = " + FormatLengthTyped(VerticalHeight), 4}});
     // The base and triangle areas with the figures the surface needs, and the surface worked
     // from them.
     const auto surfaceFrom = [](double base, double triangle) {
@@ -968,12 +968,13 @@ void AreaOccupied::DrawPyramidNet() {
         });
     }
 
-    PrintLines({{20, 330, "Surface area = base area + individual triangle areas.", 5},
-                {20, 350, "base area = base side" + Squared, 9},
-                {20, 370, "Triangle area = (base side " + Divide + " 2) " + Times + " height", 2}});
+    PrintLines(
+        {{20, 330, "Surface area = base area + individual triangle areas.", 5},
+         {20, 350, "base area = base side" + Squared, 9},
+         {20, 370, "Triangle area = (base side " + Divide + " 2) " + Times + " slant height", 2}});
     DrawExample(550, {{290, "Example.", true},
                       {310, "base (b) = 15cm"},
-                      {330, "height (a) = 20cm"},
+                      {330, "slant height (a) = 20cm"},
                       {360, "Equation Editor.", true},
                       {380, "b * b + b / 2 * a * 4"}});
 

@@ -940,18 +940,29 @@ TEST_F(GraphingTest, CurveGradientKeepsItsChordOnTheGridAndItsPointLabelsClear) 
     }
 }
 
+// The working's fraction writes the miles and hours with their units, singular after a value of 1:
+// it read "38 miles / 1 hours".
 TEST_F(GraphingTest, DistanceTimeGivesTheAverageSpeed) {
     struct Case {
         std::vector<QString> typed; // start time, end time, start miles, end miles
         QString hours;
         QString miles;
         QString speed;
+        QString workedMiles; // the fraction of the working
+        QString workedHours;
     };
     const Case cases[] = {
-        {{}, "1", "38", "= 38 m.p.h."},
-        {{"900", "1700", "0", "240"}, "8", "240", "= 30 m.p.h."},
-        {{"1400", "1300", "163", "125"}, "1", "38", "= 38 m.p.h."},
-        {{"1300", "1300", "125", "163"}, "0", "38", "= undefined"},
+        {{}, "1", "38", "= 38 m.p.h.", "38 miles", "1 hour"},
+        {{"900", "1700", "0", "240"}, "8", "240", "= 30 m.p.h.", "240 miles", "8 hours"},
+        {{"1400", "1300", "163", "125"}, "1", "38", "= 38 m.p.h.", "38 miles", "1 hour"},
+        {{"1300", "1300", "125", "163"}, "0", "38", "= undefined", "38 miles", "0 hours"},
+        {{"1300", "1400", "125", "126"}, "1", "1", "= 1 m.p.h.", "1 mile", "1 hour"},
+        {{"1300", "1450", "125", "126.5"},
+         "1.50",
+         "1.50",
+         "= 1 m.p.h.",
+         "1.50 miles",
+         "1.50 hours"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.speed.toStdString());
@@ -962,7 +973,7 @@ TEST_F(GraphingTest, DistanceTimeGivesTheAverageSpeed) {
         EXPECT_TRUE(picture().has(entry.hours));
         EXPECT_TRUE(picture().has(entry.miles));
         EXPECT_TRUE(picture().textOnRow(entry.speed, 370, 350));
-        EXPECT_TRUE(working().fraction(entry.miles + " miles", entry.hours + " hours", 25, 8));
+        EXPECT_TRUE(working().fraction(entry.workedMiles, entry.workedHours, 25, 8));
         EXPECT_TRUE(working().textOnRow(entry.speed, 25, 50));
     }
     expectNoInvalidNumber();

@@ -114,6 +114,7 @@ TEST_F(VectorsTest, TheDistanceFromCToASquaresANegativePartInItsBracket) {
         {{}, "(-90)" + Two + " +  50" + Two, "=  103 miles"},
         {{{5, "-90"}}, "(-90)" + Two + " + (-20)" + Two, "=  92 miles"},
         {{{4, "10"}}, "90" + Two + " +  50" + Two, "=  103 miles"},
+        {{{4, "-80"}, {5, "-69"}}, "0" + Two + " +  1" + Two, "=  1 mile"}, // one mile, singular
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.radicand.toStdString());

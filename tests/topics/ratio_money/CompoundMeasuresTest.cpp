@@ -98,7 +98,7 @@ TEST_F(CompoundMeasuresTest, EveryPageOffersItsTwoValuesAndDrawsItsDefaults) {
          {"65mph", "41.67mins"},
          {"S = 65mph", "T = 41.67mins"},
          "D = S " + Times + " T = 45.14miles",
-         "D = 65 " + Times + " (2500 / 3600) = 45.14miles",
+         "D = 65mph " + Times + " (2500s / 3600) = 45.14miles",
          {150, 100},
          true},
         {5,
@@ -147,32 +147,72 @@ TEST_F(CompoundMeasuresTest, QuotientsAreWrittenAsFractionsOfTheGivenValues) {
 
     openPage(CompoundMeasures::TimePage);
     EXPECT_TRUE(picture().fraction("D", "S", 160, 10, 360));
-    EXPECT_TRUE(working().fraction("560", "55", 30, 8, 10));
 }
 
-// The speed's working turns the seconds into hours in writing, as the distance page does, each
-// number with its unit: it once read "S = 7 / 0.001944444 = 3600mph" for 7 miles in 7 seconds.
-TEST_F(CompoundMeasuresTest, SpeedWorkingTurnsTheSecondsIntoHoursInWriting) {
+// The working of the speed pages writes each number with its unit and turns the seconds into hours
+// in writing: the speed's once read "S = 7 / 0.001944444 = 3600mph" for 7 miles in 7 seconds, the
+// distance's "D = 65 × (2500 / 3600) = 45.14miles" and the time's "T = 560/55 = 10.18hours". A
+// unit word after a value of 1 is singular.
+TEST_F(CompoundMeasuresTest, SpeedPagesWriteAUnitOnEveryValueOfTheirWorking) {
     struct Case {
+        int page;
         std::vector<std::pair<int, QString>> typed;
-        QString distance;
-        QString time;
-        QString speed;
+        QString numerator; // of the working's fraction; empty where the line has none
+        QString denominator;
+        QString workingEnd;
+        QString result; // at y 160
     };
+    const QString distanceResult = "D = S " + Times + " T = ";
     const Case cases[] = {
-        {{}, "125miles", "12560s / 3600", "= 35.83mph"},
-        {{{0, "7"}, {1, "7"}}, "7miles", "7s / 3600", "= 3600mph"},
-        {{{1, "12.5"}}, "125miles", "12.50s / 3600", "= 36000mph"},
-        {{{0, "12.345"}, {1, "2675"}}, "12.345miles", "2675s / 3600", "= 16.61mph"},
-        {{{1, "7200"}}, "125miles", "7200s / 3600", "= 62.50mph"},
+        {CompoundMeasures::SpeedPage, {}, "125miles", "12560s / 3600", "= 35.83mph", "= 35.83mph"},
+        {CompoundMeasures::SpeedPage,
+         {{0, "7"}, {1, "7"}},
+         "7miles",
+         "7s / 3600",
+         "= 3600mph",
+         "= 3600mph"},
+        {CompoundMeasures::SpeedPage,
+         {{1, "12.5"}},
+         "125miles",
+         "12.50s / 3600",
+         "= 36000mph",
+         "= 36000mph"},
+        {CompoundMeasures::SpeedPage,
+         {{0, "12.345"}, {1, "2675"}},
+         "12.345miles",
+         "2675s / 3600",
+         "= 16.61mph",
+         "= 16.61mph"},
+        {CompoundMeasures::SpeedPage,
+         {{0, "1"}, {1, "3600"}},
+         "1mile",
+         "3600s / 3600",
+         "= 1mph",
+         "= 1mph"},
+        {CompoundMeasures::DistancePage,
+         {},
+         {},
+         {},
+         "D = 65mph " + Times + " (2500s / 3600) = 45.14miles",
+         distanceResult + "45.14miles"},
+        {CompoundMeasures::DistancePage,
+         {{0, "65.125"}, {1, "90"}},
+         {},
+         {},
+         "D = 65.125mph " + Times + " (90s / 3600) = 1.63miles",
+         distanceResult + "1.63miles"},
+        {CompoundMeasures::TimePage, {}, "560miles", "55mph", "= 10.18hours", "= 10.18hours"},
+        {CompoundMeasures::TimePage, {{0, "1"}, {1, "1"}}, "1mile", "1mph", "= 1hour", "= 1hour"},
     };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.time.toStdString());
-        openPageWith(CompoundMeasures::SpeedPage, entry.typed);
-        EXPECT_TRUE(working().fraction(entry.distance, entry.time, 30, 8, 10));
+        SCOPED_TRACE(entry.workingEnd.toStdString());
+        openPageWith(entry.page, entry.typed);
+        if (!entry.numerator.isEmpty()) {
+            EXPECT_TRUE(working().fraction(entry.numerator, entry.denominator, 30, 8, 10));
+        }
         ASSERT_FALSE(working().texts().isEmpty());
-        EXPECT_EQ(working().texts().last(), entry.speed);
-        EXPECT_TRUE(picture().textOnRow(entry.speed, 160, 360));
+        EXPECT_EQ(working().texts().last(), entry.workingEnd);
+        EXPECT_TRUE(picture().textOnRow(entry.result, 160, 360));
     }
 }
 
@@ -199,24 +239,24 @@ TEST_F(CompoundMeasuresTest, TypedValuesAreWorkedInTheirUnits) {
          "= 0.0518cm" + Cubed},
         {CompoundMeasures::SpeedPage,
          {{0, "60"}, {1, "3600"}},
-         {"Time = 1hours", "= 60mph"},
+         {"Time = 1hour", "= 60mph"},
          "= 60mph"},
         {CompoundMeasures::DistancePage,
          {{1, "30"}},
          {"T = 30s"},
-         "D = 65 " + Times + " (30 / 3600) = 0.54miles"},
+         "D = 65mph " + Times + " (30s / 3600) = 0.54miles"},
         // A time is scaled from the decimal typed in double (a single read 277777780000hours).
         {CompoundMeasures::DistancePage,
          {{1, "999999999999999"}},
          {"T = 277777777777.78hours"},
-         "D = 65 " + Times + " (1000000000000000 / 3600) = 18055555555555.6miles"},
+         "D = 65mph " + Times + " (1000000000000000s / 3600) = 18055555555555.6miles"},
         {CompoundMeasures::DistancePage,
          {{0, "3600"}, {1, "1"}},
          {"T = 1000ms"},
-         "D = 3600 " + Times + " (1 / 3600) = 1miles"},
+         "D = 3600mph " + Times + " (1s / 3600) = 1mile"},
         // A change of unit is written as the result in the operands' unit, then converted: miles
         // over miles per hour are hours.
-        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1mins"}, "= 0.0167hours = 1mins"},
+        {CompoundMeasures::TimePage, {{0, "1"}, {1, "60"}}, {"= 1min"}, "= 0.0167hours = 1min"},
         {CompoundMeasures::TimePage,
          {{0, "0.0125"}, {1, "150004.125"}},
          {QStringLiteral("= 299.99\u00B5s")},
@@ -372,7 +412,7 @@ TEST_F(CompoundMeasuresTest, TypedMeasuresAreWrittenAsTyped) {
          {"Distance = 125.125miles"},
          {"125.125miles"}},
         {CompoundMeasures::DistancePage, 0, "65.125", "65.125mph", {"S = 65.125mph"}, {}},
-        {CompoundMeasures::TimePage, 1, "55.5", "55.50mph", {"Speed = 55.50mph"}, {"55.50"}},
+        {CompoundMeasures::TimePage, 1, "55.5", "55.50mph", {"Speed = 55.50mph"}, {"55.50mph"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());

@@ -616,7 +616,7 @@ TEST_F(PercentagesTest, EveryYearIsWorkedInWholePenceFromTheYearBeforeAsShown) {
         {Percentages::AppreciationPage,
          {"1001", "0.5", "1"},
          {"Value year. 1." + QString(10, ' ') + Pound + "1001",
-          "Appreciation year. 1.  =  " + Pound + "5.01"},
+          "Appreciation year. 1.  =  " + Pound + "5.01", "Period = 1 year"},
          "Total Appreciation = Value end of year  1.  " + Pound + "1006.01 - Initial cost of " +
              Pound + "1001 = " + Pound + "5.01"},
         // A sum typed with part of a penny is rounded to the penny once, and every row works

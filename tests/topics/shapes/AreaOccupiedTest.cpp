@@ -24,6 +24,7 @@ namespace quorinth {
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
+const QString Divide = QStringLiteral("\u00F7");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Degree = QStringLiteral("\u00B0");
 const QString Restricted = "Your input value is out of range and has been restricted to ";
@@ -103,7 +104,7 @@ TEST_F(AreaOccupiedTest, ThePagesOfferTheirMeasuresAtTheDefaults) {
          {"Length.", "Length."}},
         {AreaOccupied::PyramidNetPage,
          "AREA:   Pyramid Net and Surface Area.",
-         {"base side", "height"},
+         {"base side", "slant height"},
          {"28cm", "43cm"},
          {"Length.", "Length."}},
     };
@@ -648,6 +649,47 @@ TEST_F(AreaOccupiedTest, ThePyramidNetFoldsFourTrianglesAroundItsBase) {
     EXPECT_NEAR(square.from.y() - sides[0].to.y(), 114.29, 0.01) << "the apex of triangle a";
     for (const char* letter : {"a", "b", "c", "d"}) {
         EXPECT_TRUE(page().has(letter));
+    }
+}
+
+// The net's second value is the height of each side triangle, which for a pyramid is its slant
+// height, not the height of its apex: the page names it so in its button, its picture and its
+// formula (it read "vertical height"), and works the same numbers with it.
+TEST_F(AreaOccupiedTest, ThePyramidNetNamesTheTrianglesHeightTheSlantHeight) {
+    struct Case {
+        std::vector<std::pair<int, QString>> typed;
+        QString given;
+        QString triangle;
+        QString working; // the triangle's operands in the working
+    };
+    const Case cases[] = {
+        {{}, "slant height = 43cm", "602cm" + Squared, "(28 " + Divide + " 2) " + Times + " 43"},
+        {{{1, "20"}},
+         "slant height = 20cm",
+         "280cm" + Squared,
+         "(28 " + Divide + " 2) " + Times + " 20"},
+        {{{0, "15"}, {1, "12.345"}},
+         "slant height = 12.345cm",
+         "92.588cm" + Squared, // with the figures the surface needs
+         "(15 " + Divide + " 2) " + Times + " 12.345"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.given.toStdString());
+        openPageWith(AreaOccupied::PyramidNetPage, entry.typed);
+        EXPECT_EQ(window.SelectButton(1)->text(), "slant height");
+        const DrawingRecord shown = page();
+        EXPECT_TRUE(shown.textAt(entry.given, 20, 50));
+        EXPECT_TRUE(shown.textAt("Area of triangle a, b, c or d = " + entry.triangle, 20, 200));
+        EXPECT_TRUE(shown.textAt(
+            "Triangle area = (base side " + Divide + " 2) " + Times + " slant height", 20, 370));
+        EXPECT_TRUE(shown.has("slant height (a) = 20cm")) << "the example";
+        const QStringList worked = working().texts();
+        EXPECT_TRUE(std::ranges::any_of(worked, [&entry](const QString& line) {
+            return line.startsWith("Area triangle a, b, c or d = " + entry.working + " = ");
+        })) << worked.join(" | ").toStdString();
+        for (const QString& text : shown.texts()) {
+            EXPECT_FALSE(text.contains("vertical")) << text.toStdString();
+        }
     }
 }
 
