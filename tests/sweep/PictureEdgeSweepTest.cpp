@@ -182,9 +182,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A measure of 0 leaves no scale to work out: the figure collapses at its anchor while the
     // texts show the values.
     {"AreaOccupied", {"Division by zero"}},
-    // Numerators and denominators of 9999 make sums and products beyond 16 bits: the pies that
-    // hold them are left out.
-    {"Fractions", {"Overflow"}},
 };
 
 // What a picture holds, item by item, to tell whether a page drew something else.
