@@ -18,13 +18,15 @@
 // states 21/40). Where a stacked fraction stands in the row above or in the rows its chain went on
 // from, that row is the nearest above that states a value ("= .4" under "= 2 ÷ 5" under
 // "((2)/(5))"); elsewhere it is the row just above in the same column, and only where that row
-// states a value, so that a link never passes over a row. Fractions rewritten under fractions in
-// line with them, without an "=", equal them ("((16)/(40)) + ((5)/(40))" under "((2)/(5)) +
-// ((1)/(8))"), and so does an expression or number alone under another one that starts where it
-// starts (the order of operations worked a step at a time). A fraction or expression must be
-// equal; a number alone is the value rounded, a half away from zero, to the places it shows ("=
-// 33.33%" after "(1 ÷ 3) × 100"). Within a row, "A = B" is read where B holds a fraction
-// ("((6)/(4)) = 1 ((1)/(2))"); a number alone after "=" is DecimalStatements.h's to read.
+// states a value and no row between runs across where it starts (a figure's number under the
+// working, below its result), so that a link never passes over a row. Fractions rewritten under
+// fractions in line with them, without an "=", equal them ("((16)/(40)) + ((5)/(40))" under
+// "((2)/(5)) + ((1)/(8))"), and so does an expression or number alone under another one that
+// starts where it starts (the order of operations worked a step at a time). A fraction or
+// expression must be equal; a number alone is the value rounded, a half away from zero, to the
+// places it shows ("= 33.33%" after "(1 ÷ 3) × 100"). Within a row, "A = B" is read where B holds
+// a fraction ("((6)/(4)) = 1 ((1)/(2))"); a number alone after "=" is DecimalStatements.h's to
+// read.
 //
 // A row that starts with "≈" goes on from the row above as an approximation, unchecked. The rows
 // that go on from one another are a worked sequence: where its last row ends in a number alone,
@@ -467,11 +469,12 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
         bool readsFractions = false;
     };
     // Every row read, in order: where it starts, where its value starts after a "≈" before it,
-    // and the row above it states, if any.
+    // the row above it states, if any, and where it ends.
     struct ReadRow {
         double x;
         double startX;
         std::optional<std::size_t> above;
+        double right;
     };
     std::vector<Above> above;
     std::vector<Sequence> sequences;
@@ -511,15 +514,16 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
             }
         }
         // The row just above whose value starts where this one's starts (after a "≈"), where it
-        // states a value as a whole.
+        // states a value as a whole; a row between that runs across that start ends the column.
         const double startX = approximated && row.size() > 1 ? row[1].x : row.front().x;
+        const auto inColumn = [&](const ReadRow& r) { return std::abs(r.startX - startX) <= 1; };
         const auto prior = std::find_if(read.rbegin(), read.rend(), [&](const ReadRow& r) {
-            return std::abs(r.startX - startX) <= 1;
+            return inColumn(r) || (r.x < startX && r.right > startX);
         });
-        const Above* columnAbove =
-            prior != read.rend() && prior->above && above[*prior->above].wholePart
-                ? &above[*prior->above]
-                : nullptr;
+        const Above* columnAbove = prior != read.rend() && inColumn(*prior) && prior->above &&
+                                           above[*prior->above].wholePart
+                                       ? &above[*prior->above]
+                                       : nullptr;
         std::optional<std::size_t> sequence;
         bool follows = true;
         if (goesOn) {
@@ -614,7 +618,7 @@ inline std::vector<FalseFractionLine> FalseFractionLines(const std::vector<Place
             above.push_back({row.front().x, valueX, *last, readsFractions,
                              expressionAlone.has_value(), wholePart, *sequence});
         }
-        read.push_back({row.front().x, startX, stated});
+        read.push_back({row.front().x, startX, stated, row.back().right});
     }
     // The last row of a worked sequence of decimals, a number alone, is its first expression's true
     // value at the places it shows, however the rows between approximate it. (A sequence of

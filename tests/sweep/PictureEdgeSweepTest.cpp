@@ -182,9 +182,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A measure of 0 leaves no scale to work out: the figure collapses at its anchor while the
     // texts show the values.
     {"AreaOccupied", {"Division by zero"}},
-    // Numerators and denominators of 9999 make sums and products beyond 16 bits: the pies that
-    // hold them are left out.
-    {"Fractions", {"Overflow"}},
 };
 
 // What a picture holds, item by item, to tell whether a page drew something else.
@@ -711,6 +708,89 @@ TEST(PictureEdgeSweepExceptions, NameOnlyRegisteredPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, PictureEdgeSweep, EveryWindowPlace(), WindowTestName);
+
+// The addition and subtraction of fractions at their largest numerators and denominators, with 1
+// among them for the largest whole numbers and a prime for the largest common denominators: the
+// row of pies ends with the result's pie wherever the working shows a result, and the row stays
+// inside the picture with its texts apart.
+struct TypedFraction {
+    QString numerator;
+    QString denominator;
+};
+
+std::vector<TypedFraction> LargestFractions() {
+    std::vector<TypedFraction> fractions;
+    for (const char* numerator : {"1", "32766", "32767"}) {
+        for (const char* denominator : {"1", "32749", "32766", "32767"}) {
+            fractions.push_back({numerator, denominator});
+        }
+    }
+    return fractions;
+}
+
+// Whether a pie is drawn right of the "=" of the row of pies (logical y 223).
+bool EndsWithAPie(const DrawingRecord& drawn) {
+    const std::vector<DrawRecord> row = drawn.row(drawn.rowY(223));
+    const auto equals = std::ranges::find(row, "=", &DrawRecord::text);
+    const std::vector<DrawRecord> pies = drawn.of(DrawKind::Circle);
+    return equals != row.end() && std::ranges::any_of(pies, [&](const DrawRecord& pie) {
+               return pie.from.x() > equals->from.x();
+           });
+}
+
+class FractionPiesSweep : public WindowTest {
+protected:
+    TopicWindow& window() const {
+        return **std::ranges::find(CreateTopicWindows(), QString("Fractions"), &TopicWindow::name);
+    }
+
+    // Draws the page with the two fractions typed and checks its row of pies; true when its
+    // working shows a result.
+    bool checkDrawn(int page, const TypedFraction& first, const TypedFraction& second) const;
+};
+
+bool FractionPiesSweep::checkDrawn(int page, const TypedFraction& first,
+                                   const TypedFraction& second) const {
+    OpenSweptPage(window(), page);
+    int index = 0;
+    for (const QString& typed :
+         {first.numerator, first.denominator, second.numerator, second.denominator}) {
+        TypeTopicValue(window(), index++, typed);
+    }
+    const std::string where =
+        window().pages()[page].title.toStdString() + " " + first.numerator.toStdString() + "/" +
+        first.denominator.toStdString() + ", " + second.numerator.toStdString() + "/" +
+        second.denominator.toStdString();
+    const PictureBox& picture = *window().Picture1();
+    const DrawingRecord drawn(picture);
+    const bool result = drawn.textAt("=", 200, 115);
+    EXPECT_EQ(EndsWithAPie(drawn), result)
+        << where << (result ? ": no result pie" : ": a pie with no result");
+    std::vector<std::string> faults = ItemsPastTheEdge(picture, WholePicture(picture));
+    std::ranges::move(TextsOverEachOther(picture), std::back_inserter(faults));
+    for (const std::string& fault : faults) {
+        ADD_FAILURE() << where << ": " << fault;
+    }
+    return result;
+}
+
+TEST_F(FractionPiesSweep, EveryResultHasItsPieInsideThePicture) {
+    const std::vector<TopicWindow::PageDesign>& pages = window().pages();
+    const std::vector<TypedFraction> fractions = LargestFractions();
+    for (const QString title : {"Addition of Fractions.", "Subtraction of Fractions."}) {
+        const auto page = std::ranges::find(pages, title, &TopicWindow::PageDesign::title);
+        ASSERT_NE(page, pages.end()) << title.toStdString();
+        int results = 0;
+        for (const TypedFraction& first : fractions) {
+            for (const TypedFraction& second : fractions) {
+                results += int(checkDrawn(int(page - pages.begin()), first, second));
+            }
+        }
+        EXPECT_GT(results, 0) << title.toStdString() << " shows no result";
+    }
+    TheInputForm().unload();
+    window().unload();
+}
 
 class QuizPictureEdgeSweep : public WindowTest, public testing::WithParamInterface<int> {};
 

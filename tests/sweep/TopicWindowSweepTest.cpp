@@ -115,9 +115,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
     // scale or position beyond one: those statements are left out, their values keep 0, and the
     // figure collapses at its anchor while the texts still show the values.
     {"AreaOccupied", {"Division by zero", "Overflow"}},
-    // 32767, the most a 16-bit numerator or denominator holds, makes sums and differences beyond
-    // 16 bits, and the result pies drawn from them are left out.
-    {"Fractions", {"Overflow"}},
     // Dividing by the smallest single gives a quotient beyond a single: the further division's
     // lines that hold it are left out.
     {"NumberSystems", {"Overflow"}},
@@ -131,11 +128,7 @@ const std::map<QString, std::vector<std::string>> SkipsAtExtremes = {
 
 // The reasons for which a window's pages skip a statement at the long values, by design, and
 // what they leave out; a window not named here skips none.
-const std::map<QString, std::vector<std::string>> SkipsAtLongValues = {
-    // Numerators and denominators of 12345 make sums and products beyond 16 bits: the lines and
-    // pies that hold them are left out.
-    {"Fractions", {"Overflow"}},
-};
+const std::map<QString, std::vector<std::string>> SkipsAtLongValues = {};
 
 // Pages whose picture holds a text past its right edge at the long values, by window.
 const std::map<QString, std::set<int>> PastTheEdgeAtLongValues = {

@@ -133,9 +133,6 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     // A measure of 0 leaves no scale (or no angle of the drawn figure) to work out: the figure
     // collapses at its anchor while the texts and the working show the values.
     {"AreaOccupied", {"Division by zero"}},
-    // A result past 16 bits (32767/5 + 1/8 = 262141/40) has no pie: the pie takes 16-bit whole
-    // numbers and is left out, the working shows whole.
-    {"Fractions", {"Overflow"}},
 };
 
 // A line a check found false, and what is wrong with it.

@@ -623,36 +623,49 @@ void NumberSystems::Sequencesub() {
         PrintTextWidth(20, 20, "Arithmetic Sequence or Progression.", 1, 10, Bold, Underlined));
 
     // The terms are worked from the decimals typed and are exact: a term has no more places than
-    // the first term and the difference. The row writes each rounded; each working line adds the
-    // difference to the term before as it was worked, and gives the next term exactly, so that
-    // the next line goes on from what this one shows.
+    // the first term and the difference. Each term is written once, with every place it has, and
+    // the row and the working lines both take that text: each line adds the difference to the
+    // term before as the row shows it and gives the next term as the row shows it.
     const int places = std::max(DecimalsOf(firstTerm_), DecimalsOf(difference));
     const double step = DecimalValue(difference);
+    QStringList terms;
     double term = DecimalValue(firstTerm_);
     double sum = 0;
+    for (int i = 1; i <= termCount_; ++i) {
+        terms << ExactResult(term, places);
+        sum += term;
+        term += step;
+    }
     // The terms one every 80 units from x 90 and "..." after them; more terms than that leaves
-    // room for stand closer, so that "..." ends inside the picture.
+    // room for stand closer, so that "..." ends inside the picture, and terms too long for their
+    // place are written smaller, so that each ends before the next.
     constexpr int FirstTermX = 90;
+    constexpr int TermGap = 8;
     const QString more = QStringLiteral("...");
     int spacing = 80;
-    RESUME_NEXT(spacing = std::min(
-                    spacing, (PictureTextLimit() - FirstTermX - MeasureText(more, 12, NotBold)) /
-                                 termCount_));
+    int size = 12;
+    SkipFailure([&] {
+        spacing =
+            std::min(spacing, (PictureTextLimit() - FirstTermX - MeasureText(more, size, NotBold)) /
+                                  termCount_);
+        size = FittingSize(size, spacing - TermGap, [&](int fitted) {
+            int widest = 0;
+            for (const QString& text : terms) {
+                widest = std::max<int>(widest, MeasureText(text, fitted, NotBold));
+            }
+            return widest;
+        });
+    });
     const auto termX = [&](int i) { return FirstTermX + spacing * (i - 1); };
     for (std::int16_t i = 1; i <= termCount_; ++i) {
-        RESUME_NEXT(PrintTextWidth(termX(i), 90, i == 1 ? firstText : FormatValueDouble(term), 12,
-                                   12, NotBold));
-        sum += term;
-        const QString previous = i == 1 ? firstText : ExactResult(term, places);
-        term += step;
+        RESUME_NEXT(PrintTextWidth(termX(i), 90, terms[i - 1], 12, size, NotBold));
         if (i < termCount_) {
             RESUME_NEXT(PrintTextWidth(termX(i), 11 * i + 120,
-                                       previous + " + " + differenceText + " = " +
-                                           ExactResult(term, places),
-                                       8, 7, NotBold));
+                                       terms[i - 1] + " + " + differenceText + " = " + terms[i], 8,
+                                       7, NotBold));
         }
     }
-    RESUME_NEXT(PrintTextWidth(termX(termCount_ + 1), 90, more, 12, 12, NotBold));
+    RESUME_NEXT(PrintTextWidth(termX(termCount_ + 1), 90, more, 12, size, NotBold));
     RESUME_NEXT(
         PrintTextWidth(100, 200, "Sum of the terms = " + FormatValueDouble(sum), 2, 12, NotBold));
 

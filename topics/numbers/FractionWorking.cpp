@@ -14,6 +14,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -50,7 +51,15 @@ void RefuseNegativeResult() {
 // than that cover the pie in their colour and hide its filled part.
 constexpr double LeastSpokeGap = 3;
 
-void DrawSpokes(float centreX, float y, std::int16_t d) {
+// How far the wider of a pie's numbers, centred in it, reaches past its rim on either side (0
+// where they fit inside): a pie of long numbers moves right by that much, so that they start at
+// its rim and keep clear of what stands before it (its whole number, a sign).
+float NumbersPastRim(const QString& numerator, const QString& denominator) {
+    const int widest = std::max(MeasureText(numerator, 8, true), MeasureText(denominator, 8, true));
+    return std::max(0.0f, widest / 2.0f - PieRadius);
+}
+
+void DrawSpokes(float centreX, float y, std::int64_t d) {
     // 360 / d rounds to 0 degrees from a denominator of 720: such a pie has no spokes either.
     const double step = RoundHalfEven(360.0 / d);
     if (step * DoubleRadiansPerDegree * PieRadius < LeastSpokeGap) {
@@ -152,30 +161,30 @@ double ExactQuotient(std::int64_t numerator, std::int64_t denominator) {
     return ExactDecimal::Quotient(numerator, denominator);
 }
 
-void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int32_t fillColour,
+void DrawFractionPie(float x, float y, std::int64_t n, std::int64_t d, std::int32_t fillColour,
                      std::int32_t backColour) {
-    CheckedDivide(n, d);
+    RequireDenominator(d);
     if (n > d) {
-        PrintTextWidth(ToInt16(x + 10), ToInt16(y - 10), QString::number(n / d), 0, 10, BoldWeight);
-        n = static_cast<std::int16_t>(n % d);
+        PrintTextWidth(ToInt16(x + 10), ToInt16(y - 10), FormatWhole(n / d), 0, 10, BoldWeight);
+        n %= d;
         x = CurrentX() - 10;
     }
     const double turn = static_cast<double>(n) / d * 360;
     if (n == 0) {
         fillColour = backColour;
     }
-    const float centreX = x + 35;
+    const QString numerator = FormatWhole(n);
+    const QString denominator = FormatWhole(d);
+    const float centreX = x + 35 + NumbersPastRim(numerator, denominator);
     DrawCircle(-2, centreX, y, PieRadius, fillColour);
     if (n > 0) { // with none, the disc is all back colour
         DrawArc(centreX, y, PieRadius, backColour, static_cast<float>(turn) * RadiansPerDegree,
                 SectorEnd, {.mode = -4});
     }
     DrawSpokes(centreX, y, d);
-    PrintCentred(ToInt16(centreX), ToInt16(y - 12), QString::number(n), 12, 8, BoldWeight,
-                 NoDecoration);
-    PrintCentred(ToInt16(centreX), ToInt16(y + 2), QString::number(d), 12, 8, BoldWeight,
-                 NoDecoration);
-    DrawLine(SolidLine, x + 28, y, 0, 12, 1, 12, "BF");
+    PrintCentred(ToInt16(centreX), ToInt16(y - 12), numerator, 12, 8, BoldWeight, NoDecoration);
+    PrintCentred(ToInt16(centreX), ToInt16(y + 2), denominator, 12, 8, BoldWeight, NoDecoration);
+    DrawLine(SolidLine, centreX - 7, y, 0, 12, 1, 12, "BF");
 }
 
 } // namespace quorinth

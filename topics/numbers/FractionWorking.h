@@ -76,9 +76,11 @@ double ExactQuotient(std::int64_t numerator, std::int64_t denominator);
 
 // Draws n / d as a pie of radius 20 about (x + 35, y): the fill colour from 0 to n / d of a turn,
 // the background colour beyond, spokes every 360 / d degrees and n over d in the middle. An
-// improper fraction puts its whole number first and moves the pie right of it. The current
-// position is left at the right end of the middle bar.
-void DrawFractionPie(float x, float y, std::int16_t n, std::int16_t d, std::int32_t fillColour,
+// improper fraction puts its whole number first and moves the pie right of it, and numbers wider
+// than the pie move it right until they start at its rim. The current position is left at the
+// right end of the middle bar. n and d are exact whole numbers of any size the pages work out (a
+// sum over a common denominator passes 16 bits); a zero d fails the statement.
+void DrawFractionPie(float x, float y, std::int64_t n, std::int64_t d, std::int32_t fillColour,
                      std::int32_t backColour);
 
 } // namespace quorinth

@@ -96,14 +96,13 @@ QString DividedBy(const DecimalDigits& digits) {
     return FormatWhole(digits.divisor);
 }
 
-// The sum or difference over the common denominator, its simplified forms and its pie at pieX; a
-// result past 16 bits has no pie.
+// The sum or difference over the common denominator, its simplified forms and its pie at pieX.
 void DrawSumResult(const CommonFractions& converted, const QString& sign, std::int16_t pieX) {
     const std::int64_t sum =
         std::abs(sign == "+" ? converted.n1 + converted.n2 : converted.n1 - converted.n2);
     RESUME_NEXT(PrintFractionResult(sum, converted.common));
     RESUME_NEXT(SimplifyFraction(sum, converted.common));
-    SkipFailure([&] { DrawFractionPie(pieX, 230, ToInt16(sum), ToInt16(converted.common), 4, 7); });
+    RESUME_NEXT(DrawFractionPie(pieX, 230, sum, converted.common, 4, 7));
 }
 
 } // namespace

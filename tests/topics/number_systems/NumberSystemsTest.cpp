@@ -1685,23 +1685,32 @@ TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
          {"10", "7.50", "5"},
          {"10 + (-2.50) = 7.50", "7.50 + (-2.50) = 5"},
          "22.50"},
-        // The row writes the terms rounded; each working line gives the next term exactly and the
-        // next line goes on from it, so that each is true as shown (they read 0.333 + 0 = 0.33).
+        // Each working line gives the next term exactly and the next line goes on from it, so
+        // that each is true as shown (they read 0.333 + 0 = 0.33); the row writes each term as
+        // the lines do (it read 0.33).
         {"0.333",
          "0",
          "3",
-         {"0.333", "0.33", "0.33"},
+         {"0.333", "0.333", "0.333"},
          {"0.333 + 0 = 0.333", "0.333 + 0 = 0.333"},
          "1"},
-        // Worked from the decimals: -6 + 1.005 is -4.995, which the row rounds half away from
-        // zero to -5 (the single's sum read -4.99).
+        // Worked from the decimals: -6 + 1.005 is -4.995 (the single's sum read -4.99).
         {"-6",
          "1.005",
          "5",
-         {"(-6)", "(-5)", "(-3.99)", "(-2.99)", "(-1.98)"},
+         {"(-6)", "(-4.995)", "(-3.99)", "(-2.985)", "(-1.98)"},
          {"(-6) + 1.005 = (-4.995)", "(-4.995) + 1.005 = (-3.99)", "(-3.99) + 1.005 = (-2.985)",
           "(-2.985) + 1.005 = (-1.98)"},
          "(-19.95)"},
+        // A small first term and a large difference: every term keeps the first term's places
+        // (the row read 99, 198, 297, 396).
+        {"0.0003",
+         "99",
+         "5",
+         {"0.0003", "99.0003", "198.0003", "297.0003", "396.0003"},
+         {"0.0003 + 99 = 99.0003", "99.0003 + 99 = 198.0003", "198.0003 + 99 = 297.0003",
+          "297.0003 + 99 = 396.0003"},
+         "990"},
     };
     openPage(NumberSystems::SequencePage);
     for (const Case& entry : cases) {
@@ -1725,7 +1734,8 @@ TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
 }
 
 // Eight terms stand closer than 80 units, from the same x 90, so that the closing dots end inside
-// the picture; fewer keep their 80.
+// the picture; fewer keep their 80. Terms too long for their places are written smaller, with
+// every place they have, each ending before the next.
 TEST_F(NumberSystemsTest, EightTermsStandCloserSoThatTheClosingDotsEndInsideThePicture) {
     openPage(NumberSystems::SequencePage);
     EXPECT_TRUE(picture().textAt("...", 490, 90));
@@ -1738,6 +1748,17 @@ TEST_F(NumberSystemsTest, EightTermsStandCloserSoThatTheClosingDotsEndInsideTheP
     EXPECT_LT(spacing, 80);
     EXPECT_TRUE(picture().textAt("14", 90 + 7 * spacing, 90));
     EXPECT_TRUE(picture().textAt("Sum of the terms = 28", 100, 200));
+
+    enterValue(0, "-99.12345");
+    enterValue(1, "98.76543");
+    const std::vector<DrawRecord> row = picture().row(picture().rowY(90));
+    ASSERT_EQ(row.size(), 9u) << "eight terms and the dots";
+    EXPECT_EQ(row[0].text, "(-99.12345)");
+    EXPECT_EQ(row[7].text, "592.23456");
+    for (std::size_t term = 0; term + 1 < row.size(); ++term) {
+        EXPECT_LT(TextEnd(row[term]), row[term + 1].from.x()) << row[term].text.toStdString();
+    }
+    EXPECT_LE(TextEnd(row.back()), window.Picture1()->scaleWidth() - PictureRightMargin);
 }
 
 // A window built afresh draws the page the window before it was closed on as it is shown, before

@@ -4,10 +4,10 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "support/DrawingRecord.h"
-#include "support/SkipListener.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/Formatters.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
@@ -17,6 +17,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <numbers>
 
 namespace quorinth {
 namespace {
@@ -443,7 +445,6 @@ TEST_F(FractionsTest, TheLargestValuesGiveTheTrueFractionsAndAnswers) {
         QStringList typed;
         std::vector<Stacked> fractions; // size 10, on the rows of the working
         QStringList texts;
-        std::string skipped{}; // the result's pie passes 16 bits
     };
     const QString times = " " + Times + " ";
     const Case cases[] = {
@@ -453,16 +454,14 @@ TEST_F(FractionsTest, TheLargestValuesGiveTheTrueFractionsAndAnswers) {
           {"1073086483", "1073053734", 70},
           {"2146730005", "1073053734", 115},
           {"622537", "1073053734", 155}},
-         {"n1 = n1 " + Times + " 32766 : n2 = n2 " + Times + " 32749", "= 2"},
-         "Overflow"},
+         {"n1 = n1 " + Times + " 32766 : n2 = n2 " + Times + " 32749", "= 2"}},
         {Fractions::SubtractionPage,
          {"32767", "32749", "1", "32766"},
          {{"1073643522", "1073053734", 70},
           {"32749", "1073053734", 70},
           {"1073610773", "1073053734", 115},
           {"557039", "1073053734", 155}},
-         {"= 1"},
-         "Overflow"},
+         {"= 1"}},
         {Fractions::MultiplicationPage,
          {"32767", "32749", "32767", "32766"},
          {{"32767" + times + "32767", "32749" + times + "32766", 70},
@@ -480,7 +479,6 @@ TEST_F(FractionsTest, TheLargestValuesGiveTheTrueFractionsAndAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        const ExpectedSkip skip(c.skipped);
         openPage(c.page);
         int index = 0;
         for (const QString& typed : c.typed) {
@@ -493,6 +491,55 @@ TEST_F(FractionsTest, TheLargestValuesGiveTheTrueFractionsAndAnswers) {
         for (const QString& text : c.texts) {
             EXPECT_TRUE(page.has(text))
                 << text.toStdString() << " in " << page.texts().join(" | ").toStdString();
+        }
+    }
+}
+
+// The result pie is drawn from the exact sum or difference, however far past 16 bits its
+// numerator and denominator go: the whole number beside a pie of the part left over, with that
+// part's numerator over its denominator in the middle and its fill running that part of a turn.
+TEST_F(FractionsTest, TheResultPieShowsTheExactResultAtEverySize) {
+    struct Case {
+        int page;
+        QStringList typed;
+        QString whole;                       // beside the pie, none for a proper fraction
+        std::int64_t numerator, denominator; // of the part in the pie
+    };
+    const Case cases[] = {
+        {Fractions::AdditionPage, {"2", "5", "1", "8"}, "", 21, 40},
+        {Fractions::AdditionPage, {"30001", "29999", "4", "9"}, "1", 120014, 269991},
+        {Fractions::AdditionPage, {"32767", "5", "1", "8"}, "6553", 21, 40},
+        {Fractions::AdditionPage, {"32767", "32749", "32767", "32766"}, "2", 622537, 1073053734},
+        {Fractions::AdditionPage, {"32767", "1", "32767", "1"}, "65534", 0, 1},
+        {Fractions::SubtractionPage, {"32767", "32749", "1", "32766"}, "1", 557039, 1073053734},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.join(", ").toStdString());
+        openPage(c.page);
+        enterValues({c.typed[0], c.typed[1], c.typed[2], c.typed[3]});
+        const DrawingRecord page = drawn();
+        const std::vector<DrawRecord> pieRow = page.row(page.rowY(223));
+        const auto equals = std::ranges::find(pieRow, "=", &DrawRecord::text);
+        ASSERT_NE(equals, pieRow.end());
+        constexpr double ValuesX = 450;
+        QStringList pieTexts; // between the "=" and the values
+        for (const int y : {218, 220, 232}) {
+            for (const DrawRecord& text : page.row(page.rowY(y))) {
+                if (text.from.x() > equals->from.x() && text.from.x() < ValuesX) {
+                    pieTexts << text.text;
+                }
+            }
+        }
+        QStringList expected{FormatWhole(c.numerator), c.whole, FormatWhole(c.denominator)};
+        expected.removeAll("");
+        EXPECT_EQ(pieTexts.join(" | ").toStdString(), expected.join(" | ").toStdString());
+        EXPECT_EQ(page.of(DrawKind::Circle).size(), 3u) << "the operands' pies and the result's";
+        const std::vector<DrawRecord> sectors = page.of(DrawKind::Sector);
+        const bool resultSector = !sectors.empty() && sectors.back().from.x() > equals->from.x();
+        ASSERT_EQ(resultSector, c.numerator > 0) << "a part of a turn, none for a whole number";
+        if (resultSector) {
+            EXPECT_NEAR(sectors.back().startAngle,
+                        2 * std::numbers::pi * double(c.numerator) / double(c.denominator), 1e-5);
         }
     }
 }
@@ -517,17 +564,11 @@ TEST_F(FractionsTest, AValueBeyondSixteenBitsIsClampedWithTheRangeMessage) {
         const char* numerator;
         const char* denominator;
         int x; // where the page draws the fraction
-        // The reason a statement of the case is skipped, empty for none. On the addition page the
-        // sum over the common denominator goes beyond 16 bits (262141/40, 32783/262136), so the
-        // result's pie, which takes its numerator and denominator as 16-bit whole numbers, is
-        // left out.
-        std::string skipped{};
-    } const cases[] = {{Fractions::AdditionPage, 0, "32767", "5", 30, "Overflow"},
-                       {Fractions::AdditionPage, 1, "2", "32767", 30, "Overflow"},
+    } const cases[] = {{Fractions::AdditionPage, 0, "32767", "5", 30},
+                       {Fractions::AdditionPage, 1, "2", "32767", 30},
                        {Fractions::DecimalsPage, 0, "32767", "5", 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page * 10 + c.index);
-        const ExpectedSkip skip(c.skipped);
         openPage(c.page);
         enterValue(c.index, "99999");
 
