@@ -622,10 +622,10 @@ void NumberSystems::Sequencesub() {
     RESUME_NEXT(
         PrintTextWidth(20, 20, "Arithmetic Sequence or Progression.", 1, 10, Bold, Underlined));
 
-    // The terms are worked from the decimals typed and are exact: a term has no more places than
-    // the first term and the difference. Each term is written once, with every place it has, and
-    // the row and the working lines both take that text: each line adds the difference to the
-    // term before as the row shows it and gives the next term as the row shows it.
+    // The terms and their sum are worked from the decimals typed and are exact: neither has more
+    // places than the first term and the difference. Each term is written once, with every place it
+    // has, and the row and the working lines both take that text: each line adds the difference to
+    // the term before as the row shows it and gives the next term as the row shows it.
     const int places = std::max(DecimalsOf(firstTerm_), DecimalsOf(difference));
     const double step = DecimalValue(difference);
     QStringList terms;
@@ -667,7 +667,7 @@ void NumberSystems::Sequencesub() {
     }
     RESUME_NEXT(PrintTextWidth(termX(termCount_ + 1), 90, more, 12, size, NotBold));
     RESUME_NEXT(
-        PrintTextWidth(100, 200, "Sum of the terms = " + FormatValueDouble(sum), 2, 12, NotBold));
+        PrintTextWidth(100, 200, "Sum of the terms = " + ExactResult(sum, places), 2, 12, NotBold));
 
     RESUME_NEXT(PrintTextWidth(20, 235, "Arithmetic Sequences.", 0, 8, Bold, Underlined));
     const std::array<std::pair<QString, int>, 4> examples = {

@@ -1687,13 +1687,13 @@ TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
          "22.50"},
         // Each working line gives the next term exactly and the next line goes on from it, so
         // that each is true as shown (they read 0.333 + 0 = 0.33); the row writes each term as
-        // the lines do (it read 0.33).
+        // the lines do (it read 0.33), and the sum with the terms' places (it read 1).
         {"0.333",
          "0",
          "3",
          {"0.333", "0.333", "0.333"},
          {"0.333 + 0 = 0.333", "0.333 + 0 = 0.333"},
-         "1"},
+         "0.999"},
         // Worked from the decimals: -6 + 1.005 is -4.995 (the single's sum read -4.99).
         {"-6",
          "1.005",
@@ -1702,15 +1702,15 @@ TEST_F(NumberSystemsTest, TheSequenceWritesItsTermsHowEachFollowsAndTheirSum) {
          {"(-6) + 1.005 = (-4.995)", "(-4.995) + 1.005 = (-3.99)", "(-3.99) + 1.005 = (-2.985)",
           "(-2.985) + 1.005 = (-1.98)"},
          "(-19.95)"},
-        // A small first term and a large difference: every term keeps the first term's places
-        // (the row read 99, 198, 297, 396).
+        // A small first term and a large difference: every term and the sum keep the first
+        // term's places (the row read 99, 198, 297, 396 and the sum 990).
         {"0.0003",
          "99",
          "5",
          {"0.0003", "99.0003", "198.0003", "297.0003", "396.0003"},
          {"0.0003 + 99 = 99.0003", "99.0003 + 99 = 198.0003", "198.0003 + 99 = 297.0003",
           "297.0003 + 99 = 396.0003"},
-         "990"},
+         "990.0015"},
     };
     openPage(NumberSystems::SequencePage);
     for (const Case& entry : cases) {
