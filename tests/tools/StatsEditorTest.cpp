@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,8 +181,9 @@ TEST_F(StatsEditorTest, ChartTypesLayTheTableOut) {
     EXPECT_FALSE(editor.Values(0)->isEnabled());
     EXPECT_EQ(editor.Label2()->text(), "Labels          Freq.(f)");
 
+    // The class limits' cells are wider, to hold six figures.
     chooseType(StatsEditor::Histogram);
-    EXPECT_EQ(editor.Values(0)->width(), TwipsToPixels(495));
+    EXPECT_EQ(editor.Values(0)->width(), TwipsToPixels(585));
     EXPECT_TRUE(editor.Values(0)->isEnabled());
     EXPECT_TRUE(editor.Values1(0)->isEnabled());
     EXPECT_FALSE(editor.Values(1)->isEnabled());
@@ -271,6 +273,48 @@ TEST_F(StatsEditorTest, FrequencyEntries) {
     enter(Column::FreqColumn, 6, "12");
     EXPECT_EQ(editor.Freq(6)->caption(), "12");
     EXPECT_EQ(editor.FreqData[6], 12);
+}
+
+// Every cell shows its whole number in a size that holds it: the six-figure limits of the classes
+// from an x2 of 50000 and the 16-bit frequency with every figure, and a limit of sixteen figures,
+// which no size holds, with as many as fit and its exponent, the cell keeping the number.
+TEST_F(StatsEditorTest, TableCellsShowTheirWholeNumbers) {
+    const struct {
+        int type;
+        TableEntry entry;
+        TableEntry shown; // a cell and what it shows
+    } cases[] = {
+        {StatsEditor::Histogram,
+         {Column::Values1Column, 0, "50000"},
+         {Column::Values1Column, 12, "650000"}},
+        {StatsEditor::CumulativeFrequency,
+         {Column::Values1Column, 0, "50000"},
+         {Column::ValuesColumn, 15, "750001"}},
+        {StatsEditor::UnequalHistogram,
+         {Column::FreqColumn, 0, "32767"},
+         {Column::FreqColumn, 0, "32767"}},
+        {StatsEditor::UnequalHistogram,
+         {Column::Values1Column, 0, "999999999999999"},
+         {Column::Values1Column, 0, "1E+15"}},
+    };
+    for (const auto& [type, entry, shown] : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        chooseType(type);
+        enter(entry.column, entry.row, entry.typed);
+        EXPECT_EQ(editor.cell(shown.column, shown.row)->text(), shown.typed);
+        EXPECT_EQ(LeadingNumber(editor.cell(shown.column, shown.row)->caption()),
+                  LeadingNumber(shown.typed));
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < StatsEditor::RowCount; ++row) {
+                const ValueLabel& cell = *editor.cell(column, row);
+                const QFontMetricsF metrics(cell.font());
+                EXPECT_TRUE(cell.isHidden() || metrics.horizontalAdvance(cell.text()) +
+                                                       metrics.horizontalAdvance(u'x') <=
+                                                   cell.contentsRect().width())
+                    << cell.text().toStdString() << " in column " << column << " row " << row;
+            }
+        }
+    }
 }
 
 TEST_F(StatsEditorTest, NotesAndBackToTheChart) {
