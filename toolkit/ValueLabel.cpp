@@ -13,6 +13,8 @@ namespace {
 // The smallest size a caption is shrunk to, and the step it shrinks by, in points.
 constexpr double SmallestCaptionSize = 6;
 constexpr double CaptionSizeStep = 0.5;
+// The most significant figures a shortened caption keeps: those of a double's text.
+constexpr int MostShortenedFigures = 15;
 
 } // namespace
 
@@ -31,22 +33,35 @@ void ValueLabel::resizeEvent(QResizeEvent* event) {
     fitCaption();
 }
 
+void ValueLabel::setShortening(Shortening shortening) {
+    shortening_ = shortening;
+    fitCaption();
+}
+
+// The label indents its text from the frame by half an "x" and keeps its margins.
+bool ValueLabel::fits(const QString& text, const QFont& font) const {
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(u'x') <=
+           contentsRect().width() - 2 * margin();
+}
+
 void ValueLabel::fitCaption() {
     QFont fitted = captionFont_;
-    const auto fits = [this](const QFont& font) {
-        // The label indents its text from the frame by half an "x" and keeps its margins.
-        const QFontMetricsF metrics(font);
-        return metrics.horizontalAdvance(text()) + metrics.horizontalAdvance(u'x') <=
-               contentsRect().width() - 2 * margin();
-    };
-    while (!fits(fitted) && fitted.pointSizeF() - CaptionSizeStep >= SmallestCaptionSize) {
+    while (!fits(caption_, fitted) &&
+           fitted.pointSizeF() - CaptionSizeStep >= SmallestCaptionSize) {
         fitted.setPointSizeF(fitted.pointSizeF() - CaptionSizeStep);
     }
+    QString shown = caption_;
+    for (int figures = MostShortenedFigures - 1; shortening_ && !fits(shown, fitted) && figures > 0;
+         --figures) {
+        shown = shortening_(caption_, figures);
+    }
     setFont(fitted);
+    QLabel::setText(shown);
 }
 
 void ValueLabel::setCaption(const QString& caption) {
-    QLabel::setText(caption);
+    caption_ = caption;
     fitCaption();
     // A screen reader names the value by the value button it belongs to, as in "n1: 2".
     if (const auto* button = qobject_cast<const QAbstractButton*>(buddy())) {

@@ -10,6 +10,7 @@
 #include "toolkit/TopicState.h"
 #include "toolkit/ValueLabel.h"
 #include "tools/EditorControls.h"
+#include "tools/ResultLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,6 +25,12 @@ constexpr double PictureWidth = 581;
 constexpr double PictureHeight = 445;
 constexpr std::int16_t FirstListedRow = 4;
 const QRect HeadingPlace = TwipsRect(360, 240, 1695, 255); // the column heading, in the table
+
+// Where a column's cells stand in the table, in twips.
+struct ColumnPlace {
+    int left;
+    int width;
+};
 
 const QStringList ChartTypes{
     "Frequency Polygon.", "Frequency Polygon (Grouped Data).",    "Bar Chart.",
@@ -208,6 +215,9 @@ void StatsEditor::createTable(QWidget& client) {
             ValueLabel* cell =
                 MakeValueLabel(*panel, row, TwipsRect(lefts[column], top, 495, 255), Qt::white);
             cell->setProperty("column", column);
+            // A number too long for its cell even in the smallest size reads with as many figures
+            // as fit and its exponent, as the editors' result boxes read theirs; the cell keeps it.
+            cell->setShortening(WithFewerFigures);
             cell->installEventFilter(this);
             connect(cell, &ValueLabel::captionChanged, this, [this, column](int changed) {
                 if (column == FreqColumn) {
@@ -320,19 +330,25 @@ void StatsEditor::showLastRowInList() {
     combo2_->setCurrentIndex(LastRow - FirstListedRow);
 }
 
+// The class limits' cells are wider than the labels' of the other charts, so that a limit of six
+// figures (the classes from an x2 of 50000) reads whole at the smallest caption size, and the
+// frequencies' cells hold five figures (the 16-bit limit) so.
 void StatsEditor::LayoutStatsTable() {
     const std::int16_t type = chartType();
     const bool classes = type != FrequencyPolygon && type != BarChart && type != PieChart;
     const bool wideLabels = type == BarChart || type == PieChart;
-    const int valuesWidth = wideLabels ? 1010 : 495;
-    const int freqLeft = type == FrequencyPolygon ? 1260 : 1560;
+    const ColumnPlace valuesPlace =
+        classes ? ColumnPlace{330, 585} : ColumnPlace{420, wideLabels ? 1010 : 495};
+    const ColumnPlace values1Place = classes ? ColumnPlace{945, 585} : ColumnPlace{960, 495};
+    const ColumnPlace freqPlace{type == FrequencyPolygon ? 1260 : 1560, 540};
     for (int row = 0; row < RowCount; ++row) {
         const int top = 600 + 360 * row;
         const bool shown = row <= LastRow;
         ValueLabel* values = cells_[ValuesColumn][row];
         ValueLabel* values1 = cells_[Values1Column][row];
-        values->setGeometry(TwipsRect(420, top, valuesWidth, 255));
-        cells_[FreqColumn][row]->setGeometry(TwipsRect(freqLeft, top, 495, 255));
+        values->setGeometry(TwipsRect(valuesPlace.left, top, valuesPlace.width, 255));
+        values1->setGeometry(TwipsRect(values1Place.left, top, values1Place.width, 255));
+        cells_[FreqColumn][row]->setGeometry(TwipsRect(freqPlace.left, top, freqPlace.width, 255));
         nlabels_[row]->setVisible(shown);
         values->setVisible(shown);
         values1->setVisible(shown && classes);

@@ -6,6 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "toolkit/Form.h"
+#include "tools/StatsValueAxis.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -99,8 +100,11 @@ private:
     void DrawCumulativeFrequency();
     void DrawPieChart();
     void captionChart(int type);
-    float drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values,
-                        const QString& title) const;
+    // The value axis of a rounded maximum, labelled clear of the vertical title; the units per
+    // value.
+    double drawValueAxis(const std::vector<ExactFraction>& values, const QString& title) const;
+    // The frequencies of the rows in use, as exact values.
+    std::vector<ExactFraction> exactFrequencies() const;
     void drawTicks(float pitch) const;
     // The box plot above the cumulative polygon, its texts kept clear of the polygon's points and
     // lines.

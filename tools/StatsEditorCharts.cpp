@@ -8,14 +8,13 @@
 #include "toolkit/ClearPlace.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
-#include "toolkit/Formatters.h"
 #include "toolkit/FractionText.h"
 #include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 #include "toolkit/ValueLabel.h"
-#include "tools/ResultLabel.h"
 #include "tools/StatsEditor.h"
+#include "tools/StatsValueAxis.h"
 
 #include <QLineF>
 #include <QPoint>
@@ -137,45 +136,50 @@ float VerticalTitleRight(const QString& title) {
     return float(VerticalTitleLeft + widest + Gap);
 }
 
-// A value label: its top and its text.
-struct AxisValue {
-    std::int16_t top;
-    QString text;
-};
-
 constexpr std::int16_t ValueLabelSize = 8;
+constexpr std::int16_t ValueLabelBottom = 390;
 
-// The value labels, right-aligned at x right, all in one size between left and right: in size 8
-// where they fit, else in the largest smaller size down to SmallestFittedSize where they do, and
-// where none does, that size with a label too wide written with as many figures as fit and its
-// exponent. They are never cut at the picture's edge nor print over the axis title.
-void PrintValueLabels(float left, std::int16_t right, const std::vector<AxisValue>& labels) {
-    const float room = float(right) - left;
-    const auto widest = [&](int size, const std::vector<QString>& texts) {
+// The value labels k × step, k = 0 to 10, right-aligned at x right with their tops pitch apart from
+// y 390 up, all in one size and one form between left and right: the first of the step's label
+// forms in size 8 where it fits, else in the largest smaller size down to SmallestFittedSize where
+// it does, else the next form so; where none fits, the last in that size. They are never cut at
+// the picture's edge nor print over the axis title.
+void PrintValueLabels(float left, std::int16_t right, int pitch, const ExactFraction& step) {
+    const int room = int(float(right) - left);
+    const auto widest = [](const QStringList& texts, int size) {
         int width = 0;
         for (const QString& text : texts) {
             width = std::max<int>(width, MeasureText(text, size, false));
         }
         return width;
     };
-    std::vector<QString> texts;
-    for (const AxisValue& label : labels) {
-        texts.push_back(label.text);
-    }
-    const int size =
-        FittingSize(ValueLabelSize, int(room), [&](int points) { return widest(points, texts); });
-    for (int figures = 7; figures > 0 && widest(size, texts) > room; --figures) {
-        for (std::size_t index = 0; index < texts.size(); ++index) {
-            const QString& text = labels[index].text;
-            texts[index] =
-                MeasureText(text, size, false) > room ? WithFewerFigures(text, figures) : text;
+    const std::vector<QStringList> forms = AxisLabelForms(step);
+    QStringList texts = forms.back();
+    int size = SmallestFittedSize;
+    for (const QStringList& form : forms) {
+        const int fitted =
+            FittingSize(ValueLabelSize, room, [&](int points) { return widest(form, points); });
+        if (widest(form, fitted) <= room) {
+            texts = form;
+            size = fitted;
+            break;
         }
     }
-    for (std::size_t index = 0; index < texts.size(); ++index) {
+    for (int k = 0; k < texts.size(); ++k) {
         std::int16_t bold = False;
-        RESUME_NEXT(
-            PrintRight(right, labels[index].top, texts[index], 0, std::int16_t(size), bold));
+        RESUME_NEXT(PrintRight(right, ToInt16(ValueLabelBottom - pitch * k), texts[k], 0,
+                               std::int16_t(size), bold));
     }
+}
+
+// A class with a frequency stands at least this high, so that no such class lies flat on the axis
+// beside bars thousands of times taller (a class far wider than the others, or a far smaller
+// frequency).
+constexpr double LowestBar = 1;
+
+// The height of a class's bar: its value's, at least LowestBar where the class has a frequency.
+float BarHeight(double height, double frequency) {
+    return float(frequency > 0 ? std::max(height, LowestBar) : height);
 }
 
 // A box from (x, AxisY), width wide, up to height.
@@ -235,25 +239,21 @@ double StatsEditor::captionNumber(int column, int row) const {
     return LeadingNumber(cell(column, row)->caption());
 }
 
-// The value axis: its maximum rounded up to a multiple of 10 and labelled in tenths, clear of the
-// vertical title. Returns the units per value.
-float StatsEditor::drawValueAxis(const std::array<std::int16_t, RowCount + 1>& values,
-                                 const QString& title) const {
-    int maximum = 0;
+// The value axis: its maximum rounded up to a multiple of 10 and labelled in tenths (in tenths of
+// a power of ten where every value is below 1), clear of the vertical title.
+double StatsEditor::drawValueAxis(const std::vector<ExactFraction>& values,
+                                  const QString& title) const {
+    const ExactFraction step = RoundedStep(values);
+    PrintValueLabels(VerticalTitleRight(title), 40, 37, step);
+    return step.isZero() ? ValueRange : ValueRange / (10 * step.value());
+}
+
+std::vector<ExactFraction> StatsEditor::exactFrequencies() const {
+    std::vector<ExactFraction> values;
     for (int row = 0; row <= LastRow; ++row) {
-        maximum = std::max<int>(maximum, values[row]);
+        values.push_back(ExactFraction::Of(FreqData[row], 1));
     }
-    while (maximum % 10 != 0) {
-        ++maximum;
-    }
-    const int step = int(RoundHalfEven(maximum / 10.0));
-    const float scale = ValueRange / float(maximum == 0 ? 1 : maximum);
-    std::vector<AxisValue> labels;
-    for (int label = 0; label <= 10; ++label) {
-        labels.push_back({std::int16_t(390 - 37 * label), QString::number(label * step)});
-    }
-    PrintValueLabels(VerticalTitleRight(title), 40, labels);
-    return scale;
+    return values;
 }
 
 void StatsEditor::drawTicks(float pitch) const {
@@ -267,7 +267,7 @@ void StatsEditor::DrawFrequencyPolygon() {
     std::int16_t titleTop = 160;
     PrintVertical(4, titleTop, "Frequency", 0);
     RESUME_NEXT(DrawAxes());
-    const float scale = drawValueAxis(FreqData, "Frequency");
+    const auto scale = float(drawValueAxis(exactFrequencies(), "Frequency"));
     const float pitch = AxisLength / float(LastRow);
     drawTicks(pitch);
     RESUME_NEXT(PrintAxisTitle("Data Values x"));
@@ -294,7 +294,7 @@ void StatsEditor::DrawGroupedPolygon() {
     captionChart(GroupedPolygon);
     std::int16_t titleTop = 160;
     PrintVertical(4, titleTop, "Frequency", 0);
-    const float scale = drawValueAxis(FreqData, "Frequency");
+    const auto scale = float(drawValueAxis(exactFrequencies(), "Frequency"));
     const float pitch = AxisLength / float(LastRow + 1);
     drawTicks(pitch);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2."));
@@ -326,7 +326,7 @@ void StatsEditor::DrawBarChart() {
     std::int16_t titleTop = 160;
     PrintVertical(4, titleTop, "Frequency", 0);
     RESUME_NEXT(DrawAxes());
-    const float scale = drawValueAxis(FreqData, "Frequency");
+    const auto scale = float(drawValueAxis(exactFrequencies(), "Frequency"));
     const float pitch = AxisLength / float(LastRow + 1);
     drawTicks(pitch);
     std::int16_t bold = True;
@@ -335,16 +335,18 @@ void StatsEditor::DrawBarChart() {
     for (int row = 0; row <= LastRow; ++row) {
         const float centre = AxisLeft + pitch / 2 + row * pitch;
         labels.push_back({centre, Values(row)->caption()});
-        RESUME_NEXT(DrawColumn(centre - 7, 15, FreqData[row] * scale, 6, "BF"));
+        RESUME_NEXT(
+            DrawColumn(centre - 7, 15, BarHeight(FreqData[row] * scale, FreqData[row]), 6, "BF"));
     }
     PrintRowLabels(labels, rowLabelSize());
 }
 
-// Equal classes: the bars stand in frequency, the labels read frequency density.
+// Equal classes: the bars stand in frequency, the labels read frequency density, the frequency over
+// the class width worked exactly.
 void StatsEditor::DrawHistogram() {
     captionChart(Histogram);
-    const float span = float(captionNumber(Values1Column, 0) - captionNumber(ValuesColumn, 0));
-    const float width = span == 0 ? 1 : span;
+    const double span = captionNumber(Values1Column, 0) - captionNumber(ValuesColumn, 0);
+    const double width = span == 0 ? 1 : span;
     std::array<float, RowCount + 1> frequencies{};
     for (int row = 0; row <= LastRow; ++row) {
         RESUME_NEXT(frequencies[row] = ToSingle(captionNumber(FreqColumn, row)));
@@ -354,28 +356,24 @@ void StatsEditor::DrawHistogram() {
     for (int row = 0; row <= LastRow; ++row) {
         maximum = std::max(maximum, frequencies[row]);
     }
-    const float step = maximum / 10;
     const float scale = ValueRange / (maximum == 0 ? 1 : maximum);
     const QString title = span != 0 ? "Frequency Density" : "Frequency";
-    std::vector<AxisValue> densities;
-    float value = 0;
-    for (int label = 0; label <= 10; ++label) {
-        densities.push_back({std::int16_t(390 - 37 * label), FormatValue(value / width, 0)});
-        value += step;
-    }
-    PrintValueLabels(VerticalTitleRight(title), 40, densities);
+    RESUME_NEXT(PrintValueLabels(VerticalTitleRight(title), 40, 37,
+                                 ExactFraction::Of(maximum, 10 * width)));
     const float pitch = AxisLength / float(LastRow + 1);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
     std::vector<Bar> bars;
     std::vector<RowLabel> labels;
     for (int row = 0; row <= LastRow; ++row) {
         const float x = AxisLeft + row * pitch;
-        bars.push_back({x, pitch, frequencies[row] * scale});
-        RESUME_NEXT(DrawColumn(x, pitch, frequencies[row] * scale, 14, "BF"));
-        RESUME_NEXT(DrawColumn(x, pitch, frequencies[row] * scale, 0, "B"));
+        const float height = BarHeight(frequencies[row] * scale, frequencies[row]);
+        bars.push_back({x, pitch, height});
+        RESUME_NEXT(DrawColumn(x, pitch, height, 14, "BF"));
+        RESUME_NEXT(DrawColumn(x, pitch, height, 0, "B"));
         labels.push_back({x, ShortText(ValueData[row])});
     }
-    labels.push_back({AxisLeft + (LastRow + 1) * pitch, ShortText(width + ValueData[LastRow])});
+    labels.push_back(
+        {AxisLeft + (LastRow + 1) * pitch, ShortText(float(width) + ValueData[LastRow])});
     PrintRowLabels(labels, rowLabelSize());
     std::int16_t titleTop = span != 0 ? 110 : 140;
     if (span != 0) {
@@ -384,24 +382,26 @@ void StatsEditor::DrawHistogram() {
     PrintVertical(VerticalTitleLeft, titleTop, title, 0);
 }
 
-// Unequal classes: the bars share the 480 units by class width and stand in frequency density,
-// which replaces the frequencies for this drawing. A class of width 0 keeps its frequency and
-// has no width.
+// Unequal classes: the bars share the 480 units by class width and stand in frequency density. The
+// widths x2 - x1 + 1, their total and each density, the frequency over the width, are worked
+// exactly, whatever the widths. A class of no width (x2 below x1) keeps its frequency as its
+// height and has no width.
 void StatsEditor::DrawUnequalHistogram() {
     captionChart(UnequalHistogram);
-    std::array<float, RowCount + 1> widths{};
-    std::int16_t total = 0;
+    std::array<double, RowCount + 1> widths{};
+    std::vector<ExactFraction> densities(std::size_t(LastRow + 1));
+    double total = 0;
     for (int row = 0; row <= LastRow; ++row) {
-        widths[row] = Value1Data[row] - ValueData[row] + 1;
-        RESUME_NEXT(total = ToInt16(total + widths[row]));
-        if (widths[row] != 0) {
-            RESUME_NEXT(FreqData[row] = ToInt16(FreqData[row] / widths[row]));
-        }
+        const double width =
+            captionNumber(Values1Column, row) - captionNumber(ValuesColumn, row) + 1;
+        widths[row] = std::max(width, 0.0);
+        total += widths[row];
+        RESUME_NEXT(densities[row] = ExactFraction::Of(FreqData[row], width > 0 ? width : 1));
     }
     std::int16_t titleTop = 110;
     PrintVertical(4, titleTop, "Frequency Density", 0);
     RESUME_NEXT(DrawAxes());
-    const float scale = drawValueAxis(FreqData, "Frequency Density");
+    const double scale = drawValueAxis(densities, "Frequency Density");
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
     float x = AxisLeft;
     std::vector<Bar> bars;
@@ -411,10 +411,11 @@ void StatsEditor::DrawUnequalHistogram() {
         if (total == 0) {
             continue; // no width to share
         }
-        const float width = AxisLength * widths[row] / total;
-        bars.push_back({x, width, FreqData[row] * scale});
-        RESUME_NEXT(DrawColumn(x, width, FreqData[row] * scale, 11, "BF"));
-        RESUME_NEXT(DrawColumn(x, width, FreqData[row] * scale, 0, "B"));
+        const auto width = float(AxisLength * widths[row] / total);
+        const float height = BarHeight(densities[row].value() * scale, FreqData[row]);
+        bars.push_back({x, width, height});
+        RESUME_NEXT(DrawColumn(x, width, height, 11, "BF"));
+        RESUME_NEXT(DrawColumn(x, width, height, 0, "B"));
         x += width;
     }
     PrintRowLabels(labels, rowLabelSize());
@@ -682,14 +683,8 @@ void StatsEditor::DrawCumulativeFrequency() {
     std::int16_t bold = True;
     RESUME_NEXT(PrintText(5, 2, "Cumulative Frequency", 0, 8, bold, NoDecoration));
     RESUME_NEXT(DrawAxes("r520"));
-    std::vector<AxisValue> values;
-    float value = 0;
-    for (int label = 0; label <= 10; ++label) {
-        // Each label stands where its value is plotted, 10 units above its level.
-        values.push_back({std::int16_t(390 - 35 * label), FormatValue(value, 0)});
-        value += total / 10;
-    }
-    PrintValueLabels(0, 45, values);
+    // Each label stands where its value is plotted, 10 units above its level.
+    RESUME_NEXT(PrintValueLabels(0, 45, 35, ExactFraction::Of(cumulative[LastRow], 10)));
     std::vector<RowLabel> labels;
     for (int row = 0; row <= LastRow; ++row) {
         labels.push_back({float(points[row].x()), ShortText(Value1Data[row])});

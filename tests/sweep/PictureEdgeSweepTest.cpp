@@ -36,6 +36,7 @@
 #include "frame/TopicWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
+#include "platform/core/Numeric.h"
 #include "quiz/AssessmentMaths.h"
 #include "support/DrawingRecord.h"
 #include "support/SkipListener.h"
@@ -46,6 +47,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
+#include "toolkit/ValueLabel.h"
 #include "tools/AlgebraEditor.h"
 #include "tools/EquationEditor.h"
 #include "tools/GraphEditor.h"
@@ -62,6 +64,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -821,7 +824,10 @@ INSTANTIATE_TEST_SUITE_P(EveryQuestion, QuizPictureEdgeSweep, EveryQuestionNumbe
 // The editors' results and the statistics editor's charts, with their samples loaded and at large,
 // small and negative values: every result box holds its text whole, its width inside the box from
 // where the label sets it and its line, raised parts and tails included, inside the box's height;
-// every text of a chart lies inside the picture by both its ends and prints over no other.
+// every item of a chart, and every text by both its ends, lies inside the picture, no text prints
+// over another, every class with a frequency has a bar inside the axes, every value label is its
+// true value at its places, all of one axis in one form, and every cell of the table holds its
+// text whole as a result box does.
 
 // The values typed into the editors' variables, each into every variable in turn.
 const QString EditorValuesTyped[] = {"999999999999999", "0.0000001", "-999999999999999", "-0.3333"};
@@ -947,42 +953,258 @@ TEST_F(EditorResultsSweep, GraphEditorResultsReadWhole) {
 }
 
 // Entries typed into the statistics editor's table, each case into every chart whose table takes
-// them, from the table as the chart lays it out: the classes from a first class as wide as 1000 or
-// 50000 and of width 0, the frequencies with one at the 16-bit limit, first or among the last.
+// them, from the table as the chart lays it out: the classes from a first class as wide as 1000,
+// 50000 or sixteen figures and of width 0, every class 1000 wide, and the frequencies with one at
+// the 16-bit limit, first, among the last or in a class 50000 wide.
 struct TableEntry {
     StatsEditor::Column column;
     int row;
     QString typed;
 };
 
-// A case, and the reason the unequal histogram skips a statement for in it (empty for none): it
-// sums the class widths in 16 bits, so a class 50000 wide is left out of the sum.
-struct TableTyped {
+// Classes 1 to 1000, 1001 to 2000, ..., in rows 0 to 12.
+std::vector<TableEntry> ThousandWideClasses() {
     std::vector<TableEntry> entries;
-    std::string unequalHistogramSkip;
+    for (int row = 0; row <= 12; ++row) {
+        entries.push_back({StatsEditor::ValuesColumn, row, QString::number(1 + 1000 * row)});
+        entries.push_back({StatsEditor::Values1Column, row, QString::number(1000 + 1000 * row)});
+    }
+    return entries;
+}
+
+const std::vector<TableEntry> TablesTyped[] = {
+    {},
+    {{StatsEditor::Values1Column, 0, "1000"}},
+    {{StatsEditor::Values1Column, 0, "50000"}},
+    {{StatsEditor::Values1Column, 0, "999999999999999"}},
+    {{StatsEditor::Values1Column, 0, "1"}},
+    {{StatsEditor::ValuesColumn, 3, "50000"}, {StatsEditor::Values1Column, 3, "99999"}},
+    ThousandWideClasses(),
+    {{StatsEditor::FreqColumn, 0, "32767"}},
+    {{StatsEditor::FreqColumn, 12, "32767"}},
+    {{StatsEditor::Values1Column, 0, "50000"}, {StatsEditor::FreqColumn, 0, "32767"}},
 };
 
-const TableTyped TablesTyped[] = {
-    {{}, ""},
-    {{{StatsEditor::Values1Column, 0, "1000"}}, ""},
-    {{{StatsEditor::Values1Column, 0, "50000"}}, "Overflow"},
-    {{{StatsEditor::Values1Column, 0, "1"}}, ""},
-    {{{StatsEditor::ValuesColumn, 3, "50000"}, {StatsEditor::Values1Column, 3, "99999"}},
-     "Overflow"},
-    {{{StatsEditor::FreqColumn, 0, "32767"}}, ""},
-    {{{StatsEditor::FreqColumn, 12, "32767"}}, ""},
+// A fraction of whole numbers, its denominator above 0.
+struct Ratio {
+    __int128 numerator = 0;
+    __int128 denominator = 1;
 };
 
-// The texts of a chart that pass the picture's edges at either end or print over another.
-std::vector<std::string> ChartTextFaults(const PictureBox& picture) {
-    std::vector<std::string> faults;
-    for (const DrawRecord& item : picture.record()) {
-        const std::optional<QRectF> held = HeldPartOfText(item, picture, TextsHeld::ByBothEnds);
-        if (held && ReachPastEdges(*held, WholePicture(picture)) > EdgeTolerance(item, picture)) {
-            faults.push_back(DescribedPlace(item, *held) + " passes the picture's edges");
+__int128 TenTo(int power) {
+    __int128 value = 1;
+    for (int step = 0; step < power; ++step) {
+        value *= 10;
+    }
+    return value;
+}
+
+__int128 Whole(double number) {
+    return static_cast<__int128>(static_cast<std::int64_t>(number));
+}
+
+// The number a cell of the table holds.
+double CellNumber(const StatsEditor& editor, StatsEditor::Column column, int row) {
+    return LeadingNumber(editor.cell(column, row)->caption());
+}
+
+// The true step of a chart's value axis, from its table; none for the pie chart. The polygons and
+// the bar chart are labelled in tenths of their largest frequency rounded up to a multiple of
+// ten; the unequal histogram so by its densities, each frequency over x2 - x1 + 1 (over 1 for a
+// class of no width), in tenths of a power of ten where they are all below 1. The histogram reads
+// its largest frequency over ten class widths x2 - x1 of row 0 (1 for 0), the cumulative polygon
+// tenths of the total.
+std::optional<Ratio> TrueStep(const StatsEditor& editor) {
+    const int type = editor.chartType();
+    std::vector<Ratio> values;
+    for (int row = 0; row <= editor.LastRow; ++row) {
+        const double frequency = CellNumber(editor, StatsEditor::FreqColumn, row);
+        const double width = CellNumber(editor, StatsEditor::Values1Column, row) -
+                             CellNumber(editor, StatsEditor::ValuesColumn, row) + 1;
+        const bool density = type == StatsEditor::UnequalHistogram && width > 0;
+        values.push_back({Whole(frequency), density ? Whole(width) : 1});
+    }
+    Ratio largest;
+    for (const Ratio& value : values) {
+        if (value.numerator * largest.denominator > largest.numerator * value.denominator) {
+            largest = value;
         }
     }
-    std::ranges::move(TextsOverEachOther(picture), std::back_inserter(faults));
+    switch (type) {
+    case StatsEditor::PieChart:
+        return std::nullopt;
+    case StatsEditor::Histogram: {
+        const double span = CellNumber(editor, StatsEditor::Values1Column, 0) -
+                            CellNumber(editor, StatsEditor::ValuesColumn, 0);
+        return Ratio{largest.numerator, 10 * Whole(span == 0 ? 1 : span)};
+    }
+    case StatsEditor::CumulativeFrequency: {
+        __int128 total = 0;
+        for (const Ratio& value : values) {
+            total += value.numerator;
+        }
+        return Ratio{total, 10};
+    }
+    default:
+        break;
+    }
+    if (largest.numerator >= largest.denominator) {
+        // The smallest whole step whose ten reach the largest.
+        return Ratio{
+            (largest.numerator + 10 * largest.denominator - 1) / (10 * largest.denominator), 1};
+    }
+    int power = 0;
+    while (largest.numerator != 0 && largest.numerator * TenTo(power) < largest.denominator) {
+        ++power;
+    }
+    return Ratio{largest.numerator == 0 ? 0 : 1, TenTo(power)};
+}
+
+// A value label read: units of its last place, the power of ten of that place, and its form.
+struct ReadLabel {
+    __int128 units;
+    int power;
+    bool exponentForm;
+    int places; // after the point, of the mantissa in exponent form
+};
+
+std::optional<ReadLabel> ReadValueLabel(const QString& text) {
+    static const QRegularExpression Form(R"(^(\(-)?(\d+)(?:\.(\d+))?(?:E([+-]\d\d+))?(\))?$)");
+    const QRegularExpressionMatch match = Form.match(text);
+    if (!match.hasMatch() || match.hasCaptured(1) != match.hasCaptured(5)) {
+        return std::nullopt;
+    }
+    const QString decimals = match.captured(3);
+    __int128 units = 0;
+    for (const QChar digit : match.captured(2) + decimals) {
+        units = 10 * units + digit.digitValue();
+    }
+    const bool exponentForm = match.hasCaptured(4);
+    if (exponentForm && units != 0 && match.captured(2).size() != 1) {
+        return std::nullopt; // one figure before the point
+    }
+    const int exponent = exponentForm ? match.captured(4).toInt() : 0;
+    return ReadLabel{match.hasCaptured(1) ? -units : units, exponent - int(decimals.size()),
+                     exponentForm, int(decimals.size())};
+}
+
+// True where units × 10^power is numerator / denominator rounded a half away from zero at that
+// place.
+bool RoundedAtItsPlace(__int128 units, int power, __int128 numerator, __int128 denominator) {
+    const __int128 shown = units * denominator * (power > 0 ? TenTo(power) : 1);
+    const __int128 exact = numerator * (power < 0 ? TenTo(-power) : 1);
+    const __int128 half = denominator * (power > 0 ? TenTo(power) : 1);
+    const __int128 error = 2 * (shown > exact ? shown - exact : exact - shown);
+    const bool awayFromZero = (shown < 0 ? -shown : shown) > (exact < 0 ? -exact : exact);
+    return error < half || (error == half && awayFromZero);
+}
+
+// The value labels of a chart that are not their true value at their places, or not all in one
+// form (one notation, one count of places).
+std::vector<std::string> ValueLabelFaults(const StatsEditor& editor) {
+    const std::optional<Ratio> step = TrueStep(editor);
+    if (!step) {
+        return {};
+    }
+    const int pitch = editor.chartType() == StatsEditor::CumulativeFrequency ? 35 : 37;
+    std::vector<std::string> faults;
+    std::optional<ReadLabel> first;
+    for (int k = 0; k <= 10; ++k) {
+        std::vector<QString> texts;
+        for (const DrawRecord& item : editor.Picture1()->record()) {
+            if (item.kind == DrawKind::Text && item.from.y() == 390 - pitch * k &&
+                item.from.x() > 4 && item.from.x() < 50) {
+                texts.push_back(item.text);
+            }
+        }
+        const std::string level = "the value label " + std::to_string(k);
+        if (texts.size() != 1) {
+            faults.push_back(level + " is written " + std::to_string(texts.size()) + " times");
+            continue;
+        }
+        const std::string text = " \"" + texts.front().toStdString() + "\"";
+        const std::optional<ReadLabel> label = ReadValueLabel(texts.front());
+        if (!label) {
+            faults.push_back(level + text + " is not a number as an axis writes it");
+            continue;
+        }
+        first = first.value_or(*label);
+        if (label->exponentForm != first->exponentForm || label->places != first->places) {
+            faults.push_back(level + text + " is written in another form than label 0");
+        }
+        if (!RoundedAtItsPlace(label->units, label->power, k * step->numerator,
+                               step->denominator)) {
+            faults.push_back(level + text + " is not its true value at its places");
+        }
+    }
+    return faults;
+}
+
+// Where a chart of bars draws no bar of positive height for a class with a frequency, or draws a
+// bar outside its axes.
+std::vector<std::string> BarFaults(const StatsEditor& editor) {
+    const int type = editor.chartType();
+    if (type != StatsEditor::BarChart && type != StatsEditor::Histogram &&
+        type != StatsEditor::UnequalHistogram) {
+        return {};
+    }
+    int classesWithAFrequency = 0;
+    for (int row = 0; row <= editor.LastRow; ++row) {
+        classesWithAFrequency += CellNumber(editor, StatsEditor::FreqColumn, row) > 0 ? 1 : 0;
+    }
+    constexpr double Rounding = 1e-3;
+    const QRectF axes = QRectF(QPointF(50, 30), QPointF(530, 400))
+                            .adjusted(-Rounding, -Rounding, Rounding, Rounding);
+    std::vector<std::string> faults;
+    int bars = 0;
+    for (const DrawRecord& item : editor.Picture1()->record()) {
+        if (item.kind != DrawKind::Box || !item.fill) {
+            continue;
+        }
+        const QRectF bar = QRectF(item.from, item.to).normalized();
+        bars += bar.height() > 0 ? 1 : 0;
+        // A class of no width has a bar of no width, which QRectF would not call contained.
+        if (bar.left() < axes.left() || bar.right() > axes.right() || bar.top() < axes.top() ||
+            bar.bottom() > axes.bottom()) {
+            faults.push_back(DescribedPlace(item, bar) + " is a bar outside the axes");
+        }
+    }
+    if (bars != classesWithAFrequency) {
+        faults.push_back(std::to_string(classesWithAFrequency) + " classes with a frequency have " +
+                         std::to_string(bars) + " bars of a height");
+    }
+    return faults;
+}
+
+// The cells of the table that do not hold their text whole.
+std::vector<std::string> TableCellFaults(const StatsEditor& editor) {
+    std::vector<std::string> faults;
+    for (const StatsEditor::Column column :
+         {StatsEditor::ValuesColumn, StatsEditor::Values1Column, StatsEditor::FreqColumn}) {
+        for (int row = 0; row < StatsEditor::RowCount; ++row) {
+            const ValueLabel& cell = *editor.cell(column, row);
+            if (const auto fault = cell.isHidden() ? std::nullopt : ResultNotWhole(cell)) {
+                faults.push_back("the cell of column " + std::to_string(int(column)) + " row " +
+                                 std::to_string(row) + ": " + *fault);
+            }
+        }
+    }
+    return faults;
+}
+
+// What of a chart and its table does not read whole and true: items and texts past the picture's
+// edges (a text by both its ends), texts printed over each other, a class with a frequency
+// without its bar, a value label not its true value in the axis's one form, a cell of the table
+// that cuts its text.
+std::vector<std::string> StatisticsEditorFaults(const StatsEditor& editor) {
+    const PictureBox& picture = *editor.Picture1();
+    std::vector<std::string> faults =
+        ItemsPastTheEdge(picture, WholePicture(picture), TextsHeld::ByBothEnds);
+    for (const std::vector<std::string>& found :
+         {TextsOverEachOther(picture), BarFaults(editor), ValueLabelFaults(editor),
+          TableCellFaults(editor)}) {
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
     return faults;
 }
 
@@ -1001,25 +1223,23 @@ TEST_F(EditorResultsSweep, StatisticsChartLabelsReadWhole) {
         });
     };
     for (int type = StatsEditor::FrequencyPolygon; type <= StatsEditor::PieChart; ++type) {
-        for (const TableTyped& table : TablesTyped) {
+        for (const std::vector<TableEntry>& table : TablesTyped) {
             frame.editor_Click(4);
             editor.Combo1()->setCurrentIndex(type);
             emit editor.Combo1()->activated(type);
-            if (!takes(table.entries)) {
+            if (!takes(table)) {
                 editor.unload();
                 continue;
             }
-            const ExpectedSkip skip(
-                type == StatsEditor::UnequalHistogram ? table.unequalHistogramSkip : std::string());
             QStringList typed;
-            for (const TableEntry& entry : table.entries) {
+            for (const TableEntry& entry : table) {
                 enter(entry);
                 typed << QStringLiteral("column %1 row %2 at %3")
                              .arg(int(entry.column))
                              .arg(entry.row)
                              .arg(entry.typed);
             }
-            for (const std::string& fault : ChartTextFaults(*editor.Picture1())) {
+            for (const std::string& fault : StatisticsEditorFaults(editor)) {
                 ADD_FAILURE() << StatsEditor::chartTypeName(type).toStdString() << ", "
                               << (typed.isEmpty() ? "as opened" : typed.join(", ").toStdString())
                               << ": " << fault;

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Numeric.h"
 #include "support/DrawingRecord.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,23 @@ void QueueFrequencies(const std::vector<int>& frequencies) {
 }
 
 const std::vector<int> FirstDraws{3, 7, 1, 10, 5, 2, 9, 4, 6, 8, 1, 2, 3, 4, 5, 6};
+
+// A number typed into a cell of the table.
+struct TableEntry {
+    int column;
+    int row;
+    QString typed;
+};
+
+// Classes 1 to 1000, 1001 to 2000, ..., in rows 0 to 12.
+std::vector<TableEntry> ThousandWideClasses() {
+    std::vector<TableEntry> entries;
+    for (int row = 0; row <= 12; ++row) {
+        entries.push_back({Column::ValuesColumn, row, QString::number(1 + 1000 * row)});
+        entries.push_back({Column::Values1Column, row, QString::number(1000 + 1000 * row)});
+    }
+    return entries;
+}
 
 class StatsEditorTest : public WindowTest {
 protected:
@@ -65,6 +84,12 @@ protected:
         click(*editor.cell(column, row));
         TheInputForm().InputValue()->setText(typed);
         TheInputForm().OK()->click();
+    }
+
+    void enter(const std::vector<TableEntry>& entries) {
+        for (const TableEntry& entry : entries) {
+            enter(entry.column, entry.row, entry.typed);
+        }
     }
 
     void toolbarButton(int button) { editor.Toolbar1()->actions().at(button - 1)->trigger(); }
@@ -156,8 +181,9 @@ TEST_F(StatsEditorTest, ChartTypesLayTheTableOut) {
     EXPECT_FALSE(editor.Values(0)->isEnabled());
     EXPECT_EQ(editor.Label2()->text(), "Labels          Freq.(f)");
 
+    // The class limits' cells are wider, to hold six figures.
     chooseType(StatsEditor::Histogram);
-    EXPECT_EQ(editor.Values(0)->width(), TwipsToPixels(495));
+    EXPECT_EQ(editor.Values(0)->width(), TwipsToPixels(585));
     EXPECT_TRUE(editor.Values(0)->isEnabled());
     EXPECT_TRUE(editor.Values1(0)->isEnabled());
     EXPECT_FALSE(editor.Values(1)->isEnabled());
@@ -249,6 +275,48 @@ TEST_F(StatsEditorTest, FrequencyEntries) {
     EXPECT_EQ(editor.FreqData[6], 12);
 }
 
+// Every cell shows its whole number in a size that holds it: the six-figure limits of the classes
+// from an x2 of 50000 and the 16-bit frequency with every figure, and a limit of sixteen figures,
+// which no size holds, with as many as fit and its exponent, the cell keeping the number.
+TEST_F(StatsEditorTest, TableCellsShowTheirWholeNumbers) {
+    const struct {
+        int type;
+        TableEntry entry;
+        TableEntry shown; // a cell and what it shows
+    } cases[] = {
+        {StatsEditor::Histogram,
+         {Column::Values1Column, 0, "50000"},
+         {Column::Values1Column, 12, "650000"}},
+        {StatsEditor::CumulativeFrequency,
+         {Column::Values1Column, 0, "50000"},
+         {Column::ValuesColumn, 15, "750001"}},
+        {StatsEditor::UnequalHistogram,
+         {Column::FreqColumn, 0, "32767"},
+         {Column::FreqColumn, 0, "32767"}},
+        {StatsEditor::UnequalHistogram,
+         {Column::Values1Column, 0, "999999999999999"},
+         {Column::Values1Column, 0, "1E+15"}},
+    };
+    for (const auto& [type, entry, shown] : cases) {
+        SCOPED_TRACE(entry.typed.toStdString());
+        chooseType(type);
+        enter(entry.column, entry.row, entry.typed);
+        EXPECT_EQ(editor.cell(shown.column, shown.row)->text(), shown.typed);
+        EXPECT_EQ(LeadingNumber(editor.cell(shown.column, shown.row)->caption()),
+                  LeadingNumber(shown.typed));
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < StatsEditor::RowCount; ++row) {
+                const ValueLabel& cell = *editor.cell(column, row);
+                const QFontMetricsF metrics(cell.font());
+                EXPECT_TRUE(cell.isHidden() || metrics.horizontalAdvance(cell.text()) +
+                                                       metrics.horizontalAdvance(u'x') <=
+                                                   cell.contentsRect().width())
+                    << cell.text().toStdString() << " in column " << column << " row " << row;
+            }
+        }
+    }
+}
+
 TEST_F(StatsEditorTest, NotesAndBackToTheChart) {
     chooseType(StatsEditor::PieChart);
     const std::vector<QString> before = column(Column::FreqColumn);
@@ -285,6 +353,22 @@ protected:
     }
 
     static double centre(const DrawRecord& item) { return (item.from.x() + TextEnd(item)) / 2; }
+
+    static double barHeight(const DrawRecord& bar) { return std::abs(bar.to.y() - bar.from.y()); }
+
+    // The value labels from the axis's foot up, their tops pitch apart, between the vertical
+    // title and the axis.
+    QStringList valueLabels(int pitch) const {
+        QStringList labels;
+        for (int k = 0; k <= 10; ++k) {
+            for (const DrawRecord& item : record().row(390 - pitch * k)) {
+                if (item.from.x() > 4 && item.from.x() < 50) {
+                    labels << item.text;
+                }
+            }
+        }
+        return labels;
+    }
 
     std::vector<DrawRecord> boxes(std::int32_t colour, bool filled) const {
         std::vector<DrawRecord> found;
@@ -457,14 +541,14 @@ TEST_F(StatsChartTest, HistogramLabelsReadFrequencyDensity) {
     EXPECT_NEAR(record().text("65").from.x() +
                     (TextEnd(record().text("65")) - record().text("65").from.x()) / 2,
                 530, 1);
-    // Maximum 8, step .8: the labels divide by the class width 4.
-    EXPECT_TRUE(textsAt(390 - 37 * 5).contains("1"));
-    EXPECT_TRUE(textsAt(390 - 37 * 10).contains("2"));
+    // Maximum 8, step .8: the labels divide by the class width 4, all to one place.
+    EXPECT_TRUE(textsAt(390 - 37 * 5).contains("1.0"));
+    EXPECT_TRUE(textsAt(390 - 37 * 10).contains("2.0"));
     EXPECT_TRUE(record().has("Frequency density ="));
     EXPECT_EQ(boxes(14, true).size(), 13u);
 
     enter(Column::Values1Column, 0, "1");
-    EXPECT_TRUE(textsAt(390 - 37 * 10).contains("8"));
+    EXPECT_TRUE(textsAt(390 - 37 * 10).contains("8.0"));
     EXPECT_FALSE(record().has("Frequency density ="));
     EXPECT_EQ(textsAt(140), QStringList{"F"});
 }
@@ -495,20 +579,104 @@ TEST_F(StatsChartTest, TheDensityFormulaIsNotDrawnOverTheBars) {
 
 TEST_F(StatsChartTest, UnequalHistogramSharesTheAxisByWidth) {
     chooseType(StatsEditor::UnequalHistogram);
-    const std::vector<std::int16_t> densities(editor.FreqData.begin(),
-                                              editor.FreqData.begin() + 13);
-    EXPECT_EQ(densities, (std::vector<std::int16_t>{5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34}));
+    // Widths 12, 1, 5, 4, 1, 9, 4, 4, 2, 1, 5, 5, 1 (54 in all); the densities up to 76 give a top
+    // of 80 and a step of 8. The frequencies stay as they are.
     EXPECT_TRUE(textsAt(20).contains("80"));
     EXPECT_TRUE(textsAt(390 - 37).contains("8"));
+    EXPECT_EQ(editor.FreqData[0], 64);
     const std::vector<DrawRecord> bars = boxes(11, true);
     ASSERT_EQ(bars.size(), 13u);
     EXPECT_NEAR(std::abs(bars[0].to.x() - bars[0].from.x()), 480.0 * 12 / 54, 0.5);
     EXPECT_NEAR(std::max(bars[12].from.x(), bars[12].to.x()), 530, 0.5);
+    EXPECT_NEAR(barHeight(bars[0]), 64.0 / 12 * 370 / 80, 1e-3);
 
-    // A class of width 0 keeps its frequency and has no width; the others draw as usual.
+    // A class of width 0 keeps its frequency as its height and has no width; the others draw as
+    // usual.
     enter(Column::Values1Column, 1, "13");
-    EXPECT_EQ(editor.FreqData[1], 23);
-    EXPECT_EQ(boxes(11, true).size(), 13u);
+    const std::vector<DrawRecord> withoutWidth = boxes(11, true);
+    ASSERT_EQ(withoutWidth.size(), 13u);
+    EXPECT_EQ(withoutWidth[1].from.x(), withoutWidth[1].to.x());
+    EXPECT_NEAR(barHeight(withoutWidth[1]), 23.0 * 370 / 80, 1e-3);
+}
+
+// Classes of any width the table takes, the widest first or in between, and every class 1000
+// wide: each class's density is its frequency over its width, unrounded, and its bar stands on
+// the axis inside the axes, as high as the density on the axis its labels read.
+TEST_F(StatsChartTest, EveryUnequalClassWithAFrequencyHasABar) {
+    const struct {
+        std::vector<TableEntry> entries;
+        QString top; // the top label
+    } cases[] = {
+        {{{Column::Values1Column, 0, "50000"}}, "80"},
+        {{{Column::ValuesColumn, 3, "50000"}, {Column::Values1Column, 3, "99999"}}, "80"},
+        {ThousandWideClasses(), "0.10"},
+        {{{Column::Values1Column, 0, "999999999999999"}, {Column::FreqColumn, 0, "32767"}}, "80"},
+    };
+    for (const auto& [entries, top] : cases) {
+        SCOPED_TRACE(entries.front().typed.toStdString());
+        chooseType(StatsEditor::UnequalHistogram);
+        enter(entries);
+        ASSERT_TRUE(textsAt(20).contains(top));
+        const double unitsPerDensity = 370 / top.toDouble();
+        const QRectF axes = QRectF(QPointF(50, 30), QPointF(530, 400)).adjusted(-1e-3, 0, 1e-3, 0);
+        const std::vector<DrawRecord> bars = boxes(11, true);
+        ASSERT_EQ(bars.size(), 13u);
+        for (int row = 0; row <= 12; ++row) {
+            const double width = LeadingNumber(editor.Values1(row)->caption()) -
+                                 LeadingNumber(editor.Values(row)->caption()) + 1;
+            const double density = LeadingNumber(editor.Freq(row)->caption()) / width;
+            const QRectF bar = QRectF(bars[row].from, bars[row].to).normalized();
+            // A bar far lower than the others stands a unit high.
+            EXPECT_NEAR(bar.height(), std::max(density * unitsPerDensity, 1.0), 1e-4) << row;
+            EXPECT_TRUE(axes.contains(bar)) << row;
+        }
+    }
+}
+// Each value label is k x step rounded a half away from zero at its places from the exact value,
+// and all of one axis are written in one form: 3 x 0.9 / 4 = 0.675 reads 0.68 beside 0.23 and
+// 2.03; the densities of a class 49999 wide read in exponent form, every one, to the two figures
+// that fit beside the axis, 5 / 49999 as 1.0E-04; the tenths of the cumulative total 1202 to one
+// place; the densities of classes 1000 wide in hundredths.
+TEST_F(StatsChartTest, ValueLabelsAreTheirTrueValuesInOneForm) {
+    const struct {
+        int type;
+        int frequency; // of every row, where the type draws its frequencies
+        std::vector<TableEntry> entries;
+        int pitch;
+        QStringList labels;
+    } cases[] = {
+        {StatsEditor::Histogram,
+         9,
+         {},
+         37,
+         {"0.00", "0.23", "0.45", "0.68", "0.90", "1.13", "1.35", "1.58", "1.80", "2.03", "2.25"}},
+        {StatsEditor::Histogram,
+         10,
+         {{Column::Values1Column, 0, "50000"}},
+         37,
+         {"0.0E+00", "2.0E-05", "4.0E-05", "6.0E-05", "8.0E-05", "1.0E-04", "1.2E-04", "1.4E-04",
+          "1.6E-04", "1.8E-04", "2.0E-04"}},
+        {StatsEditor::CumulativeFrequency,
+         0,
+         {},
+         35,
+         {"0.0", "120.2", "240.4", "360.6", "480.8", "601.0", "721.2", "841.4", "961.6", "1081.8",
+          "1202.0"}},
+        {StatsEditor::UnequalHistogram,
+         0,
+         ThousandWideClasses(),
+         37,
+         {"0.00", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.07", "0.08", "0.09", "0.10"}},
+    };
+    for (const auto& [type, frequency, entries, pitch, labels] : cases) {
+        SCOPED_TRACE(StatsEditor::chartTypeName(type).toStdString());
+        if (frequency > 0) {
+            QueueFrequencies(std::vector<int>(StatsEditor::RowCount, frequency));
+        }
+        chooseType(type);
+        enter(entries);
+        EXPECT_EQ(valueLabels(pitch), labels);
+    }
 }
 
 TEST_F(StatsChartTest, CumulativeFrequencyBoxPlotAndTable) {
@@ -527,10 +695,10 @@ TEST_F(StatsChartTest, CumulativeFrequencyBoxPlotAndTable) {
     ASSERT_EQ(whiskers.size(), 2u);
     EXPECT_NEAR(std::min(whiskers[0].from.x(), whiskers[0].to.x()), 105.06, 0.5);
     EXPECT_NEAR(std::max(whiskers[1].from.x(), whiskers[1].to.x()), 522.8, 0.5);
-    EXPECT_TRUE(textsAt(390).contains("0"));
-    EXPECT_TRUE(textsAt(355).contains("120.20"));
-    EXPECT_TRUE(textsAt(215).contains("601"));
-    EXPECT_TRUE(textsAt(40).contains("1202"));
+    EXPECT_TRUE(textsAt(390).contains("0.0"));
+    EXPECT_TRUE(textsAt(355).contains("120.2"));
+    EXPECT_TRUE(textsAt(215).contains("601.0"));
+    EXPECT_TRUE(textsAt(40).contains("1202.0"));
     EXPECT_EQ(textsAt(158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
 }
 
