@@ -51,8 +51,9 @@ TEST_P(FractionProduct, WritesItsMixedNumberAndDecimal) {
 INSTANTIATE_TEST_SUITE_P(Cases, FractionProduct,
                          testing::Values(ProductCase{{3, 4, 5, 8}, " .46875", "", "", "", "0.47"},
                                          ProductCase{{3, 2, 2, 4}, " .75", "=", "3", "4", "0.75"},
-                                         ProductCase{{3, 2, 4, 4}, " 1.5", "= 1", "1", "2", "1.50"},
-                                         ProductCase{{4, 2, 6, 6}, " 2", "= 2", "", "", "2"}));
+                                         ProductCase{
+                                             {3, 2, 4, 4}, " 1.50", "= 1", "1", "2", "1.50"},
+                                         ProductCase{{4, 2, 6, 6}, " 2.00", "= 2", "", "", "2"}));
 
 TEST_F(QuizTest, FractionProductDrawsItsFractionsAndTheRuleInsideThePicture) {
     QueueWholeValues({{3, 3}, {4, 4}, {5, 5}, {8, 8}});
