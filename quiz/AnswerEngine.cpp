@@ -69,26 +69,14 @@ int DecimalPlaces(double magnitude) {
     return std::clamp(DoubleFigures - 1 - power, 0, TwoPlaces);
 }
 
+// Below 0.0001, and from 10^15, where a whole number's distractors have more figures than a
+// double holds.
 bool InExponentForm(double magnitude) {
-    return magnitude != 0 && (magnitude < ExponentBelow ||
-                              (magnitude >= ExponentFrom && !IsExactWholeNumber(magnitude)));
-}
-
-// The mantissa's decimals: two below 0.0001, three significant figures as under 0.1; as many as
-// the fifteen figures of a large value take, two at least.
-int MantissaPlaces(double magnitude) {
-    if (magnitude < ExponentBelow) {
-        return TwoPlaces;
-    }
-    const QString text = ShortText(magnitude);
-    const qsizetype point = text.indexOf(u'.');
-    const qsizetype exponent = text.indexOf(u'E');
-    const int shown = point < 0 || exponent < 0 ? 0 : int(exponent - point - 1);
-    return std::max(TwoPlaces, shown);
+    return magnitude != 0 && (magnitude < ExponentBelow || magnitude >= ExponentFrom);
 }
 
 // A magnitude in exponent form with the decimals given, rounded a half away from zero from the
-// decimal it stands for: "4.77E-06", "1.00E-05" for 0.0000099996, "1.88167641751389E+24".
+// decimal it stands for: "4.77E-06", "1.00E-05" for 0.0000099996, "1.88E+24".
 QString ExponentForm(double magnitude, int places) {
     const int figures = places + 1;
     // Rounded to its figures and written out at their places: "0.00001000", "188000…000".
@@ -147,7 +135,7 @@ public:
             return;
         }
         exponent_ = InExponentForm(magnitude);
-        places_ = exponent_                       ? MantissaPlaces(magnitude)
+        places_ = exponent_                       ? TwoPlaces
                   : kind == AnswerKind::Integer   ? 0
                   : kind == AnswerKind::NoneRound ? ListingPlaces(magnitude)
                                                   : DecimalPlaces(magnitude);

@@ -14,9 +14,9 @@ namespace quorinth {
 // that none can be told by its look: one unit (the one the correct answer's size calls for), one
 // count of decimals, and exponent form in all four or in none. Where not said otherwise the count
 // is two, three significant figures under 0.1 of the unit and fewer past thirteen whole figures,
-// where a double holds no more; exponent form (with two decimals, or as many as the correct
-// answer's fifteen figures take) is that of a value below 0.0001, and of one from 10^15 that is
-// not a whole number below 2^52. A negative value is bracketed, "(-2.50)", unless said otherwise.
+// where a double holds no more; exponent form, with two decimals ("1.88E+24"), is that of a value
+// below 0.0001 or from 10^15, so that a choice fits its button and shows no figure a double does
+// not hold. A negative value is bracketed, "(-2.50)", unless said otherwise.
 enum class AnswerKind {
     Integer,    // whole numbers, each the one at or below its value
     Decimal,    // "2.00", "1.80"

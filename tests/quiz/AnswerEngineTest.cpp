@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
             AnswerKind::Decimal, 4.7745e-6, 7, {"4.77E-06", "5.25E-06", "5.97E-06", "7.16E-06"}},
         ChoiceCase{
             AnswerKind::Decimal, 1.5e16, 7, {"1.50E+16", "1.65E+16", "1.88E+16", "2.25E+16"}},
+        ChoiceCase{AnswerKind::Decimal,
+                   1989859307655216,
+                   0,
+                   {"1.99E+15", "1.79E+15", "1.49E+15", "9.95E+14"}},
         ChoiceCase{AnswerKind::Integer, 30, 7, {"30", "33", "37", "45"}},
         // 7.7 shows "7", as the correct answer does, and moves on to 8.05.
         ChoiceCase{AnswerKind::Integer, 7, 1, {"7", "8", "5", "3"}},
