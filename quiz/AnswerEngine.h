@@ -10,17 +10,24 @@
 
 namespace quorinth {
 
-// How a question's four choices are written.
+// How a question's four choices are written. All four take one form, the correct answer's, so
+// that none can be told by its look: one unit (the one the correct answer's size calls for), one
+// count of decimals, and exponent form in all four or in none. Where not said otherwise the count
+// is two, three significant figures under 0.1 of the unit and fewer past thirteen whole figures,
+// where a double holds no more; exponent form, with two decimals ("1.88E+24"), is that of a value
+// below 0.0001 or from 10^15, so that a choice fits its button and shows no figure a double does
+// not hold. A negative value is bracketed, "(-2.50)", unless said otherwise.
 enum class AnswerKind {
-    Integer,    // the whole number at or below the value
-    Decimal,    // two decimals, a whole number bare
-    NoneRound,  // the listing text of the single: up to seven significant digits, " .375"
+    Integer,    // whole numbers, each the one at or below its value
+    Decimal,    // "2.00", "1.80"
+    NoneRound,  // in the listing form (" .375", "-2.5"), with the fewest decimals that write the
+                // correct answer and each distractor it may have to seven significant figures
     Percentage, // as Decimal, then "%"
     Currency,   // "£", then as Decimal
     Length,     // cm, m from 100, km from 100000
     Area,       // cm², m² from 10000
     Volume,     // cm³
-    Angle,      // degrees with the degree sign
+    Angle,      // degrees with the degree sign, "-" before a negative value
 };
 
 // How a value a question gives is written.
@@ -38,20 +45,17 @@ enum class ValueKind {
 constexpr int AnswerCount = 4;
 using AnswerTexts = std::array<QString, AnswerCount>;
 
-// The text of one answer value of that kind.
-QString AnswerText(AnswerKind kind, float value);
-
-// The text of a correct answer worked in double, written from the double's own decimal so that
-// the choice is the true answer at its places, where a single would lose figures (2463873168.47
-// is 2463873280 in one) or cross a half. A value that a single holds exactly is written as that
-// single's decimal, the value a question shows.
+// The text of the correct answer, the true answer at the places its form takes. A value that a
+// single holds exactly is the decimal that single stands for, the value a question shows (2.675
+// reads 2.68); any other is the double's own decimal, where a single would lose figures
+// (2463873168.47 is 2463873280 in one) or cross a half.
 QString CorrectAnswerText(AnswerKind kind, double value);
 
-// The texts of the four answers, the correct one by CorrectAnswerText, each one different from
-// those before it: a distractor, worked from the correct answer as a single, whose text repeats an
-// earlier one moves on, away from the correct answer, by 5 per cent of the correct answer at a time
-// (at most 100 steps) until its text is new. For a correct answer of 0 the distractors are 1, 2
-// and 3 whole units of the kind, signed as drawn.
+// The texts of the four answers in one form, the correct one by CorrectAnswerText. The distractors
+// are worked from the same decimal as the correct answer, in double; one whose text repeats an
+// earlier one moves on, away from the correct answer, by 5 per cent of the correct answer at a
+// time (at most 100 steps) until its text is new. For a correct answer of 0 the distractors are 1,
+// 2 and 3 whole units of the kind, signed as drawn.
 AnswerTexts ChoiceTexts(AnswerKind kind, double correct, int signs);
 
 // The text of a value a question gives. An Integer value is written as its whole part.

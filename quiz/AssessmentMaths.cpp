@@ -225,6 +225,8 @@ void AssessmentMaths::NewQuestion() {
         label2_->clear();
         ssFrame2_->setEnabled(false);
         ssFrame3_->setTitle("Question.");
+        // The question box holds the question set now, and none where no question is.
+        label1_->clear();
         picture1_->cls();
         picture2_->cls();
         picture2_->setPicture({});

@@ -30,11 +30,10 @@ void DrawFractionProduct(float n1, float n2, float d1, float d2) {
     RESUME_NEXT(PrintFraction(RightOfLast(1), 60, 10, "", Colour, False, D(n2), D(d2), bold));
 }
 
-// The rows at y 95 and 125 of the working of p / q: the mixed number when it differs from p / q,
-// and the decimal value, which it returns.
-float MixedNumberWorking(float p, float q) {
-    const float value = p / q;
-    const QString valueText = F(value).trimmed();
+// The rows at y 95 and 125 of the working of p / q, whose decimal value is given: the mixed number
+// when it differs from p / q, and the decimal value.
+void MixedNumberWorking(float p, float q, double value) {
+    const QString valueText = FormatValueDouble(value);
     const qsizetype point = valueText.indexOf('.');
     std::int16_t bold = 0;
     if (point < 0) {
@@ -58,8 +57,7 @@ float MixedNumberWorking(float p, float q) {
                                       bold));
         }
     }
-    RESUME_NEXT(PrintPlain(10, 125, "Decimal equivalent = " + F(value), White));
-    return value;
+    RESUME_NEXT(PrintPlain(10, 125, "Decimal equivalent = " + valueText, White));
 }
 
 } // namespace
@@ -85,9 +83,12 @@ void AssessmentMaths::FractionProductQuestion() {
                               F(d1) + " " + Times + " " + F(d2), bold));
     const float p = n1 * n2;
     const float q = d1 * d2;
+    // The product's decimal from the exact whole numbers, where a single would end 28/33 in
+    // .8484849.
+    const double value = double(p) / double(q);
     bold = 0;
     RESUME_NEXT(PrintFraction(20, 65, 8, "", White, True, F(std::fabs(p)), F(std::fabs(q)), bold));
-    const float value = MixedNumberWorking(p, q);
+    MixedNumberWorking(p, q, value);
 
     CurrentPicture = Picture1();
     RESUME_NEXT(AnswerOptions(AnswerKind::NoneRound, value, "Decimal No."));

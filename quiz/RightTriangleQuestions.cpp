@@ -194,13 +194,14 @@ void AssessmentMaths::SineAngleQuestion() {
     const float adjacent =
         float(std::sqrt(double(hypotenuse) * hypotenuse - double(opposite) * opposite));
     DrawAngleTriangle(opposite, adjacent, White);
-    // The angle from the sides as shown, and their ratio written with the figures that give that
-    // angle at its places when the inverse sine is taken of the ratio as written.
+    // The angle from the sides as shown, written as its choice, and their ratio written with the
+    // figures that give that angle at its places when the inverse sine is taken of the ratio as
+    // written.
     const double ratio = DecimalValue(opposite) / DecimalValue(hypotenuse);
     const double angle = InverseSineDegrees(ratio);
-    const QString angleText = FormatAngleDouble(angle);
+    const QString angleText = CorrectAnswerText(AnswerKind::Angle, angle);
     const QString sineText = FiguresFor(ratio, FormatValueDouble, [&](double written) {
-        return FormatAngleDouble(InverseSineDegrees(written)) == angleText;
+        return CorrectAnswerText(AnswerKind::Angle, InverseSineDegrees(written)) == angleText;
     });
 
     RESUME_NEXT(AnswerOptions(AnswerKind::Angle, angle, "Angle " + AngleSign));

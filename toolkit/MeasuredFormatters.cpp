@@ -196,6 +196,16 @@ constexpr Quantity TransconductanceMeasure{TransconductanceLadder, Negative::Min
 constexpr Quantity ChargeMeasure{ChargeLadder, Negative::Minus};
 constexpr Quantity VoltAmpereMeasure{VoltAmpereLadder, Negative::Minus};
 
+// The value whose size chooses the unit: the magnitude where the sign is not written in brackets.
+template <typename Number> Number Measured(const Quantity& quantity, Number value) {
+    return quantity.negative == Negative::Brackets ? value : std::fabs(value);
+}
+
+MeasureUnit UnitOf(const Quantity& quantity, double value) {
+    const Rung& rung = ChooseRung(quantity.ladder, static_cast<float>(Measured(quantity, value)));
+    return {rung.unit.many.toString(), rung.over / rung.times};
+}
+
 // A value held in double is written from its own decimal (FormatValueDouble), so that a measure
 // with more figures than a single holds keeps them: 508047.368cm³ reads 508047.37cm³.
 template <typename Number>
@@ -205,7 +215,7 @@ QString FormatMeasured(Number value, const Quantity& quantity, Figures figures =
     if (OutputStyle != 0) {
         return {};
     }
-    const Number measured = negative == Negative::Brackets ? value : std::fabs(value);
+    const Number measured = Measured(quantity, value);
     const Rung& rung = ChooseRung(ladder, static_cast<float>(measured));
     // Scaled in double precision and written in the value's own precision; one it cannot hold
     // reads as the word for it.
@@ -262,6 +272,18 @@ QString FormatLengthDouble(double value) {
 
 QString FormatVolumeDouble(double value) {
     return FormatMeasured(value, VolumeMeasure);
+}
+
+MeasureUnit LengthUnit(double centimetres) {
+    return UnitOf(LengthMeasure, centimetres);
+}
+
+MeasureUnit AreaUnit(double squareCentimetres) {
+    return UnitOf(AreaMeasure, squareCentimetres);
+}
+
+MeasureUnit VolumeUnit(double cubicCentimetres) {
+    return UnitOf(VolumeMeasure, cubicCentimetres);
 }
 
 namespace {

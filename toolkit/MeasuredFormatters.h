@@ -85,6 +85,17 @@ QString FormatVoltageDouble(double volts);
 QString FormatInductanceDouble(double henries);
 QString FormatCapacitanceDouble(double farads);
 
+// The unit the formatter above writes a measure of this size in, and the size of one such unit in
+// the formatter's base unit: "m" and 100 for a length of 150cm. Other measures divided by the size
+// are written in that same unit, so that a set of them reads alike.
+struct MeasureUnit {
+    QString name;
+    double size = 1;
+};
+MeasureUnit LengthUnit(double centimetres);
+MeasureUnit AreaUnit(double squareCentimetres);
+MeasureUnit VolumeUnit(double cubicCentimetres);
+
 // A measure worked in double as a working line ends with it: its figure in the unit of the line's
 // operands (cm, cm²) and, where the page writes it in a larger unit, that measure converted from
 // the figure shown, so that the line shows its change of unit and each statement holds:

@@ -20,11 +20,11 @@ TEST_F(QuizTest, DistributiveLawsWorkBothWays) {
     setQuestion(AssessmentMaths::DistributiveLawsNumber);
 
     EXPECT_EQ(WorkingTexts(quiz),
-              (QStringList{"25 \u00D7 (50 + 75 )", "= 25 \u00D7 50 + 25 \u00D7 75", "= 3125",
-                           "(50 + 75) \u00D7 25", "= 50 \u00D7 25 + 75 \u00D7 25", "= 3125"}));
+              (QStringList{"25 \u00D7 (50 + 75 )", "= 25 \u00D7 50 + 25 \u00D7 75", "= 3125.00",
+                           "(50 + 75) \u00D7 25", "= 50 \u00D7 25 + 75 \u00D7 25", "= 3125.00"}));
     EXPECT_EQ(quiz.Label1()->text().split('\n').value(1), "a = 25 : b = 50 : c = 75.");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Decimal No.'");
-    EXPECT_EQ(correctChoice(), "3125");
+    EXPECT_EQ(correctChoice(), "3125.00");
     EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).textAt("Variable c = 75", 50, 60));
     EXPECT_TRUE(RecordedSkips().empty());
 }
@@ -51,14 +51,14 @@ TEST_F(QuizTest, AlgebraSubtractionCollectsTheTermsInA) {
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.textAt("= 11 \u00D7 12 - 2 \u00D7 14", 10, 135));
     EXPECT_TRUE(working.textAt("= 104", 10, 155));
-    EXPECT_EQ(correctChoice(), "104");
+    EXPECT_EQ(correctChoice(), "104.00");
     EXPECT_EQ(quiz.Label1()->text(),
               "Simplify the formula and insert the values a = 12 and b = 14 to find the result.");
 }
 
-// The working always shows two decimals, the choice a whole number bare.
+// The working and the choice always show two decimals.
 TEST_F(QuizTest, AlgebraMultiplicationEndsInTwoDecimals) {
-    const std::pair<float, QString> cases[] = {{25, "562.50"}, {30, "810"}};
+    const std::pair<float, QString> cases[] = {{25, "562.50"}, {30, "810.00"}};
     for (const auto& [a, choice] : cases) {
         QueueValues({{25, a}, {50, 50}, {100, 100}});
         setQuestion(AssessmentMaths::AlgebraMultiplicationNumber);

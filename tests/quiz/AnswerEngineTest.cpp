@@ -7,22 +7,24 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace quorinth {
 namespace {
 
 struct ChoiceCase {
     AnswerKind kind;
-    float correct;
+    double correct;
     int signs;
     AnswerTexts texts;
 };
 
 class AnswerChoices : public testing::TestWithParam<ChoiceCase> {};
 
-// The distractors lie 10, 25 and 50 per cent off, each above or below as its sign bit says; a
-// text that repeats an earlier one moves further out until it is new.
-TEST_P(AnswerChoices, AreWrittenByTheirKindAndDifferFromEachOther) {
+// The four choices are written alike, in the correct answer's unit, notation and decimals, the
+// distractors worked from the correct answer's decimal: 10, 25 and 50 per cent off, each above or
+// below as its sign bit says. A text that repeats an earlier one moves further out until it is new.
+TEST_P(AnswerChoices, AreWrittenInTheCorrectAnswersFormAndDifferFromEachOther) {
     const ChoiceCase& c = GetParam();
     EXPECT_EQ(ChoiceTexts(c.kind, c.correct, c.signs), c.texts);
 }
@@ -30,40 +32,75 @@ TEST_P(AnswerChoices, AreWrittenByTheirKindAndDifferFromEachOther) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnswerChoices,
     testing::Values(
-        ChoiceCase{AnswerKind::Decimal, 3125, 0, {"3125", "2812.50", "2343.75", "1562.50"}},
-        ChoiceCase{AnswerKind::Decimal, 3125, 5, {"3125", "3437.50", "2343.75", "4687.50"}},
+        // A whole answer takes the two decimals of the others, not "2" beside "1.80".
+        ChoiceCase{AnswerKind::Decimal, 2, 4, {"2.00", "1.80", "1.50", "3.00"}},
+        ChoiceCase{AnswerKind::Decimal, 3125, 5, {"3125.00", "3437.50", "2343.75", "4687.50"}},
+        // Worked in double: no distractor is a single's seven figures ("2217485800").
+        ChoiceCase{AnswerKind::Decimal,
+                   2463873168.29,
+                   0,
+                   {"2463873168.29", "2217485851.46", "1847904876.22", "1231936584.15"}},
+        // Three significant figures under 0.1, the same decimals for each.
+        ChoiceCase{AnswerKind::Decimal, 0.0567, 0, {"0.0567", "0.0510", "0.0425", "0.0284"}},
+        // Exponent form in all four or in none.
+        ChoiceCase{
+            AnswerKind::Decimal, 4.7745e-6, 7, {"4.77E-06", "5.25E-06", "5.97E-06", "7.16E-06"}},
+        ChoiceCase{
+            AnswerKind::Decimal, 1.5e16, 7, {"1.50E+16", "1.65E+16", "1.88E+16", "2.25E+16"}},
+        ChoiceCase{AnswerKind::Decimal,
+                   1989859307655216,
+                   0,
+                   {"1.99E+15", "1.79E+15", "1.49E+15", "9.95E+14"}},
         ChoiceCase{AnswerKind::Integer, 30, 7, {"30", "33", "37", "45"}},
         // 7.7 shows "7", as the correct answer does, and moves on to 8.05.
         ChoiceCase{AnswerKind::Integer, 7, 1, {"7", "8", "5", "3"}},
         // 1.1, 1.25 and 1.5 show "1"; each moves up until its text is new.
         ChoiceCase{AnswerKind::Integer, 1, 7, {"1", "2", "3", "4"}},
-        ChoiceCase{AnswerKind::Decimal, 0, 0, {"0", "(-1)", "(-2)", "(-3)"}},
-        ChoiceCase{AnswerKind::Length, 0, 6, {"0cm", "(-1)cm", "2cm", "3cm"}},
-        ChoiceCase{AnswerKind::Length, 200, 0, {"2m", "1.80m", "1.50m", "1m"}}));
+        // -0.9, -0.75 and -0.5 show "(-1)"; each moves away from -1, up.
+        ChoiceCase{AnswerKind::Integer, -1, 0, {"(-1)", "0", "1", "2"}},
+        ChoiceCase{AnswerKind::Decimal, 0, 0, {"0.00", "(-1.00)", "(-2.00)", "(-3.00)"}},
+        // An answer that does not fit is the word for it on every choice.
+        ChoiceCase{AnswerKind::Area,
+                   std::numeric_limits<double>::infinity(),
+                   5,
+                   {"too large", "too large", "too large", "too large"}},
+        ChoiceCase{AnswerKind::Length, 0, 6, {"0.00cm", "(-1.00)cm", "2.00cm", "3.00cm"}},
+        ChoiceCase{AnswerKind::Length, 200, 0, {"2.00m", "1.80m", "1.50m", "1.00m"}},
+        ChoiceCase{AnswerKind::Length, 63, 2, {"63.00cm", "56.70cm", "78.75cm", "31.50cm"}},
+        // One unit, the correct answer's: "0.79m²", not "7915.31cm²" beside "1.06m²".
+        ChoiceCase{AnswerKind::Area,
+                   10553.75,
+                   0,
+                   {"1.06m\u00B2", "0.95m\u00B2", "0.79m\u00B2", "0.53m\u00B2"}},
+        ChoiceCase{
+            AnswerKind::Volume,
+            12345.5,
+            7,
+            {"12345.50cm\u00B3", "13580.05cm\u00B3", "15431.88cm\u00B3", "18518.25cm\u00B3"}},
+        ChoiceCase{AnswerKind::Currency,
+                   515,
+                   7,
+                   {"\u00A3515.00", "\u00A3566.50", "\u00A3643.75", "\u00A3772.50"}},
+        ChoiceCase{AnswerKind::Percentage, 50, 1, {"50.00%", "55.00%", "37.50%", "25.00%"}},
+        ChoiceCase{
+            AnswerKind::Angle, 45, 1, {"45.00\u00B0", "49.50\u00B0", "33.75\u00B0", "22.50\u00B0"}},
+        // The listing form with the decimals of the correct answer's seven figures.
+        ChoiceCase{AnswerKind::NoneRound,
+                   28.0 / 33,
+                   0,
+                   {" .8484848", " .7636364", " .6363636", " .4242424"}},
+        ChoiceCase{AnswerKind::NoneRound, 1.5, 0, {" 1.50", " 1.35", " 1.13", " .75"}}));
 
-TEST(AnswerText, WritesEachKind) {
-    EXPECT_EQ(AnswerText(AnswerKind::Integer, 6.9f), "6");
-    EXPECT_EQ(AnswerText(AnswerKind::Decimal, 0.46875f), "0.47");
-    EXPECT_EQ(AnswerText(AnswerKind::NoneRound, 0.46875f), " .46875");
-    EXPECT_EQ(AnswerText(AnswerKind::NoneRound, -2.5f), "-2.5");
-    EXPECT_EQ(AnswerText(AnswerKind::Percentage, 12.5f), "12.50%");
-    EXPECT_EQ(AnswerText(AnswerKind::Currency, 1157.625f), "\u00A31157.63");
-    EXPECT_EQ(AnswerText(AnswerKind::Length, 150), "1.50m");
-    EXPECT_EQ(AnswerText(AnswerKind::Length, 250000), "2.50km");
-    EXPECT_EQ(AnswerText(AnswerKind::Area, 20000), "2m\u00B2");
-    EXPECT_EQ(AnswerText(AnswerKind::Volume, 12345.5f), "12345.50cm\u00B3");
-    EXPECT_EQ(AnswerText(AnswerKind::Angle, 45), " 45\u00B0");
-    EXPECT_EQ(AnswerText(AnswerKind::Angle, 30.5f), "30.50\u00B0");
-}
-
-// A correct answer worked in double is written from the double's own decimal, where a single
-// would lose figures or cross a half; one a single holds exactly is written as that single.
-TEST(CorrectAnswerText, KeepsTheFiguresOfTheWorkedAnswer) {
+// The correct answer is the true answer at its places: worked in double, it is written from the
+// double's own decimal, where a single would lose figures or cross a half; one a single holds
+// exactly is written as the decimal that single stands for.
+TEST(CorrectAnswerText, IsTheTrueAnswerAtItsPlaces) {
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 157419.4924561161), "157419.49");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 1645.8549), "1645.85");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Length, 204.165), "2.04m");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::NoneRound, 5.0 / 12), " .4166667");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, double(2.675f)), "2.68");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Integer, 6.9), "6");
 }
 
 class RandomValueTest : public testing::Test {
@@ -97,7 +134,7 @@ TEST_F(RandomValueTest, TheValueIsTheNumberItsTextShows) {
         float decimal = 25.63f;
         const QString decimalText = RandomValue(ValueKind::Decimal, decimal);
         EXPECT_EQ(decimal, float(ShownNumber(decimalText)));
-        EXPECT_EQ(AnswerText(AnswerKind::Decimal, decimal), decimalText);
+        EXPECT_EQ(FormatRounded(decimal), decimalText);
     }
 }
 

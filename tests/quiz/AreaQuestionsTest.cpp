@@ -34,7 +34,7 @@ TEST_F(QuizTest, ParallelogramTopMatchesItsBase) {
         EXPECT_FALSE(text.contains("\u00B0")) << text.toStdString();
     }
     EXPECT_TRUE(quiz.Label1()->text().contains("slant angle of  60\u00B0"));
-    EXPECT_EQ(correctChoice(), "5000cm\u00B2");
+    EXPECT_EQ(correctChoice(), "5000.00cm\u00B2");
     EXPECT_TRUE(
         DrawingRecord(*quiz.Calcbox()).textAt("Area = 100 \u00D7 50 = 5000cm\u00B2", 10, 25));
     EXPECT_TRUE(RecordedSkips().empty());
@@ -58,7 +58,7 @@ TEST_F(QuizTest, TriangleAreaIsScaledToItsComponents) {
         EXPECT_EQ(lines[2].to, baseLine.to);
     }
     const double height = std::sin(60 * std::numbers::pi / 180) * 30;
-    EXPECT_EQ(correctChoice(), AnswerText(AnswerKind::Area, float(100 * height / 2)));
+    EXPECT_EQ(correctChoice(), CorrectAnswerText(AnswerKind::Area, 100 * height / 2));
     EXPECT_TRUE(
         DrawingRecord(*quiz.Calcbox()).textAt("height = Sin(60) \u00D7 30 = 25.9808cm", 10, 25));
     EXPECT_TRUE(RecordedSkips().empty());

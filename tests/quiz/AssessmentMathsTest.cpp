@@ -112,12 +112,15 @@ TEST_F(QuizTest, EveryQuestionNodeSetsItsQuestion) {
     }
 }
 
-// Any number without a question, and -1, sets none.
+// Any number without a question, and -1, sets none, also after a question: the question box is
+// then as empty as after a fresh load, not left holding the question before.
 TEST_F(QuizTest, UnknownQuestionNumbersSetNothing) {
     for (const int number : {-1, 29, 1000}) {
+        setQuestion(AssessmentMaths::LowestMultipleNumber);
         setQuestion(number);
         EXPECT_TRUE(quiz.QuestionTitle().isEmpty());
         EXPECT_TRUE(quiz.Picture1()->record().empty());
+        EXPECT_TRUE(quiz.Label1()->text().isEmpty()) << quiz.Label1()->text().toStdString();
         EXPECT_EQ(DrawingRecord(*quiz.Calcbox()).texts(), QStringList{Footnote});
     }
 }

@@ -16,7 +16,7 @@ TEST_F(QuizTest, RemovingBracketsKeepsCBeforeA) {
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.textAt(
         "= 13 \u00D7 12 \u00D7 25 + 8 \u00D7 25 \u00D7 25 - 5 \u00D7 12 \u00D7 12", 10, 70));
-    EXPECT_TRUE(working.textAt("= 8180", 10, 90));
+    EXPECT_TRUE(working.textAt("= 8180.00", 10, 90));
     EXPECT_EQ(quiz.Label1()->text(), "First simplify the  formula by multiplying out the brackets "
                                      "and insert 25 for variable a and 12 for variable c.");
     EXPECT_TRUE(RecordedSkips().empty());
@@ -44,8 +44,9 @@ TEST_P(Factorising, ShowsItsResultAndFourDifferentChoices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Factorising,
-                         testing::Values(FactorCase{25, 7, 4, "46"}, FactorCase{12, 3, 6, "(-12)"},
-                                         FactorCase{12, 4, 5, "0"}));
+                         testing::Values(FactorCase{25, 7, 4, "46.00"},
+                                         FactorCase{12, 3, 6, "(-12.00)"},
+                                         FactorCase{12, 4, 5, "0.00"}));
 
 TEST_F(QuizTest, LinearEquationWorksBackToX) {
     QueueWholeValues({{5, 5}, {7, 7}, {3, 3}});
@@ -60,7 +61,7 @@ TEST_F(QuizTest, LinearEquationWorksBackToX) {
     EXPECT_TRUE(working.fraction("102", "34", 120, 8));
     EXPECT_TRUE(working.textOnRow("= 3", 120, 40));
     EXPECT_TRUE(working.textAt("35x - x = 34x = 102", 10, 90));
-    EXPECT_EQ(correctChoice(), "3");
+    EXPECT_EQ(correctChoice(), "3.00");
     EXPECT_EQ(quiz.Label1()->text(),
               "The resulting value of the given formula is 14.57. Find the value of x.");
     EXPECT_TRUE(RecordedSkips().empty());

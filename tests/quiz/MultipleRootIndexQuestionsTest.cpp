@@ -129,12 +129,12 @@ TEST_F(IndexNumbers, EveryIndexStandsTwoUnitsAboveItsBase) {
     }
     EXPECT_TRUE(figure.textOnRow("3", 78, 100));
     EXPECT_TRUE(figure.textOnRow("2", 98, 100));
-    EXPECT_EQ(correctChoice(), "10000");
+    EXPECT_EQ(correctChoice(), "10000.00");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Result'");
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.fraction("1000 \u00D7 10000", "100000 \u00F7 100", 30, 8));
     EXPECT_TRUE(working.fraction("10000000", "1000", 70, 8));
-    EXPECT_TRUE(working.textAt("= 10000", 10, 100));
+    EXPECT_TRUE(working.textAt("= 10000.00", 10, 100));
     EXPECT_EQ(quiz.Label1()->text(),
               "From the given base numbers and index values calculate the result. Where n1 = 10 "
               "index = 3, n2 = 10 index = 4, n3 = 10 index = 5 and  n4 = 10 index = 2.");
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {3, 4, 2, 5},
                   {Equals, "1953.125 \u00D7 3164.0625", "39.0625 \u00F7 100000"},
                   {Nearly, "6179809.570313", "0.000390625"},
-                  "= 15820312500",
-                  "15820312500"},
+                  "= 15820312500.00",
+                  "15820312500.00"},
         // Rounded powers and intermediates, written with the figures the result needs.
         IndexCase{{13.13f, 7.77f, 9.99f, 5.05f},
                   {6, 3, 7, 4},

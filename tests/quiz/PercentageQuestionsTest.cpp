@@ -21,21 +21,21 @@ TEST_F(QuizTest, PercentageOfNeverShowsL1LongerThanL2) {
                 ElementsAre("length L1. = 60cm"));
     EXPECT_THAT(TextsStartingWith(*quiz.Picture1(), "length L2."),
                 ElementsAre("length L2. = 120cm"));
-    EXPECT_EQ(correctChoice(), "50%");
+    EXPECT_EQ(correctChoice(), "50.00%");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Percentage'");
     EXPECT_EQ(quiz.Label1()->text(),
               "To find the difference between two lengths where L1 = 60cm and L2 = 120cm, one is "
               "expressed as a percentage of the other. Calculate this percentage.");
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.fraction("60", "120", 30, 8));
-    EXPECT_TRUE(working.textAt("= 50%", 10, 55));
+    EXPECT_TRUE(working.textAt("= 50.00%", 10, 55));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
 TEST_F(QuizTest, PercentageOfEqualLengthsIsAHundred) {
     QueueValues({{120, 100}, {88, 100}});
     setQuestion(AssessmentMaths::PercentageOfNumber);
-    EXPECT_EQ(correctChoice(), "100%");
+    EXPECT_EQ(correctChoice(), "100.00%");
 }
 
 // When no draw passes, the last pair is shown the other way round.

@@ -165,7 +165,7 @@ TEST_F(QuizTest, SineAngleShowsOnlyAPairWithTheOppositeShorter) {
     EXPECT_TRUE(working.textAt("From trigonometric tables or using calculator.", 10, 50));
     EXPECT_TRUE(working.textOnRow("= " + correctChoice(), 75, 30));
     EXPECT_TRUE(working.has("-1"));
-    EXPECT_EQ(correctChoice(), " 30\u00B0");
+    EXPECT_EQ(correctChoice(), "30.00\u00B0");
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
@@ -179,7 +179,7 @@ TEST_F(QuizTest, SineAngleTakesItsDefaultsWhenNoDrawPasses) {
                 testing::ElementsAre("opposite = 25cm"));
     EXPECT_THAT(TextsStartingWith(*quiz.Picture1(), "hypotenuse = "),
                 testing::ElementsAre("hypotenuse = 50cm"));
-    EXPECT_EQ(correctChoice(), " 30\u00B0");
+    EXPECT_EQ(correctChoice(), "30.00\u00B0");
 }
 
 // The working quotes the angle worked back from the triangle, without a degree sign, and the

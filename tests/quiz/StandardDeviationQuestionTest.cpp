@@ -30,7 +30,7 @@ TEST_F(QuizTest, StandardDeviationOfTheTwelveShownValues) {
                 figure.textAt(value % 2 == 0 ? "1.00" : "3.00", 200 + 40 * column, 70 + 12 * row));
         }
     }
-    EXPECT_EQ(correctChoice(), "1");
+    EXPECT_EQ(correctChoice(), "1.00");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Standard Deviation'");
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.textAt("Standard Deviation.", 10, 20));

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -837,34 +838,6 @@ inline QStringList JoiningStatementsBelow(const QStringList& lines) {
     return joined;
 }
 
-// Whether the lines state the answer: its text, or a number in its unit (or in none) that reads it
-// at the places the two share, where the number shows two places or as many as the answer does
-// ("0.14" for " .1428571", "230.65" not for "2.31m").
-inline bool StatesResult(const QStringList& lines, const QString& answer) {
-    const QString text = answer.trimmed();
-    const std::optional<ShownResult> shown = LeadingResult(text);
-    for (const QString& line : lines) {
-        if (line.contains(text)) {
-            return true;
-        }
-        for (const Token& token : Tokens(line)) {
-            if (!shown || token.kind != TokenKind::Number || !token.value ||
-                (!token.unit.isEmpty() && token.unit != shown->unit) ||
-                token.places < std::min(shown->places, 2)) {
-                continue;
-            }
-            ShownResult number;
-            number.value = *token.value;
-            number.places = token.places;
-            if (token.places >= shown->places ? RoundsTo(number.value, *shown)
-                                              : RoundsTo(shown->value, number)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // An answer worked from an earlier statement's rounded result that is not the true answer at its
 // places: the statement, and the value it works out to from that result's unrounded value.
 struct AnswerOffTrue {
@@ -890,6 +863,69 @@ inline std::optional<Reading> HoldingReading(const QString& part, const ShownRes
         }
     }
     return std::nullopt;
+}
+
+// A metric length, area or volume unit: its dimension (1, 2 or 3, as "²" or "³" marks it) and the
+// power of ten it stands at in centimetres, square or cubic centimetres.
+struct MetricUnit {
+    int dimension = 1;
+    int power = 0;
+};
+
+inline std::optional<MetricUnit> MetricUnitOf(const QString& unit) {
+    static const QRegularExpression Metric(QStringLiteral("^(mm|cm|m|km)([²³]?)$"));
+    static const std::map<QString, int> LengthPowers = {{"mm", -1}, {"cm", 0}, {"m", 2}, {"km", 5}};
+    const QRegularExpressionMatch match = Metric.match(unit);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const int dimension = match.captured(2).isEmpty() ? 1 : match.captured(2) == u"²" ? 2 : 3;
+    return MetricUnit{dimension, LengthPowers.at(match.captured(1)) * dimension};
+}
+
+// A number of a line in the answer's unit: as it stands where it names the answer's unit or none,
+// converted where it names another of the same measure ("9999.996cm²" is 0.9999996m²), with the
+// places it then shows.
+inline std::optional<ShownResult> InUnitOf(const Token& token, const ShownResult& answer) {
+    if (token.kind != TokenKind::Number || !token.value) {
+        return std::nullopt;
+    }
+    ShownResult number;
+    number.value = *token.value;
+    number.places = token.places;
+    if (token.unit.isEmpty() || token.unit == answer.unit) {
+        return number;
+    }
+    const std::optional<MetricUnit> from = MetricUnitOf(token.unit);
+    const std::optional<MetricUnit> to = MetricUnitOf(answer.unit);
+    if (!from || !to || from->dimension != to->dimension) {
+        return std::nullopt;
+    }
+    const int power = from->power - to->power;
+    number.value = Times(*token.value, *DecimalOf("1", power));
+    number.places -= power;
+    return number;
+}
+
+// Whether the lines state the answer at its places: its text, a number in its unit (or in none, or
+// converted from another of the same measure) that shows as many places or more and reads it
+// rounded ("230.654" for "230.65", "9999.996cm²" for "1.00m²", not "230.65" for "2.31m"), or an
+// expression of theirs whose value it is at its places ("((28)/(33))" for " .8484848", where
+// "0.85" states only its first two places).
+inline bool StatesResult(const QStringList& lines, const QString& answer) {
+    const QString text = answer.trimmed();
+    const std::optional<ShownResult> shown = LeadingResult(text);
+    const auto statesIt = [&](const Token& token) {
+        const std::optional<ShownResult> number = InUnitOf(token, *shown);
+        return number && number->places >= shown->places && RoundsTo(number->value, *shown);
+    };
+    const auto givesIt = [&](const QString& part) {
+        return HoldingReading(part, *shown).has_value();
+    };
+    return std::ranges::any_of(lines, [&](const QString& line) {
+        return line.contains(text) || (shown && (std::ranges::any_of(Tokens(line), statesIt) ||
+                                                 std::ranges::any_of(line.split(u'='), givesIt)));
+    });
 }
 
 // Whether two values are equal: exactly, or to twelve figures where either is an approximation.

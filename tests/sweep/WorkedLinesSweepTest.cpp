@@ -24,7 +24,9 @@
 //
 // A page that draws random values is read from many seeds at its defaults, and after each click of
 // an action button that draws it anew. Each question of the quiz, its picture and its working, is
-// read the same way from many seeds, and its choice marked correct is an answer its working states.
+// read the same way from many seeds: its choice marked correct is an answer its working states or
+// works out at the choice's places, and its four choices are written alike (one unit, exponent
+// form in all or none, one count of decimals), so that none can be told by its look.
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
@@ -48,6 +50,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -341,8 +344,9 @@ TEST_P(WorkedLinesSweep, EveryStatementHoldsInDecimal) {
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WorkedLinesSweep, EveryWindowPlace(), WindowTestName);
 
 // Each question of the quiz, set from many seeds: its picture and its working are held to what a
-// topic page is held to, the values the question gives (its text) standing for themselves, and the
-// choice marked correct is an answer the working states, at the choice's places.
+// topic page is held to, the values the question gives (its text) standing for themselves, the
+// choice marked correct is an answer the working states or works out at the choice's places, and
+// the four choices are written alike.
 class QuizLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     void checkQuestion(AssessmentMaths& quiz, std::uint32_t seed);
@@ -368,19 +372,57 @@ QString CorrectChoice(const AssessmentMaths& quiz) {
     return {};
 }
 
+// How a choice is written: what stands around its number (its unit, "£"; a sign or a bracket
+// aside), whether in exponent form, and its decimals (the mantissa's in exponent form).
+struct ChoiceForm {
+    QString around;
+    bool exponent = false;
+    qsizetype decimals = 0;
+    bool operator==(const ChoiceForm&) const = default;
+};
+
+ChoiceForm FormOf(QString choice) {
+    static const QRegularExpression Number(QStringLiteral(R"((\d+\.?\d*|\.\d+)(E[+-]\d+)?)"));
+    const QRegularExpressionMatch number = Number.match(choice);
+    const QString digits = number.captured(1);
+    const qsizetype point = digits.indexOf(u'.');
+    choice.remove(number.capturedStart(), number.capturedLength());
+    static const QRegularExpression SignsAndBlanks(QStringLiteral(R"([\s()-])"));
+    choice.remove(SignsAndBlanks);
+    return {choice, number.hasCaptured(2), point < 0 ? 0 : digits.size() - point - 1};
+}
+
+// Whether the four choices are written alike, so that none can be told by its look: one unit,
+// exponent form in all or in none, and one count of decimals.
+bool WrittenAlike(const AssessmentMaths& quiz) {
+    const ChoiceForm first = FormOf(quiz.SSOption1(0)->text());
+    for (int index = 1; index < AnswerCount; ++index) {
+        if (FormOf(quiz.SSOption1(index)->text()) != first) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString ChoicesText(const AssessmentMaths& quiz) {
+    QStringList texts;
+    for (int index = 0; index < AnswerCount; ++index) {
+        texts << quiz.SSOption1(index)->text();
+    }
+    return texts.join(" | ");
+}
+
 // The centimetres in one of a length's units ("cm", "m.", "km"), or nothing for a number of no
 // length: of none, of an area or of anything else.
 std::optional<statements::Value> CentimetresPerUnit(QString unit) {
     if (unit.endsWith(u'.')) {
         unit.chop(1);
     }
-    static const std::map<QString, statements::Value> Lengths = {
-        {"mm", statements::Exact(1, 10)},
-        {"cm", statements::Exact(1, 1)},
-        {"m", statements::Exact(100, 1)},
-        {"km", statements::Exact(100000, 1)}};
-    const auto length = Lengths.find(unit);
-    return length == Lengths.end() ? std::nullopt : std::optional(length->second);
+    const std::optional<statements::MetricUnit> length = statements::MetricUnitOf(unit);
+    if (!length || length->dimension != 1) {
+        return std::nullopt;
+    }
+    return statements::DecimalOf("1", length->power);
 }
 
 // The lengths a question gives with decimals (in its picture or its text) that its working uses
@@ -450,7 +492,10 @@ void QuizLinesSweep::checkQuestion(AssessmentMaths& quiz, std::uint32_t seed) {
     }
     const QString choice = CorrectChoice(quiz);
     if (!statements::StatesResult(JoinedRowsReadingFractions(*quiz.Calcbox()), choice)) {
-        report(choice, "is marked correct, and the working states no such answer");
+        report(choice, "is marked correct, and the working states no such answer at its places");
+    }
+    if (!WrittenAlike(quiz)) {
+        report(ChoicesText(quiz), "are the choices, written in more than one form");
     }
 }
 
