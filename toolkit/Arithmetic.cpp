@@ -95,13 +95,17 @@ double CheckedPower(double base, int index) {
     return power;
 }
 
-std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
-    a = std::llabs(a);
-    b = std::llabs(b);
+__int128 WideGreatestCommonDivisor(__int128 a, __int128 b) {
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
     while (b != 0) {
         a = std::exchange(b, a % b);
     }
     return a;
+}
+
+std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(WideGreatestCommonDivisor(a, b));
 }
 
 std::int64_t LowestCommonMultiple(std::int64_t a, std::int64_t b) {

@@ -65,6 +65,8 @@ double CheckedPower(double base, int index);
 
 // The greatest common divisor of two whole numbers (of their magnitudes); gcd(0, b) is |b|.
 std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b);
+// The same for the 128-bit parts of an exact fraction whose products pass 64 bits.
+__int128 WideGreatestCommonDivisor(__int128 a, __int128 b);
 
 // The lowest common multiple of two whole numbers (of their magnitudes); 0 when either is 0.
 // Exact for any two 32-bit values.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
+#include "toolkit/Arithmetic.h"
 
 #include <cmath>
 #include <utility>
@@ -28,16 +29,6 @@ Whole PowerOfTen(int exponent) {
 
 Whole Magnitude(Whole value) {
     return value < 0 ? -value : value;
-}
-
-Whole CommonDivisor(Whole a, Whole b) {
-    a = Magnitude(a);
-    b = Magnitude(b);
-    while (b != 0) {
-        a %= b;
-        std::swap(a, b);
-    }
-    return a;
 }
 
 Whole WholePart(double number) {
@@ -163,7 +154,7 @@ ExactFraction ExactFraction::Reduced(Whole top, Whole bottom) {
         top = -top;
         bottom = -bottom;
     }
-    const Whole divisor = CommonDivisor(top, bottom);
+    const Whole divisor = WideGreatestCommonDivisor(top, bottom);
     ExactFraction fraction;
     fraction.numerator_ = top / divisor;
     fraction.denominator_ = bottom / divisor;

@@ -40,6 +40,7 @@
 #include "quiz/AssessmentMaths.h"
 #include "support/DrawingRecord.h"
 #include "support/SkipListener.h"
+#include "support/StatsTableEntries.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "sweep/EveryQuestion.h"
@@ -956,21 +957,7 @@ TEST_F(EditorResultsSweep, GraphEditorResultsReadWhole) {
 // them, from the table as the chart lays it out: the classes from a first class as wide as 1000,
 // 50000 or sixteen figures and of width 0, every class 1000 wide, and the frequencies with one at
 // the 16-bit limit, first, among the last or in a class 50000 wide.
-struct TableEntry {
-    StatsEditor::Column column;
-    int row;
-    QString typed;
-};
-
-// Classes 1 to 1000, 1001 to 2000, ..., in rows 0 to 12.
-std::vector<TableEntry> ThousandWideClasses() {
-    std::vector<TableEntry> entries;
-    for (int row = 0; row <= 12; ++row) {
-        entries.push_back({StatsEditor::ValuesColumn, row, QString::number(1 + 1000 * row)});
-        entries.push_back({StatsEditor::Values1Column, row, QString::number(1000 + 1000 * row)});
-    }
-    return entries;
-}
+using TableEntry = StatsTableEntry;
 
 const std::vector<TableEntry> TablesTyped[] = {
     {},

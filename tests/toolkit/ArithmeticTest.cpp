@@ -91,6 +91,9 @@ TEST(Arithmetic, LowestCommonMultipleAndGreatestCommonDivisor) {
         EXPECT_EQ(LowestCommonMultiple(c.a, c.b), c.lcm) << c.a << " " << c.b;
         EXPECT_EQ(GreatestCommonDivisor(c.a, c.b), c.gcd) << c.a << " " << c.b;
     }
+    // Parts beyond 64 bits, as an exact fraction's products reach: 3 × 2^70 and -3 × 2^66.
+    const __int128 big = __int128(3) << 70;
+    EXPECT_TRUE(WideGreatestCommonDivisor(big, -(__int128(3) << 66)) == (__int128(3) << 66));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "support/DrawingRecord.h"
+#include "support/StatsTableEntries.h"
 #include "support/TopicTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "toolkit/InputForm.h"
@@ -39,22 +40,7 @@ void QueueFrequencies(const std::vector<int>& frequencies) {
 
 const std::vector<int> FirstDraws{3, 7, 1, 10, 5, 2, 9, 4, 6, 8, 1, 2, 3, 4, 5, 6};
 
-// A number typed into a cell of the table.
-struct TableEntry {
-    int column;
-    int row;
-    QString typed;
-};
-
-// Classes 1 to 1000, 1001 to 2000, ..., in rows 0 to 12.
-std::vector<TableEntry> ThousandWideClasses() {
-    std::vector<TableEntry> entries;
-    for (int row = 0; row <= 12; ++row) {
-        entries.push_back({Column::ValuesColumn, row, QString::number(1 + 1000 * row)});
-        entries.push_back({Column::Values1Column, row, QString::number(1000 + 1000 * row)});
-    }
-    return entries;
-}
+using TableEntry = StatsTableEntry;
 
 class StatsEditorTest : public WindowTest {
 protected:
