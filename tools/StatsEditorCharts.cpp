@@ -97,16 +97,21 @@ struct Bar {
     float height;
 };
 
+// How a histogram's class width is worked: x2 - x1 for equal classes, x2 - x1 + 1 for unequal
+// ones (a class 14 to 14 is 1 wide); the density formula names the width the bars divide by.
+constexpr const char* EqualClassWidth = "x2 - x1";
+constexpr const char* UnequalClassWidth = "x2 - x1 + 1";
+
 // "Frequency density = Frequency of class interval / Width of class interval (x2 - x1)" at
 // (200, 40), or higher where a bar beneath it would reach into it: the tallest bar reaches the top
 // of the value axis (y 30), and the formula fits above that.
-void PrintDensityFormula(const std::vector<Bar>& bars) {
+void PrintDensityFormula(const std::vector<Bar>& bars, const QString& classWidth) {
     constexpr std::int16_t Left = 200;
     constexpr std::int16_t Row = 40;
     constexpr std::int16_t Size = 8;
     const QString label = "Frequency density";
     const QString numerator = "Frequency of class interval";
-    const QString denominator = "Width of class interval (x2 - x1)";
+    const QString denominator = "Width of class interval (" + classWidth + ")";
     const float right = Left + MeasureFraction(Size, label, True, numerator, denominator, false);
     float highestTop = AxisY;
     for (const Bar& bar : bars) {
@@ -377,7 +382,7 @@ void StatsEditor::DrawHistogram() {
     PrintRowLabels(labels, rowLabelSize());
     std::int16_t titleTop = span != 0 ? 110 : 140;
     if (span != 0) {
-        RESUME_NEXT(PrintDensityFormula(bars));
+        RESUME_NEXT(PrintDensityFormula(bars, EqualClassWidth));
     }
     PrintVertical(VerticalTitleLeft, titleTop, title, 0);
 }
@@ -419,7 +424,7 @@ void StatsEditor::DrawUnequalHistogram() {
         x += width;
     }
     PrintRowLabels(labels, rowLabelSize());
-    RESUME_NEXT(PrintDensityFormula(bars));
+    RESUME_NEXT(PrintDensityFormula(bars, UnequalClassWidth));
 }
 
 namespace {

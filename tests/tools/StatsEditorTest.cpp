@@ -540,17 +540,22 @@ TEST_F(StatsChartTest, HistogramLabelsReadFrequencyDensity) {
 }
 
 // The density formula stands clear of the bars: where a bar beneath it would reach into it (the
-// tallest reaches the top of the value axis), it goes up above them.
+// tallest reaches the top of the value axis), it goes up above them. It names the width the
+// densities are worked with: x2 - x1 for equal classes, x2 - x1 + 1 for unequal ones.
 TEST_F(StatsChartTest, TheDensityFormulaIsNotDrawnOverTheBars) {
     QueueFrequencies({4, 4, 4, 4, 8, 4, 8, 4, 8, 4, 8, 4, 4, 4, 4, 4});
-    for (const auto& [type, fill] :
-         {std::pair{StatsEditor::Histogram, 14}, std::pair{StatsEditor::UnequalHistogram, 11}}) {
+    const struct {
+        int type;
+        int fill;
+        const char* width;
+    } charts[] = {{StatsEditor::Histogram, 14, "Width of class interval (x2 - x1)"},
+                  {StatsEditor::UnequalHistogram, 11, "Width of class interval (x2 - x1 + 1)"}};
+    for (const auto& [type, fill, width] : charts) {
         SCOPED_TRACE(type);
         chooseType(type);
         const std::vector<DrawRecord> bars = boxes(fill, true);
         ASSERT_FALSE(bars.empty());
-        for (const char* text : {"Frequency density =", "Frequency of class interval",
-                                 "Width of class interval (x2 - x1)"}) {
+        for (const char* text : {"Frequency density =", "Frequency of class interval", width}) {
             SCOPED_TRACE(text);
             CurrentPicture = editor.Picture1();
             const QRectF place = TextPlace(record().text(text));
