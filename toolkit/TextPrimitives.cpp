@@ -7,6 +7,7 @@
 #include "toolkit/PageStyle.h"
 #include "toolkit/SharedState.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quorinth {
@@ -213,6 +214,14 @@ std::int16_t RightOfLast(int gap) {
 std::int16_t MeasureText(const QString& text, int size, bool bold) {
     SetTextFont(ToInt16(size), bold);
     return MeasuredWidth(CurrentSurface(), StripBlanks(text));
+}
+
+std::int16_t WidestText(const QStringList& texts, int size, bool bold) {
+    std::int16_t widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, MeasureText(text, size, bold));
+    }
+    return widest;
 }
 
 QRectF PlaceOfText(int x, int y, const QString& text, int size, bool bold) {

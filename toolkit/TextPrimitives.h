@@ -26,6 +26,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace quorinth {
@@ -60,6 +61,10 @@ std::int16_t RightOfLast(int gap);
 // The width PrintText would hand back for the text, without printing it; leaves the font of
 // SetTextFont(size, bold) set.
 std::int16_t MeasureText(const QString& text, int size, bool bold);
+
+// The width of the widest of the texts as MeasureText gives it, 0 for none; leaves the font of
+// SetTextFont(size, bold) set.
+std::int16_t WidestText(const QStringList& texts, int size, bool bold);
 
 // The place a text printed with its top-left corner at (x, y) takes on the current picture, in
 // logical units: as wide as the text and as tall as a line of its font.

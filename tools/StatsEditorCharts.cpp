@@ -151,20 +151,13 @@ constexpr std::int16_t ValueLabelBottom = 390;
 // the picture's edge nor print over the axis title.
 void PrintValueLabels(float left, std::int16_t right, int pitch, const ExactFraction& step) {
     const int room = int(float(right) - left);
-    const auto widest = [](const QStringList& texts, int size) {
-        int width = 0;
-        for (const QString& text : texts) {
-            width = std::max<int>(width, MeasureText(text, size, false));
-        }
-        return width;
-    };
     const std::vector<QStringList> forms = AxisLabelForms(step);
     QStringList texts = forms.back();
     int size = SmallestFittedSize;
     for (const QStringList& form : forms) {
-        const int fitted =
-            FittingSize(ValueLabelSize, room, [&](int points) { return widest(form, points); });
-        if (widest(form, fitted) <= room) {
+        const int fitted = FittingSize(ValueLabelSize, room,
+                                       [&](int points) { return WidestText(form, points, false); });
+        if (WidestText(form, fitted, false) <= room) {
             texts = form;
             size = fitted;
             break;

@@ -202,10 +202,7 @@ PythagorasWorking::PythagorasWorking(float oppositeSide, float adjacentSide)
 // last's bottom and the longest's end.
 QRectF ValueTextsPlace(const QStringList& texts) {
     constexpr int RowStep = 20;
-    int widest = 0;
-    for (const QString& text : texts) {
-        widest = std::max<int>(widest, MeasureText(text, 8, true));
-    }
+    const int widest = WidestText(texts, 8, true);
     const double height = CurrentSurface().textHeight();
     return QRectF(ValueTextsX, ValueTextsY, widest, RowStep * (texts.size() - 1) + height);
 }

@@ -648,13 +648,8 @@ void NumberSystems::Sequencesub() {
         spacing =
             std::min(spacing, (PictureTextLimit() - FirstTermX - MeasureText(more, size, NotBold)) /
                                   termCount_);
-        size = FittingSize(size, spacing - TermGap, [&](int fitted) {
-            int widest = 0;
-            for (const QString& text : terms) {
-                widest = std::max<int>(widest, MeasureText(text, fitted, NotBold));
-            }
-            return widest;
-        });
+        size = FittingSize(size, spacing - TermGap,
+                           [&](int fitted) { return WidestText(terms, fitted, NotBold); });
     });
     const auto termX = [&](int i) { return FirstTermX + spacing * (i - 1); };
     for (std::int16_t i = 1; i <= termCount_; ++i) {
