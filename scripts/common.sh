@@ -1,5 +1,5 @@
-# Shared by scripts/run, scripts/test and scripts/bench: where the sources are, how many jobs to
-# build with, and how to configure and build.
+# Shared by scripts/run, scripts/test, scripts/bench and scripts/fuzz: where the sources are, how
+# many jobs to build with, how to configure and build, and what sanitized programs are run with.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
@@ -34,4 +34,13 @@ configure_and_build() {
   shift
   cmake -S "$root" -B "$build_dir" -G Ninja "${build_tool_args[@]}" "$@" >/dev/null
   cmake --build "$build_dir" --parallel "$jobs"
+}
+
+# export_sanitizer_options [EXTRA_ASAN_OPTIONS]: the options of every sanitized program the scripts
+# run; leak checking stays on. The runtime's __tls_get_addr interceptor (GCC up to 13, clang up to
+# 16) can take a dynamic TLS block that malloc placed just past a page boundary for an old glibc
+# layout and hand the leak checker a made-up range, so a sound program died at exit now and then.
+export_sanitizer_options() {
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0${1:+:$1}"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 }

@@ -71,6 +71,9 @@ TEST_F(ScriptLimits, EveryCallOfTheEngineIsTimed) {
 }
 
 TEST_F(ScriptLimits, TheHostStopsAnEndlessInputLoop) {
+    // Only the host's stop ends these runs: on a loaded machine the short time-out could strike
+    // between two polls and end the run first.
+    engine.SetTimeout(600000);
     const QString program = "Sub Main()\r\n Do\r\n x = InputBox(\"Next\")\r\n Loop\r\nEnd Sub";
     int polls = 0;
     engine.Host().stopRequested = [&] { return ++polls == 2; };
