@@ -625,9 +625,10 @@ TEST_F(StatsChartTest, EveryUnequalClassWithAFrequencyHasABar) {
 }
 // Each value label is k x step rounded a half away from zero at its places from the exact value,
 // and all of one axis are written in one form: 3 x 0.9 / 4 = 0.675 reads 0.68 beside 0.23 and
-// 2.03; the densities of a class 49999 wide read in exponent form, every one, to the two figures
-// that fit beside the axis, 5 / 49999 as 1.0E-04; the tenths of the cumulative total 1202 to one
-// place; the densities of classes 1000 wide in hundredths.
+// 2.03; the densities of a class 49999 wide read in exponent form, every one, to three figures,
+// 5 / 49999 as 1.00E-04, and so do those of a class a million wide, at a step of 1.29E-05, whose
+// labels step evenly; the tenths of the cumulative total 1202 to one place; the densities of
+// classes 1000 wide in hundredths.
 TEST_F(StatsChartTest, ValueLabelsAreTheirTrueValuesInOneForm) {
     const struct {
         int type;
@@ -645,8 +646,14 @@ TEST_F(StatsChartTest, ValueLabelsAreTheirTrueValuesInOneForm) {
          10,
          {{Column::Values1Column, 0, "50000"}},
          37,
-         {"0.0E+00", "2.0E-05", "4.0E-05", "6.0E-05", "8.0E-05", "1.0E-04", "1.2E-04", "1.4E-04",
-          "1.6E-04", "1.8E-04", "2.0E-04"}},
+         {"0.00E+00", "2.00E-05", "4.00E-05", "6.00E-05", "8.00E-05", "1.00E-04", "1.20E-04",
+          "1.40E-04", "1.60E-04", "1.80E-04", "2.00E-04"}},
+        {StatsEditor::Histogram,
+         1,
+         {{Column::Values1Column, 0, "1000001"}, {Column::FreqColumn, 0, "129"}},
+         37,
+         {"0.00E+00", "1.29E-05", "2.58E-05", "3.87E-05", "5.16E-05", "6.45E-05", "7.74E-05",
+          "9.03E-05", "1.03E-04", "1.16E-04", "1.29E-04"}},
         {StatsEditor::CumulativeFrequency,
          0,
          {},
