@@ -261,43 +261,53 @@ TEST_F(StatsEditorTest, FrequencyEntries) {
     EXPECT_EQ(editor.FreqData[6], 12);
 }
 
-// Every cell shows its whole number in a size that holds it: the six-figure limits of the classes
-// from an x2 of 50000 and the 16-bit frequency with every figure, and a limit of sixteen figures,
-// which no size holds, with as many as fit and its exponent, the cell keeping the number.
-TEST_F(StatsEditorTest, TableCellsShowTheirWholeNumbers) {
+// Every cell shows its number within the cell, to three figures at least: the six-figure limits
+// of the classes from an x2 of 50000 and the 16-bit frequency with every figure, the class
+// 1716054 to 2246919 so that its limits read apart, and a limit of sixteen figures, which no size
+// holds, with as many as fit and its exponent, the cell keeping the number.
+TEST_F(StatsEditorTest, TableCellsShowTheirNumbersToThreeFigures) {
     const struct {
         int type;
-        TableEntry entry;
-        TableEntry shown; // a cell and what it shows
+        std::vector<TableEntry> entries;
+        std::vector<TableEntry> shown; // cells and what they show
     } cases[] = {
         {StatsEditor::Histogram,
-         {Column::Values1Column, 0, "50000"},
-         {Column::Values1Column, 12, "650000"}},
+         {{Column::Values1Column, 0, "50000"}},
+         {{Column::Values1Column, 12, "650000"}}},
         {StatsEditor::CumulativeFrequency,
-         {Column::Values1Column, 0, "50000"},
-         {Column::ValuesColumn, 15, "750001"}},
+         {{Column::Values1Column, 0, "50000"}},
+         {{Column::ValuesColumn, 15, "750001"}}},
         {StatsEditor::UnequalHistogram,
-         {Column::FreqColumn, 0, "32767"},
-         {Column::FreqColumn, 0, "32767"}},
+         {{Column::FreqColumn, 0, "32767"}},
+         {{Column::FreqColumn, 0, "32767"}}},
         {StatsEditor::UnequalHistogram,
-         {Column::Values1Column, 0, "999999999999999"},
-         {Column::Values1Column, 0, "1E+15"}},
+         {{Column::ValuesColumn, 0, "1716054"}, {Column::Values1Column, 0, "2246919"}},
+         {{Column::ValuesColumn, 0, "1716054"}, {Column::Values1Column, 0, "2246919"}}},
+        {StatsEditor::UnequalHistogram,
+         {{Column::Values1Column, 0, "999999999999999"}},
+         {{Column::Values1Column, 0, "1E+15"}}},
     };
-    for (const auto& [type, entry, shown] : cases) {
-        SCOPED_TRACE(entry.typed.toStdString());
+    const auto threeFigures = [](const QString& number) {
+        return QString::number(LeadingNumber(number), 'E', 2);
+    };
+    for (const auto& [type, entries, shown] : cases) {
+        SCOPED_TRACE(entries.back().typed.toStdString());
         chooseType(type);
-        enter(entry.column, entry.row, entry.typed);
-        EXPECT_EQ(editor.cell(shown.column, shown.row)->text(), shown.typed);
-        EXPECT_EQ(LeadingNumber(editor.cell(shown.column, shown.row)->caption()),
-                  LeadingNumber(shown.typed));
+        enter(entries);
+        for (const TableEntry& cell : shown) {
+            EXPECT_EQ(editor.cell(cell.column, cell.row)->text(), cell.typed);
+        }
         for (int column = 0; column < 3; ++column) {
             for (int row = 0; row < StatsEditor::RowCount; ++row) {
                 const ValueLabel& cell = *editor.cell(column, row);
                 const QFontMetricsF metrics(cell.font());
+                const std::string where = cell.text().toStdString() + " in column " +
+                                          std::to_string(column) + " row " + std::to_string(row);
                 EXPECT_TRUE(cell.isHidden() || metrics.horizontalAdvance(cell.text()) +
                                                        metrics.horizontalAdvance(u'x') <=
                                                    cell.contentsRect().width())
-                    << cell.text().toStdString() << " in column " << column << " row " << row;
+                    << where;
+                EXPECT_EQ(threeFigures(cell.text()), threeFigures(cell.caption())) << where;
             }
         }
     }
