@@ -161,6 +161,36 @@ void FitLabelToText(QLabel& label, const QRect& designed) {
     label.setGeometry(place);
 }
 
+// The smallest size a cell's caption is shown in, and the step it shrinks by below the smallest
+// size a value label takes, in points.
+constexpr double SmallestCellSize = 4;
+constexpr double CellSizeStep = 0.5;
+
+// The number a text begins with, written to three significant figures.
+QString ThreeFigures(const QString& text) {
+    return QString::number(LeadingNumber(text), 'E', 2);
+}
+
+// True where the cell shows its number to three significant figures at least, as a whole number
+// or with fewer figures and its exponent ("1.72E+06" for 1716054).
+bool ShowsThreeFigures(const ValueLabel& cell) {
+    return ThreeFigures(cell.text()) == ThreeFigures(cell.caption());
+}
+
+// Shows a cell's caption within the cell and to three figures at least, so that two class limits
+// that differ there never read the same: as the cell fits it in the table's font, and where that
+// leaves fewer figures (a number of seven figures), in the largest smaller size that shows three,
+// down to SmallestCellSize: the whole number where it fits there, else as many figures as fit.
+void FitCellToThreeFigures(ValueLabel& cell) {
+    QFont font = cell.parentWidget()->font();
+    cell.setCaptionFont(font);
+    while (!ShowsThreeFigures(cell) &&
+           cell.font().pointSizeF() - CellSizeStep >= SmallestCellSize) {
+        font.setPointSizeF(cell.font().pointSizeF() - CellSizeStep);
+        cell.setCaptionFont(font);
+    }
+}
+
 } // namespace
 
 QString StatsEditor::chartTypeName(int type) {
@@ -216,9 +246,12 @@ void StatsEditor::createTable(QWidget& client) {
                 MakeValueLabel(*panel, row, TwipsRect(lefts[column], top, 495, 255), Qt::white);
             cell->setProperty("column", column);
             // A number too long for its cell even in the smallest size reads with as many figures
-            // as fit and its exponent, as the editors' result boxes read theirs; the cell keeps it.
+            // as fit and its exponent, as the editors' result boxes read theirs, three at least;
+            // the cell keeps it.
             cell->setShortening(WithFewerFigures);
             cell->installEventFilter(this);
+            connect(cell, &ValueLabel::captionChanged, cell,
+                    [cell] { FitCellToThreeFigures(*cell); });
             connect(cell, &ValueLabel::captionChanged, this, [this, column](int changed) {
                 if (column == FreqColumn) {
                     Freq_Change(changed);
@@ -349,6 +382,9 @@ void StatsEditor::LayoutStatsTable() {
         values->setGeometry(TwipsRect(valuesPlace.left, top, valuesPlace.width, 255));
         values1->setGeometry(TwipsRect(values1Place.left, top, values1Place.width, 255));
         cells_[FreqColumn][row]->setGeometry(TwipsRect(freqPlace.left, top, freqPlace.width, 255));
+        for (ValueLabel* cell : {values, values1, cells_[FreqColumn][row].data()}) {
+            FitCellToThreeFigures(*cell);
+        }
         nlabels_[row]->setVisible(shown);
         values->setVisible(shown);
         values1->setVisible(shown && classes);

@@ -21,6 +21,12 @@ namespace quorinth {
 
 class ValueLabel;
 
+// A chart's vertical axis title: its letters one under the other from the top given.
+struct VerticalTitle {
+    std::int16_t top;
+    QString text;
+};
+
 class StatsEditor : public Form {
     Q_OBJECT
 
@@ -102,7 +108,8 @@ private:
     void captionChart(int type);
     // The value axis of a rounded maximum, labelled clear of the vertical title; the units per
     // value.
-    double drawValueAxis(const std::vector<ExactFraction>& values, const QString& title) const;
+    double drawValueAxis(const std::vector<ExactFraction>& values,
+                         const VerticalTitle& title) const;
     // The frequencies of the rows in use, as exact values.
     std::vector<ExactFraction> exactFrequencies() const;
     void drawTicks(float pitch) const;

@@ -127,9 +127,29 @@ void PrintDensityFormula(const std::vector<Bar>& bars, const QString& classWidth
     PrintFraction(Left, row, Size, label, 0, True, numerator, denominator, bold);
 }
 
-// The vertical axis title's column: from x 4, as wide as its widest letter in size 8, bold.
+// The vertical axis title's column: from x 4, as wide as its widest letter in size 8, bold, the
+// letters 12 units apart.
 constexpr std::int16_t VerticalTitleLeft = 4;
 constexpr std::int16_t VerticalTitleSize = 8;
+constexpr std::int16_t VerticalTitlePitch = 12;
+
+const VerticalTitle FrequencyTitle{160, "Frequency"};
+const VerticalTitle DensityTitle{110, "Frequency Density"};
+
+// The characters of text one under the other, 12 units apart; y ends below the last.
+void PrintVertical(std::int16_t x, std::int16_t& y, const QString& text, std::int32_t colour) {
+    for (const QChar character : text) {
+        std::int16_t bold = True;
+        RESUME_NEXT(
+            PrintText(x, y, QString(character), colour, VerticalTitleSize, bold, NoDecoration));
+        y = ToInt16(y + VerticalTitlePitch);
+    }
+}
+
+void PrintVerticalTitle(const VerticalTitle& title) {
+    std::int16_t top = title.top;
+    PrintVertical(VerticalTitleLeft, top, title.text, 0);
+}
 
 // Where the value labels beside the vertical title may start: a little right of its column.
 float VerticalTitleRight(const QString& title) {
@@ -141,23 +161,66 @@ float VerticalTitleRight(const QString& title) {
     return float(VerticalTitleLeft + widest + Gap);
 }
 
+// The room of the value labels left of x right: beside the vertical title's letters from a little
+// right of its column, above and below them from the picture's left edge.
+class ValueLabelRoom {
+public:
+    ValueLabelRoom(const std::optional<VerticalTitle>& title, std::int16_t right) : right_(right) {
+        if (title && !title->text.isEmpty()) {
+            titleRight_ = VerticalTitleRight(title->text);
+            SetTextFont(VerticalTitleSize, true);
+            titleTop_ = title->top;
+            titleFoot_ = title->top + VerticalTitlePitch * double(title->text.size() - 1) +
+                         CurrentSurface().textHeight();
+        }
+    }
+
+    // The width a label may take with its top at top, height high.
+    double width(double top, double height) const {
+        const bool besideTheTitle = top < titleFoot_ && top + height > titleTop_;
+        return right_ - (besideTheTitle ? titleRight_ : 0);
+    }
+
+private:
+    double right_;
+    double titleRight_ = 0;
+    double titleTop_ = 0; // the title's rows, none without a title
+    double titleFoot_ = 0;
+};
+
 constexpr std::int16_t ValueLabelSize = 8;
 constexpr std::int16_t ValueLabelBottom = 390;
 
 // The value labels k × step, k = 0 to 10, right-aligned at x right with their tops pitch apart from
-// y 390 up, all in one size and one form between left and right: the first of the step's label
-// forms in size 8 where it fits, else in the largest smaller size down to SmallestFittedSize where
-// it does, else the next form so; where none fits, the last in that size. They are never cut at
-// the picture's edge nor print over the axis title.
-void PrintValueLabels(float left, std::int16_t right, int pitch, const ExactFraction& step) {
-    const int room = int(float(right) - left);
+// y 390 up, all in one size and one form, each in its room (ValueLabelRoom): the first of the
+// step's label forms in size 8 where every label fits, else in the largest smaller size down to
+// SmallestFittedSize where they do, else the next form so; where none fits, the last in that size.
+// So the zero's label below the vertical title, the widest in exponent form ("0.00E+00"), leaves
+// the others their three figures. They are never cut at the picture's edge nor print over the
+// axis title.
+void PrintValueLabels(const std::optional<VerticalTitle>& title, std::int16_t right, int pitch,
+                      const ExactFraction& step) {
+    const ValueLabelRoom room(title, right);
+    const auto fits = [&](const QStringList& form, int size) {
+        SetTextFont(std::int16_t(size), false);
+        const double height = CurrentSurface().textHeight();
+        for (int k = 0; k < form.size(); ++k) {
+            if (MeasureText(form[k], size, false) >
+                room.width(ValueLabelBottom - pitch * k, height)) {
+                return false;
+            }
+        }
+        return true;
+    };
     const std::vector<QStringList> forms = AxisLabelForms(step);
     QStringList texts = forms.back();
     int size = SmallestFittedSize;
     for (const QStringList& form : forms) {
-        const int fitted = FittingSize(ValueLabelSize, room,
-                                       [&](int points) { return WidestText(form, points, false); });
-        if (WidestText(form, fitted, false) <= room) {
+        // A size where the labels fit counts as a width of 0 in a room of 0, one where they do not
+        // as 1.
+        const int fitted =
+            FittingSize(ValueLabelSize, 0, [&](int points) { return fits(form, points) ? 0 : 1; });
+        if (fits(form, fitted)) {
             texts = form;
             size = fitted;
             break;
@@ -184,15 +247,6 @@ float BarHeight(double height, double frequency) {
 void DrawColumn(float x, float width, float height, std::int32_t colour, const char* box,
                 std::int16_t style = 0) {
     DrawLine(style, x, AxisY, 0, width, -height, colour, box);
-}
-
-// The characters of text one under the other, 12 units apart; y ends below the last.
-void PrintVertical(std::int16_t x, std::int16_t& y, const QString& text, std::int32_t colour) {
-    for (const QChar character : text) {
-        std::int16_t bold = True;
-        RESUME_NEXT(PrintText(x, y, QString(character), colour, 8, bold, NoDecoration));
-        y = ToInt16(y + 12);
-    }
 }
 
 } // namespace
@@ -240,9 +294,9 @@ double StatsEditor::captionNumber(int column, int row) const {
 // The value axis: its maximum rounded up to a multiple of 10 and labelled in tenths (in tenths of
 // a power of ten where every value is below 1), clear of the vertical title.
 double StatsEditor::drawValueAxis(const std::vector<ExactFraction>& values,
-                                  const QString& title) const {
+                                  const VerticalTitle& title) const {
     const ExactFraction step = RoundedStep(values);
-    PrintValueLabels(VerticalTitleRight(title), 40, 37, step);
+    PrintValueLabels(title, 40, 37, step);
     return step.isZero() ? ValueRange : ValueRange / (10 * step.value());
 }
 
@@ -262,10 +316,9 @@ void StatsEditor::drawTicks(float pitch) const {
 
 void StatsEditor::DrawFrequencyPolygon() {
     captionChart(FrequencyPolygon);
-    std::int16_t titleTop = 160;
-    PrintVertical(4, titleTop, "Frequency", 0);
+    PrintVerticalTitle(FrequencyTitle);
     RESUME_NEXT(DrawAxes());
-    const auto scale = float(drawValueAxis(exactFrequencies(), "Frequency"));
+    const auto scale = float(drawValueAxis(exactFrequencies(), FrequencyTitle));
     const float pitch = AxisLength / float(LastRow);
     drawTicks(pitch);
     RESUME_NEXT(PrintAxisTitle("Data Values x"));
@@ -290,9 +343,8 @@ void StatsEditor::DrawFrequencyPolygon() {
 
 void StatsEditor::DrawGroupedPolygon() {
     captionChart(GroupedPolygon);
-    std::int16_t titleTop = 160;
-    PrintVertical(4, titleTop, "Frequency", 0);
-    const auto scale = float(drawValueAxis(exactFrequencies(), "Frequency"));
+    PrintVerticalTitle(FrequencyTitle);
+    const auto scale = float(drawValueAxis(exactFrequencies(), FrequencyTitle));
     const float pitch = AxisLength / float(LastRow + 1);
     drawTicks(pitch);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2."));
@@ -321,10 +373,9 @@ void StatsEditor::DrawGroupedPolygon() {
 
 void StatsEditor::DrawBarChart() {
     captionChart(BarChart);
-    std::int16_t titleTop = 160;
-    PrintVertical(4, titleTop, "Frequency", 0);
+    PrintVerticalTitle(FrequencyTitle);
     RESUME_NEXT(DrawAxes());
-    const auto scale = float(drawValueAxis(exactFrequencies(), "Frequency"));
+    const auto scale = float(drawValueAxis(exactFrequencies(), FrequencyTitle));
     const float pitch = AxisLength / float(LastRow + 1);
     drawTicks(pitch);
     std::int16_t bold = True;
@@ -355,9 +406,8 @@ void StatsEditor::DrawHistogram() {
         maximum = std::max(maximum, frequencies[row]);
     }
     const float scale = ValueRange / (maximum == 0 ? 1 : maximum);
-    const QString title = span != 0 ? "Frequency Density" : "Frequency";
-    RESUME_NEXT(PrintValueLabels(VerticalTitleRight(title), 40, 37,
-                                 ExactFraction::Of(maximum, 10 * width)));
+    const VerticalTitle title = span != 0 ? DensityTitle : VerticalTitle{140, "Frequency"};
+    RESUME_NEXT(PrintValueLabels(title, 40, 37, ExactFraction::Of(maximum, 10 * width)));
     const float pitch = AxisLength / float(LastRow + 1);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
     std::vector<Bar> bars;
@@ -373,11 +423,10 @@ void StatsEditor::DrawHistogram() {
     labels.push_back(
         {AxisLeft + (LastRow + 1) * pitch, ShortText(float(width) + ValueData[LastRow])});
     PrintRowLabels(labels, rowLabelSize());
-    std::int16_t titleTop = span != 0 ? 110 : 140;
     if (span != 0) {
         RESUME_NEXT(PrintDensityFormula(bars, EqualClassWidth));
     }
-    PrintVertical(VerticalTitleLeft, titleTop, title, 0);
+    PrintVerticalTitle(title);
 }
 
 // Unequal classes: the bars share the 480 units by class width and stand in frequency density. The
@@ -396,10 +445,9 @@ void StatsEditor::DrawUnequalHistogram() {
         total += widths[row];
         RESUME_NEXT(densities[row] = ExactFraction::Of(FreqData[row], width > 0 ? width : 1));
     }
-    std::int16_t titleTop = 110;
-    PrintVertical(4, titleTop, "Frequency Density", 0);
+    PrintVerticalTitle(DensityTitle);
     RESUME_NEXT(DrawAxes());
-    const double scale = drawValueAxis(densities, "Frequency Density");
+    const double scale = drawValueAxis(densities, DensityTitle);
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
     float x = AxisLeft;
     std::vector<Bar> bars;
@@ -682,7 +730,7 @@ void StatsEditor::DrawCumulativeFrequency() {
     RESUME_NEXT(PrintText(5, 2, "Cumulative Frequency", 0, 8, bold, NoDecoration));
     RESUME_NEXT(DrawAxes("r520"));
     // Each label stands where its value is plotted, 10 units above its level.
-    RESUME_NEXT(PrintValueLabels(0, 45, 35, ExactFraction::Of(cumulative[LastRow], 10)));
+    RESUME_NEXT(PrintValueLabels(std::nullopt, 45, 35, ExactFraction::Of(cumulative[LastRow], 10)));
     std::vector<RowLabel> labels;
     for (int row = 0; row <= LastRow; ++row) {
         labels.push_back({float(points[row].x()), ShortText(Value1Data[row])});

@@ -955,8 +955,9 @@ TEST_F(EditorResultsSweep, GraphEditorResultsReadWhole) {
 
 // Entries typed into the statistics editor's table, each case into every chart whose table takes
 // them, from the table as the chart lays it out: the classes from a first class as wide as 1000,
-// 50000 or sixteen figures and of width 0, every class 1000 wide, and the frequencies with one at
-// the 16-bit limit, first, among the last or in a class 50000 wide.
+// 50000 or sixteen figures and of width 0, a first class of seven-figure limits, every class 1000
+// wide, and the frequencies with one at the 16-bit limit, first, among the last or in a class
+// 50000 wide.
 using TableEntry = StatsTableEntry;
 
 const std::vector<TableEntry> TablesTyped[] = {
@@ -966,6 +967,7 @@ const std::vector<TableEntry> TablesTyped[] = {
     {{StatsEditor::Values1Column, 0, "999999999999999"}},
     {{StatsEditor::Values1Column, 0, "1"}},
     {{StatsEditor::ValuesColumn, 3, "50000"}, {StatsEditor::Values1Column, 3, "99999"}},
+    {{StatsEditor::ValuesColumn, 0, "1716054"}, {StatsEditor::Values1Column, 0, "2246919"}},
     ThousandWideClasses(),
     {{StatsEditor::FreqColumn, 0, "32767"}},
     {{StatsEditor::FreqColumn, 12, "32767"}},
@@ -1163,16 +1165,30 @@ std::vector<std::string> BarFaults(const StatsEditor& editor) {
     return faults;
 }
 
-// The cells of the table that do not hold their text whole.
+// The number a text begins with, to three significant figures.
+QString ThreeFigures(const QString& text) {
+    return QString::number(LeadingNumber(text), 'E', 2);
+}
+
+// The cells of the table that do not hold their text whole, or show their number to fewer than
+// three figures.
 std::vector<std::string> TableCellFaults(const StatsEditor& editor) {
     std::vector<std::string> faults;
     for (const StatsEditor::Column column :
          {StatsEditor::ValuesColumn, StatsEditor::Values1Column, StatsEditor::FreqColumn}) {
         for (int row = 0; row < StatsEditor::RowCount; ++row) {
             const ValueLabel& cell = *editor.cell(column, row);
-            if (const auto fault = cell.isHidden() ? std::nullopt : ResultNotWhole(cell)) {
-                faults.push_back("the cell of column " + std::to_string(int(column)) + " row " +
-                                 std::to_string(row) + ": " + *fault);
+            if (cell.isHidden()) {
+                continue;
+            }
+            const std::string where =
+                "the cell of column " + std::to_string(int(column)) + " row " + std::to_string(row);
+            if (const auto fault = ResultNotWhole(cell)) {
+                faults.push_back(where + ": " + *fault);
+            }
+            if (ThreeFigures(cell.text()) != ThreeFigures(cell.caption())) {
+                faults.push_back(where + " shows " + cell.text().toStdString() + " for " +
+                                 cell.caption().toStdString());
             }
         }
     }
@@ -1182,7 +1198,7 @@ std::vector<std::string> TableCellFaults(const StatsEditor& editor) {
 // What of a chart and its table does not read whole and true: items and texts past the picture's
 // edges (a text by both its ends), texts printed over each other, a class with a frequency
 // without its bar, a value label not its true value in the axis's one form, a cell of the table
-// that cuts its text.
+// that cuts its text or shows its number to fewer than three figures.
 std::vector<std::string> StatisticsEditorFaults(const StatsEditor& editor) {
     const PictureBox& picture = *editor.Picture1();
     std::vector<std::string> faults =

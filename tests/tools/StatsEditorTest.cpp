@@ -261,43 +261,53 @@ TEST_F(StatsEditorTest, FrequencyEntries) {
     EXPECT_EQ(editor.FreqData[6], 12);
 }
 
-// Every cell shows its whole number in a size that holds it: the six-figure limits of the classes
-// from an x2 of 50000 and the 16-bit frequency with every figure, and a limit of sixteen figures,
-// which no size holds, with as many as fit and its exponent, the cell keeping the number.
-TEST_F(StatsEditorTest, TableCellsShowTheirWholeNumbers) {
+// Every cell shows its number within the cell, to three figures at least: the six-figure limits
+// of the classes from an x2 of 50000 and the 16-bit frequency with every figure, the class
+// 1716054 to 2246919 so that its limits read apart, and a limit of sixteen figures, which no size
+// holds, with as many as fit and its exponent, the cell keeping the number.
+TEST_F(StatsEditorTest, TableCellsShowTheirNumbersToThreeFigures) {
     const struct {
         int type;
-        TableEntry entry;
-        TableEntry shown; // a cell and what it shows
+        std::vector<TableEntry> entries;
+        std::vector<TableEntry> shown; // cells and what they show
     } cases[] = {
         {StatsEditor::Histogram,
-         {Column::Values1Column, 0, "50000"},
-         {Column::Values1Column, 12, "650000"}},
+         {{Column::Values1Column, 0, "50000"}},
+         {{Column::Values1Column, 12, "650000"}}},
         {StatsEditor::CumulativeFrequency,
-         {Column::Values1Column, 0, "50000"},
-         {Column::ValuesColumn, 15, "750001"}},
+         {{Column::Values1Column, 0, "50000"}},
+         {{Column::ValuesColumn, 15, "750001"}}},
         {StatsEditor::UnequalHistogram,
-         {Column::FreqColumn, 0, "32767"},
-         {Column::FreqColumn, 0, "32767"}},
+         {{Column::FreqColumn, 0, "32767"}},
+         {{Column::FreqColumn, 0, "32767"}}},
         {StatsEditor::UnequalHistogram,
-         {Column::Values1Column, 0, "999999999999999"},
-         {Column::Values1Column, 0, "1E+15"}},
+         {{Column::ValuesColumn, 0, "1716054"}, {Column::Values1Column, 0, "2246919"}},
+         {{Column::ValuesColumn, 0, "1716054"}, {Column::Values1Column, 0, "2246919"}}},
+        {StatsEditor::UnequalHistogram,
+         {{Column::Values1Column, 0, "999999999999999"}},
+         {{Column::Values1Column, 0, "1E+15"}}},
     };
-    for (const auto& [type, entry, shown] : cases) {
-        SCOPED_TRACE(entry.typed.toStdString());
+    const auto threeFigures = [](const QString& number) {
+        return QString::number(LeadingNumber(number), 'E', 2);
+    };
+    for (const auto& [type, entries, shown] : cases) {
+        SCOPED_TRACE(entries.back().typed.toStdString());
         chooseType(type);
-        enter(entry.column, entry.row, entry.typed);
-        EXPECT_EQ(editor.cell(shown.column, shown.row)->text(), shown.typed);
-        EXPECT_EQ(LeadingNumber(editor.cell(shown.column, shown.row)->caption()),
-                  LeadingNumber(shown.typed));
+        enter(entries);
+        for (const TableEntry& cell : shown) {
+            EXPECT_EQ(editor.cell(cell.column, cell.row)->text(), cell.typed);
+        }
         for (int column = 0; column < 3; ++column) {
             for (int row = 0; row < StatsEditor::RowCount; ++row) {
                 const ValueLabel& cell = *editor.cell(column, row);
                 const QFontMetricsF metrics(cell.font());
+                const std::string where = cell.text().toStdString() + " in column " +
+                                          std::to_string(column) + " row " + std::to_string(row);
                 EXPECT_TRUE(cell.isHidden() || metrics.horizontalAdvance(cell.text()) +
                                                        metrics.horizontalAdvance(u'x') <=
                                                    cell.contentsRect().width())
-                    << cell.text().toStdString() << " in column " << column << " row " << row;
+                    << where;
+                EXPECT_EQ(threeFigures(cell.text()), threeFigures(cell.caption())) << where;
             }
         }
     }
@@ -625,9 +635,10 @@ TEST_F(StatsChartTest, EveryUnequalClassWithAFrequencyHasABar) {
 }
 // Each value label is k x step rounded a half away from zero at its places from the exact value,
 // and all of one axis are written in one form: 3 x 0.9 / 4 = 0.675 reads 0.68 beside 0.23 and
-// 2.03; the densities of a class 49999 wide read in exponent form, every one, to the two figures
-// that fit beside the axis, 5 / 49999 as 1.0E-04; the tenths of the cumulative total 1202 to one
-// place; the densities of classes 1000 wide in hundredths.
+// 2.03; the densities of a class 49999 wide read in exponent form, every one, to three figures,
+// 5 / 49999 as 1.00E-04, and so do those of a class a million wide, at a step of 1.29E-05, whose
+// labels step evenly; the tenths of the cumulative total 1202 to one place; the densities of
+// classes 1000 wide in hundredths.
 TEST_F(StatsChartTest, ValueLabelsAreTheirTrueValuesInOneForm) {
     const struct {
         int type;
@@ -645,8 +656,14 @@ TEST_F(StatsChartTest, ValueLabelsAreTheirTrueValuesInOneForm) {
          10,
          {{Column::Values1Column, 0, "50000"}},
          37,
-         {"0.0E+00", "2.0E-05", "4.0E-05", "6.0E-05", "8.0E-05", "1.0E-04", "1.2E-04", "1.4E-04",
-          "1.6E-04", "1.8E-04", "2.0E-04"}},
+         {"0.00E+00", "2.00E-05", "4.00E-05", "6.00E-05", "8.00E-05", "1.00E-04", "1.20E-04",
+          "1.40E-04", "1.60E-04", "1.80E-04", "2.00E-04"}},
+        {StatsEditor::Histogram,
+         1,
+         {{Column::Values1Column, 0, "1000001"}, {Column::FreqColumn, 0, "129"}},
+         37,
+         {"0.00E+00", "1.29E-05", "2.58E-05", "3.87E-05", "5.16E-05", "6.45E-05", "7.74E-05",
+          "9.03E-05", "1.03E-04", "1.16E-04", "1.29E-04"}},
         {StatsEditor::CumulativeFrequency,
          0,
          {},
