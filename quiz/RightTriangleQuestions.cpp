@@ -15,6 +15,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
 
@@ -65,12 +66,27 @@ float ScaleKeepingLabelsInside(float scale, float x, float adjacent) {
                                     QMarginsF(0, 0, beyondUpright, 0)));
 }
 
+// Where "hypotenuse" stands, by its top-left corner, for a right triangle with its base corner at
+// (x, 150), its base a long and its upright o high: outside the triangle, above and left of the
+// middle of the hypotenuse, so that it meets none of the sides nor the angle's mark near the base
+// corner. Its lower edge lies on the middle row of the upright (or clear of the base, for a
+// triangle too flat for that), and it ends as far left of the hypotenuse, where that crosses its
+// lower edge, as "opposite" starts right of the upright.
+QPoint HypotenuseLabelPlace(float x, float a, float o) {
+    constexpr double Base = 150;
+    SetTextFont(8, false);
+    const double height = CurrentSurface().textHeight() / DrawStretchY;
+    const double top = std::floor(std::min(Base - o / 2, Base - UprightLabelGap) - height);
+    const double bottom = top + height;
+    const double lineX = o > 0 ? std::min(x + a * (Base - bottom) / o, double(x + a)) : x + a;
+    const double left = std::floor(lineX - UprightLabelGap - LabelWidth("hypotenuse"));
+    return {ToInt16(left), ToInt16(top)};
+}
+
 // A right triangle with its base corner at (x, 150): the base in baseColour along a, the upright
 // rising o at its right end, and the hypotenuse back from where the upright ended (the surface's
-// current point, taken in whole units where roundedEnd says so), each side named. "hypotenuse"
-// stands a quarter along the base, on the row of "opposite"; where it would run into "opposite"
-// (a tall triangle, its base short), it ends as far left of the upright as "opposite" starts
-// right of it.
+// current point, taken in whole units where roundedEnd says so), each side named, "hypotenuse"
+// clear of the sides.
 void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool roundedEnd) {
     RESUME_NEXT(DrawLine(0, x, 150, False, a, 0, baseColour, ""));
     RESUME_NEXT(DrawLine(0, x + a, 150, False, 0, -o, OppositeColour, ""));
@@ -85,12 +101,8 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
                            OppositeColour));
     RESUME_NEXT(PrintPlain(ToInt16(x + a / 2), 155, "adjacent", AdjacentColour));
     RESUME_NEXT({
-        const std::int16_t width = LabelWidth("hypotenuse");
-        std::int16_t left = ToInt16(x + a / 4);
-        if (left + width > ToInt16(x + a + UprightLabelGap)) {
-            left = ToInt16(ToInt16(x + a - UprightLabelGap) - width);
-        }
-        PrintPlain(left, ToInt16(150 - o / 2), "hypotenuse", HypotenuseColour);
+        const QPoint place = HypotenuseLabelPlace(x, a, o);
+        PrintPlain(place.x(), place.y(), "hypotenuse", HypotenuseColour);
     });
 }
 

@@ -3,10 +3,12 @@
 #include "quiz/QuestionFigures.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/DrawingRecord.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 
 #include <QLabel>
+#include <QLineF>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <utility>
@@ -94,12 +96,23 @@ TEST_F(QuizTest, ATallTriangleKeepsItsApexInsideThePicture) {
     }
 }
 
-// Every text of the right-triangle figure lies wholly inside the picture, and no side label or
-// angle sign is drawn over another text.
+// Every text of the right-triangle figure lies wholly inside the picture, no side label or angle
+// sign is drawn over another text, and "hypotenuse" meets none of the three sides (its last "e"
+// once touched the upright of a tall triangle, and its own side struck through it).
 void ExpectLabelsWholeAndApart(PictureBox& picture) {
     CurrentPicture = &picture;
     const QRectF inside(picture.rect());
-    const std::vector<DrawRecord> texts = DrawingRecord(picture).textItems();
+    const DrawingRecord figure(picture);
+    const QRectF hypotenuseLabel = TextPlace(figure.text("hypotenuse"));
+    const std::vector<DrawRecord> sides = figure.of(DrawKind::Line);
+    ASSERT_GE(sides.size(), 3u);
+    for (std::size_t side = 0; side < 3; ++side) {
+        EXPECT_FALSE(LineCrosses(QLineF(sides[side].from, sides[side].to), hypotenuseLabel))
+            << "side " << side << " meets \"hypotenuse\" at " << hypotenuseLabel.left() << ", "
+            << hypotenuseLabel.top() << " to " << hypotenuseLabel.right() << ", "
+            << hypotenuseLabel.bottom();
+    }
+    const std::vector<DrawRecord> texts = figure.textItems();
     ASSERT_GE(texts.size(), 5u);
     for (const DrawRecord& text : texts) {
         const QRectF place = TextPlace(text);
@@ -115,15 +128,18 @@ void ExpectLabelsWholeAndApart(PictureBox& picture) {
     }
 }
 
-// The three questions over many draws, and the flattest and tallest triangles their values give.
+// The three questions over many draws, the flattest and tallest triangles their values give, and
+// two tall ones whose label once touched the upright.
 TEST_F(QuizTest, RightTriangleLabelsStayWholeAndApart) {
     const std::vector<std::pair<int, std::vector<std::pair<float, float>>>> extremes = {
         {AssessmentMaths::PythagorasNumber, {{25, 12.5f}, {35, 52.49f}}},
         {AssessmentMaths::PythagorasNumber, {{25, 37.49f}, {35, 17.5f}}},
+        {AssessmentMaths::PythagorasNumber, {{25, 32.99f}, {35, 20.95f}}},
         {AssessmentMaths::SineAngleNumber, {{25, 12.5f}, {50, 74.99f}}},
         {AssessmentMaths::SineAngleNumber, {{25, 37.48f}, {50, 37.49f}}},
         {AssessmentMaths::CosAdjacentNumber, {{100, 149.99f}, {45, 22.5f}}},
         {AssessmentMaths::CosAdjacentNumber, {{100, 149.99f}, {45, 67.49f}}},
+        {AssessmentMaths::CosAdjacentNumber, {{100, 93.88f}, {45, 61.91f}}},
     };
     for (const auto& [question, values] : extremes) {
         SCOPED_TRACE(question);
