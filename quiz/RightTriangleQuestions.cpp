@@ -29,10 +29,6 @@ constexpr std::int32_t OppositeColour = 12;
 constexpr std::int32_t HypotenuseColour = 11;
 constexpr std::int32_t AdjacentColour = 10;
 
-float Hypot(float first, float second) {
-    return float(std::sqrt(double(first) * first + double(second) * second));
-}
-
 // Degrees of the angle whose tangent is rise over run.
 float AngleOfSlope(float rise, float run) {
     return float(std::atan(double(rise) / run) / RadiansPerDegree);
@@ -148,16 +144,19 @@ void AssessmentMaths::PythagorasQuestion() {
     RESUME_NEXT(PrintPlain(30, 25, "opposite = " + opposite.text, OppositeColour));
     RESUME_NEXT(PrintPlain(30, 40, "adjacent = " + adjacent.text, AdjacentColour));
 
-    const float hypotenuse = Hypot(adjacent.value, opposite.value);
+    // The root of the squares of the decimals shown, in double.
+    const double adjacentLength = DecimalValue(adjacent.value);
+    const double oppositeLength = DecimalValue(opposite.value);
+    const double hypotenuse =
+        std::sqrt(adjacentLength * adjacentLength + oppositeLength * oppositeLength);
     constexpr float Corner = 130;
     const float scale = ScaleKeepingLabelsInside(
-        FigureSpan / (std::fabs(opposite.value) + std::fabs(hypotenuse)), Corner, adjacent.value);
+        float(FigureSpan / (std::fabs(opposite.value) + hypotenuse)), Corner, adjacent.value);
     const float a = adjacent.value * scale;
     const float o = opposite.value * scale;
     DrawRightTriangle(Corner, a, o, AdjacentColour, true);
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
 
     std::int16_t bold = 0;
     RESUME_NEXT(
@@ -167,16 +166,18 @@ void AssessmentMaths::PythagorasQuestion() {
                       " and the opposite is " + opposite.text +
                       ". Calculate the length of the hypotenuse.");
 
+    // The hypotenuse in centimetres with the places of its choice.
     BeginWorking();
-    const SquaresWorking squares(adjacent.value, opposite.value, F(hypotenuse));
+    const QString hypotenuseText = CorrectAnswerText(AnswerKind::Decimal, hypotenuse);
+    const SquaresWorking squares(adjacent.value, opposite.value, hypotenuseText);
     RESUME_NEXT(PrintPlain(10, 25,
-                           F(hypotenuse) + Squared + squares.squaredBack + F(adjacent.value) +
+                           hypotenuseText + Squared + squares.squaredBack + F(adjacent.value) +
                                Squared + " + " + F(opposite.value) + Squared,
                            White));
     RESUME_NEXT(
         PrintPlain(10, 50, squares.sum + " = " + squares.first + " + " + squares.second, White));
     bold = 0;
-    RESUME_NEXT(PrintSquareRoot(10, 75, 8, F(hypotenuse), White, True, squares.sum, bold));
+    RESUME_NEXT(PrintSquareRoot(10, 75, 8, hypotenuseText, White, True, squares.sum, bold));
 }
 
 void AssessmentMaths::SineAngleQuestion() {
@@ -260,7 +261,8 @@ void AssessmentMaths::CosAdjacentQuestion() {
     const QString workedAngle = F(angle.value);
     const double side = CosineOfDegrees(ShownNumber(workedAngle)) * DecimalValue(hypotenuse.value);
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Length, side, "Adjacent"));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, side, "Adjacent"));
     RESUME_NEXT(
         PrintPlain(20, 190, "adjacent = Cos " + AngleSign + " " + Times + " hypotenuse.", White));
     Label1()->setText("Given that the angle " + AngleSign + " for a right angle triangle is " +
@@ -271,7 +273,7 @@ void AssessmentMaths::CosAdjacentQuestion() {
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
                            "Cos (" + workedAngle + ") " + Times + " " + hypotenuse.text + " = " +
-                               StatedLength(side).working,
+                               StatedAsChoice(StatedLength(side), answerText),
                            White));
 }
 

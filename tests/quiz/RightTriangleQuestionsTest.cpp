@@ -49,7 +49,8 @@ TEST_F(QuizTest, PythagorasWorksWithTheValuesItShows) {
 // The hypotenuse as shown squares back to the sum of the squares only where it is their root
 // itself: elsewhere its row says "≈" (once "41.57² = 30.24² + 28.53²", where 41.57² is 1728.06).
 // The squares add up as shown: to two decimals where those do, else with every figure (once
-// "468.03 = 308.00 + 160.02").
+// "468.03 = 308.00 + 160.02"). The hypotenuse is written as its choice writes it, a whole one too
+// ("50.00" beside the choice "50.00cm", once "50").
 TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
     struct Case {
         float opposite;
@@ -62,7 +63,7 @@ TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
     const Case cases[] = {
         {28.53f, 30.24f, "41.57" + squared + " \u2248 30.24" + squared + " + 28.53" + squared,
          "1728.42 = 914.46 + 813.96", "1728.42"},
-        {30, 40, "50" + squared + " = 40" + squared + " + 30" + squared, "2500 = 1600 + 900",
+        {30, 40, "50.00" + squared + " = 40" + squared + " + 30" + squared, "2500 = 1600 + 900",
          "2500"},
         {12.65f, 17.55f, "21.63" + squared + " \u2248 17.55" + squared + " + 12.65" + squared,
          "468.025 = 308.0025 + 160.0225", "468.025"},
