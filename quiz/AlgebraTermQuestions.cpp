@@ -76,8 +76,9 @@ void AssessmentMaths::AlgebraAdditionQuestion() {
     PrintVariables(20, 20, 20, {{"a", a.text}, {"b", b.text}}, 14);
     RESUME_NEXT(PrintGiven(100, 80, "8a + b + 4b", 13));
 
-    const float answer = a.value * 8 + b.value * 5;
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, answer, "Result"));
+    const double answer = (8 * ExactDecimal::Of(a.value) + 5 * ExactDecimal::Of(b.value)).value();
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     Label1()->setText("Simplify the formula shown and apply the following values to variables a "
                       "and b to find the result.\na = " +
                       a.text + " : b = " + b.text + ".");
@@ -92,7 +93,7 @@ void AssessmentMaths::AlgebraAdditionQuestion() {
          " = (8" + times + a.text + " ) + (1" + times + b.text + ") + (4" + times + b.text + ")"},
         {130, " = (8" + times + a.text + " ) + (1 + 4)" + times + b.text},
         {150, " = 8" + times + a.text + " + 5" + times + b.text},
-        {170, " = " + F(answer)},
+        {170, " = " + answerText},
     });
 }
 
@@ -105,7 +106,9 @@ void AssessmentMaths::AlgebraSubtractionQuestion() {
     PrintVariables(20, 20, 20, {{"a", a.text}, {"b", b.text}}, 12);
     RESUME_NEXT(PrintGiven(135, 80, "7a - 2b + 4a", 14));
 
-    const float answer = a.value * 7 - b.value * 2 + a.value * 4;
+    const double answer = (11 * ExactDecimal::Of(a.value) - 2 * ExactDecimal::Of(b.value)).value();
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     BeginWorking();
     const QString times = " " + Times + " ";
     PrintWorking({
@@ -116,11 +119,10 @@ void AssessmentMaths::AlgebraSubtractionQuestion() {
          " = (7" + times + a.text + " ) - (2" + times + b.text + ") + (4" + times + a.text + ")"},
         {115, "= (7 + 4)" + times + a.text + " - 2" + times + b.text},
         {135, "= 11" + times + a.text + " - 2" + times + b.text},
-        {155, " = " + F(answer)},
+        {155, " = " + answerText},
     });
 
     CurrentPicture = Picture1();
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     Label1()->setText("Simplify the formula and insert the values a = " + a.text +
                       " and b = " + b.text + " to find the result.");
 }
@@ -158,11 +160,13 @@ void AssessmentMaths::AlgebraMultiplicationQuestion() {
     fraction(10, 90, "", true, "18" + times + "a" + times + "a", "20");
     fraction(10, 125, "", true, "9" + times + "a" + Squared, "10");
     fraction(10, 160, "", true, "9" + times + a.text + Squared, "10");
-    const double answer = double(a.value) * a.value * 9 / 10;
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 160, "= " + DecimalText(answer, 2, 2), White));
+    const double answer =
+        ExactDecimal::Quotient(9 * ExactDecimal::Of(a.value) * ExactDecimal::Of(a.value), 10);
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 160, "= " + answerText, White));
 
     CurrentPicture = Picture1();
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     Label1()->setText("Simplify the formula and insert the values a = " + a.text +
                       ", b = " + bText + " and c = " + cText + " to find the result.");
 }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace quorinth {
 
@@ -180,23 +179,13 @@ private:
     QString word_; // "undefined" or "too large" for an answer that does not exist or fit
 };
 
-// The decimal a correct answer stands for: a single's where a single holds it exactly (a value the
-// question worked in single precision), else the double's own.
-double StandsFor(double value) {
-    const bool single =
-        std::fabs(value) <= std::numeric_limits<float>::max() && double(float(value)) == value;
-    return single ? DecimalValue(float(value)) : value;
-}
-
 } // namespace
 
 QString CorrectAnswerText(AnswerKind kind, double value) {
-    const double correct = StandsFor(value);
-    return ChoiceForm(kind, correct).text(correct);
+    return ChoiceForm(kind, value).text(value);
 }
 
-AnswerTexts ChoiceTexts(AnswerKind kind, double correctValue, int signs) {
-    const double correct = StandsFor(correctValue);
+AnswerTexts ChoiceTexts(AnswerKind kind, double correct, int signs) {
     const ChoiceForm form(kind, correct);
     AnswerTexts texts{form.text(correct)};
     for (int answer = 1; answer < AnswerCount; ++answer) {

@@ -45,11 +45,12 @@ enum class ValueKind {
 constexpr int AnswerCount = 4;
 using AnswerTexts = std::array<QString, AnswerCount>;
 
-// The text of the correct answer, the true answer at the places its form takes. A value that a
-// single holds exactly is the decimal that single stands for, the value a question shows (2.675
-// reads 2.68); any other is the double's own decimal, where a single would lose figures
-// (2463873168.47 is 2463873280 in one) or cross a half.
+// The text of the correct answer, the true answer at the places its form takes, written from the
+// double's own decimal: 254920112 reads 254920112.00, never a single's seven figures (254920110).
+// A question that works its answer in single precision passes the decimal that single stands for
+// itself (DecimalValue, 2.675 for 2.67499995…); a single is refused, so that none is re-read.
 QString CorrectAnswerText(AnswerKind kind, double value);
+QString CorrectAnswerText(AnswerKind kind, float value) = delete;
 
 // The texts of the four answers in one form, the correct one by CorrectAnswerText. The distractors
 // are worked from the same decimal as the correct answer, in double; one whose text repeats an
@@ -57,6 +58,7 @@ QString CorrectAnswerText(AnswerKind kind, double value);
 // time (at most 100 steps) until its text is new. For a correct answer of 0 the distractors are 1,
 // 2 and 3 whole units of the kind, signed as drawn.
 AnswerTexts ChoiceTexts(AnswerKind kind, double correct, int signs);
+AnswerTexts ChoiceTexts(AnswerKind kind, float correct, int signs) = delete;
 
 // The text of a value a question gives. An Integer value is written as its whole part.
 QString ValueText(ValueKind kind, float value);

@@ -125,7 +125,8 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
     RESUME_NEXT(PrintGivenClear(QPointF(20, 20), "base = " + base.text, 14, taken));
     RESUME_NEXT(PrintGivenClear(QPointF(20, 35), "height = " + height.text, 11, taken));
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Area, area, "Area"));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Area"));
     RESUME_NEXT(PrintPlain(20, 185, "Area = base " + Times + " height", White));
     Label1()->setText("A parallogram has a base length of " + base.text +
                       " and a vertical height of " + height.text +
@@ -133,9 +134,10 @@ void AssessmentMaths::ParallelogramAreaQuestion() {
                       ". Calculate the parallelogram area.");
 
     BeginWorking();
-    RESUME_NEXT(PrintPlain(
-        10, 25, "Area = " + By(F(base.value), F(height.value)) + " = " + StatedArea(area).working,
-        White));
+    RESUME_NEXT(PrintPlain(10, 25,
+                           "Area = " + By(F(base.value), F(height.value)) + " = " +
+                               StatedAsChoice(StatedArea(area), answerText),
+                           White));
 }
 
 void AssessmentMaths::TriangleAreaQuestion() {
@@ -149,10 +151,12 @@ void AssessmentMaths::TriangleAreaQuestion() {
 
     // The height with the figures the area worked from it needs, and the area from it.
     const auto areaFrom = [&](double height) {
-        return StatedArea((Half(Typed(base.value)) * Exact(height)).value()).working;
+        return (Half(Typed(base.value)) * Exact(height)).value();
     };
+    const auto statedArea = [&](double height) { return StatedArea(areaFrom(height)); };
     const double trueHeight = Typed(side.value).times(SineOfDegrees(DecimalValue(angle.value)));
-    const ShownValue height = ShownFor(trueHeight, StatedLength, areaFrom);
+    const ShownValue height = ShownFor(trueHeight, StatedLength,
+                                       [&](double written) { return statedArea(written).working; });
     const float across = float(side.value * std::cos(double(angle.value * Degree)));
     const float up = float(std::sqrt(double(Square(side.value)) - double(Square(across))));
     const float scale = 180 / (across + up + base.value);
@@ -167,8 +171,9 @@ void AssessmentMaths::TriangleAreaQuestion() {
     RESUME_NEXT(PrintPlain(115, 125, AngleSign, 13));
     RESUME_NEXT(DrawAngleMark(100, 140, 30, 13, Degree, angle.value * Degree));
 
-    RESUME_NEXT(AnswerOptions(
-        AnswerKind::Area, (Half(Typed(base.value)) * Exact(trueHeight)).value(), "Triangle Area"));
+    QString answerText;
+    RESUME_NEXT(answerText =
+                    AnswerOptions(AnswerKind::Area, areaFrom(trueHeight), "Triangle Area"));
     RESUME_NEXT(PrintPlain(20, 165, "height = Sin(" + AngleSign + ") " + Times + " side", White));
     std::int16_t bold = 0;
     RESUME_NEXT(
@@ -186,7 +191,8 @@ void AssessmentMaths::TriangleAreaQuestion() {
     bold = 0;
     RESUME_NEXT(
         PrintFraction(10, 60, 8, "Area", White, True, By(F(base.value), height.text), "2", bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 60, " = " + areaFrom(height.value), White));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 60,
+                           " = " + StatedAsChoice(statedArea(height.value), answerText), White));
 }
 
 void AssessmentMaths::CylinderSurfaceQuestion() {
@@ -228,10 +234,11 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
     RESUME_NEXT(
         DrawVerticalDimension(250 + r + 14, Bottom, l / 2, 10, False, "length", True, True));
 
-    RESUME_NEXT(AnswerOptions(
-        AnswerKind::Area,
-        PiTimes(2 * Typed(radius.value) * (Typed(radius.value) + Typed(length.value))),
-        "Surface Area."));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(
+                    AnswerKind::Area,
+                    PiTimes(2 * Typed(radius.value) * (Typed(radius.value) + Typed(length.value))),
+                    "Surface Area."));
     RESUME_NEXT(PrintPlain(20, 160, "End area = pi " + Times + " R" + Squared, White));
     RESUME_NEXT(PrintPlain(20, 175, "Curved surface = circumference " + Times + " length", White));
     RESUME_NEXT(PrintPlain(
@@ -249,8 +256,9 @@ void AssessmentMaths::CylinderSurfaceQuestion() {
                                      "Curved = 2 " + Times + " " +
                                          By(PiSign, By(F(radius.value), F(length.value))),
                                      curved.statement));
-    RESUME_NEXT(PrintStatement(row, "Total surface = " + curved.text + " + " + By(end.text, "2"),
-                               StatedArea(totalFrom(end.value, curved.value)).working));
+    RESUME_NEXT(
+        PrintStatement(row, "Total surface = " + curved.text + " + " + By(end.text, "2"),
+                       StatedAsChoice(StatedArea(totalFrom(end.value, curved.value)), answerText)));
 }
 
 void AssessmentMaths::sub8() {
@@ -292,7 +300,8 @@ void AssessmentMaths::sub8() {
     RESUME_NEXT(DrawLine(0, 195, CentreY, False, 0, -93.75f, 13, ""));
     RESUME_NEXT(DrawLine(0, 345, CentreY, False, 0, -93.75f, 13, ""));
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Area, area, "Surface Area"));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Surface Area"));
     RESUME_NEXT(
         PrintPlain(20, 190, "Surface Area =  4 " + Times + " pi " + Times + " r" + Squared, White));
     Label1()->setText("Calculate the surface area of a sphere with a diameter of " + diameterText +
@@ -302,7 +311,7 @@ void AssessmentMaths::sub8() {
     RESUME_NEXT(PrintStatement(25,
                                "Surface Area =  4 " + Times + " " + PiSign + " " + Times + " " +
                                    FormatTypedDouble(radius.value()) + Squared,
-                               StatedArea(area).working));
+                               StatedAsChoice(StatedArea(area), answerText)));
 }
 
 } // namespace quorinth

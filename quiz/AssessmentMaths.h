@@ -129,8 +129,10 @@ private:
     int PrintStatement(int y, const QString& expression, const QString& result);
 
     // Captions the choice frame "Select 'name'", puts the four answers of the correct value on
-    // the choices in a random order with their grades, and returns the correct choice's text.
+    // the choices in a random order with their grades, and returns the correct choice's text. The
+    // value is the decimal meant (CorrectAnswerText); a single is refused.
     QString AnswerOptions(AnswerKind kind, double value, const QString& name);
+    QString AnswerOptions(AnswerKind kind, float value, const QString& name) = delete;
 
     // The multiple, square-root and index questions.
     void LowestMultipleQuestion();

@@ -19,8 +19,9 @@ void AssessmentMaths::RemovingBracketsQuestion() {
     RESUME_NEXT(PrintPlain(50, 30, "c = " + c.text, 13));
     RESUME_NEXT(PrintTextWidth(20, 70, "8a(a + c) + 5c(a - c)", 14, 8, true));
 
-    const float answer = float(double(a.value) * a.value * 8 + a.value * (c.value * 13) -
-                               double(c.value) * c.value * 5);
+    // Whole numbers, exact in double.
+    const double answer =
+        8.0 * a.value * a.value + 13.0 * a.value * c.value - 5.0 * c.value * c.value;
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     Label1()->setText("First simplify the  formula by multiplying out the brackets and insert " +
@@ -58,7 +59,7 @@ void AssessmentMaths::FactorisingQuestion() {
                            "= 2" + times + "(" + a.text + " + 2" + times + b.text + " - 4" + times +
                                c.text + ")",
                            White));
-    const float answer = a.value * 2 + b.value * 4 - c.value * 8;
+    const double answer = 2.0 * a.value + 4.0 * b.value - 8.0 * c.value;
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, answer, "Result"));
     RESUME_NEXT(PrintPlain(10, 90, " = " + answerText, White));
@@ -77,7 +78,6 @@ void AssessmentMaths::LinearEquationQuestion() {
     RESUME_NEXT(Draw3dLine(150, 13, 2));
 
     // The formula m·x − x/n and its value R, from which the question asks for x.
-    const QString xText = D(x);
     const float result = m.value * x - x / n.value;
     const QString resultText = D(result);
     constexpr std::int32_t FormulaColour = 11;
@@ -85,6 +85,9 @@ void AssessmentMaths::LinearEquationQuestion() {
     RESUME_NEXT(
         PrintFraction(100, 45, 10, m.text + "x  - ", FormulaColour, False, "x", n.text, bold));
     RESUME_NEXT(PrintGiven(RightOfLast(10), 45, " = " + resultText, FormulaColour));
+
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Decimal, DecimalValue(x), "Result"));
 
     BeginWorking();
     const QString times = " " + Times + " ";
@@ -103,10 +106,9 @@ void AssessmentMaths::LinearEquationQuestion() {
         PrintPlain(10, 90, F(mn) + "x - x = " + F(mnLessOne) + "x = " + F(resultTimesN), White));
     bold = 0;
     RESUME_NEXT(PrintFraction(10, 120, 8, "x", White, True, F(resultTimesN), F(mnLessOne), bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(5), 120, " = " + xText, White));
+    RESUME_NEXT(PrintPlain(RightOfLast(5), 120, " = " + answerText, White));
 
     CurrentPicture = Picture1();
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, x, "Result"));
     Label1()->setText("The resulting value of the given formula is " + resultText +
                       ". Find the value of x.");
 }

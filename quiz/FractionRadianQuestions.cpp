@@ -31,8 +31,8 @@ void DrawFractionProduct(float n1, float n2, float d1, float d2) {
 }
 
 // The rows at y 95 and 125 of the working of p / q, whose decimal value is given: the mixed number
-// when it differs from p / q, and the decimal value.
-void MixedNumberWorking(float p, float q, double value) {
+// when it differs from p / q, and the decimal value as its choice writes it.
+void MixedNumberWorking(float p, float q, double value, const QString& choice) {
     const QString valueText = FormatValueDouble(value);
     const qsizetype point = valueText.indexOf('.');
     std::int16_t bold = 0;
@@ -57,7 +57,7 @@ void MixedNumberWorking(float p, float q, double value) {
                                       bold));
         }
     }
-    RESUME_NEXT(PrintPlain(10, 125, "Decimal equivalent = " + valueText, White));
+    RESUME_NEXT(PrintPlain(10, 125, "Decimal equivalent = " + choice.trimmed(), White));
 }
 
 } // namespace
@@ -76,22 +76,23 @@ void AssessmentMaths::FractionProductQuestion() {
                       texts[0].trimmed() + "/" + texts[1].trimmed() + " multiplied by " +
                       texts[2].trimmed() + "/" + texts[3].trimmed() + ".");
     DrawFractionProduct(n1, n2, d1, d2);
-
-    BeginWorking();
-    std::int16_t bold = 0;
-    RESUME_NEXT(PrintFraction(20, 30, 8, "", White, True, F(n1) + " " + Times + " " + F(n2),
-                              F(d1) + " " + Times + " " + F(d2), bold));
     const float p = n1 * n2;
     const float q = d1 * d2;
     // The product's decimal from the exact whole numbers, where a single would end 28/33 in
     // .8484849.
     const double value = double(p) / double(q);
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::NoneRound, value, "Decimal No."));
+
+    BeginWorking();
+    std::int16_t bold = 0;
+    RESUME_NEXT(PrintFraction(20, 30, 8, "", White, True, F(n1) + " " + Times + " " + F(n2),
+                              F(d1) + " " + Times + " " + F(d2), bold));
     bold = 0;
     RESUME_NEXT(PrintFraction(20, 65, 8, "", White, True, F(std::fabs(p)), F(std::fabs(q)), bold));
-    MixedNumberWorking(p, q, value);
+    MixedNumberWorking(p, q, value, answerText);
 
     CurrentPicture = Picture1();
-    RESUME_NEXT(AnswerOptions(AnswerKind::NoneRound, value, "Decimal No."));
 
     // The general rule and its legend, below the fractions' lower separator and inside the
     // picture.
@@ -125,7 +126,7 @@ void AssessmentMaths::DegreesRadiansQuestion() {
     RESUME_NEXT(PrintPlain(190, 185, "270" + DegreeSign, White));
     const QString angleText = FormatAngle(angle);
     RESUME_NEXT(PrintPlain(260, 20, "Degrees = " + angleText, 12));
-    const float radians = float(angle / DegreesPerRadian);
+    const double radians = DecimalValue(angle) / DegreesPerRadian;
 
     // The sector from the 0° radius anticlockwise to the angle: negative angles draw both radii.
     RESUME_NEXT(SetFill(12, FillStyle::Solid));

@@ -10,6 +10,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -80,25 +81,26 @@ struct WrittenNumber {
     bool exact = false;
 };
 
-// Where the decimals of a number, after its first significant figure, run into three 0s or four
-// 9s: so many decimals as stand before the run, or all of them where none does.
-int RunAfterFirstFigure(const QString& whole, const QString& decimals) {
+// Whether the decimals of a number, after its first significant figure, end in a run of three 0s
+// or more and one other figure, or in four 9s or more and one figure at most ("3880002",
+// "99999"): the look of figures lost, not of the value's own.
+bool EndsInARun(const QString& whole, const QString& decimals) {
+    static const QRegularExpression Run(QStringLiteral("^(0{3,}[1-9]|9{4,}\\d?)$"));
     bool significant = whole != "0";
     for (qsizetype place = 0; place < decimals.size(); ++place) {
-        const QStringView rest = QStringView(decimals).mid(place);
-        if (significant && (rest.startsWith(u"000") || rest.startsWith(u"9999"))) {
-            return int(place);
+        if (significant && Run.match(QStringView(decimals).mid(place)).hasMatch()) {
+            return true;
         }
         significant = significant || decimals[place] != '0';
     }
-    return int(decimals.size());
+    return false;
 }
 
 // numerator / denominator (both positive) to the decimals given, worked exactly and rounded a
-// half away from zero, as the formatters write it. A rounded value whose decimals run into three
-// 0s or four 9s stands so near the shorter decimal before the run that it is written as that
-// ("174122.388", not "174122.3880002"; "42286", not "42285.99999"), which reads as a value, not
-// as figures lost.
+// half away from zero, as the formatters write it. A rounded value whose decimals would end in a
+// run of 0s or 9s is rounded to a decimal fewer, which it stands as near ("174122.388", not
+// "174122.3880002"; "42286", not "42285.99999"; "22245352.305001", not "22245352.3050009"), and
+// reads as a value, not as figures lost.
 WrittenNumber QuotientText(__int128 numerator, __int128 denominator, int decimals) {
     __int128 whole = numerator / denominator;
     __int128 rest = numerator % denominator;
@@ -125,8 +127,8 @@ WrittenNumber QuotientText(__int128 numerator, __int128 denominator, int decimal
         digits.prepend(QChar('0' + int(whole % 10)));
         whole /= 10;
     } while (whole > 0);
-    if (const int run = RunAfterFirstFigure(digits, fraction); !exact && run < decimals) {
-        return QuotientText(numerator, denominator, run);
+    if (!exact && EndsInARun(digits, fraction)) {
+        return QuotientText(numerator, denominator, decimals - 1);
     }
     return {WithoutPaddingZeros(decimals > 0 ? digits + "." + fraction : digits), exact};
 }
@@ -204,16 +206,17 @@ long double AsWritten(const QString& text) {
 }
 
 // numerator / denominator written with the fewest decimals, from two (three significant figures
-// under 0.1) up to fifteen significant figures, for which holds is true of the value as written.
+// under 0.1) up to fifteen significant figures, for which holds is true of the value as written;
+// where none hold, with all fifteen ("1.00015817...", never "1" for 1.000158).
 WrittenNumber WrittenFor(__int128 numerator, __int128 denominator,
                          const std::function<bool(long double written)>& holds) {
     const long double value =
         static_cast<long double>(numerator) / static_cast<long double>(denominator);
-    const int fewest =
-        std::min(value > 0 && value < 0.1L ? 3 - WholeFigures(value) : 2, MostDecimals(value));
+    const int most = MostDecimals(value);
+    const int fewest = std::min(value > 0 && value < 0.1L ? 3 - WholeFigures(value) : 2, most);
     WrittenNumber written = QuotientText(numerator, denominator, fewest);
-    for (int decimals = fewest + 1;
-         !holds(AsWritten(written.text)) && decimals <= MostDecimals(value); ++decimals) {
+    for (int decimals = fewest + 1; !holds(AsWritten(written.text)) && decimals <= most;
+         ++decimals) {
         written = QuotientText(numerator, denominator, decimals);
     }
     return written;
@@ -231,57 +234,78 @@ struct IndexWorking {
     bool givesResult = false;
 };
 
+// Whether a product over a quotient, as written, gives the result as its choice writes it.
+using GivesResult = std::function<bool(long double product, long double quotient)>;
+
+// The row of the product over the quotient of the powers as the working shows them, each worked
+// exactly: the product with the figures the result needs beside the quotient itself, the quotient
+// with those it needs beside the product as written; where none do and allFiguresWhereNone says
+// so, both with all fifteen, so that the result is as near the row as a double allows.
+void WriteProductOverQuotient(IndexWorking& working, const GivesResult& givesResult,
+                              bool allFiguresWhereNone) {
+    std::array<DecimalUnits, 4> units{};
+    std::array<long double, 4> shown{};
+    for (int n = 0; n < 4; ++n) {
+        units[n] = UnitsOf(working.powers[n].text);
+        shown[n] = AsWritten(working.powers[n].text);
+    }
+    const auto write = [&](const std::function<bool(long double)>& productHolds) {
+        working.product = WrittenFor(units[0].units * units[1].units,
+                                     PowerOfTen(units[0].places + units[1].places), productHolds);
+        const long double product = AsWritten(working.product.text);
+        working.quotient =
+            WrittenFor(units[2].units * PowerOfTen(units[3].places),
+                       units[3].units * PowerOfTen(units[2].places),
+                       [&](long double quotient) { return givesResult(product, quotient); });
+        working.givesResult = givesResult(product, AsWritten(working.quotient.text));
+    };
+    write([&](long double product) { return givesResult(product, shown[2] / shown[3]); });
+    if (!working.givesResult && allFiguresWhereNone) {
+        write([](long double) { return false; });
+    }
+}
+
+// The power written furthest from its value that can take a decimal more, or -1 for none.
+int FurthestPower(const std::array<ExactPower, 4>& powers, const std::array<int, 4>& decimals,
+                  const IndexWorking& working) {
+    int furthest = -1;
+    long double furthestOff = 0;
+    for (int n = 0; n < 4; ++n) {
+        const long double value = PowerValue(powers[n]);
+        const long double off = std::fabs(AsWritten(working.powers[n].text) - value) / value;
+        if (off > furthestOff && decimals[n] < MostDecimals(value)) {
+            furthest = n;
+            furthestOff = off;
+        }
+    }
+    return furthest;
+}
+
 IndexWorking WorkingFor(const std::array<ExactPower, 4>& powers, const QString& resultText) {
-    const auto givesResult = [&](long double product, long double quotient) {
+    const GivesResult givesResult = [&](long double product, long double quotient) {
         return ResultText(product / quotient) == resultText;
     };
     IndexWorking working;
-    // The powers with two decimals; while the powers as shown do not give the result, the one
-    // written furthest from its value takes a decimal more, up to its fifteen figures.
+    // The powers with two decimals; while the rows worked from them do not give the result, the
+    // power written furthest from its value takes a decimal more, up to its fifteen figures.
     std::array<int, 4> decimals{};
     for (int n = 0; n < 4; ++n) {
         decimals[n] = std::min(2, MostDecimals(PowerValue(powers[n])));
     }
-    std::array<long double, 4> shown{};
     for (;;) {
         for (int n = 0; n < 4; ++n) {
             working.powers[n] = PowerText(powers[n], decimals[n]);
-            shown[n] = AsWritten(working.powers[n].text);
         }
-        if (givesResult(shown[0] * shown[1], shown[2] / shown[3])) {
-            break;
-        }
-        int furthest = -1;
-        long double furthestOff = 0;
-        for (int n = 0; n < 4; ++n) {
-            const long double value = PowerValue(powers[n]);
-            const long double off = std::fabs(shown[n] - value) / value;
-            if (off > furthestOff && decimals[n] < MostDecimals(value)) {
-                furthest = n;
-                furthestOff = off;
-            }
-        }
-        if (furthest < 0) {
+        WriteProductOverQuotient(working, givesResult, false);
+        const int furthest = FurthestPower(powers, decimals, working);
+        if (working.givesResult || furthest < 0) {
             break;
         }
         ++decimals[furthest];
     }
+    WriteProductOverQuotient(working, givesResult, true);
     working.powersExact = std::all_of(working.powers.begin(), working.powers.end(),
                                       [](const WrittenNumber& power) { return power.exact; });
-    // The product and the quotient of the powers as shown, worked exactly.
-    std::array<DecimalUnits, 4> units{};
-    for (int n = 0; n < 4; ++n) {
-        units[n] = UnitsOf(working.powers[n].text);
-    }
-    const long double quotient = shown[2] / shown[3];
-    working.product =
-        WrittenFor(units[0].units * units[1].units, PowerOfTen(units[0].places + units[1].places),
-                   [&](long double product) { return givesResult(product, quotient); });
-    const long double product = AsWritten(working.product.text);
-    working.quotient = WrittenFor(
-        units[2].units * PowerOfTen(units[3].places), units[3].units * PowerOfTen(units[2].places),
-        [&](long double quotient) { return givesResult(product, quotient); });
-    working.givesResult = givesResult(product, AsWritten(working.quotient.text));
     return working;
 }
 
@@ -315,7 +339,7 @@ void AssessmentMaths::LowestMultipleQuestion() {
     }
 
     CurrentPicture = Picture1();
-    RESUME_NEXT(AnswerOptions(AnswerKind::Integer, multiple, "LCM"));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Integer, DecimalValue(multiple), "LCM"));
     Label1()->setText("Find the lowest common number into which both " + n1.text + " and " +
                       n2.text + " divides equally.");
 }
@@ -330,7 +354,8 @@ void AssessmentMaths::SquareRootQuestion() {
     std::int16_t bold = True;
     RESUME_NEXT(PrintSquareRoot(120, 110, 10, "", 13, True, number.text, bold));
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, root, "Square Root"));
+    QString rootText;
+    RESUME_NEXT(rootText = AnswerOptions(AnswerKind::Decimal, root, "Square Root"));
 
     bold = 0;
     RESUME_NEXT(PrintSquareRoot(20, 175, 8, "N", White, True, "n", bold));
@@ -340,8 +365,8 @@ void AssessmentMaths::SquareRootQuestion() {
     BeginWorking();
     bold = 0;
     RESUME_NEXT(PrintSquareRoot(10, 25, 8, "", White, False, number.text, bold));
-    // A rounded root squared back is near the number, not equal to it.
-    const QString rootText = FormatValueDouble(root);
+    // The root as its choice writes it; a rounded root squared back is near the number, not equal
+    // to it.
     const ExactDecimal shownRoot = ExactDecimal::OfDecimal(ShownNumber(rootText));
     const QString equals =
         StatementSign((shownRoot * shownRoot - ExactDecimal::Of(number.value)).isZero());

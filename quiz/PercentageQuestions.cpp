@@ -96,7 +96,9 @@ void AssessmentMaths::PercentageOfQuestion() {
     RESUME_NEXT(PrintGiven(100, 70, "length L1. = " + firstText, 14));
     RESUME_NEXT(PrintGiven(100, 90, "length L2. = " + secondText, 11));
 
-    const float percentage = first / second * 100;
+    // Worked from the decimals shown, where a single would lose a half in its last figures.
+    const double percentage =
+        ExactDecimal::Quotient(ExactDecimal::Of(first) * 100, ExactDecimal::Of(second));
     QString answerText;
     RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Percentage, percentage, "Percentage"));
 
@@ -134,11 +136,13 @@ void AssessmentMaths::PercentageChangeQuestion() {
     BeginWorking();
     bold = 0;
     RESUME_NEXT(PrintFraction(10, 30, 8, "As a fraction", White, True, change.text, "100", bold));
-    // The lengths in centimetres, the new one converted where the choices show metres; the
-    // increase with the figures the sum needs.
+    // The lengths in centimetres, the new one converted where the choices show metres and written
+    // as its choice; the increase with the figures the sum needs.
     const double original = DecimalValue(length.value);
     const double increase = DecimalValue(change.value) * original / 100;
     const double newLength = original + increase;
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, newLength, "New length."));
     const StatedMeasure stated = StatedLength(newLength);
     const double figure = ShownNumber(stated.figure);
     const int figurePlaces = DecimalsShown(stated.figure);
@@ -150,10 +154,10 @@ void AssessmentMaths::PercentageChangeQuestion() {
         "cm";
     RESUME_NEXT(PrintPlain(RightOfLast(10), 30,
                            " " + Times + " " + length.text + " = " + increaseText, White));
-    RESUME_NEXT(PrintPlain(
-        10, 70, "= " + length.text + " + " + increaseText + " = " + stated.working, White));
-
-    RESUME_NEXT(AnswerOptions(AnswerKind::Length, newLength, "New length."));
+    RESUME_NEXT(PrintPlain(10, 70,
+                           "= " + length.text + " + " + increaseText + " = " +
+                               StatedAsChoice(stated, answerText),
+                           White));
 }
 
 void AssessmentMaths::CompoundInterestQuestion() {
@@ -259,9 +263,10 @@ void AssessmentMaths::ProportionalPartsQuestion() {
                       ". How much does C recieve.");
 
     BeginWorking();
+    // The shares as the choices write them, C's its correct choice.
     std::array<QString, 3> shareTexts;
     for (int part = 0; part < 3; ++part) {
-        shareTexts[part] = FormatValueDouble(shares[part]);
+        shareTexts[part] = CorrectAnswerText(AnswerKind::Decimal, shares[part]);
     }
     const QString workingLabels[] = {"a.)", "b.)", "c.)"};
     for (int part = 0; part < 3; ++part) {

@@ -4,6 +4,7 @@
 // page texts) and the plain print of a question's figure and working.
 
 #include "toolkit/Formatters.h"
+#include "toolkit/MeasuredFormatters.h"
 #include "toolkit/PageText.h"
 #include "toolkit/TextPrimitives.h"
 
@@ -26,6 +27,13 @@ inline void PrintGiven(int x, int y, const QString& text, std::int32_t colour) {
 // the statement shows, " ≈ " where it is rounded.
 inline QString StatementSign(bool exact) {
     return exact ? QStringLiteral(" = ") : " " + NearlyEquals + " ";
+}
+
+// A measure as the working ends with it, its result written as the correct choice writes it, so
+// that the working states the choice with its places: "3445.00cm²" (not "3445cm²"),
+// "10033.55cm² = 1.00m²" (not "= 1m²").
+inline QString StatedAsChoice(const StatedMeasure& stated, const QString& choice) {
+    return stated.working.left(stated.working.size() - stated.result.size()) + choice;
 }
 
 // The shared formatters as the working writes them: F, and D (FormatDecimal with rounding).

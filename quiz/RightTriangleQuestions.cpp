@@ -15,6 +15,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
 
@@ -27,10 +28,6 @@ constexpr float FigureSpan = 250;
 constexpr std::int32_t OppositeColour = 12;
 constexpr std::int32_t HypotenuseColour = 11;
 constexpr std::int32_t AdjacentColour = 10;
-
-float Hypot(float first, float second) {
-    return float(std::sqrt(double(first) * first + double(second) * second));
-}
 
 // Degrees of the angle whose tangent is rise over run.
 float AngleOfSlope(float rise, float run) {
@@ -65,12 +62,27 @@ float ScaleKeepingLabelsInside(float scale, float x, float adjacent) {
                                     QMarginsF(0, 0, beyondUpright, 0)));
 }
 
+// Where "hypotenuse" stands, by its top-left corner, for a right triangle with its base corner at
+// (x, 150), its base a long and its upright o high: outside the triangle, above and left of the
+// middle of the hypotenuse, so that it meets none of the sides nor the angle's mark near the base
+// corner. Its lower edge lies on the middle row of the upright (or clear of the base, for a
+// triangle too flat for that), and it ends as far left of the hypotenuse, where that crosses its
+// lower edge, as "opposite" starts right of the upright.
+QPoint HypotenuseLabelPlace(float x, float a, float o) {
+    constexpr double Base = 150;
+    SetTextFont(8, false);
+    const double height = CurrentSurface().textHeight() / DrawStretchY;
+    const double top = std::floor(std::min(Base - o / 2, Base - UprightLabelGap) - height);
+    const double bottom = top + height;
+    const double lineX = o > 0 ? std::min(x + a * (Base - bottom) / o, double(x + a)) : x + a;
+    const double left = std::floor(lineX - UprightLabelGap - LabelWidth("hypotenuse"));
+    return {ToInt16(left), ToInt16(top)};
+}
+
 // A right triangle with its base corner at (x, 150): the base in baseColour along a, the upright
 // rising o at its right end, and the hypotenuse back from where the upright ended (the surface's
-// current point, taken in whole units where roundedEnd says so), each side named. "hypotenuse"
-// stands a quarter along the base, on the row of "opposite"; where it would run into "opposite"
-// (a tall triangle, its base short), it ends as far left of the upright as "opposite" starts
-// right of it.
+// current point, taken in whole units where roundedEnd says so), each side named, "hypotenuse"
+// clear of the sides.
 void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool roundedEnd) {
     RESUME_NEXT(DrawLine(0, x, 150, False, a, 0, baseColour, ""));
     RESUME_NEXT(DrawLine(0, x + a, 150, False, 0, -o, OppositeColour, ""));
@@ -85,12 +97,8 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
                            OppositeColour));
     RESUME_NEXT(PrintPlain(ToInt16(x + a / 2), 155, "adjacent", AdjacentColour));
     RESUME_NEXT({
-        const std::int16_t width = LabelWidth("hypotenuse");
-        std::int16_t left = ToInt16(x + a / 4);
-        if (left + width > ToInt16(x + a + UprightLabelGap)) {
-            left = ToInt16(ToInt16(x + a - UprightLabelGap) - width);
-        }
-        PrintPlain(left, ToInt16(150 - o / 2), "hypotenuse", HypotenuseColour);
+        const QPoint place = HypotenuseLabelPlace(x, a, o);
+        PrintPlain(place.x(), place.y(), "hypotenuse", HypotenuseColour);
     });
 }
 
@@ -136,16 +144,19 @@ void AssessmentMaths::PythagorasQuestion() {
     RESUME_NEXT(PrintPlain(30, 25, "opposite = " + opposite.text, OppositeColour));
     RESUME_NEXT(PrintPlain(30, 40, "adjacent = " + adjacent.text, AdjacentColour));
 
-    const float hypotenuse = Hypot(adjacent.value, opposite.value);
+    // The root of the squares of the decimals shown, in double.
+    const double adjacentLength = DecimalValue(adjacent.value);
+    const double oppositeLength = DecimalValue(opposite.value);
+    const double hypotenuse =
+        std::sqrt(adjacentLength * adjacentLength + oppositeLength * oppositeLength);
     constexpr float Corner = 130;
     const float scale = ScaleKeepingLabelsInside(
-        FigureSpan / (std::fabs(opposite.value) + std::fabs(hypotenuse)), Corner, adjacent.value);
+        float(FigureSpan / (std::fabs(opposite.value) + hypotenuse)), Corner, adjacent.value);
     const float a = adjacent.value * scale;
     const float o = opposite.value * scale;
     DrawRightTriangle(Corner, a, o, AdjacentColour, true);
 
-    QString answerText;
-    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
+    RESUME_NEXT(AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
 
     std::int16_t bold = 0;
     RESUME_NEXT(
@@ -155,16 +166,18 @@ void AssessmentMaths::PythagorasQuestion() {
                       " and the opposite is " + opposite.text +
                       ". Calculate the length of the hypotenuse.");
 
+    // The hypotenuse in centimetres with the places of its choice.
     BeginWorking();
-    const SquaresWorking squares(adjacent.value, opposite.value, F(hypotenuse));
+    const QString hypotenuseText = CorrectAnswerText(AnswerKind::Decimal, hypotenuse);
+    const SquaresWorking squares(adjacent.value, opposite.value, hypotenuseText);
     RESUME_NEXT(PrintPlain(10, 25,
-                           F(hypotenuse) + Squared + squares.squaredBack + F(adjacent.value) +
+                           hypotenuseText + Squared + squares.squaredBack + F(adjacent.value) +
                                Squared + " + " + F(opposite.value) + Squared,
                            White));
     RESUME_NEXT(
         PrintPlain(10, 50, squares.sum + " = " + squares.first + " + " + squares.second, White));
     bold = 0;
-    RESUME_NEXT(PrintSquareRoot(10, 75, 8, F(hypotenuse), White, True, squares.sum, bold));
+    RESUME_NEXT(PrintSquareRoot(10, 75, 8, hypotenuseText, White, True, squares.sum, bold));
 }
 
 void AssessmentMaths::SineAngleQuestion() {
@@ -248,7 +261,8 @@ void AssessmentMaths::CosAdjacentQuestion() {
     const QString workedAngle = F(angle.value);
     const double side = CosineOfDegrees(ShownNumber(workedAngle)) * DecimalValue(hypotenuse.value);
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Length, side, "Adjacent"));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, side, "Adjacent"));
     RESUME_NEXT(
         PrintPlain(20, 190, "adjacent = Cos " + AngleSign + " " + Times + " hypotenuse.", White));
     Label1()->setText("Given that the angle " + AngleSign + " for a right angle triangle is " +
@@ -259,7 +273,7 @@ void AssessmentMaths::CosAdjacentQuestion() {
     BeginWorking();
     RESUME_NEXT(PrintPlain(10, 25,
                            "Cos (" + workedAngle + ") " + Times + " " + hypotenuse.text + " = " +
-                               StatedLength(side).working,
+                               StatedAsChoice(StatedLength(side), answerText),
                            White));
 }
 

@@ -79,7 +79,8 @@ void AssessmentMaths::SectorAreaQuestion() {
     RESUME_NEXT(PrintPlain(20, 40, "Minor sector angle." + F(angle) + DegreeSign, 12));
     const double radius = DecimalValue(QuestionRadius);
     const double area = radius * radius * DecimalValue(angle) * std::numbers::pi / 360;
-    RESUME_NEXT(AnswerOptions(AnswerKind::Area, area, "Sector Area"));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Area, area, "Sector Area"));
 
     std::int16_t bold = 0;
     RESUME_NEXT(PrintFraction(20, 185, 8, "Sector Area", White, True, "Minor sector " + AngleSign,
@@ -89,7 +90,8 @@ void AssessmentMaths::SectorAreaQuestion() {
                       radiusText + ".");
 
     // π written as π and worked in full; the area in cm², then, on the row below, in m² where the
-    // choices show it so, which keeps the rows inside the part of the working the quiz shows.
+    // choices show it so, which keeps the rows inside the part of the working the quiz shows; the
+    // area in the unit of the choices as they write it.
     BeginWorking();
     bold = 0;
     const StatedMeasure stated = StatedArea(area);
@@ -98,10 +100,10 @@ void AssessmentMaths::SectorAreaQuestion() {
     RESUME_NEXT(PrintPlain(RightOfLast(10), 30,
                            " " + Times + " " + PiSign + " " + Times + " " + F(QuestionRadius) +
                                Squared + " = " +
-                               (changesUnit ? stated.figure + "cm" + Squared : stated.working),
+                               (changesUnit ? stated.figure + "cm" + Squared : answerText),
                            White));
     if (changesUnit) {
-        RESUME_NEXT(PrintPlain(10, 55, "= " + stated.result, White));
+        RESUME_NEXT(PrintPlain(10, 55, "= " + answerText, White));
     }
 }
 
@@ -195,7 +197,9 @@ void AssessmentMaths::SineCurveQuestion() {
     const double peakLength = DecimalValue(peak.value);
     const double sine = SineOfDegrees(DecimalValue(phase.value));
     const double value = sine * peakLength;
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, value, "Value @ " + phase.text + " "));
+    QString answerText;
+    RESUME_NEXT(answerText =
+                    AnswerOptions(AnswerKind::Decimal, value, "Value @ " + phase.text + " "));
 
     // One period over 180 units, positive values upwards, drawn to the peak and the value.
     const float scale = float(100 / (std::fabs(peakLength) + std::fabs(value)));
@@ -230,7 +234,7 @@ void AssessmentMaths::SineCurveQuestion() {
         return FormatValueDouble(written * peakLength) == valueText;
     });
     RESUME_NEXT(PrintPlain(10, 50, " = " + sineText + " " + Times + " " + F(peak.value), White));
-    RESUME_NEXT(PrintPlain(10, 75, " = " + StatedLength(value).working, White));
+    RESUME_NEXT(PrintPlain(10, 75, " = " + answerText + "cm", White));
 }
 
 } // namespace quorinth

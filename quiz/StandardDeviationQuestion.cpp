@@ -124,17 +124,19 @@ void AssessmentMaths::StandardDeviationQuestion() {
     const double total =
         double(ValueCount * sumOfSquaredHundredths - sum * sum) / ValueCount / SquaredHundredths;
     const double deviation = std::sqrt(total / ValueCount);
-    const QString deviationText = WorkedTwoDecimals(deviation);
-    // The total with the figures the root needs to give the deviation as shown.
+    QString deviationText;
+    RESUME_NEXT(deviationText =
+                    AnswerOptions(AnswerKind::Decimal, deviation, "Standard Deviation"));
+    // The total with the figures the root needs to give the deviation as its choice writes it.
     const QString totalText = FiguresFor(total, WorkedTwoDecimals, [&](double written) {
-        return WorkedTwoDecimals(std::sqrt(written / ValueCount)) == deviationText;
+        return CorrectAnswerText(AnswerKind::Decimal, std::sqrt(written / ValueCount)) ==
+               deviationText;
     });
     RESUME_NEXT(PrintPlain(10, 20, "Standard Deviation.", White));
     std::int16_t bold = 0;
     RESUME_NEXT(PrintRootFraction(10, 50, 8, "", White, False, totalText,
                                   QString::number(ValueCount), bold));
     RESUME_NEXT(PrintPlain(RightOfLast(10), 50, " = " + deviationText, White));
-    RESUME_NEXT(AnswerOptions(AnswerKind::Decimal, deviation, "Standard Deviation"));
 }
 
 } // namespace quorinth

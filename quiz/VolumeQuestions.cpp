@@ -41,9 +41,9 @@ void AssessmentMaths::CylinderVolumeQuestion() {
     RESUME_NEXT(PrintPlain(50, 60, "length = " + length.text, 14));
 
     // The end area by the true pi with the figures the volume worked from it needs, and the
-    // volume from it.
+    // volume from it, as its choice writes it.
     const auto volumeFrom = [&](double end) {
-        return Worked((Exact(end) * Typed(length.value)).value()).exactText(FormatVolumeDouble);
+        return CorrectAnswerText(AnswerKind::Volume, (Exact(end) * Typed(length.value)).value());
     };
     const ShownValue end = ShownFor(CircleArea(radius.value), StatedArea, volumeFrom);
     const float scale = 100 / (std::fabs(radius.value) + std::fabs(length.value));
@@ -96,10 +96,10 @@ void AssessmentMaths::PyramidVolumeQuestion() {
     const QString baseText = FormatLength(base);
     const QString heightText = FormatLength(height);
     // The base area, exact, written with the figures the volume worked from it needs, and the
-    // volume from it: a third of the product, taken once.
+    // volume from it, as its choice writes it: a third of the product, taken once.
     const auto volumeFrom = [&](double area) {
-        return Worked(ExactDecimal::Quotient(Exact(area) * Typed(height), 3))
-            .exactText(FormatVolumeDouble);
+        return CorrectAnswerText(AnswerKind::Volume,
+                                 ExactDecimal::Quotient(Exact(area) * Typed(height), 3));
     };
     const ExactDecimal baseArea = Typed(base) * Typed(base);
     const QString trueVolume = volumeFrom(baseArea.value());

@@ -38,7 +38,7 @@ TEST_F(QuizTest, AlgebraAdditionWorksWithTheValuesShown) {
     ASSERT_EQ(working.size(), 7);
     EXPECT_EQ(working.mid(3), (QStringList{"= (8 \u00D7 25 ) + (1 \u00D7 50) + (4 \u00D7 50)",
                                            "= (8 \u00D7 25 ) + (1 + 4) \u00D7 50",
-                                           "= 8 \u00D7 25 + 5 \u00D7 50", "= 450"}));
+                                           "= 8 \u00D7 25 + 5 \u00D7 50", "= 450.00"}));
     EXPECT_TRUE(DrawingRecord(*quiz.Calcbox()).textAt(working[3], 10, 110));
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Result'");
     EXPECT_EQ(quiz.Label1()->text().split('\n').value(1), "a = 25 : b = 50.");
@@ -50,7 +50,7 @@ TEST_F(QuizTest, AlgebraSubtractionCollectsTheTermsInA) {
 
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.textAt("= 11 \u00D7 12 - 2 \u00D7 14", 10, 135));
-    EXPECT_TRUE(working.textAt("= 104", 10, 155));
+    EXPECT_TRUE(working.textAt("= 104.00", 10, 155));
     EXPECT_EQ(correctChoice(), "104.00");
     EXPECT_EQ(quiz.Label1()->text(),
               "Simplify the formula and insert the values a = 12 and b = 14 to find the result.");

@@ -91,16 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {" .8484848", " .7636364", " .6363636", " .4242424"}},
         ChoiceCase{AnswerKind::NoneRound, 1.5, 0, {" 1.50", " 1.35", " 1.13", " .75"}}));
 
-// The correct answer is the true answer at its places: worked in double, it is written from the
-// double's own decimal, where a single would lose figures or cross a half; one a single holds
-// exactly is written as the decimal that single stands for.
+// The correct answer is the true answer at its places, written from the double's own decimal,
+// where a single would lose figures or cross a half: a whole number of eight figures or more that
+// a single also holds is never read as that single's seven (254920110); a question working in
+// single precision passes the decimal its single stands for.
 TEST(CorrectAnswerText, IsTheTrueAnswerAtItsPlaces) {
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 157419.4924561161), "157419.49");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 1645.8549), "1645.85");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Length, 204.165), "2.04m");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::NoneRound, 5.0 / 12), " .4166667");
-    EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, double(2.675f)), "2.68");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, DecimalValue(2.675f)), "2.68");
     EXPECT_EQ(CorrectAnswerText(AnswerKind::Integer, 6.9), "6");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 254920112.0), "254920112.00");
+    EXPECT_EQ(CorrectAnswerText(AnswerKind::Decimal, 67325312.0), "67325312.00");
 }
 
 class RandomValueTest : public testing::Test {

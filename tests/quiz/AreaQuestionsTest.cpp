@@ -36,7 +36,7 @@ TEST_F(QuizTest, ParallelogramTopMatchesItsBase) {
     EXPECT_TRUE(quiz.Label1()->text().contains("slant angle of  60\u00B0"));
     EXPECT_EQ(correctChoice(), "5000.00cm\u00B2");
     EXPECT_TRUE(
-        DrawingRecord(*quiz.Calcbox()).textAt("Area = 100 \u00D7 50 = 5000cm\u00B2", 10, 25));
+        DrawingRecord(*quiz.Calcbox()).textAt("Area = 100 \u00D7 50 = 5000.00cm\u00B2", 10, 25));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 

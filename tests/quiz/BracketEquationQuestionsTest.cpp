@@ -59,7 +59,7 @@ TEST_F(QuizTest, LinearEquationWorksBackToX) {
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.textAt("x =", 10, 120));
     EXPECT_TRUE(working.fraction("102", "34", 120, 8));
-    EXPECT_TRUE(working.textOnRow("= 3", 120, 40));
+    EXPECT_TRUE(working.textOnRow("= 3.00", 120, 40));
     EXPECT_TRUE(working.textAt("35x - x = 34x = 102", 10, 90));
     EXPECT_EQ(correctChoice(), "3.00");
     EXPECT_EQ(quiz.Label1()->text(),

@@ -25,7 +25,8 @@ class FractionProduct : public QuizTest, public testing::WithParamInterface<Prod
 // A product that does not reduce leaves the mixed-number row empty; one that reduces shows its
 // whole part and the reduced fraction, the fraction alone below 1 ("= 3/4", not "= 0 3/4"); a
 // whole product shows the whole number alone. The choices show the exact product's decimal to
-// seven figures, at least two decimals, each of the four with as many.
+// seven figures, at least two decimals, each of the four with as many, and the working's decimal
+// equivalent is the correct one as it writes it (once rounded to two decimals, "0.47").
 TEST_P(FractionProduct, WritesItsMixedNumberAndDecimal) {
     const ProductCase& c = GetParam();
     QueueWholeValues({{3, c.values[0]}, {4, c.values[1]}, {5, c.values[2]}, {8, c.values[3]}});
@@ -56,13 +57,13 @@ TEST_P(FractionProduct, WritesItsMixedNumberAndDecimal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FractionProduct,
-    testing::Values(ProductCase{{3, 4, 5, 8}, " .46875", "", "", "", "0.47"},
-                    ProductCase{{3, 2, 2, 4}, " .75", "=", "3", "4", "0.75"},
+    testing::Values(ProductCase{{3, 4, 5, 8}, " .46875", "", "", "", ".46875"},
+                    ProductCase{{3, 2, 2, 4}, " .75", "=", "3", "4", ".75"},
                     ProductCase{{3, 2, 4, 4}, " 1.50", "= 1", "1", "2", "1.50"},
-                    ProductCase{{4, 2, 6, 6}, " 2.00", "= 2", "", "", "2"},
+                    ProductCase{{4, 2, 6, 6}, " 2.00", "= 2", "", "", "2.00"},
                     // The exact product's seven figures, not a single's: .8484849, .3428572.
-                    ProductCase{{4, 3, 7, 11}, " .8484848", "", "", "", "0.85"},
-                    ProductCase{{3, 5, 4, 7}, " .3428571", "", "", "", "0.34"}));
+                    ProductCase{{4, 3, 7, 11}, " .8484848", "", "", "", ".8484848"},
+                    ProductCase{{3, 5, 4, 7}, " .3428571", "", "", "", ".3428571"}));
 
 TEST_F(QuizTest, FractionProductDrawsItsFractionsAndTheRuleInsideThePicture) {
     QueueWholeValues({{3, 3}, {4, 4}, {5, 5}, {8, 8}});

@@ -160,10 +160,12 @@ struct IndexCase {
 class IndexResult : public IndexNumbers, public testing::WithParamInterface<IndexCase> {};
 
 // The result is the true quotient at the places it shows, which a single cannot hold
-// (157419.49 is 157419.5 in one, 47134065830352.33 is 47134066000000). The working writes no
-// number with more than fifteen figures: a row whose numbers are rounded starts with "≈", a
-// rounded number that would run into 0s stops before them (13.96^7 = 103323219.0000013 reads
-// 103323219), and the result follows with "=" only where the row before, as shown, gives it.
+// (157419.49 is 157419.5 in one, 47134065830352.33 is 47134066000000), nor is it read as one
+// (254920112.00 once read 254920110.00). The working writes no number with more than fifteen
+// figures: a row whose numbers are rounded starts with "≈", a rounded number that would end in a
+// run of 0s stops before it (13.96^7 = 103323219.0000013 reads 103323219), and the result
+// follows with "=" only where the row before, as shown, gives it; the product and the quotient
+// carry the figures that needs (a quotient of 1.0001385 once read "1").
 TEST_P(IndexResult, IsTheTrueQuotientAtItsPlacesAndEveryRowFollowsAsMarked) {
     const IndexCase& c = GetParam();
     setWith(c.bases, c.indices);
@@ -204,6 +206,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {Nearly, "484918372740.25", "0.0102880658436214"},
                   "= 47134065830352.3",
                   "47134065830352.3"},
+        // Whole results of eight figures and more, each the true one, not a single's.
+        IndexCase{{13.89f, 5.20f, 14.78f, 11.75f},
+                  {6, 3, 6, 6},
+                  {Nearly, "7181472.048 \u00D7 140.608", "10424292.87 \u00F7 2631644.3674"},
+                  {Nearly, "1009772421.725", "3.9611328184"},
+                  "= 254920112.00",
+                  "254920112.00"},
+        IndexCase{{8.42f, 10.14f, 9.64f, 10.58f},
+                  {4, 5, 3, 2},
+                  {Nearly, "5026.29953 \u00D7 107198.7633", "895.841344 \u00F7 111.9364"},
+                  {Nearly, "538813093.591371", "8.00312806"},
+                  "= 67325312.00",
+                  "67325312.00"},
+        // A quotient whose decimals start with 0s, written with the figures the result needs.
+        IndexCase{{13.89f, 5.20f, 11.62f, 5.13f},
+                  {6, 3, 2, 3},
+                  {Nearly, "7181472.0478 \u00D7 140.608", "135.0244 \u00F7 135.005697"},
+                  {Nearly, "1009772421.70", "1.0001385349"},
+                  "= 1009632552.36",
+                  "1009632552.36"},
         // No fifteen figures of the powers give the result: it follows as approximate.
         IndexCase{{9.6f, 13.96f, 6.9f, 7.06f},
                   {5, 7, 4, 3},

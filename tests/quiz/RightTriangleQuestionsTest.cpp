@@ -3,10 +3,12 @@
 #include "quiz/QuestionFigures.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/DrawingRecord.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/PageText.h"
 #include "toolkit/RandomStream.h"
 
 #include <QLabel>
+#include <QLineF>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <utility>
@@ -47,7 +49,8 @@ TEST_F(QuizTest, PythagorasWorksWithTheValuesItShows) {
 // The hypotenuse as shown squares back to the sum of the squares only where it is their root
 // itself: elsewhere its row says "≈" (once "41.57² = 30.24² + 28.53²", where 41.57² is 1728.06).
 // The squares add up as shown: to two decimals where those do, else with every figure (once
-// "468.03 = 308.00 + 160.02").
+// "468.03 = 308.00 + 160.02"). The hypotenuse is written as its choice writes it, a whole one too
+// ("50.00" beside the choice "50.00cm", once "50").
 TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
     struct Case {
         float opposite;
@@ -60,7 +63,7 @@ TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
     const Case cases[] = {
         {28.53f, 30.24f, "41.57" + squared + " \u2248 30.24" + squared + " + 28.53" + squared,
          "1728.42 = 914.46 + 813.96", "1728.42"},
-        {30, 40, "50" + squared + " = 40" + squared + " + 30" + squared, "2500 = 1600 + 900",
+        {30, 40, "50.00" + squared + " = 40" + squared + " + 30" + squared, "2500 = 1600 + 900",
          "2500"},
         {12.65f, 17.55f, "21.63" + squared + " \u2248 17.55" + squared + " + 12.65" + squared,
          "468.025 = 308.0025 + 160.0225", "468.025"},
@@ -94,12 +97,23 @@ TEST_F(QuizTest, ATallTriangleKeepsItsApexInsideThePicture) {
     }
 }
 
-// Every text of the right-triangle figure lies wholly inside the picture, and no side label or
-// angle sign is drawn over another text.
+// Every text of the right-triangle figure lies wholly inside the picture, no side label or angle
+// sign is drawn over another text, and "hypotenuse" meets none of the three sides (its last "e"
+// once touched the upright of a tall triangle, and its own side struck through it).
 void ExpectLabelsWholeAndApart(PictureBox& picture) {
     CurrentPicture = &picture;
     const QRectF inside(picture.rect());
-    const std::vector<DrawRecord> texts = DrawingRecord(picture).textItems();
+    const DrawingRecord figure(picture);
+    const QRectF hypotenuseLabel = TextPlace(figure.text("hypotenuse"));
+    const std::vector<DrawRecord> sides = figure.of(DrawKind::Line);
+    ASSERT_GE(sides.size(), 3u);
+    for (std::size_t side = 0; side < 3; ++side) {
+        EXPECT_FALSE(LineCrosses(QLineF(sides[side].from, sides[side].to), hypotenuseLabel))
+            << "side " << side << " meets \"hypotenuse\" at " << hypotenuseLabel.left() << ", "
+            << hypotenuseLabel.top() << " to " << hypotenuseLabel.right() << ", "
+            << hypotenuseLabel.bottom();
+    }
+    const std::vector<DrawRecord> texts = figure.textItems();
     ASSERT_GE(texts.size(), 5u);
     for (const DrawRecord& text : texts) {
         const QRectF place = TextPlace(text);
@@ -115,15 +129,18 @@ void ExpectLabelsWholeAndApart(PictureBox& picture) {
     }
 }
 
-// The three questions over many draws, and the flattest and tallest triangles their values give.
+// The three questions over many draws, the flattest and tallest triangles their values give, and
+// two tall ones whose label once touched the upright.
 TEST_F(QuizTest, RightTriangleLabelsStayWholeAndApart) {
     const std::vector<std::pair<int, std::vector<std::pair<float, float>>>> extremes = {
         {AssessmentMaths::PythagorasNumber, {{25, 12.5f}, {35, 52.49f}}},
         {AssessmentMaths::PythagorasNumber, {{25, 37.49f}, {35, 17.5f}}},
+        {AssessmentMaths::PythagorasNumber, {{25, 32.99f}, {35, 20.95f}}},
         {AssessmentMaths::SineAngleNumber, {{25, 12.5f}, {50, 74.99f}}},
         {AssessmentMaths::SineAngleNumber, {{25, 37.48f}, {50, 37.49f}}},
         {AssessmentMaths::CosAdjacentNumber, {{100, 149.99f}, {45, 22.5f}}},
         {AssessmentMaths::CosAdjacentNumber, {{100, 149.99f}, {45, 67.49f}}},
+        {AssessmentMaths::CosAdjacentNumber, {{100, 93.88f}, {45, 61.91f}}},
     };
     for (const auto& [question, values] : extremes) {
         SCOPED_TRACE(question);

@@ -25,8 +25,10 @@
 // A page that draws random values is read from many seeds at its defaults, and after each click of
 // an action button that draws it anew. Each question of the quiz, its picture and its working, is
 // read the same way from many seeds: its choice marked correct is an answer its working states or
-// works out at the choice's places, and its four choices are written alike (one unit, exponent
-// form in all or none, one count of decimals), so that none can be told by its look.
+// works out at the choice's places, and one the working writes as the choice does, with its
+// places; its four choices are written alike (one unit, exponent form in all or none, one count of
+// decimals), so that none can be told by its look. The index question's choice is the quotient of
+// the powers its text states, and its last row follows from the row above it.
 
 #include "frame/TopicWindow.h"
 #include "platform/PictureBox.h"
@@ -345,8 +347,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WorkedLinesSweep, EveryWindowPlace(), Wind
 
 // Each question of the quiz, set from many seeds: its picture and its working are held to what a
 // topic page is held to, the values the question gives (its text) standing for themselves, the
-// choice marked correct is an answer the working states or works out at the choice's places, and
-// the four choices are written alike.
+// choice marked correct is an answer the working states or works out at the choice's places and
+// writes as the choice does, and the four choices are written alike.
 class QuizLinesSweep : public WindowTest, public testing::WithParamInterface<int> {
 protected:
     void checkQuestion(AssessmentMaths& quiz, std::uint32_t seed);
@@ -480,22 +482,126 @@ std::vector<std::pair<QString, std::string>> GivenLengthsShownRounded(const QStr
     return faults;
 }
 
+// A value without its sign.
+statements::Value Magnitude(statements::Value value) {
+    value.numerator = value.numerator < 0 ? -value.numerator : value.numerator;
+    value.approximate = std::fabs(value.approximate);
+    return value;
+}
+
+// Whether the working states the correct choice as the choice writes it: its number with the
+// choice's places, in the choice's unit or in none (in any where the choice has none), and its
+// last result, where that is the choice's value, in that form too: never "x = 68/34 = 2" beside
+// "2.00", nor "= 3445cm²" beside "3445.00cm²".
+bool StatesChoiceAsWritten(const QStringList& working, const QString& choice) {
+    namespace st = statements;
+    const std::optional<st::ShownResult> shown = st::LeadingResult(choice.trimmed());
+    if (!shown) {
+        return true; // the word for an answer that does not exist or fit
+    }
+    const auto isChoiceValue = [&](const st::Token& number) {
+        const bool inUnit =
+            shown->unit.isEmpty() || number.unit.isEmpty() || number.unit == shown->unit;
+        return inUnit && st::SameValue(Magnitude(*number.value), Magnitude(shown->value));
+    };
+    bool stated = false;
+    std::optional<st::Token> lastResult;
+    for (const QString& line : working) {
+        bool afterEquals = false;
+        for (const st::Token& token : st::Tokens(line)) {
+            const bool number = token.kind == st::TokenKind::Number && token.value;
+            if (number && afterEquals) {
+                lastResult = token;
+            }
+            stated = stated || (number && isChoiceValue(token) && token.places == shown->places);
+            // A result is the number after "=" or "≈", a bracket or a sign between.
+            afterEquals = token.kind == st::TokenKind::Word
+                              ? token.word == u"=" || token.word == u"\u2248"
+                              : afterEquals && (token.kind == st::TokenKind::Open ||
+                                                token.kind == st::TokenKind::Sign);
+        }
+    }
+    return stated &&
+           !(lastResult && isChoiceValue(*lastResult) && lastResult->places != shown->places);
+}
+
+// The quotient of powers the index question states in its text ("n1 = 13.89 index = 6, ..."):
+// (n1^i1 × n2^i2) ÷ (n3^i3 ÷ n4^i4), in long double from the decimals shown.
+long double StatedIndexQuotient(const QString& question) {
+    static const QRegularExpression Power(QStringLiteral(R"(n(\d) = ([\d.]+) index = (\d+))"));
+    std::array<long double, 4> powers{};
+    for (const QRegularExpressionMatch& match : Power.globalMatch(question)) {
+        const long double base = std::strtold(match.captured(2).toLatin1().constData(), nullptr);
+        long double power = 1;
+        for (int factor = match.captured(3).toInt(); factor > 0; --factor) {
+            power *= base;
+        }
+        powers.at(match.captured(1).toInt() - 1) = power;
+    }
+    return powers[0] * powers[1] / (powers[2] / powers[3]);
+}
+
+// The index question: its correct choice is the quotient of the powers its text states, at the
+// choice's places, and its last row follows from the product over the quotient above it as
+// shown: at the row's places after "=", and after "≈", where fifteen figures of each number cannot
+// give it, within the answer's fifteenth figure (less than a unit of its fourteenth away); never
+// "≈ 2980718453.81 / 1" for a quotient of 1.000158.
+void CheckIndexWorking(const QString& question, const QStringList& rows, const QString& choice,
+                       const std::function<void(const QString&, const std::string&)>& report) {
+    namespace st = statements;
+    const long double quotient = StatedIndexQuotient(question);
+    const std::optional<st::ShownResult> shown = st::LeadingResult(choice);
+    if (!shown || std::fabs(quotient - shown->value.asLongDouble()) >
+                      std::pow(10.0L, -shown->places) / 2 + std::fabs(quotient) * 1e-17L) {
+        report(choice, "is marked correct, and the powers the question states give " +
+                           QString::number(double(quotient), 'g', 17).toStdString());
+    }
+    static const QRegularExpression Fraction(
+        QStringLiteral(R"(^\s*[=\x{2248}]\s*\(\(([\d.]+)\)/\(([\d.]+)\)\)\s*$)"));
+    for (qsizetype row = 0; row + 1 < rows.size(); ++row) {
+        const QRegularExpressionMatch fraction = Fraction.match(rows[row]);
+        if (!fraction.hasMatch()) {
+            continue;
+        }
+        const QString last = rows[row + 1].trimmed();
+        const std::optional<st::Value> worked =
+            st::Divide(*st::DecimalOf(fraction.captured(1)), *st::DecimalOf(fraction.captured(2)));
+        const std::optional<st::ShownResult> result = st::LeadingResult(last.mid(1));
+        const long double fourteenthFigure =
+            std::pow(10.0L, std::floor(std::log10(std::fabs(quotient))) - 13);
+        const bool follows = worked && result &&
+                             (last.startsWith(u'=') ? st::RoundsTo(*worked, *result)
+                                                    : std::fabs(worked->asLongDouble() - quotient) <
+                                                          fourteenthFigure);
+        if (!follows) {
+            report(rows[row] + " | " + last, "does not follow from the row above as shown");
+        }
+    }
+}
+
 void QuizLinesSweep::checkQuestion(AssessmentMaths& quiz, std::uint32_t seed) {
     const auto report = [&](const QString& line, const std::string& what) {
         this->report(seed, line, what);
     };
     CheckLines({quiz.Picture1(), quiz.Calcbox()}, {quiz.Label1()->text()}, checked_, report);
     const QStringList given = JoinedRows(*quiz.Picture1()) << quiz.Label1()->text();
-    for (const auto& [line, fault] :
-         GivenLengthsShownRounded(given, JoinedRowsReadingFractions(*quiz.Calcbox()))) {
+    const QStringList working = JoinedRowsReadingFractions(*quiz.Calcbox());
+    for (const auto& [line, fault] : GivenLengthsShownRounded(given, working)) {
         report(line, fault);
     }
     const QString choice = CorrectChoice(quiz);
-    if (!statements::StatesResult(JoinedRowsReadingFractions(*quiz.Calcbox()), choice)) {
+    if (!statements::StatesResult(working, choice)) {
         report(choice, "is marked correct, and the working states no such answer at its places");
     }
     if (!WrittenAlike(quiz)) {
         report(ChoicesText(quiz), "are the choices, written in more than one form");
+    }
+    if (!StatesChoiceAsWritten(working, choice)) {
+        report(choice,
+               "is marked correct, and the working writes it in another form or not at all");
+    }
+    if (GetParam() == AssessmentMaths::IndexNumbersNumber) {
+        CheckIndexWorking(quiz.Label1()->text(), working, choice, report);
     }
 }
 
