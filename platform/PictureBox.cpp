@@ -865,6 +865,12 @@ double PictureBox::textInkTop(const QString& text) const {
     return pixels / pixelsPerUnitY();
 }
 
+double PictureBox::textInkBottom(const QString& text) const {
+    const QFontMetricsF metrics(PixelFont(font_, 1));
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return ink.isEmpty() ? 0 : (metrics.ascent() + ink.bottom()) / pixelsPerUnitY();
+}
+
 double PictureBox::textInkEnd(const QString& text) const {
     const QFontMetricsF metrics(PixelFont(font_, 1));
     return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right()) /

@@ -203,6 +203,8 @@ public:
     // How far below a text's top its ink starts in the font: the line height for a text without
     // ink.
     double textInkTop(const QString& text) const;
+    // How far below a text's top its ink ends in the font: 0 for a text without ink.
+    double textInkBottom(const QString& text) const;
     // How far right of a text's start its ink ends in the font: its width, or further where its
     // last letter overhangs it (a raised "²").
     double textInkEnd(const QString& text) const;

@@ -8,6 +8,7 @@
 #include "toolkit/ValueLabel.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace quorinth {
@@ -26,15 +27,31 @@ QString MessageOpening(std::int16_t mode) {
     }
 }
 
+// Tests the value as compared (the number it stands for) against the limit; a failing value is
+// stored back in its own type.
 template <typename Number, typename Store>
-void CheckNumber(Number& value, double limit, std::int16_t mode, Store store) {
-    const std::optional<double> clamped = ClampToRange(static_cast<double>(value), limit, mode);
+void CheckNumber(Number& value, double compared, double limit, std::int16_t mode, Store store) {
+    const std::optional<double> clamped = ClampToRange(compared, limit, mode);
     if (!clamped) {
         return;
     }
     IgnoreValueChange = True;
     value = store(*clamped);
     ReportClampedValue(static_cast<double>(value), mode);
+}
+
+template <typename Number, typename Store>
+void CheckNumber(Number& value, double limit, std::int16_t mode, Store store) {
+    CheckNumber(value, static_cast<double>(value), limit, mode, store);
+}
+
+// A limit as the decimal it was typed as: a limit that is a single (another typed value, or one
+// worked exactly from it, such as its half) as the decimal the single stands for, any other as
+// it is.
+double LimitAsTyped(double limit) {
+    const bool single = std::abs(limit) <= std::numeric_limits<float>::max() &&
+                        static_cast<double>(static_cast<float>(limit)) == limit;
+    return single ? DecimalValue(static_cast<float>(limit)) : limit;
 }
 
 } // namespace
@@ -93,8 +110,11 @@ void CheckInputRange(double& value, double limit, std::int16_t mode) {
     CheckNumber(value, limit, mode, [](double clamped) { return clamped; });
 }
 
+// The single is compared as the decimal typed, so that a page's own largest value passes its
+// limit: a typed 6.28, held as 6.2800002, is not above the limit 6.28.
 void CheckInputRange(float& value, double limit, std::int16_t mode) {
-    CheckNumber(value, limit, mode, [](double clamped) { return static_cast<float>(clamped); });
+    CheckNumber(value, DecimalValue(value), LimitAsTyped(limit), mode,
+                [](double clamped) { return static_cast<float>(clamped); });
 }
 
 void CheckInputRange(std::int16_t& value, double limit, std::int16_t mode) {

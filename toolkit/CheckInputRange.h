@@ -43,7 +43,9 @@ void ReportClampedValue(std::int16_t mode, const QString& text);
 // whole angle of 44 typed as 44.5), without the label taking it for a typed value.
 void ShowStoredValue(const QString& shown);
 // Checks a numeric variable, storing a clamped value back in its own type (a whole-number type
-// rounds half to even and fails on overflow).
+// rounds half to even and fails on overflow). A single is compared as the decimal it was typed
+// as (DecimalValue), with a limit that is itself a single taken the same way, so a typed 6.28
+// meets the limit 6.28 although the single holds 6.2800002.
 void CheckInputRange(double& value, double limit, std::int16_t mode);
 void CheckInputRange(float& value, double limit, std::int16_t mode);
 void CheckInputRange(std::int16_t& value, double limit, std::int16_t mode);

@@ -41,23 +41,41 @@ std::int16_t FractionGap(std::int16_t size) {
 // A fraction below the usual text size is small: its denominator's figures start so near the top
 // of their line that the bar in its usual place would run through them. Its bar keeps at least
 // BarClearance picture units above the tops of the figures: with the bar's own half unit, a gap
-// of a unit shows between them.
+// of a unit shows between them. A fraction of the usual size keeps its bar in its place while the
+// bar's half unit stays off the figures, which at the largest scales it no longer does.
 constexpr std::int16_t SmallSize = 10;
 constexpr double BarClearance = 1.5;
+constexpr double BarHalfWidth = 0.5;
 
-// The bar's y: 1 unit below the denominator's top, or, over a small denominator, as much higher as
-// it must to clear the tops of the figures (brackets may rise higher, as they do in handwriting).
-// Measures in the font SetTextFont left.
+// The bar's y: 1 unit below the denominator's top, or, over a small denominator or one whose
+// figures it would touch, as much higher as it must to clear the tops of the figures (brackets may
+// rise higher, as they do in handwriting). Measures in the font SetTextFont left.
 float BarY(std::int16_t size, std::int16_t denominatorTop) {
     const auto usual = float(denominatorTop + 1);
-    if (size >= SmallSize) {
+    // The text routines round a text's top to a whole picture unit.
+    const double figuresTop = RoundHalfEven(denominatorTop * DrawStretchY) +
+                              CurrentSurface().textInkTop(QStringLiteral("0123456789"));
+    if (size >= SmallSize && usual * DrawStretchY + BarHalfWidth < figuresTop) {
         return usual;
     }
-    const double figuresTop = CurrentSurface().textInkTop(QStringLiteral("0123456789"));
+    return std::min(usual, float((figuresTop - BarClearance) / DrawStretchY));
+}
+
+// The numerator's top: 2 × gap picture units above the denominator's, whatever the stretch, or,
+// where its ink would then reach down to the bar, as much higher as keeps it BarClearance picture
+// units above the bar. That happens to a small fraction at a large scale, whose gap shrinks while
+// its text grows: a size-6 "1" over a denominator that wraps on, at level 3. Measures in the font
+// SetTextFont left.
+std::int16_t NumeratorTop(const QString& numerator, std::int16_t gap, std::int16_t denominatorTop,
+                          float barY) {
+    const double inkBottom = CurrentSurface().textInkBottom(StripBlanks(numerator));
+    const double lowestInk = barY * DrawStretchY - BarClearance;
+    int top = ToInt16(denominatorTop - 2.0 * gap / DrawStretchY);
     // The text routines round a text's top to a whole picture unit.
-    const double highest =
-        (RoundHalfEven(denominatorTop * DrawStretchY) + figuresTop - BarClearance) / DrawStretchY;
-    return std::min(usual, float(highest));
+    while (RoundHalfEven(top * DrawStretchY) + inkBottom > lowestInk) {
+        --top;
+    }
+    return ToInt16(top);
 }
 
 QString LabelText(const QString& label, std::int16_t equals) {
@@ -153,14 +171,12 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
     const std::int16_t gap = FractionGap(size);
     const std::int16_t denominatorTop = ToInt16(y + gap - 2);
     const float barY = BarY(size, denominatorTop);
+    const std::int16_t numeratorTop = NumeratorTop(numerator, gap, denominatorTop, barY);
 
     const std::int16_t labelWidth =
         PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
     const std::int16_t barX = ToInt16(x + labelWidth + gap);
     DrawBar(barX, barY, stack.wider, colour);
-    // The numerator's top lies 2 × gap picture units above the denominator's, whatever the
-    // stretch.
-    const std::int16_t numeratorTop = ToInt16(denominatorTop - 2.0 * gap / DrawStretchY);
     PrintPiece(ToInt16(barX + stack.numeratorIndent), numeratorTop, numerator, colour, size,
                weight);
     PrintPiece(ToInt16(barX + stack.denominatorIndent), denominatorTop, denominator, colour, size,

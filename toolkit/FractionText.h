@@ -22,9 +22,11 @@ namespace quorinth {
 
 // The label by PrintSubSup, then the fraction f units further right, f = size − EnlargeLevel / 2
 // (rounded); its bar lies at y + f − 1, or, in a size below 10, whose denominator's figures start
-// nearer the top of their line, as much higher as it must to run clear above them. Hands back in
-// bold, and leaves as the current x, the end of the formula: x + label width + f + the wider of
-// numerator and denominator.
+// nearer the top of their line, or where it would touch them (the largest scales), as much higher
+// as it must to run clear above them. The numerator stands 2f picture units above the denominator,
+// or higher where its ink would reach down to the bar (a small fraction at a large scale), so that
+// the bar runs clear below it. Hands back in bold, and leaves as the current x, the end of the
+// formula: x + label width + f + the wider of numerator and denominator.
 void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                    std::int32_t colour, std::int16_t equals, const QString& numerator,
                    const QString& denominator, std::int16_t& bold);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -100,6 +101,48 @@ TEST_F(FractionTest, TheBarOfASmallFractionRunsClearAboveTheDenominatorsFigures)
                     ruler.setFontBold(text.bold);
                     EXPECT_GE(text.from.y() + ruler.textInkTop(denominator) - barY, 1.5 - 1e-9);
                     EXPECT_LE(std::abs(text.from.y() - barY), 3);
+                }
+            }
+        }
+    }
+}
+
+// At every scale the bar runs between the parts' ink, a unit's gap showing on either side: a
+// small fraction's gap shrinks with the level while its text grows, and its numerator rises clear
+// of the bar (at level 3 a size-6 "1" over a denominator that wraps on had the bar through its
+// foot). Long parts, above or below, are checked alike.
+TEST_F(FractionTest, TheBarRunsBetweenTheNumeratorsInkAndTheDenominatorsAtEveryScale) {
+    const QString factors = "0.0007 " + QString(QChar(0x00D7)) + " 0.0007";
+    const std::pair<QString, QString> parts[] = {{"1", factors}, {factors, "1"}, {"(y)", "9"}};
+    double scale = 1;
+    for (const float level : {0.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f}) {
+        // The picture of a topic window at the level: one step wider and taller for each level.
+        for (PictureBox* surface : {&picture, &ruler}) {
+            surface->resize(int(std::lround(701 * scale)), int(std::lround(405 * scale)));
+            surface->setScale(701, 405);
+        }
+        scale *= 1.2;
+        EnlargeLevel = level;
+        for (const float stretch : {1.0f, 1.28f}) {
+            for (const std::int16_t size : {6, 8, 10}) {
+                for (const auto& [numerator, denominator] : parts) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "level " << level << ", stretch " << stretch << ", size "
+                                 << size << ", " << numerator.toStdString() << " over "
+                                 << denominator.toStdString());
+                    DrawStretchY = stretch;
+                    picture.cls();
+                    std::int16_t bold = True;
+                    PrintFraction(100, 100, size, "", 0, False, numerator, denominator, bold);
+
+                    const double barY = records(DrawKind::Line).at(0).from.y();
+                    const DrawRecord top = textRecord(numerator);
+                    const DrawRecord bottom = textRecord(denominator);
+                    ruler.setFontName(top.fontName);
+                    ruler.setFontSize(top.fontSize);
+                    ruler.setFontBold(top.bold);
+                    EXPECT_LE(top.from.y() + ruler.textInkBottom(numerator), barY - 1.5 + 1e-9);
+                    EXPECT_GT(bottom.from.y() + ruler.textInkTop(denominator), barY + 0.5);
                 }
             }
         }

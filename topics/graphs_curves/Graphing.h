@@ -117,7 +117,9 @@ private:
         std::function<double(double x)> y;
     };
     // Fills the chart with one row for each whole x from -XRange to XRange, labelled with x, and
-    // one series per line; a y beyond single precision leaves a gap.
+    // one series per line, each y as the double it is worked in (a single would draw a line at a
+    // large c and a small m as steps); a y beyond the single range, which the working reads as
+    // "too large", leaves a gap.
     void FillLinesChart(const QString& title, const std::vector<ChartLine>& lines);
     // One row of the working table of the quadratic pages: its heading, colour and term of x.
     struct TableRow {

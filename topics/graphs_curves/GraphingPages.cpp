@@ -490,8 +490,8 @@ void Graphing::FillLinesChart(const QString& title, const std::vector<ChartLine>
     for (int x = -XRange; x <= XRange; ++x) {
         ChartRow row{QVariant(), ListingText(float(x))};
         for (const ChartLine& line : lines) {
-            const std::optional<float> y = Worked(line.y(x)).value;
-            row.push_back(y ? QVariant(*y) : QVariant());
+            const WorkedValue y = Worked(line.y(x));
+            row.push_back(y.value ? QVariant(y.exact) : QVariant());
         }
         table.push_back(std::move(row));
     }

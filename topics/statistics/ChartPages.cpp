@@ -190,8 +190,9 @@ void DataAnalysis::fillChartWindow(const QStringList& rowLabels, const ChartSeri
 
     ChartTable table;
     for (int row = 0; row < rowLabels.size(); ++row) {
+        // Each value as the decimal its single stands for: 0.45, not 0.449999988.
         const auto at = [row](const std::vector<float>& values) {
-            return row < int(values.size()) ? QVariant(double(values[row])) : QVariant();
+            return row < int(values.size()) ? QVariant(DecimalValue(values[row])) : QVariant();
         };
         table.push_back({QVariant(), rowLabels[row], at(first.values), at(second.values)});
     }

@@ -432,6 +432,22 @@ TEST_F(GraphingTest, StraightLineChartsMxPlusCTitledByTheSignOfM) {
     EXPECT_TRUE(working().has("y = ((-0.50)" + Times + "x) + (-4)"));
 }
 
+// A line at a large c and a small m is straight: every y is charted as the double worked, where
+// singles would give neighbouring x the same y (69999.9296875 twice) and draw steps.
+TEST_F(GraphingTest, AStraightLineAtALargeCAndASmallMRisesAtEveryX) {
+    openPageWith(Graphing::StraightLinePage, {{0, "0.0007"}, {1, "70000"}});
+    std::optional<double> before;
+    for (int x = -100; x <= 100; ++x) {
+        const std::optional<double> y = chart().value(1, chartRow(x));
+        ASSERT_TRUE(y) << x;
+        EXPECT_DOUBLE_EQ(*y, 0.0007 * x + 70000) << x;
+        if (before) {
+            EXPECT_GT(*y, *before) << x;
+        }
+        before = y;
+    }
+}
+
 TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
     struct Case {
         int page;
@@ -505,7 +521,7 @@ TEST_F(GraphingTest, QuadraticTablesListThirteenPositiveXRoundedDown) {
         }
     }
     EXPECT_EQ(chart().rowCount(), 51);
-    EXPECT_EQ(seriesAt(1, {-1, 0, 2}), (std::vector<std::optional<double>>{-6.8f, -4, 20.8f}));
+    EXPECT_EQ(seriesAt(1, {-1, 0, 2}), (std::vector<std::optional<double>>{-6.8, -4, 20.8}));
 }
 
 TEST_F(GraphingTest, TheSignOfAChoosesTheQuadraticTitle) {
@@ -525,7 +541,7 @@ TEST_F(GraphingTest, TheSignOfAChoosesTheQuadraticTitle) {
 TEST_F(GraphingTest, ValuesBeyondSinglePrecisionLeaveGapsAndReadTooLarge) {
     openPage(Graphing::QuadraticPage);
     storeValue(0, 3e38);
-    EXPECT_EQ(seriesAt(1, {0, 1, 2}), (std::vector<std::optional<double>>{0, 3e38f, std::nullopt}));
+    EXPECT_EQ(seriesAt(1, {0, 1, 2}), (std::vector<std::optional<double>>{0, 3e38, std::nullopt}));
     EXPECT_TRUE(working().textAt("too large", 30, 115));
     expectNoInvalidNumber();
 

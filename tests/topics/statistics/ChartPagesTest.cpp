@@ -109,6 +109,20 @@ TEST_F(ChartPagesTest, MovingAveragesOfFivePointsStandOnTheirMiddleWeeks) {
     EXPECT_EQ(CurrentForm, &window);
 }
 
+// The chart takes each week's data as the decimal the list shows (10.05, where the single holds
+// 10.0500002).
+TEST_F(ChartPagesTest, TheChartTakesTheWeeksDataAsListed) {
+    openPage(DataAnalysis::MovingAveragePage);
+    drawWeeks(20);
+    for (int week = 1; week <= 20; ++week) {
+        SCOPED_TRACE(week);
+        const std::vector<DrawRecord> row = picture().row(picture().rowY(12 * week + 20));
+        const auto listed = std::ranges::find(row, ColourFromNumber(1), &DrawRecord::colour);
+        ASSERT_NE(listed, row.end());
+        EXPECT_EQ(chart().value(1, week), listed->text.toDouble());
+    }
+}
+
 TEST_F(ChartPagesTest, AnEvenNumberOfPointsPutsAveragesOnWholeWeeks) {
     openPage(DataAnalysis::MovingAveragePage);
     enterValue(1, "6");
