@@ -87,7 +87,8 @@ struct BalanceSide {
     // What the pan of a side that has a value shows: the value to two decimals, with no more
     // figures than are right.
     QString panText() const { return ResultText(*value); }
-    // The result row's value: the plain text of the decimal worked, or the word for none.
+    // The result row's value: the plain text of the decimal worked (under 0.1 as its pan shows
+    // it, with three significant figures), or the word for none.
     QString resultText() const { return plainText; }
 
     std::optional<double> value;
@@ -733,8 +734,9 @@ void Algebra0::DrawLikeTerms() {
 }
 
 // N1 × a + N2 × (N3 × a + N4) = N5 + N6 × a solved for a in eight steps: left sides end at x 300,
-// right sides start at 305. The answer R / S is written by the plain conversion. With S = 0 no
-// side is divided by 0: 0 × a is 0 whatever a is, so every a is a solution (R = 0) or none.
+// right sides start at 305. The answer R / S is written as a plain number, under 0.1 with three
+// significant figures as every result is (PlainResultText). With S = 0 no side is divided by 0:
+// 0 × a is 0 whatever a is, so every a is a solution (R = 0) or none.
 void Algebra0::DrawComplexEquation() {
     setWorkingHeight(WorkingHeight);
     constexpr int Column = 300;

@@ -44,20 +44,37 @@ inline QString ResultText(double value, QString (*format)(double)) {
     return Worked(value).exactText(format);
 }
 
-// A worked result as a plain number, without brackets or rounding to two decimals: every figure
-// of its decimal where that ends in fewer than the fifteen figures a double holds right (13.35,
-// 1234.9425, 2962963.125), else (a decimal of fifteen figures may be one rounded there) rounded
-// half away from zero to seven significant figures, or to two decimals where the whole part has
-// more figures than that leaves room for, never more than fifteen figures (11.66667 for 70 / 6,
-// 17636684.14, 25402713966366.8). The exponent form only for a value of more than fifteen whole
-// figures (2.33333333333333E+15) and one below 0.0001 (1.234568E-05). No figure is taken
-// through a single. A value known not to end within its fifteen figures (a quotient that does not
-// terminate) is rounded so even where those figures end early: 0.666900030003000300… reads
-// 0.6669, never 0.666900030003.
+// Whether a result is one under 0.1 (and not 0), which every page writes with three significant
+// figures.
+inline bool IsUnderATenth(double value) {
+    constexpr double ThreeFiguresBelow = 0.1;
+    return value != 0 && std::fabs(value) < ThreeFiguresBelow;
+}
+
+// A result under 0.1 as every page writes one (FormatValueDouble: "0.0370", "0.00292", below
+// 0.0001 its listing form "1.234568E-05"), a negative one with a plain minus sign ("-0.0370").
+inline QString SmallResultText(double value) {
+    const QString magnitude = FormatValueDouble(std::fabs(value));
+    return value < 0 ? "-" + magnitude : magnitude;
+}
+
+// A worked result as a plain number, without brackets or rounding to two decimals: under 0.1 as
+// SmallResultText writes it; else every figure of its decimal where that ends in fewer than the
+// fifteen figures a double holds right (13.35, 1234.9425, 2962963.125), else (a decimal of fifteen
+// figures may be one rounded there) rounded half away from zero to seven significant figures, or
+// to two decimals where the whole part has more figures than that leaves room for, never more than
+// fifteen figures (11.66667 for 70 / 6, 17636684.14, 25402713966366.8). The exponent form only for
+// a value of more than fifteen whole figures (2.33333333333333E+15). No figure is taken through a
+// single. A value known not to end within its fifteen figures (a quotient that does not terminate)
+// is rounded so even where those figures end early: 0.666900030003000300… reads 0.6669, never
+// 0.666900030003.
 inline QString PlainResultText(double value, bool endsWithinItsFigures = true) {
     constexpr int DoubleFigures = 15;
     constexpr int ListedFigures = 7;
     constexpr int Decimals = 2;
+    if (IsUnderATenth(value)) {
+        return SmallResultText(value);
+    }
     const QString exact = ShortText(value);
     QString figures = exact.section(u'E', 0, 0).remove(u'-').remove(u'.');
     while (figures.startsWith(u'0')) {

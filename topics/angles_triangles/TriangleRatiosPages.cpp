@@ -72,12 +72,10 @@ const QString TablesNote = "From trigonometric tables or using calculator.";
 // The decimal places 90 less an angle is worked to: more than a typed value has, fewer than a
 // double's error reaches.
 constexpr int ComplementPlaces = 12;
-// The most decimal places the third angle's working shows the angle with.
-constexpr int MostThirdAnglePlaces = 8;
-// An angle under this is shown with three significant figures; 90 less it keeps every place of it,
-// which the decimals of a double hold up to this many.
+// An angle under this is shown with three significant figures.
 constexpr double SmallAngleBelow = 0.1;
-constexpr int MostFiguresOfThirdAngle = 13;
+// An angle of up to 90 degrees has at this many places the fifteen figures a double holds right.
+constexpr int MostAnglePlaces = 13;
 
 // The square of a side, worked in double precision from the decimal it stands for.
 double SquareOf(float side) {
@@ -317,6 +315,14 @@ QString AngleText(double degrees) {
     return FormatAngleDouble(degrees);
 }
 
+// The angle a ratio page works out from its sides, as AngleText writes it; but one the double
+// holds as 90 while the sides do not stand upright (an adjacent side of 1E-07 beside 700000000)
+// to two places, "90.00°", as an angle rounded to 90 is shown: a whole 90 would tell the student
+// that the triangle's third angle is 0.
+QString RatioAngleText(double degrees, bool upright) {
+    return degrees == 90 && !upright ? DecimalText(degrees, 2, 2) + DegreeSign : AngleText(degrees);
+}
+
 // A function's value as a table gives it: to seven significant figures, rounded from the decimal
 // it stands for, in the working's listing form (" .8660254", " 1").
 QString TableValue(double value) {
@@ -374,33 +380,43 @@ void PrintSide(int y, const QString& name, const QString& length, std::int32_t c
     RESUME_NEXT(PrintTextWidth(30, y, name + " = " + length, colour, 8, Bold));
 }
 
-// "Third angle = 180 - (ø + 90) = " and the third angle, worked from ø as the line shows it: to
-// two decimals, or to the places that give the third angle three figures under 0.1 (89.99847 for
-// 0.00153), up to MostThirdAnglePlaces; an angle under 0.1 with the three figures the page shows
-// it with, the third angle to all its places (4.77E-06 gives 89.99999523).
-QString ThirdAngleText(double angle) {
+// "Third angle = 180 - (ø + 90) = " and the third angle, so that the line holds as shown. An
+// angle ø under 0.1 keeps the three figures the page shows it with, and the third angle all its
+// places (4.77E-06 gives 89.99999523). Any other ø is shown as 90 less the third angle, which is
+// worked directly from the sides (third): 90 less ø in double loses the figures of a third angle
+// of 8.19E-11, which reads 0 from ø to eight places. The third angle is shown to two places, or
+// with three figures under 0.1, and ø to as many: "180 - (89.9999999999181 + 90) = 8.19E-11".
+// Where those places pass the fifteen figures a double holds of ø, ø is shown as the line above
+// shows it and the third angle, with its three figures, after "≈": it never reads 0 when it is
+// not.
+QString ThirdAngleText(double angle, double third) {
+    const QString opening = "Third angle = 180 - (";
     if (angle > 0 && angle < SmallAngleBelow) {
         QString angleText = AngleText(angle);
         angleText.chop(1); // its degree sign
         const ExactDecimal exactThird =
             ExactDecimal(90) - ExactDecimal::OfDecimal(ShownNumber(angleText));
-        const double third = exactThird.value();
+        const double thirdAsShown = exactThird.value();
         // Past the fifteen figures a double holds it is written rounded, as an approximation.
-        const bool held = (ExactDecimal::OfDecimal(third) - exactThird).isZero();
-        return "Third angle = 180 - (" + angleText + " + 90)" +
-               (held ? " = " + DecimalText(third, 0, MostFiguresOfThirdAngle)
-                     : " \u2248 " + FormatValueDouble(third));
+        const bool held = (ExactDecimal::OfDecimal(thirdAsShown) - exactThird).isZero();
+        return opening + angleText + " + 90)" +
+               (held ? " = " + DecimalText(thirdAsShown, 0, MostAnglePlaces)
+                     : " \u2248 " + FormatValueDouble(thirdAsShown));
     }
-    const double third = 90 - angle;
     int places = 2;
-    if (third > 0 && third < 0.1) {
-        places = std::min(MostThirdAnglePlaces, 2 - int(std::floor(std::log10(third))));
+    if (third > 0 && third < SmallAngleBelow) {
+        places = 2 - int(std::floor(std::log10(third)));
     }
-    const double shown = RoundedDecimal(angle, places);
-    const QString angleText =
-        IsWholeNumber(shown) ? FormatValueDouble(shown) : DecimalText(shown, 2, places);
-    return "Third angle = 180 - (" + angleText +
-           " + 90) = " + FormatValueDouble(RoundedDecimal(90 - shown, places));
+    const double shownThird = RoundedDecimal(third, places);
+    if (places > MostAnglePlaces) {
+        QString angleText = RatioAngleText(angle, false);
+        angleText.chop(1); // its degree sign
+        return opening + angleText + " + 90) \u2248 " + FormatValueDouble(shownThird);
+    }
+    const double shownAngle = RoundedDecimal(90 - shownThird, places);
+    const QString angleText = IsWholeNumber(shownAngle) ? FormatValueDouble(shownAngle)
+                                                        : DecimalText(shownAngle, 2, places);
+    return opening + angleText + " + 90) = " + FormatValueDouble(shownThird);
 }
 
 } // namespace
@@ -575,10 +591,11 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
         return;
     }
     // The inverse of the ratio as shown gives the angle as shown.
-    const QString angle = AngleText(*ratioAngle(design));
-    const QString ratio =
-        FiguresFor(DecimalValue(numerator) / DecimalValue(denominator), FormatValueDouble,
-                   [&](double written) { return AngleText(design.inverse(written)) == angle; });
+    const bool upright = Adjacent == 0;
+    const QString angle = RatioAngleText(*ratioAngle(design), upright);
+    const QString ratio = FiguresFor(
+        DecimalValue(numerator) / DecimalValue(denominator), FormatValueDouble,
+        [&](double written) { return RatioAngleText(design.inverse(written), upright) == angle; });
     RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + ratio));
     RESUME_NEXT(PrintWorking(10, 50, TablesNote));
     RESUME_NEXT(PrintSubSupText(10, 75, Angle + " = " + Inverse(function) + ratio + ")",
@@ -607,7 +624,7 @@ void TriangleRatios::drawRatioFigure(const RatioDesign& design,
         // The triangle stands up as one vertical side.
         drawUprightSide();
     }
-    printAngle(angle ? AngleText(*angle) : UndefinedResult, design.colour);
+    printAngle(angle ? RatioAngleText(*angle, Adjacent == 0) : UndefinedResult, design.colour);
     DrawRatioFormulas(design.colour, design.function, design.numerator, design.denominator,
                       design.showsRatio);
 }
@@ -676,8 +693,11 @@ void TriangleRatios::DrawTangentRatio() {
     RESUME_NEXT(PrintFractionAt(10, 50, 8, Angle + " = tansup(-1) (", WorkingColour, false,
                                 FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
     const double angle = *ratioAngle(tangent);
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + AngleText(angle)));
-    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(angle)));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + RatioAngleText(angle, false)));
+    // The third angle, the angle at the top, is the tangent's angle from the other side.
+    const double third =
+        Opposite == 0 ? 90 : InverseTangent(DecimalValue(Adjacent) / DecimalValue(Opposite));
+    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(angle, third)));
 }
 
 void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent) {
@@ -694,7 +714,7 @@ void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent) {
     RESUME_NEXT(PrintWorking(10, 50,
                              "No adjacent side: the sides stand upright, so " + Angle + " = " +
                                  AngleText(*angle).trimmed() + "."));
-    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(*angle)));
+    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(*angle, 0)));
 }
 
 float TriangleRatios::givenSide(const SideFindingDesign& design) const {

@@ -71,10 +71,11 @@ void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_
                          GridSquare * height / DrawStretchY, colour, box));
 }
 
-// A label from the point, moved just inside the picture where it would start or end past an edge
-// (a box near the grid's edge has its image beyond it), and a line lower or higher, or two, where
-// a text drawn before stands in its place (an axis' name, the label of a point nearby).
-void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
+// A label from the first of its own places (the next where that is taken), moved just inside the
+// picture where it would start or end past an edge (a box near the grid's edge has its image
+// beyond it), and a line lower or higher, or two, where a text drawn before stands in its place
+// (an axis' name, the label of a point nearby).
+void PrintAtFirstOf(const std::vector<QPointF>& owns, const QString& text, std::int32_t colour) {
     SkipFailure([&] {
         SetTextFont(8, NotBold);
         const PictureBox& surface = CurrentSurface();
@@ -82,13 +83,19 @@ void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
         const double right =
             std::floor(surface.scaleWidth() - surface.textWidth(text) - DrawOffsetX);
         const double bottom = std::floor(surface.scaleHeight() / DrawStretchY - line);
-        std::vector<QPointF> places = PlacesLinesAway(point, line, 2);
-        for (QPointF& place : places) {
-            place = QPointF(std::clamp(place.x(), double(-DrawOffsetX), right),
-                            std::clamp(place.y(), 0.0, bottom));
+        std::vector<QPointF> places;
+        for (const QPointF own : owns) {
+            for (const QPointF place : PlacesLinesAway(own, line, 2)) {
+                places.emplace_back(std::clamp(place.x(), double(-DrawOffsetX), right),
+                                    std::clamp(place.y(), 0.0, bottom));
+            }
         }
         PrintAtFirstClear(places, text, colour, NotBold);
     });
+}
+
+void PrintAt(QPointF point, const QString& text, std::int32_t colour) {
+    PrintAtFirstOf({point}, text, colour);
 }
 
 // PrintSubSup with the bold flag taken by value.
@@ -391,7 +398,9 @@ void SlopeTranslation::DrawCoordinates() {
     RESUME_NEXT(DrawLine(Dotted, point.x(), CentredOrigin.y(), 0, 0,
                          -GridSquare * CoordY1 / DrawStretchY, 1, ""));
     RESUME_NEXT(DrawSmallDot(RoundHalfEven(point.x()), RoundHalfEven(point.y()), 12));
-    PrintAt(point + QPointF(5, -10), x + "," + y, 12);
+    // The quadrant letters stand before the point's label, which takes the nearest place clear of
+    // them and of the values: near a corner of the grid it would run into, or under, the letter
+    // there. Right of the point where that is clear, else left of it.
     for (const auto& entry : {std::pair{"A", QPoint(450, 15)},
                               {"B", QPoint(130, 15)},
                               {"C", QPoint(130, 225)},
@@ -400,6 +409,13 @@ void SlopeTranslation::DrawCoordinates() {
         const auto& corner = std::get<1>(entry);
         RESUME_NEXT(PrintTextWidth(corner.x(), corner.y(), letter, 8, 12, Bold, Underlined));
     }
+    const QString label = x + "," + y;
+    SkipFailure([&] {
+        constexpr double LabelGap = 5;
+        const double width = MeasureText(label, 8, NotBold);
+        PrintAtFirstOf({point + QPointF(LabelGap, -10), point + QPointF(-LabelGap - width, -10)},
+                       label, 12);
+    });
     RESUME_NEXT(PrintTextWidth(
         20, 295, "Any location can be specified by just two positive or negative coordinates.", 12,
         8, Bold));

@@ -328,6 +328,13 @@ double WorkedPower(float base, int sum) {
     return sum < 0 ? ExactDecimal::Quotient(ExactDecimal(1), power) : power.value();
 }
 
+// A worked value as the value lines write it: its signed number text (" 2401", " .343"), or under
+// 0.1 with three significant figures as every page writes such a result ("0.00292", not
+// ".00291545189504373").
+QString ValueLineText(double value) {
+    return IsUnderATenth(value) ? SmallResultText(value) : ListingText(value);
+}
+
 // base to the power sum as a page's value line writes it, or "too large" past the double range.
 QString PowerValueText(float base, int sum) {
     const double decimal = DecimalValue(base);
@@ -335,7 +342,7 @@ QString PowerValueText(float base, int sum) {
     if (power == 0 && decimal != 0) {
         return TinyPowerText(decimal, sum);
     }
-    return std::isfinite(power) ? ListingText(WorkedPower(base, sum)) : TooLargeResult;
+    return std::isfinite(power) ? ValueLineText(WorkedPower(base, sum)) : TooLargeResult;
 }
 
 // The combined power of pages 2 and 3, written out and evaluated.
@@ -499,7 +506,7 @@ void PowersIndices::PowersOfNumbersub() {
                                     ListingText(CheckedPower(typedBase, factors)), Bold));
         RESUME_NEXT(PrintTextWidth(
             100, 180,
-            "Decimal = " + ListingText(CheckedDivide(1, CheckedPower(typedBase, factors))), 1, 10,
+            "Decimal = " + ValueLineText(CheckedDivide(1, CheckedPower(typedBase, factors))), 1, 10,
             Bold));
     } else if (index == 0) {
         RESUME_NEXT(PrintTextWidth(100, 100, " = 1", 2, 10, Bold));
@@ -544,12 +551,14 @@ void PowersIndices::FractionalIndicessub() {
     // The root's value worked in double, with seven figures like the page's other values (7 and 4
     // give 1.626577, 0.5 and 9 give 0.9258747); the root of index 1 is the base, with every figure
     // typed (123456790). A root of a higher index that ends has no more than five figures, which
-    // seven keep (0.0081 and 4 give 0.3).
+    // seven keep (0.0081 and 4 give 0.3). A root under 0.1 has three figures, as every page writes
+    // such a result (0.0007 and 2 give 0.0265).
     SkipFailure([&] {
         const double root = std::pow(DecimalValue(BaseNumber), CheckedDivide(1, index));
-        PrintTextWidth(150, 170,
-                       " = " + (index == 1 ? PlainResultText(root) : SevenFigureText(root)), 5, 10,
-                       Bold);
+        const QString rootText = index == 1            ? PlainResultText(root)
+                                 : IsUnderATenth(root) ? SmallResultText(root)
+                                                       : SevenFigureText(root);
+        PrintTextWidth(150, 170, " = " + rootText, 5, 10, Bold);
     });
 
     RESUME_NEXT(PrintTextWidth(20, 225, "Fractional index = root of number N.", 3, 8, Bold));

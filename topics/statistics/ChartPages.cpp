@@ -263,7 +263,10 @@ void DataAnalysis::MovingAveragesub() {
         std::clamp(RoundHalfEven(double((WeekCount - PointCount) * RandomFraction() + PointCount)),
                    double(points), double(weeks)));
     const auto shownWeek = [](int week) { return Shown(week); };
-    QString workedSum; // the working's statement of the example's sum
+    // The working's statement of the example's sum, in pieces a line may break between: each
+    // term after the first with the sign before it, so that a line the sum goes on to starts with
+    // its sign and none ends open.
+    QStringList workedSum{"Sum for week " + shownWeek(example) + " ="};
     if (example == points) {
         // The first window has no sum listed before it (week 0's data is not on the page): its
         // sum, of five weeks at least, is written from the weeks listed.
@@ -272,11 +275,10 @@ void DataAnalysis::MovingAveragesub() {
                                    NotBold));
         RESUME_NEXT(PrintTextWidth(exampleX, 145, "+ ... + Data wk. " + shownWeek(example), 6, Size,
                                    NotBold));
-        QStringList terms;
-        for (int week = 1; week <= points; ++week) {
-            terms << Shown(data[week]);
+        workedSum.back() += " " + Shown(data[1]);
+        for (int week = 2; week <= points; ++week) {
+            workedSum << "+ " + Shown(data[week]);
         }
-        workedSum = terms.join(" + ") + " = " + Shown(sums[example]);
     } else {
         RESUME_NEXT(PrintTextWidth(exampleX, 130,
                                    "Sum for week " + shownWeek(example) + " = Sum for wk." +
@@ -286,14 +288,16 @@ void DataAnalysis::MovingAveragesub() {
                                    "+ (Data wk. " + shownWeek(example) + " - Data wk. " +
                                        shownWeek(example - points) + ")",
                                    6, Size, NotBold));
-        workedSum = Shown(sums[example - 1]) + " + (" + Shown(data[example]) + " - " +
-                    Shown(data[example - points]) + ") = " + Shown(sums[example]);
+        workedSum.back() += " " + Shown(sums[example - 1]);
+        workedSum << "+ (" + Shown(data[example]) << "- " + Shown(data[example - points]) + ")";
     }
+    workedSum << "= " + Shown(sums[example]);
     RESUME_NEXT(PrintTextWidth(exampleX, 160, " = " + Shown(sums[example]), 6, Size, NotBold));
 
+    // A long sum (fifty weeks) goes on over further lines inside the working's width.
     beginWorking();
-    RESUME_NEXT(PrintTextWidth(10, 25, "Sum for week " + shownWeek(example) + " = " + workedSum,
-                               WorkingColour, Size, NotBold));
+    RESUME_NEXT(PrintFittedPieces(10, 25, workedSum, WorkingColour, Size, NotBold,
+                                  PictureTextLimit(), {.size = Size, .step = 15}));
 
     QStringList labels;
     for (int week = 0; week <= weeks; ++week) {

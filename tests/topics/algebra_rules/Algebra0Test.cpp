@@ -1458,6 +1458,16 @@ TEST_F(Algebra0Test, ResultsOnAnExactHalfRoundUp) {
     }
 }
 
+// A result under 0.1 keeps three significant figures, as on every other page, and the balance's
+// result row reads as its pan (both read 0.03703704, the pan 0.0370).
+TEST_F(Algebra0Test, ResultsUnderATenthKeepThreeFigures) {
+    expectTextsAfterTyping(Algebra0::ComplexEquationPage, {{4, "13"}, {5, "1"}}, {"0.0370"});
+    expectTextsAfterTyping(Algebra0::ComplexEquationPage, {{4, "11"}, {5, "1"}}, {"-0.0370"});
+    openBalance({{0, "1"}, {1, "0"}, {2, "1"}, {3, "27"}});
+    EXPECT_TRUE(drawing().textAt("Result = 0.0370", 50, 250));
+    EXPECT_EQ(PanTexts(drawing()), QStringList({"11.67", "0.0370"}));
+}
+
 // Long values are worked exactly and written with no more figures than are right: a pan wrote a
 // single's 2333333300000000, a step the single (-3000000000000000) for 23 - 3 × 10^15, the area
 // the single 925925.88m²; a single holds 150004.125 exactly and a sum of it is written whole (it

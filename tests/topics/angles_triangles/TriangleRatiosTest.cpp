@@ -836,6 +836,28 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         {TriangleRatios::TangentPage,
          {"0.0125", "150004.125"},
          {") = 4.77E-06" + Degree, "Third angle = 180 - (4.77E-06 + 90) = 89.99999523"}},
+        // A small third angle is worked from the sides and keeps three figures, the angle as many
+        // places, so that a right triangle never has an angle of 0 (once "180 - (90 + 90) = 0"
+        // for 8.19E-11, 5.7E-07 for 5.73E-07 and 6E-08 for 5.73E-08). Past the fifteen figures of
+        // the angle, the third angle is stated approximately from the angle as shown above.
+        {TriangleRatios::TangentPage,
+         {"7000000", "0.00001"},
+         {"Third angle = 180 - (89.9999999999181 + 90) = 8.19E-11"}},
+        {TriangleRatios::TangentPage,
+         {"70000", "0.0007"},
+         {"Third angle = 180 - (89.999999427 + 90) = 5.73E-07"}},
+        {TriangleRatios::TangentPage,
+         {"70000", "0.00007"},
+         {"Third angle = 180 - (89.9999999427 + 90) = 5.73E-08"}},
+        {TriangleRatios::TangentPage,
+         {"7000000", "0.0000001"},
+         {"Third angle = 180 - (90.00 + 90) \u2248 8.19E-13"}},
+        {TriangleRatios::TangentPage,
+         {"0.00001", "7000000"},
+         {") = 8.19E-11" + Degree, "Third angle = 180 - (8.19E-11 + 90) = 89.9999999999181"}},
+        // Nor is an angle that the double holds as 90 shown as a whole right angle while the
+        // sides do not stand upright (once " 90°").
+        {TriangleRatios::CosinePage, {"0.0000001", "700000000"}, {"= 90.00" + Degree}},
         // A cosine that is not 1 is not written as 1 (once "Cos (0.0125) = 1").
         {TriangleRatios::AdjacentByCosinePage, {"", "0.0125"}, {"Cos (0.0125) \u2248  1"}},
         {TriangleRatios::AdjacentByCosinePage, {"", "0"}, {"Cos (0) =  1"}},

@@ -10,7 +10,9 @@
 #include "toolkit/ToolbarAction.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace quorinth {
@@ -416,6 +418,41 @@ TEST_F(SlopeTranslationTest, CoordinatesPlaceTheDotInSquaresFromTheOrigin) {
     EXPECT_EQ(projections[0].to.x(), 396);
     EXPECT_NEAR(projections[1].to.y() - projections[1].from.y(), 72, 1e-3);
     EXPECT_TRUE(picture().find("A")->underline);
+}
+
+// The point's label keeps clear of the quadrant letters and the values wherever the point lies,
+// near each of the grid's corners, with the longest texts the page writes and at a larger scale
+// (at (11, -11) the "D" covered "-11)", at (11, 11) "11,11" ran into the "A").
+TEST_F(SlopeTranslationTest, TheCoordinatesLabelKeepsClearOfTheQuadrantLetters) {
+    const std::vector<QString> points[] = {
+        {"11", "-11"},         {"11", "11"},
+        {"-11", "11"},         {"-11", "-11"},
+        {"12", "12"},          {"12", "-12"},
+        {"10.5", "9.5"},       {"10", "-9.5"},
+        {"-12", "12"},         {"-0.1234567", "11.5"},
+        {"6.5123457", "9.5"},  {"11.7654321", "-11.1234567"},
+        {"-9.1234567", "-11"}, {"9.5123457", "7.5123457"},
+    };
+    for (const float level : {0.0f, 3.0f}) {
+        EnlargeLevel = level;
+        for (const std::vector<QString>& point : points) {
+            SCOPED_TRACE((point[0] + "," + point[1]).toStdString() + " at level " +
+                         std::to_string(int(level)));
+            openPage(SlopeTranslation::CoordinatesPage);
+            enterValues(point);
+            CurrentPicture = window.Picture1();
+            const std::vector<DrawRecord> texts = picture().textItems();
+            const auto label = std::find_if(texts.begin(), texts.end(), [](const DrawRecord& text) {
+                return text.text.contains(u',') && text.colour == ColourFromNumber(12);
+            });
+            ASSERT_NE(label, texts.end());
+            for (const DrawRecord& text : texts) {
+                if (&text != &*label) {
+                    EXPECT_TRUE(ItemsApart(*label, text));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SlopeTranslationTest, TheGridsSquaresAreTwelvePictureUnitsEachWay) {

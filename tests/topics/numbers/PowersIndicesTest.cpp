@@ -141,9 +141,10 @@ TEST_F(PowersIndicesTest, PowersPageWritesThePowerOutAndEvaluatesIt) {
         // Powers of the decimal typed: 2.675 squared is 7.155625, 0.45 cubed 0.091125 (the
         // single's powers read 7.15562474489212 and .0911249927580359).
         {{{0, "2.675"}, {1, "2"}}, {"= " + Factors("2.675", 2), "=  7.155625"}, {}},
-        {{{0, "0.45"}, {1, "3"}}, {"= " + Factors("0.45", 3), "=  .091125"}, {}},
+        // A value under 0.1 keeps three figures, as on every page (.091125 and .00291545189504373).
+        {{{0, "0.45"}, {1, "3"}}, {"= " + Factors("0.45", 3), "= 0.0911"}, {}},
         {{{1, "-3"}},
-         {"Index = (-3)", "As a simplified fraction. =", "Decimal =  .00291545189504373"},
+         {"Index = (-3)", "As a simplified fraction. =", "Decimal = 0.00292"},
          {"=  "}},
         // 0 to a negative power does not exist: no line divides 1 by 0.
         {{{0, "0"}, {1, "-2"}}, {"= undefined"}, {"Decimal = ", "As a simplified fraction."}},
@@ -181,7 +182,7 @@ TEST_F(PowersIndicesTest, PowersPagePlacesTheWorkingAndTheReciprocal) {
     enterValue(1, "-3");
     EXPECT_TRUE(picture().fraction("1", Factors("7", 3), 100, 10, 100));
     EXPECT_TRUE(picture().fraction("1", "343", 140, 10, 200));
-    EXPECT_TRUE(picture().textAt("Decimal =  .00291545189504373", 100, 180));
+    EXPECT_TRUE(picture().textAt("Decimal = 0.00292", 100, 180));
 
     // The base's label shows the base as the page writes it.
     enterValue(0, "2.5");
@@ -234,6 +235,8 @@ TEST_F(PowersIndicesTest, FractionalIndicesPageDrawsTheRootAndItsValue) {
         {{{0, "123456789"}, {1, "2"}}, "2", "= 11111.11"},
         {{{0, "0.5"}, {1, "9"}}, "9", "= 0.9258747"},
         {{{0, "999999999999999"}, {1, "2"}}, "2", "= 31622777"},
+        // Under 0.1 three figures, as on every page (0.02645751).
+        {{{0, "0.0007"}, {1, "2"}}, "2", "= 0.0265"},
     };
     for (const Case& entry : cases) {
         openPage(PowersIndices::FractionalIndicesPage);
@@ -286,13 +289,13 @@ TEST_F(PowersIndicesTest, IndexLawPagesCombineTheIndices) {
         {PowersIndices::MultiplyingPage,
          {{1, "-4"}, {2, "-2"}, {3, "-3"}},
          {"(-9)"},
-         "=  2.478093222249E-08"},
-        // A typed decimal's power worked exactly: 0.45 to the 12th is 6.8952523554931640625E-05,
-        // where the product in double read …317.
+         "= 2.478093E-08"},
+        // A typed decimal's power worked exactly and written as every page writes a value under
+        // 0.0001: 0.45 to the 12th is 6.8952523554931640625E-05 (once 6.89525235549316E-05).
         {PowersIndices::MultiplyingPage,
          {{0, "0.45"}, {1, "4"}, {2, "4"}, {3, "4"}},
          {"12"},
-         "=  6.89525235549316E-05"},
+         "= 6.895252E-05"},
         // 0 has no negative power, and dividing by 0 to a positive power divides by 0: the first
         // form says so, and no line works the power out.
         {PowersIndices::MultiplyingPage, {{0, "0"}, {1, "-9"}}, {"= undefined"}, ""},

@@ -272,12 +272,13 @@ TEST_F(PersonalFinanceTest, APartOfAPennyTypedIsRoundedOnceAndUsedThroughout) {
          {"Monthly Repayment = \u00A30.01",
           "Total of repayments = No. months " + Times + " repayment = \u00A30.03"},
          {"Total of repayments = 3 " + Times + " 0.01 = \u00A30.03"}},
+        // The interest on it, less than half a penny, keeps its figures (it read £0.00).
         {PersonalFinance::SimpleInterestPage,
          {{0, "0.0125"}},
          {0, "\u00A30.01"},
-         {"Amount Invested (Principal) = \u00A30.01", "= \u00A30.00",
+         {"Amount Invested (Principal) = \u00A30.01", "= \u00A30.0036",
           "End of year 8. = principal + simple interest = \u00A30.01"},
-         {"End of year 8. = 0.01 + 0 = \u00A30.01"}},
+         {"End of year 8. = 0.01 + 0.0036 = \u00A30.01"}},
         // A half penny is paid up: 0.125 is £0.13.
         {PersonalFinance::VatPage,
          {{0, "0.125"}, {1, "100"}},
@@ -297,6 +298,17 @@ TEST_F(PersonalFinanceTest, APartOfAPennyTypedIsRoundedOnceAndUsedThroughout) {
         expectDrawn(entry.picture);
         expectWorking(entry.working);
     }
+}
+
+// A pay of less than half a penny is some pay: its line keeps its "£" and its three figures, and
+// the total adds it as shown (it read a bare "0.00", the sign of no pay at all).
+TEST_F(PersonalFinanceTest, APayOfAPartOfAPennyIsNotShownAsNone) {
+    openPageWith(PersonalFinance::WagesPage, {{3, "0.35"}, {4, "0.0007"}});
+    expectDrawn({"Overtime at std. rate = standard overtime rate " + Times + " hours " + Times +
+                 " normal hourly rate = \u00A30.000368"});
+    expectWorking({"Overtime pay at standard rate = 1.50 " + Times + " 0.0007 " + Times +
+                       " \u00A30.35 = \u00A30.000368",
+                   "Total wage for week = 13.13 + 0.000368 + 3.50 = \u00A316.63"});
 }
 
 TEST_F(PersonalFinanceTest, TypedValuesAreWorkedAsTheyAreShown) {

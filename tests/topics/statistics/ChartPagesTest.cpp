@@ -154,6 +154,7 @@ TEST_F(ChartPagesTest, TheExampleSumIsWorkedFromWhatThePageLists) {
         {"50", "50", 0.3f, 50},
     };
     openPage(DataAnalysis::MovingAveragePage);
+    const double usualWidth = window.Calcbox()->scaleWidth();
     for (const Case& test : cases) {
         SCOPED_TRACE((test.weeks + " weeks, " + test.points + " points").toStdString());
         enterValue(0, test.weeks);
@@ -185,8 +186,17 @@ TEST_F(ChartPagesTest, TheExampleSumIsWorkedFromWhatThePageLists) {
             EXPECT_TRUE(picture().has("+ ... + Data wk. " + week));
         }
         EXPECT_TRUE(picture().has("= " + FormatValue(sum(k), 0)));
-        EXPECT_TRUE(working().has(expected))
-            << expected.toStdString() << " in " << working().texts().join(" | ").toStdString();
+        // A long sum goes on over further lines, each starting with its sign, inside the
+        // working's usual width and its height (fifty weeks on one line widened the working, and
+        // with it the calculations window, to the whole screen).
+        EXPECT_EQ(working().texts().join(" "), expected);
+        for (const QString& line : working().texts().mid(1)) {
+            EXPECT_TRUE(line.startsWith("+ ") || line.startsWith("= ")) << line.toStdString();
+        }
+        EXPECT_EQ(window.Calcbox()->scaleWidth(), usualWidth);
+        EXPECT_EQ(TextsEndingPast(*window.Calcbox(), usualWidth), std::vector<std::string>());
+        CurrentPicture = window.Calcbox();
+        EXPECT_GE(ItemNearestToEdge().room, 0);
     }
 }
 
