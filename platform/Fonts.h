@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QString>
+
 namespace quorinth {
 
-// Maps the typefaces the program's pages name to the free ones Debian installs: "Comic Sans MS"
-// to Comic Neue and "Arial" to Liberation Sans. Where those are missing Qt falls back to the
-// system font. Call once, after the application object exists.
+// The face the program ships in place of "Comic Sans MS": Comic Neue with its operators
+// (+ − × ÷ = ± ≈ ≤ ≥) redrawn about as large beside the figures as in Liberation Sans, so that a
+// student tells "÷" from "+" at the smallest size the pages draw. scripts/make-comic-face builds
+// it; every glyph keeps Comic Neue's advance width.
+inline const QString ComicStandInFamily = QStringLiteral("Quorinth Comic");
+
+// Maps the typefaces the program's pages name to the ones it draws with: "Comic Sans MS" to the
+// face above, loaded from the program's resources, and "Arial" to Liberation Sans. Where those
+// are missing Qt falls back to the system font. Call after the application object exists.
 void InstallFontSubstitutions();
 
 } // namespace quorinth

@@ -45,7 +45,8 @@ TEST(Printer, SendsTheComposedPageAsOneDocumentWithItsItemsInPlace) {
 
     const QByteArray pdf = contentsOf(capture.documents()[0].pdfPath);
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_TRUE(pdf.contains("ComicNeue")) << "the text is set in the stand-in for Comic Sans MS";
+    EXPECT_TRUE(pdf.contains("QuorinthComic"))
+        << "the text is set in the stand-in for Comic Sans MS";
     EXPECT_TRUE(pdf.contains("/Image"));
 }
 
