@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,28 @@ QSizeF inkSize(const QString& sign, const QFont& font) {
     const QRawFont face = QRawFont::fromFont(font);
     const QList<quint32> glyphs = face.glyphIndexesForString(sign);
     return glyphs.size() == 1 ? face.pathForGlyph(glyphs.front()).boundingRect().size() : QSizeF();
+}
+
+// The runs of dark pixels (half covered or more) down the column that holds the most ink.
+int inkRunsDownTheDarkestColumn(const QImage& image) {
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int darkest = 0;
+    int mostInk = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            ink += 255 - qGray(image.pixel(x, y));
+        }
+        if (ink > mostInk) {
+            mostInk = ink;
+            darkest = x;
+        }
+    }
+    int runs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        runs += dark(darkest, y) && (y == 0 || !dark(darkest, y - 1));
+    }
+    return runs;
 }
 
 // The share of the pixels inked in either image that only one of them inks.
@@ -87,16 +110,22 @@ TEST(Fonts, ComicOperatorsAreAsLargeAsTheFigures) {
     }
 }
 
-TEST(Fonts, ComicDivideSignIsToldFromPlusAtTheSmallSizes) {
+// "÷" is told from "+" by the gaps above and below its bar: down the column through its middle
+// the ink must break into the dot, the bar and the dot, where "+" is one stroke. "×" is told from
+// "+" by where its ink lies.
+TEST(Fonts, ComicDivideAndTimesAreToldFromPlusAtTheSmallSizes) {
     quorinth::InstallFontSubstitutions();
-    for (const double points : {7.0, 8.0, 9.0}) {
-        const QFont font = comicFont(points, false);
-        EXPECT_GE(inkDifference(drawn(QStringLiteral("÷"), font), drawn(QStringLiteral("+"), font)),
-                  0.3)
-            << points << " points";
-        EXPECT_GE(inkDifference(drawn(QStringLiteral("×"), font), drawn(QStringLiteral("+"), font)),
-                  0.3)
-            << points << " points";
+    for (const double points : {7.0, 8.0, 9.0, 10.0, 12.0}) {
+        // The pages draw 7 points for plain axis figures only; bold text starts at 8.
+        for (const bool bold : points < 8 ? std::vector{false} : std::vector{false, true}) {
+            const QFont font = comicFont(points, bold);
+            const QImage plus = drawn(QStringLiteral("+"), font);
+            EXPECT_EQ(inkRunsDownTheDarkestColumn(drawn(QStringLiteral("÷"), font)), 3)
+                << points << " points, bold " << bold;
+            EXPECT_EQ(inkRunsDownTheDarkestColumn(plus), 1) << points << " points, bold " << bold;
+            EXPECT_GE(inkDifference(drawn(QStringLiteral("×"), font), plus), 0.3)
+                << points << " points, bold " << bold;
+        }
     }
 }
 
