@@ -114,10 +114,11 @@ private:
     std::vector<ExactFraction> exactFrequencies() const;
     void drawTicks(float pitch) const;
     // The box plot above the cumulative polygon, its texts kept clear of the polygon's points and
-    // lines.
-    void drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative,
-                     const std::vector<QPointF>& polygon) const;
-    void drawCumulativeTable() const;
+    // lines and of the plot's marks; the lines of the five-number summary.
+    QStringList drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative,
+                            const std::vector<QPointF>& polygon) const;
+    // The table of cumulative frequencies over the polygon, on a backing of its own.
+    void drawCumulativeTable(const std::vector<QPointF>& polygon) const;
     std::int16_t rowLabelSize() const;
     double captionNumber(int column, int row) const;
     void showLastRowInList();

@@ -572,6 +572,21 @@ bool SegmentCrosses(const QPointF& from, const QPointF& to, const QRectF& box) {
     return enter <= leave;
 }
 
+// True where a line of the polygon or one of its dots (radius 3, at its point rounded to whole
+// units) meets the box.
+bool PolygonMeets(const std::vector<QPointF>& polygon, const QRectF& box) {
+    constexpr double DotRadius = 3;
+    const QRectF dotReach = box.adjusted(-DotRadius, -DotRadius, DotRadius, DotRadius);
+    for (std::size_t point = 0; point < polygon.size(); ++point) {
+        const QPointF dot(RoundHalfEven(polygon[point].x()), RoundHalfEven(polygon[point].y()));
+        if (dotReach.contains(dot) || (point + 1 < polygon.size() &&
+                                       SegmentCrosses(polygon[point], polygon[point + 1], box))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // How a box plot text stands on its x: its left edge there, centred on it, or its right edge there.
 enum class Anchor { LeftEdge, Centre, RightEdge };
 
@@ -587,11 +602,11 @@ struct PlotText {
 };
 
 // Places the box plot's texts one by one, each clear of the cumulative polygon (its line segments
-// and dots) and of the texts placed before it. A text stays where the plot puts it unless they
-// cover it there; then it takes the nearest clear place, in whole units, on its row or below it,
-// moving along the row only outward. A moved text also keeps clear of the plot's upright marks,
-// and stays between the polygon's axis (x 50) and x 570 and above the cumulative table's heading
-// (y 139). Where no such place is clear, the text keeps its own.
+// and dots), of the plot's upright marks and of the texts placed before it. A text stays where the
+// plot puts it unless they cover it there (a minimum mark close to the box runs through the lower
+// quartile's text); then it takes the nearest clear place, in whole units, on its row or below
+// it, moving along the row only outward, between the polygon's axis (x 50) and x 570 and above
+// the cumulative table's heading (y 139). Where no such place is clear, the text keeps its own.
 class PlotTextPlacer {
 public:
     PlotTextPlacer(const std::vector<QPointF>& polygon, std::vector<QLineF> marks)
@@ -604,7 +619,7 @@ public:
     QPoint place(const PlotText& text) {
         const QRectF own = box(text);
         QPoint offset(0, 0);
-        if (!clear(own, false)) {
+        if (!clear(own)) {
             offset = nearestClearOffset(own, text.outward).value_or(offset);
         }
         taken_.push_back(own.translated(offset));
@@ -613,7 +628,6 @@ public:
 
 private:
     static constexpr double Margin = 1; // kept around each text
-    static constexpr double DotRadius = 3;
     static constexpr double RoomLeft = AxisLeft;
     static constexpr double RoomRight = 570;
     static constexpr double RoomBottom = 139;
@@ -630,25 +644,16 @@ private:
         return QRectF(left, text.top, width, height_).adjusted(-Margin, -Margin, Margin, Margin);
     }
 
-    bool clear(const QRectF& box, bool moved) const {
+    bool clear(const QRectF& box) const {
         for (const QRectF& other : taken_) {
             if (box.intersects(other)) {
                 return false;
             }
         }
-        const QRectF dotReach = box.adjusted(-DotRadius, -DotRadius, DotRadius, DotRadius);
-        for (std::size_t point = 0; point < polygon_.size(); ++point) {
-            const QPointF dot(RoundHalfEven(polygon_[point].x()),
-                              RoundHalfEven(polygon_[point].y()));
-            if (dotReach.contains(dot) ||
-                (point + 1 < polygon_.size() &&
-                 SegmentCrosses(polygon_[point], polygon_[point + 1], box))) {
-                return false;
-            }
-        }
-        return !moved || std::none_of(marks_.begin(), marks_.end(), [&box](const QLineF& mark) {
-            return SegmentCrosses(mark.p1(), mark.p2(), box);
-        });
+        return !PolygonMeets(polygon_, box) &&
+               std::none_of(marks_.begin(), marks_.end(), [&box](const QLineF& mark) {
+                   return SegmentCrosses(mark.p1(), mark.p2(), box);
+               });
     }
 
     // The clear offset of least cost, a step down costing two along the row, so that a text keeps
@@ -669,7 +674,7 @@ private:
                         continue;
                     }
                     inRoom = true;
-                    if (clear(moved, true)) {
+                    if (clear(moved)) {
                         nearest = QPoint(way * along, down);
                         leastCost = along + 2 * down;
                         break;
@@ -688,6 +693,58 @@ private:
     std::vector<QRectF> taken_;
     double height_ = 0;
 };
+
+// A text of a block that the chart prints over its figure: its x (its left edge, or its right
+// edge where it is aligned right), its top, size and decoration.
+enum class Align { Left, Right };
+struct BackedText {
+    std::int16_t x;
+    std::int16_t top;
+    QString text;
+    std::int16_t size;
+    Align align = Align::Left;
+    std::int16_t decoration = NoDecoration;
+};
+
+// The texts printed over the polygon drawn before them, on one box of the picture's colour
+// (white) that holds their letters with three units to spare and stays inside the picture, so that
+// no line or dot of the polygon runs through them. Where the polygon passes under the box, a grey
+// frame shows the texts as a panel laid over it; elsewhere the box does not show.
+void PrintOnBacking(const std::vector<BackedText>& texts, const std::vector<QPointF>& polygon) {
+    constexpr std::int32_t PictureColour = 15;
+    constexpr std::int32_t FrameColour = 8;
+    constexpr double Spare = 3;
+    const PictureBox& surface = CurrentSurface();
+    QRectF letters;
+    for (const BackedText& text : texts) {
+        const double width = MeasureText(text.text, text.size, false);
+        const double left = text.align == Align::Right ? text.x - width : text.x;
+        letters |= QRectF(QPointF(left, text.top + surface.textInkTop(text.text)),
+                          QPointF(left + surface.textInkEnd(text.text),
+                                  text.top + surface.textInkBottom(text.text)));
+    }
+    if (letters.isEmpty()) {
+        return;
+    }
+    const QRectF backing =
+        letters.adjusted(-Spare, -Spare, Spare, Spare)
+            .intersected(QRectF(0, 0, surface.scaleWidth(), surface.scaleHeight()));
+    RESUME_NEXT(DrawLine(0, float(backing.left()), float(backing.top()), -1, float(backing.right()),
+                         float(backing.bottom()), PictureColour, "BF"));
+    if (PolygonMeets(polygon, backing)) {
+        RESUME_NEXT(DrawLine(0, float(backing.left()), float(backing.top()), -1,
+                             float(backing.right()), float(backing.bottom()), FrameColour, "B"));
+    }
+    for (const BackedText& text : texts) {
+        std::int16_t bold = False;
+        if (text.align == Align::Right) {
+            RESUME_NEXT(PrintRight(text.x, text.top, text.text, 0, text.size, bold));
+        } else {
+            RESUME_NEXT(
+                PrintText(text.x, text.top, text.text, 0, text.size, bold, text.decoration));
+        }
+    }
+}
 
 void PrintPlotText(const PlotText& text, const QPoint& at) {
     const auto x = ToInt16(at.x());
@@ -724,7 +781,7 @@ void StatsEditor::DrawCumulativeFrequency() {
     for (int row = 0; row <= LastRow; ++row) {
         points.emplace_back(AxisLeft + row * pitch, AxisY - float(cumulative[row]) * scale);
     }
-    drawBoxPlot(cumulative, points);
+    const QStringList summary = drawBoxPlot(cumulative, points);
 
     std::int16_t bold = True;
     RESUME_NEXT(PrintText(5, 2, "Cumulative Frequency", 0, 8, bold, NoDecoration));
@@ -747,17 +804,26 @@ void StatsEditor::DrawCumulativeFrequency() {
         RESUME_NEXT(DrawDot(float(RoundHalfEven(at.x())), float(RoundHalfEven(at.y())), 9));
     }
     RESUME_NEXT(PrintAxisTitle("Class range x1 to x2"));
-    drawCumulativeTable();
+    // The table and the summary over the polygon, each on a backing that the polygon runs under.
+    drawCumulativeTable(points);
+    std::vector<BackedText> summaryTexts;
+    for (int line = 0; line < int(summary.size()); ++line) {
+        if (!summary[line].isEmpty()) {
+            summaryTexts.push_back({460, std::int16_t(250 + 20 * line), summary[line], 8});
+        }
+    }
+    PrintOnBacking(summaryTexts, points);
 }
 
-// The box plot centred on the median at x 300, and the five-number summary beside the polygon.
-// A quartile item that does not exist (a total of 1 or 2) leaves its texts out and the box on x
-// 300. The whole plot, whiskers, box and texts, stays between x 50 and 570 (a unit of each kept
-// for the rounding of the texts' places): where it would reach beyond, its centre moves and its
-// scale shrinks only as much as needed. The polygon drawn under it passes through the plot's
-// rows; its texts keep clear of the polygon's points and lines (PlotTextPlacer).
-void StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative,
-                              const std::vector<QPointF>& polygon) const {
+// The box plot centred on the median at x 300; the lines of the five-number summary, one empty
+// where its item does not exist, for the caller to print beside the polygon. A quartile item that
+// does not exist (a total of 1 or 2) leaves its texts out and the box on x 300. The whole plot,
+// whiskers, box and texts, stays between x 50 and 570 (a unit of each kept for the rounding of the
+// texts' places): where it would reach beyond, its centre moves and its scale shrinks only as much
+// as needed. The polygon drawn under it passes through the plot's rows; its texts keep clear of the
+// polygon's points and lines (PlotTextPlacer).
+QStringList StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumulative,
+                                     const std::vector<QPointF>& polygon) const {
     std::array<double, RowCount + 1> lower{};
     for (int row = 0; row <= LastRow; ++row) {
         lower[row] = captionNumber(ValuesColumn, row);
@@ -852,37 +918,24 @@ void StatsEditor::drawBoxPlot(const std::array<std::int32_t, RowCount + 1>& cumu
     RESUME_NEXT(DrawLine(0, maximumX, 60, 0, 0, 40, 8, ""));
     print(Highest);
 
-    const auto summary = [&bold](std::int16_t top, const QString& text) {
-        bold = False;
-        RESUME_NEXT(PrintText(460, top, text, 0, 8, bold, NoDecoration));
-    };
-    summary(250, "Lowest value = " + lowestText);
-    if (lowerQuartile) {
-        summary(270, "Lower Quartile =" + ListingText(*lowerQuartile));
-    }
-    if (median) {
-        summary(290, "Median =" + ListingText(*median));
-    }
-    if (upperQuartile) {
-        summary(310, "Upper Quartile =" + ListingText(*upperQuartile));
-    }
-    summary(330, "Highest value = " + highestText);
+    return {"Lowest value = " + lowestText,
+            lowerQuartile ? "Lower Quartile =" + ListingText(*lowerQuartile) : "",
+            median ? "Median =" + ListingText(*median) : "",
+            upperQuartile ? "Upper Quartile =" + ListingText(*upperQuartile) : "",
+            "Highest value = " + highestText};
 }
 
-void StatsEditor::drawCumulativeTable() const {
-    std::int16_t bold = False;
-    RESUME_NEXT(PrintText(350, 139, "Cumulative Frequency", 0, 8, bold, Underlined));
+void StatsEditor::drawCumulativeTable(const std::vector<QPointF>& polygon) const {
+    std::vector<BackedText> table{{350, 139, "Cumulative Frequency", 8, Align::Left, Underlined}};
     std::int32_t running = 0;
     for (int row = 0; row <= LastRow; ++row) {
         const std::int16_t top = ToInt16(158 + 15 * row);
         running += FreqData[row];
-        bold = False;
-        RESUME_NEXT(PrintRight(370, top, QString::number(running), 0, 8, bold));
-        bold = False;
-        RESUME_NEXT(PrintText(390, top, "<=", 0, 10, bold, NoDecoration));
-        bold = False;
-        RESUME_NEXT(PrintText(410, top, ShortText(Value1Data[row]), 0, 8, bold, NoDecoration));
+        table.push_back({370, top, QString::number(running), 8, Align::Right});
+        table.push_back({390, top, "<=", 10});
+        table.push_back({410, top, ShortText(Value1Data[row]), 8});
     }
+    PrintOnBacking(table, polygon);
 }
 
 namespace {

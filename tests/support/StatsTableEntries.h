@@ -26,4 +26,13 @@ inline std::vector<StatsTableEntry> ThousandWideClasses() {
     return entries;
 }
 
+// The frequencies typed into rows 0, 1, 2, ... of the frequency column.
+inline std::vector<StatsTableEntry> StatsFrequencies(const std::vector<int>& frequencies) {
+    std::vector<StatsTableEntry> entries;
+    for (int row = 0; row < int(frequencies.size()); ++row) {
+        entries.push_back({StatsEditor::FreqColumn, row, QString::number(frequencies[row])});
+    }
+    return entries;
+}
+
 } // namespace quorinth

@@ -67,6 +67,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -972,6 +974,11 @@ const std::vector<TableEntry> TablesTyped[] = {
     {{StatsEditor::FreqColumn, 0, "32767"}},
     {{StatsEditor::FreqColumn, 12, "32767"}},
     {{StatsEditor::Values1Column, 0, "50000"}, {StatsEditor::FreqColumn, 0, "32767"}},
+    // Frequencies whose cumulative polygon climbs through the table of cumulative frequencies or
+    // runs along one of its rows, and whose box plot puts the minimum mark close to the box.
+    StatsFrequencies({1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 5, 8, 10, 8, 5, 2}),
+    StatsFrequencies({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}),
+    StatsFrequencies({0, 0, 0, 0, 0, 0, 10, 40, 60, 40, 20, 10, 5, 3, 2, 1}),
 };
 
 // A fraction of whole numbers, its denominator above 0.
@@ -1195,8 +1202,100 @@ std::vector<std::string> TableCellFaults(const StatsEditor& editor) {
     return faults;
 }
 
+// True where the segment passes through the box (the part of it between the box's edges is not
+// empty).
+bool SegmentMeetsBox(const QPointF& from, const QPointF& to, const QRectF& box) {
+    const QPointF step = to - from;
+    const std::array<double, 4> towards{-step.x(), step.x(), -step.y(), step.y()};
+    const std::array<double, 4> room{from.x() - box.left(), box.right() - from.x(),
+                                     from.y() - box.top(), box.bottom() - from.y()};
+    double enter = 0;
+    double leave = 1;
+    for (std::size_t edge = 0; edge < towards.size(); ++edge) {
+        if (towards[edge] == 0) {
+            if (room[edge] < 0) {
+                return false;
+            }
+        } else if (towards[edge] < 0) {
+            enter = std::max(enter, room[edge] / towards[edge]);
+        } else {
+            leave = std::min(leave, room[edge] / towards[edge]);
+        }
+    }
+    return enter <= leave;
+}
+
+// True where a line, the outline of a box or a circle passes through the box of a text's letters.
+bool RunsThrough(const DrawRecord& item, const QRectF& letters) {
+    switch (item.kind) {
+    case DrawKind::Line:
+        return SegmentMeetsBox(item.from, item.to, letters);
+    case DrawKind::Box: {
+        if (item.fill) {
+            return false; // a filled box is a bar or a backing: what it covers is rubbed out
+        }
+        const QRectF box = QRectF(item.from, item.to).normalized();
+        const std::array<QPointF, 4> corners{box.topLeft(), box.topRight(), box.bottomRight(),
+                                             box.bottomLeft()};
+        for (std::size_t side = 0; side < corners.size(); ++side) {
+            if (SegmentMeetsBox(corners[side], corners[(side + 1) % corners.size()], letters)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    case DrawKind::Circle: {
+        const double nearestX = std::clamp(item.from.x(), letters.left(), letters.right());
+        const double nearestY = std::clamp(item.from.y(), letters.top(), letters.bottom());
+        return std::hypot((nearestX - item.from.x()) / item.radiusX(),
+                          (nearestY - item.from.y()) / item.radiusY()) < 1;
+    }
+    default:
+        return false;
+    }
+}
+
+// The lines, box outlines and dots of a chart that run through a text's letters, where no filled
+// box drawn after the item and before the text covers the letters: a table printed over a graph
+// on a backing of its own reads whole, one printed into it does not. The letters' box keeps a
+// narrow edge clear, so that a line that grazes a letter's foot is not counted.
+std::vector<std::string> FigureThroughTexts(const PictureBox& picture) {
+    constexpr double Graze = 0.5;
+    const std::vector<DrawRecord>& record = picture.record();
+    std::vector<std::string> through;
+    for (std::size_t text = 0; text < record.size(); ++text) {
+        const DrawRecord& item = record[text];
+        if (item.kind != DrawKind::Text || item.text.trimmed().isEmpty()) {
+            continue;
+        }
+        const std::optional<QRectF> shown =
+            ShownPart(std::span(record).subspan(text + 1), WordingPlace(item, picture));
+        if (!shown) {
+            continue;
+        }
+        const QRectF letters = InkPlace(item, *shown).adjusted(Graze, Graze, -Graze, -Graze);
+        const auto backed = [&](std::size_t figure) {
+            for (std::size_t box = figure + 1; box < text; ++box) {
+                if (record[box].kind == DrawKind::Box && record[box].fill &&
+                    QRectF(record[box].from, record[box].to).normalized().contains(letters)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (std::size_t figure = 0; figure < record.size(); ++figure) {
+            if (RunsThrough(record[figure], letters) && !backed(figure)) {
+                through.push_back(DescribedPlace(record[figure], ItemPlace(record[figure])) +
+                                  " runs through " + DescribedPlace(item, *shown));
+            }
+        }
+    }
+    return through;
+}
+
 // What of a chart and its table does not read whole and true: items and texts past the picture's
-// edges (a text by both its ends), texts printed over each other, a class with a frequency
+// edges (a text by both its ends), texts printed over each other, a line or dot through a text's
+// letters, a class with a frequency
 // without its bar, a value label not its true value in the axis's one form, a cell of the table
 // that cuts its text or shows its number to fewer than three figures.
 std::vector<std::string> StatisticsEditorFaults(const StatsEditor& editor) {
@@ -1204,8 +1303,8 @@ std::vector<std::string> StatisticsEditorFaults(const StatsEditor& editor) {
     std::vector<std::string> faults =
         ItemsPastTheEdge(picture, WholePicture(picture), TextsHeld::ByBothEnds);
     for (const std::vector<std::string>& found :
-         {TextsOverEachOther(picture), BarFaults(editor), ValueLabelFaults(editor),
-          TableCellFaults(editor)}) {
+         {TextsOverEachOther(picture), FigureThroughTexts(picture), BarFaults(editor),
+          ValueLabelFaults(editor), TableCellFaults(editor)}) {
         faults.insert(faults.end(), found.begin(), found.end());
     }
     return faults;

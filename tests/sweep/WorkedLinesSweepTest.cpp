@@ -3,7 +3,8 @@
 // takes): every statement "expression = number" of the picture and of the working holds when it is
 // worked again in exact decimal arithmetic from the numbers it shows, to the last place of its
 // result, a result under 0.1 keeps three significant figures unless it is exact with fewer, no
-// number shows a tail ("20.539999", padding zeros), no negative is squared without its bracket
+// number shows a tail ("20.539999", padding zeros; in a window of plain data, a double's leftover
+// far below the data, "7.401487E-17"), no negative is squared without its bracket
 // and no step divides by 0; nor has a line any of the faults of form LineForms.h reads (a line left
 // open, a value cut to a single's exponent form, a function of "undefined", an inexact sine or
 // angle stated as exact, a change of unit not written). An area worked with π, written as π or as
@@ -140,6 +141,24 @@ const std::map<QString, std::vector<std::string>> SkipsAtTypedValues = {
     {"AreaOccupied", {"Division by zero"}},
 };
 
+// The windows whose numbers are plain data and what is worked from them (hundredths, counts, the
+// chances of a few dice): no value they work out comes near 1E-12, so a number that small is a
+// double's leftover of a sum that is 0 in its decimals (7.401487E-17 for 0.09 + (-1.13) + 1.04).
+const std::set<QString> WindowsOfPlainData = {"DataAnalysis"};
+
+// True where a line shows a number in exponent form below 1E-12 in magnitude.
+bool ShowsALeftoverBelowItsData(const QString& line) {
+    static const QRegularExpression Tiny(QStringLiteral(R"(\d(?:\.\d+)?E-(\d{2,}))"));
+    constexpr int SmallestPower = 12;
+    QRegularExpressionMatchIterator numbers = Tiny.globalMatch(line);
+    while (numbers.hasNext()) {
+        if (numbers.next().captured(1).toInt() > SmallestPower) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A line a check found false, and what is wrong with it.
 using ReportLine = std::function<void(const QString& line, const std::string& what)>;
 
@@ -252,12 +271,21 @@ void WorkedLinesSweep::checkPage(const std::string& where) {
             values << label->caption();
         }
     }
-    CheckLines({window().Picture1(), window().Calcbox()}, values, checked_,
-               [&](const QString& line, const std::string& what) {
-                   ++wrong_;
-                   ADD_FAILURE() << window().name().toStdString() << ", " << where << ": \""
-                                 << line.toStdString() << "\" " << what;
-               });
+    const auto report = [&](const QString& line, const std::string& what) {
+        ++wrong_;
+        ADD_FAILURE() << window().name().toStdString() << ", " << where << ": \""
+                      << line.toStdString() << "\" " << what;
+    };
+    CheckLines({window().Picture1(), window().Calcbox()}, values, checked_, report);
+    if (WindowsOfPlainData.contains(window().name())) {
+        for (const PictureBox* surface : {window().Picture1(), window().Calcbox()}) {
+            for (const QString& line : JoinedRows(*surface)) {
+                if (ShowsALeftoverBelowItsData(line)) {
+                    report(line, "shows a number far below its data, a double's leftover");
+                }
+            }
+        }
+    }
 }
 
 void WorkedLinesSweep::checkPageAtItsValues(int page, std::uint32_t seed) {
@@ -815,6 +843,14 @@ TEST(DecimalStatements, FindANumbersTail) {
           "£1113025000000000"}) {
         EXPECT_FALSE(ShowsATail(line)) << line;
     }
+}
+
+TEST(DecimalStatements, FindALeftoverFarBelowTheData) {
+    EXPECT_TRUE(ShowsALeftoverBelowItsData("Qrt. Avg. (-0.83) 0.13 0.70 7.401487E-17"));
+    EXPECT_TRUE(ShowsALeftoverBelowItsData("= (-2.77555756156289E-17)"));
+    EXPECT_FALSE(ShowsALeftoverBelowItsData("Qrt. Avg. (-0.83) 0.13 0.70 0"));
+    EXPECT_FALSE(ShowsALeftoverBelowItsData("= 4.63E-05"));
+    EXPECT_FALSE(ShowsALeftoverBelowItsData("P = 1.65E-08 and 1.25E+20"));
 }
 
 TEST(DecimalStatements, FindANegativeSquaredWithoutItsBracket) {

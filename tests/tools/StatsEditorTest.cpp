@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolBar>
+#include <algorithm>
+#include <vector>
 
 namespace quorinth {
 namespace {
@@ -424,7 +426,7 @@ protected:
     }
 
     // The box plot's texts lie clear of the cumulative polygon, its red line segments and its
-    // dots, and of one another.
+    // dots, of the plot's grey marks, and of one another.
     void expectBoxPlotTextsClear() const {
         CurrentPicture = editor.Picture1();
         const DrawingRecord drawn = record();
@@ -441,7 +443,10 @@ protected:
             }
         }
         EXPECT_GE(places.size(), 3u);
-        const std::vector<DrawRecord> segments = drawn.lines(12);
+        std::vector<DrawRecord> segments = drawn.lines(12);
+        const std::vector<DrawRecord> marks = drawn.lines(8);
+        EXPECT_EQ(marks.size(), 3u);
+        segments.insert(segments.end(), marks.begin(), marks.end());
         const std::vector<DrawRecord> dots = drawn.of(DrawKind::Circle);
         EXPECT_FALSE(dots.empty());
         for (const QRectF& place : places) {
@@ -754,6 +759,42 @@ TEST_F(StatsChartTest, TheBoxPlotStaysOnThePicture) {
         setTable(frequencies);
         expectBoxPlotInside();
         expectBoxPlotTextsClear();
+    }
+}
+
+// A minimum mark close to the box ran through "Lower Quartile 38.5", which now stands below it,
+// and a polygon that climbs through the table of cumulative frequencies, or runs along one of its
+// rows, passes under it: the table stands on a white backing drawn after the polygon and holding
+// every row.
+TEST_F(StatsChartTest, TheBoxPlotAndTableKeepClearOfThePolygonAndMarks) {
+    chooseType(StatsEditor::CumulativeFrequency);
+    const std::vector<std::vector<int>> tables = {
+        {0, 0, 0, 0, 0, 0, 10, 40, 60, 40, 20, 10, 5, 3, 2, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 5, 8, 10, 8, 5, 2},
+        {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+    };
+    for (const std::vector<int>& frequencies : tables) {
+        SCOPED_TRACE(frequencies[6]);
+        setTable(frequencies);
+        expectBoxPlotInside();
+        expectBoxPlotTextsClear();
+        const std::vector<DrawRecord>& drawn = editor.Picture1()->record();
+        const auto backing = std::find_if(drawn.begin(), drawn.end(), [](const DrawRecord& item) {
+            return item.kind == DrawKind::Box && item.fill == QColor(Qt::white);
+        });
+        ASSERT_NE(backing, drawn.end());
+        const QRectF box = QRectF(backing->from, backing->to).normalized();
+        EXPECT_TRUE(std::none_of(backing, drawn.end(), [](const DrawRecord& item) {
+            return item.colour == ColourFromNumber(12) || item.kind == DrawKind::Circle;
+        })) << "the polygon is drawn before the table's backing";
+        int rows = 0;
+        for (auto item = backing; item != drawn.end(); ++item) {
+            if (item->kind == DrawKind::Text && item->text == "<=") {
+                ++rows;
+                EXPECT_TRUE(box.contains(item->from)) << item->from.y();
+            }
+        }
+        EXPECT_EQ(rows, StatsEditor::RowCount);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numeric.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/ExactDecimal.h"
 #include "toolkit/FigureMarks.h"
 #include "toolkit/FillChart.h"
 #include "toolkit/Formatters.h"
@@ -375,7 +376,10 @@ void DataAnalysis::Seasonalitysub() {
     const QString& constantText = line.constantText;
     const double slope = ShownNumber(slopeText);
     const double constant = ShownNumber(constantText);
-    const auto trendAt = [&](int t) { return slope * t + constant; };
+    // Worked exactly from the decimals written, so that a trend value of 0 has no tail.
+    const auto trendAt = [&](int t) {
+        return (ExactDecimal::OfDecimal(slope) * t + ExactDecimal::OfDecimal(constant)).value();
+    };
     // A deviation is its decimal without the double's tail: cents less a trend value written to
     // three figures down to 0.000001 have no more places than this.
     constexpr int DeviationPlaces = 8;
@@ -447,7 +451,9 @@ void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
         RESUME_NEXT(
             PrintTextWidth(100 * q + 35, 165, "Qrt." + Shown(q), WorkingColour, Size, NotBold));
     }
-    std::array<double, 5> totals{};
+    // Each factor is the mean of the deviations as the grid shows them, summed exactly from
+    // those decimals: deviations that cancel give 0, not a double's leftover 7.4E-17.
+    std::array<ExactDecimal, 5> totals{};
     std::array<int, 5> counts{};
     const int quarters = int(deviations.size());
     const int lastYear = std::max(quarters - 1, 0) / 4;
@@ -458,17 +464,19 @@ void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
             RESUME_NEXT(PrintTextWidth(15, 15 * year + 180, "200" + QString::number(year),
                                        WorkingColour, Size, NotBold));
         }
-        RESUME_NEXT(PrintRightWidth(100 * q + 70, 15 * year + 180, Shown(deviations[t]),
-                                    WorkingColour, Size, NotBold));
-        totals[q] += DecimalValue(deviations[t]);
+        const QString shown = Shown(deviations[t]);
+        RESUME_NEXT(
+            PrintRightWidth(100 * q + 70, 15 * year + 180, shown, WorkingColour, Size, NotBold));
+        totals[q] = totals[q] + ExactDecimal::OfDecimal(ShownNumber(shown));
         ++counts[q];
     }
     RESUME_NEXT(PrintTextWidth(15, 15 * lastYear + 200, "Qrt. Avg.", WorkingColour, Size, NotBold));
     for (int q = 1; q <= 4; ++q) {
         if (counts[q] > 0) {
-            RESUME_NEXT(PrintRightWidth(100 * q + 70, 15 * lastYear + 200,
-                                        Shown(totals[q] / counts[q]), WorkingColour, Size,
-                                        NotBold));
+            RESUME_NEXT(
+                PrintRightWidth(100 * q + 70, 15 * lastYear + 200,
+                                FormatValueDouble(ExactDecimal::Quotient(totals[q], counts[q])),
+                                WorkingColour, Size, NotBold));
         }
     }
     RESUME_NEXT(PrintTextWidth(200, 15 * lastYear + 220, "(seasonal correction factors)",

@@ -64,6 +64,29 @@ QString TotalOfSquaresText(std::int64_t countTimesSquares, int count, double dev
     });
 }
 
+// The root of N and the standard deviation as the score's line T × √N / S writes them: the
+// deviation as its own line shows it and the root to two decimals where the line then gives the
+// score shown, else each with the fewest further figures for which it does (0.80 × 2.236 / 3.01 =
+// 0.59, where 0.80 × 2.24 / 3.01 gave 0.60 for the true 0.595).
+struct ScoreOperands {
+    QString rootOfCount;
+    QString deviation;
+};
+
+ScoreOperands ScoreOperandsFor(double tolerance, double rootOfCount, double deviation,
+                               const QString& scoreText) {
+    const auto givesScore = [&](double root, double spread) {
+        return FormatValueDouble(tolerance * root / spread) == scoreText;
+    };
+    ScoreOperands operands;
+    operands.deviation = FiguresFor(deviation, FormatValueDouble, [&](double spread) {
+        operands.rootOfCount = FiguresFor(rootOfCount, FormatValueDouble,
+                                          [&](double root) { return givesScore(root, spread); });
+        return givesScore(ShownNumber(operands.rootOfCount), spread);
+    });
+    return operands;
+}
+
 // The formula of a step: printed by the caller, then its name 10 units right of where it ends.
 void StepName(int y, const QString& name) {
     RESUME_NEXT(PrintTextWidth(RightOfLast(10), y, name, 8, Size, NotBold));
@@ -265,8 +288,8 @@ void DataAnalysis::Samplingsub() {
     // total of squared deviations, N × Q = N × SUM(X²) - SUM(X)², in whole numbers. Its line
     // writes the total with every figure where it has four decimals at most, else with the
     // figures that give the same deviation at its places (3.333 for 10/3, where 3.33 gave 0.74
-    // for the true 0.75). The root of N is written to two decimals and the score worked from
-    // what its line shows.
+    // for the true 0.75). The score is worked from the deviation and the root of N themselves,
+    // written to its places and read back, and the table is read from the score so written.
     std::int64_t sum = 0;
     std::int64_t sumOfSquares = 0;
     for (int k = 1; k <= count; ++k) {
@@ -275,14 +298,20 @@ void DataAnalysis::Samplingsub() {
     }
     const double mean = double(sum) / count;
     const std::int64_t countTimesSquares = count * sumOfSquares - sum * sum;
-    const double deviation = Cents(std::sqrt(double(countTimesSquares)) / count);
-    const QString squaresText = TotalOfSquaresText(countTimesSquares, count, deviation);
-    const double rootOfCount = Cents(std::sqrt(double(count)));
+    const double deviation = std::sqrt(double(countTimesSquares)) / count;
+    const double shownDeviation = Cents(deviation);
+    const QString squaresText = TotalOfSquaresText(countTimesSquares, count, shownDeviation);
+    const double rootOfCount = std::sqrt(double(count));
+    const double tolerance = DecimalValue(Tolerance);
     // Equal sales have no spread: the score lies beyond every row of the table.
     const bool noSpread = countTimesSquares == 0;
-    const double score = noSpread ? std::numeric_limits<double>::infinity()
-                                  : Cents(DecimalValue(Tolerance) * rootOfCount / deviation);
-    const QString scoreText = noSpread ? TooLargeResult : Shown(score);
+    const QString scoreText =
+        noSpread ? TooLargeResult : FormatValueDouble(tolerance * rootOfCount / deviation);
+    const double score =
+        noSpread ? std::numeric_limits<double>::infinity() : ShownNumber(scoreText);
+    const ScoreOperands operands =
+        noSpread ? ScoreOperands{Shown(rootOfCount), Shown(shownDeviation)}
+                 : ScoreOperandsFor(tolerance, rootOfCount, deviation, scoreText);
     const TailArea tail = LookUpTailArea(float(score));
 
     RESUME_NEXT(MarkSDLine(340, 175, 36, 9, "1"));
@@ -320,11 +349,12 @@ void DataAnalysis::Samplingsub() {
         std::int16_t bold = 0;
         PrintRootFraction(10, 30, Size, "Standard Deviation", WorkingColour, True, squaresText,
                           Shown(count), bold);
-        PrintTextWidth(RightOfLast(10), 30, " = " + Shown(deviation), WorkingColour, Size, NotBold);
+        PrintTextWidth(RightOfLast(10), 30, " = " + Shown(shownDeviation), WorkingColour, Size,
+                       NotBold);
     });
     DrawFormula(10, 65, Size, WorkingColour, NotBold, "P",
-                FormatTyped(Tolerance) + " " + Times + " " + Shown(rootOfCount), Shown(deviation),
-                " = " + scoreText);
+                FormatTyped(Tolerance) + " " + Times + " " + operands.rootOfCount,
+                operands.deviation, " = " + scoreText);
     // The table's half of the central area, with its every figure so that the line works with
     // what it shows: 2 × 0.0793 × 100 = 15.86.
     const double centralHalf = 0.5 - DecimalValue(tail.area);

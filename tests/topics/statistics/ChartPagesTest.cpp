@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -309,6 +310,30 @@ TEST_F(ChartPagesTest, TheFactorsAverageEachQuartersDeviations) {
     enterValue(0, "16");
     EXPECT_TRUE(working().textAt("Qrt. Avg.", 15, 245));
     EXPECT_TRUE(working().textAt("(seasonal correction factors)", 200, 265));
+}
+
+// Quarters whose trend is flat at 1.5 (m 0, c 1.5) and whose fourth quarters lie 0.09, -1.13
+// and 1.04 from it: their factor is 0, which a sum in double wrote 7.401487E-17. Each factor is
+// the mean of its quarter's deviations as the grid shows them.
+TEST_F(ChartPagesTest, FactorsOfDeviationsThatCancelReadZero) {
+    openPage(DataAnalysis::SeasonalityPage);
+    const std::vector<double> data = {1, 2, 3, 1.59, 0, 0.9, 2.7, 0.37, 1, 2, 0.9, 2.54};
+    for (int t = 0; t < int(data.size()); ++t) {
+        const double quarter = t % 4 + 1;
+        QueueRandomFractions({std::min(float(data[t] / quarter), 0.999f)});
+    }
+    window.Trigger(0)->click();
+    EXPECT_TRUE(working().textOnRow("= 0", 35));
+    EXPECT_TRUE(working().textOnRow("= 1.50", 75));
+    for (const auto& [deviation, row] :
+         {std::pair<const char*, int>{"0.09", 180}, {"(-1.13)", 195}, {"1.04", 210}}) {
+        EXPECT_TRUE(working().textOnRow(deviation, row, 400)) << deviation;
+    }
+    QStringList factors;
+    for (const DrawRecord& item : working().row(230)) {
+        factors << item.text;
+    }
+    EXPECT_EQ(factors, (QStringList{"Qrt. Avg.", "(-0.83)", "0.13", "0.70", "0"}));
 }
 
 TEST_F(ChartPagesTest, APrintoutCarriesTheChartAndShowGraphShowsIt) {

@@ -9,8 +9,11 @@
 
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quorinth {
@@ -287,6 +290,141 @@ TEST_F(SamplingPageTest, ATypedToleranceIsWrittenAsTyped) {
         EXPECT_TRUE(picture().has("tolerance = " + text + " item(s)"));
         EXPECT_TRUE(picture().has("average sales = 6 " + plusMinus + text));
         EXPECT_TRUE(working().has(text + QStringLiteral(" \u00D7 2.24")));
+    }
+}
+
+// The case of 5 shops at a tolerance of 0.80 selling 11, 8, 8, 2 and 9: σ = √(45.2 / 5) =
+// 3.00666 and √5 = 2.23607 give z = 0.59496, so 0.59 and the 0.5 row. Worked from the rounded
+// 3.01 and 2.24 it read 0.60, the 0.6 row and 45.14%. The line shows the root with the figure it
+// needs for the score it states.
+TEST_F(SamplingPageTest, TheScoreIsWorkedFromTheDeviationItself) {
+    openWithShops(5);
+    drawSales({11, 8, 8, 2, 9});
+    EXPECT_TRUE(working().textOnRow("= 3.01", 30));
+    EXPECT_TRUE(working().fraction(QStringLiteral("0.80 \u00D7 2.236"), "3.01", 65, 8));
+    EXPECT_TRUE(working().textOnRow("= 0.59", 65));
+    EXPECT_TRUE(working().has("Probability of sample same as population. = 38.30%"));
+    EXPECT_TRUE(picture().has("Probability (fractional area under curve) = 38.30%"));
+}
+
+// A decimal text as a whole number of units of its last place, and its count of places.
+struct ShownDecimal {
+    __int128 units = 0;
+    int places = 0;
+};
+
+ShownDecimal DecimalOf(const QString& text) {
+    ShownDecimal decimal;
+    bool afterPoint = false;
+    for (const QChar c : text) {
+        if (c == u'.') {
+            afterPoint = true;
+        } else {
+            decimal.units = 10 * decimal.units + c.digitValue();
+            decimal.places += afterPoint ? 1 : 0;
+        }
+    }
+    return decimal;
+}
+
+__int128 PowerOfTen(int power) {
+    __int128 value = 1;
+    while (power-- > 0) {
+        value *= 10;
+    }
+    return value;
+}
+
+// Hundredths as the page writes them: two decimals, a whole number bare.
+QString HundredthsText(long long hundredths) {
+    return hundredths % 100 == 0 ? QString::number(hundredths / 100)
+                                 : QStringLiteral("%1.%2")
+                                       .arg(hundredths / 100)
+                                       .arg(hundredths % 100, 2, 10, QChar('0'));
+}
+
+// Thousands of samples, drawn from the seeded stream: every one reads the table at the row of
+// the score its sales give, z = T × √N / σ with σ = √(Q / N), worked exactly from the sales and
+// written to two decimals (a half away from zero: 0.3 × √6 / √(32/3) is 0.225 and reads 0.23),
+// and shows that row's probability; its working states that score, and the line T × √N / σ
+// gives it as written.
+TEST_F(SamplingPageTest, EverySampleReadsTheRowOfItsOwnScore) {
+    // The table's areas beyond z = k / 10, in hundred-thousandths.
+    static constexpr std::array<int, 31> Areas = {
+        50000, 46020, 42070, 38210, 34460, 30850, 27430, 24200, 21190, 18410, 15870,
+        13570, 11510, 9680,  8080,  6680,  5480,  4460,  3590,  2870,  2280,  1790,
+        1390,  1070,  820,   620,   470,   350,   260,   190,   135};
+    // The score in hundredths, a half away from zero, from the tolerance in hundredths, the
+    // count and N × Q = N × SUM(X²) - SUM(X)²: the largest h with (2h - 1)² × N × Q ≤ (2 × 100T)²
+    // × N³, as z² = T² × N³ / (N × Q).
+    const auto scoreHundredths = [](long long tolerance, long long count, long long countTimesQ) {
+        const long long bound = 4 * tolerance * tolerance * count * count * count;
+        long long hundredths = std::llround(
+            double(tolerance) * std::sqrt(double(count * count * count) / double(countTimesQ)));
+        while ((2 * hundredths + 1) * (2 * hundredths + 1) * countTimesQ <= bound) {
+            ++hundredths;
+        }
+        while ((2 * hundredths - 1) * (2 * hundredths - 1) * countTimesQ > bound) {
+            --hundredths;
+        }
+        return hundredths;
+    };
+    // The score's line "P = T × √N over σ = z": the score it states, and the hundredths that its
+    // figures give, a half away from zero.
+    const auto scoreLine = [this]() -> std::pair<QString, long long> {
+        const std::vector<QString> line = working().textsAfter("P =", 3);
+        const QStringList numerator =
+            line.empty() ? QStringList() : line[0].split(QStringLiteral(" \u00D7 "));
+        if (line.size() < 3 || numerator.size() != 2) {
+            return {};
+        }
+        const ShownDecimal tolerance = DecimalOf(numerator[0]);
+        const ShownDecimal root = DecimalOf(numerator[1]);
+        const ShownDecimal deviation = DecimalOf(line[1]);
+        const __int128 worked = 100 * tolerance.units * root.units * PowerOfTen(deviation.places);
+        const __int128 divisor = deviation.units * PowerOfTen(tolerance.places + root.places);
+        return {line[2], (long long)((2 * worked + divisor) / (2 * divisor))};
+    };
+    struct Draws {
+        int shops;
+        int tolerance; // hundredths
+        int samples;
+    };
+    SeedRandomStream(611);
+    for (const Draws& draws : {Draws{5, 80, 2000}, Draws{6, 30, 250}, Draws{10, 100, 250},
+                               Draws{17, 55, 250}, Draws{24, 100, 250}}) {
+        SCOPED_TRACE(draws.shops);
+        SCOPED_TRACE(draws.tolerance);
+        openWithShops(draws.shops);
+        enterValue(1, HundredthsText(draws.tolerance));
+        for (int sample = 0; sample < draws.samples; ++sample) {
+            std::vector<int> sales;
+            long long sum = 0;
+            long long squares = 0;
+            for (int shop = 0; shop < draws.shops; ++shop) {
+                sales.push_back(int(RoundHalfEven(10 * double(RandomFraction()) + 1)));
+                sum += sales.back();
+                squares += sales.back() * sales.back();
+            }
+            drawSales(sales);
+            const long long countTimesQ = draws.shops * squares - sum * sum;
+            QString expected = ">99.8%"; // equal sales: no spread, a score beyond the table
+            if (countTimesQ > 0) {
+                const long long hundredths =
+                    scoreHundredths(draws.tolerance, draws.shops, countTimesQ);
+                const auto [stated, worked] = scoreLine();
+                ASSERT_EQ(stated, "= " + HundredthsText(hundredths)) << "sample " << sample;
+                ASSERT_EQ(worked, hundredths)
+                    << "sample " << sample << ": " << working().texts().join(" | ").toStdString();
+                if (hundredths < 310) {
+                    expected =
+                        HundredthsText(10000 - Areas[std::size_t(hundredths / 10)] / 5) + "%";
+                }
+            }
+            ASSERT_TRUE(working().has("Probability of sample same as population. = " + expected))
+                << "sample " << sample << ": " << working().texts().join(" | ").toStdString();
+            ASSERT_TRUE(picture().has("Probability (fractional area under curve) = " + expected));
+        }
     }
 }
 
