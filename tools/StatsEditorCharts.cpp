@@ -548,30 +548,6 @@ float PlotTextWidth(const QString& text) {
     return width;
 }
 
-// True where the segment from one point to the other passes through the box (Liang-Barsky: the
-// part of the segment between the box's edges is not empty).
-bool SegmentCrosses(const QPointF& from, const QPointF& to, const QRectF& box) {
-    const double dx = to.x() - from.x();
-    const double dy = to.y() - from.y();
-    const std::array<double, 4> towards{-dx, dx, -dy, dy};
-    const std::array<double, 4> room{from.x() - box.left(), box.right() - from.x(),
-                                     from.y() - box.top(), box.bottom() - from.y()};
-    double enter = 0;
-    double leave = 1;
-    for (std::size_t edge = 0; edge < towards.size(); ++edge) {
-        if (towards[edge] == 0) {
-            if (room[edge] < 0) {
-                return false;
-            }
-        } else if (towards[edge] < 0) {
-            enter = std::max(enter, room[edge] / towards[edge]);
-        } else {
-            leave = std::min(leave, room[edge] / towards[edge]);
-        }
-    }
-    return enter <= leave;
-}
-
 // True where a line of the polygon or one of its dots (radius 3, at its point rounded to whole
 // units) meets the box.
 bool PolygonMeets(const std::vector<QPointF>& polygon, const QRectF& box) {
@@ -579,8 +555,9 @@ bool PolygonMeets(const std::vector<QPointF>& polygon, const QRectF& box) {
     const QRectF dotReach = box.adjusted(-DotRadius, -DotRadius, DotRadius, DotRadius);
     for (std::size_t point = 0; point < polygon.size(); ++point) {
         const QPointF dot(RoundHalfEven(polygon[point].x()), RoundHalfEven(polygon[point].y()));
-        if (dotReach.contains(dot) || (point + 1 < polygon.size() &&
-                                       SegmentCrosses(polygon[point], polygon[point + 1], box))) {
+        if (dotReach.contains(dot) ||
+            (point + 1 < polygon.size() &&
+             LineCrosses(QLineF(polygon[point], polygon[point + 1]), box))) {
             return true;
         }
     }
@@ -651,9 +628,8 @@ private:
             }
         }
         return !PolygonMeets(polygon_, box) &&
-               std::none_of(marks_.begin(), marks_.end(), [&box](const QLineF& mark) {
-                   return SegmentCrosses(mark.p1(), mark.p2(), box);
-               });
+               std::none_of(marks_.begin(), marks_.end(),
+                            [&box](const QLineF& mark) { return LineCrosses(mark, box); });
     }
 
     // The clear offset of least cost, a step down costing two along the row, so that a text keeps

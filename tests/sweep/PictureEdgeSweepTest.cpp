@@ -45,6 +45,7 @@
 #include "support/WindowTestSupport.h"
 #include "sweep/EveryQuestion.h"
 #include "sweep/EveryWindow.h"
+#include "toolkit/Drawing.h"
 #include "toolkit/Form.h"
 #include "toolkit/InputForm.h"
 #include "toolkit/RandomStream.h"
@@ -1202,34 +1203,11 @@ std::vector<std::string> TableCellFaults(const StatsEditor& editor) {
     return faults;
 }
 
-// True where the segment passes through the box (the part of it between the box's edges is not
-// empty).
-bool SegmentMeetsBox(const QPointF& from, const QPointF& to, const QRectF& box) {
-    const QPointF step = to - from;
-    const std::array<double, 4> towards{-step.x(), step.x(), -step.y(), step.y()};
-    const std::array<double, 4> room{from.x() - box.left(), box.right() - from.x(),
-                                     from.y() - box.top(), box.bottom() - from.y()};
-    double enter = 0;
-    double leave = 1;
-    for (std::size_t edge = 0; edge < towards.size(); ++edge) {
-        if (towards[edge] == 0) {
-            if (room[edge] < 0) {
-                return false;
-            }
-        } else if (towards[edge] < 0) {
-            enter = std::max(enter, room[edge] / towards[edge]);
-        } else {
-            leave = std::min(leave, room[edge] / towards[edge]);
-        }
-    }
-    return enter <= leave;
-}
-
 // True where a line, the outline of a box or a circle passes through the box of a text's letters.
 bool RunsThrough(const DrawRecord& item, const QRectF& letters) {
     switch (item.kind) {
     case DrawKind::Line:
-        return SegmentMeetsBox(item.from, item.to, letters);
+        return LineCrosses(QLineF(item.from, item.to), letters);
     case DrawKind::Box: {
         if (item.fill) {
             return false; // a filled box is a bar or a backing: what it covers is rubbed out
@@ -1238,7 +1216,7 @@ bool RunsThrough(const DrawRecord& item, const QRectF& letters) {
         const std::array<QPointF, 4> corners{box.topLeft(), box.topRight(), box.bottomRight(),
                                              box.bottomLeft()};
         for (std::size_t side = 0; side < corners.size(); ++side) {
-            if (SegmentMeetsBox(corners[side], corners[(side + 1) % corners.size()], letters)) {
+            if (LineCrosses(QLineF(corners[side], corners[(side + 1) % corners.size()]), letters)) {
                 return true;
             }
         }
