@@ -735,6 +735,19 @@ TEST_F(TriangleRatiosTest, TypedSidesAndAnglesAreWrittenAsTyped) {
          {"Radius = 51.723cm"},
          {"51.723cm"}},
         {TriangleRatios::TangentPage, 1, "4.5", "4.50cm", {"adjacent = 4.50cm"}, {"4.50"}},
+        // A length past eight decimals keeps its figures, as the working writes it (once 0.0cm).
+        {TriangleRatios::SinePage,
+         0,
+         "0.0000000000001",
+         "1E-13cm",
+         {"opposite = 1E-13cm"},
+         {"1E-13"}},
+        {TriangleRatios::OppositeBySinePage,
+         0,
+         "0.0000000000001",
+         "1E-13cm",
+         {"hypotenuse = 1E-13cm"},
+         {"Sin (60) \u00D7 1E-13cm = 8.660254E-14cm"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());
