@@ -197,9 +197,10 @@ void AssessmentMaths::SineCurveQuestion() {
     const double peakLength = DecimalValue(peak.value);
     const double sine = SineOfDegrees(DecimalValue(phase.value));
     const double value = sine * peakLength;
+    // A length, as the peak amplitude is: the choices and the working's answer in its unit.
     QString answerText;
     RESUME_NEXT(answerText =
-                    AnswerOptions(AnswerKind::Decimal, value, "Value @ " + phase.text + " "));
+                    AnswerOptions(AnswerKind::Length, value, "Value @ " + phase.text + " "));
 
     // One period over 180 units, positive values upwards, drawn to the peak and the value.
     const float scale = float(100 / (std::fabs(peakLength) + std::fabs(value)));
@@ -227,14 +228,15 @@ void AssessmentMaths::SineCurveQuestion() {
 
     BeginWorking();
     RESUME_NEXT(
-        PrintPlain(10, 25, " = Sin(" + F(phase.value) + ") " + Times + " " + F(peak.value), White));
-    // The sine with the figures the value needs, so that the product as shown gives it.
-    const QString valueText = FormatValueDouble(value);
+        PrintPlain(10, 25, " = Sin(" + F(phase.value) + ") " + Times + " " + peak.text, White));
+    // The sine with the figures the value needs, so that the product as shown gives it; the value
+    // in centimetres, then as the correct choice writes it.
+    const StatedMeasure stated = StatedLength(value);
     const QString sineText = FiguresFor(sine, FormatValueDouble, [&](double written) {
-        return FormatValueDouble(written * peakLength) == valueText;
+        return FormatValueDouble(written * peakLength) == stated.figure;
     });
-    RESUME_NEXT(PrintPlain(10, 50, " = " + sineText + " " + Times + " " + F(peak.value), White));
-    RESUME_NEXT(PrintPlain(10, 75, " = " + answerText + "cm", White));
+    RESUME_NEXT(PrintPlain(10, 50, " = " + sineText + " " + Times + " " + peak.text, White));
+    RESUME_NEXT(PrintPlain(10, 75, " = " + StatedAsChoice(stated, answerText), White));
 }
 
 } // namespace quorinth

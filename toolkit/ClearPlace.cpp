@@ -41,7 +41,7 @@ std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines) {
 constexpr double BlankUnderLetters = 2;
 
 QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString& text, int size,
-                               bool bold, std::span<const QLineF> lines) {
+                               bool bold, std::span<const QLineF> lines, double room) {
     SetTextFont(std::int16_t(size), bold);
     const PictureBox& surface = CurrentSurface();
     const QSizeF extent(surface.textWidth(text), surface.textHeight());
@@ -65,19 +65,19 @@ QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString
     std::vector<QRectF> texts;
     for (const DrawRecord& item : surface.record()) {
         if (item.kind == DrawKind::Text) {
-            texts.push_back(surface.itemBounds(item));
+            texts.push_back(surface.itemBounds(item).adjusted(-room, 0, room, 0));
         }
     }
     return places[FirstClearPlace(onPicture, picture, texts)];
 }
 
 void PrintAtFirstClear(const std::vector<QPointF>& places, const QString& text, std::int32_t colour,
-                       bool bold, std::span<const QLineF> lines) {
+                       bool bold, std::span<const QLineF> lines, double room) {
     if (places.empty()) {
         return;
     }
     SkipFailure([&] {
-        const QPointF at = FirstPlaceClearOfTexts(places, text, 8, bold, lines);
+        const QPointF at = FirstPlaceClearOfTexts(places, text, 8, bold, lines, room);
         PrintTextWidth(ToInt16(at.x()), ToInt16(at.y()), text, colour, 8, bold);
     });
 }

@@ -33,14 +33,17 @@ std::vector<QPointF> PlacesLinesAway(QPointF place, double line, int lines);
 // The first of a text's places (logical top-left corners) on CurrentPicture where, in the size
 // and weight given, it stays inside the picture, meets no text drawn before and none of the lines
 // given (logical units) passes through its letters (one may run along the blank under them); the
-// first place where none is clear.
+// first place where none is clear. With room, a place is clear only where the text also keeps
+// that much room (picture units) across from the end and the start of every text beside it: a
+// blank's width, so that a label does not read on into a letter next to it ("11,11A").
 QPointF FirstPlaceClearOfTexts(const std::vector<QPointF>& places, const QString& text, int size,
-                               bool bold, std::span<const QLineF> lines = {});
+                               bool bold, std::span<const QLineF> lines = {}, double room = 0);
 
 // Prints the text in size 8 on CurrentPicture at the first of its places (logical top-left
 // corners) where it stays inside the picture, meets no text drawn before and none of the lines
-// given (logical units) passes through it, or at the first place where none is clear.
+// given (logical units) passes through it, or at the first place where none is clear; with room,
+// keeping that much room across from the texts beside it, as FirstPlaceClearOfTexts.
 void PrintAtFirstClear(const std::vector<QPointF>& places, const QString& text, std::int32_t colour,
-                       bool bold, std::span<const QLineF> lines = {});
+                       bool bold, std::span<const QLineF> lines = {}, double room = 0);
 
 } // namespace quorinth

@@ -196,12 +196,28 @@ QString FormatDecimal(float value, std::int16_t rounded) {
                                    : DecimalText(magnitude, MinDecimals, MaxDecimals));
 }
 
-QString FormatTyped(float value) {
-    const QString rounded = FormatRounded(value);
-    if (!std::isfinite(value) || ShownNumber(rounded) == DecimalValue(value)) {
+namespace {
+
+// Of a typed value's rounded and unrounded texts, the rounded one where it spells the value or
+// where the unrounded one, cut at its eight decimals, reads the value no closer: a value under
+// 0.0001 keeps its figures in its listing form ("1E-13", "1.234568E-13"), never "0.0".
+QString TypedText(double value, const QString& rounded, const QString& unrounded) {
+    if (ShownNumber(rounded) == value) {
         return rounded;
     }
-    return FormatUnrounded(value);
+    const bool closer =
+        std::fabs(ShownNumber(unrounded) - value) < std::fabs(ShownNumber(rounded) - value);
+    return closer ? unrounded : rounded;
+}
+
+} // namespace
+
+QString FormatTyped(float value) {
+    const QString rounded = FormatRounded(value);
+    if (!std::isfinite(value)) {
+        return rounded;
+    }
+    return TypedText(DecimalValue(value), rounded, FormatUnrounded(value));
 }
 
 QString TypedCentimetres(float centimetres) {
@@ -351,7 +367,10 @@ QString FormatUnroundedDouble(double value) {
 QString FormatTypedDouble(double value) {
     const QString rounded = FormatValueDouble(value);
     const QString unrounded = FormatUnroundedDouble(value);
-    return ShownNumber(rounded) == ShownNumber(unrounded) ? rounded : unrounded;
+    if (!std::isfinite(value) || ShownNumber(rounded) == ShownNumber(unrounded)) {
+        return rounded;
+    }
+    return TypedText(value, rounded, unrounded);
 }
 
 QString FormatMoneyDouble(double pounds) {

@@ -40,7 +40,9 @@ inline QString FormatUnrounded(float value) {
 
 // A value the student typed, written so that no typed digit is lost: as FormatRounded writes it
 // where that text spells the same single ("2.50" for 2.5), else as FormatUnrounded ("0.0081", not
-// "0.008"), so that a statement working with the value shows the value it works with.
+// "0.008"), so that a statement working with the value shows the value it works with; but a value
+// whose figures lie past FormatUnrounded's eight decimals as FormatRounded writes it, in its
+// listing form ("1E-13", "1.234568E-13", never "0.0").
 QString FormatTyped(float value);
 
 // A length the student typed in centimetres, as a working line names it with its unit: "264cm",
@@ -99,7 +101,8 @@ QString FormatValueDouble(double value);
 QString FormatUnroundedDouble(double value);
 // As FormatTyped: FormatValueDouble's text where it spells the value to eight decimals ("0.44",
 // "12.50"), else FormatUnroundedDouble's ("0.655"), so that a worked value that terminates within
-// eight decimals is written whole.
+// eight decimals is written whole; a value whose figures lie past the eight decimals as
+// FormatValueDouble writes it ("1E-13", never "0.0").
 QString FormatTypedDouble(double value);
 
 // The value of a hexadecimal text, trimmed and read without regard to case from its last character

@@ -137,15 +137,21 @@ TEST_F(QuizTest, GradientGivesTheDistancesItsWorkingDividesBy) {
     }
 }
 
+// The value is a length, as the peak amplitude is: the working and all four choices write it in
+// its unit, the working ending with the correct choice as it reads (once "= 17.68cm" beside a
+// choice of "17.68").
 TEST_F(QuizTest, SineCurveReadsItsValueAtTheAngle) {
     QueueValues({{25, 25}, {45, 45}});
     setQuestion(AssessmentMaths::SineCurveNumber);
 
     EXPECT_TRUE(DrawingRecord(*quiz.Picture1()).textAt("angle \u00F8 =  45\u00B0", 200, 30));
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Value @  45\u00B0 '");
-    EXPECT_EQ(correctChoice(), "17.68");
+    EXPECT_EQ(correctChoice(), "17.68cm");
+    for (const QString& choice : choices()) {
+        EXPECT_TRUE(choice.endsWith("cm")) << choice.toStdString();
+    }
     EXPECT_EQ(DrawingRecord(*quiz.Calcbox()).texts(),
-              (QStringList{"= Sin(45) \u00D7 25", "= 0.707 \u00D7 25", "= 17.68cm",
+              (QStringList{"= Sin(45) \u00D7 25cm", "= 0.707 \u00D7 25cm", "= 17.68cm",
                            "Most values are rounded to two decimal places."}));
     EXPECT_EQ(quiz.Label1()->text(), "Calculate the instantaneous value on the sine waveform at  "
                                      "45\u00B0 when the peak amplitude is 25cm.");

@@ -519,8 +519,9 @@ statements::Value Magnitude(statements::Value value) {
 
 // Whether the working states the correct choice as the choice writes it: its number with the
 // choice's places, in the choice's unit or in none (in any where the choice has none), and its
-// last result, where that is the choice's value, in that form too: never "x = 68/34 = 2" beside
-// "2.00", nor "= 3445cm²" beside "3445.00cm²".
+// last result, where that is the choice's value, in that form too, its places and its unit: never
+// "x = 68/34 = 2" beside "2.00", nor "= 3445cm²" beside "3445.00cm²", nor "= 25.61cm" beside
+// "25.61".
 bool StatesChoiceAsWritten(const QStringList& working, const QString& choice) {
     namespace st = statements;
     const std::optional<st::ShownResult> shown = st::LeadingResult(choice.trimmed());
@@ -549,8 +550,8 @@ bool StatesChoiceAsWritten(const QStringList& working, const QString& choice) {
                                                 token.kind == st::TokenKind::Sign);
         }
     }
-    return stated &&
-           !(lastResult && isChoiceValue(*lastResult) && lastResult->places != shown->places);
+    return stated && !(lastResult && isChoiceValue(*lastResult) &&
+                       (lastResult->places != shown->places || lastResult->unit != shown->unit));
 }
 
 // The quotient of powers the index question states in its text ("n1 = 13.89 index = 6, ..."):

@@ -171,9 +171,14 @@ TEST_F(Formatters, FormatTypedLosesNoTypedDigit) {
         {0.00005f, "5E-05"},
         {700.9f, "700.90"},
         {0, "0"},
+        // Figures past the eight decimals of the unrounded form (once "0.0").
+        {1e-13f, "1E-13"},
+        {1.2345678e-9f, "1.234568E-09"},
+        {-1.5e-9f, "(-1.5E-09)"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(FormatTyped(value).toStdString(), text) << value;
+        EXPECT_EQ(FormatTypedDouble(DecimalValue(value)).toStdString(), text) << value;
     }
 }
 

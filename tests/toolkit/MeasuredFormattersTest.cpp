@@ -215,6 +215,10 @@ TEST_F(MeasuredFormatters, TypedFormattersLoseNoTypedDigit) {
         {FormatLength, FormatLengthTyped, 250.25f, "2.50m", "2.5025m"},
         {FormatLength, FormatLengthTyped, 150004.125f, "1.50km", "1.50004125km"},
         {FormatLength, FormatLengthTyped, -0.0125f, "(-0.0125)cm", "(-0.0125)cm"},
+        // Figures past eight decimals in the listing form, as the rounded formatter writes them
+        // (once "0.0cm").
+        {FormatLength, FormatLengthTyped, 1e-13f, "1E-13cm", "1E-13cm"},
+        {FormatLength, FormatLengthTyped, 1.2345678e-9f, "1.234568E-09cm", "1.234568E-09cm"},
         {FormatDensity, FormatDensityTyped, 15.36f, "15.36g/cm³", "15.36g/cm³"},
         {FormatDensity, FormatDensityTyped, 0.0125f, "0.0125g/cm³", "0.0125g/cm³"},
         {FormatMph, FormatMphTyped, 65.125f, "65.13mph", "65.125mph"},

@@ -757,9 +757,12 @@ void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
     const std::optional<double> exactValue = ExactFunctionValue(design.inverse, angle);
     const bool approximate = (read == 0 || read == 1) && !exactValue;
     RESUME_NEXT(PrintWorking(10, 25, opening + (approximate ? " \u2248 " : " = ") + value));
+    // The side is exact where the function's value is, and 0 beside a given side of 0 whatever
+    // the value: Tan (89) × 0cm = 0cm.
     std::optional<ExactDecimal> exactSide;
-    if (exactValue) {
-        exactSide = ExactDecimal::Of(givenSide(design)) * ExactDecimal::OfDecimal(*exactValue);
+    if (exactValue || givenSide(design) == 0) {
+        exactSide =
+            ExactDecimal::Of(givenSide(design)) * ExactDecimal::OfDecimal(exactValue.value_or(0));
     }
     const StatedMeasure found = StatedLength(foundLength(design));
     RESUME_NEXT(PrintWorking(10, 60,
@@ -840,10 +843,13 @@ void TriangleRatios::DrawTangentProperties() {
     // Every angle the page takes keeps the sine of a at 0.25 or more.
     const float drawnDistance = ToSingle(DrawnRadius / Sine(a));
     const double distance = DecimalValue(TangentRadius) / Sine(a);
-    // d is exact where Sin(a) is (1 at a = 90): the radius over it.
+    // d is exact where Sin(a) is (1 at a = 90): the radius over it; and 0 for a radius of 0,
+    // whatever Sin(a) is.
     std::optional<ExactDecimal> exactDistance;
     if (const std::optional<double> sine = ExactFunctionValue(InverseSine, a)) {
         exactDistance = ExactDecimal::Of(TangentRadius) * ExactDecimal::OfDecimal(1 / *sine);
+    } else if (TangentRadius == 0) {
+        exactDistance = ExactDecimal(0);
     }
     Hypotenuse = ToSingle(distance);
     // The radius and d stand at x 420, or right of the dotted line down from C and the arrowhead

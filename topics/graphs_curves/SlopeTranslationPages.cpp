@@ -74,8 +74,10 @@ void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_
 // A label from the first of its own places (the next where that is taken), moved just inside the
 // picture where it would start or end past an edge (a box near the grid's edge has its image
 // beyond it), and a line lower or higher, or two, where a text drawn before stands in its place
-// (an axis' name, the label of a point nearby).
-void PrintAtFirstOf(const std::vector<QPointF>& owns, const QString& text, std::int32_t colour) {
+// (an axis' name, the label of a point nearby); with room, keeping that much room across from the
+// texts beside it (FirstPlaceClearOfTexts).
+void PrintAtFirstOf(const std::vector<QPointF>& owns, const QString& text, std::int32_t colour,
+                    double room = 0) {
     SkipFailure([&] {
         SetTextFont(8, NotBold);
         const PictureBox& surface = CurrentSurface();
@@ -90,7 +92,7 @@ void PrintAtFirstOf(const std::vector<QPointF>& owns, const QString& text, std::
                                     std::clamp(place.y(), 0.0, bottom));
             }
         }
-        PrintAtFirstClear(places, text, colour, NotBold);
+        PrintAtFirstClear(places, text, colour, NotBold, {}, room);
     });
 }
 
@@ -313,8 +315,10 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
         PrintTextWidth(25, 145, depression ? "height = 75m" : "height = 30m", 8, 8, NotBold));
 
     beginWorking();
-    const QString height = FormatTyped(DistanceBC);
-    const QString distance = FormatTyped(DistanceAB);
+    // The lengths in the centimetres they are typed in, as the working divides them: a headline
+    // shows one from 100cm in metres (450m), the working its centimetres (45000cm).
+    const QString height = TypedCentimetres(DistanceBC);
+    const QString distance = TypedCentimetres(DistanceAB);
     if (depression) {
         RESUME_NEXT(
             PrintFractionAt(10, 25, 8, "Gradient = -(", 9, false, height, distance, NotBold));
@@ -399,8 +403,9 @@ void SlopeTranslation::DrawCoordinates() {
                          -GridSquare * CoordY1 / DrawStretchY, 1, ""));
     RESUME_NEXT(DrawSmallDot(RoundHalfEven(point.x()), RoundHalfEven(point.y()), 12));
     // The quadrant letters stand before the point's label, which takes the nearest place clear of
-    // them and of the values: near a corner of the grid it would run into, or under, the letter
-    // there. Right of the point where that is clear, else left of it.
+    // them and of the values, a blank's width of its own font away from any beside it, at every
+    // scale: near a corner of the grid it would run into, or under, the letter there ("11,11A").
+    // Right of the point where that is clear, else left of it.
     for (const auto& entry : {std::pair{"A", QPoint(450, 15)},
                               {"B", QPoint(130, 15)},
                               {"C", QPoint(130, 225)},
@@ -413,8 +418,9 @@ void SlopeTranslation::DrawCoordinates() {
     SkipFailure([&] {
         constexpr double LabelGap = 5;
         const double width = MeasureText(label, 8, NotBold);
+        const double blank = CurrentSurface().textWidth(QStringLiteral(" "));
         PrintAtFirstOf({point + QPointF(LabelGap, -10), point + QPointF(-LabelGap - width, -10)},
-                       label, 12);
+                       label, 12, blank);
     });
     RESUME_NEXT(PrintTextWidth(
         20, 295, "Any location can be specified by just two positive or negative coordinates.", 12,

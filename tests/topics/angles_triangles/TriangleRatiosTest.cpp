@@ -735,6 +735,19 @@ TEST_F(TriangleRatiosTest, TypedSidesAndAnglesAreWrittenAsTyped) {
          {"Radius = 51.723cm"},
          {"51.723cm"}},
         {TriangleRatios::TangentPage, 1, "4.5", "4.50cm", {"adjacent = 4.50cm"}, {"4.50"}},
+        // A length past eight decimals keeps its figures, as the working writes it (once 0.0cm).
+        {TriangleRatios::SinePage,
+         0,
+         "0.0000000000001",
+         "1E-13cm",
+         {"opposite = 1E-13cm"},
+         {"1E-13"}},
+        {TriangleRatios::OppositeBySinePage,
+         0,
+         "0.0000000000001",
+         "1E-13cm",
+         {"hypotenuse = 1E-13cm"},
+         {"Sin (60) \u00D7 1E-13cm = 8.660254E-14cm"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.typed.toStdString());
@@ -869,6 +882,12 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
         {TriangleRatios::OppositeBySinePage, {"10", "30"}, {"Sin (30)" + times + "10cm = 5cm"}},
         {TriangleRatios::TangentPropertiesPage, {"1.001", "1"}, {"Sin(89)", "\u2248 1cm"}},
         {TriangleRatios::TangentPropertiesPage, {"5", "0"}, {"Sin(90)", "= 5cm"}},
+        // A side of 0 gives a side of 0 exactly, whatever the function's value (once "Tan (89)
+        // × 0cm ≈ 0cm" and "Cos (13) × 0cm ≈ 0cm").
+        {TriangleRatios::OppositeByTangentPage, {"0", "89"}, {"Tan (89)" + times + "0cm = 0cm"}},
+        {TriangleRatios::AdjacentByCosinePage, {"0", "13"}, {"Cos (13)" + times + "0cm = 0cm"}},
+        {TriangleRatios::OppositeBySinePage, {"0", "31"}, {"Sin (31)" + times + "0cm = 0cm"}},
+        {TriangleRatios::TangentPropertiesPage, {"0", "13"}, {"Sin(77)", "= 0cm"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.shown.join(" | ").toStdString());

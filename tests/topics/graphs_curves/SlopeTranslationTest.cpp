@@ -8,6 +8,7 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/Toolbar.h"
 #include "toolkit/ToolbarAction.h"
+#include "toolkit/WindowSizing.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -68,7 +69,7 @@ TEST_F(SlopeTranslationTest, ElevationShowsThePositiveGradientAndItsAngle) {
     EXPECT_TRUE(picture().has(QStringLiteral("\u00F8")));
     EXPECT_EQ(picture().of(DrawKind::Arc).size(), 1u);
 
-    EXPECT_TRUE(working().fraction("15", "20", 25, 8));
+    EXPECT_TRUE(working().fraction("15cm", "20cm", 25, 8));
     EXPECT_TRUE(working().textOnRow("= 0.75", 25, 50));
     EXPECT_EQ(working().textsAfter("Angle of slope (elevation) = tan", 2),
               (std::vector<QString>{"-1", "(0.75) = 36.87" + Degrees}));
@@ -84,7 +85,7 @@ TEST_F(SlopeTranslationTest, DepressionShowsTheNegativeGradientAndItsAngle) {
     // BC hangs down from B.
     const DrawRecord bc = picture().lines(3).front();
     EXPECT_NEAR(bc.to.y() - bc.from.y(), 171.43, 0.01);
-    EXPECT_TRUE(working().fraction("15", "20", 25, 8));
+    EXPECT_TRUE(working().fraction("15cm", "20cm", 25, 8));
     EXPECT_TRUE(working().textOnRow(") = (-0.75)", 25, 50));
     EXPECT_EQ(working().textsAfter("Angle of slope (depression) = tan", 2),
               (std::vector<QString>{"-1", "(-0.75) = -36.87" + Degrees}));
@@ -421,11 +422,13 @@ TEST_F(SlopeTranslationTest, CoordinatesPlaceTheDotInSquaresFromTheOrigin) {
 }
 
 // The point's label keeps clear of the quadrant letters and the values wherever the point lies,
-// near each of the grid's corners, with the longest texts the page writes and at a larger scale
-// (at (11, -11) the "D" covered "-11)", at (11, 11) "11,11" ran into the "A").
+// near each of the grid's corners, with the longest texts the page writes, at every scale level
+// at the window's size for it (levels 0 and 2 to 6), and a blank's width of its font from any text
+// beside it (at (11, -11) the "D" covered "-11)", at (11, 11) "11,11" ran into the "A", and then
+// at level 4 ended 0.1 before it, reading "11,11A").
 TEST_F(SlopeTranslationTest, TheCoordinatesLabelKeepsClearOfTheQuadrantLetters) {
     const std::vector<QString> points[] = {
-        {"11", "-11"},         {"11", "11"},
+        {"11", "11"},          {"11", "-11"},
         {"-11", "11"},         {"-11", "-11"},
         {"12", "12"},          {"12", "-12"},
         {"10.5", "9.5"},       {"10", "-9.5"},
@@ -433,11 +436,16 @@ TEST_F(SlopeTranslationTest, TheCoordinatesLabelKeepsClearOfTheQuadrantLetters) 
         {"6.5123457", "9.5"},  {"11.7654321", "-11.1234567"},
         {"-9.1234567", "-11"}, {"9.5123457", "7.5123457"},
     };
-    for (const float level : {0.0f, 3.0f}) {
-        EnlargeLevel = level;
+    for (int steps = 0; steps <= 5; ++steps) {
+        EnlargeLevel = 0;
+        TopicWidth = BaseTopicWidth;
+        TopicHeight = BaseTopicHeight;
+        for (int step = 0; step < steps; ++step) {
+            ScaleUpSharedSize();
+        }
         for (const std::vector<QString>& point : points) {
             SCOPED_TRACE((point[0] + "," + point[1]).toStdString() + " at level " +
-                         std::to_string(int(level)));
+                         std::to_string(int(EnlargeLevel)));
             openPage(SlopeTranslation::CoordinatesPage);
             enterValues(point);
             CurrentPicture = window.Picture1();
@@ -446,9 +454,20 @@ TEST_F(SlopeTranslationTest, TheCoordinatesLabelKeepsClearOfTheQuadrantLetters) 
                 return text.text.contains(u',') && text.colour == ColourFromNumber(12);
             });
             ASSERT_NE(label, texts.end());
+            DrawRecord blank = *label;
+            blank.text = " ";
+            const double blankWidth = TextPlace(blank).width();
+            const QRectF place = TextPlace(*label);
             for (const DrawRecord& text : texts) {
-                if (&text != &*label) {
-                    EXPECT_TRUE(ItemsApart(*label, text));
+                if (&text == &*label) {
+                    continue;
+                }
+                EXPECT_TRUE(ItemsApart(*label, text));
+                const QRectF other = TextPlace(text);
+                if (other.top() < place.bottom() && place.top() < other.bottom()) {
+                    const double gap =
+                        std::max(other.left() - place.right(), place.left() - other.right());
+                    EXPECT_GE(gap, blankWidth) << "\"" << text.text.toStdString() << "\" beside it";
                 }
             }
         }
@@ -541,7 +560,7 @@ TEST_F(SlopeTranslationTest, TypedValuesAreWrittenAsTyped) {
          {"x1 = 1.125", "y1 = 2.50"},
          // The distance with every figure it has, as the slope's fraction works with it.
          {"Horizontal distance = (-3) to 1.125 = 4.125"}},
-        {SlopeTranslation::ElevationPage, {"51.723", "0.0125"}, {}, {}, {"51.723", "0.0125"}},
+        {SlopeTranslation::ElevationPage, {"51.723", "0.0125"}, {}, {}, {"51.723cm", "0.0125cm"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.page);
@@ -561,26 +580,46 @@ TEST_F(SlopeTranslationTest, TypedValuesAreWrittenAsTyped) {
 }
 
 // A typed distance or height is labelled and headed with every digit typed, where the dialog and
-// the length format write 51.72cm; one the two decimals spell reads as before.
-TEST_F(SlopeTranslationTest, TypedDistancesAreLabelledAndHeadedAsTyped) {
+// the length format write 51.72cm; one the two decimals spell reads as before. The working divides
+// the lengths in the centimetres typed, with their unit, where a headline shows one in metres or
+// kilometres (once "45000 / 0.0013" beside "height BC = 450m").
+TEST_F(SlopeTranslationTest, TypedDistancesAreHeadedAsTypedAndWorkedInCentimetres) {
     struct Case {
         int page;
         std::vector<QString> typed;
         std::vector<QString> labels;
         std::vector<QString> shown;
+        QString height;   // the working's numerator
+        QString distance; // and denominator
     };
     const Case cases[] = {
         {SlopeTranslation::ElevationPage,
          {"51.723", "0.0125"},
          {"51.723cm", "0.0125cm"},
-         {"distance AB = 51.723cm", "height BC = 0.0125cm"}},
+         {"distance AB = 51.723cm", "height BC = 0.0125cm"},
+         "0.0125cm",
+         "51.723cm"},
         {SlopeTranslation::DepressionPage,
          {"250.25", "2.5"},
          {"2.5025m", "2.50cm"},
-         {"distance AB = 2.5025m", "height BC = 2.50cm"}},
+         {"distance AB = 2.5025m", "height BC = 2.50cm"},
+         "2.50cm",
+         "250.25cm"},
+        {SlopeTranslation::ElevationPage,
+         {"0.0013", "45000"},
+         {"0.0013cm", "450m"},
+         {"distance AB = 0.0013cm", "height BC = 450m"},
+         "45000cm",
+         "0.0013cm"},
+        {SlopeTranslation::DepressionPage,
+         {"150004.125", "45000"},
+         {"1.50004125km", "450m"},
+         {"distance AB = 1.50004125km", "height BC = 450m"},
+         "45000cm",
+         "150004.125cm"},
     };
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.page);
+        SCOPED_TRACE(entry.shown.back().toStdString());
         openPage(entry.page);
         enterValues(entry.typed);
         for (int index = 0; index < int(entry.labels.size()); ++index) {
@@ -590,6 +629,8 @@ TEST_F(SlopeTranslationTest, TypedDistancesAreLabelledAndHeadedAsTyped) {
         for (const QString& text : entry.shown) {
             EXPECT_TRUE(picture().has(text)) << text.toStdString();
         }
+        EXPECT_TRUE(working().fraction(entry.height, entry.distance, 25, 8))
+            << working().texts().join(" | ").toStdString();
     }
 }
 
