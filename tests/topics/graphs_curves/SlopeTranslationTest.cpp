@@ -591,6 +591,7 @@ TEST_F(SlopeTranslationTest, TypedDistancesAreHeadedAsTypedAndWorkedInCentimetre
         std::vector<QString> shown;
         QString height;   // the working's numerator
         QString distance; // and denominator
+        std::vector<QString> changesOfUnit;
     };
     const Case cases[] = {
         {SlopeTranslation::ElevationPage,
@@ -598,25 +599,29 @@ TEST_F(SlopeTranslationTest, TypedDistancesAreHeadedAsTypedAndWorkedInCentimetre
          {"51.723cm", "0.0125cm"},
          {"distance AB = 51.723cm", "height BC = 0.0125cm"},
          "0.0125cm",
-         "51.723cm"},
+         "51.723cm",
+         {}},
         {SlopeTranslation::DepressionPage,
          {"250.25", "2.5"},
          {"2.5025m", "2.50cm"},
          {"distance AB = 2.5025m", "height BC = 2.50cm"},
          "2.50cm",
-         "250.25cm"},
+         "250.25cm",
+         {"AB = 2.5025m = 250.25cm"}},
         {SlopeTranslation::ElevationPage,
          {"0.0013", "45000"},
          {"0.0013cm", "450m"},
          {"distance AB = 0.0013cm", "height BC = 450m"},
          "45000cm",
-         "0.0013cm"},
+         "0.0013cm",
+         {"BC = 450m = 45000cm"}},
         {SlopeTranslation::DepressionPage,
          {"150004.125", "45000"},
          {"1.50004125km", "450m"},
          {"distance AB = 1.50004125km", "height BC = 450m"},
          "45000cm",
-         "150004.125cm"},
+         "150004.125cm",
+         {"BC = 450m = 45000cm", "AB = 1.50004125km = 150004.125cm"}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.shown.back().toStdString());
@@ -631,6 +636,16 @@ TEST_F(SlopeTranslationTest, TypedDistancesAreHeadedAsTypedAndWorkedInCentimetre
         }
         EXPECT_TRUE(working().fraction(entry.height, entry.distance, 25, 8))
             << working().texts().join(" | ").toStdString();
+        // The working says what a length shown in metres or kilometres is in centimetres.
+        int row = 75;
+        for (const QString& change : entry.changesOfUnit) {
+            EXPECT_TRUE(working().textAt(change, 10, row));
+            row += 20;
+        }
+        const QStringList lengthRows =
+            working().texts().filter(QRegularExpression(QStringLiteral("^(AB|BC) = ")));
+        EXPECT_EQ(lengthRows.size(), qsizetype(entry.changesOfUnit.size()))
+            << lengthRows.join(" | ").toStdString();
     }
 }
 
