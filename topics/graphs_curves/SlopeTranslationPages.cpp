@@ -71,11 +71,6 @@ void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_
                          GridSquare * height / DrawStretchY, colour, box));
 }
 
-// A label from the first of its own places (the next where that is taken), moved just inside the
-// picture where it would start or end past an edge (a box near the grid's edge has its image
-// beyond it), and a line lower or higher, or two, where a text drawn before stands in its place
-// (an axis' name, the label of a point nearby); with room, keeping that much room across from the
-// texts beside it (FirstPlaceClearOfTexts).
 // Where the headline shows a length in metres or kilometres, the working says what it is in the
 // centimetres it divides, on the row at y: "BC = 450m = 45000cm". True where it wrote a row.
 bool WriteChangeOfUnit(std::int16_t y, const QString& name, float centimetres) {
@@ -88,6 +83,11 @@ bool WriteChangeOfUnit(std::int16_t y, const QString& name, float centimetres) {
     return true;
 }
 
+// A label from the first of its own places (the next where that is taken), moved just inside the
+// picture where it would start or end past an edge (a box near the grid's edge has its image
+// beyond it), and a line lower or higher, or two, where a text drawn before stands in its place
+// (an axis' name, the label of a point nearby); with room, keeping that much room across from the
+// texts beside it (FirstPlaceClearOfTexts).
 void PrintAtFirstOf(const std::vector<QPointF>& owns, const QString& text, std::int32_t colour,
                     double room = 0) {
     SkipFailure([&] {
@@ -351,10 +351,11 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
                                                   : noGradient),
                         9, NotBold));
     }
-    constexpr std::int16_t ChangeOfUnitRow = 75;
-    constexpr std::int16_t RowStep = 20;
-    const bool wroteBC = WriteChangeOfUnit(ChangeOfUnitRow, "BC", DistanceBC);
-    WriteChangeOfUnit(wroteBC ? ChangeOfUnitRow + RowStep : ChangeOfUnitRow, "AB", DistanceAB);
+    std::int16_t changeOfUnitRow = 75;
+    if (WriteChangeOfUnit(changeOfUnitRow, "BC", DistanceBC)) {
+        changeOfUnitRow += 20;
+    }
+    WriteChangeOfUnit(changeOfUnitRow, "AB", DistanceAB);
 }
 
 // The line through (x1, y1) and (x2, y2) and its slope with the sign of its direction; a vertical

@@ -374,12 +374,10 @@ void DataAnalysis::Seasonalitysub() {
                                         money(sumY), double(sumX), quarters);
     const QString& slopeText = line.slopeText;
     const QString& constantText = line.constantText;
-    const double slope = ShownNumber(slopeText);
-    const double constant = ShownNumber(constantText);
     // Worked exactly from the decimals written, so that a trend value of 0 has no tail.
-    const auto trendAt = [&](int t) {
-        return (ExactDecimal::OfDecimal(slope) * t + ExactDecimal::OfDecimal(constant)).value();
-    };
+    const ExactDecimal slope = ExactDecimal::OfDecimal(ShownNumber(slopeText));
+    const ExactDecimal constant = ExactDecimal::OfDecimal(ShownNumber(constantText));
+    const auto trendAt = [&](int t) { return (slope * t + constant).value(); };
     // A deviation is its decimal without the double's tail: cents less a trend value written to
     // three figures down to 0.000001 have no more places than this.
     constexpr int DeviationPlaces = 8;
