@@ -6,8 +6,9 @@ namespace quorinth {
 
 // The face the program ships in place of "Comic Sans MS": Comic Neue with its operators
 // (+ − × ÷ = ± ≈ ≤ ≥) redrawn about as large beside the figures as in Liberation Sans, so that a
-// student tells "÷" from "+" at the smallest size the pages draw. scripts/make-comic-face builds
-// it; every glyph keeps Comic Neue's advance width.
+// student tells "÷" from "+" at the smallest size the pages draw, and centred on the figures'
+// middle, so that "×" is not taken for the letter x; "π" and "σ" are added in its own strokes.
+// scripts/make-comic-face builds it; every glyph of Comic Neue keeps its advance width.
 inline const QString ComicStandInFamily = QStringLiteral("Quorinth Comic");
 
 // Maps the typefaces the program's pages name to the ones it draws with: "Comic Sans MS" to the

@@ -3,23 +3,43 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRawFont>
 #include <QSizeF>
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int dotsPerInch = 96;
 
-QFont comicFont(double points, bool bold) {
+QFont comicFont(double points, bool bold, bool italic = false) {
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setItalic(italic);
     return font;
+}
+
+// The four styles of the face, large enough that their outlines are read to a fraction of a unit.
+std::vector<QFont> everyComicStyle() {
+    std::vector<QFont> styles;
+    for (const bool bold : {false, true}) {
+        for (const bool italic : {false, true}) {
+            styles.push_back(comicFont(200, bold, italic));
+        }
+    }
+    return styles;
+}
+
+std::string styleName(const QFont& font) {
+    return std::string(font.bold() ? "bold" : "plain") + (font.italic() ? " italic" : "");
 }
 
 // The text drawn black on white as a student's screen shows it, antialiased.
@@ -41,11 +61,51 @@ bool inked(const QImage& image, int x, int y) {
     return qGray(image.pixel(x, y)) < 192;
 }
 
-// The ink box of a sign's outline as the face draws it at the font's size, in pixels.
-QSizeF inkSize(const QString& sign, const QFont& font) {
+// The ink box of a sign's outline as the face draws it at the font's size, in pixels, its y
+// upwards from the baseline.
+QRectF inkBox(const QString& sign, const QFont& font) {
     const QRawFont face = QRawFont::fromFont(font);
     const QList<quint32> glyphs = face.glyphIndexesForString(sign);
-    return glyphs.size() == 1 ? face.pathForGlyph(glyphs.front()).boundingRect().size() : QSizeF();
+    if (glyphs.size() != 1) {
+        return {};
+    }
+    const QRectF down = face.pathForGlyph(glyphs.front()).boundingRect();
+    return {down.left(), -down.bottom(), down.width(), down.height()};
+}
+
+QSizeF inkSize(const QString& sign, const QFont& font) {
+    return inkBox(sign, font).size();
+}
+
+// How wide a glyph's strokes are on the whole: twice its area over the length of its outline.
+double strokeWidth(const QString& sign, const QFont& font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = face.glyphIndexesForString(sign);
+    double area = 0;
+    double outline = 0;
+    for (const QPolygonF& contour : face.pathForGlyph(glyphs.front()).toSubpathPolygons()) {
+        double twiceSignedArea = 0;
+        for (qsizetype i = 0; i + 1 < contour.size(); ++i) {
+            const QPointF from = contour[i];
+            const QPointF to = contour[i + 1];
+            twiceSignedArea += from.x() * to.y() - to.x() * from.y();
+            outline += QLineF(from, to).length();
+        }
+        area += twiceSignedArea / 2;
+    }
+    return 2 * std::abs(area) / outline;
+}
+
+// The lowest row of the image that holds ink, or -1.
+int lowestInkedRow(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (inked(image, x, y)) {
+                return y;
+            }
+        }
+    }
+    return -1;
 }
 
 // The runs of dark pixels (half covered or more) down the column that holds the most ink.
@@ -129,11 +189,65 @@ TEST(Fonts, ComicDivideAndTimesAreToldFromPlusAtTheSmallSizes) {
     }
 }
 
-TEST(Fonts, ComicFaceDrawsEveryOperatorItself) {
+// A sign is read beside figures, so it stands on their middle, as in Liberation Sans (2% of the
+// zero's height below it), not on the middle of the small letters (13% below), where "×" takes
+// the letter x's place: "m × x" read "m x x". "×" is also lifted off the baseline, where x stands.
+TEST(Fonts, ComicSignsStandOnTheFiguresMiddle) {
     quorinth::InstallFontSubstitutions();
-    const QRawFont face = QRawFont::fromFont(comicFont(9, false));
-    for (const QChar sign : QStringLiteral("+−×÷=±≈<>≤≥")) {
-        EXPECT_TRUE(face.supportsCharacter(sign)) << QString(sign).toStdString();
+    for (const QFont& font : everyComicStyle()) {
+        const QRectF zero = inkBox(QStringLiteral("0"), font);
+        for (const QChar sign : QStringLiteral("+−×÷=≈<>≤≥")) {
+            EXPECT_LE(std::abs(inkBox(sign, font).center().y() - zero.center().y()),
+                      0.08 * zero.height())
+                << QString(sign).toStdString() << ", " << styleName(font);
+        }
+        EXPECT_GE(inkBox(QStringLiteral("×"), font).top(), 0.1 * zero.height()) << styleName(font);
+    }
+}
+
+// "÷" and "±" keep inside the line: at no size the pages draw does either ink a row below the
+// figures' lowest.
+TEST(Fonts, ComicDivideAndPlusMinusInkNoRowBelowTheFigures) {
+    quorinth::InstallFontSubstitutions();
+    for (double points = 7; points <= 24; ++points) {
+        for (const bool bold : {false, true}) {
+            const QFont font = comicFont(points, bold);
+            const int figuresFoot = lowestInkedRow(drawn(QStringLiteral("0"), font));
+            for (const QString& sign : QStringList{"÷", "±"}) {
+                EXPECT_LE(lowestInkedRow(drawn(sign, font)), figuresFoot)
+                    << sign.toStdString() << " at " << points << " points, bold " << bold;
+            }
+        }
+    }
+}
+
+TEST(Fonts, ComicFaceDrawsEverySignItself) {
+    quorinth::InstallFontSubstitutions();
+    for (const QFont& font : everyComicStyle()) {
+        const QRawFont face = QRawFont::fromFont(font);
+        for (const QChar sign : QStringLiteral("+−×÷=±≈<>≤≥πσ")) {
+            EXPECT_TRUE(face.supportsCharacter(sign))
+                << QString(sign).toStdString() << ", " << styleName(font);
+        }
+    }
+}
+
+// π and σ are drawn as the letters around them are: with strokes as heavy as the "o" beside them
+// in each style, standing on the baseline up to the small letters' height.
+TEST(Fonts, ComicPiAndSigmaAreDrawnLikeTheLetters) {
+    quorinth::InstallFontSubstitutions();
+    for (const QFont& font : everyComicStyle()) {
+        const QRectF o = inkBox(QStringLiteral("o"), font);
+        const double letterStroke = strokeWidth(QStringLiteral("o"), font);
+        for (const QString& letter : QStringList{"π", "σ"}) {
+            const QRectF ink = inkBox(letter, font);
+            EXPECT_NEAR(strokeWidth(letter, font), letterStroke, 0.15 * letterStroke)
+                << letter.toStdString() << ", " << styleName(font);
+            EXPECT_NEAR(ink.top(), o.top(), 0.05 * o.height())
+                << letter.toStdString() << ", " << styleName(font);
+            EXPECT_NEAR(ink.bottom(), o.bottom(), 0.05 * o.height())
+                << letter.toStdString() << ", " << styleName(font);
+        }
     }
 }
 

@@ -12,6 +12,9 @@
 // working, which it draws unseen on Calcbox and a click on a choice shows in the smaller Picture2,
 // inside the part of Calcbox that Picture2 shows.
 //
+// In all of these, every text written in the comic face is drawn by that face itself: a sign it
+// lacks would be drawn by a plain fallback face, heavier than the letters beside it.
+//
 // A value's own limit is found from the page itself: the largest entry typed into it is held to
 // its limit by the page's range check or 16-bit clamp, which says so with the range message; the
 // page is checked with each such value at its limit, with all of them there together, and with
@@ -34,6 +37,7 @@
 // at these values.
 
 #include "frame/TopicWindow.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
@@ -61,11 +65,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -210,7 +216,8 @@ protected:
     void openPage(int page, std::uint32_t seed = FirstSeed) { OpenSweptPage(window(), page, seed); }
 
     // Checks the picture as it stands: a failure for each item past its edges and each two texts
-    // printed over each other, unless the page does so by design.
+    // printed over each other, unless the page does so by design, and for each sign that the
+    // picture or the working writes in the comic face but the face cannot draw.
     void check(const std::string& where);
 
     void checkAtTypedValues(int page);
@@ -449,6 +456,48 @@ std::vector<std::string> TextsOverEachOther(const PictureBox& picture) {
     return over;
 }
 
+// The characters of the picture's texts in the comic face that the face cannot draw itself: a
+// plain fallback face would draw them, heavier than the letters beside them. Each such text is
+// described with the characters it lacks.
+std::vector<std::string> SignsTheComicFaceLacks(const PictureBox& picture) {
+    static std::map<QString, bool> drawnInTheComicFace;
+    static std::map<std::pair<bool, bool>, QRawFont> faces;
+    const auto inTheComicFace = [](const QString& fontName) {
+        const auto known = drawnInTheComicFace.find(fontName);
+        if (known != drawnInTheComicFace.end()) {
+            return known->second;
+        }
+        const bool comic = QFontInfo(QFont(fontName)).family() == ComicStandInFamily;
+        drawnInTheComicFace.emplace(fontName, comic);
+        return comic;
+    };
+    std::vector<std::string> lacking;
+    for (const DrawRecord& item : picture.record()) {
+        if (item.kind != DrawKind::Text || !inTheComicFace(item.fontName)) {
+            continue;
+        }
+        auto face = faces.find({item.bold, item.italic});
+        if (face == faces.end()) {
+            QFont font(item.fontName);
+            font.setBold(item.bold);
+            font.setItalic(item.italic);
+            face = faces.emplace(std::pair(item.bold, item.italic), QRawFont::fromFont(font)).first;
+        }
+        QString missing;
+        for (const QChar character : item.text) {
+            if (character.unicode() > 0x7F && !face->second.supportsCharacter(character)) {
+                missing += character;
+            }
+        }
+        if (!missing.isEmpty()) {
+            lacking.push_back(
+                DescribedPlace(item, picture.itemBounds(item)) +
+                " writes in the comic face what it cannot draw: " + missing.toStdString());
+        }
+    }
+    return lacking;
+}
+
 void PictureEdgeSweep::check(const std::string& where) {
     const auto report = [&](const std::vector<std::string>& faults, bool allowed, int& count) {
         for (const std::string& fault : faults) {
@@ -462,6 +511,13 @@ void PictureEdgeSweep::check(const std::string& where) {
     const PictureBox& picture = *window().Picture1();
     report(ItemsPastTheEdge(picture, WholePicture(picture)), pastTheEdgeAllowed_, pastTheEdge_);
     report(TextsOverEachOther(picture), textsMeetAllowed_, textsMeet_);
+    int lacking = 0;
+    const std::array<const PictureBox*, 2> surfaces{&picture, window().Calcbox()};
+    for (const PictureBox* surface : surfaces) {
+        if (surface) {
+            report(SignsTheComicFaceLacks(*surface), false, lacking);
+        }
+    }
 }
 
 void PictureEdgeSweep::checkAtTypedValues(int page) {
@@ -811,6 +867,7 @@ TEST_P(QuizPictureEdgeSweep, FigureAndWorkingStayInsideWhatIsShown) {
                                TextsHeld texts) {
             std::vector<std::string> faults = ItemsPastTheEdge(picture, shown, texts);
             std::ranges::move(TextsOverEachOther(picture), std::back_inserter(faults));
+            std::ranges::move(SignsTheComicFaceLacks(picture), std::back_inserter(faults));
             for (const std::string& fault : faults) {
                 ADD_FAILURE() << "question " << GetParam() << quiz.QuestionTitle().toStdString()
                               << ", seed " << seed << ", " << part << ": " << fault;
