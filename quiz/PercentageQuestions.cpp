@@ -11,6 +11,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -46,28 +47,33 @@ struct BracketPlaces {
     int powerY;
 };
 
+// The blanks between a lead ending in "×" and the bracketed sum after it: room for the opening
+// bracket with a blank on either side.
+const QString BracketRoom = QStringLiteral("    ");
+
 // lead, then "(1 + numerator/denominator)" raised to the power: the opening bracket in the blanks
-// between the lead and "1 + ", as measured in the text's own font, and the closing one just after
-// the fraction's end, so that the brackets enclose the sum whatever the lead's width.
-void PrintBracketedPower(int x, int y, const QString& lead, const QString& blanks,
-                         const QString& numerator, const QString& denominator, const QString& power,
+// between the lead and "1 + ", as measured in the text's own font, and never less than a blank
+// after the lead's "×", and the closing one just after the fraction's end, so that the brackets
+// enclose the sum whatever the lead's width.
+void PrintBracketedPower(int x, int y, const QString& lead, const QString& numerator,
+                         const QString& denominator, const QString& power,
                          const BracketPlaces& places) {
     constexpr float BracketDepth = 4; // how far an arc of 36 degrees bulges out of its ends
     constexpr float Clearance = 3;
-    float leadEnd = 0;
-    float sumStart = 0;
+    float opening = 0;
     RESUME_NEXT({
-        leadEnd = float(x + MeasureSubSup(lead, 8, false));
-        sumStart =
-            float(x + MeasureSubSup(lead + blanks + "1", 8, false) - MeasureSubSup("1", 8, false));
+        const float leadEnd = float(x + MeasureSubSup(lead, 8, false));
+        const float sumStart = float(x + MeasureSubSup(lead + BracketRoom + "1", 8, false) -
+                                     MeasureSubSup("1", 8, false));
+        opening = std::max((leadEnd + sumStart - BracketDepth) / 2,
+                           float(BlankAfterText(x, lead, 8, false)));
     });
     std::int16_t bold = 0;
-    RESUME_NEXT(PrintFraction(ToInt16(x), ToInt16(y), 8, lead + blanks + "1 + ", White, False,
+    RESUME_NEXT(PrintFraction(ToInt16(x), ToInt16(y), 8, lead + BracketRoom + "1 + ", White, False,
                               numerator, denominator, bold));
     float fractionEnd = 0;
     RESUME_NEXT(fractionEnd = float(CurrentSurface().currentX()));
-    RESUME_NEXT(DrawOpeningBracket((leadEnd + sumStart - BracketDepth) / 2, places.bracketY,
-                                   places.openingRadius));
+    RESUME_NEXT(DrawOpeningBracket(opening, places.bracketY, places.openingRadius));
     const float closingEnd = fractionEnd + Clearance + BracketDepth;
     RESUME_NEXT(DrawClosingBracket(closingEnd, places.bracketY, places.closingRadius));
     RESUME_NEXT(PrintPlain(ToInt16(closingEnd + Clearance), places.powerY, power, White));
@@ -200,16 +206,16 @@ void AssessmentMaths::CompoundInterestQuestion() {
                                       DecimalValue(principal),
                                   "Final value"));
 
-    PrintBracketedPower(15, 165, "Principal after n years =   Principal " + Times, "    ",
-                        "interest", "100", "n years", {170, 80, 80, 150});
+    PrintBracketedPower(15, 165, "Principal after n years =   Principal " + Times, "interest",
+                        "100", "n years", {170, 80, 80, 150});
     Label1()->setText("If \u00A3" + principalText + " is invested for " + periodText +
                       " years at an interest rate of " + rateText +
                       "%. What is the value of the principle plus interest at the end of this "
                       "period?");
 
     BeginWorking();
-    PrintBracketedPower(10, 30, "After n years  =    " + principalText + " " + Times, "  ",
-                        rateText, "100", periodText, {40, 85, 80, 15});
+    PrintBracketedPower(10, 30, "After n years  =    " + principalText + " " + Times, rateText,
+                        "100", periodText, {40, 85, 80, 15});
     RESUME_NEXT(PrintPlain(10, 70, " = " + answerText, White));
 }
 

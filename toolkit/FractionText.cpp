@@ -4,10 +4,12 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/DrawCommands.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/PageText.h"
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace quorinth {
@@ -109,6 +111,16 @@ void DrawRootSign(float x, float y, std::int32_t colour, std::int32_t rise, std:
     DrawCommands(x, y, "c" + NumText(colour) + "f5 m+5,-" + NumText(rise) + "r" + NumText(topLine));
 }
 
+// How much further right than usual a square root stands after its label: none, or, after a label
+// that ends in "×", as much as keeps its sign's foot (a quarter of the size past the label) a
+// blank of the label's font clear of it, so that the two never run together ("× √b", never "×√b").
+std::int16_t RootShift(const QString& labelText, std::int16_t size, bool bold) {
+    if (!StripBlanks(labelText).endsWith(Times)) {
+        return 0;
+    }
+    return ToInt16(std::ceil(std::max(0.0f, BlankWidth(size, bold) - size / 4.0f)));
+}
+
 // Where the two root-fraction routines put the fraction and the sign, from o, the middle of the
 // label's line, and h, its height.
 struct RootShape {
@@ -194,6 +206,14 @@ std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16
     return ToInt16(labelWidth + FractionGap(size) + stack.wider);
 }
 
+std::int16_t NumeratorStart(std::int16_t x, std::int16_t size, const QString& label,
+                            std::int16_t equals, const QString& numerator,
+                            const QString& denominator, bool bold) {
+    const std::int16_t labelWidth = MeasureSubSup(LabelText(label, equals), size, bold);
+    const Stack stack = MeasureStack(numerator, denominator);
+    return ToInt16(x + labelWidth + FractionGap(size) + stack.numeratorIndent);
+}
+
 std::int16_t PrintFractionAt(int x, int y, int size, const QString& label, std::int32_t colour,
                              bool equals, const QString& numerator, const QString& denominator,
                              bool bold) {
@@ -207,22 +227,25 @@ void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QS
                      std::int32_t colour, std::int16_t equals, const QString& radicand,
                      std::int16_t& bold) {
     const std::int16_t weight = Weight(bold);
+    const QString labelText = LabelText(label, equals);
+    const std::int16_t shift = RootShift(labelText, size, weight != 0);
     SetTextFont(size, weight != 0);
     const std::int16_t middle = ToInt16(size / 2.0 + y);
     const std::int16_t row = ToInt16(middle - size / 2.0);
 
-    const std::int16_t labelWidth =
-        PrintLabel(x, row, LabelText(label, equals), colour, size, weight);
+    const std::int16_t labelWidth = PrintLabel(x, row, labelText, colour, size, weight);
     const std::int16_t radicandWidth =
-        PrintPiece(ToInt16(x + labelWidth + 2 * size), row, radicand, colour, size, weight);
-    DrawRootSign(x + labelWidth + size / 4.0f, size + middle, colour, ToInt32(2.5 * size),
+        PrintPiece(ToInt16(x + labelWidth + 2 * size + shift), row, radicand, colour, size, weight);
+    DrawRootSign(x + labelWidth + shift + size / 4.0f, size + middle, colour, ToInt32(2.5 * size),
                  size + radicandWidth);
 }
 
 std::int16_t MeasureSquareRoot(std::int16_t size, const QString& label, std::int16_t equals,
                                const QString& radicand, bool bold) {
-    const std::int16_t labelWidth = MeasureSubSup(LabelText(label, equals), size, bold);
-    return ToInt16(labelWidth + 2 * size + MeasureText(radicand, size, bold));
+    const QString labelText = LabelText(label, equals);
+    const std::int16_t labelWidth = MeasureSubSup(labelText, size, bold);
+    return ToInt16(labelWidth + 2 * size + RootShift(labelText, size, bold) +
+                   MeasureText(radicand, size, bold));
 }
 
 void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,

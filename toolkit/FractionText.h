@@ -36,6 +36,13 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
 std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
                              const QString& numerator, const QString& denominator, bool bold);
 
+// Where PrintFraction with these arguments from x starts its numerator: past the label and the
+// gap f, indented where the denominator is wider. Prints nothing; leaves the font of the fraction
+// set.
+std::int16_t NumeratorStart(std::int16_t x, std::int16_t size, const QString& label,
+                            std::int16_t equals, const QString& numerator,
+                            const QString& denominator, bool bold);
+
 // PrintFraction as windows call it: whole-number position and size, the equals sign and the
 // weight as flags, and the x of the formula's end returned. A position that does not fit 16 bits
 // throws NumberOverflow before anything is printed.
@@ -44,13 +51,15 @@ std::int16_t PrintFractionAt(int x, int y, int size, const QString& label, std::
                              bool bold);
 
 // The label by PrintSubSup, then the radicand 2 × size units further right under a root sign
-// whose top line runs size units past the radicand's end. bold is left as it was.
+// whose top line runs size units past the radicand's end; after a label that ends in "×", the
+// sign and the radicand stand further right where the sign would stand less than a blank of the
+// label's font after it. bold is left as it was.
 void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                      std::int32_t colour, std::int16_t equals, const QString& radicand,
                      std::int16_t& bold);
 
 // How far PrintSquareRoot with these arguments reaches right of its x: the label's width, the
-// 2 × size units before the radicand and the radicand's width. Prints nothing.
+// 2 × size units before the radicand (more after a "×") and the radicand's width. Prints nothing.
 std::int16_t MeasureSquareRoot(std::int16_t size, const QString& label, std::int16_t equals,
                                const QString& radicand, bool bold);
 

@@ -234,6 +234,10 @@ std::int16_t BlankWidth(int size, bool bold) {
     return MeasuredWidth(CurrentSurface(), QStringLiteral(" "));
 }
 
+std::int16_t BlankAfterText(int x, const QString& text, int size, bool bold) {
+    return ToInt16(x + MeasureText(text, size, bold) + BlankWidth(size, bold));
+}
+
 std::int16_t PrintListItem(int x, int y, const QString& item, std::int32_t colour, int size,
                            bool bold) {
     const std::int16_t width = PrintTextWidth(x, y, item + u',', colour, size, bold);

@@ -75,6 +75,11 @@ QRectF PlaceOfText(int x, int y, const QString& text, int size, bool bold);
 // a blank after the last one leaves this much room itself.
 std::int16_t BlankWidth(int size, bool bold);
 
+// The x one blank after the end of a text printed from x: where a sign drawn beside the text (a
+// root sign, a bracket) starts, so that it reads apart from the text's last letter ("× √N", never
+// "×√N"). Leaves the text's font set. One that does not fit 16 bits throws NumberOverflow.
+std::int16_t BlankAfterText(int x, const QString& text, int size, bool bold);
+
 // One item of a list printed item by item: the item and its comma, left edge at x, and the x
 // where the next item starts, a blank's width after the comma, so that the items read apart
 // ("2, 197,") and never as one number. A position that does not fit 16 bits throws

@@ -3,8 +3,11 @@
 #include "quiz/QuizTestSupport.h"
 #include "support/DrawingRecord.h"
 #include "toolkit/Drawing.h"
+#include "toolkit/RandomStream.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cstdint>
 #include <gmock/gmock.h>
 
 namespace quorinth {
@@ -142,6 +145,32 @@ TEST_F(QuizTest, CompoundInterestBracketsEncloseTheSum) {
         EXPECT_EQ(powers.front().text, rule.power);
         EXPECT_GT(powers.front().from.x(), closing);
         EXPECT_LT(TextEnd(powers.front()), rule.surface->width());
+    }
+}
+
+// The opening bracket of the rule and of the working stands a blank of the text's font after the
+// "×" before it, whatever the principal drawn: the working's bracket stood in the middle of two
+// blanks and read "1325.12 ×(1 + ...", with no room between them.
+TEST_F(QuizTest, CompoundInterestLeavesABlankBetweenTimesAndItsBracket) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandomStream(seed);
+        setQuestion(AssessmentMaths::CompoundInterestNumber);
+        for (PictureBox* surface : {quiz.Picture1(), quiz.Calcbox()}) {
+            const DrawingRecord drawn(*surface);
+            CurrentPicture = surface;
+            const std::vector<DrawRecord> texts = drawn.textItems();
+            const auto sum = std::ranges::find_if(
+                texts, [](const DrawRecord& text) { return text.text.endsWith("1 +"); });
+            ASSERT_NE(sum, texts.end());
+            EXPECT_FALSE(sum->text.contains("\u00D7(")) << sum->text.toStdString();
+            DrawRecord lead = *sum;
+            lead.text = sum->text.left(sum->text.indexOf("\u00D7") + 1);
+            const std::vector<DrawRecord> arcs = drawn.of(DrawKind::Arc);
+            ASSERT_EQ(arcs.size(), 2u);
+            EXPECT_GE(arcs[0].from.x() - arcs[0].radius, TextEnd(lead) + BlankWidthAfter(lead))
+                << lead.text.toStdString();
+        }
     }
 }
 

@@ -26,9 +26,14 @@
 // - A variance or standard deviation that is not the one of the values listed: the row under a
 //   heading "Variance" or "Standard Deviation" states a result that the values under "Random Data
 //   Values." do not give at its places ("= 1.78" for 1.7854...), whatever rounded steps led to it.
+// - A "×" run into what follows it: written straight before "(" ("1325.12 ×(1 + r)"), or with a
+//   bracket, a root sign or a fraction drawn less than a blank after it, a blank of the text's own
+//   font ("tolerance ×√N"). The room is held by the places the text routines lay out: the text's
+//   start and its width up to the "×", rounded as they round it.
 
 #include "platform/PictureBox.h"
 #include "platform/core/Numeric.h"
+#include "support/DrawingRecord.h"
 #include "sweep/DecimalStatements.h"
 #include "sweep/EveryWindow.h"
 
@@ -106,6 +111,67 @@ inline QStringList OpenLines(const PictureBox& surface, const std::map<double, Q
         }
     }
     return open;
+}
+
+// The width of part of a text in the text's own font, rounded as the text routines round it.
+inline double LaidOutWidth(const PictureBox& surface, const DrawRecord& text, const QString& part) {
+    DrawRecord piece = text;
+    piece.text = part;
+    return RoundHalfEven(surface.itemBounds(piece).width());
+}
+
+// Whether an item opens a bracket, a root sign or a fraction: an arc or a line drawn, or a text
+// that starts with "(" or "√".
+inline bool OpensAGroup(const DrawRecord& item) {
+    const QString wording = item.text.trimmed();
+    return item.kind == DrawKind::Arc || item.kind == DrawKind::Line ||
+           (item.kind == DrawKind::Text && (wording.startsWith(u'(') || wording.startsWith(u'√')));
+}
+
+// Whether a bracket, root sign or fraction starts between the "×" that ends at timesEnd and a
+// blank after it: a text or a fraction's bar in the text's line, a bracket or a root sign in it or
+// just below it, where a root sign's hook starts. A line that runs across the whole line of the
+// text is a figure's (a flowchart's path behind it), and a level one below it a rule (the line
+// under a written sum).
+inline bool OpensWithinABlank(const PictureBox& surface, const DrawRecord& text, double timesStart,
+                              double timesEnd) {
+    const QRectF line = surface.itemBounds(text);
+    const double room = LaidOutWidth(surface, text, QStringLiteral(" "));
+    return std::any_of(surface.record().begin(), surface.record().end(), [&](const auto& item) {
+        const bool drawn = item.kind != DrawKind::Text;
+        const QRectF place = drawn ? ItemPlace(item) : surface.itemBounds(item);
+        const bool sign = drawn && place.height() > 0;
+        const QRectF reach = sign ? line.adjusted(0, 0, 0, line.height() / 2) : line;
+        const bool across = item.kind == DrawKind::Line && place.top() <= line.top() &&
+                            place.bottom() >= line.bottom();
+        return &item != &text && OpensAGroup(item) && !across && place.left() >= timesStart &&
+               place.left() < timesEnd + room && place.top() < reach.bottom() &&
+               place.bottom() > reach.top();
+    });
+}
+
+// The texts of a surface with a "×" run into what follows it: "×(", or a bracket, root sign or
+// fraction drawn less than a blank after it.
+inline QStringList TimesRunIntoTheirNext(const PictureBox& surface) {
+    static const QString Times = QStringLiteral("×");
+    QStringList crowded;
+    for (const DrawRecord& text : surface.record()) {
+        if (text.kind != DrawKind::Text) {
+            continue;
+        }
+        bool runsOn = text.text.contains(Times + u'(');
+        for (qsizetype at = text.text.indexOf(Times); !runsOn && at >= 0;
+             at = text.text.indexOf(Times, at + 1)) {
+            const double timesEnd =
+                text.from.x() + LaidOutWidth(surface, text, text.text.left(at + 1));
+            runsOn = OpensWithinABlank(surface, text, timesEnd - LaidOutWidth(surface, text, Times),
+                                       timesEnd);
+        }
+        if (runsOn) {
+            crowded << text.text;
+        }
+    }
+    return crowded;
 }
 
 // The numbers of a line written in exponent form from 0.0001 up to 10^15, unless the line names
@@ -494,6 +560,10 @@ FaultsOfForm(const PictureBox& surface, const std::map<double, QString>& rows) {
             faults.emplace_back(line, "changes unit in " + step.toStdString() +
                                           " without writing the unit it changes from");
         }
+    }
+    for (const QString& text : TimesRunIntoTheirNext(surface)) {
+        faults.emplace_back(text, "runs \"×\" into the bracket, root sign or fraction after it, "
+                                  "less than a blank's width away");
     }
     return faults;
 }

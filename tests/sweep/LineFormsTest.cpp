@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace quorinth::forms {
@@ -104,6 +105,47 @@ TEST_F(SurfaceLinesTest, FindTheRowsOfBracketsDrawnAsArcs) {
     text(10, 250, "Radius = 12cm");
     surface.arc(200, 250, 60, 0, std::numbers::pi / 2);
     EXPECT_EQ(RowsWithDrawnBrackets(surface), (std::set<double>{30, 38, 46}));
+}
+
+// A "×" written straight before "(", or with a bracket, a root sign or a fraction drawn less than
+// a blank of its font after it, runs into it; a blank's room or more keeps them apart, whatever
+// the "×" stands before in its own text.
+TEST_F(SurfaceLinesTest, FindATimesRunIntoTheBracketOrSignAfterIt) {
+    constexpr double Tenth = std::numbers::pi / 10;
+    surface.setFontSize(9);
+    const double blank = RoundHalfEven(surface.textWidth(" "));
+    const auto end = [&](double x, const QString& text) {
+        return x + RoundHalfEven(surface.textWidth(text));
+    };
+    const auto rootSign = [&](double x, double y) {
+        surface.line(x, y, x + 3, y + 3);
+        surface.line(x + 3, y + 3, x + 8, y - 5);
+        surface.line(x + 8, y - 5, x + 18, y - 5);
+    };
+    text(10, 20, "1325.12 ×(1 + 4.5/100)");
+    text(10, 40, "a × (b + c) = 12");
+    for (const auto& [y, lead, room] : {std::tuple{70.0, QString("1325.12 ×"), blank / 2},
+                                        std::tuple{130.0, QString("1499.04 ×"), blank}}) {
+        text(10, y, lead);
+        const double radius = 80;
+        surface.arc(end(10, lead) + room + radius, y + 4, radius, std::numbers::pi - Tenth,
+                    std::numbers::pi + Tenth);
+    }
+    for (const auto& [y, numerator, room] :
+         {std::tuple{190.0, QString("tolerance ×     N"), blank / 2},
+          std::tuple{220.0, QString("tolerance ×       N"), blank}}) {
+        text(10, y, numerator);
+        rootSign(end(10, "tolerance ×") + room, y + 8); // its hook starts below the text
+    }
+    for (const auto& [y, lead, room] :
+         {std::tuple{250.0, QString("2 ×"), blank / 2}, std::tuple{280.0, QString("3 ×"), blank}}) {
+        text(10, y, lead);
+        surface.line(end(10, lead) + room, y + 4, end(10, lead) + room + 30, y + 4);
+    }
+    text(10, 310, "× 9");
+    surface.line(end(10, "×") + 1, 300, end(10, "×") + 1, 330); // a flowchart's path behind it
+    EXPECT_EQ(TimesRunIntoTheirNext(surface),
+              (QStringList{"1325.12 ×(1 + 4.5/100)", "1325.12 ×", "tolerance ×     N", "2 ×"}));
 }
 
 // Twelve values listed, with a total of squared deviations 38.25, a variance of 3.1875 and a

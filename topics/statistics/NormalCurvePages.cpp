@@ -40,6 +40,9 @@ constexpr float RightFoot = 528;
 constexpr float Step = 3;
 constexpr float BaseLine = 150;
 
+// How far right of its foot the hook of the score formula's root sign ("m3,3 m5,-8") ends.
+constexpr int RootHookWidth = 8;
+
 // A deviation with its sign: "+" for one that is not negative (+1.58, +0).
 QString Signed(double deviation) {
     return deviation >= 0 ? "+" + CentsText(deviation) : CentsText(deviation);
@@ -335,10 +338,20 @@ void DataAnalysis::Samplingsub() {
     RESUME_NEXT(PrintTextWidth(510, 225, "X = sold at individual shop", 0, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(510, 240, Mu + " = average sales all shops", 0, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(510, 255, "N = No. shops sampled", 0, Size, NotBold));
+    // The score's formula; its root sign's hook ends where the N starts, so that the top line
+    // runs over it, and stands at least a blank after the "×" before it.
     SkipFailure([&] {
-        PrintFractionAt(15, 275, Size, "P", WorkingColour, true, "tolerance " + Times + "     N",
-                        "Standard Deviation", NotBold);
-        DrawCommands(RightOfLast(0) - 30 + EnlargeLevel, 275, "c9 m3,3 m5,-8 r10");
+        const QString lead = "tolerance " + Times;
+        const QString numerator = lead + "     N";
+        const std::int16_t numeratorX =
+            NumeratorStart(15, Size, "P", True, numerator, "Standard Deviation", NotBold);
+        const int rootedX =
+            numeratorX + MeasureText(numerator, Size, NotBold) - MeasureText("N", Size, NotBold);
+        PrintFractionAt(15, 275, Size, "P", WorkingColour, true, numerator, "Standard Deviation",
+                        NotBold);
+        DrawCommands(
+            std::max<int>(BlankAfterText(numeratorX, lead, Size, NotBold), rootedX - RootHookWidth),
+            275, "c9 m3,3 m5,-8 r10");
     });
     RESUME_NEXT(PrintTextWidth(10, 300,
                                "Probability (fractional area under curve) = " + tail.probability,

@@ -428,6 +428,38 @@ TEST_F(SamplingPageTest, EverySampleReadsTheRowOfItsOwnScore) {
     }
 }
 
+// The score's formula reads "tolerance × √N" at the base size and enlarged: the root sign stands
+// at least a blank of the numerator's font after its "×" and its top line runs over the whole N.
+// It stood as near the "×" as a blank allows, read "x√", and left the N half outside. The sign is
+// the thin lines of the formula's colour that start under the numerator.
+TEST_F(SamplingPageTest, TheRootSignStandsABlankAfterTheTimesSignOverTheN) {
+    const QString numerator = QStringLiteral("tolerance \u00D7     N");
+    for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(level);
+        EnlargeLevel = level;
+        openWithShops(5);
+        CurrentPicture = window.Picture1();
+        DrawRecord lead = picture().text(numerator);
+        const QRectF row = TextPlace(lead);
+        lead.text = numerator.left(numerator.indexOf(u'\u00D7') + 1);
+        std::vector<QRectF> sign;
+        for (const DrawRecord& line : lines(9)) {
+            const QRectF place = ItemPlace(line);
+            if (line.penWidth == 1 && place.left() > row.left() && place.top() < row.bottom() &&
+                place.bottom() > row.top()) {
+                sign.push_back(place);
+            }
+        }
+        ASSERT_EQ(sign.size(), 3u);
+        EXPECT_GE(sign.front().left(), TextEnd(lead) + BlankWidthAfter(lead));
+        DrawRecord n = picture().text(numerator);
+        n.text = "N";
+        const double nStart = TextEnd(picture().text(numerator)) - TextEnd(n) + n.from.x();
+        EXPECT_GE(nStart, sign.back().left());
+        EXPECT_LE(TextEnd(picture().text(numerator)), sign.back().right() + 1);
+    }
+}
+
 TEST_F(SamplingPageTest, ListsTenShopsAtMost) {
     struct Case {
         int shops;
