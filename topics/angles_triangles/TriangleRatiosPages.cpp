@@ -196,6 +196,14 @@ PythagorasWorking::PythagorasWorking(float oppositeSide, float adjacentSide)
     }
 }
 
+// The hypotenuse as the Pythagoras working ends with it: the root with the figures its check lines
+// need and then, where the page shows it otherwise, rounded to the length the page shows: "2.76372
+// ≈ 2.76cm", "500cm = 5m", "5cm".
+QString HypotenuseAsShown(const QString& root, double hypotenuse) {
+    const StatedMeasure shown = StatedLength(hypotenuse);
+    return root == shown.figure ? shown.working : root + " \u2248 " + shown.working;
+}
+
 // The place the Pythagoras page's value texts cover, from the first's top-left corner to the
 // last's bottom and the longest's end.
 QRectF ValueTextsPlace(const QStringList& texts) {
@@ -568,7 +576,8 @@ void TriangleRatios::DrawPythagoras() {
         PrintWorking(RightOfLast(10), 115, separator(Line::AdjacentRoot) + worked.adjacent));
     RESUME_NEXT(
         PrintRoot(10, 140, 8, "c", WorkingColour, sum(worked.opposite, worked.adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + worked.hypotenuse));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 140,
+                             " = " + HypotenuseAsShown(worked.hypotenuse, hypotenuse)));
 }
 
 void TriangleRatios::drawUprightSide(const QString& side, int hypotenuseY, int sideY) {
