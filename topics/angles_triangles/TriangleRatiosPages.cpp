@@ -383,6 +383,18 @@ void PrintWorking(int x, int y, const QString& text) {
     PrintTextWidth(x, y, text, WorkingColour, 8, NotBold);
 }
 
+// Where the page shows a typed length in metres or kilometres, the working says what it is in the
+// centimetres it works with, on the row at y: "hypotenuse = 1.50m = 150cm". True where it wrote a
+// row.
+bool PrintChangeOfUnit(int y, const QString& name, float centimetres) {
+    const QString row = LengthInCentimetres(name, centimetres);
+    if (row.isEmpty()) {
+        return false;
+    }
+    RESUME_NEXT(PrintWorking(10, y, row));
+    return true;
+}
+
 // A side's name and length, in its colour.
 void PrintSide(int y, const QString& name, const QString& length, std::int32_t colour) {
     RESUME_NEXT(PrintTextWidth(30, y, name + " = " + length, colour, 8, Bold));
@@ -773,6 +785,8 @@ void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
         exactSide =
             ExactDecimal::Of(givenSide(design)) * ExactDecimal::OfDecimal(exactValue.value_or(0));
     }
+    // Between the two rows, what a given side shown in metres is in centimetres.
+    PrintChangeOfUnit(42, design.given, givenSide(design));
     const StatedMeasure found = StatedLength(foundLength(design));
     RESUME_NEXT(PrintWorking(10, 60,
                              opening + " " + Times + " " + TypedCentimetres(givenSide(design)) +
@@ -946,10 +960,12 @@ void TriangleRatios::DrawTangentProperties() {
                       {195, "Equation Editor.", true},
                       {215, "distance (d) = b / Sin(a / 57.3)"}});
 
+    // A radius shown in metres is first said in centimetres, on a row of its own above d.
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true,
+    const int distanceRow = PrintChangeOfUnit(25, "Radius", TangentRadius) ? 60 : 25;
+    RESUME_NEXT(PrintFractionAt(10, distanceRow, 8, "d", WorkingColour, true,
                                 TypedCentimetres(TangentRadius), "Sin(" + aText + ")", NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25,
+    RESUME_NEXT(PrintWorking(RightOfLast(10), distanceRow,
                              SideSign(exactDistance, shownDistance) + shownDistance.working));
 }
 

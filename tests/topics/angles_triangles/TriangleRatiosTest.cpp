@@ -11,6 +11,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QLineF>
+#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
@@ -179,6 +180,39 @@ TEST_F(TriangleRatiosTest, PythagorasWorkingEndsWithTheHypotenuseThePageShows) {
         openPageWith(TriangleRatios::PythagorasPage, {{0, entry.opposite}, {1, entry.adjacent}});
         EXPECT_TRUE(page().textAt("hypotenuse = " + entry.shown, 30, 65));
         EXPECT_EQ(working().texts().last().toStdString(), entry.ending.toStdString());
+    }
+}
+
+// A given side the page shows in metres is said in the centimetres its working multiplies or
+// divides (it worked with "150cm" below "hypotenuse = 1.50m" without saying so); one shown in
+// centimetres needs no such row.
+TEST_F(TriangleRatiosTest, AGivenSideShownInMetresIsSaidInCentimetres) {
+    const QString times = QStringLiteral(" \u00D7 ");
+    struct Case {
+        TriangleRatios::Page page;
+        QString side;
+        QString angle;
+        QString changeOfUnit; // or none
+        QString last;         // the working's last text
+    };
+    const Case cases[] = {
+        {TriangleRatios::OppositeBySinePage, "150", "30", "hypotenuse = 1.50m = 150cm",
+         "Sin (30)" + times + "150cm = 75cm"},
+        {TriangleRatios::AdjacentByCosinePage, "250.25", "60", "hypotenuse = 2.5025m = 250.25cm",
+         "Cos (60)" + times + "250.25cm = 125.13cm = 1.25m"},
+        {TriangleRatios::OppositeBySinePage, "10", "30", "", "Sin (30)" + times + "10cm = 5cm"},
+        {TriangleRatios::TangentPropertiesPage, "150", "30", "Radius = 1.50m = 150cm",
+         "= 173.21cm = 1.73m"},
+        {TriangleRatios::TangentPropertiesPage, "5", "0", "", "= 5cm"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.last.toStdString());
+        openPageWith(entry.page, {{0, entry.side}, {1, entry.angle}});
+        const QStringList worked = working().texts();
+        static const QRegularExpression ChangeOfUnit(QStringLiteral(R"(^\w+ = \S+m = \S+cm$)"));
+        EXPECT_EQ(worked.filter(ChangeOfUnit).join(" | ").toStdString(),
+                  entry.changeOfUnit.toStdString());
+        EXPECT_EQ(worked.last().toStdString(), entry.last.toStdString());
     }
 }
 
