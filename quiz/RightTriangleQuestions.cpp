@@ -105,7 +105,9 @@ void DrawRightTriangle(float x, float a, float o, std::int32_t baseColour, bool 
 // The squares of two sides and their sum, worked exactly from the sides as shown, and how the
 // hypotenuse as shown squares back to that sum: " = " where it gives the sum itself, " ≈ " where
 // it is a rounded root (41.57² is 1728.0649, where 30.24² + 28.53² is 1728.4185). The squares are
-// written to two decimals where those add up as shown, else with every figure they have.
+// written to two decimals where those add up as shown and the root of the sum so written gives the
+// hypotenuse shown, else with every figure they have (√1245.0325 is 35.29, where √1245.03 is
+// 35.28).
 struct SquaresWorking {
     SquaresWorking(float firstSide, float secondSide, const QString& hypotenuse);
 
@@ -128,7 +130,11 @@ SquaresWorking::SquaresWorking(float firstSide, float secondSide, const QString&
     first = FormatValueDouble(firstSquare.value());
     second = FormatValueDouble(secondSquare.value());
     sum = FormatValueDouble(sumOfSquares.value());
-    if (!(exactly(first) + exactly(second) - exactly(sum)).isZero()) {
+    const bool addUp = (exactly(first) + exactly(second) - exactly(sum)).isZero();
+    const bool rootGivesHypotenuse =
+        RoundedDecimal(std::sqrt(ShownNumber(sum)), DecimalsShown(hypotenuse)) ==
+        ShownNumber(hypotenuse);
+    if (!addUp || !rootGivesHypotenuse) {
         first = FormatTypedDouble(firstSquare.value());
         second = FormatTypedDouble(secondSquare.value());
         sum = FormatTypedDouble(sumOfSquares.value());
@@ -156,7 +162,8 @@ void AssessmentMaths::PythagorasQuestion() {
     const float o = opposite.value * scale;
     DrawRightTriangle(Corner, a, o, AdjacentColour, true);
 
-    RESUME_NEXT(AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
+    QString answerText;
+    RESUME_NEXT(answerText = AnswerOptions(AnswerKind::Length, hypotenuse, "Hypotenuse"));
 
     std::int16_t bold = 0;
     RESUME_NEXT(
@@ -166,7 +173,8 @@ void AssessmentMaths::PythagorasQuestion() {
                       " and the opposite is " + opposite.text +
                       ". Calculate the length of the hypotenuse.");
 
-    // The hypotenuse in centimetres with the places of its choice.
+    // The hypotenuse in centimetres with the places of its choice; the root ends with the choice
+    // itself.
     BeginWorking();
     const QString hypotenuseText = CorrectAnswerText(AnswerKind::Decimal, hypotenuse);
     const SquaresWorking squares(adjacent.value, opposite.value, hypotenuseText);
@@ -177,7 +185,9 @@ void AssessmentMaths::PythagorasQuestion() {
     RESUME_NEXT(
         PrintPlain(10, 50, squares.sum + " = " + squares.first + " + " + squares.second, White));
     bold = 0;
-    RESUME_NEXT(PrintSquareRoot(10, 75, 8, hypotenuseText, White, True, squares.sum, bold));
+    RESUME_NEXT(PrintSquareRoot(10, 75, 8, "c", White, True, squares.sum, bold));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), 75,
+                           " = " + StatedAsChoice(StatedLength(hypotenuse), answerText), White));
 }
 
 void AssessmentMaths::SineAngleQuestion() {

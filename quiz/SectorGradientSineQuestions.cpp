@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace quorinth {
 
@@ -155,12 +156,22 @@ void AssessmentMaths::GradientQuestion() {
         "The gradient of a slope is measurement of the incline when the level reached is " +
         riseText + " over a distance of " + distanceText + ". Calculate the gradient.");
 
+    // The lengths in centimetres: a length the picture shows in metres (from 100cm) is first said
+    // in them, "AB = 1.2557m = 125.57cm", on a row of its own above the gradient, which ends the
+    // working.
     BeginWorking();
+    std::int16_t row = 25;
+    for (const auto& [name, length] : {std::pair{"BC", rise}, std::pair{"AB", distance}}) {
+        const QString changeOfUnit = LengthInCentimetres(name, length);
+        if (!changeOfUnit.isEmpty()) {
+            RESUME_NEXT(PrintPlain(10, row, changeOfUnit, White));
+            row += 35; // room for the fraction's numerator below
+        }
+    }
     bold = 0;
-    // The lengths in centimetres, as the picture shows one in metres from 100.
-    RESUME_NEXT(PrintFraction(10, 25, 8, "Gradient", White, True, TypedCentimetres(rise),
+    RESUME_NEXT(PrintFraction(10, row, 8, "Gradient", White, True, TypedCentimetres(rise),
                               TypedCentimetres(distance), bold));
-    RESUME_NEXT(PrintPlain(RightOfLast(10), 25, "= " + answerText, White));
+    RESUME_NEXT(PrintPlain(RightOfLast(10), row, "= " + answerText, White));
 }
 
 void AssessmentMaths::SineCurveQuestion() {

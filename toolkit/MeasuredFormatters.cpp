@@ -512,6 +512,12 @@ QString FormatLengthTyped(float value) {
     return FormatMeasured(value, LengthMeasure, Figures::AsTyped);
 }
 
+QString LengthInCentimetres(const QString& name, float centimetres) {
+    const QString shown = FormatLengthTyped(centimetres);
+    const QString inCentimetres = TypedCentimetres(centimetres);
+    return shown == inCentimetres ? QString() : name + " = " + shown + " = " + inCentimetres;
+}
+
 QString FormatVolumeTyped(float value) {
     return FormatMeasured(value, VolumeMeasure, Figures::AsTyped);
 }

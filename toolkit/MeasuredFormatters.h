@@ -138,6 +138,11 @@ QString FormatFrequencyTyped(float hertz);
 QString FormatCapacitanceTyped(float farads);
 QString FormatVoltageTyped(float volts);
 
+// A typed length that a page shows in metres or kilometres, as a working that works with its
+// centimetres says what they are: "BC = 450m = 45000cm", "AB = 1.2557m = 125.57cm". Empty where the
+// page shows the length in centimetres, with no change of unit to write.
+QString LengthInCentimetres(const QString& name, float centimetres);
+
 QString FormatTemperatureTyped(float degrees, std::int16_t celsius);
 
 } // namespace quorinth

@@ -41,16 +41,18 @@ TEST_F(QuizTest, PythagorasWorksWithTheValuesItShows) {
     const DrawingRecord working(*quiz.Calcbox());
     EXPECT_TRUE(working.textAt("43.01\u00B2 \u2248 35\u00B2 + 25\u00B2", 10, 25));
     EXPECT_TRUE(working.textAt("1850 = 1225 + 625", 10, 50));
-    EXPECT_TRUE(working.textAt("43.01 =", 10, 75));
+    EXPECT_TRUE(working.textAt("c =", 10, 75));
     EXPECT_TRUE(working.textOnRow("1850", 75, 30));
+    EXPECT_TRUE(working.textOnRow("= 43.01cm", 75, 30));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
 // The hypotenuse as shown squares back to the sum of the squares only where it is their root
 // itself: elsewhere its row says "≈" (once "41.57² = 30.24² + 28.53²", where 41.57² is 1728.06).
 // The squares add up as shown: to two decimals where those do, else with every figure (once
-// "468.03 = 308.00 + 160.02"). The hypotenuse is written as its choice writes it, a whole one too
-// ("50.00" beside the choice "50.00cm", once "50").
+// "468.03 = 308.00 + 160.02"), and where the root of the sum so written gives the hypotenuse shown
+// (once "√884.17", which is 29.73, for 29.74cm). The hypotenuse is written as its choice writes it,
+// a whole one too ("50.00" beside the choice "50.00cm", once "50").
 TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
     struct Case {
         float opposite;
@@ -67,6 +69,8 @@ TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
          "2500"},
         {12.65f, 17.55f, "21.63" + squared + " \u2248 17.55" + squared + " + 12.65" + squared,
          "468.025 = 308.0025 + 160.0225", "468.025"},
+        {12.5f, 26.98f, "29.74" + squared + " \u2248 26.98" + squared + " + 12.50" + squared,
+         "884.1704 = 727.9204 + 156.25", "884.1704"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.squaredBack.toStdString());
@@ -77,6 +81,21 @@ TEST_F(QuizTest, PythagorasRowsHoldAsShown) {
             << working.texts().join(" | ").toStdString();
         EXPECT_TRUE(working.textAt(entry.squares, 10, 50));
         EXPECT_TRUE(working.textOnRow(entry.root, 75, 30));
+    }
+}
+
+// The working ends with the hypotenuse as its choice reads, in its unit, and not with the root of
+// the squares: "c = √3027.72 = 55.02cm" (it ended "55.02 = √3027.72" beside the choice 55.02cm).
+TEST_F(QuizTest, PythagorasWorkingEndsWithItsChoice) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandomStream(seed);
+        setQuestion(AssessmentMaths::PythagorasNumber);
+        const QStringList working = DrawingRecord(*quiz.Calcbox()).texts();
+        ASSERT_GE(working.size(), 2);
+        // The footnote follows the working.
+        EXPECT_EQ(working[working.size() - 2], "= " + correctChoice())
+            << working.join(" | ").toStdString();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "support/DrawingRecord.h"
 
 #include <QLabel>
+#include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -99,28 +101,33 @@ TEST_F(QuizTest, GradientDrawsItsSlopeToScale) {
     EXPECT_EQ(correctChoice(), "0.50");
     EXPECT_EQ(quiz.SSFrame1()->title(), "Select 'Gradient'");
     const DrawingRecord working(*quiz.Calcbox());
-    EXPECT_TRUE(working.fraction("50cm", "100cm", 25, 8));
-    EXPECT_TRUE(working.textOnRow("= 0.50", 25, 60));
+    EXPECT_TRUE(working.textAt("AB = 1m = 100cm", 10, 25));
+    EXPECT_TRUE(working.fraction("50cm", "100cm", 60, 8));
+    EXPECT_TRUE(working.textOnRow("= 0.50", 60, 60));
     EXPECT_TRUE(RecordedSkips().empty());
 }
 
 // The picture and the question give each distance with the figures the working divides by, in
-// metres from 100cm, so that the choice marked correct follows from the distances given.
+// metres from 100cm, so that the choice marked correct follows from the distances given; the
+// working first says what a distance given in metres is in the centimetres it divides (it divided
+// "121.41cm" below "distance AB = 1.2141m" without saying so).
 TEST_F(QuizTest, GradientGivesTheDistancesItsWorkingDividesBy) {
     struct Case {
         float distance;
         float rise;
         QString distanceText;
         QString riseText;
-        QString divided; // the working's fraction
+        QString changeOfUnit; // the working's first row, or none
+        QString divided;      // the working's fraction
         QString divisor;
         QString answer;
     };
     const Case cases[] = {
-        {121.41f, 50, "1.2141m", "50cm", "50cm", "121.41cm", "0.41"},
-        {100, 62.5f, "1m", "62.50cm", "62.50cm", "100cm", "0.63"},
-        {149.9f, 74.95f, "1.499m", "74.95cm", "74.95cm", "149.90cm", "0.50"},
-        {55.55f, 25.05f, "55.55cm", "25.05cm", "25.05cm", "55.55cm", "0.45"},
+        {121.41f, 50, "1.2141m", "50cm", "AB = 1.2141m = 121.41cm", "50cm", "121.41cm", "0.41"},
+        {100, 62.5f, "1m", "62.50cm", "AB = 1m = 100cm", "62.50cm", "100cm", "0.63"},
+        {149.9f, 74.95f, "1.499m", "74.95cm", "AB = 1.499m = 149.90cm", "74.95cm", "149.90cm",
+         "0.50"},
+        {55.55f, 25.05f, "55.55cm", "25.05cm", "", "25.05cm", "55.55cm", "0.45"},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(given.distanceText.toStdString());
@@ -132,9 +139,46 @@ TEST_F(QuizTest, GradientGivesTheDistancesItsWorkingDividesBy) {
         EXPECT_TRUE(figure.textAt("distance BC = " + given.riseText, 30, 50));
         EXPECT_TRUE(quiz.Label1()->text().contains(
             "reached is " + given.riseText + " over a distance of " + given.distanceText + ". "));
-        EXPECT_TRUE(DrawingRecord(*quiz.Calcbox()).fraction(given.divided, given.divisor, 25, 8));
+        const DrawingRecord working(*quiz.Calcbox());
+        const bool changesUnit = !given.changeOfUnit.isEmpty();
+        if (changesUnit) {
+            EXPECT_TRUE(working.textAt(given.changeOfUnit, 10, 25));
+        }
+        EXPECT_TRUE(working.fraction(given.divided, given.divisor, changesUnit ? 60 : 25, 8));
+        EXPECT_EQ(working.texts().size(), changesUnit ? 6 : 5) << "the rows, the footnote after";
         EXPECT_EQ(correctChoice(), given.answer);
     }
+}
+
+// From many seeds: wherever a distance is given in metres, about half the draws, the working says
+// what it is in centimetres before it divides them, and it ends with the gradient's choice.
+TEST_F(QuizTest, GradientSaysWhatEveryDistanceInMetresIsInCentimetres) {
+    int inMetres = 0;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandomStream(seed);
+        setQuestion(AssessmentMaths::GradientNumber);
+        const QStringList figure = DrawingRecord(*quiz.Picture1()).texts();
+        const QStringList working = DrawingRecord(*quiz.Calcbox()).texts();
+        for (const QString name : {"AB", "BC"}) {
+            const QStringList given = figure.filter("distance " + name + " = ");
+            ASSERT_EQ(given.size(), 1);
+            const QString length = given.first().section(" = ", 1);
+            const QStringList rows = working.filter(QRegularExpression("^" + name + " = "));
+            if (length.endsWith("cm")) {
+                EXPECT_TRUE(rows.isEmpty()) << rows.join(" | ").toStdString();
+                continue;
+            }
+            ++inMetres;
+            ASSERT_EQ(rows.size(), 1) << working.join(" | ").toStdString();
+            EXPECT_TRUE(rows.first().startsWith(name + " = " + length + " = ") &&
+                        rows.first().endsWith("cm"))
+                << rows.first().toStdString();
+        }
+        ASSERT_GE(working.size(), 2);
+        EXPECT_EQ(working[working.size() - 2], "= " + correctChoice()) << "the footnote after";
+    }
+    EXPECT_GT(inMetres, 50);
 }
 
 // The value is a length, as the peak amplitude is: the working and all four choices write it in

@@ -391,7 +391,8 @@ inline QStringList ChecksNotFromTheAnswer(const std::map<double, QString>& rows)
 
 // The steps of a line from a bare number to a value in a unit it does not name, where the value
 // differs from the number: "1536 = 1.54kg", "0.0167 = 1mins"; not "1536g = 1.54kg", "70.96 =
-// 70.96R" or "0.5 = 50%".
+// 70.96R" or "0.5 = 50%", nor "3027.72 = 55.02cm", the number under a root sign that a page draws
+// as lines and not as text.
 inline QStringList UnitChangesUnwritten(const QString& line) {
     static const QRegularExpression BareNumber(
         QStringLiteral(R"(^\s*(\(\s*[-−][\d.]+(E[+-]\d+)?\s*\)|[-−]?[\d.]*\d(E[+-]\d+)?)\s*$)"));
@@ -410,7 +411,10 @@ inline QStringList UnitChangesUnwritten(const QString& line) {
         const bool hundredths =
             result->unit == u"%" &&
             RoundsTo(statements::Times(number->value, statements::Exact(100, 1)), *result);
-        if (!sameValue && !hundredths) {
+        const long double radicand = number->value.asLongDouble();
+        const bool root =
+            radicand >= 0 && RoundsTo(statements::Approximate(std::sqrt(radicand)), *result);
+        if (!sameValue && !hundredths && !root) {
             found << parts[i].trimmed() + " = " + result->text;
         }
     }

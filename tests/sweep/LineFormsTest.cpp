@@ -232,7 +232,8 @@ TEST(LineForms, FindAChangeOfUnitNotWritten) {
     for (const char* line :
          {"M = 15.36 × 100 = 1536g = 1.54kg", "Z = 37.89² + 60² = 70.96 = 70.96R",
           "T = ((0)/(55)) = 0 = 0µs", "= 0.5 = 50%", "D = 65 × (2500 / 3600) = 45.14 = 45.14miles",
-          "Radius = 264cm/2 = 132cm = 1.32m", "0.5 = .1", "x = 12 = 12.00"}) {
+          "Radius = 264cm/2 = 132cm = 1.32m", "0.5 = .1", "x = 12 = 12.00",
+          "c = 3027.72 = 55.02cm"}) {
         EXPECT_TRUE(UnitChangesUnwritten(line).isEmpty()) << line;
     }
 }

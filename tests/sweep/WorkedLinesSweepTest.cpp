@@ -518,10 +518,10 @@ statements::Value Magnitude(statements::Value value) {
 }
 
 // Whether the working states the correct choice as the choice writes it: its number with the
-// choice's places, in the choice's unit or in none (in any where the choice has none), and its
-// last result, where that is the choice's value, in that form too, its places and its unit: never
-// "x = 68/34 = 2" beside "2.00", nor "= 3445cm²" beside "3445.00cm²", nor "= 25.61cm" beside
-// "25.61".
+// choice's places, in the choice's unit (in any where the choice has none), and its last result,
+// where that is the choice's value, in that form too, its places and its unit: never "x = 68/34 =
+// 2" beside "2.00", nor "= 3445cm²" beside "3445.00cm²", nor "= 25.61cm" beside "25.61", nor a
+// working that ends "55.02 = √3027.72" beside "55.02cm".
 bool StatesChoiceAsWritten(const QStringList& working, const QString& choice) {
     namespace st = statements;
     const std::optional<st::ShownResult> shown = st::LeadingResult(choice.trimmed());
@@ -542,7 +542,8 @@ bool StatesChoiceAsWritten(const QStringList& working, const QString& choice) {
             if (number && afterEquals) {
                 lastResult = token;
             }
-            stated = stated || (number && isChoiceValue(token) && token.places == shown->places);
+            stated = stated || (number && isChoiceValue(token) && token.places == shown->places &&
+                                (shown->unit.isEmpty() || token.unit == shown->unit));
             // A result is the number after "=" or "≈", a bracket or a sign between.
             afterEquals = token.kind == st::TokenKind::Word
                               ? token.word == u"=" || token.word == u"\u2248"

@@ -330,6 +330,15 @@ TEST_F(MeasuredFormatters, StatedMeasuresShowTheirChangeOfUnit) {
     }
 }
 
+// A typed length shown in metres or kilometres is said in the centimetres a working uses, with
+// every typed figure; one shown in centimetres needs no such row.
+TEST_F(MeasuredFormatters, ALengthShownInALargerUnitIsSaidInCentimetres) {
+    EXPECT_EQ(LengthInCentimetres("BC", 45000), "BC = 450m = 45000cm");
+    EXPECT_EQ(LengthInCentimetres("AB", 125.57f), "AB = 1.2557m = 125.57cm");
+    EXPECT_EQ(LengthInCentimetres("AB", 150004.125f), "AB = 1.50004125km = 150004.125cm");
+    EXPECT_EQ(LengthInCentimetres("AB", 99.99f), "");
+}
+
 TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeReadTooLarge) {
     // -3E+38 farads times 1E+12 for picofarads leaves the single range.
     EXPECT_EQ(FormatCapacitance(-std::numeric_limits<float>::max()), "too large");

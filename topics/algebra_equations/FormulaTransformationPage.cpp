@@ -158,6 +158,13 @@ QString AreaText(const QString& sideA, const QString& sideB, double area) {
     return DecimalText(area, 0, a->places + b->places);
 }
 
+// The area as the working ends with it, in its unit: as the working writes it and then, where the
+// picture shows it rounded, as the picture shows it: "0.75625cm² ≈ 0.76cm²", "54cm²".
+QString AreaAsShown(const QString& worked, const QString& shown) {
+    const QString inItsUnit = worked + "cm" + Squared;
+    return inItsUnit == shown ? shown : inItsUnit + " " + NearlyEquals + " " + shown;
+}
+
 } // namespace
 
 void Algebra1Pages::DrawFormulaTransformation() {
@@ -165,7 +172,8 @@ void Algebra1Pages::DrawFormulaTransformation() {
     RESUME_NEXT(Theory::instance().setCaption(caption()));
     setWorkingHeight(FormulaWorkingHeight);
     const double area = DecimalValue(VarA) * DecimalValue(VarB);
-    const QString areaText = "Area c = " + Worked(area).exactText(FormatLengthDouble) + Squared;
+    const QString shownArea = Worked(area).exactText(FormatLengthDouble) + Squared;
+    const QString areaText = "Area c = " + shownArea;
     const QString sideA = "Side a = " + FormatLengthTyped(VarA);
     const QString sideB = "Side b = " + FormatLengthTyped(VarB);
     // b = c / a gives no b while a is 0: that line names no value of b.
@@ -261,6 +269,7 @@ void Algebra1Pages::DrawFormulaTransformation() {
     });
     working(120, "4).  " + product + " = " + C);
     working(150, "5).  " + C + " = " + product);
+    Follow(20, 150, "Area c = " + AreaAsShown(C, shownArea), WorkingColour, 8, NotBold);
     RESUME_NEXT(DrawLine(0, 10, 180, 0, 390, 0, StrokeColour, ""));
 
     working(190, "1).  " + product + " = " + C);

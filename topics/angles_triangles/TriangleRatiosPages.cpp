@@ -196,6 +196,14 @@ PythagorasWorking::PythagorasWorking(float oppositeSide, float adjacentSide)
     }
 }
 
+// The hypotenuse as the Pythagoras working ends with it: the root with the figures its check lines
+// need and then, where the page shows it otherwise, rounded to the length the page shows: "2.76372
+// ≈ 2.76cm", "500cm = 5m", "5cm".
+QString HypotenuseAsShown(const QString& root, double hypotenuse) {
+    const StatedMeasure shown = StatedLength(hypotenuse);
+    return root == shown.figure ? shown.working : root + " \u2248 " + shown.working;
+}
+
 // The place the Pythagoras page's value texts cover, from the first's top-left corner to the
 // last's bottom and the longest's end.
 QRectF ValueTextsPlace(const QStringList& texts) {
@@ -373,6 +381,18 @@ constexpr std::int16_t TangentRunOn = 40;
 // A line of the working.
 void PrintWorking(int x, int y, const QString& text) {
     PrintTextWidth(x, y, text, WorkingColour, 8, NotBold);
+}
+
+// Where the page shows a typed length in metres or kilometres, the working says what it is in the
+// centimetres it works with, on the row at y: "hypotenuse = 1.50m = 150cm". True where it wrote a
+// row.
+bool PrintChangeOfUnit(int y, const QString& name, float centimetres) {
+    const QString row = LengthInCentimetres(name, centimetres);
+    if (row.isEmpty()) {
+        return false;
+    }
+    RESUME_NEXT(PrintWorking(10, y, row));
+    return true;
 }
 
 // A side's name and length, in its colour.
@@ -568,7 +588,8 @@ void TriangleRatios::DrawPythagoras() {
         PrintWorking(RightOfLast(10), 115, separator(Line::AdjacentRoot) + worked.adjacent));
     RESUME_NEXT(
         PrintRoot(10, 140, 8, "c", WorkingColour, sum(worked.opposite, worked.adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 140, " = " + worked.hypotenuse));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 140,
+                             " = " + HypotenuseAsShown(worked.hypotenuse, hypotenuse)));
 }
 
 void TriangleRatios::drawUprightSide(const QString& side, int hypotenuseY, int sideY) {
@@ -764,6 +785,8 @@ void TriangleRatios::drawSideFindingWorking(const SideFindingDesign& design) {
         exactSide =
             ExactDecimal::Of(givenSide(design)) * ExactDecimal::OfDecimal(exactValue.value_or(0));
     }
+    // Between the two rows, what a given side shown in metres is in centimetres.
+    PrintChangeOfUnit(42, design.given, givenSide(design));
     const StatedMeasure found = StatedLength(foundLength(design));
     RESUME_NEXT(PrintWorking(10, 60,
                              opening + " " + Times + " " + TypedCentimetres(givenSide(design)) +
@@ -937,10 +960,12 @@ void TriangleRatios::DrawTangentProperties() {
                       {195, "Equation Editor.", true},
                       {215, "distance (d) = b / Sin(a / 57.3)"}});
 
+    // A radius shown in metres is first said in centimetres, on a row of its own above d.
     beginWorking();
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, "d", WorkingColour, true,
+    const int distanceRow = PrintChangeOfUnit(25, "Radius", TangentRadius) ? 60 : 25;
+    RESUME_NEXT(PrintFractionAt(10, distanceRow, 8, "d", WorkingColour, true,
                                 TypedCentimetres(TangentRadius), "Sin(" + aText + ")", NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25,
+    RESUME_NEXT(PrintWorking(RightOfLast(10), distanceRow,
                              SideSign(exactDistance, shownDistance) + shownDistance.working));
 }
 

@@ -74,12 +74,11 @@ void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_
 // Where the headline shows a length in metres or kilometres, the working says what it is in the
 // centimetres it divides, on the row at y: "BC = 450m = 45000cm". True where it wrote a row.
 bool WriteChangeOfUnit(std::int16_t y, const QString& name, float centimetres) {
-    const QString shown = FormatLengthTyped(centimetres);
-    const QString inCentimetres = TypedCentimetres(centimetres);
-    if (shown == inCentimetres) {
+    const QString row = LengthInCentimetres(name, centimetres);
+    if (row.isEmpty()) {
         return false;
     }
-    RESUME_NEXT(PrintTextWidth(10, y, name + " = " + shown + " = " + inCentimetres, 9, 8, NotBold));
+    RESUME_NEXT(PrintTextWidth(10, y, row, 9, 8, NotBold));
     return true;
 }
 

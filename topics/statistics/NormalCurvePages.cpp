@@ -57,20 +57,22 @@ QString TenThousandthsText(std::int64_t tenThousandths) {
 // The total of squared deviations Q, given as N × Q, as the standard deviation's line √(Q / N)
 // writes it: with every figure where Q has four decimals at most (a whole number of
 // ten-thousandths), else with the fewest figures from two for which the line gives the deviation
-// shown.
-QString TotalOfSquaresText(std::int64_t countTimesSquares, int count, double deviation) {
+// as written, at its places.
+QString TotalOfSquaresText(std::int64_t countTimesSquares, int count, const QString& deviation) {
     if (countTimesSquares * std::int64_t(TenThousandths) % count == 0) {
         return TenThousandthsText(countTimesSquares * std::int64_t(TenThousandths) / count);
     }
     return FiguresFor(double(countTimesSquares) / count, Shown, [&](double written) {
-        return Cents(std::sqrt(written / count)) == deviation;
+        return RoundedDecimal(std::sqrt(written / count), DecimalsShown(deviation)) ==
+               ShownNumber(deviation);
     });
 }
 
-// The root of N and the standard deviation as the score's line T × √N / S writes them: the
-// deviation as its own line shows it and the root to two decimals where the line then gives the
-// score shown, else each with the fewest further figures for which it does (0.80 × 2.236 / 3.01 =
-// 0.59, where 0.80 × 2.24 / 3.01 gave 0.60 for the true 0.595).
+// The root of N and the standard deviation as the score's line T × √N / S writes them, the
+// deviation's own line writing it alike: each to two decimals where the line then gives the score
+// shown, else each with the fewest further figures for which it does (0.80 × 2.236 / 3.01 = 0.59,
+// where 0.80 × 2.24 / 3.01 gave 0.60 for the true 0.595; 0.80 × 2.236 / 1.855 = 0.96, where
+// 1.85 gave 0.97 for the true 0.9645).
 struct ScoreOperands {
     QString rootOfCount;
     QString deviation;
@@ -288,11 +290,12 @@ void DataAnalysis::Samplingsub() {
     }
 
     // The statistics. The standard deviation is the true one of the sales, worked from the exact
-    // total of squared deviations, N × Q = N × SUM(X²) - SUM(X)², in whole numbers. Its line
-    // writes the total with every figure where it has four decimals at most, else with the
-    // figures that give the same deviation at its places (3.333 for 10/3, where 3.33 gave 0.74
-    // for the true 0.75). The score is worked from the deviation and the root of N themselves,
-    // written to its places and read back, and the table is read from the score so written.
+    // total of squared deviations, N × Q = N × SUM(X²) - SUM(X)², in whole numbers. The score is
+    // worked from the deviation and the root of N themselves, written to its places and read
+    // back, and the table is read from the score so written. The deviation is written alike in
+    // its own line and in the score's, with the figures the score's line needs; its line writes
+    // the total with every figure where it has four decimals at most, else with the figures that
+    // give the deviation as written (19.333 for 58/3, where 19.33 gave 1.79 for the true 1.80).
     std::int64_t sum = 0;
     std::int64_t sumOfSquares = 0;
     for (int k = 1; k <= count; ++k) {
@@ -302,8 +305,6 @@ void DataAnalysis::Samplingsub() {
     const double mean = double(sum) / count;
     const std::int64_t countTimesSquares = count * sumOfSquares - sum * sum;
     const double deviation = std::sqrt(double(countTimesSquares)) / count;
-    const double shownDeviation = Cents(deviation);
-    const QString squaresText = TotalOfSquaresText(countTimesSquares, count, shownDeviation);
     const double rootOfCount = std::sqrt(double(count));
     const double tolerance = DecimalValue(Tolerance);
     // Equal sales have no spread: the score lies beyond every row of the table.
@@ -313,8 +314,9 @@ void DataAnalysis::Samplingsub() {
     const double score =
         noSpread ? std::numeric_limits<double>::infinity() : ShownNumber(scoreText);
     const ScoreOperands operands =
-        noSpread ? ScoreOperands{Shown(rootOfCount), Shown(shownDeviation)}
+        noSpread ? ScoreOperands{Shown(rootOfCount), Shown(0)}
                  : ScoreOperandsFor(tolerance, rootOfCount, deviation, scoreText);
+    const QString squaresText = TotalOfSquaresText(countTimesSquares, count, operands.deviation);
     const TailArea tail = LookUpTailArea(float(score));
 
     RESUME_NEXT(MarkSDLine(340, 175, 36, 9, "1"));
@@ -362,7 +364,7 @@ void DataAnalysis::Samplingsub() {
         std::int16_t bold = 0;
         PrintRootFraction(10, 30, Size, "Standard Deviation", WorkingColour, True, squaresText,
                           Shown(count), bold);
-        PrintTextWidth(RightOfLast(10), 30, " = " + Shown(shownDeviation), WorkingColour, Size,
+        PrintTextWidth(RightOfLast(10), 30, " = " + operands.deviation, WorkingColour, Size,
                        NotBold);
     });
     DrawFormula(10, 65, Size, WorkingColour, NotBold, "P",

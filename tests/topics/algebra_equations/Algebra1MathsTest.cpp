@@ -283,6 +283,33 @@ TEST_F(Algebra1MathsTest, FormulaTransformationPageWorksTheTypedSides) {
     EXPECT_TRUE(picture().has("Side a = 0cm"));
 }
 
+// Example 1's working ends with the area in its unit, as the picture beside it shows it: with
+// sides 2.75 and 0.275 the picture read "Area c = 0.76cm²" and the working 0.75625 alone.
+TEST_F(Algebra1MathsTest, FormulaTransformationWorkingEndsWithThePicturesArea) {
+    struct Case {
+        QString sideA;
+        QString sideB;
+        QString shown;  // the picture's
+        QString worked; // the working's, after step 5
+    };
+    const Case cases[] = {
+        {"2.75", "0.275", "0.76cm\u00B2", "0.75625cm\u00B2 \u2248 0.76cm\u00B2"},
+        {"1.25", "3.75", "4.69cm\u00B2", "4.6875cm\u00B2 \u2248 4.69cm\u00B2"},
+        {"9", "6", "54cm\u00B2", "54cm\u00B2"},
+        {"2.5", "0.5", "1.25cm\u00B2", "1.25cm\u00B2"},
+    };
+    openPage(Algebra1Maths::FormulaTransformationPage);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.worked.toStdString());
+        enterValue(0, entry.sideA);
+        enterValue(1, entry.sideB);
+        EXPECT_TRUE(picture().textAt("Area c = " + entry.shown, 275, 150));
+        const std::vector<DrawRecord> step5 = working().row(working().rowY(150));
+        ASSERT_EQ(step5.size(), 2u);
+        EXPECT_EQ(step5[1].text.toStdString(), ("Area c = " + entry.worked).toStdString());
+    }
+}
+
 // A side of 0: the lines that divide by it say so after all they show, over no other text, and
 // the picture's b = c / a names no b while a is 0 (it read "Side b = 9cm" there).
 TEST_F(Algebra1MathsTest, ASideOfZeroPrintsNoTextOverAnotherAndNoSideBTheAreaCannotGive) {

@@ -11,6 +11,7 @@
 #include "toolkit/SharedState.h"
 
 #include <QLineF>
+#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
@@ -159,6 +160,62 @@ std::vector<QLineF> DrawnLines(const PictureBox& picture) {
 // value texts or leave the picture, and the names of the narrow triangle's sides stand apart (once
 // "hypotenuse" over "opposite", and the square's edges through "adjacent = 12.345679km" and
 // "hypotenuse = 1234.63km").
+// The working ends with the hypotenuse the page shows, in its unit: the root with the figures
+// its check lines need, then as the page shows it (it ended "= 2.76372" below "hypotenuse =
+// 2.76cm").
+TEST_F(TriangleRatiosTest, PythagorasWorkingEndsWithTheHypotenuseThePageShows) {
+    struct Case {
+        QString opposite;
+        QString adjacent;
+        QString shown;
+        QString ending;
+    };
+    const Case cases[] = {
+        {"2.75", "0.275", "2.76cm", "= 2.76372 \u2248 2.76cm"},
+        {"3", "4", "5cm", "= 5cm"},
+        {"300", "400", "5m", "= 500cm = 5m"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.ending.toStdString());
+        openPageWith(TriangleRatios::PythagorasPage, {{0, entry.opposite}, {1, entry.adjacent}});
+        EXPECT_TRUE(page().textAt("hypotenuse = " + entry.shown, 30, 65));
+        EXPECT_EQ(working().texts().last().toStdString(), entry.ending.toStdString());
+    }
+}
+
+// A given side the page shows in metres is said in the centimetres its working multiplies or
+// divides (it worked with "150cm" below "hypotenuse = 1.50m" without saying so); one shown in
+// centimetres needs no such row.
+TEST_F(TriangleRatiosTest, AGivenSideShownInMetresIsSaidInCentimetres) {
+    const QString times = QStringLiteral(" \u00D7 ");
+    struct Case {
+        TriangleRatios::Page page;
+        QString side;
+        QString angle;
+        QString changeOfUnit; // or none
+        QString last;         // the working's last text
+    };
+    const Case cases[] = {
+        {TriangleRatios::OppositeBySinePage, "150", "30", "hypotenuse = 1.50m = 150cm",
+         "Sin (30)" + times + "150cm = 75cm"},
+        {TriangleRatios::AdjacentByCosinePage, "250.25", "60", "hypotenuse = 2.5025m = 250.25cm",
+         "Cos (60)" + times + "250.25cm = 125.13cm = 1.25m"},
+        {TriangleRatios::OppositeBySinePage, "10", "30", "", "Sin (30)" + times + "10cm = 5cm"},
+        {TriangleRatios::TangentPropertiesPage, "150", "30", "Radius = 1.50m = 150cm",
+         "= 173.21cm = 1.73m"},
+        {TriangleRatios::TangentPropertiesPage, "5", "0", "", "= 5cm"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.last.toStdString());
+        openPageWith(entry.page, {{0, entry.side}, {1, entry.angle}});
+        const QStringList worked = working().texts();
+        static const QRegularExpression ChangeOfUnit(QStringLiteral(R"(^\w+ = \S+m = \S+cm$)"));
+        EXPECT_EQ(worked.filter(ChangeOfUnit).join(" | ").toStdString(),
+                  entry.changeOfUnit.toStdString());
+        EXPECT_EQ(worked.last().toStdString(), entry.last.toStdString());
+    }
+}
+
 TEST_F(TriangleRatiosTest, PythagorasKeepsItsTextsClearOfEachOtherAndOfTheSquares) {
     const std::vector<std::pair<QString, QString>> cases = {{"123456789", "1234567.89"},
                                                             {"1234567.89", "123456789"},
@@ -817,7 +874,7 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
          {"65535", "65535"},
          {"a" + Squared + " = 92680.48581" + Squared + " - 65535" + Squared + " \u2248 4294836225",
           "c" + Squared + " = 65535" + Squared + " + 65535" + Squared + " = 8589672450",
-          "= 92680.48581"}},
+          "= 92680.48581 \u2248 92680.49cm = 926.80m"}},
         // A root that is exact is shown exact, with "=" (once 150004.13² - 150004.125² ≈ 0).
         {TriangleRatios::PythagorasPage,
          {"150004.125", "0"},
@@ -833,7 +890,7 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
          {"a" + Squared + " = c" + Squared + " - b" + Squared + " = 1.52415789971041E+16",
           "b" + Squared + " = c" + Squared + " - a" + Squared + " = 1524157899710.41",
           "123462962.6852" + Squared + " - 123456790" + Squared, "\u2248 1234567.90",
-          "\u2248 123456790", "= 123462962.6852"}},
+          "\u2248 123456790", "= 123462962.6852 \u2248 123462962.69cm = 1234.63km"}},
         // The fifteenth figure of a sum of squares rounded half away from zero from its exact
         // value, 117177275250724.5 (once cut to ...724).
         {TriangleRatios::PythagorasPage,

@@ -253,9 +253,10 @@ TEST_F(SamplingPageTest, EqualSalesHaveNoSpreadAndAScoreTooLarge) {
 
 // The standard deviation is the true one of the sales, and its line √(Q / N) is true as shown: the
 // total of squared deviations is written with every figure where it has four decimals at most,
-// else with the figures that give that deviation. A total written to two decimals gave 3.33 and
-// 0.74 for the first row (true 10/3 and 0.7454), 8.86 and 1.13 for the second (true 62/7 and
-// 1.1249), and 0.88 for the third's exact 0.875.
+// else with the figures that give the deviation as written. A total written to two decimals gave
+// 19.33 and 1.79 for the first row (true 58/3 and 1.7951), and 0.88 for the second's exact 0.875.
+// The deviation has the figures the score's line needs (0.331 for 0.80 × 2.83 / 0.331 = 6.84, where
+// 0.33 gave 6.86), and the total those that give it (3.33 for 0.745 of the true 0.7454).
 TEST_F(SamplingPageTest, TheDeviationIsTheTrueOneOfTheSales) {
     struct Case {
         std::vector<int> sales;
@@ -263,17 +264,31 @@ TEST_F(SamplingPageTest, TheDeviationIsTheTrueOneOfTheSales) {
         QString deviation;
     };
     const std::vector<Case> cases = {
-        {{1, 1, 1, 1, 1, 3}, "3.333", "= 0.75"},
-        {{1, 1, 1, 1, 2, 3, 4}, "8.857", "= 1.12"},
-        {{2, 2, 2, 2, 2, 2, 2, 3}, "0.875", "= 0.33"},
+        {{4, 6, 8, 8, 9, 9}, "19.333", "1.80"},
+        {{2, 2, 2, 2, 2, 2, 2, 3}, "0.875", "0.331"},
+        {{1, 1, 1, 1, 1, 3}, "3.33", "0.745"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.total.toStdString());
         openWithShops(int(test.sales.size()));
         drawSales(test.sales);
         EXPECT_TRUE(working().has(test.total));
-        EXPECT_TRUE(working().textOnRow(test.deviation, 30));
+        EXPECT_TRUE(working().textOnRow("= " + test.deviation, 30));
+        EXPECT_EQ(working().textsAfter("P =", 2).back(), test.deviation);
     }
+}
+
+// The deviation reads alike in its own line and in the score's: with sales of 6, 5, 2, 7 and 3
+// (σ = √(17.2 / 5) = 1.8547 and z = 0.9645) the score's line needs 1.855, where 0.80 × 2.236 /
+// 1.85 gives 0.97, and the deviation's line writes 1.855 too (it read 1.85).
+TEST_F(SamplingPageTest, TheDeviationReadsAlikeInItsLineAndTheScores) {
+    openWithShops(5);
+    drawSales({6, 5, 2, 7, 3});
+    EXPECT_TRUE(working().has("17.2"));
+    EXPECT_TRUE(working().textOnRow("= 1.855", 30));
+    EXPECT_TRUE(working().fraction(QStringLiteral("0.80 \u00D7 2.236"), "1.855", 65, 8));
+    EXPECT_TRUE(working().textOnRow("= 0.96", 65));
+    EXPECT_FALSE(working().has("= 1.85"));
 }
 
 // A typed tolerance is labelled and written with every digit typed wherever the page works with it;
@@ -347,7 +362,8 @@ QString HundredthsText(long long hundredths) {
 // the score its sales give, z = T × √N / σ with σ = √(Q / N), worked exactly from the sales and
 // written to two decimals (a half away from zero: 0.3 × √6 / √(32/3) is 0.225 and reads 0.23),
 // and shows that row's probability; its working states that score, and the line T × √N / σ
-// gives it as written.
+// gives it as written, with the deviation as its own line writes it (in 147 of the 2000 samples
+// at N 5 the score's line wrote it with a figure more than that line did).
 TEST_F(SamplingPageTest, EverySampleReadsTheRowOfItsOwnScore) {
     // The table's areas beyond z = k / 10, in hundred-thousandths.
     static constexpr std::array<int, 31> Areas = {
@@ -414,6 +430,9 @@ TEST_F(SamplingPageTest, EverySampleReadsTheRowOfItsOwnScore) {
                     scoreHundredths(draws.tolerance, draws.shops, countTimesQ);
                 const auto [stated, worked] = scoreLine();
                 ASSERT_EQ(stated, "= " + HundredthsText(hundredths)) << "sample " << sample;
+                ASSERT_EQ(working().textsAfter("Standard Deviation =", 3).back().toStdString(),
+                          ("= " + working().textsAfter("P =", 2).back()).toStdString())
+                    << "sample " << sample << ": the deviation reads otherwise in the score's line";
                 ASSERT_EQ(worked, hundredths)
                     << "sample " << sample << ": " << working().texts().join(" | ").toStdString();
                 if (hundredths < 310) {
