@@ -107,8 +107,9 @@ private:
     void drawRatioWorking(const RatioDesign& design);
     // The working of the tangent page without an adjacent side: the ratio over 0 does not exist,
     // and the one angle the page gives is said in words: 90 degrees where the sides stand
-    // upright, none where there are no sides.
-    void drawUprightTangentWorking(const RatioDesign& tangent);
+    // upright, none where there are no sides. Its rows stand down units lower, below the changes
+    // of unit above them.
+    void drawUprightTangentWorking(const RatioDesign& tangent, int down);
 
     // What sets a side-finding page apart: its colour (of the angle and the triangle), the
     // function, its value for an angle in degrees and its inverse (the angle in degrees a value

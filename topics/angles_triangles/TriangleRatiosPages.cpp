@@ -395,6 +395,40 @@ bool PrintChangeOfUnit(int y, const QString& name, float centimetres) {
     return true;
 }
 
+// The rows that say what the given sides shown in metres or kilometres are in the centimetres the
+// working writes ("opposite = 1.50m = 150cm"), a row for each such side; none for a side shown in
+// centimetres.
+QStringList ChangesOfUnit(const std::vector<std::pair<QString, float>>& sides) {
+    QStringList rows;
+    for (const auto& [name, centimetres] : sides) {
+        const QString row = LengthInCentimetres(name, centimetres);
+        if (!row.isEmpty()) {
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+// What the working's own rows begin with below the changes of unit: a line of text, or a stacked
+// fraction, whose numerator stands above its row.
+enum class FirstRow { Text, Fraction };
+
+// Prints the rows one under another from the top of the working; hands back how far the
+// working's own rows move down to stand below them, the first of them at y before it moves.
+int PrintChangesOfUnit(const QStringList& rows, FirstRow first, int y) {
+    constexpr int TopRow = 10;
+    constexpr int Pitch = 17;
+    constexpr int GapToAFraction = 35; // from a row to the middle of a fraction below it
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        RESUME_NEXT(PrintWorking(10, TopRow + Pitch * int(index), rows[index]));
+    }
+    if (rows.isEmpty()) {
+        return 0;
+    }
+    const int lastRow = TopRow + Pitch * int(rows.size() - 1);
+    return lastRow + (first == FirstRow::Fraction ? GapToAFraction : Pitch) - y;
+}
+
 // A side's name and length, in its colour.
 void PrintSide(int y, const QString& name, const QString& length, std::int32_t colour) {
     RESUME_NEXT(PrintTextWidth(30, y, name + " = " + length, colour, 8, Bold));
@@ -568,27 +602,31 @@ void TriangleRatios::DrawPythagoras() {
         return worked.holds[line] ? squaredBack : QStringLiteral(" = ");
     };
     using Line = PythagorasWorking::CheckLine;
-    RESUME_NEXT(PrintWorking(10, 15,
+    // The working squares the sides in centimetres: sides shown in metres are said so first.
+    const int down = PrintChangesOfUnit(
+        ChangesOfUnit({{"opposite", Opposite}, {"adjacent", Adjacent}}), FirstRow::Text, 15);
+    RESUME_NEXT(PrintWorking(10, 15 + down,
                              "a" + Squared + " = " +
                                  checked(Line::OppositeSquared, worked.adjacent, "b") +
                                  separator(Line::OppositeSquared) + worked.oppositeSquared));
-    RESUME_NEXT(PrintWorking(10, 40,
+    RESUME_NEXT(PrintWorking(10, 40 + down,
                              "b" + Squared + " = " +
                                  checked(Line::AdjacentSquared, worked.opposite, "a") +
                                  separator(Line::AdjacentSquared) + worked.adjacentSquared));
-    RESUME_NEXT(PrintWorking(10, 65,
+    RESUME_NEXT(PrintWorking(10, 65 + down,
                              "c" + Squared + " = " + sum(worked.opposite, worked.adjacent) + " = " +
                                  worked.hypotenuseSquared));
-    RESUME_NEXT(PrintRoot(10, 90, 8, "a", WorkingColour,
+    RESUME_NEXT(PrintRoot(10, 90 + down, 8, "a", WorkingColour,
                           checked(Line::OppositeRoot, worked.adjacent, "b"), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 90, separator(Line::OppositeRoot) + worked.opposite));
-    RESUME_NEXT(PrintRoot(10, 115, 8, "b", WorkingColour,
+    RESUME_NEXT(
+        PrintWorking(RightOfLast(10), 90 + down, separator(Line::OppositeRoot) + worked.opposite));
+    RESUME_NEXT(PrintRoot(10, 115 + down, 8, "b", WorkingColour,
                           checked(Line::AdjacentRoot, worked.opposite, "a"), NotBold));
     RESUME_NEXT(
-        PrintWorking(RightOfLast(10), 115, separator(Line::AdjacentRoot) + worked.adjacent));
-    RESUME_NEXT(
-        PrintRoot(10, 140, 8, "c", WorkingColour, sum(worked.opposite, worked.adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 140,
+        PrintWorking(RightOfLast(10), 115 + down, separator(Line::AdjacentRoot) + worked.adjacent));
+    RESUME_NEXT(PrintRoot(10, 140 + down, 8, "c", WorkingColour,
+                          sum(worked.opposite, worked.adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 140 + down,
                              " = " + HypotenuseAsShown(worked.hypotenuse, hypotenuse)));
 }
 
@@ -604,11 +642,15 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     const QString& function = design.function;
     const float numerator = numeratorSide(design);
     const float denominator = denominatorSide(design);
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, function + " " + AngleSign, WorkingColour, true,
+    // The ratio divides the sides in centimetres: sides shown in metres are said so first.
+    const int down = PrintChangesOfUnit(
+        ChangesOfUnit({{design.numerator, numerator}, {design.denominator, denominator}}),
+        FirstRow::Fraction, 25);
+    RESUME_NEXT(PrintFractionAt(10, 25 + down, 8, function + " " + AngleSign, WorkingColour, true,
                                 FormatTyped(numerator), FormatTyped(denominator), NotBold));
     if (denominator == 0) {
-        RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + UndefinedResult));
-        RESUME_NEXT(PrintWorking(10, 50, TablesNote));
+        RESUME_NEXT(PrintWorking(RightOfLast(10), 25 + down, " = " + UndefinedResult));
+        RESUME_NEXT(PrintWorking(10, 50 + down, TablesNote));
         return;
     }
     // The inverse of the ratio as shown gives the angle as shown.
@@ -617,11 +659,11 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     const QString ratio = FiguresFor(
         DecimalValue(numerator) / DecimalValue(denominator), FormatValueDouble,
         [&](double written) { return RatioAngleText(design.inverse(written), upright) == angle; });
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + ratio));
-    RESUME_NEXT(PrintWorking(10, 50, TablesNote));
-    RESUME_NEXT(PrintSubSupText(10, 75, Angle + " = " + Inverse(function) + ratio + ")",
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25 + down, " = " + ratio));
+    RESUME_NEXT(PrintWorking(10, 50 + down, TablesNote));
+    RESUME_NEXT(PrintSubSupText(10, 75 + down, Angle + " = " + Inverse(function) + ratio + ")",
                                 WorkingColour, 8, NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 75, " = " + angle));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 75 + down, " = " + angle));
 }
 
 std::optional<double> TriangleRatios::ratioAngle(const RatioDesign& design) const {
@@ -706,36 +748,39 @@ void TriangleRatios::DrawTangentRatio() {
                      {305, "Angle = Atn(a / b) " + Times + " 57.3"}});
 
     beginWorking();
+    // The ratio divides the sides in centimetres: sides shown in metres are said so first.
+    const QStringList changes = ChangesOfUnit({{"opposite", Opposite}, {"adjacent", Adjacent}});
     if (Adjacent == 0) {
-        drawUprightTangentWorking(tangent);
+        drawUprightTangentWorking(tangent, PrintChangesOfUnit(changes, FirstRow::Fraction, 25));
         return;
     }
-    RESUME_NEXT(PrintWorking(10, 25, TablesNote));
-    RESUME_NEXT(PrintFractionAt(10, 50, 8, Angle + " = tansup(-1) (", WorkingColour, false,
+    const int down = PrintChangesOfUnit(changes, FirstRow::Text, 25);
+    RESUME_NEXT(PrintWorking(10, 25 + down, TablesNote));
+    RESUME_NEXT(PrintFractionAt(10, 50 + down, 8, Angle + " = tansup(-1) (", WorkingColour, false,
                                 FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
     const double angle = *ratioAngle(tangent);
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 50, ") = " + RatioAngleText(angle, false)));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 50 + down, ") = " + RatioAngleText(angle, false)));
     // The third angle, the angle at the top, is the tangent's angle from the other side.
     const double third =
         Opposite == 0 ? 90 : InverseTangent(DecimalValue(Adjacent) / DecimalValue(Opposite));
-    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(angle, third)));
+    RESUME_NEXT(PrintWorking(10, 75 + down, ThirdAngleText(angle, third)));
 }
 
-void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent) {
-    RESUME_NEXT(PrintFractionAt(10, 25, 8, tangent.function + " " + AngleSign, WorkingColour, true,
-                                FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 25, " = " + UndefinedResult));
+void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent, int down) {
+    RESUME_NEXT(PrintFractionAt(10, 25 + down, 8, tangent.function + " " + AngleSign, WorkingColour,
+                                true, FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 25 + down, " = " + UndefinedResult));
     const std::optional<double> angle = ratioAngle(tangent);
     if (!angle) {
-        RESUME_NEXT(PrintWorking(10, 50,
+        RESUME_NEXT(PrintWorking(10, 50 + down,
                                  "No sides: there is no triangle, so " + Angle +
                                      " and the third angle are " + UndefinedResult + "."));
         return;
     }
-    RESUME_NEXT(PrintWorking(10, 50,
+    RESUME_NEXT(PrintWorking(10, 50 + down,
                              "No adjacent side: the sides stand upright, so " + Angle + " = " +
                                  AngleText(*angle).trimmed() + "."));
-    RESUME_NEXT(PrintWorking(10, 75, ThirdAngleText(*angle, 0)));
+    RESUME_NEXT(PrintWorking(10, 75 + down, ThirdAngleText(*angle, 0)));
 }
 
 float TriangleRatios::givenSide(const SideFindingDesign& design) const {

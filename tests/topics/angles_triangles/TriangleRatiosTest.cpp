@@ -23,6 +23,8 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Degree = QStringLiteral("\u00B0");
 const QString Restricted = "Your input value is out of range and has been restricted to ";
 const QString GreaterThan = "Your input value is out of range and must be greater than ";
+// The height of a line of the working, in units.
+constexpr double WorkingLine = 12;
 
 class TriangleRatiosTest : public TopicPageTest<TriangleRatios> {
 protected:
@@ -183,17 +185,18 @@ TEST_F(TriangleRatiosTest, PythagorasWorkingEndsWithTheHypotenuseThePageShows) {
     }
 }
 
-// A given side the page shows in metres is said in the centimetres its working multiplies or
-// divides (it worked with "150cm" below "hypotenuse = 1.50m" without saying so); one shown in
-// centimetres needs no such row.
+// A given side the page shows in metres is said in the centimetres its working multiplies, divides
+// or squares (it worked with "150cm" below "hypotenuse = 1.50m", and divided "150 / 200" below
+// "opposite = 1.50m", without saying so), on rows of their own that no other text of the working
+// meets; one shown in centimetres needs no such row.
 TEST_F(TriangleRatiosTest, AGivenSideShownInMetresIsSaidInCentimetres) {
     const QString times = QStringLiteral(" \u00D7 ");
     struct Case {
         TriangleRatios::Page page;
-        QString side;
-        QString angle;
-        QString changeOfUnit; // or none
-        QString last;         // the working's last text
+        QString first;
+        QString second;
+        QString changesOfUnit; // or none
+        QString last;          // the working's last text, where it is checked
     };
     const Case cases[] = {
         {TriangleRatios::OppositeBySinePage, "150", "30", "hypotenuse = 1.50m = 150cm",
@@ -204,15 +207,39 @@ TEST_F(TriangleRatiosTest, AGivenSideShownInMetresIsSaidInCentimetres) {
         {TriangleRatios::TangentPropertiesPage, "150", "30", "Radius = 1.50m = 150cm",
          "= 173.21cm = 1.73m"},
         {TriangleRatios::TangentPropertiesPage, "5", "0", "", "= 5cm"},
+        {TriangleRatios::SinePage, "150", "200",
+         "opposite = 1.50m = 150cm | hypotenuse = 2m = 200cm", ""},
+        {TriangleRatios::CosinePage, "27", "450", "hypotenuse = 4.50m = 450cm", ""},
+        {TriangleRatios::TangentPage, "500", "750",
+         "opposite = 5m = 500cm | adjacent = 7.50m = 750cm", ""},
+        {TriangleRatios::TangentPage, "500", "0", "opposite = 5m = 500cm", ""},
+        {TriangleRatios::PythagorasPage, "300", "400",
+         "opposite = 3m = 300cm | adjacent = 4m = 400cm", "= 500cm = 5m"},
+        {TriangleRatios::PythagorasPage, "3", "4", "", "= 5cm"},
     };
+    static const QRegularExpression ChangeOfUnit(QStringLiteral(R"(^\w+ = \S+m = \S+cm$)"));
     for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.last.toStdString());
-        openPageWith(entry.page, {{0, entry.side}, {1, entry.angle}});
+        SCOPED_TRACE(entry.changesOfUnit.toStdString() + " on page " + std::to_string(entry.page));
+        // The second first: the sine and cosine pages hold a side to the hypotenuse typed.
+        openPageWith(entry.page, {{1, entry.second}, {0, entry.first}});
         const QStringList worked = working().texts();
-        static const QRegularExpression ChangeOfUnit(QStringLiteral(R"(^\w+ = \S+m = \S+cm$)"));
         EXPECT_EQ(worked.filter(ChangeOfUnit).join(" | ").toStdString(),
-                  entry.changeOfUnit.toStdString());
-        EXPECT_EQ(worked.last().toStdString(), entry.last.toStdString());
+                  entry.changesOfUnit.toStdString());
+        if (!entry.last.isEmpty()) {
+            EXPECT_EQ(worked.last().toStdString(), entry.last.toStdString());
+        }
+        std::vector<double> changeRows;
+        for (const DrawRecord& item : working().textItems()) {
+            if (ChangeOfUnit.match(item.text).hasMatch()) {
+                changeRows.push_back(item.from.y());
+            }
+        }
+        for (const DrawRecord& item : working().textItems()) {
+            for (const double row : changeRows) {
+                EXPECT_TRUE(item.from.y() == row || std::abs(item.from.y() - row) >= WorkingLine)
+                    << item.text.toStdString() << " at " << item.from.y();
+            }
+        }
     }
 }
 
