@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace quorinth {
 
@@ -161,12 +160,9 @@ void AssessmentMaths::GradientQuestion() {
     // working.
     BeginWorking();
     std::int16_t row = 25;
-    for (const auto& [name, length] : {std::pair{"BC", rise}, std::pair{"AB", distance}}) {
-        const QString changeOfUnit = LengthInCentimetres(name, length);
-        if (!changeOfUnit.isEmpty()) {
-            RESUME_NEXT(PrintPlain(10, row, changeOfUnit, White));
-            row += 35; // room for the fraction's numerator below
-        }
+    for (const QString& changeOfUnit : LengthsInCentimetres({{"BC", rise}, {"AB", distance}})) {
+        RESUME_NEXT(PrintPlain(10, row, changeOfUnit, White));
+        row += 35; // room for the fraction's numerator below
     }
     bold = 0;
     RESUME_NEXT(PrintFraction(10, row, 8, "Gradient", White, True, TypedCentimetres(rise),

@@ -518,6 +518,17 @@ QString LengthInCentimetres(const QString& name, float centimetres) {
     return shown == inCentimetres ? QString() : name + " = " + shown + " = " + inCentimetres;
 }
 
+QStringList LengthsInCentimetres(const std::vector<std::pair<QString, float>>& lengths) {
+    QStringList rows;
+    for (const auto& [name, centimetres] : lengths) {
+        const QString row = LengthInCentimetres(name, centimetres);
+        if (!row.isEmpty()) {
+            rows << row;
+        }
+    }
+    return rows;
+}
+
 QString FormatVolumeTyped(float value) {
     return FormatMeasured(value, VolumeMeasure, Figures::AsTyped);
 }

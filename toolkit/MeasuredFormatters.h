@@ -9,9 +9,12 @@
 // "1hour"). Under an OutputStyle other than 0 they write nothing.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace quorinth {
 
@@ -142,6 +145,9 @@ QString FormatVoltageTyped(float volts);
 // centimetres says what they are: "BC = 450m = 45000cm", "AB = 1.2557m = 125.57cm". Empty where the
 // page shows the length in centimetres, with no change of unit to write.
 QString LengthInCentimetres(const QString& name, float centimetres);
+// The rows of LengthInCentimetres for named lengths, in their order, one for each length a page
+// shows in metres or kilometres: what a working writes before it works with their centimetres.
+QStringList LengthsInCentimetres(const std::vector<std::pair<QString, float>>& lengths);
 
 QString FormatTemperatureTyped(float degrees, std::int16_t celsius);
 

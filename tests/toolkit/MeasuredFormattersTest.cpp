@@ -337,6 +337,8 @@ TEST_F(MeasuredFormatters, ALengthShownInALargerUnitIsSaidInCentimetres) {
     EXPECT_EQ(LengthInCentimetres("AB", 125.57f), "AB = 1.2557m = 125.57cm");
     EXPECT_EQ(LengthInCentimetres("AB", 150004.125f), "AB = 1.50004125km = 150004.125cm");
     EXPECT_EQ(LengthInCentimetres("AB", 99.99f), "");
+    EXPECT_EQ(LengthsInCentimetres({{"BC", 45000}, {"AC", 99.99f}, {"AB", 125.57f}}),
+              QStringList({"BC = 450m = 45000cm", "AB = 1.2557m = 125.57cm"}));
 }
 
 TEST_F(MeasuredFormatters, ScaledValuesBeyondTheSingleRangeReadTooLarge) {

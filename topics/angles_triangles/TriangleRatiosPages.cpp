@@ -395,20 +395,6 @@ bool PrintChangeOfUnit(int y, const QString& name, float centimetres) {
     return true;
 }
 
-// The rows that say what the given sides shown in metres or kilometres are in the centimetres the
-// working writes ("opposite = 1.50m = 150cm"), a row for each such side; none for a side shown in
-// centimetres.
-QStringList ChangesOfUnit(const std::vector<std::pair<QString, float>>& sides) {
-    QStringList rows;
-    for (const auto& [name, centimetres] : sides) {
-        const QString row = LengthInCentimetres(name, centimetres);
-        if (!row.isEmpty()) {
-            rows << row;
-        }
-    }
-    return rows;
-}
-
 // What the working's own rows begin with below the changes of unit: a line of text, or a stacked
 // fraction, whose numerator stands above its row.
 enum class FirstRow { Text, Fraction };
@@ -604,7 +590,7 @@ void TriangleRatios::DrawPythagoras() {
     using Line = PythagorasWorking::CheckLine;
     // The working squares the sides in centimetres: sides shown in metres are said so first.
     const int down = PrintChangesOfUnit(
-        ChangesOfUnit({{"opposite", Opposite}, {"adjacent", Adjacent}}), FirstRow::Text, 15);
+        LengthsInCentimetres({{"opposite", Opposite}, {"adjacent", Adjacent}}), FirstRow::Text, 15);
     RESUME_NEXT(PrintWorking(10, 15 + down,
                              "a" + Squared + " = " +
                                  checked(Line::OppositeSquared, worked.adjacent, "b") +
@@ -644,7 +630,7 @@ void TriangleRatios::drawRatioWorking(const RatioDesign& design) {
     const float denominator = denominatorSide(design);
     // The ratio divides the sides in centimetres: sides shown in metres are said so first.
     const int down = PrintChangesOfUnit(
-        ChangesOfUnit({{design.numerator, numerator}, {design.denominator, denominator}}),
+        LengthsInCentimetres({{design.numerator, numerator}, {design.denominator, denominator}}),
         FirstRow::Fraction, 25);
     RESUME_NEXT(PrintFractionAt(10, 25 + down, 8, function + " " + AngleSign, WorkingColour, true,
                                 FormatTyped(numerator), FormatTyped(denominator), NotBold));
@@ -749,7 +735,8 @@ void TriangleRatios::DrawTangentRatio() {
 
     beginWorking();
     // The ratio divides the sides in centimetres: sides shown in metres are said so first.
-    const QStringList changes = ChangesOfUnit({{"opposite", Opposite}, {"adjacent", Adjacent}});
+    const QStringList changes =
+        LengthsInCentimetres({{"opposite", Opposite}, {"adjacent", Adjacent}});
     if (Adjacent == 0) {
         drawUprightTangentWorking(tangent, PrintChangesOfUnit(changes, FirstRow::Fraction, 25));
         return;

@@ -71,17 +71,6 @@ void DrawBox(std::int16_t style, QPointF corner, std::int16_t width, std::int16_
                          GridSquare * height / DrawStretchY, colour, box));
 }
 
-// Where the headline shows a length in metres or kilometres, the working says what it is in the
-// centimetres it divides, on the row at y: "BC = 450m = 45000cm". True where it wrote a row.
-bool WriteChangeOfUnit(std::int16_t y, const QString& name, float centimetres) {
-    const QString row = LengthInCentimetres(name, centimetres);
-    if (row.isEmpty()) {
-        return false;
-    }
-    RESUME_NEXT(PrintTextWidth(10, y, row, 9, 8, NotBold));
-    return true;
-}
-
 // A label from the first of its own places (the next where that is taken), moved just inside the
 // picture where it would start or end past an edge (a box near the grid's edge has its image
 // beyond it), and a line lower or higher, or two, where a text drawn before stands in its place
@@ -350,11 +339,13 @@ void SlopeTranslation::DrawSlopeTriangle(bool depression) {
                                                   : noGradient),
                         9, NotBold));
     }
-    std::int16_t changeOfUnitRow = 75;
-    if (WriteChangeOfUnit(changeOfUnitRow, "BC", DistanceBC)) {
-        changeOfUnitRow += 20;
+    // Where the headline shows a length in metres or kilometres, the working says what it is in
+    // the centimetres it divides, a row each from 75: "BC = 450m = 45000cm".
+    const QStringList changesOfUnit =
+        LengthsInCentimetres({{"BC", DistanceBC}, {"AB", DistanceAB}});
+    for (qsizetype index = 0; index < changesOfUnit.size(); ++index) {
+        RESUME_NEXT(PrintTextWidth(10, int(75 + 20 * index), changesOfUnit[index], 9, 8, NotBold));
     }
-    WriteChangeOfUnit(changeOfUnitRow, "AB", DistanceAB);
 }
 
 // The line through (x1, y1) and (x2, y2) and its slope with the sign of its direction; a vertical
