@@ -280,6 +280,39 @@ inline QRectF ItemPlace(const DrawRecord& item) {
     return QRectF(least, most);
 }
 
+// Whether a line, or an arc taken a degree at a time with the radii a sector or arc draws to its
+// ends, passes through a place: the drawn outline itself, not the box around it.
+inline bool OutlineCrosses(const DrawRecord& stroke, const QRectF& place) {
+    if (stroke.kind == DrawKind::Line) {
+        return LineCrosses({stroke.from, stroke.to}, place);
+    }
+    double sweep = stroke.endAngle - stroke.startAngle;
+    if (sweep <= 0) {
+        sweep += 2 * std::numbers::pi;
+    }
+    const auto onArc = [&stroke](double angle) {
+        return stroke.from +
+               QPointF(stroke.radiusX() * std::cos(angle), -stroke.radiusY() * std::sin(angle));
+    };
+    const bool sector = stroke.kind == DrawKind::Sector;
+    if ((sector || stroke.radiusToStart) &&
+        LineCrosses({stroke.from, onArc(stroke.startAngle)}, place)) {
+        return true;
+    }
+    if ((sector || stroke.radiusToEnd) &&
+        LineCrosses({stroke.from, onArc(stroke.startAngle + sweep)}, place)) {
+        return true;
+    }
+    const double step = std::numbers::pi / 180;
+    for (double angle = stroke.startAngle; angle < stroke.startAngle + sweep; angle += step) {
+        const double next = std::min(angle + step, stroke.startAngle + sweep);
+        if (LineCrosses({onArc(angle), onArc(next)}, place)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Two items of CurrentPicture that cover no common part of it (their ItemPlace boxes, a text's
 // from its width in its font); the failure names both.
 inline testing::AssertionResult ItemsApart(const DrawRecord& first, const DrawRecord& second) {

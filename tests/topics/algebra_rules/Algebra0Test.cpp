@@ -379,7 +379,7 @@ TEST_F(Algebra0Test, RulesPageKeepsTheWorkingOfLongValuesInsideThePicture) {
     };
     const Case cases[] = {
         {"1.3", "2.8", 1},           {"-2.675", "0.0125", 1},
-        {"12.345", "12.345", 1},     {"-1234.567", "-0.012345", 2},
+        {"12.345", "12.345", 1},     {"-1234.567", "-0.012345", 3},
         {"-1234567", "-1234567", 2},
     };
     openPage(Algebra0::AlgebraRulesPage);

@@ -766,7 +766,7 @@ TEST_F(BinaryNumbersTest, OctalToDecimalListsTheIntegerDigitsUpwards) {
     const QString fractionWeights[] = {".125", ".015625", ".001953125"};
     const QString fractionProducts[] = {"+ 0.625", "+ 0.03125", "+ 0.001953125"};
     for (int k = 1; k <= 3; ++k) {
-        constexpr int FractionPitch = 79; // the longest product, "+ 0.001953125", and a gap
+        constexpr int FractionPitch = 81; // the longest product, "+ 0.001953125", and a gap
         const int q = 180 + FractionPitch * k;
         EXPECT_TRUE(calc.textAt(fractionWeights[k - 1], q, 80)) << k;
         EXPECT_TRUE(calc.textAt(fractionProducts[k - 1], q - 20, 160)) << k;

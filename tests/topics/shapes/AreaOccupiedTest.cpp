@@ -572,29 +572,6 @@ TEST_F(AreaOccupiedTest, FiguresKeepClearOfTheirPagesTexts) {
     }
 }
 
-// Whether a line, or an arc taken a degree at a time, passes through a place.
-bool StrikesThrough(const DrawRecord& stroke, const QRectF& place) {
-    if (stroke.kind == DrawKind::Line) {
-        return LineCrosses({stroke.from, stroke.to}, place);
-    }
-    double sweep = stroke.endAngle - stroke.startAngle;
-    if (sweep <= 0) {
-        sweep += 2 * std::numbers::pi;
-    }
-    const auto onArc = [&stroke](double angle) {
-        return stroke.from +
-               QPointF(stroke.radiusX() * std::cos(angle), -stroke.radiusY() * std::sin(angle));
-    };
-    const double step = std::numbers::pi / 180;
-    for (double angle = stroke.startAngle; angle < stroke.startAngle + sweep; angle += step) {
-        const double next = std::min(angle + step, stroke.startAngle + sweep);
-        if (LineCrosses({onArc(angle), onArc(next)}, place)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The corner letters stand beside their corners clear of each other, of the names of the sides
 // and of the outline and the angles' arcs: b and c overprinted under a short top, b stood over
 // "base" below a flat figure, and at angle a 170 the left side and a's arc cut d and a.
@@ -620,7 +597,7 @@ TEST_F(AreaOccupiedTest, TheTrapeziumsLettersAndNamesStandApart) {
         std::ranges::copy(page().of(DrawKind::Arc), std::back_inserter(strokes));
         for (const DrawRecord& letter : std::span(labels).first(4)) {
             for (const DrawRecord& stroke : strokes) {
-                EXPECT_FALSE(StrikesThrough(stroke, TextPlace(letter)))
+                EXPECT_FALSE(OutlineCrosses(stroke, TextPlace(letter)))
                     << letter.text.toStdString() << " at " << letter.from.x() << ", "
                     << letter.from.y() << " by kind " << int(stroke.kind) << " from "
                     << stroke.from.x() << ", " << stroke.from.y();

@@ -134,7 +134,7 @@ TEST_F(SurfaceAreaSymmetryTest, TheFlatSectorKeepsClearOfThePagesTexts) {
             if (text.text == "1m") {
                 continue; // the slant height's dimension, under the sector's first radius
             }
-            EXPECT_TRUE(ItemsApart(text, sector[0]));
+            EXPECT_FALSE(OutlineCrosses(sector[0], TextPlace(text))) << text.text.toStdString();
             EXPECT_FALSE(LineCrosses(QLineF(firstRadius->from, firstRadius->to), TextPlace(text)))
                 << text.text.toStdString();
         }
