@@ -83,7 +83,8 @@ private:
 
     // What sets a ratio page apart: its colour (of the angle, the arc and the formulae), the
     // function and its inverse (the angle in degrees a ratio gives), the two sides of the ratio
-    // (the page's given values, by name), and whether the ratio stands beside its inverse.
+    // (the page's given values, by name), whether the ratio stands beside its inverse, and whether
+    // the working takes the third angle from the angle as shown.
     struct RatioDesign {
         std::int32_t colour;
         QString function;
@@ -91,6 +92,7 @@ private:
         QString numerator;
         QString denominator;
         bool showsRatio;
+        bool worksThirdAngle;
     };
     // A ratio page up to its example: the given sides, the third side from workOutThirdSide,
     // the triangle (or the upright side), the angle and the formulae of the ratio.
@@ -101,6 +103,12 @@ private:
     // denominator there is no ratio: the sides stand upright at 90 degrees, or there are none and
     // so no angle.
     std::optional<double> ratioAngle(const RatioDesign& design) const;
+    // The angle as the page and its working show it, "undefined" where there is none: where the
+    // working takes the third angle from it, with the places that leave that third angle true.
+    QString shownRatioAngle(const RatioDesign& design) const;
+    // The third angle, at the top of the triangle, worked in degrees from the sides: the tangent's
+    // angle from the other side, so that a small one keeps its figures.
+    double thirdAngle() const;
     // The working of the sine and cosine pages: the ratio of the two sides and the angle its
     // inverse gives, the ratio written with the figures that give the angle shown. A zero
     // denominator has no ratio: it reads "undefined", and the inverse of it is left out.

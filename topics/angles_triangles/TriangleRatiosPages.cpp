@@ -69,11 +69,11 @@ constexpr double SideNameGap = 5;
 const QString Angle = "angle " + AngleSign;
 const QString TablesNote = "From trigonometric tables or using calculator.";
 
+// An angle under this is shown with three significant figures.
+constexpr double SmallAngleBelow = 0.1;
 // The decimal places 90 less an angle is worked to: more than a typed value has, fewer than a
 // double's error reaches.
 constexpr int ComplementPlaces = 12;
-// An angle under this is shown with three significant figures.
-constexpr double SmallAngleBelow = 0.1;
 // An angle of up to 90 degrees has at this many places the fifteen figures a double holds right.
 constexpr int MostAnglePlaces = 13;
 
@@ -420,43 +420,55 @@ void PrintSide(int y, const QString& name, const QString& length, std::int32_t c
     RESUME_NEXT(PrintTextWidth(30, y, name + " = " + length, colour, 8, Bold));
 }
 
-// "Third angle = 180 - (ø + 90) = " and the third angle, so that the line holds as shown. An
-// angle ø under 0.1 keeps the three figures the page shows it with, and the third angle all its
-// places (4.77E-06 gives 89.99999523). Any other ø is shown as 90 less the third angle, which is
-// worked directly from the sides (third): 90 less ø in double loses the figures of a third angle
-// of 8.19E-11, which reads 0 from ø to eight places. The third angle is shown to two places, or
-// with three figures under 0.1, and ø to as many: "180 - (89.9999999999181 + 90) = 8.19E-11".
-// Where those places pass the fifteen figures a double holds of ø, ø is shown as the line above
-// shows it and the third angle, with its three figures, after "≈": it never reads 0 when it is
-// not.
-QString ThirdAngleText(double angle, double third) {
-    const QString opening = "Third angle = 180 - (";
-    if (angle > 0 && angle < SmallAngleBelow) {
-        QString angleText = AngleText(angle);
-        angleText.chop(1); // its degree sign
-        const ExactDecimal exactThird =
-            ExactDecimal(90) - ExactDecimal::OfDecimal(ShownNumber(angleText));
-        const double thirdAsShown = exactThird.value();
-        // Past the fifteen figures a double holds it is written rounded, as an approximation.
-        const bool held = (ExactDecimal::OfDecimal(thirdAsShown) - exactThird).isZero();
-        return opening + angleText + " + 90)" +
-               (held ? " = " + DecimalText(thirdAsShown, 0, MostAnglePlaces)
-                     : " \u2248 " + FormatValueDouble(thirdAsShown));
+// The angle ø as a page shows it where its working takes the third angle, 90 less it, from it as
+// shown, so that the page, the row that works ø out and the third angle's row show one angle: as
+// RatioAngleText writes it (36.87°, whose third angle is 53.13); but where the third angle, worked
+// from the sides, is under 0.1, with the places that give it its three figures (89.9475°, whose
+// third angle is 0.0525, where 89.95° would give 0.05; 89.99650°, where 90.00° would give 0).
+// Past the places a double holds of ø it stays as RatioAngleText writes it (90.00°).
+QString AngleBesideThirdAngle(double angle, double third) {
+    const QString text = RatioAngleText(angle, false);
+    if (third <= 0 || third >= SmallAngleBelow) {
+        return text;
     }
-    int places = 2;
-    if (third > 0 && third < SmallAngleBelow) {
-        places = 2 - int(std::floor(std::log10(third)));
-    }
-    const double shownThird = RoundedDecimal(third, places);
+    const int places = 2 - int(std::floor(std::log10(third)));
     if (places > MostAnglePlaces) {
-        QString angleText = RatioAngleText(angle, false);
-        angleText.chop(1); // its degree sign
-        return opening + angleText + " + 90) \u2248 " + FormatValueDouble(shownThird);
+        return text;
     }
-    const double shownAngle = RoundedDecimal(90 - shownThird, places);
-    const QString angleText = IsWholeNumber(shownAngle) ? FormatValueDouble(shownAngle)
-                                                        : DecimalText(shownAngle, 2, places);
-    return opening + angleText + " + 90) = " + FormatValueDouble(shownThird);
+    return DecimalText(90 - RoundedDecimal(third, places), places, places) + DegreeSign;
+}
+
+// "Third angle = 180 - (ø + 90) = " and the third angle worked exactly from ø as shown (its text
+// from AngleBesideThirdAngle or AngleText): 180 - (89.9475 + 90) = 0.0525, 180 - (4.77E-06 + 90)
+// = 89.99999523. Where that takes more figures than a double holds, or ø shows 90.00 while the
+// third angle (worked from the sides) is not 0, the line says "≈" and the third angle rounded: it
+// never reads 0 when it is not, written as an angle is (8.19E-15).
+QString ThirdAngleText(const QString& angleText, double third) {
+    const auto number = [](const QString& text) {
+        QString figures = text.trimmed();
+        figures.chop(1); // its degree sign
+        return figures;
+    };
+    const QString angle = number(angleText);
+    const QString opening = "Third angle = 180 - (" + angle + " + 90)";
+    const ExactDecimal exactThird = ExactDecimal(90) - ExactDecimal::OfDecimal(ShownNumber(angle));
+    const double thirdAsShown = exactThird.value();
+    if (thirdAsShown == 0 && third > 0) {
+        return opening + " \u2248 " + number(AngleText(third));
+    }
+    if (!(ExactDecimal::OfDecimal(thirdAsShown) - exactThird).isZero()) {
+        return opening + " \u2248 " + FormatValueDouble(thirdAsShown);
+    }
+    // With ø's places (0.00350 from 89.99650), in exponent form below 0.0001 as a worked value
+    // is; from a small ø with every place.
+    const QString text = FormatValueDouble(thirdAsShown);
+    if (!angle.contains(u'E') && !text.contains(u'E')) {
+        const int places = DecimalsShown(angle);
+        return opening + " = " + DecimalText(thirdAsShown, places, places);
+    }
+    return opening + " = " +
+           (ShownNumber(text) == thirdAsShown ? text
+                                              : DecimalText(thirdAsShown, 0, MostAnglePlaces));
 }
 
 } // namespace
@@ -673,9 +685,23 @@ void TriangleRatios::drawRatioFigure(const RatioDesign& design,
         // The triangle stands up as one vertical side.
         drawUprightSide();
     }
-    printAngle(angle ? RatioAngleText(*angle, Adjacent == 0) : UndefinedResult, design.colour);
+    printAngle(shownRatioAngle(design), design.colour);
     DrawRatioFormulas(design.colour, design.function, design.numerator, design.denominator,
                       design.showsRatio);
+}
+
+double TriangleRatios::thirdAngle() const {
+    return Opposite == 0 ? 90 : InverseTangent(DecimalValue(Adjacent) / DecimalValue(Opposite));
+}
+
+QString TriangleRatios::shownRatioAngle(const RatioDesign& design) const {
+    const std::optional<double> angle = ratioAngle(design);
+    if (!angle) {
+        return UndefinedResult;
+    }
+    const bool upright = Adjacent == 0;
+    return design.worksThirdAngle && !upright ? AngleBesideThirdAngle(*angle, thirdAngle())
+                                              : RatioAngleText(*angle, upright);
 }
 
 std::int32_t TriangleRatios::SideColour(const QString& name) {
@@ -694,7 +720,7 @@ float TriangleRatios::denominatorSide(const RatioDesign& design) const {
 }
 
 void TriangleRatios::DrawSineRatio() {
-    const RatioDesign sine{SineColour, "Sin", InverseSine, "opposite", "hypotenuse", true};
+    const RatioDesign sine{SineColour, "Sin", InverseSine, "opposite", "hypotenuse", true, false};
     drawRatioFigure(
         sine, [this] { Adjacent = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Opposite)); });
     DrawExample(25, {{220, "Example.", true},
@@ -709,7 +735,8 @@ void TriangleRatios::DrawSineRatio() {
 }
 
 void TriangleRatios::DrawCosineRatio() {
-    const RatioDesign cosine{CosineColour, "Cos", InverseCosine, "adjacent", "hypotenuse", true};
+    const RatioDesign cosine{CosineColour, "Cos", InverseCosine, "adjacent",
+                             "hypotenuse", true,  false};
     drawRatioFigure(
         cosine, [this] { Opposite = SideFromSquare(SquareOf(Hypotenuse) - SquareOf(Adjacent)); });
     DrawExample(25, {{220, "Example.", true},
@@ -724,7 +751,8 @@ void TriangleRatios::DrawCosineRatio() {
 }
 
 void TriangleRatios::DrawTangentRatio() {
-    const RatioDesign tangent{TangentColour, "tan", InverseTangent, "opposite", "adjacent", false};
+    const RatioDesign tangent{TangentColour, "tan", InverseTangent, "opposite", "adjacent",
+                              false,         true};
     drawRatioFigure(
         tangent, [this] { Hypotenuse = SideFromSquare(SquareOf(Opposite) + SquareOf(Adjacent)); });
     DrawExample(25, {{220, "Example.", true},
@@ -745,12 +773,9 @@ void TriangleRatios::DrawTangentRatio() {
     RESUME_NEXT(PrintWorking(10, 25 + down, TablesNote));
     RESUME_NEXT(PrintFractionAt(10, 50 + down, 8, Angle + " = tansup(-1) (", WorkingColour, false,
                                 FormatTyped(Opposite), FormatTyped(Adjacent), NotBold));
-    const double angle = *ratioAngle(tangent);
-    RESUME_NEXT(PrintWorking(RightOfLast(10), 50 + down, ") = " + RatioAngleText(angle, false)));
-    // The third angle, the angle at the top, is the tangent's angle from the other side.
-    const double third =
-        Opposite == 0 ? 90 : InverseTangent(DecimalValue(Adjacent) / DecimalValue(Opposite));
-    RESUME_NEXT(PrintWorking(10, 75 + down, ThirdAngleText(angle, third)));
+    const QString angle = shownRatioAngle(tangent);
+    RESUME_NEXT(PrintWorking(RightOfLast(10), 50 + down, ") = " + angle));
+    RESUME_NEXT(PrintWorking(10, 75 + down, ThirdAngleText(angle, thirdAngle())));
 }
 
 void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent, int down) {
@@ -767,7 +792,7 @@ void TriangleRatios::drawUprightTangentWorking(const RatioDesign& tangent, int d
     RESUME_NEXT(PrintWorking(10, 50 + down,
                              "No adjacent side: the sides stand upright, so " + Angle + " = " +
                                  AngleText(*angle).trimmed() + "."));
-    RESUME_NEXT(PrintWorking(10, 75 + down, ThirdAngleText(*angle, 0)));
+    RESUME_NEXT(PrintWorking(10, 75 + down, ThirdAngleText(AngleText(*angle), 0)));
 }
 
 float TriangleRatios::givenSide(const SideFindingDesign& design) const {

@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace quorinth {
@@ -57,6 +58,13 @@ struct WeekList {
     static constexpr double FirstRowTop = 32;
     static constexpr double RowPitch = 12;
 };
+
+// A value of whole cents, or rounded to them, with its two places, as the columns of the moving
+// average and of the seasonality's data write it: 51.20, 7.00.
+QString TwoPlaces(double value) {
+    constexpr int CentsPlaces = 2;
+    return PlacesText(value, CentsPlaces);
+}
 
 // Half of the 50 weeks the page takes: the most rows a column of the list holds.
 constexpr int MostRowsInColumn = 25;
@@ -139,10 +147,31 @@ bool ReadsAtItsPlaces(const QString& text, double value) {
     return ShownNumber(text) == ShownNumber(DecimalText(value, decimals, decimals));
 }
 
+// The most places a value of the seasonality's trend or deviation columns has: cents less a trend
+// value of three figures down to 0.000001 have no more.
+constexpr int MostSeasonalityPlaces = 8;
+
+// The trend column's texts, from the value of each quarter t: each with the column's places, the
+// most that any of them, rounded as the pages round a result (to two places, to three figures
+// under 0.1), has. So -0.041 beside 1.937 gives three places to both, where 1.94 written 1.940
+// would not be the value.
+QStringList TrendColumn(const std::function<double(int t)>& valueAt, int quarters) {
+    std::vector<double> rounded(quarters);
+    for (int t = 0; t < quarters; ++t) {
+        rounded[t] = ResultFigures(valueAt(t));
+    }
+    const int places = ColumnPlaces(rounded, MostSeasonalityPlaces);
+    QStringList texts;
+    for (int t = 0; t < quarters; ++t) {
+        texts << PlacesText(valueAt(t), places);
+    }
+    return texts;
+}
+
 // The trend line's slope m and constant c as the page writes them. c is worked from m as written,
 // each trend value m × x + c from both as written; so each is written with the figures for which
-// what is worked from it reads as the true value at its places: c as from the true m, and every
-// quarter's trend value as from the true m and c.
+// what is worked from it reads as the true value at its places: c as from the true m, and the
+// trend column as from the true m and c.
 struct TrendLine {
     QString slopeText;
     QString constantText;
@@ -151,13 +180,12 @@ struct TrendLine {
 TrendLine TrendLineFor(double trueSlope, double sumY, double sumX, int quarters) {
     const auto constantFrom = [&](double slope) { return (sumY - slope * sumX) / quarters; };
     const double trueConstant = constantFrom(trueSlope);
+    const auto trendColumn = [quarters](double slope, double constant) {
+        return TrendColumn([&](int t) { return slope * t + constant; }, quarters);
+    };
+    const QStringList trueColumn = trendColumn(trueSlope, trueConstant);
     const auto trendValuesRead = [&](double slope, double constant) {
-        for (int t = 0; t < quarters; ++t) {
-            if (ResultText(slope * t + constant) != ResultText(trueSlope * t + trueConstant)) {
-                return false;
-            }
-        }
-        return true;
+        return trendColumn(slope, constant) == trueColumn;
     };
     TrendLine line;
     line.slopeText = FiguresFor(trueSlope, FormatValueDouble, [&](double slope) {
@@ -214,7 +242,8 @@ void DataAnalysis::MovingAveragesub() {
     const float half = PointCount / 2;
 
     // Each week's data is held as the two decimals the list shows, so every sum and average is
-    // worked from the values as shown.
+    // worked from the values as shown. The list and the example write every value, data, sum and
+    // average alike, with its two places: 51.20, 7.00.
     Randomize();
     std::vector<float> data(weeks + 1);
     for (int week = 0; week <= weeks; ++week) {
@@ -235,7 +264,7 @@ void DataAnalysis::MovingAveragesub() {
     averages[0] = 0;
     for (int week = 1; week <= weeks; ++week) {
         printOnRow(list.weekRight, week, Shown(week), 9);
-        printOnRow(list.dataRight, week, CentsText(data[week]), 1);
+        printOnRow(list.dataRight, week, TwoPlaces(DecimalValue(data[week])), 1);
     }
     // The sum of the weeks ending at each week from one before the first window (weeks 0 to
     // P − 1, for the example's running-sum rule), and each window's average at its middle week:
@@ -249,11 +278,11 @@ void DataAnalysis::MovingAveragesub() {
         if (week < points) {
             continue;
         }
-        printOnRow(list.sumRight, week, CentsText(sums[week]), 12);
+        printOnRow(list.sumRight, week, TwoPlaces(sums[week]), 12);
         const float middle = float(week) - half;
         const double average = sums[week] / points;
         averages[std::size_t(std::ceil(middle))] = ToSingle(average);
-        printOnRow(list.averageRight, middle, CentsText(average), 2);
+        printOnRow(list.averageRight, middle, TwoPlaces(average), 2);
     }
     MarkFirstWindow(list, PointCount);
 
@@ -276,9 +305,9 @@ void DataAnalysis::MovingAveragesub() {
                                    NotBold));
         RESUME_NEXT(PrintTextWidth(exampleX, 145, "+ ... + Data wk. " + shownWeek(example), 6, Size,
                                    NotBold));
-        workedSum.back() += " " + Shown(data[1]);
+        workedSum.back() += " " + TwoPlaces(DecimalValue(data[1]));
         for (int week = 2; week <= points; ++week) {
-            workedSum << "+ " + Shown(data[week]);
+            workedSum << "+ " + TwoPlaces(DecimalValue(data[week]));
         }
     } else {
         RESUME_NEXT(PrintTextWidth(exampleX, 130,
@@ -289,11 +318,12 @@ void DataAnalysis::MovingAveragesub() {
                                    "+ (Data wk. " + shownWeek(example) + " - Data wk. " +
                                        shownWeek(example - points) + ")",
                                    6, Size, NotBold));
-        workedSum.back() += " " + Shown(sums[example - 1]);
-        workedSum << "+ (" + Shown(data[example]) << "- " + Shown(data[example - points]) + ")";
+        workedSum.back() += " " + TwoPlaces(sums[example - 1]);
+        workedSum << "+ (" + TwoPlaces(DecimalValue(data[example]))
+                  << "- " + TwoPlaces(DecimalValue(data[example - points])) + ")";
     }
-    workedSum << "= " + Shown(sums[example]);
-    RESUME_NEXT(PrintTextWidth(exampleX, 160, " = " + Shown(sums[example]), 6, Size, NotBold));
+    workedSum << "= " + TwoPlaces(sums[example]);
+    RESUME_NEXT(PrintTextWidth(exampleX, 160, " = " + TwoPlaces(sums[example]), 6, Size, NotBold));
 
     // A long sum (fifty weeks) goes on over further lines inside the working's width.
     beginWorking();
@@ -352,9 +382,9 @@ void DataAnalysis::Seasonalitysub() {
             RESUME_NEXT(PrintTextWidth(26, y, "200" + QString::number(t / 4), 9, Size, NotBold));
         }
         RESUME_NEXT(PrintTextWidth(97, y, Shown(t % 4 + 1), 1, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(175, y, CentsText(money(data[t])), 12, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(175, y, TwoPlaces(money(data[t])), 12, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(260, y, Shown(t), 5, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(364, y, CentsText(money(t * data[t])), 4, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(364, y, TwoPlaces(money(t * data[t])), 4, Size, NotBold));
         RESUME_NEXT(PrintRightWidth(429, y, Shown(t * t), 2, Size, NotBold));
         sumY += data[t];
         sumXY += t * data[t];
@@ -362,9 +392,9 @@ void DataAnalysis::Seasonalitysub() {
         sumXSquares += t * t;
     }
     const int sumRow = 12 * quarters + 32;
-    RESUME_NEXT(PrintRightWidth(175, sumRow, CentsText(money(sumY)), 12, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(175, sumRow, TwoPlaces(money(sumY)), 12, Size, NotBold));
     RESUME_NEXT(PrintRightWidth(260, sumRow, Shown(sumX), 5, Size, NotBold));
-    RESUME_NEXT(PrintRightWidth(364, sumRow, CentsText(money(sumXY)), 4, Size, NotBold));
+    RESUME_NEXT(PrintRightWidth(364, sumRow, TwoPlaces(money(sumXY)), 4, Size, NotBold));
     RESUME_NEXT(PrintRightWidth(429, sumRow, Shown(sumXSquares), 2, Size, NotBold));
     RESUME_NEXT(DrawArrowMark(91, ToInt16(12 * quarters + 34), 0));
 
@@ -378,18 +408,24 @@ void DataAnalysis::Seasonalitysub() {
     const ExactDecimal slope = ExactDecimal::OfDecimal(ShownNumber(slopeText));
     const ExactDecimal constant = ExactDecimal::OfDecimal(ShownNumber(constantText));
     const auto trendAt = [&](int t) { return (slope * t + constant).value(); };
-    // A deviation is its decimal without the double's tail: cents less a trend value written to
-    // three figures down to 0.000001 have no more places than this.
-    constexpr int DeviationPlaces = 8;
+    // Each column writes its values with one number of places, the most any of them has; a
+    // deviation is the data less the trend value as written, its decimal without the double's
+    // tail.
+    const QStringList trendTexts = TrendColumn(trendAt, quarters);
+    std::vector<double> deviationValues(quarters);
+    for (int t = 0; t < quarters; ++t) {
+        deviationValues[t] =
+            RoundedDecimal(money(data[t]) - ShownNumber(trendTexts[t]), MostSeasonalityPlaces);
+    }
+    const int deviationPlaces = ColumnPlaces(deviationValues, MostSeasonalityPlaces);
     std::vector<float> trend(quarters);
     std::vector<float> deviations(quarters);
     for (int t = 0; t < quarters; ++t) {
-        const double trendValue = ResultFigures(trendAt(t));
-        const double deviation = RoundedDecimal(money(data[t]) - trendValue, DeviationPlaces);
-        trend[t] = ToSingle(trendValue);
-        deviations[t] = ToSingle(deviation);
-        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, ResultText(trendAt(t)), 3, Size, NotBold));
-        RESUME_NEXT(PrintRightWidth(637, 12 * t + 22, ShortText(deviation), 6, Size, NotBold));
+        trend[t] = ToSingle(ShownNumber(trendTexts[t]));
+        deviations[t] = ToSingle(deviationValues[t]);
+        RESUME_NEXT(PrintRightWidth(533, 12 * t + 22, trendTexts[t], 3, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(
+            637, 12 * t + 22, PlacesText(deviationValues[t], deviationPlaces), 6, Size, NotBold));
     }
     RESUME_NEXT(PrintTextWidth(220, 245, "Trend line 't' = mx + c", 3, Size, NotBold));
 
@@ -398,7 +434,8 @@ void DataAnalysis::Seasonalitysub() {
     int example = int(std::floor(2 * RandomFraction()));
     example = int(std::floor(3 * RandomFraction()));
     example = int(std::floor(4 * RandomFraction()));
-    const QString exampleValue = ResultText(trendAt(example));
+    // The example's value is its row's trend value, as the trend column writes it.
+    const QString& exampleValue = trendTexts[example];
     RESUME_NEXT(PrintTextWidth(420, 245,
                                "Year 2000, Qrt." + Shown(example + 1) + " = m " + Times +
                                    " x + c = " + exampleValue,
@@ -418,13 +455,13 @@ void DataAnalysis::Seasonalitysub() {
     beginWorking();
     const QString n = Shown(quarters);
     DrawFormula(10, 35, Size, WorkingColour, NotBold, "m",
-                "(" + n + " " + Times + " " + Shown(money(sumXY)) + " ) - ( " + Shown(sumX) + " " +
-                    Times + " " + Shown(money(sumY)) + " )",
+                "(" + n + " " + Times + " " + TwoPlaces(money(sumXY)) + " ) - ( " + Shown(sumX) +
+                    " " + Times + " " + TwoPlaces(money(sumY)) + " )",
                 "(" + n + " " + Times + " " + Shown(sumXSquares) + ") - " + Shown(sumX) + Squared,
                 " = " + slopeText);
     DrawFormula(10, 75, Size, WorkingColour, NotBold, "c",
-                " " + Shown(money(sumY)) + " - (" + slopeText + " " + Times + " " + Shown(sumX) +
-                    ")",
+                " " + TwoPlaces(money(sumY)) + " - (" + slopeText + " " + Times + " " +
+                    Shown(sumX) + ")",
                 n, " = " + constantText);
     RESUME_NEXT(PrintTextWidth(10, 100, "Example.", WorkingColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(10, 120,
@@ -432,7 +469,7 @@ void DataAnalysis::Seasonalitysub() {
                                    Times + " " + Shown(example) + " + " + constantText + " = " +
                                    exampleValue,
                                WorkingColour, Size, NotBold));
-    drawSeasonalFactors(deviations);
+    drawSeasonalFactors(deviationValues, deviationPlaces);
 
     QStringList labels;
     for (int t = 0; t < quarters; ++t) {
@@ -442,15 +479,17 @@ void DataAnalysis::Seasonalitysub() {
                     "Quarters");
 }
 
-void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
+void DataAnalysis::drawSeasonalFactors(const std::vector<double>& deviations, int places) {
     RESUME_NEXT(PrintTextWidth(95, 148, "Deviations 'Y - t' are the quarterly correction factors.",
                                WorkingColour, Size, NotBold));
     for (int q = 1; q <= 4; ++q) {
         RESUME_NEXT(
             PrintTextWidth(100 * q + 35, 165, "Qrt." + Shown(q), WorkingColour, Size, NotBold));
     }
-    // Each factor is the mean of the deviations as the grid shows them, summed exactly from
-    // those decimals: deviations that cancel give 0, not a double's leftover 7.4E-17.
+    // The grid writes each deviation as the picture's column does, with its places, and each
+    // factor with the same places. A factor is the mean of the deviations as the grid shows them,
+    // summed exactly from those decimals: deviations that cancel give 0, not a double's leftover
+    // 7.4E-17.
     std::array<ExactDecimal, 5> totals{};
     std::array<int, 5> counts{};
     const int quarters = int(deviations.size());
@@ -462,7 +501,7 @@ void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
             RESUME_NEXT(PrintTextWidth(15, 15 * year + 180, "200" + QString::number(year),
                                        WorkingColour, Size, NotBold));
         }
-        const QString shown = Shown(deviations[t]);
+        const QString shown = PlacesText(deviations[t], places, NegativeForm::Bracketed);
         RESUME_NEXT(
             PrintRightWidth(100 * q + 70, 15 * year + 180, shown, WorkingColour, Size, NotBold));
         totals[q] = totals[q] + ExactDecimal::OfDecimal(ShownNumber(shown));
@@ -471,10 +510,10 @@ void DataAnalysis::drawSeasonalFactors(const std::vector<float>& deviations) {
     RESUME_NEXT(PrintTextWidth(15, 15 * lastYear + 200, "Qrt. Avg.", WorkingColour, Size, NotBold));
     for (int q = 1; q <= 4; ++q) {
         if (counts[q] > 0) {
-            RESUME_NEXT(
-                PrintRightWidth(100 * q + 70, 15 * lastYear + 200,
-                                FormatValueDouble(ExactDecimal::Quotient(totals[q], counts[q])),
-                                WorkingColour, Size, NotBold));
+            RESUME_NEXT(PrintRightWidth(100 * q + 70, 15 * lastYear + 200,
+                                        PlacesText(ExactDecimal::Quotient(totals[q], counts[q]),
+                                                   places, NegativeForm::Bracketed),
+                                        WorkingColour, Size, NotBold));
         }
     }
     RESUME_NEXT(PrintTextWidth(200, 15 * lastYear + 220, "(seasonal correction factors)",

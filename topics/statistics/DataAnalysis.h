@@ -109,8 +109,9 @@ protected:
     };
     void fillChartWindow(const QStringList& rowLabels, const ChartSeries& first,
                          const ChartSeries& second, const QString& xTitle);
-    // Page 12: the deviations by year and quarter on Calcbox, with the quarters' mean factors.
-    void drawSeasonalFactors(const std::vector<float>& deviations);
+    // Page 12: the deviations by year and quarter on Calcbox, with the quarters' mean factors,
+    // each written with the deviations' places.
+    void drawSeasonalFactors(const std::vector<double>& deviations, int places);
 
     // Pages 1 and 9: a span of n standard deviations from x, half length long, with its ticks.
     void MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,

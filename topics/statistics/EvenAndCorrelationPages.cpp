@@ -27,6 +27,11 @@ namespace {
 
 using namespace StatisticsText;
 
+// The correlation table's columns write every value and total with one number of places: the
+// pair values have one decimal, their squares and products two.
+constexpr int ValuePlaces = 1;
+constexpr int ProductPlaces = 2;
+
 // The whole part of a worked value, taken from its decimal (its first fifteen figures), so that a
 // value worked as 2.99999… is 3.
 double WholePart(double value) {
@@ -163,14 +168,15 @@ void DataAnalysis::Correlationsub() {
         int headerX;
         std::int32_t colour;
         int right;
+        int places;
     };
-    const std::array<Column, 7> columns = {{{"X", 100, 1, 115},
-                                            {"Y", 160, 2, 175},
-                                            {"X" + Squared, 220, 3, 235},
-                                            {"Y" + Squared, 280, 4, 295},
-                                            {"X " + Times + " Y", 335, 5, 365},
-                                            {"X + Y", 400, 0, 430},
-                                            {"(X + Y)" + Squared, 460, 0, 493}}};
+    const std::array<Column, 7> columns = {{{"X", 100, 1, 115, ValuePlaces},
+                                            {"Y", 160, 2, 175, ValuePlaces},
+                                            {"X" + Squared, 220, 3, 235, ProductPlaces},
+                                            {"Y" + Squared, 280, 4, 295, ProductPlaces},
+                                            {"X " + Times + " Y", 335, 5, 365, ProductPlaces},
+                                            {"X + Y", 400, 0, 430, ValuePlaces},
+                                            {"(X + Y)" + Squared, 460, 0, 493, ProductPlaces}}};
     RESUME_NEXT(PrintTextWidth(3, 20, "Variable Pair", 12, Size, Bold));
     for (const Column& column : columns) {
         RESUME_NEXT(PrintTextWidth(column.headerX, 20, column.header, column.colour, Size, Bold));
@@ -185,16 +191,12 @@ void DataAnalysis::Correlationsub() {
         const double x = DecimalValue(XValues[i]);
         const double yValue = DecimalValue(YValues[i]);
         RESUME_NEXT(PrintTextWidth(40, y, QString(QChar(64 + i)), 12, Size, Bold));
-        const std::array<QString, 7> entries = {CentsText(x),
-                                                CentsText(yValue),
-                                                CentsText(x * x),
-                                                CentsText(yValue * yValue),
-                                                CentsText(x * yValue),
-                                                CentsText(x + yValue),
-                                                CentsText((x + yValue) * (x + yValue))};
+        const std::array<double, 7> entries = {
+            x, yValue, x * x, yValue * yValue, x * yValue, x + yValue, (x + yValue) * (x + yValue)};
         for (int c = 0; c < 7; ++c) {
-            RESUME_NEXT(
-                PrintRightWidth(columns[c].right, y, entries[c], columns[c].colour, Size, NotBold));
+            RESUME_NEXT(PrintRightWidth(columns[c].right, y,
+                                        PlacesText(entries[c], columns[c].places),
+                                        columns[c].colour, Size, NotBold));
         }
     }
     int next = rows + 1;
@@ -207,8 +209,9 @@ void DataAnalysis::Correlationsub() {
                                           sums.ySquares,   sums.products, sums.pairSums,
                                           sums.pairSquares};
     for (int c = 0; c < 7; ++c) {
-        RESUME_NEXT(PrintRightWidth(columns[c].right, 12 * next + 35, Shown(totals[c]),
-                                    columns[c].colour, Size, NotBold));
+        RESUME_NEXT(PrintRightWidth(columns[c].right, 12 * next + 35,
+                                    PlacesText(totals[c], columns[c].places), columns[c].colour,
+                                    Size, NotBold));
     }
 
     DrawOffsetX = 0;
@@ -245,26 +248,30 @@ void DataAnalysis::Correlationsub() {
     const QString count = Shown(ValueCount);
     SkipFailure([&] {
         std::int16_t bold = 0;
-        PrintRootFractionFixed(10, 35, Size, "r", WorkingColour, True,
-                               "(" + count + " " + Times + " " + Shown(sums.products) + ") - ( " +
-                                   Shown(sums.x) + " " + Times + " " + Shown(sums.y) + ") ",
-                               "((" + count + " " + Times + " " + Shown(sums.xSquares) + ") - " +
-                                   Shown(sums.x) + " " + Squared + ") " + Times + " ((" + count +
-                                   " " + Times + " " + Shown(sums.ySquares) + ") - " +
-                                   Shown(sums.y) + Squared + ")",
-                               bold);
+        PrintRootFractionFixed(
+            10, 35, Size, "r", WorkingColour, True,
+            "(" + count + " " + Times + " " + PlacesText(sums.products, ProductPlaces) + ") - ( " +
+                PlacesText(sums.x, ValuePlaces) + " " + Times + " " +
+                PlacesText(sums.y, ValuePlaces) + ") ",
+            "((" + count + " " + Times + " " + PlacesText(sums.xSquares, ProductPlaces) + ") - " +
+                PlacesText(sums.x, ValuePlaces) + " " + Squared + ") " + Times + " ((" + count +
+                " " + Times + " " + PlacesText(sums.ySquares, ProductPlaces) + ") - " +
+                PlacesText(sums.y, ValuePlaces) + Squared + ")",
+            bold);
         PrintTextWidth(RightOfLast(10), 35, " = " + rText, WorkingColour, Size, NotBold);
     });
     RESUME_NEXT(PrintTextWidth(10, 80,
-                               "SUM X + Y = " + Shown(sums.x) + " + " + Shown(sums.y) + " = " +
-                                   Shown(sums.x + sums.y),
+                               "SUM X + Y = " + PlacesText(sums.x, ValuePlaces) + " + " +
+                                   PlacesText(sums.y, ValuePlaces) + " = " +
+                                   PlacesText(sums.x + sums.y, ValuePlaces),
                                WorkingColour, Size, NotBold));
-    RESUME_NEXT(
-        PrintTextWidth(10, 105,
-                       "SUM (X + Y)" + Squared + " = " + Shown(sums.xSquares) + " + " +
-                           Shown(sums.ySquares) + " + (2 " + Times + " " + Shown(sums.products) +
-                           ") = " + Shown(sums.xSquares + sums.ySquares + 2 * sums.products),
-                       WorkingColour, Size, NotBold));
+    RESUME_NEXT(PrintTextWidth(
+        10, 105,
+        "SUM (X + Y)" + Squared + " = " + PlacesText(sums.xSquares, ProductPlaces) + " + " +
+            PlacesText(sums.ySquares, ProductPlaces) + " + (2 " + Times + " " +
+            PlacesText(sums.products, ProductPlaces) +
+            ") = " + PlacesText(sums.xSquares + sums.ySquares + 2 * sums.products, ProductPlaces),
+        WorkingColour, Size, NotBold));
 }
 
 void DataAnalysis::drawScatterGraph(int pairs) {

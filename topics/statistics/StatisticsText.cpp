@@ -3,6 +3,7 @@
 #include "platform/core/Numeric.h"
 #include "toolkit/Formatters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorinth::StatisticsText {
@@ -26,6 +27,22 @@ QString ResultText(double value) {
     // Under 0.1 a trailing zero can be one of the three figures (0.0190).
     const QString figures = magnitude < ThreeFiguresBelow ? text : ShortText(magnitude);
     return value < 0 && magnitude != 0 ? "-" + figures : figures;
+}
+
+QString PlacesText(double value, int places, NegativeForm negative) {
+    const QString magnitude = DecimalText(std::fabs(value), places, places);
+    if (!(value < 0) || LeadingNumber(magnitude) == 0) {
+        return magnitude;
+    }
+    return negative == NegativeForm::Bracketed ? "(-" + magnitude + ")" : "-" + magnitude;
+}
+
+int ColumnPlaces(const std::vector<double>& values, int most) {
+    int places = 2;
+    for (const double value : values) {
+        places = std::max(places, DecimalsShown(DecimalText(value, 0, most)));
+    }
+    return places;
 }
 
 QString Shown(double value) {

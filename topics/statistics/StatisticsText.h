@@ -8,6 +8,7 @@
 // stand for (DecimalValue of a single), so that a result on a half is rounded up as by hand.
 
 #include <QString>
+#include <vector>
 
 namespace quorinth::StatisticsText {
 
@@ -28,6 +29,18 @@ double ResultFigures(double value);
 
 // The result so rounded as its short text: 7, 15.2, 0.0182, 0.0190, -0.35.
 QString ResultText(double value);
+
+// How a column writes a negative value: with a leading minus (-0.35), or as FormatValue does
+// ((-0.35)).
+enum class NegativeForm { Minus, Bracketed };
+
+// The value rounded a half away from zero to the places and written with all of them, so that a
+// column writes its values alike: 51.20, 7.00, 0.05 at two places. One that rounds to 0 takes no
+// sign (0.00).
+QString PlacesText(double value, int places, NegativeForm negative = NegativeForm::Minus);
+
+// The places of a column: the most decimals any of its values has, up to most, and two at least.
+int ColumnPlaces(const std::vector<double>& values, int most);
 
 // The value by FormatValue: two decimals, whole numbers bare ("0.80", "24", "(-1)"). A worked
 // value has seven figures at most, so its single stands for the same decimal.

@@ -434,6 +434,43 @@ TEST_F(TriangleRatiosTest, TheTangentPageShowsOnlyTheInverseAndTheThirdAngle) {
     EXPECT_TRUE(working().textAt("Third angle = 180 - (36.87 + 90) = 53.13", 10, 75));
 }
 
+// The tangent page shows one angle ø on the page, in the row that works it out and in the row
+// that works the third angle from it, exactly (once "89.95°" above "180 - (89.9475 + 90) =
+// 0.0525"): with two places, or where the third angle is under 0.1 with the places that give the
+// third angle its three figures (never "90.00°", which would leave a third angle of 0). Past the
+// places a double holds of ø, the third angle is stated approximately. A small ø keeps its three
+// figures, the third angle all its places.
+TEST_F(TriangleRatiosTest, TheTangentShowsTheAngleItWorksTheThirdAngleFrom) {
+    struct Case {
+        QString opposite;
+        QString adjacent;
+        QString angle; // on the page and in the working's row above the third angle
+        QString thirdAngle;
+    };
+    const Case cases[] = {
+        {"3", "4", "36.87", "180 - (36.87 + 90) = 53.13"},
+        {"300", "0.275", "89.9475", "180 - (89.9475 + 90) = 0.0525"},
+        {"12000.33", "12.5", "89.9403", "180 - (89.9403 + 90) = 0.0597"},
+        {"65535", "4", "89.99650", "180 - (89.99650 + 90) = 0.00350"},
+        {"70000", "0.0007", "89.999999427", "180 - (89.999999427 + 90) = 5.73E-07"},
+        {"7000000", "0.00001", "89.9999999999181", "180 - (89.9999999999181 + 90) = 8.19E-11"},
+        {"7000000", "0.0000001", "90.00", "180 - (90.00 + 90) \u2248 8.19E-13"},
+        {"0.0125", "150004.125", "4.77E-06", "180 - (4.77E-06 + 90) = 89.99999523"},
+        {"0.00001", "7000000", "8.19E-11", "180 - (8.19E-11 + 90) = 89.9999999999181"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE((test.opposite + " over " + test.adjacent).toStdString());
+        openPageWith(TriangleRatios::TangentPage, {{0, test.opposite}, {1, test.adjacent}});
+        EXPECT_TRUE(page().textAt(Angle + " = " + test.angle + Degree, 30, 70))
+            << page().texts().join(" | ").toStdString();
+        const QStringList worked = working().texts();
+        EXPECT_TRUE(worked.contains(") = " + test.angle + Degree))
+            << worked.join(" | ").toStdString();
+        EXPECT_TRUE(worked.contains("Third angle = " + test.thirdAngle))
+            << worked.join(" | ").toStdString();
+    }
+}
+
 TEST_F(TriangleRatiosTest, TheChecksHoldASideByTheOtherAndTheAngleByThePage) {
     struct Case {
         int page;
@@ -862,10 +899,6 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
     };
     const QString times = QStringLiteral(" \u00D7 ");
     const Case cases[] = {
-        // The third angle works from the angle it shows (once 90, with a third angle of 0.00349).
-        {TriangleRatios::TangentPage,
-         {"65535", ""},
-         {"Third angle = 180 - (89.9965 + 90) = 0.0035"}},
         // A function's value to seven figures from the angle shown (once .999997600000269 and
         // .500000007025178 from the single-precision angle).
         {TriangleRatios::AdjacentByCosinePage, {"", "0.125"}, {"Cos (0.125) =  .9999976"}},
@@ -930,28 +963,6 @@ TEST_F(TriangleRatiosTest, EveryLineHoldsFromTheFiguresItShows) {
          {"0.0125", "150004.125"},
          {"= 8.333104E-08", "(8.333104E-08)", "= 4.77E-06" + Degree}},
         {TriangleRatios::TangentPage, {"", "150004.125"}, {") = 0.00115" + Degree}},
-        {TriangleRatios::TangentPage,
-         {"0.0125", "150004.125"},
-         {") = 4.77E-06" + Degree, "Third angle = 180 - (4.77E-06 + 90) = 89.99999523"}},
-        // A small third angle is worked from the sides and keeps three figures, the angle as many
-        // places, so that a right triangle never has an angle of 0 (once "180 - (90 + 90) = 0"
-        // for 8.19E-11, 5.7E-07 for 5.73E-07 and 6E-08 for 5.73E-08). Past the fifteen figures of
-        // the angle, the third angle is stated approximately from the angle as shown above.
-        {TriangleRatios::TangentPage,
-         {"7000000", "0.00001"},
-         {"Third angle = 180 - (89.9999999999181 + 90) = 8.19E-11"}},
-        {TriangleRatios::TangentPage,
-         {"70000", "0.0007"},
-         {"Third angle = 180 - (89.999999427 + 90) = 5.73E-07"}},
-        {TriangleRatios::TangentPage,
-         {"70000", "0.00007"},
-         {"Third angle = 180 - (89.9999999427 + 90) = 5.73E-08"}},
-        {TriangleRatios::TangentPage,
-         {"7000000", "0.0000001"},
-         {"Third angle = 180 - (90.00 + 90) \u2248 8.19E-13"}},
-        {TriangleRatios::TangentPage,
-         {"0.00001", "7000000"},
-         {") = 8.19E-11" + Degree, "Third angle = 180 - (8.19E-11 + 90) = 89.9999999999181"}},
         // Nor is an angle that the double holds as 90 shown as a whole right angle while the
         // sides do not stand upright (once " 90°").
         {TriangleRatios::CosinePage, {"0.0000001", "700000000"}, {"= 90.00" + Degree}},

@@ -14,8 +14,10 @@
 #include "toolkit/ToolbarAction.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,28 @@ protected:
         }
         return rows;
     }
+
+    // The numbers a list shows in a colour, not bold, in the order drawn.
+    QStringList columnTexts(std::int32_t colour) const {
+        QStringList texts;
+        for (const DrawRecord& item : picture().textItems()) {
+            if (item.colour == ColourFromNumber(colour) && !item.bold && TextAsNumber(item.text)) {
+                texts << item.text;
+            }
+        }
+        return texts;
+    }
+
+    // Page 12's deviations as its picture lists them.
+    QStringList deviationColumn() const { return columnTexts(6); }
+
+    // A value of page 12's picture as the working's grid writes it: a negative one in brackets.
+    static QString GridForm(const QString& text) {
+        return text.startsWith(u'-') ? "(" + text + ")" : text;
+    }
+
+    // The decimal places of a number text, negative in brackets or not.
+    static int PlacesOf(QString text) { return DecimalsShown(text.remove(u')')); }
 
     // The moving average of the P weeks ending at week w, as the page sums them.
     static float average(const std::vector<float>& data, int week, int points) {
@@ -173,20 +197,20 @@ TEST_F(ChartPagesTest, TheExampleSumIsWorkedFromWhatThePageLists) {
         const QString week = FormatValue(float(k), 0);
         QString expected = "Sum for week " + week + " = ";
         if (k > points) {
-            expected += FormatValue(sum(k - 1), 0) + " + (" + FormatValue(data[k], 0) + " - " +
-                        FormatValue(data[k - points], 0) + ") = " + FormatValue(sum(k), 0);
+            expected += TwoDecimalText(sum(k - 1)) + " + (" + TwoDecimalText(data[k]) + " - " +
+                        TwoDecimalText(data[k - points]) + ") = " + TwoDecimalText(sum(k));
             EXPECT_TRUE(picture().has("Sum for week " + week + " = Sum for wk." +
                                       FormatValue(float(k - 1), 0)));
         } else {
             QStringList terms;
             for (int day = 1; day <= k; ++day) {
-                terms << FormatValue(data[day], 0);
+                terms << TwoDecimalText(data[day]);
             }
-            expected += terms.join(" + ") + " = " + FormatValue(sum(k), 0);
+            expected += terms.join(" + ") + " = " + TwoDecimalText(sum(k));
             EXPECT_TRUE(picture().has("Sum for week " + week + " = Data wk. 1"));
             EXPECT_TRUE(picture().has("+ ... + Data wk. " + week));
         }
-        EXPECT_TRUE(picture().has("= " + FormatValue(sum(k), 0)));
+        EXPECT_TRUE(picture().has("= " + TwoDecimalText(sum(k))));
         // A long sum goes on over further lines, each starting with its sign, inside the
         // working's usual width and its height (fifty weeks on one line widened the working, and
         // with it the calculations window, to the whole screen).
@@ -281,7 +305,7 @@ TEST_F(ChartPagesTest, EvenQuartersLieOnTheirTrend) {
     enterValue(0, "4");
     QueueRandomFractions({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     window.Trigger(0)->click();
-    for (const char* value : {"0.5", "1", "1.5", "2"}) {
+    for (const char* value : {"0.50", "1.00", "1.50", "2.00"}) {
         EXPECT_TRUE(picture().has(value)) << value;
     }
     EXPECT_TRUE(picture().textOnRow("= 0.50", 290));
@@ -292,7 +316,7 @@ TEST_F(ChartPagesTest, EvenQuartersLieOnTheirTrend) {
     }
     EXPECT_EQ(working().row(180).size(), 5u); // the year and four deviations
     for (const DrawRecord& item : working().row(200)) {
-        EXPECT_TRUE(item.text == "Qrt. Avg." || item.text == "0") << item.text.toStdString();
+        EXPECT_TRUE(item.text == "Qrt. Avg." || item.text == "0.00") << item.text.toStdString();
     }
 }
 
@@ -300,11 +324,18 @@ TEST_F(ChartPagesTest, TheFactorsAverageEachQuartersDeviations) {
     openPage(DataAnalysis::SeasonalityPage);
     enterValue(0, "5");
     // Quarter 1's factor, under its head on the second year's row: the mean of two deviations,
-    // worked from their decimals (-0.19 and -1.18 give -0.685, which reads -0.69).
+    // worked from their decimals (-0.19 and -1.18 give -0.685, which reads -0.69), written with
+    // the deviations' places.
     const auto deviation = [](int t) { return DecimalValue(float(*chart().value(1, t))); };
     const double firstQuarter = (deviation(0) + deviation(4)) / 2;
-    EXPECT_TRUE(working().textOnRow(FormatValue(ToSingle(firstQuarter), 0), 215, 100));
-    EXPECT_TRUE(working().textOnRow(FormatValue(float(*chart().value(1, 4)), 0), 195, 100));
+    const QString fifth = GridForm(deviationColumn().at(4));
+    EXPECT_TRUE(working().textOnRow(fifth, 195, 100));
+    const int places = PlacesOf(fifth);
+    EXPECT_TRUE(working().textOnRow(
+        GridForm(RoundedDecimal(firstQuarter, places) < 0
+                     ? "-" + DecimalText(std::fabs(firstQuarter), places, places)
+                     : DecimalText(firstQuarter, places, places)),
+        215, 100));
     EXPECT_TRUE(working().textAt("Qrt. Avg.", 15, 215));
 
     enterValue(0, "16");
@@ -333,7 +364,102 @@ TEST_F(ChartPagesTest, FactorsOfDeviationsThatCancelReadZero) {
     for (const DrawRecord& item : working().row(230)) {
         factors << item.text;
     }
-    EXPECT_EQ(factors, (QStringList{"Qrt. Avg.", "(-0.83)", "0.13", "0.70", "0"}));
+    EXPECT_EQ(factors, (QStringList{"Qrt. Avg.", "(-0.83)", "0.13", "0.70", "0.00"}));
+}
+
+// The list writes every value of a column with the column's two places, as the example and the
+// working write them (once "51.2" in the list beside the example's "= 51.20", and "1" beside
+// "0.95"): data w / 20 give sums and averages ending in 0.
+TEST_F(ChartPagesTest, TheMovingAverageWritesEveryValueWithTwoPlaces) {
+    openPage(DataAnalysis::MovingAveragePage);
+    for (int week = 0; week <= 20; ++week) {
+        QueueRandomFractions({0});
+    }
+    QueueRandomFractions({0.07f}); // the example week 6
+    window.Trigger(0)->click();
+    static const QRegularExpression TwoPlaces(QStringLiteral(R"(^\d+\.\d\d$)"));
+    for (const std::int32_t colour : {1, 12, 2}) {
+        const QStringList column = columnTexts(colour);
+        ASSERT_FALSE(column.isEmpty()) << colour;
+        for (const QString& text : column) {
+            EXPECT_TRUE(TwoPlaces.match(text).hasMatch()) << colour << ": " << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(picture().textOnRow("1.00", 12 * 6 + 20, 150)) << "the sum of weeks 2 to 6";
+    EXPECT_TRUE(picture().textOnRow("1.00", 12 * 20 + 20, 100)) << "week 20's data";
+    EXPECT_TRUE(picture().has("= 1.00"));
+    EXPECT_EQ(working().texts().join(" "), "Sum for week 6 = 0.75 + (0.30 - 0.05) = 1.00");
+}
+
+// The picture's table and the working write each value alike, every value of a column with the
+// column's places (once "0.3", "1.5" and "2" beside "1.77" in the picture, and "1.50" for the same
+// deviation in the working's grid): the data, the products and their sums with two places, the
+// trend values and the deviations with the most places any of them has, the grid and its factors
+// with the deviations' places, a negative one there in brackets.
+TEST_F(ChartPagesTest, SeasonalityWritesEachColumnWithItsPlaces) {
+    struct Case {
+        std::vector<double> data;
+        int trendPlaces;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 1.59, 0, 0.9, 2.7, 0.37, 1, 2, 0.9, 2.54}, 2},
+        {{0.05, 1, 2, 3}, 3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.data.size());
+        openPage(DataAnalysis::SeasonalityPage);
+        enterValue(0, QString::number(test.data.size()));
+        for (int t = 0; t < int(test.data.size()); ++t) {
+            QueueRandomFractions({std::min(float(test.data[t] / (t % 4 + 1)), 0.999f)});
+        }
+        QueueRandomFractions({0, 0, 0.3f}); // the example quarter 2
+        window.Trigger(0)->click();
+        const auto places = [](const QStringList& texts) {
+            std::set<int> found;
+            for (const QString& text : texts) {
+                found.insert(PlacesOf(text));
+            }
+            return found;
+        };
+        for (const std::int32_t colour : {12, 4}) {
+            EXPECT_EQ(places(columnTexts(colour)), std::set<int>{2}) << colour;
+        }
+        const QStringList trend = columnTexts(3);
+        EXPECT_EQ(places(trend), std::set<int>{test.trendPlaces});
+        const QStringList deviations = deviationColumn();
+        ASSERT_EQ(deviations.size(), qsizetype(test.data.size()));
+        const std::set<int> deviationPlaces = places(deviations);
+        ASSERT_EQ(deviationPlaces.size(), 1u);
+        QStringList grid;
+        for (int year = 0; year * 4 < int(test.data.size()); ++year) {
+            for (const DrawRecord& item : working().row(15 * year + 180)) {
+                if (!item.text.startsWith("200")) {
+                    grid << item.text;
+                }
+            }
+        }
+        QStringList expectedGrid;
+        for (const QString& text : deviations) {
+            expectedGrid << GridForm(text);
+        }
+        EXPECT_EQ(grid, expectedGrid);
+        const int lastYear = (int(test.data.size()) - 1) / 4;
+        for (const DrawRecord& item : working().row(15 * lastYear + 200)) {
+            if (item.text != "Qrt. Avg.") {
+                EXPECT_EQ(PlacesOf(item.text), *deviationPlaces.begin()) << item.text.toStdString();
+            }
+        }
+        // The sums as the picture's sum row writes them, and the example as its trend row.
+        const QString working = this->working().texts().join(" | ");
+        for (const std::int32_t colour : {12, 4}) {
+            const QString sum = columnTexts(colour).last();
+            EXPECT_TRUE(working.contains(" " + sum + " ")) << sum.toStdString();
+        }
+        EXPECT_TRUE(working.contains(QRegularExpression(
+            "Year 2000, Qrt.2 = [^|]* = " + QRegularExpression::escape(trend.at(1)) + "( |$)")))
+            << working.toStdString();
+        EXPECT_TRUE(picture().has("Year 2000, Qrt.2 = m \u00D7 x + c = " + trend.at(1)));
+    }
 }
 
 TEST_F(ChartPagesTest, APrintoutCarriesTheChartAndShowGraphShowsIt) {

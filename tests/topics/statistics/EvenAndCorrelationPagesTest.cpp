@@ -215,23 +215,44 @@ TEST_F(EvenAndCorrelationPagesTest, TheTableListsTenPairsAtMostAndSumsThemAll) {
         for (int i = 1; i <= test.pairs.toInt(); ++i) {
             sumX += window.XValues[i];
         }
-        EXPECT_TRUE(picture().textOnRow(FormatValue(sumX, 0), test.sumsY));
+        EXPECT_TRUE(picture().textOnRow(DecimalText(sumX, 1, 1), test.sumsY));
     }
 }
 
 TEST_F(EvenAndCorrelationPagesTest, ACoefficientKeepsItsSign) {
     openPage(DataAnalysis::CorrelationPage);
     makePairs({1, 2, 3, 4, 5}, {10, 9, 8, 7, 6});
-    EXPECT_TRUE(picture().textOnRow("15", 107));
-    EXPECT_TRUE(picture().textOnRow("40", 107));
-    EXPECT_TRUE(picture().textOnRow("110", 107));
+    EXPECT_TRUE(picture().textOnRow("15.0", 107));
+    EXPECT_TRUE(picture().textOnRow("40.0", 107));
+    EXPECT_TRUE(picture().textOnRow("110.00", 107));
     EXPECT_TRUE(picture().textOnRow("= (-1)", 250));
     EXPECT_TRUE(working().textOnRow("= (-1)", 35));
-    EXPECT_TRUE(working().has("SUM X + Y = 15 + 40 = 55"));
+    EXPECT_TRUE(working().has("SUM X + Y = 15.0 + 40.0 = 55.0"));
     EXPECT_TRUE(picture().textAt(QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X\u00B2) + "
                                                 "SUM(Y\u00B2) + 2 \u00D7 SUM(X \u00D7 Y) = "
                                                 "SUM((X + Y)\u00B2)"),
                                  33, 300));
+}
+
+// Every value of a column of the table, its total and the working's sums are written with the
+// column's places, one for the values and their sums, two for the squares and products (once "2"
+// beside "1.5" and "2.25" beside "4", and a total "12.50" above a column of "1.5").
+TEST_F(EvenAndCorrelationPagesTest, EachColumnOfTheTableHasOneNumberOfPlaces) {
+    openPage(DataAnalysis::CorrelationPage);
+    makePairs({1.5f, 2, 3.2f, 4, 5}, {10, 9.5f, 8, 7.1f, 6});
+    const std::vector<int> places = {1, 1, 2, 2, 2, 1, 2};
+    for (const double y : {37.0, 49.0, 61.0, 73.0, 85.0, 107.0}) {
+        SCOPED_TRACE(y);
+        std::vector<int> shown;
+        for (const DrawRecord& item : picture().row(picture().rowY(y))) {
+            if (!item.bold) {
+                shown.push_back(DecimalsShown(item.text));
+            }
+        }
+        EXPECT_EQ(shown, places);
+    }
+    EXPECT_TRUE(picture().textOnRow("15.7", 107));
+    EXPECT_TRUE(working().has("SUM X + Y = 15.7 + 40.6 = 56.3"));
 }
 
 TEST_F(EvenAndCorrelationPagesTest, EqualValuesLeaveTheCoefficientUndefined) {

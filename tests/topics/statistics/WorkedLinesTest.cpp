@@ -75,8 +75,8 @@ TEST_F(WorkedLinesTest, TheLinesOfTheIssueAreTrueAsShown) {
                                    0.9995f, 0.5f, 0.33334f, 0.075f});
              redraw();
          },
-         {"(12 " + Times + " 59 ) - ( 66 " + Times + " 12 )", "= (-0.04895)",
-          "12 - ((-0.04895) " + Times + " 66)", "= 1.269"},
+         {"(12 " + Times + " 59.00 ) - ( 66 " + Times + " 12.00 )", "= (-0.04895)",
+          "12.00 - ((-0.04895) " + Times + " 66)", "= 1.269"},
          {"= (-0.04895)", "= 1.269", "1.27", "1.02", "0.73", "0.48", "-0.43"}},
         // Eight each of 2, 6 and 10 sales: a standard deviation of √(256 / 24) = 3.27, a score of
         // 0.80 × 4.90 / 3.27 = 1.20 and row 12's area 0.1151; the line read "2 × 0.38 × 100".
