@@ -88,6 +88,33 @@ std::int16_t Weight(std::int16_t bold) {
     return bold != 0 ? True : False;
 }
 
+// Where a fraction after its label stands: its bar and the top-left corners of its numerator and
+// denominator, in logical units. Measures in, and leaves set, the fraction's font.
+struct FractionLayout {
+    Stack stack;
+    std::int16_t barX = 0;
+    float barY = 0;
+    QPoint numerator;
+    QPoint denominator;
+};
+
+FractionLayout LayOutFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                              const QString& labelText, const QString& numerator,
+                              const QString& denominator, bool bold) {
+    const std::int16_t labelWidth = MeasureSubSup(labelText, size, bold);
+    SetTextFont(size, bold);
+    FractionLayout layout;
+    layout.stack = MeasureStack(numerator, denominator);
+    const std::int16_t gap = FractionGap(size);
+    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
+    layout.barY = BarY(size, denominatorTop);
+    layout.barX = ToInt16(x + labelWidth + gap);
+    layout.numerator = {ToInt16(layout.barX + layout.stack.numeratorIndent),
+                        NumeratorTop(numerator, gap, denominatorTop, layout.barY)};
+    layout.denominator = {ToInt16(layout.barX + layout.stack.denominatorIndent), denominatorTop};
+    return layout;
+}
+
 // Prints one text of the formula in its weight; the width handed back stays out of the weight
 // of the next text. Returns the width.
 std::int16_t PrintPiece(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
@@ -178,25 +205,25 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
                    std::int32_t colour, std::int16_t equals, const QString& numerator,
                    const QString& denominator, std::int16_t& bold) {
     const std::int16_t weight = Weight(bold);
-    SetTextFont(size, weight != 0);
-    const Stack stack = MeasureStack(numerator, denominator);
-    const std::int16_t gap = FractionGap(size);
-    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
-    const float barY = BarY(size, denominatorTop);
-    const std::int16_t numeratorTop = NumeratorTop(numerator, gap, denominatorTop, barY);
+    const FractionLayout layout =
+        LayOutFraction(x, y, size, LabelText(label, equals), numerator, denominator, weight != 0);
 
-    const std::int16_t labelWidth =
-        PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
-    const std::int16_t barX = ToInt16(x + labelWidth + gap);
-    DrawBar(barX, barY, stack.wider, colour);
-    PrintPiece(ToInt16(barX + stack.numeratorIndent), numeratorTop, numerator, colour, size,
-               weight);
-    PrintPiece(ToInt16(barX + stack.denominatorIndent), denominatorTop, denominator, colour, size,
-               weight);
+    PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
+    DrawBar(layout.barX, layout.barY, layout.stack.wider, colour);
+    PrintPiece(layout.numerator.x(), layout.numerator.y(), numerator, colour, size, weight);
+    PrintPiece(layout.denominator.x(), layout.denominator.y(), denominator, colour, size, weight);
 
-    const std::int16_t endX = ToInt16(barX + stack.wider);
+    const std::int16_t endX = ToInt16(layout.barX + layout.stack.wider);
     CurrentSurface().setCurrentX(endX);
     bold = endX;
+}
+
+FractionPlaces PlacesInFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                                const QString& label, std::int16_t equals, const QString& numerator,
+                                const QString& denominator, bool bold) {
+    const FractionLayout layout =
+        LayOutFraction(x, y, size, LabelText(label, equals), numerator, denominator, bold);
+    return {layout.numerator, layout.denominator};
 }
 
 std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
@@ -209,9 +236,8 @@ std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16
 std::int16_t NumeratorStart(std::int16_t x, std::int16_t size, const QString& label,
                             std::int16_t equals, const QString& numerator,
                             const QString& denominator, bool bold) {
-    const std::int16_t labelWidth = MeasureSubSup(LabelText(label, equals), size, bold);
-    const Stack stack = MeasureStack(numerator, denominator);
-    return ToInt16(x + labelWidth + FractionGap(size) + stack.numeratorIndent);
+    return ToInt16(
+        PlacesInFraction(x, 0, size, label, equals, numerator, denominator, bold).numerator.x());
 }
 
 std::int16_t PrintFractionAt(int x, int y, int size, const QString& label, std::int32_t colour,

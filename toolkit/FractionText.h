@@ -15,6 +15,7 @@
 // (NumberOverflow for a 16-bit overflow, StatementFailed for a sub( or sup( marker without ")" in
 // a label); what was drawn before stays and the caller skips the statement.
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 
@@ -35,6 +36,18 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
 // and the wider of numerator and denominator. Prints nothing; leaves the font of the fraction set.
 std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
                              const QString& numerator, const QString& denominator, bool bold);
+
+// Where PrintFraction with these arguments from (x, y) prints its numerator and its denominator:
+// the top-left corner of each, in logical units, as the text routines are handed them.
+struct FractionPlaces {
+    QPoint numerator;
+    QPoint denominator;
+};
+
+// Prints nothing; leaves the font of the fraction set.
+FractionPlaces PlacesInFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                                const QString& label, std::int16_t equals, const QString& numerator,
+                                const QString& denominator, bool bold);
 
 // Where PrintFraction with these arguments from x starts its numerator: past the label and the
 // gap f, indented where the denominator is wider. Prints nothing; leaves the font of the fraction
