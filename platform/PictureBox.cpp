@@ -859,16 +859,23 @@ double PictureBox::textHeight(const QString&) const {
 }
 
 double PictureBox::textInkTop(const QString& text) const {
-    const QFontMetricsF metrics(PixelFont(font_, 1));
-    const QRectF ink = metrics.tightBoundingRect(text);
-    const double pixels = ink.isEmpty() ? metrics.lineSpacing() : metrics.ascent() + ink.top();
-    return pixels / pixelsPerUnitY();
+    const QRectF ink = textInk(text);
+    return ink.isEmpty() ? textHeight() : ink.top();
 }
 
 double PictureBox::textInkBottom(const QString& text) const {
+    const QRectF ink = textInk(text);
+    return ink.isEmpty() ? 0 : ink.bottom();
+}
+
+QRectF PictureBox::textInk(const QString& text) const {
     const QFontMetricsF metrics(PixelFont(font_, 1));
     const QRectF ink = metrics.tightBoundingRect(text);
-    return ink.isEmpty() ? 0 : (metrics.ascent() + ink.bottom()) / pixelsPerUnitY();
+    if (ink.isEmpty()) {
+        return {};
+    }
+    return {ink.left() / pixelsPerUnitX(), (metrics.ascent() + ink.top()) / pixelsPerUnitY(),
+            ink.width() / pixelsPerUnitX(), ink.height() / pixelsPerUnitY()};
 }
 
 double PictureBox::textInkEnd(const QString& text) const {

@@ -208,6 +208,10 @@ public:
     // How far right of a text's start its ink ends in the font: its width, or further where its
     // last letter overhangs it (a raised "²").
     double textInkEnd(const QString& text) const;
+    // The box a text's letters cover in the font, from its start and the top of its line: the
+    // place a stroke through them or a sign beside them is measured from. An empty box for a text
+    // without ink.
+    QRectF textInk(const QString& text) const;
 
     // The box an item covers at the present scale, in the surface's units: a text as wide as it
     // is in its own font and one line of it high, a circle, arc or sector its whole ellipse, a

@@ -261,6 +261,26 @@ void DrawArrowMark(std::int16_t x, std::int16_t y, std::int32_t colour) {
     DrawCommands(x, y, "c" + NumText(colour) + "w" + penWidth + " m-1,-2 l7 f5 g5 r7 m+1,-3");
 }
 
+void DrawSummationSign(const QRectF& box, std::int32_t colour) {
+    // The serifs as DrawArrowMark draws them: a seventh of the width across, a fifth and three
+    // tenths of the height down and up.
+    const double serifX = box.width() / 7;
+    const std::array<QPointF, 6> corners{
+        box.topRight() + QPointF(serifX, box.height() / 5),
+        box.topRight(),
+        box.topLeft(),
+        QPointF(box.left() + box.width() * 5 / 7, box.center().y()),
+        box.bottomLeft(),
+        box.bottomRight()};
+    for (std::size_t corner = 1; corner < corners.size(); ++corner) {
+        DrawLine(SolidLine, float(corners[corner - 1].x()), float(corners[corner - 1].y()), -1,
+                 float(corners[corner].x()), float(corners[corner].y()), colour, QString());
+    }
+    const QPointF serifEnd = box.bottomRight() + QPointF(serifX, -box.height() * 3 / 10);
+    DrawLine(SolidLine, float(box.right()), float(box.bottom()), -1, float(serifEnd.x()),
+             float(serifEnd.y()), colour, QString());
+}
+
 void DrawCompoundFigure(std::int16_t x, std::int16_t y, const QString& top, const QString& left,
                         const QString& right, std::int16_t topColour, std::int16_t leftColour,
                         std::int16_t rightColour, std::int16_t marker) {

@@ -15,6 +15,7 @@
 // NumberOverflow), what was drawn before staying, and the caller skips the statement.
 
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -84,6 +85,12 @@ QPoint VerticalDimensionLabelPlace(float x, float y, float length, std::int16_t 
 // A small chevron-shaped arrow mark (a summation sign) about 7 wide and 10 high, its upper right
 // corner 1 unit left of and 2 above (x, y); drawn 2 pixels wide at EnlargeLevel 2.
 void DrawArrowMark(std::int16_t x, std::int16_t y, std::int32_t colour);
+
+// A summation sign drawn into a box (logical units) in the colour, as DrawArrowMark draws its
+// strokes: the top bar, the two strokes to the middle and back, the bottom bar, and a short serif
+// at each bar's right end. Placed and sized from the text it stands in, it keeps to the room
+// the text leaves for it at every scale.
+void DrawSummationSign(const QRectF& box, std::int32_t colour);
 
 // The formula triangle of a compound measure with its apex at (x, y): top over left × right, and
 // a yellow disc on the quantity asked for (marker 0 top, 1 left, 2 right; any other none).

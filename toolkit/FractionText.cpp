@@ -8,9 +8,13 @@
 #include "toolkit/SharedState.h"
 #include "toolkit/TextPrimitives.h"
 
+#include <QLineF>
+#include <QPoint>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace quorinth {
 
@@ -88,6 +92,33 @@ std::int16_t Weight(std::int16_t bold) {
     return bold != 0 ? True : False;
 }
 
+// Where a fraction after its label stands: its bar and the top-left corners of its numerator and
+// denominator, in logical units. Measures in, and leaves set, the fraction's font.
+struct FractionLayout {
+    Stack stack;
+    std::int16_t barX = 0;
+    float barY = 0;
+    QPoint numerator;
+    QPoint denominator;
+};
+
+FractionLayout LayOutFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                              const QString& labelText, const QString& numerator,
+                              const QString& denominator, bool bold) {
+    const std::int16_t labelWidth = MeasureSubSup(labelText, size, bold);
+    SetTextFont(size, bold);
+    FractionLayout layout;
+    layout.stack = MeasureStack(numerator, denominator);
+    const std::int16_t gap = FractionGap(size);
+    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
+    layout.barY = BarY(size, denominatorTop);
+    layout.barX = ToInt16(x + labelWidth + gap);
+    layout.numerator = {ToInt16(layout.barX + layout.stack.numeratorIndent),
+                        NumeratorTop(numerator, gap, denominatorTop, layout.barY)};
+    layout.denominator = {ToInt16(layout.barX + layout.stack.denominatorIndent), denominatorTop};
+    return layout;
+}
+
 // Prints one text of the formula in its weight; the width handed back stays out of the weight
 // of the next text. Returns the width.
 std::int16_t PrintPiece(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
@@ -107,8 +138,31 @@ void DrawBar(std::int16_t x, float y, std::int16_t length, std::int32_t colour) 
 }
 
 // A root sign from its foot: five units down and right, then up by rise, then the top line.
+constexpr float RootHook = 5;
 void DrawRootSign(float x, float y, std::int32_t colour, std::int32_t rise, std::int32_t topLine) {
     DrawCommands(x, y, "c" + NumText(colour) + "f5 m+5,-" + NumText(rise) + "r" + NumText(topLine));
+}
+
+// The rising stroke of DrawRootSign from the foot (x, y), from its low end up, in logical units.
+QLineF RisingStroke(float x, float y, std::int32_t rise) {
+    return {x + RootHook, y + RootHook, x + 2 * RootHook, y + RootHook - rise};
+}
+
+// How much further right than `place` a text under a root sign must stand for its letters to keep
+// BarClearance units clear of the sign's rising stroke, measured on the rows the two share: none
+// where the stroke passes above or below the letters. In the font SetTextFont(size, bold) sets.
+double ShiftClearOfStroke(const QLineF& stroke, QPoint place, const QString& text,
+                          std::int16_t size, bool bold) {
+    const QRectF ink = InkOfPart(place.x(), place.y(), QString(), StripBlanks(text), size, bold);
+    const double low = stroke.p1().y();
+    const double high = stroke.p2().y();
+    if (ink.isEmpty() || ink.bottom() < high || ink.top() > low) {
+        return 0;
+    }
+    // The stroke leans right as it rises: where it meets the letters' top row it is furthest right.
+    const double row = std::max(ink.top(), high);
+    const double strokeX = stroke.p1().x() + stroke.dx() * (low - row) / (low - high);
+    return std::max(0.0, strokeX + BarClearance - ink.left());
 }
 
 // How much further right than usual a square root stands after its label: none, or, after a label
@@ -122,7 +176,8 @@ std::int16_t RootShift(const QString& labelText, std::int16_t size, bool bold) {
 }
 
 // Where the two root-fraction routines put the fraction and the sign, from o, the middle of the
-// label's line, and h, its height.
+// label's line, and h, its height. The sign's top line runs over the texts it encloses, and rises
+// at most mostRise (to 1 below the fraction's bar where it encloses the denominator alone).
 struct RootShape {
     std::int16_t numeratorTop = 0;
     std::int16_t denominatorTop = 0;
@@ -130,6 +185,8 @@ struct RootShape {
     float signY = 0;
     std::int32_t rise = 0;
     std::int32_t topLine = 0;
+    bool enclosesNumerator = true;
+    std::int32_t mostRise = std::numeric_limits<std::int32_t>::max();
 };
 
 RootShape FollowingShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
@@ -143,33 +200,88 @@ RootShape FixedShape(std::int16_t o, std::int16_t h, std::int16_t wider) {
     constexpr std::int32_t FixedRise = 18;
     const std::int32_t footBelowBar = h + 5;
     const std::int32_t rise = std::min(FixedRise, footBelowBar - 1);
-    return {ToInt16(o - h), ToInt16(o + h / 3.0), h / 3.0f, static_cast<float>(o + h), rise, wider};
+    return {ToInt16(o - h), ToInt16(o + h / 3.0), h / 3.0f, static_cast<float>(o + h), rise, wider,
+            false,          footBelowBar - 1};
 }
 
 using RootShaper = RootShape (*)(std::int16_t, std::int16_t, std::int16_t);
+
+// Where a root over a fraction stands after its label, in logical units: the label's top, the
+// fraction's bar and texts, and the sign from its foot.
+struct RootLayout {
+    Stack stack;
+    std::int16_t labelTop = 0;
+    std::int16_t barY = 0;
+    std::int16_t fractionX = 0;
+    QPoint numerator;
+    QPoint denominator;
+    float footX = 0;
+    float footY = 0;
+    std::int32_t rise = 0;
+    std::int32_t topLine = 0;
+};
+
+// The rise that keeps the sign's top line BarClearance units above the letters of the highest
+// text it encloses, at most the shape's most: at small sizes the usual rise ran through them.
+std::int32_t RiseClearOfLetters(const RootShape& shape, const QString& numerator,
+                                const QString& denominator, std::int16_t size, bool bold) {
+    const QRectF ink =
+        shape.enclosesNumerator
+            ? InkOfPart(0, shape.numeratorTop, QString(), StripBlanks(numerator), size, bold)
+            : InkOfPart(0, shape.denominatorTop, QString(), StripBlanks(denominator), size, bold);
+    if (ink.isEmpty()) {
+        return shape.rise;
+    }
+    const double needed = shape.signY + RootHook - (ink.top() - BarClearance / DrawStretchY);
+    return std::min(shape.mostRise, std::max(shape.rise, ToInt32(std::ceil(needed))));
+}
+
+RootLayout LayOutRoot(RootShaper shaper, std::int16_t x, std::int16_t y, std::int16_t size,
+                      const QString& labelText, const QString& numerator,
+                      const QString& denominator, bool bold) {
+    const std::int16_t labelWidth = MeasureText(labelText, size, bold);
+    SetTextFont(size, bold);
+    RootLayout layout;
+    layout.stack = MeasureStack(numerator, denominator);
+    const std::int16_t h = ToInt16(CurrentSurface().textHeight());
+    const std::int16_t o = ToInt16(y + h / 2.0);
+    const RootShape shape = shaper(o, h, layout.stack.wider);
+    layout.labelTop = ToInt16(o - h / 2.0);
+    layout.barY = o;
+    layout.footX = x + labelWidth + shape.signOffsetX;
+    layout.footY = shape.signY;
+    layout.rise = RiseClearOfLetters(shape, numerator, denominator, size, bold);
+    // The fraction stands clear of the sign's rising stroke (a bracket that opens a denominator
+    // reaches left to it at small sizes), and the top line runs on over it as far.
+    const QLineF stroke = RisingStroke(layout.footX, layout.footY, layout.rise);
+    const auto usualX = ToInt16(x + labelWidth + h);
+    const auto clear = ToInt16(std::ceil(std::max(
+        ShiftClearOfStroke(stroke, {usualX + layout.stack.numeratorIndent, shape.numeratorTop},
+                           numerator, size, bold),
+        ShiftClearOfStroke(stroke, {usualX + layout.stack.denominatorIndent, shape.denominatorTop},
+                           denominator, size, bold))));
+    layout.fractionX = ToInt16(usualX + clear);
+    layout.numerator = {layout.fractionX + layout.stack.numeratorIndent, shape.numeratorTop};
+    layout.denominator = {layout.fractionX + layout.stack.denominatorIndent, shape.denominatorTop};
+    layout.topLine = shape.topLine + clear;
+    return layout;
+}
 
 void PrintRootFractionShaped(RootShaper shaper, std::int16_t x, std::int16_t y, std::int16_t size,
                              const QString& label, std::int32_t colour, std::int16_t equals,
                              const QString& numerator, const QString& denominator,
                              std::int16_t& bold) {
     const std::int16_t weight = Weight(bold);
-    SetTextFont(size, weight != 0);
-    const Stack stack = MeasureStack(numerator, denominator);
-    const std::int16_t h = ToInt16(CurrentSurface().textHeight());
-    const std::int16_t o = ToInt16(y + h / 2.0);
-    const RootShape shape = shaper(o, h, stack.wider);
-
-    const std::int16_t labelWidth =
-        PrintPiece(x, ToInt16(o - h / 2.0), LabelText(label, equals), colour, size, weight);
-    bold = labelWidth;
-    const std::int16_t fractionX = ToInt16(x + labelWidth + h);
-    PrintPiece(ToInt16(fractionX + stack.numeratorIndent), shape.numeratorTop, numerator, colour,
+    const QString labelText = LabelText(label, equals);
+    const RootLayout layout =
+        LayOutRoot(shaper, x, y, size, labelText, numerator, denominator, weight != 0);
+    bold = PrintPiece(x, layout.labelTop, labelText, colour, size, weight);
+    PrintPiece(ToInt16(layout.numerator.x()), ToInt16(layout.numerator.y()), numerator, colour,
                size, weight);
-    PrintPiece(ToInt16(fractionX + stack.denominatorIndent), shape.denominatorTop, denominator,
+    PrintPiece(ToInt16(layout.denominator.x()), ToInt16(layout.denominator.y()), denominator,
                colour, size, weight);
-    DrawBar(fractionX, o, stack.wider, colour);
-    DrawRootSign(x + labelWidth + shape.signOffsetX, shape.signY, colour, shape.rise,
-                 shape.topLine);
+    DrawBar(layout.fractionX, layout.barY, layout.stack.wider, colour);
+    DrawRootSign(layout.footX, layout.footY, colour, layout.rise, layout.topLine);
 }
 
 } // namespace
@@ -178,25 +290,25 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
                    std::int32_t colour, std::int16_t equals, const QString& numerator,
                    const QString& denominator, std::int16_t& bold) {
     const std::int16_t weight = Weight(bold);
-    SetTextFont(size, weight != 0);
-    const Stack stack = MeasureStack(numerator, denominator);
-    const std::int16_t gap = FractionGap(size);
-    const std::int16_t denominatorTop = ToInt16(y + gap - 2);
-    const float barY = BarY(size, denominatorTop);
-    const std::int16_t numeratorTop = NumeratorTop(numerator, gap, denominatorTop, barY);
+    const FractionLayout layout =
+        LayOutFraction(x, y, size, LabelText(label, equals), numerator, denominator, weight != 0);
 
-    const std::int16_t labelWidth =
-        PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
-    const std::int16_t barX = ToInt16(x + labelWidth + gap);
-    DrawBar(barX, barY, stack.wider, colour);
-    PrintPiece(ToInt16(barX + stack.numeratorIndent), numeratorTop, numerator, colour, size,
-               weight);
-    PrintPiece(ToInt16(barX + stack.denominatorIndent), denominatorTop, denominator, colour, size,
-               weight);
+    PrintLabel(x, y, LabelText(label, equals), colour, size, weight);
+    DrawBar(layout.barX, layout.barY, layout.stack.wider, colour);
+    PrintPiece(layout.numerator.x(), layout.numerator.y(), numerator, colour, size, weight);
+    PrintPiece(layout.denominator.x(), layout.denominator.y(), denominator, colour, size, weight);
 
-    const std::int16_t endX = ToInt16(barX + stack.wider);
+    const std::int16_t endX = ToInt16(layout.barX + layout.stack.wider);
     CurrentSurface().setCurrentX(endX);
     bold = endX;
+}
+
+FractionPlaces PlacesInFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                                const QString& label, std::int16_t equals, const QString& numerator,
+                                const QString& denominator, bool bold) {
+    const FractionLayout layout =
+        LayOutFraction(x, y, size, LabelText(label, equals), numerator, denominator, bold);
+    return {layout.numerator, layout.denominator};
 }
 
 std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
@@ -209,9 +321,8 @@ std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16
 std::int16_t NumeratorStart(std::int16_t x, std::int16_t size, const QString& label,
                             std::int16_t equals, const QString& numerator,
                             const QString& denominator, bool bold) {
-    const std::int16_t labelWidth = MeasureSubSup(LabelText(label, equals), size, bold);
-    const Stack stack = MeasureStack(numerator, denominator);
-    return ToInt16(x + labelWidth + FractionGap(size) + stack.numeratorIndent);
+    return ToInt16(
+        PlacesInFraction(x, 0, size, label, equals, numerator, denominator, bold).numerator.x());
 }
 
 std::int16_t PrintFractionAt(int x, int y, int size, const QString& label, std::int32_t colour,
@@ -253,6 +364,15 @@ void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const 
                        const QString& denominator, std::int16_t& bold) {
     PrintRootFractionShaped(FollowingShape, x, y, size, label, colour, equals, numerator,
                             denominator, bold);
+}
+
+FractionPlaces PlacesInRootFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                                    const QString& label, std::int16_t equals,
+                                    const QString& numerator, const QString& denominator,
+                                    bool bold) {
+    const RootLayout layout = LayOutRoot(FollowingShape, x, y, size, LabelText(label, equals),
+                                         numerator, denominator, bold);
+    return {layout.numerator, layout.denominator};
 }
 
 void PrintRootFractionFixed(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,

@@ -15,6 +15,7 @@
 // (NumberOverflow for a 16-bit overflow, StatementFailed for a sub( or sup( marker without ")" in
 // a label); what was drawn before stays and the caller skips the statement.
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 
@@ -35,6 +36,18 @@ void PrintFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QStr
 // and the wider of numerator and denominator. Prints nothing; leaves the font of the fraction set.
 std::int16_t MeasureFraction(std::int16_t size, const QString& label, std::int16_t equals,
                              const QString& numerator, const QString& denominator, bool bold);
+
+// Where PrintFraction with these arguments from (x, y) prints its numerator and its denominator:
+// the top-left corner of each, in logical units, as the text routines are handed them.
+struct FractionPlaces {
+    QPoint numerator;
+    QPoint denominator;
+};
+
+// Prints nothing; leaves the font of the fraction set.
+FractionPlaces PlacesInFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                                const QString& label, std::int16_t equals, const QString& numerator,
+                                const QString& denominator, bool bold);
 
 // Where PrintFraction with these arguments from x starts its numerator: past the label and the
 // gap f, indented where the denominator is wider. Prints nothing; leaves the font of the fraction
@@ -64,15 +77,26 @@ std::int16_t MeasureSquareRoot(std::int16_t size, const QString& label, std::int
                                const QString& radicand, bool bold);
 
 // The label, then, one text height h further right, the fraction under a root sign 1.8 × h high
-// whose top line runs 5 units past the fraction. Hands back the label's width in bold.
+// whose top line runs 5 units past the fraction. Hands back the label's width in bold. Both root
+// fractions keep their sign clear of the letters it encloses, measured as the face draws them:
+// the fraction stands further right where the rising stroke would meet its first letter (a
+// bracket), and the sign rises higher where its top line would run through the letters' tops.
 void PrintRootFraction(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                        std::int32_t colour, std::int16_t equals, const QString& numerator,
                        const QString& denominator, std::int16_t& bold);
 
+// Where PrintRootFraction with these arguments from (x, y) prints its numerator and its
+// denominator, as PlacesInFraction gives them for a fraction. Prints nothing.
+FractionPlaces PlacesInRootFraction(std::int16_t x, std::int16_t y, std::int16_t size,
+                                    const QString& label, std::int16_t equals,
+                                    const QString& numerator, const QString& denominator,
+                                    bool bold);
+
 // PrintRootFraction with a root sign of fixed height 18 that encloses the denominator and whose
 // top line is just as wide as the fraction; for a text height under 14 the sign rises less, so
-// that its top line runs 1 below the bar and never through the numerator. Hands back the label's
-// width in bold.
+// that its top line runs 1 below the bar and never through the numerator, and where its top line
+// would run through the denominator's letters (large sizes) more, up to 1 below the bar. Hands
+// back the label's width in bold.
 void PrintRootFractionFixed(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                             std::int32_t colour, std::int16_t equals, const QString& numerator,
                             const QString& denominator, std::int16_t& bold);

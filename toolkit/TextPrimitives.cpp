@@ -229,6 +229,18 @@ QRectF PlaceOfText(int x, int y, const QString& text, int size, bool bold) {
     return {double(x), double(y), width, CurrentSurface().textHeight() / DrawStretchY};
 }
 
+QRectF InkOfPart(int x, int y, const QString& before, const QString& part, int size, bool bold) {
+    SetTextFont(ToInt16(size), bold);
+    const PictureBox& surface = CurrentSurface();
+    const QRectF ink = surface.textInk(part);
+    if (ink.isEmpty()) {
+        return {};
+    }
+    const double left = x + surface.textWidth(before) + ink.left();
+    const double top = (PictureY(ToInt16(y)) + ink.top()) / DrawStretchY;
+    return {left, top, ink.width(), ink.height() / DrawStretchY};
+}
+
 std::int16_t BlankWidth(int size, bool bold) {
     SetTextFont(ToInt16(size), bold);
     return MeasuredWidth(CurrentSurface(), QStringLiteral(" "));

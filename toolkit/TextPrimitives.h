@@ -70,6 +70,12 @@ std::int16_t WidestText(const QStringList& texts, int size, bool bold);
 // logical units: as wide as the text and as tall as a line of its font.
 QRectF PlaceOfText(int x, int y, const QString& text, int size, bool bold);
 
+// The box the letters of a part of a text cover, in logical units: the text printed from (x, y)
+// as PrintText prints it, the part standing after `before` in it (empty where the part starts it).
+// Where a mark drawn on those letters (a stroke that cancels them) is placed from. An empty box
+// for a part without ink; leaves the font of SetTextFont(size, bold) set.
+QRectF InkOfPart(int x, int y, const QString& before, const QString& part, int size, bool bold);
+
 // The width of one blank in the font of SetTextFont(size, bold), rounded as text widths are;
 // leaves that font set. The routines strip the blanks a text ends in, so a piece that is to stand
 // a blank after the last one leaves this much room itself.

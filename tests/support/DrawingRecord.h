@@ -224,15 +224,28 @@ inline double BlankWidthAfter(const DrawRecord& item) {
     return RoundHalfEven(CurrentSurface().textWidth(" "));
 }
 
-// The box a text of CurrentPicture covers, in picture units: from its top-left corner, as wide as
-// the text and as tall as a line of the font it was printed in.
-inline QRectF TextPlace(const DrawRecord& item) {
+// CurrentPicture in the font a text of it was printed in.
+inline PictureBox& SurfaceInFontOf(const DrawRecord& item) {
     PictureBox& surface = CurrentSurface();
     surface.setFontName(item.fontName);
     surface.setFontSize(item.fontSize);
     surface.setFontBold(item.bold);
     surface.setFontItalic(item.italic);
+    return surface;
+}
+
+// The box a text of CurrentPicture covers, in picture units: from its top-left corner, as wide as
+// the text and as tall as a line of the font it was printed in.
+inline QRectF TextPlace(const DrawRecord& item) {
+    const PictureBox& surface = SurfaceInFontOf(item);
     return QRectF(item.from, QSizeF(surface.textWidth(item.text), surface.textHeight()));
+}
+
+// The box the letters of a part of a text of CurrentPicture cover, in picture units: the part
+// standing after `before` in the text, in the font the text was printed in.
+inline QRectF InkPlace(const DrawRecord& item, const QString& before, const QString& part) {
+    const PictureBox& surface = SurfaceInFontOf(item);
+    return surface.textInk(part).translated(item.from + QPointF(surface.textWidth(before), 0));
 }
 
 // The box an item of CurrentPicture covers, in picture units: between a line's or box's two

@@ -18,7 +18,6 @@
 #include "topics/algebra_equations/Algebra1Pages.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <optional>
 
 namespace quorinth {
@@ -34,8 +33,10 @@ constexpr int FormulaWorkingHeight = 300;
 // The colours of the working and of the strokes through its cancelled values.
 constexpr std::int32_t WorkingColour = 9;
 constexpr std::int32_t StrokeColour = 12;
-// A stroke rises this many units over the width of the value it strikes.
+// A stroke rises this many units across the value it strikes.
 constexpr float StrokeRise = 10;
+// The working's text size.
+constexpr int WorkingSize = 8;
 
 void Text(int x, int y, const QString& text, std::int32_t colour, int size, bool bold) {
     RESUME_NEXT(PrintTextWidth(x, y, text, colour, size, bold));
@@ -58,9 +59,24 @@ void StepNumbers(int y, int count) {
     }
 }
 
-// A stroke through a cancelled value of the given width, its start rounded to a whole unit.
-void Stroke(double x, float y, float width) {
-    RESUME_NEXT(DrawSegment(float(RoundHalfEven(x)), y, width, StrokeRise, StrokeColour));
+// Where a fraction of the working from (x, y) prints its numerator and its denominator.
+FractionPlaces WorkingFractionPlaces(int x, int y, const QString& label, const QString& numerator,
+                                     const QString& denominator) {
+    return PlacesInFraction(ToInt16(x), ToInt16(y), WorkingSize, label, False, numerator,
+                            denominator, NotBold);
+}
+
+// A stroke that cancels a value of the working printed from `place`, after `before` in its text:
+// measured on the value's figures as the face draws them, it rises across their middle from their
+// left to their right, whatever their count and the scale.
+void StrikeThrough(QPoint place, const QString& before, const QString& value) {
+    SkipFailure([&] {
+        const QRectF ink = InkOfPart(place.x(), place.y(), before, value, WorkingSize, NotBold);
+        if (!ink.isEmpty()) {
+            DrawSegment(float(ink.left()), float(ink.center().y() + StrokeRise / 2),
+                        float(ink.width()), StrokeRise, StrokeColour);
+        }
+    });
 }
 
 // A number as written, read exactly: its figures as a whole number and its count of decimals.
@@ -231,15 +247,6 @@ void Algebra1Pages::DrawFormulaTransformation() {
                                NotBold);
     };
 
-    // The widths of the cancelled values, measured by printing them below the working's lower
-    // edge, where they do not show.
-    float widthB = 0;
-    float widthA = 0;
-    if (style_.strikesCancelled) {
-        RESUME_NEXT(widthB = PrintTextWidth(10, 300, B, 14, 8, NotBold));
-        RESUME_NEXT(widthA = PrintTextWidth(10, 300, A, 14, 8, NotBold));
-    }
-
     // A line that divides by a side of 0 says that what it divides does not exist, after the
     // line's last text and before any stroke moves the current point.
     const auto undefinedFor = [](float side, const QString& name, int y) {
@@ -255,16 +262,16 @@ void Algebra1Pages::DrawFormulaTransformation() {
     Follow(10, 60, Times + " " + B, WorkingColour, 8, NotBold);
     undefinedFor(VarB, "b", 60);
     working(90, "3).  " + product + " = ");
-    // Step 3 cancels b: the ends of its text (E1) and of its fraction (E2) place the strokes.
+    // Step 3 cancels b: in the fraction's denominator and after it.
     SkipFailure([&] {
         const std::int16_t textEnd = RightOfLast(0);
         const std::int16_t fractionEnd = fraction(textEnd, 90, "", WithoutEquals, C, B);
-        Follow(10, 90, Times + " " + B, WorkingColour, 8, NotBold);
+        const QPoint timesB(fractionEnd + 10, 90);
+        Text(timesB.x(), timesB.y(), Times + " " + B, WorkingColour, WorkingSize, NotBold);
         undefinedFor(VarB, "b", 90);
         if (style_.strikesCancelled) {
-            Stroke((textEnd + (fractionEnd - textEnd - widthB) / 2.0) + 5 - EnlargeLevel, 109,
-                   widthB);
-            Stroke(fractionEnd + 21.0 - EnlargeLevel, 102, widthB);
+            StrikeThrough(WorkingFractionPlaces(textEnd, 90, "", C, B).denominator, "", B);
+            StrikeThrough(timesB, Times + " ", B);
         }
     });
     working(120, "4).  " + product + " = " + C);
@@ -273,19 +280,15 @@ void Algebra1Pages::DrawFormulaTransformation() {
     RESUME_NEXT(DrawLine(0, 10, 180, 0, 390, 0, StrokeColour, ""));
 
     working(190, "1).  " + product + " = " + C);
-    // Step 2 cancels a: the lower stroke is centred on the first fraction's denominator, which
-    // stands centred under the wider numerator, at the end of the fraction.
-    std::int16_t firstEnd = 0;
-    RESUME_NEXT(firstEnd = fraction(10, 220, "2).  ", WithoutEquals, product, A));
+    // Step 2 cancels a: in the first fraction's numerator and denominator.
+    RESUME_NEXT(fraction(10, 220, "2).  ", WithoutEquals, product, A));
     SkipFailure([&] {
         fraction(RightOfLast(10), 220, "", WithEquals, C, A);
         undefinedFor(VarA, "a", 220);
         if (style_.strikesCancelled) {
-            const double denominatorCentre =
-                firstEnd -
-                std::max(MeasureText(product, 8, NotBold), MeasureText(A, 8, NotBold)) / 2.0;
-            Stroke(32.0 - EnlargeLevel, 224, widthA);
-            Stroke(denominatorCentre - widthA / 2.0, 239, widthA);
+            const FractionPlaces places = WorkingFractionPlaces(10, 220, "2).  ", product, A);
+            StrikeThrough(places.numerator, "", A);
+            StrikeThrough(places.denominator, "", A);
         }
     });
     RESUME_NEXT(fraction(10, 250, "3).   " + B, WithEquals, C, A));

@@ -105,6 +105,33 @@ void RootFraction(int x, int y, int size, std::int32_t colour, const QString& nu
                       bold);
 }
 
+// The box of the summation sign that opens the numerator of a root fraction, where the numerator
+// holds its room by a point and blanks before its bracket (" .  (X - µ)²"): from the point's left,
+// its bottom bar over the point, as high as the capitals and as wide as such a sign is, but
+// keeping SignClearance units clear of the bracket. Measured on the letters as the face draws them,
+// so that the sign stays under the root's top line and apart from the bracket at every scale.
+QRectF SummationPlace(int x, int y, int size, const QString& numerator,
+                      const QString& denominator) {
+    constexpr double SignClearance = 1.5;
+    constexpr double WidthPerHeight = 0.7; // DrawArrowMark's 7 by 10
+    constexpr double SerifShare = 1.0 / 7;
+    const QPoint place = PlacesInRootFraction(ToInt16(x), ToInt16(y), ToInt16(size), "", False,
+                                              numerator, denominator, NotBold)
+                             .numerator;
+    const QString text = StripBlanks(numerator);
+    const QString beforeBracket = text.left(text.indexOf(u'('));
+    const auto ink = [&](const QString& before, const QString& part) {
+        return InkOfPart(place.x(), place.y(), before, part, size, NotBold);
+    };
+    const QRectF point = ink("", text.left(1));
+    const QRectF bracket = ink(beforeBracket, "(");
+    const QRectF capital = ink(beforeBracket + "(", "X");
+    const double height = point.center().y() - capital.top();
+    const double room = (bracket.left() - SignClearance - point.left()) / (1 + SerifShare);
+    const double width = std::min(height * DrawStretchY * WidthPerHeight, room);
+    return {point.left(), capital.top(), width, height};
+}
+
 } // namespace
 
 void DataAnalysis::MarkSDLine(std::int16_t x, std::int16_t y, std::int16_t halfLength,
@@ -333,8 +360,10 @@ void DataAnalysis::Samplingsub() {
     RESUME_NEXT(PrintTextWidth(
         10, 200, "average sales = " + Shown(mean) + " " + PlusMinus + FormatTyped(Tolerance), 2,
         Size, NotBold));
-    RESUME_NEXT(RootFraction(415, 285, 10, CurveColour, " .  (X - " + Mu + ")" + Squared, "N"));
-    RESUME_NEXT(DrawArrowMark(438, 281, CurveColour));
+    const QString deviationNumerator = " .  (X - " + Mu + ")" + Squared;
+    RESUME_NEXT(RootFraction(415, 285, 10, CurveColour, deviationNumerator, "N"));
+    RESUME_NEXT(
+        DrawSummationSign(SummationPlace(415, 285, 10, deviationNumerator, "N"), CurveColour));
     RESUME_NEXT(PrintTextWidth(310, 278, "Standard Deviation", CurveColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(352, 290, "of sample = ", CurveColour, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(510, 225, "X = sold at individual shop", 0, Size, NotBold));

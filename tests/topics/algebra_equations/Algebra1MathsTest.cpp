@@ -324,8 +324,6 @@ TEST_F(Algebra1MathsTest, ASideOfZeroPrintsNoTextOverAnotherAndNoSideBTheAreaCan
         {"0", "0", "Side b: undefined, as a is 0"},
         {"9", "6", "Side b = 6cm"},
     };
-    // The working measures its cancelled values by printing them below its lower edge.
-    constexpr double MeasuredBelow = 300;
     openPage(Algebra1Maths::FormulaTransformationPage);
     for (const Case& entry : cases) {
         SCOPED_TRACE((entry.sideA + " " + entry.sideB).toStdString());
@@ -334,12 +332,7 @@ TEST_F(Algebra1MathsTest, ASideOfZeroPrintsNoTextOverAnotherAndNoSideBTheAreaCan
         EXPECT_TRUE(picture().textAt(entry.sideBFromArea, 275, 270));
         for (PictureBox* surface : {window.Picture1(), window.Calcbox()}) {
             CurrentPicture = surface;
-            std::vector<DrawRecord> texts;
-            for (const DrawRecord& text : DrawingRecord(*surface).textItems()) {
-                if (surface != window.Calcbox() || text.from.y() < MeasuredBelow) {
-                    texts.push_back(text);
-                }
-            }
+            const std::vector<DrawRecord> texts = DrawingRecord(*surface).textItems();
             for (std::size_t first = 0; first < texts.size(); ++first) {
                 for (std::size_t second = first + 1; second < texts.size(); ++second) {
                     EXPECT_TRUE(ItemsApart(texts[first], texts[second]));
@@ -349,68 +342,31 @@ TEST_F(Algebra1MathsTest, ASideOfZeroPrintsNoTextOverAnotherAndNoSideBTheAreaCan
     }
 }
 
-// The strokes rise 10 units over the width of the value they strike (measured by printing it
-// below the working's lower edge); those of the first example and the numerator's of the second
-// start where the working's texts and fractions end and move left by the scale level.
-TEST_F(Algebra1MathsTest, StrokesStrikeTheCancelledValuesAtEveryLevel) {
-    for (const float level : {0.0f, 2.0f}) {
-        SCOPED_TRACE(level);
-        EnlargeLevel = level;
-        openPage(Algebra1Maths::FormulaTransformationPage);
-        const DrawingRecord worked = working();
-        CurrentPicture = window.Calcbox();
-        const auto widthOf = [&worked](const QString& text) {
-            for (const DrawRecord& item : worked.row(300)) {
-                if (item.text == text) {
-                    return TextEnd(item) - item.from.x();
-                }
-            }
-            ADD_FAILURE() << "no measuring print of " << text.toStdString();
-            return 0.0;
-        };
-        const double widthB = widthOf("6");
-        const double widthA = widthOf("9");
-        std::vector<DrawRecord> strokes;
-        for (const DrawRecord& line : worked.of(DrawKind::Line)) {
-            if (line.colour == ColourFromNumber(12) && line.from.y() != line.to.y()) {
-                strokes.push_back(line);
-            }
-        }
-        ASSERT_EQ(strokes.size(), 4u);
-        const double textEnd = TextEnd(worked.text("3).  9" + Times + "6 ="));
-        double fractionEnd = 0;
-        for (const DrawRecord& item : worked.row(90)) {
-            if (item.text == Times.trimmed() + " 6") {
-                fractionEnd = item.from.x() - 10;
-            }
-        }
-        // (The stroke through the denominator a of step 2 is placed on the drawn fraction:
-        // StrokeThroughTheDenominatorLiesOnIt.)
-        const QPointF starts[] = {
-            {RoundHalfEven(textEnd + (fractionEnd - textEnd - widthB) / 2 + 5 - level), 109},
-            {RoundHalfEven(fractionEnd + 21 - level), 102},
-            {32 - level, 224}};
-        const double widths[] = {widthB, widthB, widthA};
-        for (int index = 0; index < 3; ++index) {
-            SCOPED_TRACE(index);
-            EXPECT_EQ(strokes[index].from, starts[index]);
-            EXPECT_EQ(strokes[index].to, starts[index] + QPointF(widths[index], -10));
-        }
-        // The working is given its height anew at every drawing: redraws never let it grow.
-        const int height = window.Calcbox()->height();
-        EXPECT_EQ(height, level < 1 ? 300 : 600);
-        window.results();
-        window.results();
-        EXPECT_EQ(window.Calcbox()->height(), height);
+// A stroke that crosses the figures whose letters cover `ink`: from near their left to near their
+// right, its middle in the middle half of their height.
+testing::AssertionResult StrikesThrough(const DrawRecord& stroke, const QRectF& ink) {
+    constexpr double NearEnd = 1;
+    const QLineF line(stroke.from, stroke.to);
+    const double left = std::min(line.x1(), line.x2());
+    const double right = std::max(line.x1(), line.x2());
+    if (std::abs(left - ink.left()) <= NearEnd && std::abs(right - ink.right()) <= NearEnd &&
+        std::abs(line.center().y() - ink.center().y()) <= ink.height() / 4) {
+        return testing::AssertionSuccess();
     }
+    return testing::AssertionFailure()
+           << "stroke (" << line.x1() << ", " << line.y1() << ") to (" << line.x2() << ", "
+           << line.y2() << ") misses the figures at (" << ink.left() << ", " << ink.top()
+           << ") to (" << ink.right() << ", " << ink.bottom() << ")";
 }
 
-// Step 2 of the second example strikes the a it divides by: the stroke runs across that
-// denominator, centred on it, whatever the sides (at 9 and 0.0777 it ran below and right of it).
-TEST_F(Algebra1MathsTest, StrokeThroughTheDenominatorLiesOnIt) {
+// Each stroke of the working crosses the figures it cancels as the face draws them, whatever the
+// sides and the scale: b in step 3 of the first example (the fraction's denominator and the b
+// after it), a in step 2 of the second (the first fraction's numerator and denominator). Placed
+// by fixed offsets, those of step 3 stood mostly below the 6 they cancelled.
+TEST_F(Algebra1MathsTest, CancellingStrokesRunThroughTheFiguresTheyCancel) {
     const std::pair<QString, QString> sides[] = {
-        {"9", "6"}, {"9", "0.0777"}, {"0.0777", "9"}, {"2.75", "8.5"}};
-    for (const float level : {0.0f, 2.0f}) {
+        {"9", "6"}, {"9", "0.0777"}, {"0.0777", "9"}, {"-123456.75", "0"}, {"0", "-3.5"}};
+    for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
         for (const auto& [sideA, sideB] : sides) {
             SCOPED_TRACE(sideA.toStdString() + " " + sideB.toStdString() + " at level " +
                          std::to_string(level));
@@ -418,27 +374,50 @@ TEST_F(Algebra1MathsTest, StrokeThroughTheDenominatorLiesOnIt) {
             openPageWith(Algebra1Maths::FormulaTransformationPage, {{0, sideA}, {1, sideB}});
             const DrawingRecord worked = working();
             CurrentPicture = window.Calcbox();
-            // The first fraction's denominator: the first text a under the bar of row 220.
-            std::optional<DrawRecord> denominator;
-            for (const DrawRecord& text : worked.textItems()) {
-                if (!denominator && text.text == sideA && text.from.y() > 220 &&
-                    text.from.y() < 245) {
-                    denominator = text;
+            // The sides as the working writes them, read from step 4: "4).  a × b = c".
+            const QStringList step4 = worked.row(120).front().text.mid(5).split(" = ");
+            const QString a = step4[0].section(Times, 0, 0);
+            const QString b = step4[0].section(Times, 1, 1);
+            // The first text reading so whose top lies in the picture rows from top to bottom.
+            const auto textBetween = [&worked](const QString& text, double top, double bottom) {
+                for (const DrawRecord& item : worked.textItems()) {
+                    if (item.text == text && item.from.y() > top && item.from.y() < bottom) {
+                        return item;
+                    }
                 }
+                ADD_FAILURE() << "no \"" << text.toStdString() << "\" from row " << top;
+                return DrawRecord{};
+            };
+            const QRectF cancelled[] = {
+                InkPlace(textBetween(b, 90, 110), "", b),
+                InkPlace(textBetween(Times.trimmed() + " " + b, 89, 91), Times.trimmed() + " ", b),
+                InkPlace(textBetween(a + Times + b, 190, 220), "", a),
+                InkPlace(textBetween(a, 220, 240), "", a)};
+            const std::vector<DrawRecord> strokes = worked.lines(12);
+            std::vector<DrawRecord> slanted;
+            std::ranges::copy_if(strokes, std::back_inserter(slanted), [](const DrawRecord& line) {
+                return line.from.y() != line.to.y();
+            });
+            ASSERT_EQ(slanted.size(), std::size(cancelled));
+            for (std::size_t index = 0; index < slanted.size(); ++index) {
+                SCOPED_TRACE(index);
+                EXPECT_TRUE(StrikesThrough(slanted[index], cancelled[index]));
             }
-            ASSERT_TRUE(denominator);
-            std::optional<DrawRecord> stroke;
-            for (const DrawRecord& line : worked.of(DrawKind::Line)) {
-                if (line.colour == ColourFromNumber(12) && line.from.y() == 239) {
-                    stroke = line;
-                }
-            }
-            ASSERT_TRUE(stroke);
-            const QRectF place = TextPlace(*denominator);
-            EXPECT_NEAR((stroke->from.x() + stroke->to.x()) / 2, place.center().x(), 1)
-                << "stroke from x " << stroke->from.x() << ", denominator at x " << place.left();
-            EXPECT_TRUE(LineCrosses({stroke->from, stroke->to}, place));
         }
+    }
+}
+
+// The working is given its height anew at every drawing: redraws never let it grow.
+TEST_F(Algebra1MathsTest, RedrawsKeepTheWorkingsHeight) {
+    for (const float level : {0.0f, 2.0f}) {
+        SCOPED_TRACE(level);
+        EnlargeLevel = level;
+        openPage(Algebra1Maths::FormulaTransformationPage);
+        const int height = window.Calcbox()->height();
+        EXPECT_EQ(height, level < 1 ? 300 : 600);
+        window.results();
+        window.results();
+        EXPECT_EQ(window.Calcbox()->height(), height);
     }
 }
 

@@ -10,8 +10,10 @@
 #include "toolkit/RandomStream.h"
 #include "topics/statistics/DataAnalysis.h"
 
+#include <QLineF>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace quorinth {
@@ -43,6 +45,27 @@ public:
     using DataAnalysis::YValues;
 };
 
+// The strokes of the first root sign among lines drawn in one colour, in the order drawn: its
+// hook, its rising stroke (the first line that climbs to the right) and its top line.
+struct RootSignStrokes {
+    QLineF hook;
+    QLineF rising;
+    QLineF topLine;
+};
+
+inline std::optional<RootSignStrokes> FirstRootSign(const std::vector<DrawRecord>& lines) {
+    for (std::size_t index = 1; index + 1 < lines.size(); ++index) {
+        const DrawRecord& line = lines[index];
+        if (line.to.y() < line.from.y() && line.to.x() > line.from.x()) {
+            const auto stroke = [&lines](std::size_t at) {
+                return QLineF(lines[at].from, lines[at].to);
+            };
+            return RootSignStrokes{stroke(index - 1), stroke(index), stroke(index + 1)};
+        }
+    }
+    return std::nullopt;
+}
+
 class DataAnalysisTest : public TopicPageTest<InspectedDataAnalysis> {
 protected:
     // Page 0's data made anew from these draws, one for each of the 100 values.
@@ -61,6 +84,13 @@ protected:
     }
 
     QString triggerText(int index) const { return window.Trigger(index)->text(); }
+
+    // The window grown by a factor from its size at the present scale and the page drawn anew:
+    // the larger the picture's pixels, the smaller its texts are in its units.
+    void growWindow(double factor) {
+        window.setSize(int(window.width() * factor), int(window.height() * factor));
+        window.results();
+    }
 
     // The colour of page 0's marker dot in front of the formula line at the logical y.
     QColor markerColour(double y) const {

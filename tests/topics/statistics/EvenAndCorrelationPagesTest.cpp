@@ -263,6 +263,41 @@ TEST_F(EvenAndCorrelationPagesTest, EqualValuesLeaveTheCoefficientUndefined) {
     expectNoInvalidNumber();
 }
 
+// The root sign of r's formula keeps clear of the "(" that opens the denominator, in the picture
+// and in the working, at every scale and window size: its rising stroke passes left of the
+// bracket's letter and its top line over it. The stroke covered the bracket, so that the formula
+// read as if one were missing.
+TEST_F(EvenAndCorrelationPagesTest, TheRootSignKeepsClearOfTheBracketAfterIt) {
+    for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
+        EnlargeLevel = level;
+        openPage(DataAnalysis::CorrelationPage);
+        for (const double growth : {1.0, 1.35, 1.35}) {
+            growWindow(growth);
+            for (PictureBox* surface : {window.Picture1(), window.Calcbox()}) {
+                SCOPED_TRACE("level " + std::to_string(level) + ", growth " +
+                             std::to_string(growth) +
+                             (surface == window.Calcbox() ? ", working" : ", picture"));
+                CurrentPicture = surface;
+                const DrawingRecord record(*surface, surface == window.Calcbox() ? 1.0f : 1.28f);
+                const std::optional<RootSignStrokes> root = FirstRootSign(record.lines(9));
+                ASSERT_TRUE(root);
+                std::optional<DrawRecord> denominator;
+                for (const DrawRecord& text : record.textItems()) {
+                    if (!denominator && text.text.startsWith("(") &&
+                        text.from.y() > root->topLine.y1()) {
+                        denominator = text;
+                    }
+                }
+                ASSERT_TRUE(denominator);
+                const QRectF bracket = InkPlace(*denominator, "", "(");
+                EXPECT_FALSE(LineCrosses(root->rising, bracket.adjusted(-1, 0, 0, 0)))
+                    << "the rising stroke meets the \"(\" at " << bracket.left();
+                EXPECT_LT(root->topLine.y1(), bracket.top());
+            }
+        }
+    }
+}
+
 TEST_F(EvenAndCorrelationPagesTest, EveryScatterPointReadsItsPairOnTheDrawnScales) {
     const std::vector<float> xs[] = {{1, 2, 3, 4, 5}, {9.5f, 11.75f, 3.5f, 13.9f, 6.8f}};
     const std::vector<float> ys[] = {{9, 9, 9, 9, 9.5f}, {2.28f, 11.9f, 3, 13.9f, 7.07f}};

@@ -479,6 +479,40 @@ TEST_F(SamplingPageTest, TheRootSignStandsABlankAfterTheTimesSignOverTheN) {
     }
 }
 
+// The summation sign of the standard deviation's formula stands under the root's top line and
+// clear of the "(" after it, and the top line runs over the numerator's letters, at every scale
+// and window size. Drawn at a fixed place, the sign crossed the top line and touched the "(" in a
+// larger window, whose texts are smaller in the picture's units.
+TEST_F(SamplingPageTest, TheSummationSignStandsInsideTheRootClearOfTheBracket) {
+    const QString numerator =
+        ".  (X - " + QStringLiteral("\u00B5") + ")" + QStringLiteral("\u00B2");
+    for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
+        EnlargeLevel = level;
+        openWithShops(5);
+        for (const double growth : {1.0, 1.35, 1.35}) {
+            growWindow(growth);
+            SCOPED_TRACE("level " + std::to_string(level) + ", picture " +
+                         std::to_string(window.Picture1()->width()) + " pixels wide");
+            CurrentPicture = window.Picture1();
+            const std::vector<DrawRecord> strokes = lines(12);
+            const std::optional<RootSignStrokes> root = FirstRootSign(strokes);
+            ASSERT_TRUE(root);
+            // The sign's six strokes follow the root's.
+            QRectF sign;
+            for (std::size_t index = strokes.size() - 6; index < strokes.size(); ++index) {
+                sign |= QRectF(strokes[index].from, strokes[index].to).normalized();
+            }
+            const DrawRecord text = picture().text(numerator);
+            const QRectF letters = InkPlace(text, "", numerator);
+            const QRectF bracket = InkPlace(text, ".  ", "(");
+            EXPECT_LT(root->topLine.y1(), letters.top()) << "the top line runs through the letters";
+            EXPECT_GT(sign.top(), root->topLine.y1() + 1);
+            EXPECT_LT(sign.right(), bracket.left());
+            EXPECT_GT(sign.left(), std::max(root->rising.x1(), root->rising.x2()));
+        }
+    }
+}
+
 TEST_F(SamplingPageTest, ListsTenShopsAtMost) {
     struct Case {
         int shops;
