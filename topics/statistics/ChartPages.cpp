@@ -151,21 +151,13 @@ bool ReadsAtItsPlaces(const QString& text, double value) {
 // value of three figures down to 0.000001 have no more.
 constexpr int MostSeasonalityPlaces = 8;
 
-// The trend column's texts, from the value of each quarter t: each with the column's places, the
-// most that any of them, rounded as the pages round a result (to two places, to three figures
-// under 0.1), has. So -0.041 beside 1.937 gives three places to both, where 1.94 written 1.940
-// would not be the value.
+// The trend column's texts, from the value of each quarter t, as a column of worked results.
 QStringList TrendColumn(const std::function<double(int t)>& valueAt, int quarters) {
-    std::vector<double> rounded(quarters);
+    std::vector<double> values(quarters);
     for (int t = 0; t < quarters; ++t) {
-        rounded[t] = ResultFigures(valueAt(t));
+        values[t] = valueAt(t);
     }
-    const int places = ColumnPlaces(rounded, MostSeasonalityPlaces);
-    QStringList texts;
-    for (int t = 0; t < quarters; ++t) {
-        texts << PlacesText(valueAt(t), places);
-    }
-    return texts;
+    return ResultColumn(values, MostSeasonalityPlaces);
 }
 
 // The trend line's slope m and constant c as the page writes them. c is worked from m as written,

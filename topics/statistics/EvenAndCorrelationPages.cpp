@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace quorinth {
 
@@ -31,6 +32,18 @@ using namespace StatisticsText;
 // pair values have one decimal, their squares and products two.
 constexpr int ValuePlaces = 1;
 constexpr int ProductPlaces = 2;
+
+// The most places a continuous number of page 8 is written with.
+constexpr int MostPlaces = 8;
+
+// Whole numbers as their short texts, without the sign of a -0: 7, -25, 0.
+QStringList WholeTexts(const std::vector<double>& values) {
+    QStringList texts;
+    for (const double value : values) {
+        texts << ResultText(value);
+    }
+    return texts;
+}
 
 // The whole part of a worked value, taken from its decimal (its first fifteen figures), so that a
 // value worked as 2.99999… is 3.
@@ -123,20 +136,25 @@ void DataAnalysis::EvenDistributionsub() {
     }
 
     // Each number by the method in use, worked from the random number as the working writes it
-    // (every figure of its short text) and the limits' decimals: v = lower + (upper − lower) r, to
-    // two decimals (three figures under 0.1), or w = Int(lower + (upper + 1 − lower) r).
+    // (every figure of its short text) and the limits' decimals: v = lower + (upper − lower) r, or
+    // w = Int(lower + (upper + 1 − lower) r). The continuous numbers are a column of worked results
+    // (two places, more where one under 0.1 needs them for its three figures); the whole numbers
+    // are written bare. Each dot stands at its number as written.
     const double lower = DecimalValue(LowerValue);
     const double upper = DecimalValue(UpperValue);
     std::array<QString, 21> randoms;
-    std::array<double, 21> values{};
+    std::vector<double> values(20);
     for (int i = 1; i <= 20; ++i) {
         randoms[i] = ListingText(EvenRandoms[i]);
         const double random = ShownNumber(randoms[i]);
-        values[i] = whole ? WholePart(lower + (upper + 1 - lower) * random)
-                          : SumToTheTermsFigures(lower, (upper - lower) * random);
+        values[i - 1] = whole ? WholePart(lower + (upper + 1 - lower) * random)
+                              : SumToTheTermsFigures(lower, (upper - lower) * random);
+    }
+    const QStringList valueTexts = whole ? WholeTexts(values) : ResultColumn(values, MostPlaces);
+    for (int i = 1; i <= 20; ++i) {
         RESUME_NEXT(PrintTextWidth(15 * i + 97, 160, ListingText(float(i)), 0, 6, NotBold));
         RESUME_NEXT(DrawDot(float(15 * i + 100),
-                            float(RoundHalfEven(155 - 2 * ResultFigures(values[i]))),
+                            float(RoundHalfEven(155 - 2 * ShownNumber(valueTexts[i - 1]))),
                             whole ? 9 : 12));
     }
 
@@ -151,8 +169,8 @@ void DataAnalysis::EvenDistributionsub() {
             PrintTextWidth(10, y, whole ? "Int(" + expression + ")" : expression, WorkingColour,
                            Size, NotBold);
             PrintTextWidth(RightOfLast(10), y, " = ", WorkingColour, Size, NotBold);
-            PrintRightWidth(RightOfLast(whole ? 40 : 60), y, ResultText(values[i]), WorkingColour,
-                            Size, NotBold);
+            PrintRightWidth(RightOfLast(whole ? 40 : 60), y, valueTexts[i - 1], WorkingColour, Size,
+                            NotBold);
         });
     }
 }

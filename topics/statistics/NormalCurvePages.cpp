@@ -253,11 +253,14 @@ void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) 
     // mean rounded to two places add at most 12 × (1/300)² = 1/7500 to the total of the squares
     // from the true mean, which moves neither the variance nor the standard deviation of twelve
     // whole numbers from 1 to 10 at their two places (every such set of values checked), so the
-    // last rows are the true ones of the values listed.
+    // last rows are the true ones of the values listed. Each column has one number of places:
+    // whole values less the mean give every deviation the mean's places and every square alike;
+    // the total of the squares is written with the squares' places: 243.00 under 20.25.
     text(170, 15, "3. Deviations", Bold);
     text(320, 15, "4. Deviations" + Squared, Bold);
     const std::int64_t meanHundredths = std::llround(mean * 100);
     std::int64_t squares = 0; // in ten-thousandths
+    int squarePlaces = 0;
     for (int k = 1; k <= 12; ++k) {
         const std::int64_t deviation = std::llround(DecimalValue(values[k]) * 100) - meanHundredths;
         text(150, row(k), CentsText(values[k]));
@@ -266,13 +269,13 @@ void DataAnalysis::drawStdDeviationWorking(const std::array<float, 13>& values) 
         text(240, row(k), " = ");
         RESUME_NEXT(PrintRightWidth(291, row(k), Signed(double(deviation) / 100), WorkingColour,
                                     Size, NotBold));
-        const std::int64_t square = deviation * deviation;
-        RESUME_NEXT(
-            PrintRightWidth(370, row(k), TenThousandthsText(square), WorkingColour, Size, NotBold));
-        squares += square;
+        const QString squareText = TenThousandthsText(deviation * deviation);
+        RESUME_NEXT(PrintRightWidth(370, row(k), squareText, WorkingColour, Size, NotBold));
+        squarePlaces = std::max(squarePlaces, DecimalsShown(squareText));
+        squares += deviation * deviation;
     }
-    const QString totalText = TenThousandthsText(squares);
     const double totalOfSquares = double(squares) / TenThousandths;
+    const QString totalText = PlacesText(totalOfSquares, squarePlaces);
     text(320, 190, "5. Totaled", Bold);
     text(320, 210, "Total = " + totalText);
 

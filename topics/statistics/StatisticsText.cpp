@@ -45,6 +45,20 @@ int ColumnPlaces(const std::vector<double>& values, int most) {
     return places;
 }
 
+QStringList ResultColumn(const std::vector<double>& values, int most) {
+    std::vector<double> rounded;
+    rounded.reserve(values.size());
+    for (const double value : values) {
+        rounded.push_back(ResultFigures(value));
+    }
+    const int places = ColumnPlaces(rounded, most);
+    QStringList texts;
+    for (const double value : values) {
+        texts << PlacesText(value, places);
+    }
+    return texts;
+}
+
 QString Shown(double value) {
     return FormatValue(ToSingle(value), 0);
 }

@@ -8,6 +8,7 @@
 // stand for (DecimalValue of a single), so that a result on a half is rounded up as by hand.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace quorinth::StatisticsText {
@@ -41,6 +42,11 @@ QString PlacesText(double value, int places, NegativeForm negative = NegativeFor
 
 // The places of a column: the most decimals any of its values has, up to most, and two at least.
 int ColumnPlaces(const std::vector<double>& values, int most);
+
+// A column of worked results, each written from its true value with the column's places: the most
+// that any of them, rounded as ResultFigures rounds a result, has, up to most. So -0.041 beside
+// 1.937 gives three places to both, where 1.94 written 1.940 would not be the value.
+QStringList ResultColumn(const std::vector<double>& values, int most);
 
 // The value by FormatValue: two decimals, whole numbers bare ("0.80", "24", "(-1)"). A worked
 // value has seven figures at most, so its single stands for the same decimal.

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace quorinth {
@@ -99,7 +100,7 @@ TEST_F(EvenAndCorrelationPagesTest, BothMethodsOnTheSameNumbers) {
     }
     EXPECT_EQ(valueDots().size(), 20u);
     EXPECT_EQ(working().count("(50 - (-25) ) " + Times + "  .5 + (-25)"), 20);
-    EXPECT_TRUE(working().textOnRow("12.5", 20));
+    EXPECT_TRUE(working().textOnRow("12.50", 20));
     EXPECT_EQ(triggerText(1), "Rounded Values");
     EXPECT_EQ(dots(3).front().from.x(), -30 + 100) << "the mark beside the first formula";
     EXPECT_NEAR(dots(3).front().from.y(), 282 * 1.28, 1e-3);
@@ -126,10 +127,10 @@ TEST_F(EvenAndCorrelationPagesTest, LimitsEitherWayRoundAndEqual) {
         QString continuous;
         QString whole;
     };
-    // v = 10 − 10r; w = Int(10 − 9r). Under 0.1 v keeps three figures unless it is exact with
-    // fewer (0.001 read 0, 0.0182 read 0.02).
-    for (const Case& test : {Case{0, "10", "10"}, Case{0.5f, "5", "5"}, Case{0.9999f, "0.001", "1"},
-                             Case{0.99818f, "0.0182", "1"}}) {
+    // v = 10 − 10r, with two places; w = Int(10 − 9r). Under 0.1 v keeps three figures unless it
+    // is exact with fewer (0.001 read 0, 0.0182 read 0.02).
+    for (const Case& test : {Case{0, "10.00", "10"}, Case{0.5f, "5.00", "5"},
+                             Case{0.9999f, "0.001", "1"}, Case{0.99818f, "0.0182", "1"}}) {
         SCOPED_TRACE(test.draw);
         makeEvenRandoms(test.draw);
         const bool whole = window.RoundedValues != 0;
@@ -144,6 +145,50 @@ TEST_F(EvenAndCorrelationPagesTest, LimitsEitherWayRoundAndEqual) {
     EXPECT_TRUE(std::all_of(level.begin(), level.end(), [&](const DrawRecord& dot) {
         return dot.from.y() == level.front().from.y();
     }));
+}
+
+// The continuous numbers are one column: each written from its true value with the places the
+// column needs, the most any of them, rounded as a result (to two places, to three figures under
+// 0.1), has. Once "5" and "7.5" stood beside "0.0182"; 8.765433 is written 8.7654, not its
+// rounded 8.77 padded to 8.7700. The whole numbers stay bare.
+TEST_F(EvenAndCorrelationPagesTest, TheContinuousNumbersHaveOneNumberOfPlaces) {
+    openPage(DataAnalysis::EvenDistributionPage);
+    if (window.RoundedValues != 0) {
+        window.Trigger(1)->click();
+    }
+    enterValue(0, "10");
+    enterValue(1, "0");
+    const auto result = [&](int i) {
+        return working().row(working().rowY(5 + 15 * i)).back().text;
+    };
+    std::vector<float> draws = {0.5f, 0.99818f, 0.25f, 0.1234567f};
+    draws.resize(20, 0.5f);
+    for (const float draw : draws) {
+        QueueRandomFractions({draw});
+    }
+    window.Trigger(0)->click();
+    EXPECT_EQ(result(1), "5.0000");
+    EXPECT_EQ(result(2), "0.0182");
+    EXPECT_EQ(result(3), "7.5000");
+    EXPECT_EQ(result(4), "8.7654");
+    window.Trigger(1)->click();
+    EXPECT_EQ(result(1), "5");
+    EXPECT_EQ(result(2), "1");
+    window.Trigger(1)->click();
+
+    // Whatever the draws, and with limits that leave some numbers under 0.1.
+    enterValue(0, "-1");
+    enterValue(1, "1");
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        SeedRandomStream(seed);
+        window.Trigger(0)->click();
+        std::set<int> places;
+        for (int i = 1; i <= 20; ++i) {
+            places.insert(DecimalsShown(result(i)));
+        }
+        EXPECT_EQ(places.size(), 1u);
+    }
 }
 
 // Typed limits are labelled and written with every digit typed, in the headings and in every

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,7 +72,7 @@ TEST_F(NormalCurvePagesTest, StandardDeviationOfOnesAndTens) {
     EXPECT_EQ(working().count("-4.5"), 6);
     EXPECT_EQ(working().count("+4.5"), 6);
     EXPECT_EQ(working().count("20.25"), 12);
-    EXPECT_TRUE(working().textAt("Total = 243", 320, 210));
+    EXPECT_TRUE(working().textAt("Total = 243.00", 320, 210));
     EXPECT_TRUE(working().textOnRow("= 20.25", 240));
     EXPECT_TRUE(working().textOnRow("= 4.5", 300));
 }
@@ -106,7 +107,7 @@ TEST_F(NormalCurvePagesTest, TheVarianceAndDeviationAreTheTrueOnesOfTheValues) {
         {{7, 7, 5, 3, 2, 4, 3, 4, 4, 4, 6, 8},
          "= 4.75",
          {"5.0625", "0.0625", "10.5625"},
-         "38.25",
+         "38.2500",
          "= 3.19",
          "= 1.79"},
         // The mean 71/12 written 5.92: its squares total 1/7500 more than those from the true
@@ -130,6 +131,33 @@ TEST_F(NormalCurvePagesTest, TheVarianceAndDeviationAreTheTrueOnesOfTheValues) {
         EXPECT_TRUE(working().fraction(test.total, "12", 240, 8));
         EXPECT_TRUE(working().textOnRow(test.variance, 240));
         EXPECT_TRUE(working().textOnRow(test.deviation, 300));
+    }
+}
+
+// Whatever the draws, the deviations and the squares each have one number of places down their
+// column, and the total of the squares has the squares' places: once "Total = 243" stood under
+// a column of "20.25", and "Total = 38.25" under one of "5.0625".
+TEST_F(NormalCurvePagesTest, EachColumnOfTheWorkingHasOneNumberOfPlaces) {
+    openPage(DataAnalysis::StdDeviationPage);
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+        SCOPED_TRACE(seed);
+        SeedRandomStream(seed);
+        window.Trigger(0)->click();
+        std::set<int> deviationPlaces;
+        std::set<int> squarePlaces;
+        for (int k = 1; k <= 12; ++k) {
+            const std::vector<DrawRecord> row = working().row(working().rowY(20 + 12 * k));
+            ASSERT_GE(row.size(), 2u);
+            deviationPlaces.insert(DecimalsShown(row[row.size() - 2].text));
+            squarePlaces.insert(DecimalsShown(row.back().text));
+        }
+        ASSERT_EQ(deviationPlaces.size(), 1u);
+        ASSERT_EQ(squarePlaces.size(), 1u);
+        const std::vector<DrawRecord> totalRow = working().row(working().rowY(210));
+        ASSERT_EQ(totalRow.size(), 1u);
+        EXPECT_TRUE(totalRow.front().text.startsWith("Total = "));
+        EXPECT_EQ(DecimalsShown(totalRow.front().text), *squarePlaces.begin())
+            << totalRow.front().text.toStdString();
     }
 }
 

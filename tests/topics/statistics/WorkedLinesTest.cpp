@@ -155,10 +155,14 @@ TEST_F(WorkedLinesTest, EveryColumnAddsUpToItsTotal) {
 
         openPage(DataAnalysis::StdDeviationPage);
         std::int64_t squares = 0;
+        int squarePlaces = 0;
         for (int k = 1; k <= 12; ++k) {
-            squares += TenThousandths(rowTexts(working(), 20 + 12 * k).back());
+            const QString square = rowTexts(working(), 20 + 12 * k).back();
+            squares += TenThousandths(square);
+            squarePlaces = DecimalsShown(square);
         }
-        EXPECT_TRUE(working().has("Total = " + ShortText(squares / 10000.0)));
+        EXPECT_TRUE(
+            working().has("Total = " + DecimalText(squares / 10000.0, squarePlaces, squarePlaces)));
 
         openPage(DataAnalysis::CorrelationPage);
         std::vector<std::int64_t> columns(7);
