@@ -1003,6 +1003,18 @@ inline NumberReading WorkedFromValuesReading(const std::vector<Value>& worked,
     };
 }
 
+// Whether a line works a right triangle's third angle from the angle as it shows it, exactly:
+// "Third angle = 180 - (89.95 + 90) = 0.05", where the angle is shown rounded (89.9475) and its
+// third angle is 90 less the angle as the page shows it, not less its unrounded value. Any other
+// form of the line, or a third angle that is not exactly 90 less the angle shown, is no such line.
+inline bool WorksTheThirdAngleFromTheAngleShown(const QString& line, const Trailing& asShown,
+                                                const ShownResult& result) {
+    static const QRegularExpression ThirdAngle(
+        QStringLiteral(R"(^Third angle = 180 - \([\d.]+(E[+-]\d+)? \+ 90\) = [\d.]+(E[+-]\d+)?$)"));
+    return ThirdAngle.match(line.trimmed()).hasMatch() && asShown.value.exact &&
+           result.value.exact && SameValue(asShown.value, result.value);
+}
+
 // The statements of lines, in the order a student reads them, that work from an intermediate
 // shown rounded and whose answer, worked again from its unrounded value, is not the answer shown
 // at its places, or shows too few figures under 0.1 for it. An intermediate is an earlier
@@ -1011,11 +1023,12 @@ inline NumberReading WorkedFromValuesReading(const std::vector<Value>& worked,
 // the page works from its values in one step (WorkedFromValues: "1/3 × 0.11 × 99 = 3.63" at a base
 // of 0.3333, whose square is 0.11108889, gives 3.67). FalseStatements holds each statement as
 // shown; this holds it to the true value. Sums of money are left out: an amount is paid to the
-// penny, and the lines after it work from that amount. A result is taken as rounded where it shows
-// decimals (a whole number is as likely a count or a value of its own), a number as worked from the
-// values where it shows two decimals or more (not a constant half); the page's values (`values`,
-// the texts of its value labels) stand for themselves wherever they appear. `checked` counts the
-// statements that work from an intermediate shown rounded.
+// penny, and the lines after it work from that amount; so is a right triangle's third angle worked
+// exactly from the angle as the page shows it (WorksTheThirdAngleFromTheAngleShown). A result is
+// taken as rounded where it shows decimals (a whole number is as likely a count or a value of its
+// own), a number as worked from the values where it shows two decimals or more (not a constant
+// half); the page's values (`values`, the texts of its value labels) stand for themselves wherever
+// they appear. `checked` counts the statements that work from an intermediate shown rounded.
 inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& lines,
                                                            const QStringList& values = {},
                                                            int* checked = nullptr) {
@@ -1069,7 +1082,8 @@ inline std::vector<AnswerOffTrue> AnswersWorkedFromRounded(const QStringList& li
                 }
                 // Two earlier results may show alike ("Xc = 143.24", "Z = 143.24"): the statement
                 // holds when it is the true answer from either.
-                if (!holds(unrounded) && !holds(unroundedTaking(TakeFirst::Latest))) {
+                if (!holds(unrounded) && !holds(unroundedTaking(TakeFirst::Latest)) &&
+                    !WorksTheThirdAngleFromTheAngleShown(line, asShown, *result)) {
                     off.push_back({statement, unrounded->value.asLongDouble()});
                 }
             } else if (const std::optional<Trailing> fromValues = TrailingExpression(
@@ -1166,6 +1180,17 @@ inline bool ShowsATail(const QString& line) {
         }
     }
     return false;
+}
+
+// A line with a right triangle's angle just under 90 degrees taken out where the line states it
+// or works the third angle from it ("angle ø = 89.999998°", "Third angle = 180 - (89.999998 + 90)
+// = 2E-06"): shown with the fewest places at which it is no longer 90, its nines are the angle's
+// own, not a tail. Any other line is left whole.
+inline QString WithoutAnAngleJustUnderARightAngle(const QString& line) {
+    static const QRegularExpression AngleLine(
+        QStringLiteral(R"(^(angle ø = |Third angle = 180 - \())"));
+    static const QRegularExpression Angle(QStringLiteral(R"(89\.9+[1-8](?=°$| \+ 90\)))"));
+    return AngleLine.match(line).hasMatch() ? QString(line).remove(Angle) : line;
 }
 
 // A negative number squared (or raised) without its bracket, where it stands alone ("√(-90² +",

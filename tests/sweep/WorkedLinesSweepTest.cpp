@@ -11,7 +11,8 @@
 // a decimal of it, is the area worked with π itself at its places, and so is each conversion of it
 // ("3.141593 × (133cm)² = 55571.64cm²" is 55571.63cm²). An answer worked from an intermediate
 // shown rounded is the answer the unrounded intermediate gives, at its places ("0.13 × 99 = 12.87"
-// after an end area of 0.125 shown as 0.13 is 12.38).
+// after an end area of 0.125 shown as 0.13 is 12.38); but a right triangle's third angle worked
+// exactly from its angle as shown is the page's own ("Third angle = 180 - (89.95 + 90) = 0.05").
 //
 // The lines are the texts of each row joined left to right, a stacked fraction read as
 // "((numerator)/(denominator))" and a raised power as "^n" in its row (EveryWindow.h), so that a
@@ -199,7 +200,7 @@ void CheckLines(std::initializer_list<const PictureBox*> surfaces, const QString
                                  : "states " + wrong.statement.toStdString() +
                                        ", which works out to " + worked);
             }
-            if (ShowsATail(line)) {
+            if (ShowsATail(statements::WithoutAnAngleJustUnderARightAngle(line))) {
                 report(line, "shows a number's tail");
             }
             if (SquaresANegativeWithoutBracket(line)) {
@@ -789,6 +790,28 @@ TEST(DecimalStatements, HoldAnAnswerWorkedFromARoundedResultToTheTrueOne) {
         {{"Volume = ((1)/(3)) × 0.25 × 99 = 8.25cm³"}, {"0.5cm", "99cm"}, 0, 0}, // 0.25 exact
         {{"(2.675 + 1234.5675) × 0.5 × 0.375 = 231.98cm²"}, {"2.675", "1234.5675", "0.375"}, 0, 0},
         {{"0.60 × 2 = 1.20", "0.20 × 2 = 0.40"}, {"0.45"}, 0, 0}, // 0.20 is the last line's
+        // A right triangle's third angle worked exactly from its angle as shown (89.9475 shown as
+        // 89.95), and only in that form and exactly.
+        {{"angle ø = tan⁻¹(300/0.275) = 89.95°", "Third angle = 180 - (89.95 + 90) = 0.05"},
+         {},
+         1,
+         0},
+        {{"angle ø = tan⁻¹(65535/4) = 89.997°", "Third angle = 180 - (89.997 + 90) = 0.003"},
+         {},
+         1,
+         0},
+        {{"angle ø = tan⁻¹(300/0.275) = 89.9475°", "Third angle = 180 - (89.9475 + 90) = 0.05"},
+         {},
+         1,
+         1},
+        {{"angle ø = tan⁻¹(300/0.275) = 89.95°", "Other angle = 180 - (89.95 + 90) = 0.05"},
+         {},
+         1,
+         1},
+        {{"angle ø = tan⁻¹(300/0.275) = 89.95°", "Third angle = 2 × 89.95 - 179.85 = 0.05"},
+         {},
+         1,
+         1},
     };
     for (const Case& c : cases) {
         int checked = 0;
@@ -844,6 +867,22 @@ TEST(DecimalStatements, FindANumbersTail) {
           "= 2000000000000000", "= 3000000000000016 × a", "= 1035630554519925cm²",
           "£1113025000000000"}) {
         EXPECT_FALSE(ShowsATail(line)) << line;
+    }
+}
+
+// A right triangle's angle just under 90, shown with the fewest places that keep it under 90, is
+// no tail where the tangent's rows state it or work the third angle from it; anywhere else it is.
+TEST(DecimalStatements, TakeAnAngleJustUnderARightAngleForNoTail) {
+    using statements::WithoutAnAngleJustUnderARightAngle;
+    for (const char* line :
+         {"angle ø = 89.999998°", "angle ø = tan ^-1  ( ((123456790)/(4)) ) = 89.999998°",
+          "Third angle = 180 - (89.999998 + 90) = 2E-06"}) {
+        EXPECT_FALSE(ShowsATail(WithoutAnAngleJustUnderARightAngle(line))) << line;
+    }
+    for (const char* line :
+         {"Angle = 89.999998°", "angle ø = 89.999998° + 1", "angle ø = 20.539999°",
+          "Third angle = 180 - (89.999998 + 90) = 1.0000001999999"}) {
+        EXPECT_TRUE(ShowsATail(WithoutAnAngleJustUnderARightAngle(line))) << line;
     }
 }
 

@@ -104,7 +104,8 @@ private:
     // so no angle.
     std::optional<double> ratioAngle(const RatioDesign& design) const;
     // The angle as the page and its working show it, "undefined" where there is none: where the
-    // working takes the third angle from it, with the places that leave that third angle true.
+    // working takes the third angle from it and two places would show 90, with the places that
+    // leave that third angle above 0.
     QString shownRatioAngle(const RatioDesign& design) const;
     // The third angle, at the top of the triangle, worked in degrees from the sides: the tangent's
     // angle from the other side, so that a small one keeps its figures.

@@ -69,8 +69,6 @@ constexpr double SideNameGap = 5;
 const QString Angle = "angle " + AngleSign;
 const QString TablesNote = "From trigonometric tables or using calculator.";
 
-// An angle under this is shown with three significant figures.
-constexpr double SmallAngleBelow = 0.1;
 // The decimal places 90 less an angle is worked to: more than a typed value has, fewer than a
 // double's error reaches.
 constexpr int ComplementPlaces = 12;
@@ -422,27 +420,28 @@ void PrintSide(int y, const QString& name, const QString& length, std::int32_t c
 
 // The angle ø as a page shows it where its working takes the third angle, 90 less it, from it as
 // shown, so that the page, the row that works ø out and the third angle's row show one angle: as
-// RatioAngleText writes it (36.87°, whose third angle is 53.13); but where the third angle, worked
-// from the sides, is under 0.1, with the places that give it its three figures (89.9475°, whose
-// third angle is 0.0525, where 89.95° would give 0.05; 89.99650°, where 90.00° would give 0).
-// Past the places a double holds of ø it stays as RatioAngleText writes it (90.00°).
-QString AngleBesideThirdAngle(double angle, double third) {
+// RatioAngleText writes it (89.95°, whose third angle is 0.05; 36.87°, whose third angle is
+// 53.13). But where that reads 90 while ø is under 90, which would leave a third angle of 0, with
+// the fewest places at which it no longer does (89.99650 as 89.997°, whose third angle is 0.003).
+// Where even the places a double holds of ø read 90, it stays "90.00°".
+QString AngleBesideThirdAngle(double angle) {
+    constexpr int TwoPlaces = 2;
     const QString text = RatioAngleText(angle, false);
-    if (third <= 0 || third >= SmallAngleBelow) {
-        return text;
+    for (int places = TwoPlaces + 1; ShownNumber(text) == 90 && places <= MostAnglePlaces;
+         ++places) {
+        const QString more = DecimalText(angle, places, places);
+        if (ShownNumber(more) != 90) {
+            return more + DegreeSign;
+        }
     }
-    const int places = 2 - int(std::floor(std::log10(third)));
-    if (places > MostAnglePlaces) {
-        return text;
-    }
-    return DecimalText(90 - RoundedDecimal(third, places), places, places) + DegreeSign;
+    return text;
 }
 
 // "Third angle = 180 - (ø + 90) = " and the third angle worked exactly from ø as shown (its text
-// from AngleBesideThirdAngle or AngleText): 180 - (89.9475 + 90) = 0.0525, 180 - (4.77E-06 + 90)
-// = 89.99999523. Where that takes more figures than a double holds, or ø shows 90.00 while the
-// third angle (worked from the sides) is not 0, the line says "≈" and the third angle rounded: it
-// never reads 0 when it is not, written as an angle is (8.19E-15).
+// from AngleBesideThirdAngle or AngleText): 180 - (89.95 + 90) = 0.05, 180 - (4.77E-06 + 90) =
+// 89.99999523. Where that takes more figures than a double holds, or ø shows 90.00 (even at a
+// double's places) while the third angle, worked from the sides, is not 0, the line says "≈" and
+// the third angle rounded: it never reads 0 when it is not, written as an angle is (8.19E-15).
 QString ThirdAngleText(const QString& angleText, double third) {
     const auto number = [](const QString& text) {
         QString figures = text.trimmed();
@@ -459,8 +458,8 @@ QString ThirdAngleText(const QString& angleText, double third) {
     if (!(ExactDecimal::OfDecimal(thirdAsShown) - exactThird).isZero()) {
         return opening + " \u2248 " + FormatValueDouble(thirdAsShown);
     }
-    // With ø's places (0.00350 from 89.99650), in exponent form below 0.0001 as a worked value
-    // is; from a small ø with every place.
+    // With ø's places (0.003 from 89.997), in exponent form below 0.0001 as a worked value is;
+    // from a small ø with every place.
     const QString text = FormatValueDouble(thirdAsShown);
     if (!angle.contains(u'E') && !text.contains(u'E')) {
         const int places = DecimalsShown(angle);
@@ -700,7 +699,7 @@ QString TriangleRatios::shownRatioAngle(const RatioDesign& design) const {
         return UndefinedResult;
     }
     const bool upright = Adjacent == 0;
-    return design.worksThirdAngle && !upright ? AngleBesideThirdAngle(*angle, thirdAngle())
+    return design.worksThirdAngle && !upright ? AngleBesideThirdAngle(*angle)
                                               : RatioAngleText(*angle, upright);
 }
 

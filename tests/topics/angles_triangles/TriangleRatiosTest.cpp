@@ -435,11 +435,11 @@ TEST_F(TriangleRatiosTest, TheTangentPageShowsOnlyTheInverseAndTheThirdAngle) {
 }
 
 // The tangent page shows one angle ø on the page, in the row that works it out and in the row
-// that works the third angle from it, exactly (once "89.95°" above "180 - (89.9475 + 90) =
-// 0.0525"): with two places, or where the third angle is under 0.1 with the places that give the
-// third angle its three figures (never "90.00°", which would leave a third angle of 0). Past the
-// places a double holds of ø, the third angle is stated approximately. A small ø keeps its three
-// figures, the third angle all its places.
+// that works the third angle from it, and works the third angle exactly from ø as shown: with two
+// places (once "89.9475°", so that the third angle read 0.0525 where the page showed 89.95°), or
+// where two places would show 90.00° and so a third angle of 0, with the fewest places at which it
+// no longer does. Where even the places a double holds of ø show 90, the third angle is stated
+// approximately. A small ø keeps its three figures, the third angle all its places.
 TEST_F(TriangleRatiosTest, TheTangentShowsTheAngleItWorksTheThirdAngleFrom) {
     struct Case {
         QString opposite;
@@ -449,12 +449,13 @@ TEST_F(TriangleRatiosTest, TheTangentShowsTheAngleItWorksTheThirdAngleFrom) {
     };
     const Case cases[] = {
         {"3", "4", "36.87", "180 - (36.87 + 90) = 53.13"},
-        {"300", "0.275", "89.9475", "180 - (89.9475 + 90) = 0.0525"},
-        {"12000.33", "12.5", "89.9403", "180 - (89.9403 + 90) = 0.0597"},
-        {"65535", "4", "89.99650", "180 - (89.99650 + 90) = 0.00350"},
-        {"70000", "0.0007", "89.999999427", "180 - (89.999999427 + 90) = 5.73E-07"},
-        {"7000000", "0.00001", "89.9999999999181", "180 - (89.9999999999181 + 90) = 8.19E-11"},
-        {"7000000", "0.0000001", "90.00", "180 - (90.00 + 90) \u2248 8.19E-13"},
+        {"300", "0.275", "89.95", "180 - (89.95 + 90) = 0.05"},
+        {"12000.33", "12.5", "89.94", "180 - (89.94 + 90) = 0.06"},
+        {"65535", "4", "89.997", "180 - (89.997 + 90) = 0.003"},
+        {"70000", "0.0007", "89.999999", "180 - (89.999999 + 90) = 1E-06"},
+        {"7000000", "0.00001", "89.9999999999", "180 - (89.9999999999 + 90) = 1E-10"},
+        {"7000000", "0.0000001", "89.999999999999", "180 - (89.999999999999 + 90) = 1E-12"},
+        {"999999999999999", "0.01", "90.00", "180 - (90.00 + 90) \u2248 5.73E-16"},
         {"0.0125", "150004.125", "4.77E-06", "180 - (4.77E-06 + 90) = 89.99999523"},
         {"0.00001", "7000000", "8.19E-11", "180 - (8.19E-11 + 90) = 89.9999999999181"},
     };
