@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace quorinth {
 
@@ -148,21 +149,36 @@ QLineF RisingStroke(float x, float y, std::int32_t rise) {
     return {x + RootHook, y + RootHook, x + 2 * RootHook, y + RootHook - rise};
 }
 
+enum class Side { Left, Right };
+
+// Where a rising stroke (from its low end up) runs on the row of letters beside it (their ink, in
+// logical units) that it comes nearest to: as it leans right as it rises, their top row where they
+// stand on its right, their bottom row where they stand on its left. None where the stroke passes
+// above or below them.
+std::optional<double> StrokeXBeside(const QLineF& stroke, const QRectF& ink, Side side) {
+    const double low = stroke.p1().y();
+    const double high = stroke.p2().y();
+    if (ink.isEmpty() || ink.bottom() < high || ink.top() > low) {
+        return std::nullopt;
+    }
+    const double row =
+        side == Side::Right ? std::max(ink.top(), high) : std::min(ink.bottom(), low);
+    return stroke.p1().x() + stroke.dx() * (low - row) / (low - high);
+}
+
 // How much further right than `place` a text under a root sign must stand for its letters to keep
 // BarClearance units clear of the sign's rising stroke, measured on the rows the two share: none
 // where the stroke passes above or below the letters. In the font SetTextFont(size, bold) sets.
 double ShiftClearOfStroke(const QLineF& stroke, QPoint place, const QString& text,
                           std::int16_t size, bool bold) {
     const QRectF ink = InkOfPart(place.x(), place.y(), QString(), StripBlanks(text), size, bold);
-    const double low = stroke.p1().y();
-    const double high = stroke.p2().y();
-    if (ink.isEmpty() || ink.bottom() < high || ink.top() > low) {
-        return 0;
-    }
-    // The stroke leans right as it rises: where it meets the letters' top row it is furthest right.
-    const double row = std::max(ink.top(), high);
-    const double strokeX = stroke.p1().x() + stroke.dx() * (low - row) / (low - high);
-    return std::max(0.0, strokeX + BarClearance - ink.left());
+    const std::optional<double> strokeX = StrokeXBeside(stroke, ink, Side::Right);
+    return strokeX ? std::max(0.0, *strokeX + BarClearance - ink.left()) : 0;
+}
+
+// How high PrintSquareRoot's sign rises from 5 below its foot.
+std::int32_t SquareRootRise(std::int16_t size) {
+    return ToInt32(2.5 * size);
 }
 
 // How much further right than usual a square root stands after its label: none, or, after a label
@@ -347,8 +363,21 @@ void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QS
     const std::int16_t labelWidth = PrintLabel(x, row, labelText, colour, size, weight);
     const std::int16_t radicandWidth =
         PrintPiece(ToInt16(x + labelWidth + 2 * size + shift), row, radicand, colour, size, weight);
-    DrawRootSign(x + labelWidth + shift + size / 4.0f, size + middle, colour, ToInt32(2.5 * size),
+    DrawRootSign(x + labelWidth + shift + size / 4.0f, size + middle, colour, SquareRootRise(size),
                  size + radicandWidth);
+}
+
+std::int16_t SquareRootShiftClearOf(const QRectF& ink, std::int16_t x, std::int16_t y,
+                                    std::int16_t size, const QString& label, std::int16_t equals,
+                                    bool bold) {
+    const QString labelText = LabelText(label, equals);
+    const std::int16_t labelWidth = MeasureSubSup(labelText, size, bold);
+    const std::int16_t middle = ToInt16(size / 2.0 + y);
+    const QLineF stroke =
+        RisingStroke(x + labelWidth + RootShift(labelText, size, bold) + size / 4.0f, size + middle,
+                     SquareRootRise(size));
+    const std::optional<double> strokeX = StrokeXBeside(stroke, ink, Side::Left);
+    return strokeX ? ToInt16(std::ceil(std::max(0.0, ink.right() + BarClearance - *strokeX))) : 0;
 }
 
 std::int16_t MeasureSquareRoot(std::int16_t size, const QString& label, std::int16_t equals,

@@ -16,6 +16,7 @@
 // a label); what was drawn before stays and the caller skips the statement.
 
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -70,6 +71,14 @@ std::int16_t PrintFractionAt(int x, int y, int size, const QString& label, std::
 void PrintSquareRoot(std::int16_t x, std::int16_t y, std::int16_t size, const QString& label,
                      std::int32_t colour, std::int16_t equals, const QString& radicand,
                      std::int16_t& bold);
+
+// How much further right than x PrintSquareRoot with these arguments must stand for its sign's
+// rising stroke to keep 1.5 units clear of letters on its left whose ink is given in logical
+// units (a root's index printed before it, as InkOfPart measures it): none where the stroke
+// passes clear of them, above or below them. Prints nothing.
+std::int16_t SquareRootShiftClearOf(const QRectF& ink, std::int16_t x, std::int16_t y,
+                                    std::int16_t size, const QString& label, std::int16_t equals,
+                                    bool bold);
 
 // How far PrintSquareRoot with these arguments reaches right of its x: the label's width, the
 // 2 × size units before the radicand (more after a "×") and the radicand's width. Prints nothing.

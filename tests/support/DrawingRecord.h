@@ -11,6 +11,7 @@
 #include "toolkit/TextPrimitives.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +365,27 @@ inline NearestToEdge ItemNearestToEdge() {
         }
     }
     return nearest;
+}
+
+// The strokes of the first root sign among lines drawn in one colour, in the order drawn: its
+// hook, its rising stroke (the first line that climbs to the right) and its top line.
+struct RootSignStrokes {
+    QLineF hook;
+    QLineF rising;
+    QLineF topLine;
+};
+
+inline std::optional<RootSignStrokes> FirstRootSign(const std::vector<DrawRecord>& lines) {
+    for (std::size_t index = 1; index + 1 < lines.size(); ++index) {
+        const DrawRecord& line = lines[index];
+        if (line.to.y() < line.from.y() && line.to.x() > line.from.x()) {
+            const auto stroke = [&lines](std::size_t at) {
+                return QLineF(lines[at].from, lines[at].to);
+            };
+            return RootSignStrokes{stroke(index - 1), stroke(index), stroke(index + 1)};
+        }
+    }
+    return std::nullopt;
 }
 
 // An item of CurrentPicture by its kind, wording and the box it covers, for a failure message.

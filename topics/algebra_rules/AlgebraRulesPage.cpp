@@ -48,8 +48,11 @@ public:
     }
 
     // A small piece of the notation (an exponent, a root index), size 8, at its own height.
-    void small(const QString& text, int gap, int y, bool bold = NotBold) const {
-        RESUME_NEXT(PrintTextWidth(RightOfLast(gap), y, text, NotationColour, 8, bold));
+    // Returns the x it starts at.
+    int small(const QString& text, int gap, int y, bool bold = NotBold) const {
+        int x = 0;
+        RESUME_NEXT(x = RightOfLast(gap); PrintTextWidth(x, y, text, NotationColour, 8, bold));
+        return x;
     }
 
     // A piece of the working, shown only with the working; drawn by drawWorking.
@@ -159,15 +162,19 @@ void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
                      Times + "b");
         row.working("= 3" + Times + A + Times + B + Times + B + result(3 * a * b * b));
         break;
-    case 9:
+    case 9: {
         row.notation("a");
         row.small(QStringLiteral("\u00BC"), 1, 191);
         row.small("=", 10, 195, Bold);
-        row.small("4", 5, 188);
+        const int indexX = row.small("4", 5, 188);
         SkipFailure([&] {
+            // The root's index stands in the sign's crook, clear of its rising stroke.
+            const QRectF index = InkOfPart(indexX, 188, "", "4", 8, NotBold);
+            const std::int16_t rootX = RightOfLast(-10);
             std::int16_t bold = True;
-            PrintSquareRoot(RightOfLast(-10), ToInt16(row.y()), 10, "", NotationColour, False, "a",
-                            bold);
+            PrintSquareRoot(ToInt16(rootX + SquareRootShiftClearOf(index, rootX, ToInt16(row.y()),
+                                                                   10, "", False, Bold)),
+                            ToInt16(row.y()), 10, "", NotationColour, False, "a", bold);
         });
         // A negative number has no real fourth root: said in words.
         row.working(typedA >= 0
@@ -175,6 +182,7 @@ void DrawRule(int rule, RuleRow& row, float typedA, float typedB) {
                         : "= " + UndefinedResult + ": a negative number has no real fourth root.",
                     15);
         break;
+    }
     case 10:
         row.notation("2a = 2" + Times + "a = a + a");
         row.working("= 2" + Times + A + " = " + A + " + " + A + result(2 * a));

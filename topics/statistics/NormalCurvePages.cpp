@@ -18,6 +18,7 @@
 #include "topics/statistics/StatisticsText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,8 +41,15 @@ constexpr float RightFoot = 528;
 constexpr float Step = 3;
 constexpr float BaseLine = 150;
 
-// How far right of its foot the hook of the score formula's root sign ("m3,3 m5,-8") ends.
-constexpr int RootHookWidth = 8;
+// The score formula's root sign from its foot: a hook 3 right and 3 down, a stroke rising from it
+// 5 right and at least 8 up, and a top line at least 10 long.
+constexpr int RootHookWidth = 3;
+constexpr int RootStrokeWidth = 5;
+constexpr int RootLeastRise = 8;
+constexpr int RootLeastTopLine = 10;
+
+// How far a root sign keeps from the letters beside it, in picture units.
+constexpr double SignClearance = 1.5;
 
 // A deviation with its sign: "+" for one that is not negative (+1.58, +0).
 QString Signed(double deviation) {
@@ -112,7 +120,6 @@ void RootFraction(int x, int y, int size, std::int32_t colour, const QString& nu
 // so that the sign stays under the root's top line and apart from the bracket at every scale.
 QRectF SummationPlace(int x, int y, int size, const QString& numerator,
                       const QString& denominator) {
-    constexpr double SignClearance = 1.5;
     constexpr double WidthPerHeight = 0.7; // DrawArrowMark's 7 by 10
     constexpr double SerifShare = 1.0 / 7;
     const QPoint place = PlacesInRootFraction(ToInt16(x), ToInt16(y), ToInt16(size), "", False,
@@ -130,6 +137,54 @@ QRectF SummationPlace(int x, int y, int size, const QString& numerator,
     const double room = (bracket.left() - SignClearance - point.left()) / (1 + SerifShare);
     const double width = std::min(height * DrawStretchY * WidthPerHeight, room);
     return {point.left(), capital.top(), width, height};
+}
+
+// The score formula's root sign over the N that ends its numerator (printed from numeratorX at
+// numeratorTop), its foot at least as far right as notBefore: measured on the N as the face draws
+// it, its top line runs SignClearance picture units over the N and on to the numerator's end, and
+// its rising stroke passes as far left of it, at every scale and window size.
+void DrawRootOverLastLetter(int numeratorX, int numeratorTop, const QString& numerator,
+                            int notBefore, int footY) {
+    const QString rooted = numerator.right(1);
+    const QRectF letter =
+        InkOfPart(numeratorX, numeratorTop, numerator.chopped(1), rooted, Size, NotBold);
+    const int hookY = footY + RootHookWidth;
+    const int rise = std::max(
+        RootLeastRise, int(std::ceil(hookY - (letter.top() - SignClearance / DrawStretchY))));
+    // The stroke leans right as it rises: at the letter's top row it is furthest right.
+    const double strokeAtTop = RootHookWidth + RootStrokeWidth * (hookY - letter.top()) / rise;
+    const int rootedX =
+        numeratorX + MeasureText(numerator, Size, NotBold) - MeasureText(rooted, Size, NotBold);
+    const int footX = std::max<int>(
+        notBefore, std::min<int>(rootedX - RootHookWidth - RootStrokeWidth,
+                                 int(std::floor(letter.left() - SignClearance - strokeAtTop))));
+    const int topLine =
+        std::max(RootLeastTopLine, numeratorX + MeasureText(numerator, Size, NotBold) -
+                                       (footX + RootHookWidth + RootStrokeWidth));
+    DrawCommands(float(footX), float(footY),
+                 "c9 m" + NumText(RootHookWidth) + "," + NumText(RootHookWidth) + " m" +
+                     NumText(RootStrokeWidth) + ",-" + NumText(rise) + " r" + NumText(topLine));
+}
+
+// The sampled standard deviation's name, on two lines left of its formula.
+struct NameLine {
+    int x;
+    int y;
+    const char* text;
+};
+constexpr std::array<NameLine, 2> DeviationName = {
+    {{310, 278, "Standard Deviation"}, {352, 290, "of sample = "}}};
+
+// Where the standard deviation's formula stands after its name: from x 415, or, where the name's
+// letters reach so far (larger scales), SignClearance units clear of them.
+constexpr int DeviationFormulaX = 415;
+int DeviationFormulaClearOfName() {
+    double nameEnd = 0;
+    for (const NameLine& line : DeviationName) {
+        nameEnd =
+            std::max(nameEnd, InkOfPart(line.x, line.y, "", line.text, Size, NotBold).right());
+    }
+    return std::max(DeviationFormulaX, int(std::ceil(nameEnd + SignClearance)));
 }
 
 } // namespace
@@ -364,28 +419,28 @@ void DataAnalysis::Samplingsub() {
         10, 200, "average sales = " + Shown(mean) + " " + PlusMinus + FormatTyped(Tolerance), 2,
         Size, NotBold));
     const QString deviationNumerator = " .  (X - " + Mu + ")" + Squared;
-    RESUME_NEXT(RootFraction(415, 285, 10, CurveColour, deviationNumerator, "N"));
-    RESUME_NEXT(
-        DrawSummationSign(SummationPlace(415, 285, 10, deviationNumerator, "N"), CurveColour));
-    RESUME_NEXT(PrintTextWidth(310, 278, "Standard Deviation", CurveColour, Size, NotBold));
-    RESUME_NEXT(PrintTextWidth(352, 290, "of sample = ", CurveColour, Size, NotBold));
+    const int deviationX = DeviationFormulaClearOfName();
+    RESUME_NEXT(RootFraction(deviationX, 285, 10, CurveColour, deviationNumerator, "N"));
+    RESUME_NEXT(DrawSummationSign(SummationPlace(deviationX, 285, 10, deviationNumerator, "N"),
+                                  CurveColour));
+    for (const NameLine& line : DeviationName) {
+        RESUME_NEXT(PrintTextWidth(line.x, line.y, line.text, CurveColour, Size, NotBold));
+    }
     RESUME_NEXT(PrintTextWidth(510, 225, "X = sold at individual shop", 0, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(510, 240, Mu + " = average sales all shops", 0, Size, NotBold));
     RESUME_NEXT(PrintTextWidth(510, 255, "N = No. shops sampled", 0, Size, NotBold));
-    // The score's formula; its root sign's hook ends where the N starts, so that the top line
-    // runs over it, and stands at least a blank after the "×" before it.
+    // The score's formula; its root sign stands over the N, at least a blank after the "×"
+    // before it.
     SkipFailure([&] {
         const QString lead = "tolerance " + Times;
         const QString numerator = lead + "     N";
-        const std::int16_t numeratorX =
-            NumeratorStart(15, Size, "P", True, numerator, "Standard Deviation", NotBold);
-        const int rootedX =
-            numeratorX + MeasureText(numerator, Size, NotBold) - MeasureText("N", Size, NotBold);
+        const QPoint numeratorPlace =
+            PlacesInFraction(15, 275, Size, "P", True, numerator, "Standard Deviation", NotBold)
+                .numerator;
         PrintFractionAt(15, 275, Size, "P", WorkingColour, true, numerator, "Standard Deviation",
                         NotBold);
-        DrawCommands(
-            std::max<int>(BlankAfterText(numeratorX, lead, Size, NotBold), rootedX - RootHookWidth),
-            275, "c9 m3,3 m5,-8 r10");
+        DrawRootOverLastLetter(numeratorPlace.x(), numeratorPlace.y(), numerator,
+                               BlankAfterText(numeratorPlace.x(), lead, Size, NotBold), 275);
     });
     RESUME_NEXT(PrintTextWidth(10, 300,
                                "Probability (fractional area under curve) = " + tail.probability,

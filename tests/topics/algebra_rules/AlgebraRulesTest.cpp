@@ -5,6 +5,9 @@
 #include "toolkit/ToolbarAction.h"
 #include "topics/algebra_rules/RulesPageRecord.h"
 
+#include <optional>
+#include <string>
+
 namespace quorinth {
 namespace {
 
@@ -122,6 +125,39 @@ TEST_F(AlgebraRulesTest, RulesRoundAnExactHalfUp) {
         << working.join(" | ").toStdString();
     ASSERT_FALSE(working.isEmpty());
     EXPECT_TRUE(working.last().endsWith(" = 3.38")) << working.last().toStdString();
+}
+
+// Rule 9's fourth root, "a¼ = ⁴√a": the index 4 stands in the crook of the root sign, a unit
+// clear of its rising stroke, at every scale and window size. At the larger scales the stroke
+// grazed the 4's corner.
+TEST_F(AlgebraRulesTest, TheFourthRootsIndexKeepsClearOfTheRootSign) {
+    for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
+        EnlargeLevel = level;
+        showRules();
+        while (TopicPage[RulesSlot] != 8) {
+            nextExample();
+        }
+        for (const double growth : {1.0, 1.35, 1.35}) {
+            window.setSize(int(window.width() * growth), int(window.height() * growth));
+            window.results();
+            SCOPED_TRACE("level " + std::to_string(level) + ", picture " +
+                         std::to_string(window.Picture1()->width()) + " pixels wide");
+            CurrentPicture = window.Picture1();
+            const std::optional<RootSignStrokes> root = FirstRootSign(picture().lines(5));
+            ASSERT_TRUE(root);
+            // Rule 5's exponent reads "4" too: the index is the last.
+            DrawRecord last;
+            for (const DrawRecord& text : picture().textItems()) {
+                if (text.text == "4") {
+                    last = text;
+                }
+            }
+            const QRectF index = InkPlace(last, "", "4").adjusted(-1, -1, 1, 1);
+            EXPECT_FALSE(LineCrosses(root->rising, index));
+            EXPECT_FALSE(LineCrosses(root->hook, index));
+        }
+        window.unload();
+    }
 }
 
 } // namespace

@@ -10,10 +10,8 @@
 #include "toolkit/RandomStream.h"
 #include "topics/statistics/DataAnalysis.h"
 
-#include <QLineF>
 #include <QPushButton>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace quorinth {
@@ -44,27 +42,6 @@ public:
     using DataAnalysis::XValues;
     using DataAnalysis::YValues;
 };
-
-// The strokes of the first root sign among lines drawn in one colour, in the order drawn: its
-// hook, its rising stroke (the first line that climbs to the right) and its top line.
-struct RootSignStrokes {
-    QLineF hook;
-    QLineF rising;
-    QLineF topLine;
-};
-
-inline std::optional<RootSignStrokes> FirstRootSign(const std::vector<DrawRecord>& lines) {
-    for (std::size_t index = 1; index + 1 < lines.size(); ++index) {
-        const DrawRecord& line = lines[index];
-        if (line.to.y() < line.from.y() && line.to.x() > line.from.x()) {
-            const auto stroke = [&lines](std::size_t at) {
-                return QLineF(lines[at].from, lines[at].to);
-            };
-            return RootSignStrokes{stroke(index - 1), stroke(index), stroke(index + 1)};
-        }
-    }
-    return std::nullopt;
-}
 
 class DataAnalysisTest : public TopicPageTest<InspectedDataAnalysis> {
 protected:

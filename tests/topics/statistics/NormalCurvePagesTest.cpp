@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -225,6 +226,22 @@ protected:
     void drawSales(const std::vector<int>& sales) {
         queueValues(sales, 10);
         window.Trigger(0)->click();
+    }
+
+    // Runs a check on the page with five shops at every scale, in the usual window and in two
+    // larger ones, whose texts are smaller in the picture's units.
+    template <typename Check> void atEveryScaleAndSize(Check check) {
+        for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
+            EnlargeLevel = level;
+            openWithShops(5);
+            for (const double growth : {1.0, 1.35, 1.35}) {
+                growWindow(growth);
+                SCOPED_TRACE("level " + std::to_string(level) + ", picture " +
+                             std::to_string(window.Picture1()->width()) + " pixels wide");
+                CurrentPicture = window.Picture1();
+                check();
+            }
+        }
     }
 
     // The strokes under the curve, by colour: width 4 at level 0.
@@ -475,36 +492,58 @@ TEST_F(SamplingPageTest, EverySampleReadsTheRowOfItsOwnScore) {
     }
 }
 
-// The score's formula reads "tolerance × √N" at the base size and enlarged: the root sign stands
-// at least a blank of the numerator's font after its "×" and its top line runs over the whole N.
-// It stood as near the "×" as a blank allows, read "x√", and left the N half outside. The sign is
-// the thin lines of the formula's colour that start under the numerator.
+// The score's formula reads "tolerance × √N" at the base size and enlarged, in a larger window
+// too: the root sign stands at least a blank of the numerator's font after its "×", its top line
+// runs over the whole N and its strokes keep a unit clear of the N's letter. It stood as near the
+// "×" as a blank allows, read "x√", and left the N half outside; then its top line, 5 units over
+// the foot whatever the scale, ran through the N's top. The sign is among the thin lines of the
+// formula's colour that lie within a row of the numerator.
 TEST_F(SamplingPageTest, TheRootSignStandsABlankAfterTheTimesSignOverTheN) {
     const QString numerator = QStringLiteral("tolerance \u00D7     N");
-    for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
-        SCOPED_TRACE(level);
-        EnlargeLevel = level;
-        openWithShops(5);
-        CurrentPicture = window.Picture1();
+    atEveryScaleAndSize([&] {
         DrawRecord lead = picture().text(numerator);
         const QRectF row = TextPlace(lead);
+        const QRectF letter = InkPlace(lead, numerator.chopped(1), "N").adjusted(-1, -1, 1, 1);
         lead.text = numerator.left(numerator.indexOf(u'\u00D7') + 1);
-        std::vector<QRectF> sign;
+        const QRectF near = row.adjusted(1, -row.height(), row.width(), row.height());
+        std::vector<DrawRecord> thin;
         for (const DrawRecord& line : lines(9)) {
-            const QRectF place = ItemPlace(line);
-            if (line.penWidth == 1 && place.left() > row.left() && place.top() < row.bottom() &&
-                place.bottom() > row.top()) {
-                sign.push_back(place);
+            if (line.penWidth == 1 && near.contains(line.from) && near.contains(line.to)) {
+                thin.push_back(line);
             }
         }
-        ASSERT_EQ(sign.size(), 3u);
-        EXPECT_GE(sign.front().left(), TextEnd(lead) + BlankWidthAfter(lead));
+        const std::optional<RootSignStrokes> root = FirstRootSign(thin);
+        ASSERT_TRUE(root);
+        for (const QLineF& stroke : {root->hook, root->rising, root->topLine}) {
+            EXPECT_FALSE(LineCrosses(stroke, letter))
+                << "a stroke from (" << stroke.x1() << ", " << stroke.y1() << ") meets the N";
+        }
+        const QRectF topLine = QRectF(root->topLine.p1(), root->topLine.p2()).normalized();
+        EXPECT_GE(std::min(root->hook.x1(), root->hook.x2()),
+                  TextEnd(lead) + BlankWidthAfter(lead));
         DrawRecord n = picture().text(numerator);
         n.text = "N";
         const double nStart = TextEnd(picture().text(numerator)) - TextEnd(n) + n.from.x();
-        EXPECT_GE(nStart, sign.back().left());
-        EXPECT_LE(TextEnd(picture().text(numerator)), sign.back().right() + 1);
-    }
+        EXPECT_GE(nStart, topLine.left());
+        EXPECT_LE(TextEnd(picture().text(numerator)), topLine.right() + 1);
+    });
+}
+
+// The standard deviation's formula stands right of its name, "Standard Deviation" over "of
+// sample =", at every scale and window size: its root sign's hook and rising stroke keep clear of
+// the name's letters. At the larger scales the name reached under the rising stroke.
+TEST_F(SamplingPageTest, TheDeviationsRootSignKeepsClearOfItsName) {
+    atEveryScaleAndSize([&] {
+        const std::optional<RootSignStrokes> root = FirstRootSign(lines(12));
+        ASSERT_TRUE(root);
+        for (const QString& name :
+             {QStringLiteral("Standard Deviation"), QStringLiteral("of sample =")}) {
+            const DrawRecord text = picture().text(name);
+            const QRectF letters = InkPlace(text, "", name).adjusted(0, 0, 1, 0);
+            EXPECT_FALSE(LineCrosses(root->hook, letters)) << name.toStdString();
+            EXPECT_FALSE(LineCrosses(root->rising, letters)) << name.toStdString();
+        }
+    });
 }
 
 // The summation sign of the standard deviation's formula stands under the root's top line and
@@ -514,31 +553,23 @@ TEST_F(SamplingPageTest, TheRootSignStandsABlankAfterTheTimesSignOverTheN) {
 TEST_F(SamplingPageTest, TheSummationSignStandsInsideTheRootClearOfTheBracket) {
     const QString numerator =
         ".  (X - " + QStringLiteral("\u00B5") + ")" + QStringLiteral("\u00B2");
-    for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
-        EnlargeLevel = level;
-        openWithShops(5);
-        for (const double growth : {1.0, 1.35, 1.35}) {
-            growWindow(growth);
-            SCOPED_TRACE("level " + std::to_string(level) + ", picture " +
-                         std::to_string(window.Picture1()->width()) + " pixels wide");
-            CurrentPicture = window.Picture1();
-            const std::vector<DrawRecord> strokes = lines(12);
-            const std::optional<RootSignStrokes> root = FirstRootSign(strokes);
-            ASSERT_TRUE(root);
-            // The sign's six strokes follow the root's.
-            QRectF sign;
-            for (std::size_t index = strokes.size() - 6; index < strokes.size(); ++index) {
-                sign |= QRectF(strokes[index].from, strokes[index].to).normalized();
-            }
-            const DrawRecord text = picture().text(numerator);
-            const QRectF letters = InkPlace(text, "", numerator);
-            const QRectF bracket = InkPlace(text, ".  ", "(");
-            EXPECT_LT(root->topLine.y1(), letters.top()) << "the top line runs through the letters";
-            EXPECT_GT(sign.top(), root->topLine.y1() + 1);
-            EXPECT_LT(sign.right(), bracket.left());
-            EXPECT_GT(sign.left(), std::max(root->rising.x1(), root->rising.x2()));
+    atEveryScaleAndSize([&] {
+        const std::vector<DrawRecord> strokes = lines(12);
+        const std::optional<RootSignStrokes> root = FirstRootSign(strokes);
+        ASSERT_TRUE(root);
+        // The sign's six strokes follow the root's.
+        QRectF sign;
+        for (std::size_t index = strokes.size() - 6; index < strokes.size(); ++index) {
+            sign |= QRectF(strokes[index].from, strokes[index].to).normalized();
         }
-    }
+        const DrawRecord text = picture().text(numerator);
+        const QRectF letters = InkPlace(text, "", numerator);
+        const QRectF bracket = InkPlace(text, ".  ", "(");
+        EXPECT_LT(root->topLine.y1(), letters.top()) << "the top line runs through the letters";
+        EXPECT_GT(sign.top(), root->topLine.y1() + 1);
+        EXPECT_LT(sign.right(), bracket.left());
+        EXPECT_GT(sign.left(), std::max(root->rising.x1(), root->rising.x2()));
+    });
 }
 
 TEST_F(SamplingPageTest, ListsTenShopsAtMost) {
