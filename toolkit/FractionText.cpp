@@ -68,6 +68,20 @@ float BarY(std::int16_t size, std::int16_t denominatorTop) {
     return std::min(usual, float((figuresTop - BarClearance) / DrawStretchY));
 }
 
+// A numerator's top at `top`, or, where its ink would reach down to within BarClearance picture
+// units of the bar at barY, as much higher as keeps it that far above: a point on the bar is lost
+// in it. Measures in the font SetTextFont left.
+std::int16_t TopClearAboveBar(const QString& numerator, std::int16_t top, float barY) {
+    const double inkBottom = CurrentSurface().textInkBottom(StripBlanks(numerator));
+    const double lowestInk = barY * DrawStretchY - BarClearance;
+    int raised = top;
+    // The text routines round a text's top to a whole picture unit.
+    while (RoundHalfEven(raised * DrawStretchY) + inkBottom > lowestInk) {
+        --raised;
+    }
+    return ToInt16(raised);
+}
+
 // The numerator's top: 2 × gap picture units above the denominator's, whatever the stretch, or,
 // where its ink would then reach down to the bar, as much higher as keeps it BarClearance picture
 // units above the bar. That happens to a small fraction at a large scale, whose gap shrinks while
@@ -75,14 +89,7 @@ float BarY(std::int16_t size, std::int16_t denominatorTop) {
 // SetTextFont left.
 std::int16_t NumeratorTop(const QString& numerator, std::int16_t gap, std::int16_t denominatorTop,
                           float barY) {
-    const double inkBottom = CurrentSurface().textInkBottom(StripBlanks(numerator));
-    const double lowestInk = barY * DrawStretchY - BarClearance;
-    int top = ToInt16(denominatorTop - 2.0 * gap / DrawStretchY);
-    // The text routines round a text's top to a whole picture unit.
-    while (RoundHalfEven(top * DrawStretchY) + inkBottom > lowestInk) {
-        --top;
-    }
-    return ToInt16(top);
+    return TopClearAboveBar(numerator, ToInt16(denominatorTop - 2.0 * gap / DrawStretchY), barY);
 }
 
 QString LabelText(const QString& label, std::int16_t equals) {
@@ -261,7 +268,9 @@ RootLayout LayOutRoot(RootShaper shaper, std::int16_t x, std::int16_t y, std::in
     layout.stack = MeasureStack(numerator, denominator);
     const std::int16_t h = ToInt16(CurrentSurface().textHeight());
     const std::int16_t o = ToInt16(y + h / 2.0);
-    const RootShape shape = shaper(o, h, layout.stack.wider);
+    RootShape shape = shaper(o, h, layout.stack.wider);
+    // The numerator stood on the bar, its figures' feet and a decimal point on it ("139.83").
+    shape.numeratorTop = TopClearAboveBar(numerator, shape.numeratorTop, o);
     layout.labelTop = ToInt16(o - h / 2.0);
     layout.barY = o;
     layout.footX = x + labelWidth + shape.signOffsetX;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -273,6 +274,28 @@ TEST_F(FractionTest, TheFixedRootSignsTopLineRunsUnderTheBarAtAnyTextHeight) {
             const DrawRecord denominator = textRecord("2088");
             EXPECT_GT(topLineY, barY);
             EXPECT_LT(topLineY, denominator.from.y() + picture.textInkTop("2088"));
+        }
+    }
+}
+
+// A root fraction's numerator stands clear of its bar, as a plain fraction's does: its figures
+// stood on the bar, and the point of "139.83" was lost in it.
+TEST_F(FractionTest, RootFractionsKeepTheNumeratorClearOfTheBar) {
+    using Printer = void (*)(std::int16_t, std::int16_t, std::int16_t, const QString&, std::int32_t,
+                             std::int16_t, const QString&, const QString&, std::int16_t&);
+    for (const Printer print : {Printer(PrintRootFraction), Printer(PrintRootFractionFixed)}) {
+        for (const QString& numerator :
+             {QStringLiteral("139.83"), QStringLiteral("(5 \u00D7 307.90) - (39.7 \u00D7 35.4)")}) {
+            for (const float level : {0.0f, 1.0f, 2.0f, 3.0f}) {
+                SCOPED_TRACE(numerator.toStdString() + ", level " + std::to_string(level));
+                EnlargeLevel = level;
+                picture.cls();
+                std::int16_t bold = False;
+                print(10, 35, 8, "r", 9, True, numerator, "24", bold);
+                const double barY = records(DrawKind::Line).front().from.y();
+                const DrawRecord shown = textRecord(numerator);
+                EXPECT_LE(shown.from.y() + picture.textInkBottom(numerator), barY - 1.5);
+            }
         }
     }
 }

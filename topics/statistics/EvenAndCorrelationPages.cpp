@@ -268,12 +268,12 @@ void DataAnalysis::Correlationsub() {
         std::int16_t bold = 0;
         PrintRootFractionFixed(
             10, 35, Size, "r", WorkingColour, True,
-            "(" + count + " " + Times + " " + PlacesText(sums.products, ProductPlaces) + ") - ( " +
+            "(" + count + " " + Times + " " + PlacesText(sums.products, ProductPlaces) + ") - (" +
                 PlacesText(sums.x, ValuePlaces) + " " + Times + " " +
                 PlacesText(sums.y, ValuePlaces) + ") ",
             "((" + count + " " + Times + " " + PlacesText(sums.xSquares, ProductPlaces) + ") - " +
-                PlacesText(sums.x, ValuePlaces) + " " + Squared + ") " + Times + " ((" + count +
-                " " + Times + " " + PlacesText(sums.ySquares, ProductPlaces) + ") - " +
+                PlacesText(sums.x, ValuePlaces) + Squared + ") " + Times + " ((" + count + " " +
+                Times + " " + PlacesText(sums.ySquares, ProductPlaces) + ") - " +
                 PlacesText(sums.y, ValuePlaces) + Squared + ")",
             bold);
         PrintTextWidth(RightOfLast(10), 35, " = " + rText, WorkingColour, Size, NotBold);

@@ -16,6 +16,7 @@ namespace quorinth {
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
 
 class EvenAndCorrelationPagesTest : public DataAnalysisTest {
 protected:
@@ -298,6 +299,12 @@ TEST_F(EvenAndCorrelationPagesTest, EachColumnOfTheTableHasOneNumberOfPlaces) {
     }
     EXPECT_TRUE(picture().textOnRow("15.7", 107));
     EXPECT_TRUE(working().has("SUM X + Y = 15.7 + 40.6 = 56.3"));
+    // The coefficient's working writes both sums alike: no blank inside the bracket or before
+    // the first square ("( 15.7" and "15.7 ²" beside "40.6²").
+    const QString times = " " + Times + " ";
+    EXPECT_TRUE(working().has("(5" + times + "118.00) - (15.7" + times + "40.6)"));
+    EXPECT_TRUE(working().has("((5" + times + "57.49) - 15.7" + Squared + ")" + times + "((5" +
+                              times + "340.66) - 40.6" + Squared + ")"));
 }
 
 TEST_F(EvenAndCorrelationPagesTest, EqualValuesLeaveTheCoefficientUndefined) {
