@@ -16,6 +16,16 @@ function(quorinth_precompiled_header name headers)
     target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
+# quorinth_test_code(TARGET): TARGET is test code. In the sanitized build it keeps
+# AddressSanitizer but leaves out UndefinedBehaviorSanitizer's checks, which the program's own
+# libraries (what the tests are there to check) keep. In the test programs' large units those
+# checks cost a third of the units' build time, while the tests run no faster with them left out.
+function(quorinth_test_code target)
+    if(QUORINTH_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+    endif()
+endfunction()
+
 # quorinth_widgets_pch(): the precompiled headers of widget code. quorinth_pch holds the Qt headers
 # most units use, for every widget library and benchmark; quorinth_test_pch holds the same and
 # GoogleTest, for the test programs. Every unit loads its whole precompiled header, and in the
@@ -42,6 +52,7 @@ function(quorinth_widgets_pch)
         endif()
         quorinth_precompiled_header(quorinth_test_pch "${headers};<gmock/gmock.h>;<gtest/gtest.h>"
             ${QUORINTH_WIDGET_MODULES} GTest::gmock)
+        quorinth_test_code(quorinth_test_pch)
     endif()
 endfunction()
 
@@ -124,6 +135,7 @@ function(quorinth_test_support)
     set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/support/DataFolder.cpp APPEND PROPERTY
         COMPILE_DEFINITIONS QUORINTH_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
     target_precompile_headers(quorinth_test_support REUSE_FROM quorinth_test_pch)
+    quorinth_test_code(quorinth_test_support)
 endfunction()
 
 # The seed of the test programs' shuffled runs, fixed so that an order that fails fails again.
@@ -149,6 +161,7 @@ function(quorinth_tests folder)
     add_executable(${target} ${test_sources})
     target_link_libraries(${target} PRIVATE quorinth_test_support)
     target_precompile_headers(${target} REUSE_FROM quorinth_test_pch)
+    quorinth_test_code(${target})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
