@@ -54,14 +54,26 @@ constexpr std::int16_t SmallSize = 10;
 constexpr double BarClearance = 1.5;
 constexpr double BarHalfWidth = 0.5;
 
+// The figures whose tops a fraction's bar clears: every figure, and the raised figures of its
+// denominator ("2σ²"), which stand higher than the others.
+QString FiguresUnderBar(const QString& denominator) {
+    QString figures = QStringLiteral("0123456789");
+    for (const QChar character : denominator) {
+        if (character.decompositionTag() == QChar::Super) {
+            figures += character;
+        }
+    }
+    return figures;
+}
+
 // The bar's y: 1 unit below the denominator's top, or, over a small denominator or one whose
 // figures it would touch, as much higher as it must to clear the tops of the figures (brackets may
 // rise higher, as they do in handwriting). Measures in the font SetTextFont left.
-float BarY(std::int16_t size, std::int16_t denominatorTop) {
+float BarY(std::int16_t size, std::int16_t denominatorTop, const QString& denominator) {
     const auto usual = float(denominatorTop + 1);
     // The text routines round a text's top to a whole picture unit.
     const double figuresTop = RoundHalfEven(denominatorTop * DrawStretchY) +
-                              CurrentSurface().textInkTop(QStringLiteral("0123456789"));
+                              CurrentSurface().textInkTop(FiguresUnderBar(denominator));
     if (size >= SmallSize && usual * DrawStretchY + BarHalfWidth < figuresTop) {
         return usual;
     }
@@ -119,7 +131,7 @@ FractionLayout LayOutFraction(std::int16_t x, std::int16_t y, std::int16_t size,
     layout.stack = MeasureStack(numerator, denominator);
     const std::int16_t gap = FractionGap(size);
     const std::int16_t denominatorTop = ToInt16(y + gap - 2);
-    layout.barY = BarY(size, denominatorTop);
+    layout.barY = BarY(size, denominatorTop, denominator);
     layout.barX = ToInt16(x + labelWidth + gap);
     layout.numerator = {ToInt16(layout.barX + layout.stack.numeratorIndent),
                         NumeratorTop(numerator, gap, denominatorTop, layout.barY)};

@@ -111,10 +111,12 @@ TEST_F(FractionTest, TheBarOfASmallFractionRunsClearAboveTheDenominatorsFigures)
 // At every scale the bar runs between the parts' ink, a unit's gap showing on either side: a
 // small fraction's gap shrinks with the level while its text grows, and its numerator rises clear
 // of the bar (at level 3 a size-6 "1" over a denominator that wraps on had the bar through its
-// foot). Long parts, above or below, are checked alike.
+// foot). Long parts, above or below, are checked alike, and so is a denominator whose raised
+// figure stands above its other figures ("2σ²": the bar ran through the ²'s top).
 TEST_F(FractionTest, TheBarRunsBetweenTheNumeratorsInkAndTheDenominatorsAtEveryScale) {
     const QString factors = "0.0007 " + QString(QChar(0x00D7)) + " 0.0007";
-    const std::pair<QString, QString> parts[] = {{"1", factors}, {factors, "1"}, {"(y)", "9"}};
+    const std::pair<QString, QString> parts[] = {
+        {"1", factors}, {factors, "1"}, {"(y)", "9"}, {"-(X - M)²", "2σ²"}};
     double scale = 1;
     for (const float level : {0.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f}) {
         // The picture of a topic window at the level: one step wider and taller for each level.
